@@ -1,0 +1,133 @@
+#include "common/binary_record.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "common/file_io.h"
+
+namespace tvr {
+
+static_assert(std::endian::native == std::endian::little, "record codec assumes a little-endian host");
+
+RecordBytes::RecordBytes(size_t length) : bytes_(length, '\0') {}
+RecordBytes::RecordBytes(std::string_view bytes) : bytes_(bytes) {}
+
+void RecordBytes::Check(size_t offset, size_t width) const {
+  if (offset + width > bytes_.size())
+    throw std::out_of_range("record field at " + std::to_string(offset) + " width " + std::to_string(width) +
+                            " lies outside a record of " + std::to_string(bytes_.size()) + " bytes");
+}
+
+int16_t RecordBytes::I16(size_t offset) const {
+  Check(offset, 2);
+  int16_t v;
+  std::memcpy(&v, bytes_.data() + offset, 2);
+  return v;
+}
+
+int32_t RecordBytes::I32(size_t offset) const {
+  Check(offset, 4);
+  int32_t v;
+  std::memcpy(&v, bytes_.data() + offset, 4);
+  return v;
+}
+
+float RecordBytes::F32(size_t offset) const {
+  Check(offset, 4);
+  float v;
+  std::memcpy(&v, bytes_.data() + offset, 4);
+  return v;
+}
+
+std::string RecordBytes::Text(size_t offset, size_t width) const {
+  Check(offset, width);
+  return bytes_.substr(offset, width);
+}
+
+void RecordBytes::SetI16(size_t offset, int16_t value) {
+  Check(offset, 2);
+  std::memcpy(bytes_.data() + offset, &value, 2);
+}
+
+void RecordBytes::SetI32(size_t offset, int32_t value) {
+  Check(offset, 4);
+  std::memcpy(bytes_.data() + offset, &value, 4);
+}
+
+void RecordBytes::SetF32(size_t offset, float value) {
+  Check(offset, 4);
+  std::memcpy(bytes_.data() + offset, &value, 4);
+}
+
+void RecordBytes::SetText(size_t offset, size_t width, std::string_view value) {
+  Check(offset, width);
+  for (size_t i = 0; i < width; ++i) bytes_[offset + i] = i < value.size() ? value[i] : ' ';
+}
+
+namespace record_file {
+
+size_t RecordCount(const std::filesystem::path& file, size_t recordLength) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(file, ec);
+  if (ec) throw DataFileError(file, "the file is missing or cannot be read");
+  if (size % recordLength != 0)
+    throw DataFileError(file, "the file is damaged: its size " + std::to_string(size) +
+                                  " is not a whole number of " + std::to_string(recordLength) + "-byte records");
+  return static_cast<size_t>(size / recordLength);
+}
+
+RecordBytes Read(const std::filesystem::path& file, size_t recordLength, size_t number) {
+  size_t count = RecordCount(file, recordLength);
+  if (number < 1 || number > count)
+    throw DataFileError(file, "record " + std::to_string(number) + " is missing (the file holds " +
+                                  std::to_string(count) + ")");
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw DataFileError(file, "the file cannot be opened");
+  std::string buf(recordLength, '\0');
+  ssize_t got = ::pread(fd, buf.data(), recordLength, static_cast<off_t>((number - 1) * recordLength));
+  ::close(fd);
+  if (got != static_cast<ssize_t>(recordLength)) throw DataFileError(file, "the file cannot be read");
+  return RecordBytes(buf);
+}
+
+std::vector<RecordBytes> ReadAll(const std::filesystem::path& file, size_t recordLength) {
+  size_t count = RecordCount(file, recordLength);
+  std::string all = ReadWholeFile(file);
+  if (all.size() != count * recordLength) throw DataFileError(file, "the file changed while it was read");
+  std::vector<RecordBytes> out;
+  out.reserve(count);
+  for (size_t i = 0; i < count; ++i) out.emplace_back(std::string_view(all).substr(i * recordLength, recordLength));
+  return out;
+}
+
+void Write(const std::filesystem::path& file, const RecordBytes& record, size_t number, bool create) {
+  if (number < 1) throw DataFileError(file, "record numbers start at 1");
+  const size_t len = record.Length();
+  if (!create) {
+    size_t count = RecordCount(file, len);
+    if (number > count)
+      throw DataFileError(file, "record " + std::to_string(number) + " is missing (the file holds " +
+                                    std::to_string(count) + ")");
+  } else if (std::filesystem::exists(file)) {
+    RecordCount(file, len);  // refuses a damaged file before writing into it
+  }
+  int flags = O_WRONLY | O_CLOEXEC | (create ? O_CREAT : 0);
+  int fd = ::open(file.c_str(), flags, 0644);
+  if (fd < 0) throw DataFileError(file, std::string("cannot be written: ") + std::strerror(errno));
+  ssize_t put = ::pwrite(fd, record.Bytes().data(), len, static_cast<off_t>((number - 1) * len));
+  int closed = ::close(fd);
+  if (put != static_cast<ssize_t>(len) || closed != 0) throw DataFileError(file, "cannot be written");
+}
+
+void WriteAll(const std::filesystem::path& file, const std::vector<RecordBytes>& records) {
+  std::string all;
+  for (const auto& r : records) all += r.Bytes();
+  WriteFileAtomically(file, all);
+}
+
+}  // namespace record_file
+}  // namespace tvr
