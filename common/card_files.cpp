@@ -1,0 +1,236 @@
+#include "common/card_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "common/file_io.h"
+#include "common/player_files.h"
+
+namespace tvr {
+
+namespace {
+
+template <typename Card>
+struct TextField {
+  size_t offset;
+  size_t width;
+  std::string Card::*member;
+};
+
+template <typename Card>
+struct IntField {
+  size_t offset;
+  int16_t Card::*member;
+};
+
+constexpr TextField<HitterCard> kHitterTexts[] = {
+    {0, 16, &HitterCard::Name},           {18, 10, &HitterCard::PositionText},
+    {28, 1, &HitterCard::ArmLetter},      {33, 1, &HitterCard::SpeedLetter},
+    {38, 5, &HitterCard::Bats},           {45, 1, &HitterCard::GradeSelector},
+    {46, 4, &HitterCard::BracketWord},    {50, 4, &HitterCard::Unused50},
+    {54, 4, &HitterCard::Average},        {58, 4, &HitterCard::SecondAverage},
+    {606, 4, &HitterCard::OnBaseVsRight}, {610, 4, &HitterCard::OnBaseVsLeft},
+    {614, 4, &HitterCard::SluggingVsRight}, {618, 4, &HitterCard::SluggingVsLeft},
+    {632, 1, &HitterCard::GradeLetter},   {635, 2, &HitterCard::BuntRating},
+};
+
+constexpr IntField<HitterCard> kHitterInts[] = {
+    {16, &HitterCard::CardAtBats},        {29, &HitterCard::RangeRating},
+    {31, &HitterCard::ErrorRating},       {34, &HitterCard::StealRating},
+    {36, &HitterCard::AutoStealRating},   {43, &HitterCard::Power},
+    {62, &HitterCard::HomeRuns},          {64, &HitterCard::RunsBattedIn},
+    {622, &HitterCard::GradeAdjustmentR}, {624, &HitterCard::GradeAdjustmentOther},
+    {630, &HitterCard::RatingLevel},      {633, &HitterCard::DoublePlayRating},
+    {637, &HitterCard::Unused637},        {639, &HitterCard::SecondRangeRating},
+    {641, &HitterCard::SecondErrorRating},
+};
+
+constexpr size_t kHitterCellsOffset = 66;
+constexpr size_t kHitterGradeValueOffset = 626;
+
+constexpr TextField<PitcherCard> kPitcherTexts[] = {
+    {0, 20, &PitcherCard::Name},       {20, 4, &PitcherCard::Unused20},
+    {24, 5, &PitcherCard::Era},        {29, 5, &PitcherCard::WonLost},
+    {50, 5, &PitcherCard::Throws},     {55, 1, &PitcherCard::Unused55},
+    {56, 4, &PitcherCard::BracketWord}, {420, 4, &PitcherCard::Unused420},
+    {424, 1, &PitcherCard::EarlyGrade}, {425, 1, &PitcherCard::LateGrade},
+    {430, 2, &PitcherCard::BalkRating},
+};
+
+constexpr IntField<PitcherCard> kPitcherInts[] = {
+    {34, &PitcherCard::Saves},          {36, &PitcherCard::Games},
+    {38, &PitcherCard::GamesStarted},   {40, &PitcherCard::InningsPitched},
+    {42, &PitcherCard::HomeRunRating},  {44, &PitcherCard::HoldRating},
+    {46, &PitcherCard::StealAdjustment}, {48, &PitcherCard::FatigueRating},
+    {426, &PitcherCard::WildPitchRating}, {428, &PitcherCard::Unused428},
+};
+
+using PitcherColumn = std::array<std::string, kPitcherColumnEntryCount>;
+struct ColumnField {
+  size_t offset;
+  PitcherColumn PitcherCard::*member;
+};
+constexpr ColumnField kPitcherColumns[] = {
+    {60, &PitcherCard::HitColumn},
+    {180, &PitcherCard::WalkColumn},
+    {300, &PitcherCard::StrikeoutColumn},
+};
+
+template <typename Card, size_t NT, size_t NI>
+void DecodeFields(const RecordBytes& r, Card& card, const TextField<Card> (&texts)[NT],
+                  const IntField<Card> (&ints)[NI]) {
+  for (const auto& f : texts) card.*f.member = r.Text(f.offset, f.width);
+  for (const auto& f : ints) card.*f.member = r.I16(f.offset);
+}
+
+template <typename Card, size_t NT, size_t NI>
+void EncodeFields(RecordBytes& r, const Card& card, const TextField<Card> (&texts)[NT],
+                  const IntField<Card> (&ints)[NI]) {
+  for (const auto& f : texts) r.SetText(f.offset, f.width, card.*f.member);
+  for (const auto& f : ints) r.SetI16(f.offset, card.*f.member);
+}
+
+void CheckLength(const RecordBytes& r, size_t length, const char* what) {
+  if (r.Length() != length)
+    throw std::invalid_argument(std::string("a ") + what + " record is " + std::to_string(length) +
+                                " bytes, not " + std::to_string(r.Length()));
+}
+
+std::filesystem::path CardPath(const std::filesystem::path& seasonFolder, std::string_view teamName,
+                               OpposingHand hand, std::string_view playerName, const char* extension) {
+  const std::string stem = CardFileStem(playerName);
+  // The stem must stay inside the team folder, as TeamFolder sees to for the team.
+  if (stem.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+    throw std::invalid_argument("the player name \"" + stem + "\" cannot form a file name");
+  const std::string file = std::string(hand == OpposingHand::Left ? "L" : "R") + stem + extension;
+  return ResolveCaseInsensitive(TeamFolder(seasonFolder, teamName), file);
+}
+
+}  // namespace
+
+int HitterCardCellOfRoll(int diceRoll) {
+  const int white = diceRoll / 10;
+  const int black = diceRoll % 10;
+  if (white < 1 || white > 6 || black < 1 || black > 6) return 0;
+  return (white - 1) * 6 + black;
+}
+
+const std::string& HitterCard::CellOfRoll(int diceRoll) const {
+  const int k = HitterCardCellOfRoll(diceRoll);
+  if (k == 0) throw std::out_of_range("no hitter card cell for the roll " + std::to_string(diceRoll));
+  return Cells[k];
+}
+
+HitterCard DecodeHitterCard(const RecordBytes& record) {
+  CheckLength(record, kHitterCardLength, "hitter card");
+  HitterCard card;
+  DecodeFields(record, card, kHitterTexts, kHitterInts);
+  for (int k = 1; k <= kHitterCardCellCount; ++k)
+    card.Cells[k] = record.Text(kHitterCellsOffset + (k - 1) * kHitterCardCellWidth, kHitterCardCellWidth);
+  card.GradeValue = record.F32(kHitterGradeValueOffset);
+  return card;
+}
+
+RecordBytes EncodeHitterCard(const HitterCard& card) {
+  RecordBytes record(kHitterCardLength);
+  EncodeFields(record, card, kHitterTexts, kHitterInts);
+  for (int k = 1; k <= kHitterCardCellCount; ++k)
+    record.SetText(kHitterCellsOffset + (k - 1) * kHitterCardCellWidth, kHitterCardCellWidth, card.Cells[k]);
+  record.SetF32(kHitterGradeValueOffset, card.GradeValue);
+  return record;
+}
+
+PitcherCard DecodePitcherCard(const RecordBytes& record) {
+  CheckLength(record, kPitcherCardLength, "pitcher card");
+  PitcherCard card;
+  DecodeFields(record, card, kPitcherTexts, kPitcherInts);
+  for (const auto& column : kPitcherColumns)
+    for (int i = 0; i < kPitcherColumnEntryCount; ++i)
+      (card.*column.member)[i] = record.Text(column.offset + i * kPitcherColumnEntryWidth, kPitcherColumnEntryWidth);
+  return card;
+}
+
+RecordBytes EncodePitcherCard(const PitcherCard& card) {
+  RecordBytes record(kPitcherCardLength);
+  EncodeFields(record, card, kPitcherTexts, kPitcherInts);
+  for (const auto& column : kPitcherColumns)
+    for (int i = 0; i < kPitcherColumnEntryCount; ++i)
+      record.SetText(column.offset + i * kPitcherColumnEntryWidth, kPitcherColumnEntryWidth,
+                     (card.*column.member)[i]);
+  return record;
+}
+
+std::string CardFileStem(std::string_view name) {
+  const std::string trimmed = TrimBlanks(name);
+  return trimmed.substr(0, std::min<size_t>(7, trimmed.size()));
+}
+
+std::filesystem::path HitterCardPath(const std::filesystem::path& seasonFolder, std::string_view teamName,
+                                     OpposingHand hand, std::string_view playerName) {
+  return CardPath(seasonFolder, teamName, hand, playerName, ".hit");
+}
+
+std::filesystem::path PitcherCardPath(const std::filesystem::path& seasonFolder, std::string_view teamName,
+                                      OpposingHand hand, std::string_view playerName) {
+  return CardPath(seasonFolder, teamName, hand, playerName, ".PIT");
+}
+
+HitterCard ReadHitterCardFile(const std::filesystem::path& file) {
+  return DecodeHitterCard(record_file::Read(file, kHitterCardLength, 1));
+}
+
+PitcherCard ReadPitcherCardFile(const std::filesystem::path& file) {
+  return DecodePitcherCard(record_file::Read(file, kPitcherCardLength, 1));
+}
+
+void WriteHitterCardFile(const std::filesystem::path& file, const HitterCard& card) {
+  record_file::WriteAll(file, {EncodeHitterCard(card)});
+}
+
+void WritePitcherCardFile(const std::filesystem::path& file, const PitcherCard& card) {
+  record_file::WriteAll(file, {EncodePitcherCard(card)});
+}
+
+std::string GetRatingLevelMark(std::string_view cellText, int ratingLevel) {
+  struct Row {
+    std::string_view text;
+    int lowestLevel;
+  };
+  static constexpr Row kRows[] = {
+      {"300(3)", 1}, {"300(2)", 2}, {"200(2)", 3}, {"300(1)", 4}, {"200(1)", 5},
+  };
+  if (ratingLevel < 1 || ratingLevel > 5) return "";
+  for (const auto& row : kRows)
+    if (cellText == row.text) return ratingLevel >= row.lowestLevel ? "*" : "";
+  return "";
+}
+
+CardColor HitterCardCellColor(std::string_view storedCell) {
+  // Characters 6 to 8; blanks are skipped and the leading number counts.
+  const std::string_view part = storedCell.size() > 5 ? storedCell.substr(5, 3) : std::string_view();
+  std::string digits;
+  for (char c : part) {
+    if (c == ' ' || c == '\t') continue;
+    digits += c;
+  }
+  int value = 0;
+  size_t i = 0;
+  bool negative = false;
+  if (i < digits.size() && (digits[i] == '-' || digits[i] == '+')) negative = digits[i++] == '-';
+  for (; i < digits.size() && std::isdigit(static_cast<unsigned char>(digits[i])); ++i)
+    value = value * 10 + (digits[i] - '0');
+  if (negative) value = -value;
+  return value >= 1 && value <= 40 ? kHitCellColor : kOtherCellColor;
+}
+
+bool HasSecondPositionRatings(int leagueSeasonCode) { return leagueSeasonCode >= 19 && leagueSeasonCode <= 22; }
+
+std::string GetFullPlayerName(std::string_view cardName, int leagueSeasonCode, std::span<const CardNameFix> fixes) {
+  const std::string trimmed = TrimBlanks(cardName);
+  for (const auto& fix : fixes)
+    if (fix.LeagueSeasonCode == leagueSeasonCode && trimmed == fix.CardName) return fix.DisplayName;
+  return trimmed;
+}
+
+}  // namespace tvr

@@ -1,0 +1,142 @@
+#include "common/database.h"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("tvr_db_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(DatabaseTest, EveryTableHasItsColumns) {
+  Database db(dir / "TVR.db", Database::OpenMode::CreateIfMissing);
+  const std::map<std::string, int> expected = {
+      {"FlipCardHitting", 43},         {"FlipCardFielding", 7},          {"BallParkCards", 9},
+      {"BallParkPeculiarities", 4},    {"Results1", 10},                 {"Results2", 10},
+      {"Results3", 10},                {"BallParkData", 11},             {"Teams", 7},
+      {"Lineups", 23},                 {"BoxScore", 88},                 {"BoxScore_Visitor_Hitters", 11},
+      {"BoxScore_Home_Hitters", 11},   {"BoxScore_Visitor_Pitchers", 12}, {"BoxScore_Home_Pitchers", 12},
+      {"HitterStats", 19},             {"PitcherStats", 13},             {"QPLog", 20},
+  };
+  for (const auto& [table, columns] : expected) {
+    auto rows = db.Query("SELECT name FROM pragma_table_info(?)", {table});
+    EXPECT_EQ(static_cast<int>(rows.size()), columns) << table;
+  }
+  // Names the other programs spell differently are one column.
+  auto hitterColumns = db.Query("SELECT name FROM pragma_table_info('HitterStats') WHERE name = 'Errors' COLLATE NOCASE");
+  ASSERT_EQ(hitterColumns.size(), 1u);
+  EXPECT_NO_THROW(db.Execute("INSERT INTO HitterStats (SeasonLeague, GAME, ERRORS) VALUES (?, ?, ?)",
+                             {int64_t{5}, 57.0, int64_t{2}}));
+  auto row = db.QueryFirst("SELECT seasonLeague, Game, Errors FROM HitterStats");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Int("game"), 57);
+  EXPECT_EQ(row->Int("ERRORS"), 2);
+}
+
+TEST_F(DatabaseTest, OpensOnFirstUseAndKeepsRowsWhenReopened) {
+  const fs::path file = dir / "TVR.db";
+  {
+    Database db(file, Database::OpenMode::CreateIfMissing);
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_FALSE(fs::exists(file));
+    db.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{1}, "YANKEES", "New York"});
+    EXPECT_TRUE(db.IsOpen());
+  }
+  Database again(file);
+  auto row = again.QueryFirst("SELECT TeamCity FROM Teams WHERE Team = ?", {"yankees"});
+  ASSERT_TRUE(row) << "club names compare without regard to case";
+  EXPECT_EQ(row->Text("TeamCity"), "New York");
+}
+
+TEST_F(DatabaseTest, MissingOrDamagedFileIsReportedByName) {
+  const fs::path missing = dir / "TVR.db";
+  Database db(missing);
+  try {
+    db.Query("SELECT 1");
+    FAIL() << "a missing database must be reported";
+  } catch (const DatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(fs::exists(missing)) << "reading never creates the database";
+
+  const fs::path junk = dir / "junk.db";
+  std::ofstream(junk) << "this is not a database, just some text long enough to look like a header";
+  Database bad(junk);
+  try {
+    bad.Query("SELECT 1");
+    FAIL() << "a damaged database must be reported";
+  } catch (const DatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("junk.db"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(DatabaseTest, QuotesInValuesCannotChangeAStatement) {
+  Database db(dir / "TVR.db", Database::OpenMode::CreateIfMissing);
+  db.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{3}, "O'BRIEN'S", "Dublin"});
+  db.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{3}, "TIGERS", "Detroit"});
+  const char* lookup = "SELECT TeamCity FROM Teams WHERE LeagueID = ? AND Team = ?";
+  auto row = db.QueryFirst(lookup, {int64_t{3}, "O'BRIEN'S"});
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Text("TeamCity"), "Dublin");
+  EXPECT_TRUE(db.Query(lookup, {int64_t{3}, "X' OR '1'='1"}).empty());
+  EXPECT_TRUE(db.Query(lookup, {int64_t{3}, "'; DROP TABLE Teams; --"}).empty());
+  EXPECT_EQ(db.Query("SELECT * FROM Teams").size(), 2u);
+}
+
+TEST_F(DatabaseTest, RowsReadByNameAndReportEmptyValues) {
+  Database db(dir / "TVR.db", Database::OpenMode::CreateIfMissing);
+  db.Execute("INSERT INTO BallParkData (ResultsID, LF, LF_WallHt) VALUES (?, ?, ?)", {int64_t{4}, int64_t{330}, "12ft"});
+  auto row = db.QueryFirst("SELECT * FROM BallParkData", {}, "the park data of card 4");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Int("lf"), 330);
+  EXPECT_EQ(row->Text("LF"), "330");
+  EXPECT_EQ(row->Text("lf_wallht"), "12ft");
+  EXPECT_FALSE(row->OptionalText("CF_WallHt"));
+  try {
+    row->Text("CF_WallHt");
+    FAIL();
+  } catch (const DatabaseError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("the park data of card 4"), std::string::npos) << what;
+    EXPECT_NE(what.find("CF_WallHt"), std::string::npos) << what;
+  }
+  EXPECT_THROW(row->Int("LF_WallHt"), DatabaseError);
+  EXPECT_THROW(row->Text("NoSuchColumn"), DatabaseError);
+  EXPECT_THROW(db.Query("SELECT * FROM NoSuchTable"), DatabaseError);
+}
+
+TEST_F(DatabaseTest, ArchiveKeysAreNeverHandedOutTwice) {
+  // Clearing a season deletes its box scores but not their child rows, so a
+  // freed key must not come back for a new game.
+  Database db(dir / "TVR.db", Database::OpenMode::CreateIfMissing);
+  db.Execute("INSERT INTO BoxScore (l_seasonleague, l_gamenumber) VALUES (?, ?)", {int64_t{1}, int64_t{1}});
+  db.Execute("INSERT INTO BoxScore (l_seasonleague, l_gamenumber) VALUES (?, ?)", {int64_t{1}, int64_t{2}});
+  const int64_t last = db.LastInsertRowId();
+  db.Execute("INSERT INTO BoxScore_Home_Hitters (l_boxscoreid, vc_hitter) VALUES (?, ?)", {last, "Smith"});
+  db.Execute("DELETE FROM BoxScore WHERE l_seasonleague = ?", {int64_t{1}});
+  db.Execute("INSERT INTO BoxScore (l_seasonleague, l_gamenumber) VALUES (?, ?)", {int64_t{1}, int64_t{1}});
+  EXPECT_GT(db.LastInsertRowId(), last);
+}
+
+}  // namespace
+}  // namespace tvr

@@ -1,0 +1,90 @@
+#include "game/engine/card_readers.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "common/file_io.h"
+#include "common/player_files.h"
+
+namespace tvr {
+
+namespace {
+
+const std::string& HitterTeam(const Game& g, bool fieldingSide) {
+  const bool visitorsBat = g.state.VisitorBatting == 1;
+  return visitorsBat != fieldingSide ? g.state.VisitorTeamName : g.state.HomeTeamName;
+}
+
+HitterCard ReadHitter(Game& g, const std::string& team, OpposingHand hand, std::string_view playerName) {
+  g.state.CurrentBatterNameLength = FileStemLength(playerName);
+  return ReadHitterCardFile(HitterCardPath(g.seasonFolder, team, hand, playerName));
+}
+
+void ReadPitcher(Game& g, OpposingHand hand, std::string_view playerName) {
+  g.state.CurrentBatterNameLength = FileStemLength(playerName);
+  g.PitcherCardBuffer = ReadPitcherCardFile(PitcherCardPath(g.seasonFolder, g.state.CurrentTeam, hand, playerName));
+}
+
+void ReadTeamHitter(Game& g, std::string_view playerName, OpposingHand kept) {
+  const HitterCard right = ReadHitter(g, g.state.CurrentTeam, OpposingHand::Right, playerName);
+  const HitterCard left = ReadHitter(g, g.state.CurrentTeam, OpposingHand::Left, playerName);
+  g.CardAtBatsTotal = static_cast<int16_t>(right.CardAtBats + left.CardAtBats);
+  g.HitterCardBuffer = kept == OpposingHand::Right ? right : left;
+}
+
+// Whether the player's first roster record lists one of these positions.
+bool ListedAtAnyOf(const Game& g, std::string_view playerName, std::initializer_list<int16_t> wanted) {
+  const auto roster = PlayerFileName(g.seasonFolder, g.state.CurrentTeam, TeamFile::Roster);
+  const RosterCounts counts = ReadRosterCounts(roster);
+  const std::string name = TrimBlanks(playerName);
+  for (int number = 1; number <= counts.Hitters; ++number) {
+    const RosterRecord record = ReadRosterRecord(roster, number);
+    if (TrimBlanks(record.BatterCode) != name) continue;
+    for (int i = 1; i <= 4; ++i)
+      if (std::find(wanted.begin(), wanted.end(), record.Positions[i]) != wanted.end()) return true;
+    return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ReadHitterCardVsLeft(Game& g, std::string_view playerName, bool fieldingSide) {
+  g.HitterCardBuffer = ReadHitter(g, HitterTeam(g, fieldingSide), OpposingHand::Left, playerName);
+}
+
+void ReadHitterCardVsRight(Game& g, std::string_view playerName, bool fieldingSide) {
+  g.HitterCardBuffer = ReadHitter(g, HitterTeam(g, fieldingSide), OpposingHand::Right, playerName);
+}
+
+void ReadTeamHitterCardVsRight(Game& g, std::string_view playerName) {
+  ReadTeamHitter(g, playerName, OpposingHand::Right);
+}
+
+void ReadTeamHitterCardVsLeft(Game& g, std::string_view playerName) {
+  ReadTeamHitter(g, playerName, OpposingHand::Left);
+}
+
+void ReadPitcherCardVsRight(Game& g, std::string_view playerName) { ReadPitcher(g, OpposingHand::Right, playerName); }
+
+void ReadPitcherCardVsLeft(Game& g, std::string_view playerName) { ReadPitcher(g, OpposingHand::Left, playerName); }
+
+std::string GetRatingLevelMark(const Game& g, std::string_view cellText) {
+  return GetRatingLevelMark(cellText, g.HitterCardBuffer.RatingLevel);
+}
+
+bool HasMiddleInfieldPosition(const Game& g, std::string_view playerName) {
+  return ListedAtAnyOf(g, playerName, {4, 6});
+}
+
+bool HasCatcherOrOutfieldPosition(const Game& g, std::string_view playerName) {
+  return ListedAtAnyOf(g, playerName, {2, 7, 8, 9});
+}
+
+std::string GetFullPlayerName(const Game& g, std::string_view cardName) {
+  return GetFullPlayerName(cardName, g.state.LeagueSeasonCode);
+}
+
+bool HasSecondPositionRatings(const Game& g) { return HasSecondPositionRatings(g.state.LeagueSeasonCode); }
+
+}  // namespace tvr
