@@ -41,7 +41,12 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     p += n;
     left -= static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  // Only a file that replaces an older one is flushed before the rename: a
+  // crash must never leave the old contents lost and the new ones unwritten.
+  // A new file has nothing to lose, and a season maker writes thousands.
+  std::error_code ec;
+  const bool replacing = fs::exists(file, ec);
+  if ((replacing && ::fsync(fd) != 0) || ::close(fd) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
     throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));

@@ -309,6 +309,42 @@ struct GameState {
   // Entries 1..4: the back-to-back home-run tracker of the home-run play,
   // cleared at a change of sides that ends a half-inning with unearned runners.
   std::array<int16_t, 5> BackToBackHomeRunTracker{};
+
+  // ---- Working values of the plate-appearance loop.
+  bool NormalPlayChosen = false;   // Normal Play: "D" then "H" without a second wait
+  bool RunOnContact = false;       // Run on Contact chose "H"
+  bool SettingsWindowRequested = false;
+  bool SubstitutionMenuRequested = false;
+  // [0] visitors, [1] home: the side was handed to its human manager for one
+  // decision and becomes semi-computer again at the next batter.
+  std::array<bool, 2> SemiComputerRestorePending{};
+  std::string LastBatterUp;
+  bool OneTwoThreeInning = false;
+  // [0] visitors, [1] home; marks 1..3 of the out-of-position warnings shown.
+  std::array<std::array<bool, 4>, 2> PositionWarnings{};
+  bool AutoStealActive = false;
+  bool StealChosenByManager = false;
+  bool InningEndedOnBases = false;
+  int16_t CmOffensiveSubPending = 0;
+
+  // ---- Working values of the lineups and the end of the game.
+  // A stored starting lineup named a player (hitter) or a starter whom the
+  // roster lacks; the completion windows read them, then they are cleared.
+  bool VisitorStarterMissing = false;
+  bool VisitorHittersMissing = false;
+  bool HomeStarterMissing = false;
+  bool HomeHittersMissing = false;
+  // The closing line of a game is typed out character by character.
+  bool TypewriterMode = false;
+
+  // ---- Working values of the card-result routing and the flip-card cells.
+  // The two letters of the last double's flip-card cell; kept until the next
+  // double sets them.
+  std::string DoubleAdvanceCode;
+  // -1 once the starter's grade letter settled a play; cleared when the
+  // screen is refreshed before the next plate appearance (in quick play by
+  // the grade check itself).
+  int16_t StarterGradeApplied = 0;
 };
 
 // Gives every item its new-game value; the settings, the per-season flags,

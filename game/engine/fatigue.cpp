@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/engine/waits.h"
+
 namespace tvr {
 
 namespace {
@@ -29,13 +31,6 @@ constexpr std::array<BandRow, 5> kBands = {{
     {-1e30f, {5, 9, 134}},
 }};
 
-// "Press Enter to Continue" on the shown chart, then the chart closes.
-void WaitForEnterAndCloseChart(Game& g) {
-  // TODO: with manual charts off the chart pause (ChartSpeed) belongs here,
-  // once the waits offer it.
-  g.screen.WaitForEnter(g.state.ManualChartsOn);
-  g.screen.CloseChart();
-}
 
 void CheckFatigue(Game& g, float endurance) {
   GameState& s = g.state;

@@ -34,6 +34,35 @@ struct ManualDiceRoll {
   std::string PitcherFace = "-3";  // "-3" .. "R"
 };
 
+// The two decision panels of the main window.
+enum class DecisionPanel { Defense, Offense };
+
+// The two card grids of the main window: HitterSheet and PitcherSheet.
+enum class CardSheet { Hitter, Pitcher };
+
+// What a click of the decision panels (or a key, a toolbar button or a
+// dialog) delivered to a decision wait.
+struct DecisionInput {
+  std::string Letter;             // "D", "F", "Z", "I", "H", "R", "B", "S", "C", "W", "E", "X" or empty
+  bool NormalPlayChosen = false;  // the Normal Play button: "D" now and "H" without a second wait
+  bool RunOnContact = false;      // the Run on Contact button chose "H"
+  bool ToolbarInterrupt = false;  // a view was opened and closed
+};
+
+// Which controls of the decision panels and the toolbar are enabled.
+struct DecisionButtons {
+  bool Roster = false;
+  // Defense: cmdPitch, CmdFieldIn, CmdCornersIn, CmdIntentionalWalk, cmdNormalPlay, "Erase Last Play".
+  bool Defense = false;
+  // Offense: CmdHitaway and CmdOffIntentionalWalk; the rest by the base state.
+  bool Offense = false;
+  bool HitAndRun = false;
+  bool Steal = false;
+  bool Bunt = false;
+  bool RunOnContact = false;
+  bool OutOfTownScoreboard = false;
+};
+
 class GameScreen {
  public:
   virtual ~GameScreen() = default;
@@ -84,6 +113,80 @@ class GameScreen {
   virtual void CloseChart() {}
   // Closes the Quick Play Linescore window and releases the substitution menu.
   virtual void CloseQuickPlayWindows() {}
+
+  // ---- The plate-appearance loop (main window). Defaults do nothing, so a
+  // headless game and test screens need not override them.
+  // Waits until a control of the panel delivers a decision. Where no person
+  // can answer, the computer manager's plain choice is taken: pitch, hit away.
+  virtual DecisionInput WaitForDecisionClick(DecisionPanel panel) {
+    return DecisionInput{panel == DecisionPanel::Defense ? "D" : "H"};
+  }
+  virtual void SetDecisionButtons(const DecisionButtons& buttons) {}
+  // The DEFS or OFFS caption; an empty text clears it.
+  virtual void ShowDecisionCaption(DecisionPanel panel, std::string_view text) {}
+  // A pause of the announcer or chart speed; returns early only when the
+  // program is being closed.
+  virtual void Pause(int32_t milliseconds) {}
+  // The covering frames over the player cards.
+  virtual void SetCardCoversVisible(bool visible) {}
+  virtual void ShowDefensePanel() {}
+  virtual void ShowScoreboard() {}
+  virtual void RefreshGameScreen() {}
+  virtual void RefreshQuickPlayLinescore() {}
+  // Empties the play-by-play box (and its six-line buffer).
+  virtual void ClearAnnouncerLog() {}
+  virtual void ClearPitcherSheetHighlight() {}
+  // A message box with an OK button.
+  virtual void ShowMessage(std::string_view text, std::string_view title) {}
+  // The backdrop and the main window, shown for a game on the screen.
+  virtual void ShowMainWindow() {}
+  // The Settings/Exit window, modal. Returns when it closes.
+  virtual void ShowSettingsExitWindow() {}
+  // The Hitter Substitution window for a side (0 visitors, 1 home), modal,
+  // to put a starting lineup right; false when no person can (headless).
+  virtual bool ShowHitterSubstitutionWindow(int16_t side) { return false; }
+  // The substitution menu window, modal.
+  virtual void ShowSubstitutionMenu() {}
+  // The user asked to close GAME; the loop stops at the next decision point.
+  virtual bool CloseRequested() const { return false; }
+
+  // ---- Cards and flip card of the plate appearance (card-result routing).
+  // Defaults do nothing.
+  // Moves the current cell of a card grid to this row and column (a
+  // coordinate left out stays as it is) and paints it yellow, or white to
+  // clear it. The pitcher grid remembers the cell for
+  // ClearPitcherSheetHighlight.
+  virtual void PaintCardSheetCell(CardSheet sheet, std::optional<int> row, std::optional<int> column,
+                                  bool highlight) {}
+  // HitterSheet and PitcherSheet visible or hidden.
+  virtual void SetCardSheetsVisible(bool visible) {}
+  // frmPlayerCardPrompt ("Press Enter to show Player Cards") loaded or
+  // unloaded.
+  virtual void ShowPlayerCardPrompt(bool visible) {}
+  // Yellow background for a label of the hitting flip card, by control name
+  // and index: "P1" .. "P4" (items 1..8 the cells), "SBA_R1", "SBA_SP_R1",
+  // "SBA_SP_R2" (items 0..2), "PDie" (item 0 the number or face, 10 the face).
+  virtual void HighlightFlipCardLabel(std::string_view control, int index) {}
+  // frmInfieldIn ("Bring Infield In?"), modal; true for "Yes".
+  virtual bool AskBringInfieldIn() { return false; }
+
+  // ---- Lineups and the end of the game. Defaults open nothing: a window
+  // that has no person to answer it reports false instead of waiting.
+  enum class MessageIcon { None, Information, Exclamation };
+  // A message box with an OK button and an icon.
+  virtual void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) {
+    ShowMessage(text, title);
+  }
+  // The Pitcher Substitution window for a side (0 visitors, 1 home), modal,
+  // to name a starter the stored lineup left open; false when no person can.
+  virtual bool ShowPitcherSubstitutionWindow(int16_t side) { return false; }
+  // The closing line's look: the play-by-play box in the winner's colours,
+  // its text centred at 12 points and typed out character by character.
+  virtual void StartEndOfGameDisplay(std::string_view winnerTeamName) {}
+  // The Settings/Exit window after a finished game: the lineup items,
+  // "Continue Current Game" and "Defense" disabled, "Stat Program" enabled.
+  // Modal; returns when it closes.
+  virtual void ShowSettingsExitWindowAfterGame() { ShowSettingsExitWindow(); }
 };
 
 }  // namespace tvr

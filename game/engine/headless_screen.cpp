@@ -1,5 +1,7 @@
 #include "game/engine/headless_screen.h"
 
+#include <stdexcept>
+
 namespace tvr {
 
 void HeadlessScreen::WriteAnnouncerLine(std::string_view) {}
@@ -31,5 +33,10 @@ void HeadlessScreen::InvertChartRectangle(int, int, int, int) {}
 void HeadlessScreen::CloseChart() {}
 
 void HeadlessScreen::CloseQuickPlayWindows() {}
+
+void HeadlessScreen::ShowSettingsExitWindowAfterGame() {
+  throw std::logic_error("The Settings/Exit window cannot open without a screen: a game of game mode 0 "
+                         "played without windows must be played in quick play.");
+}
 
 }  // namespace tvr

@@ -25,6 +25,9 @@ class HeadlessScreen : public GameScreen {
   void InvertChartRectangle(int left, int top, int width, int height) override;
   void CloseChart() override;
   void CloseQuickPlayWindows() override;
+  // After a game of game mode 0 GAME waits at this window for a person; with
+  // nobody to close it the wait would never end, so it fails at once.
+  void ShowSettingsExitWindowAfterGame() override;
 };
 
 }  // namespace tvr

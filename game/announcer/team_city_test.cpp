@@ -1,0 +1,35 @@
+#include "game/announcer/team_city.h"
+
+#include <gtest/gtest.h>
+
+#include "game/lineups/lineup_test_support.h"
+
+namespace tvr {
+namespace {
+
+class GameTeamCityTest : public testing_support::LineupSeasonFixture {};
+
+TEST_F(GameTeamCityTest, LooksInTheOtherLeagueOfTheSeasonAndReportsAClubInNeither) {
+  Database& d = OpenDatabase();
+  g.state.LeagueSeasonCode = 13;
+  d.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{13}, "YANKEES", "NEW YORK"});
+  d.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{14}, "BLUE JAYS", "TORONTO"});
+  EXPECT_EQ(GetHomeTeamCity(g), "NEW YORK");
+  EXPECT_EQ(GetVisitorTeamCity(g), "TORONTO");
+  EXPECT_TRUE(screen.messages.empty());
+
+  g.state.VisitorTeamName = "EXPOS";
+  EXPECT_EQ(GetVisitorTeamCity(g), "");
+  EXPECT_EQ(GetVisitorTeamCity(g), "");
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_NE(screen.messages[0].text.find("EXPOS"), std::string::npos);
+
+  std::string city = "KEPT";
+  GetTeamCity(g, "EXPOS", 13, city);
+  EXPECT_EQ(city, "KEPT");
+  GetTeamCity(g, "NL ALL STARS", 13, city);
+  EXPECT_EQ(city, "NL ALL STARS");
+}
+
+}  // namespace
+}  // namespace tvr

@@ -1,0 +1,77 @@
+// GAME: plays the game that DIVEVED left in the current season's game-state
+// file. The quick-play modes (2 to 5) play it unattended, with no window.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "common/data_root.h"
+#include "common/database.h"
+#include "common/file_io.h"
+#include "common/game_state_file.h"
+#include "common/random_source.h"
+#include "game/engine/game.h"
+#include "game/engine/headless_screen.h"
+#include "game/engine/startup.h"
+
+namespace {
+
+// Quick play shows nothing, but what would stand in a message box goes to
+// the terminal so that nothing is lost.
+class ConsoleScreen : public tvr::HeadlessScreen {
+ public:
+  void ShowMessage(std::string_view text, std::string_view title) override {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
+                 text.data());
+  }
+};
+
+// What identifies the game at hand, for a repeatable seed under TVR_SEED.
+std::string WorkId(const std::filesystem::path& dataRoot) {
+  tvr::GameState peek;
+  try {
+    tvr::LoadGameState(peek, dataRoot);
+  } catch (const std::exception&) {
+    return "";
+  }
+  return std::to_string(peek.LeagueSeasonCode) + ":" + tvr::TrimBlanks(peek.VisitorTeamName) + "@" +
+         tvr::TrimBlanks(peek.HomeTeamName) + ":" + peek.GameMonth + ":" + peek.CurrentTeam;
+}
+
+}  // namespace
+
+int main() {
+  namespace fs = std::filesystem;
+  const fs::path dataRoot = tvr::DataRoot();
+  std::error_code ec;
+  fs::current_path(dataRoot, ec);
+  if (ec) {
+    std::fprintf(stderr, "TVR: the data root %s cannot be opened (%s)\n", dataRoot.c_str(), ec.message().c_str());
+    return 1;
+  }
+  try {
+    const uint64_t seed = tvr::SeedForRun(WorkId(dataRoot));
+    tvr::SeededRandom rng(seed);
+    tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
+    ConsoleScreen screen;
+    tvr::Database database(dataRoot / "TVR.db");
+    tvr::Game g(rng, wording, screen);
+    g.dataRoot = dataRoot;
+    g.database = &database;
+    tvr::GameState peek;
+    tvr::LoadGameState(peek, dataRoot);
+    if (peek.GameMode < 2 || peek.GameMode > 5) {
+      std::fprintf(stderr,
+                   "TVR: game mode %d is played on the screen, which this build of GAME cannot show yet; "
+                   "only the quick-play modes 2 to 5 can be played.\n",
+                   peek.GameMode);
+      return 1;
+    }
+    const tvr::LoopOutcome outcome = tvr::StartGameProgram(g);
+    return outcome == tvr::LoopOutcome::CloseRequested ? 0 : 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "TVR: %s\n", e.what());
+    return 1;
+  }
+}

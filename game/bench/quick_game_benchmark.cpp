@@ -1,0 +1,77 @@
+// Quick games per second, played in process on the demo season (the state
+// files, statistics files and database are the real ones; no display).
+//
+//   quick-game-benchmark [google benchmark flags]
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "common/database.h"
+#include "common/game_state_file.h"
+#include "common/program_launcher.h"
+#include "common/random_source.h"
+#include "game/engine/game.h"
+#include "game/engine/headless_screen.h"
+#include "game/engine/startup.h"
+#include "game/engine/take_back.h"
+#include "seasondata/demo_season.h"
+#include "seasondata/scheduled_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoLauncher : public tvr::ProgramLauncher {
+ public:
+  tvr::LaunchResult Launch(std::string_view) override {
+    tvr::LaunchResult r;
+    r.status = tvr::LaunchResult::Status::Skipped;
+    return r;
+  }
+};
+
+const fs::path& DemoRoot() {
+  static const fs::path root = [] {
+    fs::path r = fs::temp_directory_path() / ("tvr_quick_game_benchmark_" + std::to_string(::getpid()));
+    fs::remove_all(r);
+    tvr::demo::DemoSeasonOptions options;
+    options.years = {1995};
+    tvr::demo::MakeDemoSeason(r, options);
+    return r;
+  }();
+  return root;
+}
+
+// One whole quick game: prepare it as DIVEVED would, play it, and clear its
+// game parts again so that every iteration starts alike.
+void BM_QuickGameInProcess(benchmark::State& st) {
+  const fs::path& root = DemoRoot();
+  uint64_t seed = 1;
+  int game = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    tvr::demo::PrepareScheduledGame(root, 1, 1 + (game++ % 60), 2);
+    st.ResumeTiming();
+    tvr::SeededRandom rng(seed), wording(seed + 7);
+    ++seed;
+    tvr::HeadlessScreen screen;
+    NoLauncher launcher;
+    tvr::Database db(root / "TVR.db");
+    tvr::Game g(rng, wording, screen);
+    g.dataRoot = root;
+    g.database = &db;
+    g.launcher = &launcher;
+    benchmark::DoNotOptimize(tvr::StartGameProgram(g));
+    st.PauseTiming();
+    tvr::DeleteCurrentGameStats(g);
+    st.ResumeTiming();
+  }
+  st.counters["games_per_second"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_QuickGameInProcess)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,126 @@
+#include "game/boxscore/end_of_game.h"
+
+#include <iostream>
+
+#include "common/data_root.h"
+#include "common/file_io.h"
+#include "common/game_state_file.h"
+#include "common/program_launcher.h"
+#include "game/engine/loop_services.h"
+#include "game/engine/outs.h"
+#include "game/engine/take_back.h"
+
+namespace tvr {
+
+namespace {
+
+using Icon = GameScreen::MessageIcon;
+
+bool HomeWins(const GameState& s) { return s.TeamRuns[1] > s.TeamRuns[0]; }
+
+const std::string& Winner(const GameState& s) { return HomeWins(s) ? s.HomeTeamName : s.VisitorTeamName; }
+
+bool IsHandOverMode(int16_t gameMode) { return gameMode >= 1 && gameMode <= 5; }
+
+}  // namespace
+
+std::string EndOfGameLine(const GameState& s) {
+  const std::string visitors = TrimBlanks(s.VisitorTeamName);
+  const std::string home = TrimBlanks(s.HomeTeamName);
+  const std::string visitorRuns = std::to_string(s.TeamRuns[0]);
+  const std::string homeRuns = std::to_string(s.TeamRuns[1]);
+  std::string line = "** THE " + TrimBlanks(Winner(s)) + " WIN **     ";
+  if (s.TeamRuns[0] > s.TeamRuns[1])
+    line += "** THE FINAL SCORE IS THE " + visitors + " " + visitorRuns + " **     " + "** AND THE " + home + " " +
+            homeRuns + "**";
+  else if (s.TeamRuns[1] > s.TeamRuns[0])
+    line += "** THE FINAL SCORE IS THE " + home + " " + homeRuns + " **    " + "** AND THE " + visitors + " " +
+            visitorRuns + "**";
+  return line;
+}
+
+bool StartSiblingProgram(Game& g, std::string_view programName) {
+  SiblingProgramLauncher programs(ProgramFolder(), g.dataRoot.empty() ? DataRoot() : g.dataRoot);
+  ProgramLauncher& launcher = g.launcher != nullptr ? *g.launcher : programs;
+  const LaunchResult result = launcher.Launch(programName);
+  if (result.status == LaunchResult::Status::Missing || result.status == LaunchResult::Status::Failed) {
+    const std::string message = result.message + " The game is saved.";
+    g.screen.ShowMessageBox(message, "TVR", Icon::Exclamation);
+    return false;
+  }
+  return true;
+}
+
+void HandOverToStatProgram(Game& g) {
+  // Saved before DERIZOZ starts, so a failed start loses nothing.
+  SaveGameState(g.state, g.dataRoot);
+  StartSiblingProgram(g, "DERIZOZ");
+  g.screen.ProcessEvents();
+  g.ProgramEndRequested = true;
+}
+
+bool EndGame(Game& g) {
+  GameState& s = g.state;
+  s.ResumeMarker = 0;
+  s.CurrentTeam = Winner(s);
+
+  if (!IsQuickPlay(g) && s.AnnouncerTextOn) {
+    if (HomeWins(s)) {
+      g.screen.PlaySound("biggun.wav");
+      g.screen.PlaySound("crowd3.wav");
+    } else {
+      g.screen.PlaySound("crowd4.wav");
+    }
+    s.TypewriterMode = true;
+    g.screen.StartEndOfGameDisplay(Winner(s));
+    g.screen.WriteAnnouncerLine(EndOfGameLine(s));
+    CheckGameOverAndYield(g);
+  }
+
+  if (IsQuickPlay(g)) {
+    g.screen.CloseQuickPlayWindows();
+    // A quick-played stretch chosen in the substitution menu gives the game
+    // its speed back.
+    if (s.QuickPlayActive) {
+      s.AnnouncerSpeed = s.SettingsBeforeQuickPlay.AnnouncerSpeed;
+      s.ChartSpeed = 0;
+    }
+  }
+
+  if (IsHandOverMode(s.GameMode)) {
+    HandOverToStatProgram(g);
+    return true;
+  }
+  if (IsQuickPlay(g)) return false;
+  g.ProgramEndRequested = false;
+  g.screen.ShowSettingsExitWindowAfterGame();
+  return g.ProgramEndRequested;
+}
+
+void ExitAndDeleteCurrentGame(Game& g) {
+  // The game is deleted even when a player's file cannot be cleared; that
+  // file is named afterwards so the user can look at it.
+  std::string problem;
+  try {
+    DeleteCurrentGameStats(g);
+  } catch (const DataFileError& e) {
+    problem = e.what();
+  }
+  ResetGameState(g.state);
+  SaveGameState(g.state, g.dataRoot);
+  if (!problem.empty())
+    g.screen.ShowMessageBox("The current game could not be taken out of every file: " + problem, "TVR",
+                            Icon::Exclamation);
+  StartSiblingProgram(g, "DIVEVED");
+  g.screen.ProcessEvents();
+  g.ProgramEndRequested = true;
+}
+
+void ExitAndContinueLater(Game& g) {
+  SaveGameState(g.state, g.dataRoot);
+  StartSiblingProgram(g, "DIVEVED");
+  g.screen.ProcessEvents();
+  g.ProgramEndRequested = true;
+}
+
+}  // namespace tvr

@@ -1,0 +1,421 @@
+#include "game/engine/card_result.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/engine/outs.h"
+#include "game/plays/play_test_support.h"
+#include "game/plays/result_codes.h"
+
+namespace tvr {
+namespace {
+
+using testing_support::PlainFlipCard;
+using testing_support::PlayFixture;
+using testing_support::StoredCell;
+
+TEST(ClutchHitChart, ResultByPowerAndRoll) {
+  const struct {
+    int16_t power;
+    int16_t roll;
+    const char* hit;
+  } cases[] = {
+      {2, 65, "HR"},  {0, 65, "TP1"}, {1, 66, "HR"},  {0, 11, "HBP"}, {4, 11, "HBP"}, {0, 53, "SN2"},
+      {0, 54, "DB2"}, {3, 46, "SN2"}, {3, 51, "DB2"}, {2, 63, "DB2"}, {2, 64, "HR"},  {4, 44, "SN2"},
+      {4, 45, "DB2"}, {9, 61, "DB2"}, {5, 62, "HR"},  {1, 64, "DB2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClutchHitChartResult(c.power, c.roll), c.hit) << c.power << " " << c.roll;
+  EXPECT_FALSE(ClutchHitChartResult(-1, 65));
+}
+
+class PlateAppearance : public PlayFixture {
+ protected:
+  // A batter whose every roll is a single, with this grade.
+  void SingleHitter(float grade, int16_t adjustment) {
+    batter.GradeValue = grade;
+    batter.GradeAdjustmentR = adjustment;
+    BatterCardAll("30");
+  }
+  void Show() {
+    game.state.AnnouncerSpeed = 500;
+    game.state.ManualChartsOn = false;
+  }
+};
+
+TEST_F(PlateAppearance, TwoLimitsWithARunnerInScoringPosition) {
+  SingleHitter(5.0f, -3);  // "88(66)"
+  AddFlipCard(PlainFlipCard(1, "70 or 2D"));
+  AddFlipCard(PlainFlipCard(2, "50 or 2D"));
+  AddFlipCard(PlainFlipCard(3, "90 or 2D"));
+
+  // Flip number 70 is above 66: a scoring-position out from chart 41.
+  PutRunners(2);
+  dice.AtBat(3, 4, 5);
+  dice.Push(1);  // the hitting flip card
+  dice.Push(5);  // chart 41: "LF2"
+  dice.Push(3);  // the flip card of the fly
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.CardRangeText, "88(66)");
+  EXPECT_EQ(game.state.ChartNumber, 41);
+  EXPECT_EQ(game.state.CardResult, "LF2");
+  EXPECT_EQ(game.state.Outs, 1);
+  EXPECT_EQ(game.state.VisitorHits, 0);
+  EXPECT_EQ(game.state.RunnerOnSecond, 1);
+  EXPECT_EQ(dice.Left(), 0u);
+
+  // Flip number 50 is neither above 66 nor at least 88: the pitcher's die.
+  dice.AtBat(3, 4, 5);
+  dice.Push(2);
+  dice.Push(7);  // the pitcher's die: "A", which does not count in the 3rd
+  dice.Push(3);  // the flip card of the single
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.PitcherDieFace, "A");
+  EXPECT_EQ(game.state.VisitorHits, 1);
+  EXPECT_EQ(dice.Left(), 0u);
+
+  // With the bases empty the first limit counts: 90 is at least 88.
+  PutRunners(0);
+  game.state.PitcherDieFace.clear();
+  dice.AtBat(3, 4, 5);
+  dice.Push(3);
+  dice.Push(3);
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.PitcherDieFace, "");
+  EXPECT_EQ(game.state.VisitorHits, 2);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
+TEST_F(PlateAppearance, BracketLimitHoldsOnlyWithRunnersInScoringPosition) {
+  SingleHitter(4.5f, 0);  // "(88)"
+  AddFlipCard(PlainFlipCard(1, "95 or 2D"));
+  PutRunners(0);
+  dice.AtBat(2, 2, 5);
+  dice.Push(1);
+  dice.Push(9);  // the pitcher's die decides whatever the card shows: "R"
+  dice.Push(1);
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.PitcherDieFace, "R");
+  EXPECT_EQ(game.state.RangeCheckMark, 42);
+  EXPECT_EQ(game.state.VisitorHits, 1);
+  EXPECT_EQ(dice.Left(), 0u);
+
+  PutRunners(2);
+  dice.AtBat(2, 2, 5);
+  dice.Push(1);
+  dice.Push(0);  // chart 41: "HG3"
+  dice.Push(1);
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.CardResult, "HG3");
+  EXPECT_EQ(game.state.Outs, 1);
+  EXPECT_EQ(game.state.VisitorHits, 1);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
+TEST_F(PlateAppearance, LowAverageGradeTakesChart43WithoutFlipCard) {
+  SingleHitter(2.5f, 0);
+  AddFlipCard(PlainFlipCard(4, "P. Die"));
+  Show();
+  dice.AtBat(1, 1, 5);
+  dice.Push(3);  // chart 43: white 4
+  dice.Push(0);  // black 1: roll 41 gives "1"
+  dice.Push(4);  // the flip card of the single
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.CardRangeText, "2.5");
+  EXPECT_TRUE(shown.Saw("chart 43"));
+  EXPECT_FALSE(shown.Saw("label PDie(0)"));
+  EXPECT_EQ(game.state.PitcherDieFace, "1");
+  // The hit column has no cell for 1: the hit stands.
+  EXPECT_EQ(game.state.VisitorHits, 1);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
+TEST_F(PlateAppearance, EmptyGradeWithTheOptionOffRollsThePitcherDie) {
+  SingleHitter(5.5f, 0);  // ""
+  AddFlipCard(PlainFlipCard(4, "P. Die"));
+  Show();
+  dice.AtBat(1, 1, 5);
+  dice.Push(9);  // "R"
+  dice.Push(4);  // the flip card of the single
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.CardRangeText, "");
+  EXPECT_FALSE(shown.Saw("label PDie(0)"));
+  EXPECT_TRUE(shown.Saw("pitcher die PDie_R.gif"));
+  EXPECT_EQ(game.state.RangeCheckMark, 42);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
+TEST_F(PlateAppearance, FaceReadOffTheFlipCardWithTheOption) {
+  SingleHitter(5.5f, 0);  // "": the face decides
+  AddFlipCard(PlainFlipCard(6, "71 or -2"));
+  pitcher.HitColumn[1] = testing_support::ColumnEntry(-2, "82");  // NF1
+  WriteCards();
+  game.state.PitcherDieOffFlipCardOn = true;
+  game.state.HomePitcherEndurance = 5.0f;
+  dice.AtBat(1, 1, 5);
+  dice.Push(6);  // the hitting flip card: face "-2"
+  dice.Push(6);  // the flip card of the pitcher's fly
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.PitcherDieFace, "-2");
+  EXPECT_EQ(game.state.CardResult, "NF1");
+  EXPECT_EQ(game.state.Outs, 1);
+  EXPECT_EQ(game.state.VisitorHits, 0);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
+TEST_F(PlateAppearance, RarePlayWithTheBasesEmptyGoesStraightToTheChart) {
+  BatterCardAll("0");
+  Show();
+  dice.AtBat(1, 1, 3);
+  ResolvePlateAppearance(game);
+  EXPECT_FALSE(shown.Saw("line WP/PB: Third Die 0 to 6"));
+  EXPECT_FALSE(shown.Saw("infield in?"));
+  EXPECT_EQ(game.state.Outs, 1);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
+TEST_F(PlateAppearance, RarePlayIn1995TestsTheRedDie) {
+  BatterCardAll("00");
+  game.state.LeagueSeasonCode = 1;
+  Show();
+  const int16_t wildPitches = SeaverField(PitchingField::GameWildPitches);
+
+  // Red 7: no wild play.
+  VisitorsBatWith(0);
+  PutRunners(1);
+  dice.AtBat(1, 1, 7);
+  ResolvePlateAppearance(game);
+  EXPECT_TRUE(shown.Saw("line WP/PB: Third Die 0 to 6"));
+  EXPECT_EQ(game.state.RunnerOnFirst, 1);
+  EXPECT_EQ(game.state.RunnerOnSecond, 0);
+  EXPECT_EQ(dice.Left(), 0u);
+
+  // Red 3: a new red die; 7 is a wild pitch.
+  shown.log.clear();
+  VisitorsBatWith(0);
+  PutRunners(1);
+  dice.AtBat(1, 1, 3);
+  dice.Push(7);
+  ResolvePlateAppearance(game);
+  EXPECT_TRUE(shown.Saw("chart 6"));
+  EXPECT_EQ(game.state.RunnerOnFirst, 0);
+  EXPECT_EQ(game.state.RunnerOnSecond, 1);
+  EXPECT_EQ(SeaverField(PitchingField::GameWildPitches), wildPitches + 1);
+  EXPECT_EQ(dice.Left(), 0u);
+
+  // A new red 8 is a passed ball.
+  VisitorsBatWith(0);
+  PutRunners(1);
+  dice.AtBat(1, 1, 0);
+  dice.Push(8);
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.RunnerOnSecond, 1);
+  EXPECT_EQ(SeaverField(PitchingField::GameWildPitches), wildPitches + 1);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
+TEST_F(PlateAppearance, InfieldPromptOnlyWithARunnerOnThirdAndFewerThanTwoOuts) {
+  BatterCardAll("0");
+  Show();
+  const struct {
+    int bases;
+    int16_t outs;
+    bool asked;
+  } cases[] = {{3, 0, true}, {7, 1, true}, {3, 2, false}, {5, 0, false}, {6, 1, true}};
+  for (const auto& c : cases) {
+    shown.log.clear();
+    VisitorsBatWith(c.outs);
+    PutRunners(c.bases);
+    dice.AtBat(1, 1, 3);
+    ResolvePlateAppearance(game);
+    EXPECT_EQ(shown.Saw("infield in?"), c.asked) << c.bases << " with " << c.outs << " out(s)";
+    EXPECT_EQ(dice.Left(), 0u);
+  }
+  // A computer-managed fielding side is not asked.
+  shown.log.clear();
+  game.state.HomeComputerManaged = true;
+  VisitorsBatWith(0);
+  PutRunners(3);
+  dice.AtBat(1, 1, 3);
+  ResolvePlateAppearance(game);
+  EXPECT_FALSE(shown.Saw("infield in?"));
+  // Yes brings the infield in.
+  game.state.HomeComputerManaged = false;
+  shown.bringInfieldIn = true;
+  VisitorsBatWith(0);
+  PutRunners(3);
+  dice.AtBat(1, 1, 3);
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.InfieldIn, 1);
+}
+
+TEST_F(PlateAppearance, WalksAndStrikeoutsTakeTheirRoutes) {
+  const struct {
+    const char* number;
+    int16_t level;
+    bool walked;
+  } cases[] = {
+      {"300", 1, true},     {"200", 1, false}, {"300(3)", 1, true},  // "BB(3)*": no walk cell for 3, a walk
+      {"200(2)", 3, false},                                          // arrives as "K"
+      {"300(-2)", 1, true},
+  };
+  for (const auto& c : cases) {
+    batter.RatingLevel = c.level;
+    BatterCardAll(c.number);
+    VisitorsBatWith(0);
+    PutRunners(0);
+    dice.AtBat(2, 3, 4);
+    ResolvePlateAppearance(game);
+    EXPECT_EQ(game.state.RunnerOnFirst == 1, c.walked) << c.number;
+    EXPECT_EQ(game.state.Outs, c.walked ? 0 : 1) << c.number;
+    EXPECT_EQ(dice.Left(), 0u);
+  }
+}
+
+TEST_F(PlateAppearance, ClutchChartCreditsItsHit) {
+  batter.Power = 2;
+  BatterCardAll("117");  // "HG3-SPH"
+  AddFlipCard(PlainFlipCard(5, "P. Die"));
+  PutRunners(2);
+  dice.AtBat(1, 1, 4);
+  dice.Push(5);  // the flip card of the grounder code
+  dice.Push(5);  // chart 16: white 6
+  dice.Push(4);  // black 5: roll 65 with power 2 is a home run
+  dice.Push(5);  // the flip card of the home run
+  const int16_t runs = game.state.TeamRuns[0];
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(game.state.CardResult, "HR");
+  EXPECT_EQ(game.state.TeamRuns[0], runs + 2);
+  EXPECT_EQ(game.state.VisitorHits, 1);
+  EXPECT_EQ(game.state.BaseState, 0);
+  EXPECT_EQ(game.play.UseSavedCardResult, 0);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
+TEST_F(PlateAppearance, CardsByHandAndSide) {
+  PitcherCard vsLeft = pitcher;
+  vsLeft.Name = "VS LEFT";
+  vsLeft.Throws = "LEFT";
+  WritePitcherCardFile(PitcherCardPath(season, "METS", OpposingHand::Left, "TSEAVER"), vsLeft);
+  const struct {
+    const char* bats;
+    const char* hand;
+    int16_t side;
+    const char* card;
+    const char* letter;
+  } cases[] = {
+      {"BOTH", "L", 82, "SEAVER", "R"},  {"BOTH", "R", 76, "VS LEFT", "L"},  {"LEFT", "L", 76, "VS LEFT", "L"},
+      {"RIGHT", "L", 82, "SEAVER", "R"}, {"both ", "r", 76, "VS LEFT", "L"},
+  };
+  for (const auto& c : cases) {
+    batter.Bats = c.bats;
+    WriteCards();
+    WritePitcherCardFile(PitcherCardPath(season, "METS", OpposingHand::Left, "TSEAVER"), vsLeft);
+    game.state.HomePitcherThrows = c.hand;
+    ReadCardResult(game);
+    EXPECT_EQ(game.state.BatterSideCode, c.side) << c.bats << " vs " << c.hand;
+    EXPECT_EQ(TrimBlanks(game.PitcherCardBuffer.Name), c.card) << c.bats << " vs " << c.hand;
+    EXPECT_EQ(game.state.PitcherHandLetter, c.letter) << c.bats << " vs " << c.hand;
+  }
+  batter.Bats = "SWTCH";
+  WriteCards();
+  try {
+    ReadCardResult(game);
+    FAIL() << "a bats field that names no side was read";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.File(), game.HitterCardFile);
+    EXPECT_NE(std::string(e.what()).find("SWTCH"), std::string::npos);
+  }
+}
+
+TEST_F(PlateAppearance, ACellWithoutAPlayIsNamed) {
+  BatterCardAll("153");
+  AddFlipCard(PlainFlipCard(0, "P. Die"));
+  dice.AtBat(3, 4, 2);
+  dice.Push(0);
+  try {
+    ResolvePlateAppearance(game);
+    FAIL() << "a cell without a play was played";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.File(), game.HitterCardFile);
+    EXPECT_NE(std::string(e.what()).find("cell 16 (roll 34)"), std::string::npos) << e.what();
+  }
+}
+
+// Many plate appearances on cards that hold every number of the vocabulary,
+// against every kind of grade and flip card, with seeded dice: every one is
+// settled, and the bases stay consistent.
+TEST_F(PlateAppearance, EveryCodeIsSettledAndTheBasesStayConsistent) {
+  SeededRandom pick(99);
+  std::vector<std::string> numbers = {"0", "00"};
+  for (int n = 1; n <= 152; ++n)
+    if (n < 8 || n > 11) numbers.push_back(std::to_string(n));
+  for (const char* n : {"198", "199", "200", "300"}) numbers.push_back(n);
+  for (int n = -3; n <= 2; ++n) numbers.push_back("200(" + std::to_string(n) + ")");
+  for (int n = -2; n <= 3; ++n) numbers.push_back("300(" + std::to_string(n) + ")");
+  // A pitcher's card overrules with outs.
+  std::vector<std::string> outs;
+  for (int n = 41; n <= 152; ++n) outs.push_back(std::to_string(n));
+  outs.push_back("200");
+
+  const char* faces[] = {"-3", "-2", "-1", "0", "1", "2D", "3E", "A", "B", "R"};
+  for (int id = 0; id < 100; ++id) {
+    const std::string face = faces[id % 10];
+    const std::string number = std::to_string(40 + id % 60);
+    const std::string pdie[] = {"P. Die", number + " or " + face, face, number};
+    AddFlipCard(PlainFlipCard(id, pdie[id % 4]));
+  }
+  dice.Seed(5);
+  int settled = 0;
+  for (int pa = 0; pa < 400; ++pa) {
+    GameState& s = game.state;
+    if (pa % 25 == 0) {
+      for (int k = 1; k <= 36; ++k) batter.Cells[k] = StoredCell(11, numbers[pick.Below(numbers.size())]);
+      batter.GradeValue = 0.5f * pick.Below(38);
+      batter.GradeAdjustmentR = static_cast<int16_t>(-pick.Below(4));
+      batter.RatingLevel = static_cast<int16_t>(1 + pick.Below(5));
+      batter.Power = static_cast<int16_t>(pick.Below(6));
+      for (auto* column : {&pitcher.HitColumn, &pitcher.WalkColumn, &pitcher.StrikeoutColumn})
+        for (int e = 0; e < 7; ++e)
+          (*column)[e] = testing_support::ColumnEntry(pick.Below(7) - 3, outs[pick.Below(outs.size())]);
+      WriteCards();
+      for (int slot = 2; slot <= 9; ++slot)
+        for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+          WriteHitterCardFile(HitterCardPath(season, "CUBS", hand, s.VisitorLineup[slot]), batter);
+      s.PitcherDieOffFlipCardOn = pick.Below(2) == 1;
+      s.LeagueSeasonCode = pick.Below(2) == 1 ? 1 : 11;
+      s.AnnouncerSpeed = pick.Below(3) == 0 ? 500 : 1;
+    }
+    if (s.VisitorBatting != 1) VisitorsBatWith(0);
+    s.VisitorBattingSlot = static_cast<int16_t>(s.VisitorBattingSlot % 9 + 1);
+    s.InningValue = pick.Below(2) == 1 ? 0.0f : 6.0f;
+    s.HomePitcherEndurance = pick.Below(4) - 2.0f;
+    UpdateBaseState(game);
+    ASSERT_NO_THROW(ResolvePlateAppearance(game)) << "plate appearance " << pa << " cell " << game.CardResultCell;
+    ++settled;
+    // The end of the plate appearance.
+    game.play = PerPlayValues{};
+    s.HitCredited = 0;
+    s.RangeCheckMark = 0;
+    s.PitcherFatigued = 0;
+    s.InfieldIn = 0;
+    s.ChartNumber = 0;
+
+    ASSERT_GE(s.Outs, 0);
+    ASSERT_LE(s.Outs, 2);
+    std::set<std::string> onBase;
+    for (auto [flag, name] : {std::pair{s.RunnerOnFirst, s.RunnerNameFirst},
+                              {s.RunnerOnSecond, s.RunnerNameSecond},
+                              {s.RunnerOnThird, s.RunnerNameThird}}) {
+      ASSERT_TRUE(flag == 0 || flag == 1);
+      ASSERT_EQ(flag == 1, !name.empty()) << "plate appearance " << pa;
+      if (flag == 1) {
+        ASSERT_TRUE(onBase.insert(name).second) << name << " twice, plate appearance " << pa;
+      }
+    }
+  }
+  EXPECT_EQ(settled, 400);
+}
+
+}  // namespace
+}  // namespace tvr

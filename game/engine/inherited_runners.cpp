@@ -1,0 +1,180 @@
+#include "game/engine/inherited_runners.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/file_io.h"
+#include "common/player_files.h"
+#include "game/cards/stat_recorders.h"
+
+namespace tvr {
+
+namespace {
+
+constexpr int kTableRows = 12;  // pitchers per side in the batters-faced and runs tables
+constexpr int kBattingSlots = 9;
+constexpr int kRunColumns = 18;
+
+// One side's pitchers and what is remembered about the other side's runners
+// who faced them.
+struct PitchingSide {
+  int16_t& pitchersUsedCount;
+  std::array<std::string, 16>& pitchersUsed;
+  int16_t& pitchingChanged;
+  float& entryInning;
+  std::array<std::array<std::string, 10>, 13>& battersFaced;
+  std::array<std::array<std::string, 19>, 13>& runsAgainst;
+  int16_t& runCount;
+  const std::string& team;
+  // The batting side that faced these pitchers.
+  std::array<std::string, 3>& runnerNames;
+  std::array<int16_t, 3>& runnerRuns;
+  std::array<std::string, 3>& errorRunners;
+  const std::string& runnersTeam;
+};
+
+PitchingSide VisitingPitchers(GameState& s) {
+  return {s.VisitorPitchersUsedCount, s.VisitorPitchersUsed, s.VisitorPitchingChanged, s.VisitorPitcherEntryInning,
+          s.BattersFacedByVisitorPitchers, s.RunsAgainstVisitorPitchers, s.RunsAgainstVisitorPitchersCount,
+          s.VisitorTeamName, s.HomeInheritedRunnerNames, s.HomeInheritedRunnerRuns, s.HomeErrorRunners,
+          s.HomeTeamName};
+}
+
+PitchingSide HomePitchers(GameState& s) {
+  return {s.HomePitchersUsedCount, s.HomePitchersUsed, s.HomePitchingChanged, s.HomePitcherEntryInning,
+          s.BattersFacedByHomePitchers, s.RunsAgainstHomePitchers, s.RunsAgainstHomePitchersCount,
+          s.HomeTeamName, s.VisitorInheritedRunnerNames, s.VisitorInheritedRunnerRuns, s.VisitorErrorRunners,
+          s.VisitorTeamName};
+}
+
+// An empty base: no file stands behind it, and its runs never change.
+bool IsEmptyBase(std::string_view runner) {
+  const std::string name = TrimBlanks(runner);
+  return name.empty() || name == kEmptyBaseRunner;
+}
+
+int16_t GameRunsOf(const Game& g, const std::string& team, std::string_view runner) {
+  if (IsEmptyBase(runner)) return 0;
+  return ReadBattingRecord(PlayerFileName(g.seasonFolder, team, runner, PlayerFile::Batting)).GameRunsScored;
+}
+
+bool IsEarned(const GameState& s, const std::string& runner, int16_t scoredOnError) {
+  if (scoredOnError != 0) return false;
+  const int count = std::clamp<int>(s.UnearnedRunnerCount, 0, static_cast<int>(s.UnearnedRunners.size()) - 1);
+  for (int i = 1; i <= count; ++i) {
+    if (TrimBlanks(s.UnearnedRunners[i]) == runner) return false;
+  }
+  return true;
+}
+
+// The run (and earned run) of pitcher p of the side changes by `delta`.
+void ChangePitcherRuns(Game& g, const PitchingSide& side, int p, int16_t delta, bool earned) {
+  const std::filesystem::path file =
+      PlayerFileName(g.seasonFolder, side.team, side.pitchersUsed[p], PlayerFile::Pitching);
+  g.state.CurrentBatterNameLength = FileStemLength(side.pitchersUsed[p]);
+  AddToPitchingField(g, file, PitchingField::GameRunsAllowed, delta);
+  if (earned) AddToPitchingField(g, file, PitchingField::GameEarnedRuns, delta);
+}
+
+// Finds the runner in rows `latest` down to 1 of a table; empties the entry
+// found and gives its row, or 0.
+template <size_t Columns>
+int TakeLatestEntry(std::array<std::array<std::string, Columns>, 13>& table, int latest, int columns,
+                    const std::string& runner) {
+  for (int p = latest; p >= 1; --p) {
+    for (int column = 1; column <= columns; ++column) {
+      if (TrimBlanks(table[p][column]) == runner) {
+        table[p][column].clear();
+        return p;
+      }
+    }
+  }
+  return 0;
+}
+
+void ReassignInheritedRun(Game& g, const PitchingSide& side, std::string_view runnerName, int16_t scoredOnError) {
+  const std::string runner = TrimBlanks(runnerName);
+  if (runner.empty()) return;
+  const bool earned = IsEarned(g.state, runner, scoredOnError);
+  const int latest = std::clamp<int>(side.pitchersUsedCount, 0, kTableRows);
+  if (const int faced = TakeLatestEntry(side.battersFaced, latest, kBattingSlots, runner)) {
+    ChangePitcherRuns(g, side, faced, 1, earned);
+  }
+  if (const int charged = TakeLatestEntry(side.runsAgainst, latest, kRunColumns, runner)) {
+    ChangePitcherRuns(g, side, charged, -1, earned);
+  }
+}
+
+void CheckSide(Game& g, const PitchingSide& side, bool visitingPitchers) {
+  if (side.pitchersUsedCount < 2 || side.pitchingChanged == 0) return;
+  for (int base : {kInheritedFirst, kInheritedSecond, kInheritedThird}) {
+    const std::string name = side.runnerNames[base];
+    if (IsEmptyBase(name)) continue;
+    const int16_t runs = GameRunsOf(g, side.runnersTeam, name);
+    const std::string trimmed = TrimBlanks(name);
+    const bool onError = std::any_of(side.errorRunners.begin(), side.errorRunners.end(),
+                                     [&](const std::string& e) { return TrimBlanks(e) == trimmed; });
+    if (runs != side.runnerRuns[base]) {
+      if (visitingPitchers) {
+        ReassignInheritedRunVisitor(g, name, onError ? -1 : 0);
+      } else {
+        ReassignInheritedRunHome(g, name, onError ? -1 : 0);
+      }
+    }
+    side.runnerRuns[base] = runs;
+  }
+  // Armed until the first check after the half-inning of the change.
+  if (side.entryInning != g.state.InningValue) side.pitchingChanged = 0;
+}
+
+void EmptyHalfInningTables(const PitchingSide& side) {
+  for (auto& row : side.battersFaced) row.fill({});
+  for (auto& row : side.runsAgainst) row.fill({});
+  side.runCount = 0;
+  side.runnerNames.fill({});
+  side.runnerRuns.fill(0);
+}
+
+}  // namespace
+
+void StoreInheritedRunners(Game& g) {
+  GameState& s = g.state;
+  const bool visitorsBat = s.VisitorBatting != 0;
+  auto& names = visitorsBat ? s.VisitorInheritedRunnerNames : s.HomeInheritedRunnerNames;
+  auto& runs = visitorsBat ? s.VisitorInheritedRunnerRuns : s.HomeInheritedRunnerRuns;
+  const std::string& team = visitorsBat ? s.VisitorTeamName : s.HomeTeamName;
+  const std::array<const std::string*, 3> onBase = {&s.RunnerNameFirst, &s.RunnerNameSecond, &s.RunnerNameThird};
+  for (int base : {kInheritedFirst, kInheritedSecond, kInheritedThird}) {
+    const std::string& runner = *onBase[base];
+    names[base] = TrimBlanks(runner).empty() ? std::string(kEmptyBaseRunner) : runner;
+    runs[base] = GameRunsOf(g, team, names[base]);
+  }
+}
+
+void CheckInheritedRunnerRuns(Game& g) {
+  GameState& s = g.state;
+  // Mid-half-inning the fielding side's pitchers; right after a change of
+  // sides those of the side that has just come to bat.
+  const bool start = s.HalfInningStart == 1;
+  if ((s.VisitorBatting == 0 && s.HalfInningStart == 0) || (s.VisitorBatting == 1 && start)) {
+    CheckSide(g, VisitingPitchers(s), true);
+  } else if ((s.HomeBatting == 0 && s.HalfInningStart == 0) || (s.HomeBatting == 1 && start)) {
+    CheckSide(g, HomePitchers(s), false);
+  }
+  // The tables hold one half-inning: they are emptied after every one, also
+  // for a side that was not checked, so that they never run full.
+  if (start) EmptyHalfInningTables(s.VisitorBatting == 1 ? VisitingPitchers(s) : HomePitchers(s));
+  s.VisitorErrorRunners.fill({});
+  s.HomeErrorRunners.fill({});
+}
+
+void ReassignInheritedRunHome(Game& g, std::string_view runner, int16_t scoredOnError) {
+  ReassignInheritedRun(g, HomePitchers(g.state), runner, scoredOnError);
+}
+
+void ReassignInheritedRunVisitor(Game& g, std::string_view runner, int16_t scoredOnError) {
+  ReassignInheritedRun(g, VisitingPitchers(g.state), runner, scoredOnError);
+}
+
+}  // namespace tvr

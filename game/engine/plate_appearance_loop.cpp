@@ -1,0 +1,551 @@
+#include "game/engine/plate_appearance_loop.h"
+
+#include "common/file_io.h"
+#include "common/game_state_backup.h"
+#include "common/game_state_file.h"
+#include "game/cards/stat_recorders.h"
+#include "game/cards/weather.h"
+#include "game/engine/dice.h"
+#include "game/engine/inherited_runners.h"
+#include "game/engine/loop_services.h"
+#include "game/engine/outs.h"
+#include "game/engine/score_sheet.h"
+#include "game/engine/season_rules.h"
+#include "game/engine/take_back.h"
+#include "game/engine/waits.h"
+
+namespace tvr {
+
+namespace {
+
+const std::string& SideName(const GameState& s, int side) {
+  return side == 0 ? s.VisitorTeamName : s.HomeTeamName;
+}
+
+bool& ComputerManaged(GameState& s, int side) {
+  return side == 0 ? s.VisitorComputerManaged : s.HomeComputerManaged;
+}
+bool& SemiComputer(GameState& s, int side) { return side == 0 ? s.VisitorSemiComputer : s.HomeSemiComputer; }
+
+// A game that ended: EndGame hands it over (GAME ends) or, in game mode 0,
+// returns; then no further play is made.
+LoopStep AfterGameOver(Game& g) {
+  CheckInheritedRunnerRuns(g);
+  if (EndGame(g)) return LoopStep::ProgramEnds;
+  return IsQuickPlay(g) ? LoopStep::GameOverInMenu : LoopStep::GameOverHold;
+}
+
+// Semi-computer sides confirm the computer's choice; on No the side is
+// managed by a person for this decision, which starts again.
+bool ConfirmCmChoice(Game& g, int side) {
+  GameState& s = g.state;
+  if (IsQuickPlay(g) || !SemiComputer(s, side)) return true;
+  bool yes = g.screen.AskYesNo(SideName(s, side) + " continue with CM decision?", "TVR", true);
+  if (!yes) {
+    ComputerManaged(s, side) = false;
+    SemiComputer(s, side) = false;
+  }
+  s.SemiComputerRestorePending[side] = true;
+  return yes;
+}
+
+void ApplyDecisionInput(GameState& s, const DecisionInput& in) {
+  s.DecisionLetter = in.Letter;
+  if (in.NormalPlayChosen) s.NormalPlayChosen = true;
+  if (in.RunOnContact) s.RunOnContact = true;
+  if (in.ToolbarInterrupt) s.ToolbarInterrupt = 1;
+}
+
+// "E": restore the one-play backup and bring the same batter up again.
+std::optional<LoopStep> TryTakeBack(Game& g) {
+  if (!TakeBackLastPlay(g)) return std::nullopt;
+  g.state.PitcherCardReloadPending = true;
+  g.state.NormalPlayChosen = false;
+  return LoopStep::NextBatter;
+}
+
+}  // namespace
+
+void ClearCurrentPlay(Game& g) {
+  GameState& s = g.state;
+  s.StealThrowMade = 0;
+  s.DeepFlyHitPending = 0;
+  s.HitAndRunOn = 0;
+  s.InfieldIn = 0;
+  s.RangeCheckMark = 0;
+  s.CmPinchMoveThisBatter = 0;
+  s.StrikeoutOnPlayFlag = 0;
+  s.FoulPopPlay = 0;
+  s.GroundBallPlay = 0;
+  s.LineDrivePlay = 0;
+  s.PopUpPlay = 0;
+  s.FlyBallPlay = 0;
+  s.HitCredited = 0;
+  s.RangeCheckDone = 0;
+  s.PitcherFatigued = 0;
+  s.ParkResultApplied = 0;
+  s.OutfieldArmChecked = 0;
+  s.WindEffect = 0;
+  s.DeepFlyLeft = 0;
+  s.DeepFlyRight = 0;
+  s.DeepFlyCenter = 0;
+  s.ShortFlyFlag = 0;
+  s.ChartNumber = 0;
+  s.CornersIn = false;
+  s.NormalPlayChosen = false;
+  s.RunOnContact = false;
+  g.play = PerPlayValues{};
+}
+
+int BattingSide(const GameState& s) { return s.VisitorBatting == 1 ? 0 : 1; }
+
+void ShowDefenseChoice(Game& g, std::string_view text) {
+  if (IsQuickPlay(g)) return;
+  g.screen.ShowDecisionCaption(DecisionPanel::Defense, text);
+  WaitAnnouncerDelay(g);
+}
+
+void ShowOffenseChoice(Game& g, std::string_view text) {
+  if (IsQuickPlay(g)) return;
+  g.screen.ShowDecisionCaption(DecisionPanel::Offense, text);
+  WaitAnnouncerDelay(g);
+}
+
+void EnableDecisionButtons(Game& g, bool roster, bool defense, bool offense) {
+  GameState& s = g.state;
+  DecisionButtons b;
+  b.Roster = roster;
+  b.Defense = defense;
+  b.OutOfTownScoreboard = s.OutOfTownScoreboardOn;
+  if (offense) {
+    UpdateBaseState(g);
+    b.Offense = true;
+    b.HitAndRun = s.BaseState != 0;
+    b.Steal = s.BaseState != 0;
+    b.Bunt = s.BaseState != 0 && s.Outs != 2;
+    b.RunOnContact = s.BaseState == 3 || s.BaseState == 6;
+  }
+  g.screen.SetDecisionButtons(b);
+  g.screen.ProcessEvents();
+}
+
+bool IsPitcherReplacementNeeded(const Game& g) {
+  const GameState& s = g.state;
+  if (IsDesignatedHitterInUse(g)) return false;
+  const int fielding = FieldingSide(s);
+  if (fielding == 0 ? s.VisitorComputerManaged : s.HomeComputerManaged) return false;
+  const auto& lineup = fielding == 0 ? s.VisitorLineup : s.HomeLineup;
+  const auto& positions = fielding == 0 ? s.VisitorPositions : s.HomePositions;
+  const std::string& pitcher = fielding == 0 ? s.VisitorPitcher : s.HomePitcher;
+  for (int slot = 1; slot <= 9; ++slot) {
+    if (positions[slot] != 1) continue;
+    return lineup[slot].substr(0, 7) != pitcher.substr(0, 7);
+  }
+  // No pitcher in the batting order at all: he must be put in before the pitch.
+  return true;
+}
+
+void CopyStartingLineups(Game& g) {
+  GameState& s = g.state;
+  for (int slot = 1; slot <= 9; ++slot) {
+    s.VisitorStartingLineup[slot] = s.VisitorLineup[slot];
+    s.VisitorStartingPositions[slot] = s.VisitorPositions[slot];
+    s.HomeStartingLineup[slot] = s.HomeLineup[slot];
+    s.HomeStartingPositions[slot] = s.HomePositions[slot];
+  }
+}
+
+void RecordBatterFacingPitcher(Game& g) {
+  GameState& s = g.state;
+  // Rows 1..12 by pitcher number; a 13th pitcher of one side has no row.
+  if (s.VisitorBatting == 1) {
+    int row = s.HomePitchersUsedCount, slot = s.VisitorBattingSlot;
+    if (row >= 1 && row <= 12 && slot >= 1 && slot <= 9)
+      s.BattersFacedByHomePitchers[row][slot] = s.VisitorLineup[slot];
+  } else {
+    int row = s.VisitorPitchersUsedCount, slot = s.HomeBattingSlot;
+    if (row >= 1 && row <= 12 && slot >= 1 && slot <= 9)
+      s.BattersFacedByVisitorPitchers[row][slot] = s.HomeLineup[slot];
+  }
+}
+
+void RecordPitcherFacedBySlot(Game& g) {
+  GameState& s = g.state;
+  // Kept under the batter's own slot (1..9), the range the state file saves.
+  if (s.VisitorBatting == 1 && s.VisitorBattingSlot >= 1 && s.VisitorBattingSlot <= 9)
+    s.PitcherFacedByVisitorSlot[s.VisitorBattingSlot] = TrimBlanks(s.HomePitcher);
+  else if (s.HomeBatting == 1 && s.HomeBattingSlot >= 1 && s.HomeBattingSlot <= 9)
+    s.PitcherFacedByHomeSlot[s.HomeBattingSlot] = TrimBlanks(s.VisitorPitcher);
+}
+
+void ChargePlayError(Game& g) {
+  GameState& s = g.state;
+  if ((s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) && s.PlayErrorCharged) {
+    s.ErrorCheckFlag = 0;
+    if (s.VisitorBatting == 1) {
+      s.HomePitcherEndurance -= 1;
+      s.HomeErrors += 1;
+    } else {
+      s.VisitorPitcherEndurance -= 1;
+      s.VisitorErrors += 1;
+    }
+  }
+  s.PlayErrorCharged = false;
+}
+
+void OpenRequestedWindow(Game& g) {
+  GameState& s = g.state;
+  if (s.SettingsWindowRequested) {
+    g.screen.ShowSettingsExitWindow();
+    s.SettingsWindowRequested = false;
+  } else if (s.SubstitutionMenuRequested) {
+    if (s.VisitorSemiComputer || s.HomeSemiComputer) g.screen.ShowSubstitutionMenu();
+    s.SubstitutionMenuRequested = false;
+  }
+}
+
+LoopStep NextBatter(Game& g) {
+  GameState& s = g.state;
+  for (int side = 0; side < 2; ++side) {
+    if (!s.SemiComputerRestorePending[side]) continue;
+    s.SemiComputerRestorePending[side] = false;
+    ComputerManaged(s, side) = true;
+    SemiComputer(s, side) = true;
+  }
+  std::string batter;
+  if (s.VisitorBatting == 1) {
+    s.HomeBatting = 0;
+    s.VisitorBattingSlot = static_cast<int16_t>(s.VisitorBattingSlot + 1);
+    if (s.VisitorBattingSlot > 9) s.VisitorBattingSlot = 1;
+    batter = s.VisitorLineup[s.VisitorBattingSlot];
+  } else {
+    s.VisitorBatting = 0;
+    s.HomeBattingSlot = static_cast<int16_t>(s.HomeBattingSlot + 1);
+    if (s.HomeBattingSlot > 9) s.HomeBattingSlot = 1;
+    batter = s.HomeLineup[s.HomeBattingSlot];
+  }
+  if (batter != s.LastBatterUp) s.HalfInningBatterCount = static_cast<int16_t>(s.HalfInningBatterCount + 1);
+  s.LastBatterUp = batter;
+
+  CheckInheritedRunnerRuns(g);
+  if (s.GameOver == 1) {
+    if (EndGame(g)) return LoopStep::ProgramEnds;
+    // Game mode 0: no play is made past the end of the game.
+    return IsQuickPlay(g) ? LoopStep::GameOverInMenu : LoopStep::GameOverHold;
+  }
+  SetScoreSheetInningBase(g);
+  s.SubstitutionRequested = 0;
+  if (!IsQuickPlay(g)) {
+    if (s.SettingsWindowRequested || s.SubstitutionMenuRequested) OpenRequestedWindow(g);
+    if (s.InningValue == 6.5f && s.HalfInningStart == 1 && s.Outs == 0 && s.HomeBatting == 1 &&
+        s.TeamRuns[0] > s.TeamRuns[1])
+      PlayRallySounds(g);
+  }
+  if (s.GameStarted == 0) CopyStartingLineups(g);
+  s.GameStarted = 1;
+  return LoopStep::AwaitDefenseDecision;
+}
+
+LoopStep AwaitDefenseDecision(Game& g) {
+  GameState& s = g.state;
+  const bool quick = IsQuickPlay(g);
+  if (g.screen.CloseRequested()) return LoopStep::CloseRequested;
+  if (!quick) {
+    g.screen.SetCardCoversVisible(s.HidePlayerCardsOn);
+    g.screen.ShowDefensePanel();
+    g.screen.ShowScoreboard();
+  }
+  g.screen.ProcessEvents();
+  s.NormalPlayChosen = false;
+  if (s.ResumeMarker != 1) {
+    s.ResumeMarker = 100;
+    SaveGameState(s, g.dataRoot);
+  }
+  if (!quick) {
+    g.screen.ShowDecisionCaption(DecisionPanel::Defense, "");
+    g.screen.ShowDecisionCaption(DecisionPanel::Offense, "");
+    if (s.DecisionLetter != "W") g.screen.RefreshGameScreen();
+  }
+  s.DecisionLetter.clear();
+  s.ToolbarInterrupt = 0;
+  s.SubstitutionRequested = 0;
+
+  const int fielding = FieldingSide(s);
+  const bool fielderHuman = !ComputerManaged(s, fielding);
+  if (fielderHuman) {
+    auto& marks = s.PositionWarnings[fielding];
+    if (!marks[3] && CheckOutOfPosition(g)) {
+      for (int m = 1; m <= 3; ++m)
+        if (!marks[m]) {
+          marks[m] = true;
+          break;
+        }
+    }
+    s.HalfInningStart = 0;
+    EnableDecisionButtons(g, true, true, false);
+    ApplyDecisionInput(s, g.screen.WaitForDecisionClick(DecisionPanel::Defense));
+    EnableDecisionButtons(g, true, false, false);
+    if (g.screen.CloseRequested()) return LoopStep::CloseRequested;
+    if (s.NormalPlayChosen) s.DecisionLetter = "D";
+    const std::string& letter = s.DecisionLetter;
+    if (letter == "D" || letter == "F" || letter == "I" || letter == "Z") {
+      if (IsPitcherReplacementNeeded(g)) {
+        g.screen.ShowMessage(SideName(s, fielding) + " need to replace your pitcher", "TVR");
+        return LoopStep::AwaitDefenseDecision;
+      }
+      if (letter != "D") return LoopStep::DispatchOffenseDecision;
+      if (s.InfieldIn != 1 && !s.CornersIn) ShowDefenseChoice(g, "Normal Infield");
+      return LoopStep::AwaitOffenseDecision;
+    }
+    if (letter == "E") return TryTakeBack(g).value_or(LoopStep::AwaitDefenseDecision);
+    if (letter == "W") {
+      AnnounceWeatherOnRequest(g);
+      return LoopStep::AwaitDefenseDecision;
+    }
+    if (letter == "C") {
+      s.SubstitutionRequested = 1;
+      ManageLineups(g);
+    }
+    // "C", "X", a view that was opened, or a letter the defense does not
+    // take: the decision is asked again.
+    return LoopStep::AwaitDefenseDecision;
+  }
+
+  if (!quick) EnableDecisionButtons(g, false, false, false);
+  if (IsOlderSeason(g))
+    DecideCmDefenseOlderSeasons(g);
+  else
+    DecideCmDefense(g);
+  if (!s.DecisionLetter.empty()) return LoopStep::DispatchOffenseDecision;
+  if (s.InfieldIn != 1 && !s.CornersIn) ShowDefenseChoice(g, "Normal Infield");
+  return LoopStep::AwaitOffenseDecision;
+}
+
+LoopStep AwaitOffenseDecision(Game& g) {
+  GameState& s = g.state;
+  s.DecisionLetter.clear();
+  s.ToolbarInterrupt = 0;
+  s.SubstitutionRequested = 0;
+  const int batting = BattingSide(s);
+  if (!ComputerManaged(s, batting)) {
+    EnableDecisionButtons(g, true, false, true);
+    if (s.NormalPlayChosen)
+      s.DecisionLetter = "H";
+    else
+      ApplyDecisionInput(s, g.screen.WaitForDecisionClick(DecisionPanel::Offense));
+    EnableDecisionButtons(g, true, false, false);
+    if (g.screen.CloseRequested()) return LoopStep::CloseRequested;
+    const std::string& letter = s.DecisionLetter;
+    if (letter == "C") {
+      s.SubstitutionRequested = 1;
+      ManageLineups(g);
+      return LoopStep::AwaitDefenseDecision;
+    }
+    if (letter == "X") return LoopStep::AwaitDefenseDecision;
+    if (letter == "E") return TryTakeBack(g).value_or(LoopStep::AwaitDefenseDecision);
+    if (letter == "W") {
+      AnnounceWeatherOnRequest(g);
+      return LoopStep::AwaitOffenseDecision;
+    }
+    if (s.ToolbarInterrupt == 1) return LoopStep::AwaitDefenseDecision;
+    return LoopStep::DispatchOffenseDecision;
+  }
+  if (!IsQuickPlay(g)) EnableDecisionButtons(g, false, false, false);
+  DecideCmOffense(g);
+  return LoopStep::DispatchOffenseDecision;
+}
+
+LoopStep DispatchOffenseDecision(Game& g) {
+  GameState& s = g.state;
+  const bool quick = IsQuickPlay(g);
+  RecordBatterFacingPitcher(g);
+  ClearUndoMarks(g);
+  SaveGameStateBackup(s, g.dataRoot);
+  if (!quick) EnableDecisionButtons(g, false, false, false);
+
+  const std::string letter = s.DecisionLetter;
+  const int batting = BattingSide(s);
+  const int fielding = 1 - batting;
+  if (letter == "H") {
+    if (!quick) ShowOffenseChoice(g, s.RunOnContact ? "Run On Contact" : "Hit Away");
+    if (s.StealCheckDone != 1 && CheckAutoSteal(g)) {
+      ShowOffenseChoice(g, "Auto Steal");
+      s.AutoStealActive = true;
+      ResolveStealAttempt(g);
+      if (s.StealAttemptMade == 1) {
+        s.DecisionLetter.clear();
+        if (!quick) {
+          ClearDicePictures(g);
+          g.screen.ClearAnnouncerLog();
+        }
+        ChargePlayError(g);
+        if (s.GameOver == 1) return AfterGameOver(g);
+        if (s.InningEndedOnBases) {
+          s.InningEndedOnBases = false;
+          s.StrikeoutOnPlayFlag = 0;
+          s.NormalPlayChosen = false;
+          s.StealCheckDone = 0;
+          return LoopStep::NextBatter;
+        }
+        s.StealCheckDone = 0;
+        return LoopStep::AwaitDefenseDecision;
+      }
+      if (!quick) {
+        g.screen.RefreshGameScreen();
+        g.screen.ClearAnnouncerLog();
+        ClearDicePictures(g);
+      }
+      ChargePlayError(g);
+      return LoopStep::AwaitOffenseDecision;
+    }
+    s.StealCheckDone = 0;
+    AddBatterAtBat(g);
+  } else if (letter == "R") {
+    ShowOffenseChoice(g, "Hit and Run");
+    if (!ConfirmCmChoice(g, batting)) return LoopStep::AwaitDefenseDecision;
+    s.StealCheckDone = 0;
+    AddBatterAtBat(g);
+    s.HitAndRunOn = 1;
+  } else if (letter == "C") {
+    if (s.CmOffensiveSubPending == 1) ShowOffenseChoice(g, "Offensive Sub");
+    if (s.CmSubstitutionPending == 1) ShowDefenseChoice(g, "Defensive Sub");
+    s.StealCheckDone = 0;
+    ManageLineups(g);
+    if (s.CmOffensiveSubPending == 1) {
+      s.CmOffensiveSubPending = 0;
+      return LoopStep::AwaitDefenseDecision;
+    }
+    if (s.CmSubstitutionPending == 1) {
+      s.CmSubstitutionPending = 0;
+      return LoopStep::AwaitDefenseDecision;
+    }
+  } else if (letter == "B") {
+    UpdateBaseState(g);
+    ShowOffenseChoice(g, "Bunt");
+    if (!ConfirmCmChoice(g, batting)) return LoopStep::AwaitDefenseDecision;
+    s.StealCheckDone = 0;
+    AddBatterAtBat(g);
+    ResolveBunt(g);
+    if (!quick) CheckGameOverAndYield(g);
+    CheckGameOver(g);
+    if (s.GameOver == 1) return AfterGameOver(g);
+    ClearDicePictures(g);
+    ChargePlayError(g);
+    s.NormalPlayChosen = false;
+    return LoopStep::NextBatter;
+  } else if (letter == "S") {
+    s.StealChosenByManager = !ComputerManaged(s, batting) || SemiComputer(s, batting);
+    UpdateBaseState(g);
+    if (!s.AutoStealActive || s.StealChosenByManager)
+      ShowOffenseChoice(g, "Steal");
+    else
+      ShowOffenseChoice(g, "Auto Steal");
+    if (!ConfirmCmChoice(g, batting)) return LoopStep::AwaitDefenseDecision;
+    ResolveStealAttempt(g);
+    s.StealChosenByManager = false;
+    if (s.GameOver == 1) return AfterGameOver(g);
+    if (s.InningEndedOnBases) {
+      s.InningEndedOnBases = false;
+      s.StrikeoutOnPlayFlag = 0;
+      ClearDicePictures(g);
+      s.NormalPlayChosen = false;
+      return LoopStep::NextBatter;
+    }
+    s.DecisionLetter.clear();
+    ClearDicePictures(g);
+    ChargePlayError(g);
+    return LoopStep::AwaitDefenseDecision;
+  } else if (letter == "I") {
+    ShowDefenseChoice(g, "Intentional Walk");
+    if (!ConfirmCmChoice(g, batting)) return LoopStep::AwaitDefenseDecision;
+    s.StealCheckDone = 0;
+    AddBatterAtBat(g);
+    RecordBatterFacingPitcher(g);
+    ResolveIntentionalWalk(g);
+    return LoopStep::EndPlateAppearance;
+  } else if (letter == "F") {
+    ShowDefenseChoice(g, "Infield In");
+    if (!ConfirmCmChoice(g, fielding)) return LoopStep::AwaitDefenseDecision;
+    s.InfieldIn = 1;
+    return LoopStep::AwaitOffenseDecision;
+  } else if (letter == "Z") {
+    ShowDefenseChoice(g, "Corners In");
+    if (!ConfirmCmChoice(g, fielding)) return LoopStep::AwaitDefenseDecision;
+    s.CornersIn = true;
+    return LoopStep::AwaitOffenseDecision;
+  }
+
+  s.RangeCheckMark = 0;
+  if (!quick && s.VisitorComputerManaged && s.HomeComputerManaged)
+    for (int i = 0; i < 3; ++i) WaitChartDelay(g);
+  return LoopStep::ResolvePlateAppearance;
+}
+
+LoopStep EndPlateAppearance(Game& g) {
+  GameState& s = g.state;
+  const bool quick = IsQuickPlay(g);
+  if (s.HalfInningStart == 1) s.OneTwoThreeInning = false;
+  if (!quick) CheckGameOverAndYield(g);
+  for (int i = 1; i <= 9; ++i) s.PlayEventFlags[i] = 0;
+  ChargePlayError(g);
+  ClearCurrentPlay(g);
+  if (!quick) {
+    g.screen.ClearAnnouncerLog();
+    g.screen.ShowDecisionCaption(DecisionPanel::Defense, "");
+    g.screen.ShowDecisionCaption(DecisionPanel::Offense, "");
+    g.screen.CloseChart();
+    g.screen.ClearPitcherSheetHighlight();
+    ClearDicePictures(g);
+  }
+  RecordPitcherFacedBySlot(g);
+  CheckGameOver(g);
+  // The line score is kept in every mode, so a quick game's files hold it too.
+  UpdateLineScore(g);
+  if (quick && !s.OutOfTownFlag) g.screen.RefreshQuickPlayLinescore();
+  if (s.GameOver == 1) return AfterGameOver(g);
+  return LoopStep::NextBatter;
+}
+
+LoopStep RunLoopStep(Game& g, LoopStep step) {
+  switch (step) {
+    case LoopStep::NextBatter:
+      return NextBatter(g);
+    case LoopStep::AwaitDefenseDecision:
+      return AwaitDefenseDecision(g);
+    case LoopStep::AwaitOffenseDecision:
+      return AwaitOffenseDecision(g);
+    case LoopStep::DispatchOffenseDecision:
+      return DispatchOffenseDecision(g);
+    case LoopStep::ResolvePlateAppearance:
+      ResolvePlateAppearance(g);
+      return LoopStep::EndPlateAppearance;
+    case LoopStep::EndPlateAppearance:
+      return EndPlateAppearance(g);
+    case LoopStep::GameOverHold:
+      if (g.screen.CloseRequested()) return LoopStep::CloseRequested;
+      if (EndGame(g)) return LoopStep::ProgramEnds;
+      return IsQuickPlay(g) ? LoopStep::GameOverInMenu : LoopStep::GameOverHold;
+    case LoopStep::ProgramEnds:
+    case LoopStep::GameOverInMenu:
+    case LoopStep::CloseRequested:
+      return step;
+  }
+  return step;
+}
+
+LoopOutcome RunPlateAppearanceLoop(Game& g, LoopStep step) {
+  for (;;) {
+    switch (step) {
+      case LoopStep::ProgramEnds:
+        return LoopOutcome::ProgramEnds;
+      case LoopStep::GameOverInMenu:
+        return LoopOutcome::GameOverInMenu;
+      case LoopStep::CloseRequested:
+        return LoopOutcome::CloseRequested;
+      default:
+        step = RunLoopStep(g, step);
+    }
+  }
+}
+
+}  // namespace tvr

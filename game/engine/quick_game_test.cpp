@@ -1,0 +1,257 @@
+// Whole quick games of the demo season, played in process with no display.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <unistd.h>
+
+#include "common/database.h"
+#include "common/file_io.h"
+#include "common/game_state_file.h"
+#include "common/player_files.h"
+#include "common/program_launcher.h"
+#include "common/random_source.h"
+#include "game/engine/game.h"
+#include "game/engine/headless_screen.h"
+#include "game/engine/plate_appearance_loop.h"
+#include "game/engine/startup.h"
+#include "game/engine/take_back.h"
+#include "seasondata/demo_season.h"
+#include "seasondata/scheduled_game.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingLauncher : public ProgramLauncher {
+ public:
+  LaunchResult Launch(std::string_view programName) override {
+    launched.emplace_back(programName);
+    LaunchResult r;
+    r.status = LaunchResult::Status::Skipped;
+    return r;
+  }
+  std::vector<std::string> launched;
+};
+
+// Notes how deep the stack is each time the loop lets events run, once per
+// decision: a loop that recursed would go deeper with every batter.
+class DepthScreen : public HeadlessScreen {
+ public:
+  void ProcessEvents() override {
+    auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    if (first == 0) first = here;
+    lowest = lowest == 0 ? here : std::min(lowest, here);
+    last = here;
+  }
+  uintptr_t first = 0, lowest = 0, last = 0;
+};
+
+class QuickGame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = new fs::path(fs::temp_directory_path() / ("tvr_quick_game_" + std::to_string(::getpid())));
+    fs::remove_all(*root_);
+    demo::DemoSeasonOptions options;
+    options.seed = 11;
+    options.years = {1995, 1977, 1956};
+    demo::MakeDemoSeason(*root_, options);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*root_);
+    delete root_;
+  }
+  static const fs::path& Root() { return *root_; }
+
+  static fs::path* root_;
+};
+fs::path* QuickGame::root_ = nullptr;
+
+struct PlayedGame {
+  LoopOutcome outcome;
+  GameState state;
+  std::vector<std::string> launched;
+  int plateAppearances = 0;
+  std::string accountingFault;  // empty when every batter was accounted for
+  uintptr_t depthFirst = 0, depthLowest = 0, depthLast = 0;
+};
+
+// A game ends only where its result is decided: the home side ahead in or
+// after a top half from the 9th inning on, the visitors ahead once a bottom
+// half from the 9th on is over, or the 30-inning stop.
+bool EndedWhereDecided(const GameState& s) {
+  const float inning = s.InningValue;
+  const bool bottomHalf = inning - static_cast<float>(static_cast<int>(inning)) == 0.5f;
+  if (inning == 30.0f) return true;
+  if (s.TeamRuns[1] > s.TeamRuns[0]) return bottomHalf && inning >= 8.5f;
+  if (s.TeamRuns[0] > s.TeamRuns[1]) return !bottomHalf && inning >= 9.0f && s.Outs == 0;
+  return false;
+}
+
+int RunnersOnBase(const GameState& s) {
+  return (s.RunnerOnFirst != 0) + (s.RunnerOnSecond != 0) + (s.RunnerOnThird != 0);
+}
+
+// Plays the prepared game step by step. After every plate appearance the
+// batters of the half-inning must all be on base, scored or out (or left on
+// base once it ends).
+PlayedGame Play(const fs::path& root, uint64_t seed) {
+  SeededRandom rng(seed), wording(seed + 1);
+  DepthScreen screen;
+  RecordingLauncher launcher;
+  Database db(root / "TVR.db");
+  Game g(rng, wording, screen);
+  g.dataRoot = root;
+  g.database = &db;
+  g.launcher = &launcher;
+  PlayedGame out{};
+  LoopStep step = PrepareGame(g);
+  float halfInning = g.state.InningValue;
+  int batting = g.state.VisitorBatting == 1 ? 0 : 1;
+  int runsAtHalfStart = g.state.TeamRuns[batting];
+  int batters = 0;
+  for (int guard = 0; guard < 100000; ++guard) {
+    if (step == LoopStep::ProgramEnds || step == LoopStep::GameOverInMenu || step == LoopStep::CloseRequested) break;
+    const LoopStep before = step;
+    const bool bunt = step == LoopStep::DispatchOffenseDecision && g.state.DecisionLetter == "B";
+    step = RunLoopStep(g, step);
+    // A plate appearance ends at EndPlateAppearance, or straight after a bunt.
+    const bool ended = before == LoopStep::EndPlateAppearance || (bunt && step == LoopStep::NextBatter);
+    if (!ended) continue;
+    ++batters;
+    ++out.plateAppearances;
+    const GameState& s = g.state;
+    const int runs = s.TeamRuns[batting] - runsAtHalfStart;
+    if (s.InningValue != halfInning) {
+      const int leftOnBase = batters - runs - 3;
+      if (leftOnBase < 0 || leftOnBase > 3)
+        out.accountingFault = "half-inning " + std::to_string(halfInning) + ": " + std::to_string(batters) +
+                              " batters, " + std::to_string(runs) + " runs, 3 outs";
+      halfInning = s.InningValue;
+      batting = s.VisitorBatting == 1 ? 0 : 1;
+      runsAtHalfStart = s.TeamRuns[batting];
+      batters = 0;
+    } else if (batters != runs + s.Outs + RunnersOnBase(s)) {
+      out.accountingFault = "inning " + std::to_string(halfInning) + ": " + std::to_string(batters) + " batters, " +
+                            std::to_string(runs) + " runs, " + std::to_string(s.Outs) + " outs, " +
+                            std::to_string(RunnersOnBase(s)) + " on base";
+    }
+    if (!out.accountingFault.empty()) break;
+  }
+  out.outcome = step == LoopStep::ProgramEnds ? LoopOutcome::ProgramEnds : LoopOutcome::CloseRequested;
+  out.state = g.state;
+  out.launched = launcher.launched;
+  out.depthFirst = screen.first;
+  out.depthLowest = screen.lowest;
+  out.depthLast = screen.last;
+  return out;
+}
+
+TEST_F(QuickGame, PlaysToTheEndAndTheFilesAddUp) {
+  const auto prepared = demo::PrepareScheduledGame(Root(), 1, 1, 2);
+  const PlayedGame game = Play(Root(), 1234);
+  ASSERT_TRUE(game.accountingFault.empty()) << game.accountingFault;
+  EXPECT_EQ(game.outcome, LoopOutcome::ProgramEnds);
+  ASSERT_EQ(game.launched, std::vector<std::string>{"DERIZOZ"});
+
+  GameState saved;
+  LoadGameState(saved, Root());
+  EXPECT_EQ(saved.GameOver, 1);
+  EXPECT_EQ(saved.ResumeMarker, 0);
+  EXPECT_NE(saved.TeamRuns[0], saved.TeamRuns[1]);
+  EXPECT_TRUE(EndedWhereDecided(saved)) << saved.InningValue;
+
+  int lineVisitor = 0, lineHome = 0;
+  for (int i = 1; i <= 30; ++i) {
+    lineVisitor += saved.VisitorLineScore[i];
+    lineHome += saved.HomeLineScore[i];
+  }
+  EXPECT_EQ(lineVisitor, saved.TeamRuns[0]);
+  EXPECT_EQ(lineHome, saved.TeamRuns[1]);
+
+  // The players' game parts add up to the team totals.
+  const fs::path season = *SeasonFolderPath(Root(), saved.SeasonFolder);
+  struct Totals {
+    int runs = 0, hits = 0, walks = 0, strikeouts = 0, outsMade = 0;
+    int walksAllowed = 0, strikeoutsAllowed = 0, hitsAllowed = 0;
+    float innings = 0;
+  };
+  auto totals = [&](const std::string& team) {
+    Totals t;
+    const auto roster = ReadRoster(PlayerFileName(season, team, TeamFile::Roster));
+    for (const auto& p : roster.Hitters) {
+      const auto b = ReadBattingRecord(PlayerFileName(season, team, p.BatterCode, PlayerFile::Batting));
+      t.runs += b.GameRunsScored;
+      t.hits += b.GameSingles + b.GameDoubles + b.GameTriples + b.GameHomeRuns;
+      t.walks += b.GameWalks;
+      t.strikeouts += b.GameStrikeouts;
+    }
+    for (const auto& p : roster.Pitchers) {
+      const auto r = ReadPitchingRecord(PlayerFileName(season, team, p.PitcherCode, PlayerFile::Pitching));
+      t.innings += r.GameInningsPitched;
+      t.walksAllowed += r.GameWalks;
+      t.strikeoutsAllowed += r.GameStrikeouts;
+      t.hitsAllowed += r.GameSinglesAllowed + r.GameDoublesAllowed + r.GameTriplesAllowed + r.GameHomeRunsAllowed;
+    }
+    return t;
+  };
+  const Totals visitors = totals(prepared.visitorTeam), home = totals(prepared.homeTeam);
+  EXPECT_EQ(visitors.runs, saved.TeamRuns[0]);
+  EXPECT_EQ(home.runs, saved.TeamRuns[1]);
+  EXPECT_EQ(visitors.hits, saved.VisitorHits);
+  EXPECT_EQ(home.hits, saved.HomeHits);
+  EXPECT_EQ(visitors.hits, home.hitsAllowed);
+  EXPECT_EQ(home.hits, visitors.hitsAllowed);
+  EXPECT_EQ(visitors.walks, home.walksAllowed);
+  EXPECT_EQ(home.walks, visitors.walksAllowed);
+  EXPECT_EQ(visitors.strikeouts, home.strikeoutsAllowed);
+  EXPECT_EQ(home.strikeouts, visitors.strikeoutsAllowed);
+
+  // Three outs in every completed half-inning: the outs the pitchers got
+  // are three per half-inning ended plus those of an unfinished last one.
+  const int halfInningsEnded = static_cast<int>(std::lround(saved.InningValue * 2));
+  const int outs = static_cast<int>(std::lround((visitors.innings + home.innings) * 3));
+  EXPECT_EQ(outs, halfInningsEnded * 3 + saved.Outs);
+}
+
+TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
+  const int games = 1000;
+  int failures = 0;
+  for (int i = 0; i < games && failures < 5; ++i) {
+    const int code = (i % 3 == 0) ? 1 : (i % 3 == 1) ? 15 : 22;
+    demo::PrepareScheduledGame(Root(), code, 1 + (i / 3) % 40, 2);
+    const PlayedGame game = Play(Root(), 1000 + i);
+    int lineVisitor = 0, lineHome = 0;
+    for (int inning = 1; inning <= 30; ++inning) {
+      lineVisitor += game.state.VisitorLineScore[inning];
+      lineHome += game.state.HomeLineScore[inning];
+    }
+    const bool lineScoreAddsUp = lineVisitor == game.state.TeamRuns[0] && lineHome == game.state.TeamRuns[1];
+    const bool ok = game.outcome == LoopOutcome::ProgramEnds && game.accountingFault.empty() && lineScoreAddsUp &&
+                    EndedWhereDecided(game.state) &&
+                    game.state.GameOver == 1 && game.depthLast == game.depthFirst &&
+                    game.depthFirst - game.depthLowest < 64 * 1024;
+    if (!ok) {
+      ++failures;
+      ADD_FAILURE() << "game " << i << " (code " << code << "): " << game.accountingFault << " over "
+                    << game.state.GameOver << " line score " << lineVisitor << "-" << lineHome << " for "
+                    << game.state.TeamRuns[0] << "-" << game.state.TeamRuns[1] << " at " << game.state.InningValue
+                    << " stack " << (game.depthFirst - game.depthLast);
+    }
+    // The next game starts from clean game parts, as after posting.
+    SeededRandom rng(1), wording(2);
+    HeadlessScreen screen;
+    Game g(rng, wording, screen);
+    g.dataRoot = Root();
+    LoadGameState(g.state, Root());
+    if (auto folder = SeasonFolderPath(Root(), g.state.SeasonFolder)) g.seasonFolder = *folder;
+    DeleteCurrentGameStats(g);
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
+}  // namespace tvr

@@ -1,0 +1,103 @@
+#include "game/engine/startup.h"
+
+#include "common/file_io.h"
+#include "common/game_state_file.h"
+#include "game/cards/ballpark_card.h"
+#include "game/engine/loop_services.h"
+#include "game/engine/outs.h"
+#include "game/engine/play_speed.h"
+#include "game/engine/take_back.h"
+
+namespace tvr {
+
+namespace {
+
+void LoadStartData(Game& g) {
+  LoadGameStartData(g);
+  if (g.database == nullptr) throw std::logic_error("GAME started without its database");
+  LoadBallParkCard(*g.database, g.state.HomeTeamName, g.state.LeagueSeasonCode, g.state.HomeLeague, g.ParkCard);
+}
+
+// Start-up's lineup check: where a person can put a lineup right the Hitter
+// Substitution window opens for the side named; in quick play nobody can,
+// so GAME ends with the message instead of asking for ever.
+void CheckLineupsUntilTheyPass(Game& g) {
+  for (int attempt = 0;; ++attempt) {
+    const std::string side = CheckStartingLineups(g);
+    if (side.empty()) return;
+    if (IsQuickPlay(g) || attempt >= 100)
+      throw LineupError("The " + std::string(side == "Visitor" ? "visitors'" : "home") + " lineup (" +
+                        TrimBlanks(side == "Visitor" ? g.state.VisitorTeamName : g.state.HomeTeamName) +
+                        ") is not complete; the game cannot start.");
+    g.state.CurrentSide = side == "Visitor" ? 0 : 1;
+    if (!g.screen.ShowHitterSubstitutionWindow(g.state.CurrentSide)) 
+      throw LineupError("The " + side + " lineup was not completed; the game cannot start.");
+  }
+}
+
+}  // namespace
+
+LoopStep PrepareGame(Game& g) {
+  GameState& s = g.state;
+  SizeUndoLists(g);
+  ClearSignalSlots(g);
+  LoadGameState(s, g.dataRoot);
+  if (auto folder = SeasonFolderPath(g.dataRoot, s.SeasonFolder)) g.seasonFolder = *folder;
+  s.ChartNumber = 0;
+  if (s.GameStarted == 0) {
+    s.VisitorBattingSlot = 0;
+    s.HomeBattingSlot = 0;
+    s.HalfInningStart = 1;
+    s.VisitorBatting = 1;
+    s.HomeBatting = 0;
+  }
+  const PlaySpeeds speeds = ReadPlaySpeed(g.dataRoot);
+  s.AnnouncerSpeed = speeds.Announcer;
+  s.ChartSpeed = speeds.Chart;
+  const bool quickMode = s.GameMode >= 2 && s.GameMode <= 5;
+  if (!speeds.Problem.empty() && !quickMode) g.screen.ShowMessage(speeds.Problem, "TVR");
+  if (quickMode) {
+    s.AnnouncerSpeed = 1;
+    s.ChartSpeed = 1;
+    s.VisitorComputerManaged = true;
+    s.HomeComputerManaged = true;
+    s.VisitorSemiComputer = false;
+    s.HomeSemiComputer = false;
+    s.ResumeMarker = 1;
+  }
+
+  if (s.ResumeMarker == 100 && s.GameStarted == 1) {
+    if (!IsQuickPlay(g)) {
+      LoadStartData(g);
+      if (!s.OutOfTownFlag) g.screen.ShowMainWindow();
+      g.screen.RefreshGameScreen();
+      if (s.SettingsWindowRequested || s.SubstitutionMenuRequested) OpenRequestedWindow(g);
+    }
+    s.ResumeMarker = 0;
+    return LoopStep::AwaitDefenseDecision;
+  }
+
+  LoadStartData(g);
+  if (s.BoardGameFlag) {
+    s.ResumeMarker = 1;
+    ManageLineups(g);
+  }
+  if (s.SettingsAnswered != 1 && !IsQuickPlay(g)) {
+    if (s.GameMode == 1 && s.OutOfTownFlag) {
+      s.OutOfTownFlag = false;
+      s.OutOfTownScoreboardOn = true;
+    }
+    g.screen.ShowSettingsExitWindow();
+    if (g.screen.CloseRequested()) return LoopStep::CloseRequested;
+  }
+  if (s.LineupsLoaded == 0) {
+    ManageLineups(g);
+    CheckLineupsUntilTheyPass(g);
+  }
+  if (!IsQuickPlay(g) && !s.OutOfTownFlag) g.screen.ShowMainWindow();
+  return LoopStep::NextBatter;
+}
+
+LoopOutcome StartGameProgram(Game& g) { return RunPlateAppearanceLoop(g, PrepareGame(g)); }
+
+}  // namespace tvr

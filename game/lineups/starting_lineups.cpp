@@ -1,0 +1,291 @@
+#include "game/lineups/starting_lineups.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "common/card_files.h"
+#include "common/database.h"
+#include "common/file_io.h"
+#include "common/player_files.h"
+#include "common/schedule_files.h"
+#include "common/weather_record.h"
+#include "game/engine/loop_services.h"
+#include "game/engine/season_rules.h"
+#include "game/engine/startup.h"
+#include "game/lineups/automatic_lineups.h"
+#include "game/lineups/starting_pitchers.h"
+
+namespace tvr {
+
+namespace {
+
+constexpr int16_t kPitcherPosition = 1;
+constexpr int kLastSeasonCode = 22;
+
+bool UsesStoredLineups(const GameState& s) {
+  const bool seasonUsesThem = s.LeagueSeasonCode >= 1 && s.LeagueSeasonCode <= kLastSeasonCode &&
+                              s.ActualLineupFlags[s.LeagueSeasonCode];
+  return seasonUsesThem && !s.NonScheduledGameFlag && !s.InterleagueFlag && !s.AllStarGameFlag;
+}
+
+std::string WithoutApostrophes(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '\''), text.end());
+  return text;
+}
+
+Database& GameDatabase(Game& g) {
+  if (g.database == nullptr) throw std::logic_error("GAME has no database open for the stored lineups");
+  return *g.database;
+}
+
+// `PlaceStoredLineupBatter`: the slot's position and, when the roster knows
+// the name, its player; a name it does not know is reported and flagged.
+void PlaceStoredLineupBatter(Game& g, LineupSide side, const std::string& team, const std::string& name, int slot,
+                             int16_t position) {
+  GameState& s = g.state;
+  SidePositions(s, side)[slot] = position;
+  std::string code = name;
+  if (FindRosterPlayerByCardName(g, team, code)) {
+    SideLineup(s, side)[slot] = code;
+    if (position == kPitcherPosition) {
+      SidePitcher(s, side) = code;
+      LoadStarterRosterData(g, side, team, code);
+    }
+    return;
+  }
+  (position == kPitcherPosition ? SideStarterMissing(s, side) : SideHittersMissing(s, side)) = true;
+  g.screen.ShowMessageBox(WithoutApostrophes(name) + " is not on the " + team + " roster", "GAME",
+                          GameScreen::MessageIcon::Information);
+}
+
+// One side's row of the table; false when the table has none.
+bool LoadStoredSide(Game& g, LineupSide side, int gameNumber) {
+  GameState& s = g.state;
+  const std::string team = SideTeam(s, side);
+  Database& db = GameDatabase(g);
+  std::optional<DbRow> row;
+  // Both leagues of the 2004 season keep their lineups together.
+  if (s.LeagueSeasonCode == 13 || s.LeagueSeasonCode == 14)
+    row = db.QueryFirst(
+        "SELECT * FROM Lineups WHERE (SeasonLeague = 13 OR SeasonLeague = 14) AND Game = ? AND Team = ? "
+        "ORDER BY rowid LIMIT 1",
+        {int64_t{gameNumber}, team}, "Lineups");
+  else
+    row = db.QueryFirst("SELECT * FROM Lineups WHERE SeasonLeague = ? AND Game = ? AND Team = ? ORDER BY rowid LIMIT 1",
+                        {int64_t{s.LeagueSeasonCode}, int64_t{gameNumber}, team}, "Lineups");
+  if (!row) return false;
+
+  s.GameDate = row->OptionalText("GameDate").value_or("");
+  bool pitcherBats = false;
+  for (int slot = 1; slot <= 9; ++slot) {
+    const std::string n = std::to_string(slot);
+    const auto position = static_cast<int16_t>(row->OptionalInt("Pos" + n).value_or(0));
+    pitcherBats = pitcherBats || position == kPitcherPosition;
+    PlaceStoredLineupBatter(g, side, team, row->OptionalText("Bat" + n).value_or(""), slot, position);
+  }
+  // A designated-hitter lineup names its starter apart.
+  if (!pitcherBats) {
+    std::string pitcher = row->OptionalText("Pitcher").value_or("");
+    if (FindRosterPlayerByCardName(g, team, pitcher)) {
+      SidePitcher(s, side) = pitcher;
+      LoadStarterRosterData(g, side, team, pitcher);
+    } else {
+      SideStarterMissing(s, side) = true;
+    }
+  }
+  return true;
+}
+
+std::string TeamOf(GameState& s, LineupSide side) { return TrimBlanks(SideTeam(s, side)); }
+
+// Opens a completion window for the side; in quick play, or when no window
+// can open, nobody can complete the lineup and the game cannot start.
+void CompleteSide(Game& g, LineupSide side, bool pitcher, const std::string& problem) {
+  GameState& s = g.state;
+  const std::string message =
+      "The " + SideWords(side) + " lineup (" + TeamOf(s, side) + ") cannot be completed: " + problem;
+  if (IsQuickPlay(g)) throw LineupError(message);
+  s.CurrentSide = SideNumber(side);
+  const bool shown = pitcher ? g.screen.ShowPitcherSubstitutionWindow(s.CurrentSide)
+                             : g.screen.ShowHitterSubstitutionWindow(s.CurrentSide);
+  if (!shown) throw LineupError(message);
+}
+
+void BuildStartingLineups(Game& g) {
+  GameState& s = g.state;
+  if (!UsesStoredLineups(s)) {
+    // The starters first: each lineup file is chosen by the hand of the
+    // starter it faces.
+    for (LineupSide side : {LineupSide::Visitors, LineupSide::Home}) {
+      ChooseStartingPitcher(g, side);
+      if (TrimBlanks(SidePitcher(s, side)).empty()) CompleteSide(g, side, true, "it has no pitcher who can start.");
+    }
+    s.CurrentSide = 1;
+    LoadLineupFile(g, LineupSide::Visitors);
+    s.CurrentSide = 0;
+    LoadLineupFile(g, LineupSide::Home);
+  } else {
+    LoadStoredLineups(g);
+    const struct {
+      LineupSide side;
+      bool pitcher;
+    } windows[] = {{LineupSide::Visitors, true},
+                   {LineupSide::Visitors, false},
+                   {LineupSide::Home, true},
+                   {LineupSide::Home, false}};
+    for (const auto& w : windows) {
+      const bool missing = w.pitcher ? SideStarterMissing(s, w.side) : SideHittersMissing(s, w.side);
+      if (missing)
+        CompleteSide(g, w.side, w.pitcher,
+                     w.pitcher ? "its starting pitcher is not on the roster." : "a player is not on the roster.");
+    }
+    s.VisitorStarterMissing = s.VisitorHittersMissing = s.HomeStarterMissing = s.HomeHittersMissing = false;
+  }
+  // A side without any pitcher cannot take the field.
+  for (LineupSide side : {LineupSide::Visitors, LineupSide::Home}) {
+    if (!TrimBlanks(SidePitcher(s, side)).empty()) continue;
+    CompleteSide(g, side, true, "it has no starting pitcher.");
+    if (TrimBlanks(SidePitcher(s, side)).empty())
+      throw LineupError("The " + SideWords(side) + " lineup (" + TeamOf(s, side) + ") has no starting pitcher.");
+  }
+
+  ApplyTemperatureToVisitorPitcher(g);
+  ApplyTemperatureToHomePitcher(g);
+  StartPlayersUsedLists(g);
+
+  if (s.GameMode >= 2 && s.GameMode <= 5) return;
+  if (IsQuickPlay(g) && !s.BoardGameFlag) return;
+  g.screen.ShowSubstitutionMenu();
+}
+
+void AddTemperature(Game& g, float& endurance) {
+  const GameState& s = g.state;
+  const WeatherRecord weather =
+      ReadWeatherRecord(WeatherFilePath(g.seasonFolder, s.HomeTeamName), s.LeagueSeasonCode);
+  endurance += weather.TemperatureEnduranceAdjustment;
+}
+
+}  // namespace
+
+void ManageLineups(Game& g) {
+  GameState& s = g.state;
+  if (s.GameStarted == 0) {
+    BuildStartingLineups(g);
+    return;
+  }
+  if (s.SubstitutionRequested == 1) {
+    if (!IsQuickPlay(g)) g.screen.ShowSubstitutionMenu();
+    return;
+  }
+  // TODO: the replacements that rare plays ask for (ejection, injury, a
+  // long delay) and the computer manager's pending substitution or pitching
+  // change, with the Computer Manager window.
+}
+
+void LoadStoredLineups(Game& g) {
+  GameState& s = g.state;
+  const AutoSeriesRecord series = ReadAutoSeries(AutoSeriesFile(g.seasonFolder), s.LeagueSeasonCode);
+  const int gameNumber = series.NextGameNumber - 1;
+
+  std::vector<LineupSide> withoutRow;
+  for (LineupSide side : {LineupSide::Visitors, LineupSide::Home})
+    if (!LoadStoredSide(g, side, gameNumber)) withoutRow.push_back(side);
+
+  // A side the table lacks plays its usual lineup: the starter from the
+  // rotation, then the lineup file for the hand it faces.
+  for (LineupSide side : withoutRow) {
+    if (!IsQuickPlay(g))
+      g.screen.ShowMessageBox("No stored lineup of game " + std::to_string(gameNumber) + " for the " +
+                                  TeamOf(s, side) + "; the lineup comes from the team's lineup file.",
+                              "TVR", GameScreen::MessageIcon::Information);
+    ChooseStartingPitcher(g, side);
+  }
+  for (LineupSide side : withoutRow) {
+    s.CurrentSide = side == LineupSide::Visitors ? 1 : 0;
+    LoadLineupFile(g, side);
+  }
+}
+
+bool FindRosterPlayerByCardName(Game& g, const std::string& team, std::string& name) {
+  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const std::string wanted = WithoutApostrophes(name);
+  for (const RosterRecord& record : roster.Hitters) {
+    // A card name without a blank has no key and matches nothing.
+    const std::string key = WithoutApostrophes(GetCardNameKey(g, team, record.BatterCode));
+    if (!key.empty() && key == wanted) {
+      name = TrimBlanks(record.BatterCode);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string GetCardNameKey(Game& g, const std::string& team, const std::string& code) {
+  HitterCard card;
+  try {
+    card = ReadHitterCardFile(HitterCardPath(g.seasonFolder, team, OpposingHand::Right, TrimBlanks(code)));
+  } catch (const DataFileError&) {
+    return "";
+  } catch (const std::invalid_argument&) {
+    return "";
+  }
+  const std::string cardName = TrimBlanks(card.Name);
+  const size_t blank = cardName.find(' ');
+  if (cardName.empty() || blank == std::string::npos) return "";
+  return ToUpperAscii(cardName.substr(0, 1) + cardName.substr(blank + 1));
+}
+
+void LoadStarterRosterData(Game& g, LineupSide side, const std::string& team, const std::string& pitcher) {
+  GameState& s = g.state;
+  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const std::string wanted = TrimBlanks(pitcher);
+  for (const RosterRecord& record : roster.Pitchers) {
+    if (TrimBlanks(record.PitcherCode) != wanted) continue;
+    SidePitcherThrows(s, side) = record.PTHROWS;
+    SidePitcherEndurance(s, side) = record.PFATIGUE;
+    return;
+  }
+}
+
+void StartPlayersUsedLists(Game& g) {
+  GameState& s = g.state;
+  const bool designatedHitter = IsDesignatedHitterInUse(g);
+  if (!designatedHitter && s.GameStarted == 0) {
+    for (LineupSide side : {LineupSide::Visitors, LineupSide::Home}) {
+      auto& positions = SidePositions(s, side);
+      // The pitcher keeps the slot a stored lineup gave him; he is never put
+      // in a second slot over a batter.
+      int slot = 9;
+      for (int k = 1; k <= 9; ++k) {
+        if (positions[k] == kPitcherPosition) {
+          slot = k;
+          break;
+        }
+      }
+      SideLineup(s, side)[slot] = SidePitcher(s, side);
+      positions[slot] = kPitcherPosition;
+    }
+  }
+  s.GamePlayersUsedCount = 0;
+  auto append = [&](const std::string& name) {
+    s.GamePlayersUsedCount = static_cast<int16_t>(s.GamePlayersUsedCount + 1);
+    s.GamePlayersUsed[s.GamePlayersUsedCount] = name;
+  };
+  for (int slot = 1; slot <= 9; ++slot) append(s.VisitorLineup[slot]);
+  for (int slot = 1; slot <= 9; ++slot) append(s.HomeLineup[slot]);
+  if (designatedHitter) {
+    append(s.VisitorPitcher);
+    append(s.HomePitcher);
+  }
+  s.VisitorPitchersUsed[1] = s.VisitorPitcher;
+  s.VisitorPitchersUsedCount = 1;
+  s.HomePitchersUsed[1] = s.HomePitcher;
+  s.HomePitchersUsedCount = 1;
+}
+
+void ApplyTemperatureToVisitorPitcher(Game& g) { AddTemperature(g, g.state.VisitorPitcherEndurance); }
+
+void ApplyTemperatureToHomePitcher(Game& g) { AddTemperature(g, g.state.HomePitcherEndurance); }
+
+}  // namespace tvr

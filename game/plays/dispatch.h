@@ -1,0 +1,52 @@
+#pragma once
+// The two result dispatchers: DispatchHitCode for the hit codes (after the
+// hit was credited) and DispatchBattedBallCode for every other code. Both
+// draw the hitting flip card and read the fielder from the cell the code
+// names.
+//
+// TODO: these are the plain versions that play each code as the simplest
+// play it names, until the play routines (singles, doubles, triples, home
+// runs, deep flies, grounders, fly outs, pop-ups, line drives, foul pops,
+// range checks, errors) replace them:
+// - hits: a single, double, triple or home run ("DFH1" a double, "DFH2" a
+//   single); every runner moves up as many bases as the batter, and on a
+//   single a runner from second goes one base further and scores;
+// - outs: the batter is out, at first on a grounder, to the fielder of the
+//   cell on a fly, pop-up, liner or foul pop; only a runner on third moves,
+//   tagging up and scoring on a fly with fewer than two outs;
+// - range checks give no range play and no error is ever made;
+// - a cell that names no fielder of the family gives the family's usual
+//   fielder (shortstop, center fielder, catcher on a foul pop).
+// A code that no dispatcher knows is a DataFileError naming the card cell it
+// came from.
+
+#include <cstdint>
+
+#include "game/engine/game.h"
+
+namespace tvr {
+
+void DispatchHitCode(Game& g);
+// pitcherCardFlag: -1 for a code read from the pitcher's card, else 0.
+void DispatchBattedBallCode(Game& g, int16_t pitcherCardFlag);
+
+// Chart 24, shown and waited for, by the hit-and-run branches of the plays.
+void ShowHitAndRunChart(Game& g);
+
+// ---- Stand-ins for routines of the wild-pitch, rare-play and computer
+// manager subsystems that the card-result routes call.
+// TODO: replace each by the real routine when it lands.
+
+// TODO: the pitcher's wild-pitch rating against the catcher's range; until
+// then no wild pitch or passed ball comes from this check.
+bool CheckWildPitchPassedBall(Game& g);
+// TODO: the narration. A decision die 0..7 is a wild pitch charged to the
+// pitcher, 8..9 a passed ball charged to the catcher; every runner moves up
+// one base and a runner on third scores (unearned on a passed ball).
+void ResolveWildPitchOrPassedBall(Game& g);
+// TODO: the rare-play chart; until then a plain ground out to the shortstop.
+void RunRarePlayChart(Game& g);
+// TODO: the computer manager's infield; until then the infield stays as it is.
+void DecideCmInfieldPositioning(Game& g);
+
+}  // namespace tvr

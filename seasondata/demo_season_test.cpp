@@ -1,0 +1,275 @@
+#include "seasondata/demo_season.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <unistd.h>
+
+#include "common/card_files.h"
+#include "common/database.h"
+#include "common/file_io.h"
+#include "common/player_files.h"
+#include "common/schedule_files.h"
+#include "common/season_catalogue.h"
+#include "common/text_form.h"
+#include "common/weather_record.h"
+#include "game/cards/ballpark_card.h"
+#include "seasondata/parks.h"
+#include "seasondata/season_clubs.h"
+
+namespace tvr::demo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Data roots of the tests go to a memory file system where there is one: the
+// record writers flush every file to disk, which costs more than the making.
+fs::path ScratchBase() {
+  std::error_code ec;
+  if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
+fs::path TempRoot(const std::string& name) {
+  fs::path dir = ScratchBase() / ("tvr_demo_" + std::to_string(::getpid()) + "_" + name);
+  fs::remove_all(dir);
+  return dir;
+}
+
+// FNV-1a over every file's relative path and bytes, in path order.
+uint64_t HashTree(const fs::path& root) {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  uint64_t h = 1469598103934665603ULL;
+  auto mix = [&](std::string_view bytes) {
+    for (unsigned char c : bytes) {
+      h ^= c;
+      h *= 1099511628211ULL;
+    }
+  };
+  for (const auto& f : files) {
+    mix(fs::relative(f, root).string());
+    mix(ReadWholeFile(f));
+  }
+  return h;
+}
+
+fs::path SeasonFolderOf(const fs::path& root, int code) { return root / SeasonFolderName(*FindLeagueSeason(code)); }
+
+std::vector<int> Codes() {
+  std::vector<int> codes;
+  for (int code = 1; code <= kLeagueSeasonCount; ++code) codes.push_back(code);
+  return codes;
+}
+
+void CheckEveryClubPlaysItsSeasonLengthInAWholeSchedule(const fs::path& root) {
+  SCOPED_TRACE("EveryClubPlaysItsSeasonLengthInAWholeSchedule");
+  Database db(root / "TVR.db");
+  std::map<std::pair<int64_t, int64_t>, std::string> teams;  // (LeagueID, ScheduleID) -> Team
+  for (const auto& row : db.Query("SELECT LeagueID, ScheduleID, Team FROM Teams WHERE ScheduleID IS NOT NULL"))
+    teams[{row.Int("LeagueID"), row.Int("ScheduleID")}] = row.Text("Team");
+  for (int code : Codes()) {
+    SCOPED_TRACE(code);
+    auto file = ScheduleFile(SeasonFolderOf(root, code), code);
+    ASSERT_TRUE(file && fs::exists(*file));
+    const auto games = ReadSchedule(*file);  // refuses a file of broken records
+    EXPECT_EQ(CountScheduledGames(games), static_cast<int>(games.size()));
+    std::map<std::string, int> played;
+    for (const auto& g : games)
+      for (int id : {g.VisitorScheduleId, g.HomeScheduleId}) {
+        // Resolved as the schedule readers do: this league, then the other.
+        auto at = teams.find({code, id});
+        if (at == teams.end()) at = teams.find({PartnerCode(code), id});
+        ASSERT_NE(at, teams.end()) << "schedule number " << id;
+        ++played[at->second];
+      }
+    for (const auto& club : ClubsOf(code)) EXPECT_EQ(played[club.team], SeasonLength(code)) << club.team;
+  }
+}
+
+void CheckAutomaticSeriesRecordsStartAtTheFirstGame(const fs::path& root) {
+  SCOPED_TRACE("AutomaticSeriesRecordsStartAtTheFirstGame");
+  for (int code : Codes()) {
+    const fs::path file = AutoSeriesFile(SeasonFolderOf(root, code));
+    EXPECT_NO_THROW(record_file::RecordCount(file, kAutoSeriesRecordLength));  // whole records
+    const AutoSeriesRecord r = ReadAutoSeries(file, code);
+    EXPECT_EQ(r.NextGameNumber, 1) << code;
+    EXPECT_EQ(r.StopAtTeam, std::string(9, ' '));
+  }
+  // The records before a season's own stay as never written.
+  EXPECT_EQ(fs::file_size(AutoSeriesFile(root / "TVR56")), 22u * kAutoSeriesRecordLength);
+  EXPECT_EQ(ReadAutoSeries(AutoSeriesFile(root / "TVR56"), 1).NextGameNumber, 0);
+}
+
+void CheckEveryTeamsRowHasItsFolder(const fs::path& root) {
+  SCOPED_TRACE("EveryTeamsRowHasItsFolder");
+  Database db(root / "TVR.db");
+  std::map<int64_t, int> rows;
+  for (const auto& row : db.Query("SELECT * FROM Teams ORDER BY rowid")) {
+    const int64_t code = row.Int("LeagueID");
+    ++rows[code];
+    const std::string team = row.Text("Team");
+    EXPECT_TRUE(fs::is_directory(TeamFolder(SeasonFolderOf(root, static_cast<int>(code)), team))) << team;
+    EXPECT_FALSE(row.Text("TeamCity").empty());
+    EXPECT_TRUE(row.IsNull("CardLogo"));
+    if (team.ends_with("Stars")) {
+      EXPECT_TRUE(row.IsNull("ScheduleID"));
+    }
+  }
+  EXPECT_EQ(rows.size(), Codes().size());
+  for (int code : Codes()) EXPECT_EQ(rows[code], static_cast<int>(ClubsOf(code).size()) + 1) << code;
+}
+
+void CheckEveryClubsWeatherRecordFindsItsBallparkCard(const fs::path& root) {
+  SCOPED_TRACE("EveryClubsWeatherRecordFindsItsBallparkCard");
+  Database db(root / "TVR.db");
+  for (int code : Codes()) {
+    const fs::path season = SeasonFolderOf(root, code);
+    for (const auto& club : ClubsOf(code)) {
+      SCOPED_TRACE(std::to_string(code) + " " + club.team);
+      const fs::path file = WeatherFilePath(season, club.team);
+      for (int c : {code, PartnerCode(code)}) {
+        const WeatherRecord w = ReadWeatherRecord(file, c);
+        EXPECT_EQ(TrimBlanks(w.HomeClub), club.team);
+        EXPECT_FALSE(TrimBlanks(w.VisitorClub).empty());
+        EXPECT_EQ(TrimBlanks(w.ParkName), HomeParkOf(club.team, code)->ballPark);
+        ParkCardResults card;
+        EXPECT_NO_THROW(LoadBallParkCard(db, w.HomeClub, c, w.ParkLeague, card));
+        EXPECT_FALSE(card.ImageId.empty());
+        EXPECT_TRUE(fs::exists(root / "BallParks" / ("bp" + card.ImageId + ".bmp")));
+        EXPECT_TRUE(fs::exists(root / "Ball Park Diagrams" / ("bpd" + card.ImageId + ".bmp")));
+      }
+    }
+  }
+}
+
+void CheckEveryRosteredPlayerHasHisCardsAndStatistics(const fs::path& root) {
+  SCOPED_TRACE("EveryRosteredPlayerHasHisCardsAndStatistics");
+  for (int code : Codes()) {
+    const fs::path season = SeasonFolderOf(root, code);
+    for (const auto& club : ClubsOf(code)) {
+      SCOPED_TRACE(std::to_string(code) + " " + club.team);
+      const Roster roster = ReadRoster(PlayerFileName(season, club.team, TeamFile::Roster));
+      ASSERT_FALSE(roster.Hitters.empty());
+      ASSERT_FALSE(roster.Pitchers.empty());
+      EXPECT_NO_THROW(ReadTeamRecord(PlayerFileName(season, club.team, TeamFile::Team)));
+      std::set<std::string> batters;
+      for (const auto& h : roster.Hitters) {
+        const std::string code20 = TrimBlanks(h.BatterCode);
+        batters.insert(code20);
+        EXPECT_NO_THROW(ReadBattingRecord(PlayerFileName(season, club.team, code20, PlayerFile::Batting))) << code20;
+        for (auto hand : {OpposingHand::Left, OpposingHand::Right})
+          EXPECT_NO_THROW(ReadHitterCardFile(HitterCardPath(season, club.team, hand, code20))) << code20;
+      }
+      for (const auto& p : roster.Pitchers) {
+        const std::string code20 = TrimBlanks(p.PitcherCode);
+        EXPECT_TRUE(batters.count(code20)) << code20 << " has no batting record";
+        EXPECT_NO_THROW(ReadPitchingRecord(PlayerFileName(season, club.team, code20, PlayerFile::Pitching))) << code20;
+        for (auto hand : {OpposingHand::Left, OpposingHand::Right})
+          EXPECT_NO_THROW(ReadPitcherCardFile(PitcherCardPath(season, club.team, hand, code20))) << code20;
+      }
+      // Both lineup files: nine quoted names of the roster and a position.
+      for (const char* side : {"L", "R"}) {
+        const fs::path file =
+            ResolveCaseInsensitive(TeamFolder(season, club.team), side + FileStem(club.team));
+        TextFormReader reader(ReadWholeFile(file));
+        for (int slot = 1; slot <= 9; ++slot) {
+          auto name = reader.Next();
+          auto position = reader.Next();
+          ASSERT_TRUE(name && position) << file << " slot " << slot;
+          const std::string player = TrimBlanks(TokenToText(*name));
+          const int pos = TokenToInt16(*position);
+          EXPECT_TRUE(pos == 0 || (pos >= 2 && pos <= 10)) << file << " slot " << slot;
+          // Without a designated hitter the pitcher's slot stays empty until
+          // the starter is known.
+          if (player.empty() && pos == 0 && !UsesDesignatedHitter(club.team, code)) continue;
+          EXPECT_TRUE(batters.count(player)) << file << " slot " << slot;
+        }
+      }
+    }
+  }
+}
+
+void CheckAllStarFoldersHoldWhatTheDraftAndTheGameRead(const fs::path& root) {
+  SCOPED_TRACE("AllStarFoldersHoldWhatTheDraftAndTheGameRead");
+  Database db(root / "TVR.db");
+  for (int code : Codes()) {
+    SCOPED_TRACE(code);
+    const fs::path season = SeasonFolderOf(root, code);
+    for (const char* team : {kAlAllStars, kNlAllStars}) {
+      const RosterCounts counts = ReadRosterCounts(PlayerFileName(season, team, TeamFile::Roster));
+      EXPECT_EQ(counts.Hitters, 0);
+      EXPECT_EQ(counts.Pitchers, 0);
+      // "AL All .ROS": the stem keeps its blank.
+      EXPECT_EQ(PlayerFileName(season, team, TeamFile::Roster).filename(), std::string(team).substr(0, 7) + ".ROS");
+      EXPECT_NO_THROW(ReadTeamRecord(PlayerFileName(season, team, TeamFile::Team)));
+    }
+    const AllStarGame game = AllStarGameOf(code);
+    const WeatherRecord w = ReadWeatherRecord(WeatherFilePath(season, game.homeTeam), code);
+    EXPECT_EQ(w.HomeClub, game.homeTeam);
+    EXPECT_EQ(w.VisitorClub, game.visitingTeam);
+    EXPECT_EQ(w.TimeOfDay, "DAY  ");
+    ParkCardResults card;
+    EXPECT_NO_THROW(LoadBallParkCard(db, ToUpperAscii(game.homeTeam), code, w.ParkLeague, card));
+  }
+}
+
+void CheckPlaySpeedHoldsTheTwoPauses(const fs::path& root) {
+  SCOPED_TRACE("PlaySpeedHoldsTheTwoPauses");
+  EXPECT_EQ(ReadWholeFile(root / "PlaySpeed"), "500\r\n300\r\n");
+}
+
+// The checks of the whole data root, each reading its files back with the
+// readers of the programs. One root is made for all of them: under CTest
+// every test runs in a process of its own.
+TEST(DemoSeason, WritesADataRootThatTheProgramsReadersAccept) {
+  const fs::path root = TempRoot("seasons");
+  MakeDemoSeason(root, DemoSeasonOptions{11, {}});
+  CheckEveryClubPlaysItsSeasonLengthInAWholeSchedule(root);
+  CheckAutomaticSeriesRecordsStartAtTheFirstGame(root);
+  CheckEveryTeamsRowHasItsFolder(root);
+  CheckEveryClubsWeatherRecordFindsItsBallparkCard(root);
+  CheckEveryRosteredPlayerHasHisCardsAndStatistics(root);
+  CheckAllStarFoldersHoldWhatTheDraftAndTheGameRead(root);
+  CheckPlaySpeedHoldsTheTwoPauses(root);
+  // Each season draws from its own streams, whatever else is written.
+  const fs::path alone = TempRoot("alone");
+  MakeDemoSeason(alone, DemoSeasonOptions{11, {1956}});
+  EXPECT_EQ(HashTree(alone / "TVR56"), HashTree(root / "TVR56"));
+  fs::remove_all(alone);
+  fs::remove_all(root);
+}
+
+TEST(DemoSeason, TheSameSeedWritesTheSameBytes) {
+  const fs::path once = TempRoot("once"), twice = TempRoot("twice"), other = TempRoot("other");
+  MakeDemoSeason(once, DemoSeasonOptions{11, {1956}});
+  MakeDemoSeason(twice, DemoSeasonOptions{11, {1956}});
+  MakeDemoSeason(other, DemoSeasonOptions{12, {1956}});
+  EXPECT_EQ(HashTree(once), HashTree(twice));  // the database included
+  EXPECT_NE(HashTree(other / "TVR56"), HashTree(once / "TVR56"));
+  for (const auto& dir : {once, twice, other}) fs::remove_all(dir);
+}
+
+TEST(DemoSeason, AnExistingFolderIsNeverWrittenInto) {
+  const fs::path root = TempRoot("existing");
+  fs::create_directories(root / "TVR95");
+  { std::ofstream(root / "TVR95" / "95al.sch") << "keep"; }
+  EXPECT_THROW(MakeDemoSeason(root, DemoSeasonOptions{}), DataFileError);
+  EXPECT_EQ(ReadWholeFile(root / "TVR95" / "95al.sch"), "keep");
+  EXPECT_FALSE(fs::exists(root / "TVR.db"));
+  fs::remove_all(root);
+}
+
+TEST(DemoSeasonOptions, UnknownSeasonIsRefusedBeforeAnythingIsWritten) {
+  const fs::path root = TempRoot("unknown");
+  EXPECT_THROW(MakeDemoSeason(root, DemoSeasonOptions{1, {1999}}), std::invalid_argument);
+  EXPECT_FALSE(fs::exists(root));
+}
+
+}  // namespace
+}  // namespace tvr::demo
