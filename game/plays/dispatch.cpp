@@ -1,5 +1,7 @@
 #include "game/plays/dispatch.h"
 
+#include "game/engine/runners.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -58,26 +60,6 @@ void DrawFlipCardForPlay(Game& g) {
 
 std::string CellName(int column, int row) { return "C" + std::to_string(column) + "R" + std::to_string(row); }
 std::string ColumnName(int column) { return "C" + std::to_string(column); }
-
-// ---- Bases. Index 1..3: first, second, third.
-
-int16_t& RunnerFlag(GameState& s, int base) {
-  return base == 1 ? s.RunnerOnFirst : base == 2 ? s.RunnerOnSecond : s.RunnerOnThird;
-}
-std::string& RunnerName(GameState& s, int base) {
-  return base == 1 ? s.RunnerNameFirst : base == 2 ? s.RunnerNameSecond : s.RunnerNameThird;
-}
-
-// A run: the runner's run scored, the run charged to the pitcher, the
-// batting side's run and, when earned by the batter, his run batted in.
-void ScoreRun(Game& g, const std::string& runner, bool runBattedIn, int16_t unearned) {
-  GameState& s = g.state;
-  if (runBattedIn) AddBatterRbi(g);
-  s.CurrentBatterName = runner;
-  AddRunScored(g);
-  ChargeRunToPitcher(g, unearned);
-  s.TeamRuns[VisitorsBat(s) ? 0 : 1] += 1;
-}
 
 // Every runner moves up `bases` bases (a runner on second one more on a
 // single), from third down so that no base is taken twice; the batter

@@ -1,0 +1,24 @@
+#include "game/engine/runners.h"
+
+#include "game/cards/stat_recorders.h"
+
+namespace tvr {
+
+int16_t& RunnerFlag(GameState& s, int base) {
+  return base == 1 ? s.RunnerOnFirst : base == 2 ? s.RunnerOnSecond : s.RunnerOnThird;
+}
+
+std::string& RunnerName(GameState& s, int base) {
+  return base == 1 ? s.RunnerNameFirst : base == 2 ? s.RunnerNameSecond : s.RunnerNameThird;
+}
+
+void ScoreRun(Game& g, const std::string& runner, bool runBattedIn, int16_t unearned) {
+  GameState& s = g.state;
+  if (runBattedIn) AddBatterRbi(g);
+  s.CurrentBatterName = runner;
+  AddRunScored(g);
+  ChargeRunToPitcher(g, unearned);
+  s.TeamRuns[s.VisitorBatting == 1 ? 0 : 1] += 1;
+}
+
+}  // namespace tvr
