@@ -345,6 +345,11 @@ struct GameState {
   // screen is refreshed before the next plate appearance (in quick play by
   // the grade check itself).
   int16_t StarterGradeApplied = 0;
+
+  // ---- Working values of the game screen.
+  // The batter's grade letter ("A" .. "D"), set by the screen refresh for
+  // the computer manager's offense tables; not saved.
+  std::string BatterGradeLetter;
 };
 
 // Gives every item its new-game value; the settings, the per-season flags,

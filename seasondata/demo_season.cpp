@@ -17,6 +17,7 @@
 #include "seasondata/club_maker.h"
 #include "seasondata/flip_card_tables.h"
 #include "seasondata/parks.h"
+#include "seasondata/pictures.h"
 #include "seasondata/schedule_maker.h"
 #include "seasondata/season_clubs.h"
 #include "seasondata/weather_defaults.h"
@@ -191,6 +192,7 @@ void MakeDemoSeason(const fs::path& dataRoot, const DemoSeasonOptions& options) 
 
   // GAME's pauses: 500 ms for the play-by-play, 300 ms for the charts.
   WriteFileAtomically(dataRoot / "PlaySpeed", "500\r\n300\r\n");
+  WriteGamePictures(dataRoot);
 }
 
 }  // namespace tvr::demo

@@ -1,6 +1,9 @@
 // GAME: plays the game that DIVEVED left in the current season's game-state
-// file. The quick-play modes (2 to 5) play it unattended, with no window.
+// file. The board and manual games (game modes 0 and 1) are played on the
+// screen; the quick-play modes (2 to 5) play it unattended, with no window.
 
+#include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/engine/startup.h"
+#include "game/screen/qt_game_screen.h"
 
 namespace {
 
@@ -39,9 +43,32 @@ std::string WorkId(const std::filesystem::path& dataRoot) {
          tvr::TrimBlanks(peek.HomeTeamName) + ":" + peek.GameMonth + ":" + peek.CurrentTeam;
 }
 
+// A game on the screen: the windows, then the same loop as quick play.
+int PlayOnScreen(int argc, char** argv, const std::filesystem::path& dataRoot, uint64_t seed) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("TVR");
+  try {
+    tvr::SeededRandom rng(seed);
+    tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
+    tvr::QtGameScreen screen;
+    tvr::Database database(dataRoot / "TVR.db");
+    tvr::Game g(rng, wording, screen);
+    screen.Attach(g);
+    g.dataRoot = dataRoot;
+    g.database = &database;
+    tvr::PlayGameOnScreen(g, screen);
+    return 0;
+  } catch (const std::exception& e) {
+    // The state was saved at the last decision; only the play under way is lost.
+    std::fprintf(stderr, "TVR: %s\n", e.what());
+    QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(e.what()));
+    return 1;
+  }
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const fs::path dataRoot = tvr::DataRoot();
   std::error_code ec;
@@ -52,6 +79,9 @@ int main() {
   }
   try {
     const uint64_t seed = tvr::SeedForRun(WorkId(dataRoot));
+    tvr::GameState peek;
+    tvr::LoadGameState(peek, dataRoot);
+    if (peek.GameMode == 0 || peek.GameMode == 1) return PlayOnScreen(argc, argv, dataRoot, seed);
     tvr::SeededRandom rng(seed);
     tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
     ConsoleScreen screen;
@@ -59,13 +89,8 @@ int main() {
     tvr::Game g(rng, wording, screen);
     g.dataRoot = dataRoot;
     g.database = &database;
-    tvr::GameState peek;
-    tvr::LoadGameState(peek, dataRoot);
     if (peek.GameMode < 2 || peek.GameMode > 5) {
-      std::fprintf(stderr,
-                   "TVR: game mode %d is played on the screen, which this build of GAME cannot show yet; "
-                   "only the quick-play modes 2 to 5 can be played.\n",
-                   peek.GameMode);
+      std::fprintf(stderr, "TVR: game mode %d is unknown; nothing was played.\n", peek.GameMode);
       return 1;
     }
     const tvr::LoopOutcome outcome = tvr::StartGameProgram(g);

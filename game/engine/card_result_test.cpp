@@ -1,5 +1,6 @@
 #include "game/engine/card_result.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -49,20 +50,26 @@ TEST_F(PlateAppearance, TwoLimitsWithARunnerInScoringPosition) {
   AddFlipCard(PlainFlipCard(2, "50 or 2D"));
   AddFlipCard(PlainFlipCard(3, "90 or 2D"));
 
-  // Flip number 70 is above 66: a scoring-position out from chart 41.
+  // Flip number 70 is above 66: a scoring-position out from chart 41. With
+  // two out the catch ends the half-inning, so nobody tags up.
   PutRunners(2);
+  game.state.Outs = 2;
+  const float inning = game.state.InningValue;
   dice.AtBat(3, 4, 5);
   dice.Push(1);  // the hitting flip card
-  dice.Push(5);  // chart 41: "LF2"
+  dice.Push(5);  // chart 41: "LF2" (die 5)
   dice.Push(3);  // the flip card of the fly
   ResolvePlateAppearance(game);
   EXPECT_EQ(game.state.CardRangeText, "88(66)");
-  EXPECT_EQ(game.state.ChartNumber, 41);
   EXPECT_EQ(game.state.CardResult, "LF2");
-  EXPECT_EQ(game.state.Outs, 1);
+  EXPECT_EQ(game.state.InningValue, inning + 0.5f);
   EXPECT_EQ(game.state.VisitorHits, 0);
-  EXPECT_EQ(game.state.RunnerOnSecond, 1);
   EXPECT_EQ(dice.Left(), 0u);
+  // The visitors bat again, none out, for the cases below.
+  game.state.InningValue = inning;
+  game.state.VisitorBatting = 1;
+  game.state.HomeBatting = 0;
+  game.state.Outs = 0;
 
   // Flip number 50 is neither above 66 nor at least 88: the pitcher's die.
   dice.AtBat(3, 4, 5);

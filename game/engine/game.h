@@ -50,6 +50,48 @@ struct PerPlayValues {
   std::string SinglesAdvanceR1;
   std::string SinglesAdvanceSpR1;
   std::string SinglesAdvanceSpR2;
+
+  // ---- Base running: the outfield check of a single or a double (-1 on,
+  // 0 off). Its arm-check flag is the saved item OutfieldArmChecked, the
+  // range-check hit that skips the check is RangeCheckDone, and the codes and
+  // Z markers come from the fielding flip card (RangeCheckCard,
+  // FieldingFlipCard::OutfieldCheck).
+  struct OutfieldCheckFlags {
+    int16_t SingleCheck = 0;      // a single's outfield check is pending or under way
+    int16_t DoubleCheck = 0;      // a double's outfield check started (and held it to a single)
+    int16_t ArmCheckLowBand = 0;  // the arm check threw the batter out stretching
+  };
+  OutfieldCheckFlags OutfieldCheck;
+
+  // ---- Hits: the hit dispatch, home runs, triples and doubles.
+  // -1 from just before a range check of a hit runs (with
+  // InfieldSingleRangePlay for an infield single under a range check).
+  int16_t RangePlayActive = 0;
+  int16_t InfieldSingleRangePlay = 0;
+  // Home runs in a row ending with this one (the narration's back-to-back
+  // line at 2).
+  int16_t BackToBackCount = 0;
+  // -1 once the gap chart of a double to center has been shown.
+  int16_t GapChartUsed = 0;
+
+  // ---- Ground balls and double plays.
+  // -1 when the middle infielder takes the ball to second himself (the
+  // double-play rating then counts 0 and the narration tells it so).
+  int16_t PivotManOutFlag = 0;
+  // -1 when a grounder's error check was moved to the pivot man.
+  int16_t PivotManErrorFlag = 0;
+  // -1 only during the hit error check of an infield single that a range
+  // check chose.
+  int16_t InfieldSingleErrorCheck = 0;
+
+  // ---- Flies, pop-ups, liners, foul pops and slow rollers.
+  // 1 for a long fly, 0 for a deep fly: the tag-ups and the fly-ball error
+  // narration go by it.
+  int16_t LongFlyFlag = 0;
+  // A slow roller with a runner on first as its play decided it, so that the
+  // call tells the play that was made: 0 not decided (the call goes by the
+  // runner's speed), 1 the out at first, 2 the force at second.
+  int16_t SlowRollerForcePlay = 0;
 };
 
 struct Game {

@@ -8,6 +8,7 @@
 // a game on the screen would show or wait; an implementation need not know
 // whether the game is in quick play.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,27 @@ struct DecisionInput {
   bool NormalPlayChosen = false;  // the Normal Play button: "D" now and "H" without a second wait
   bool RunOnContact = false;      // the Run on Contact button chose "H"
   bool ToolbarInterrupt = false;  // a view was opened and closed
+};
+
+// The three Yes/No windows of a manager's question ("Manager Decision?").
+enum class ManagerQuestion {
+  Advance,           // frmTVR9: the base-running throw and advance questions
+  DoubleSteal,       // frmTVR24: "DOUBLE STEAL"
+  StretchForTriple,  // frmTVR25: "STRETCH FOR TRIPLE?"
+};
+
+// What the Computer Manager window (frmTVR14) shows of one side.
+struct ComputerManagerSide {
+  std::array<std::string, 9> Names;      // SVIS(0..8) / SHOM(0..8), batting order
+  std::array<std::string, 9> Positions;  // CMPV(0..8) / CMPH(0..8)
+  std::string Pitcher;                   // SPVIS / SPHOM
+  std::string Throws;                    // VPTHROWS / HPTHROWS
+  std::string Fatigue;                   // CMFV / CMFH
+};
+struct ComputerManagerContents {
+  ComputerManagerSide Visitor;
+  ComputerManagerSide Home;
+  std::string Message;  // COMMESG
 };
 
 // Which controls of the decision panels and the toolbar are enabled.
@@ -133,8 +155,12 @@ class GameScreen {
   virtual void ShowScoreboard() {}
   virtual void RefreshGameScreen() {}
   virtual void RefreshQuickPlayLinescore() {}
-  // Empties the play-by-play box (and its six-line buffer).
+  // Empties the play-by-play box's rolling text and the log of the last play
+  // (the box keeps what it shows).
   virtual void ClearAnnouncerLog() {}
+  // Empties what the play-by-play box shows; the log of the last play stays
+  // for the "Last Play" button.
+  virtual void EmptyAnnouncerBox() {}
   virtual void ClearPitcherSheetHighlight() {}
   // A message box with an OK button.
   virtual void ShowMessage(std::string_view text, std::string_view title) {}
@@ -187,6 +213,23 @@ class GameScreen {
   // "Continue Current Game" and "Defense" disabled, "Stat Program" enabled.
   // Modal; returns when it closes.
   virtual void ShowSettingsExitWindowAfterGame() { ShowSettingsExitWindow(); }
+
+  // ---- Manager questions and the Computer Manager window. Where no person
+  // can answer, the computer manager's letter stands. The caller keeps the
+  // answer in DecisionLetter.
+  // A Yes/No question of its window, modal: "Y" or "N".
+  virtual std::string AskManagerQuestion(ManagerQuestion window, std::string_view question,
+                                         std::string_view computerLetter) {
+    return std::string(computerLetter);
+  }
+  // The double-steal window (frmTVR22), modal: "2" or "3".
+  virtual std::string AskDoubleStealBase(std::string_view question, std::string_view computerLetter) {
+    return std::string(computerLetter);
+  }
+  // Shows the Computer Manager window without waiting; the caller then waits
+  // (WaitForEnter with manual charts on, else the chart pause) and closes it.
+  virtual void ShowComputerManagerWindow(const ComputerManagerContents& contents) {}
+  virtual void CloseComputerManagerWindow() {}
 };
 
 }  // namespace tvr

@@ -8,6 +8,7 @@
 #include "game/engine/dice.h"
 #include "game/engine/inherited_runners.h"
 #include "game/engine/loop_services.h"
+#include "game/engine/matchup_letters.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
@@ -266,6 +267,9 @@ LoopStep AwaitDefenseDecision(Game& g) {
     g.screen.ShowDecisionCaption(DecisionPanel::Offense, "");
     if (s.DecisionLetter != "W") g.screen.RefreshGameScreen();
   }
+  // The screen refresh sets these on screen; they are set in every mode so
+  // that the managers decide alike whether the game is shown or not.
+  SetMatchupLetters(g);
   s.DecisionLetter.clear();
   s.ToolbarInterrupt = 0;
   s.SubstitutionRequested = 0;
@@ -490,7 +494,7 @@ LoopStep EndPlateAppearance(Game& g) {
   ChargePlayError(g);
   ClearCurrentPlay(g);
   if (!quick) {
-    g.screen.ClearAnnouncerLog();
+    g.screen.EmptyAnnouncerBox();
     g.screen.ShowDecisionCaption(DecisionPanel::Defense, "");
     g.screen.ShowDecisionCaption(DecisionPanel::Offense, "");
     g.screen.CloseChart();

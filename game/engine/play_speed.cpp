@@ -1,37 +1,73 @@
 #include "game/engine/play_speed.h"
 
+#include <stdexcept>
+
 #include "common/file_io.h"
 #include "common/text_form.h"
 
 namespace tvr {
 
-PlaySpeeds ReadPlaySpeed(const std::filesystem::path& dataRoot) {
-  const auto file = ResolveCaseInsensitive(dataRoot, "PlaySpeed");
-  PlaySpeeds defaults;
+namespace {
+
+constexpr const char* kDefaultsTaken = "; the play-by-play speed is 500 and the chart speed 300.";
+
+}  // namespace
+
+PlaySpeedFile ReadPlaySpeedFile(const std::filesystem::path& dataRoot) {
+  PlaySpeedFile read;
+  read.file = ResolveCaseInsensitive(dataRoot, "PlaySpeed");
   std::string contents;
   try {
-    contents = ReadWholeFile(file);
+    contents = ReadWholeFile(read.file);
   } catch (const DataFileError&) {
-    defaults.Problem = file.string() + " is missing; the play-by-play speed is 500 and the chart speed 300.";
-    return defaults;
+    read.status = PlaySpeedFile::Status::Missing;
+    return read;
   }
   try {
     TextFormReader reader(std::move(contents));
     auto a = reader.Next();
     auto c = reader.Next();
     if (!a || !c) throw TextFormValueError("the file holds fewer than two values");
-    PlaySpeeds read{TokenToInt32(*a), TokenToInt32(*c), ""};
-    auto inRange = [](int32_t v) { return v >= kMinPlaySpeed && v <= kMaxPlaySpeed; };
-    if (!inRange(read.Announcer) || !inRange(read.Chart))
-      throw TextFormValueError("a speed lies outside 100 to 5000");
-    return read;
+    read.Announcer = TokenToInt32(*a);
+    read.Chart = TokenToInt32(*c);
+    read.status = PlaySpeedFile::Status::Read;
   } catch (const TextFormValueError& e) {
-    defaults.Problem = file.string() + ": " + e.what() + "; the play-by-play speed is 500 and the chart speed 300.";
+    read.status = PlaySpeedFile::Status::Damaged;
+    read.Problem = read.file.string() + ": " + e.what();
+  }
+  return read;
+}
+
+std::string PlaySpeedOutOfRangeMessage(const std::filesystem::path& file, const char* which, int32_t milliseconds) {
+  return file.string() + ": the " + which + " speed " + std::to_string(milliseconds) +
+         " lies outside 100 to 5000 and is not taken.";
+}
+
+PlaySpeeds ReadPlaySpeed(const std::filesystem::path& dataRoot) {
+  const PlaySpeedFile read = ReadPlaySpeedFile(dataRoot);
+  PlaySpeeds defaults;
+  switch (read.status) {
+    case PlaySpeedFile::Status::Missing:
+      defaults.Problem = read.file.string() + " is missing" + kDefaultsTaken;
+      return defaults;
+    case PlaySpeedFile::Status::Damaged:
+      defaults.Problem = read.Problem + kDefaultsTaken;
+      return defaults;
+    case PlaySpeedFile::Status::Read:
+      break;
+  }
+  if (!IsPlaySpeedInRange(read.Announcer) || !IsPlaySpeedInRange(read.Chart)) {
+    defaults.Problem = read.file.string() + ": a speed lies outside 100 to 5000" + kDefaultsTaken;
     return defaults;
   }
+  return PlaySpeeds{read.Announcer, read.Chart, ""};
 }
 
 void WritePlaySpeed(const std::filesystem::path& dataRoot, int32_t announcer, int32_t chart) {
+  // A speed the readers would refuse is never written: the file keeps the
+  // last good pair.
+  if (!IsPlaySpeedInRange(announcer) || !IsPlaySpeedInRange(chart))
+    throw std::invalid_argument("a play speed must lie between 100 and 5000 milliseconds");
   TextFormWriter w;
   w.Integer(announcer);
   w.Integer(chart);

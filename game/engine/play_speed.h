@@ -2,6 +2,7 @@
 // The display speeds kept in the file "PlaySpeed" of the data root: the
 // play-by-play pause and the chart pause, in milliseconds, one per line.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -17,12 +18,40 @@ struct PlaySpeeds {
 inline constexpr int32_t kMinPlaySpeed = 100;
 inline constexpr int32_t kMaxPlaySpeed = 5000;
 
+inline bool IsPlaySpeedInRange(int32_t milliseconds) {
+  return milliseconds >= kMinPlaySpeed && milliseconds <= kMaxPlaySpeed;
+}
+
+// The file as it stands, for the Game Settings window, which takes each value
+// that fits its scroll bar and refuses the other.
+struct PlaySpeedFile {
+  enum class Status {
+    Read,     // two whole numbers (either may still lie outside 100..5000)
+    Missing,  // no such file, or it cannot be opened
+    Damaged,  // fewer than two values, or one that is not a whole number
+  };
+  Status status = Status::Missing;
+  int32_t Announcer = 0;
+  int32_t Chart = 0;
+  std::filesystem::path file;
+  // For Damaged: what is wrong, naming the file.
+  std::string Problem;
+};
+PlaySpeedFile ReadPlaySpeedFile(const std::filesystem::path& dataRoot);
+
+// The message for a speed of the file that lies outside 100..5000 and is
+// therefore not taken.
+std::string PlaySpeedOutOfRangeMessage(const std::filesystem::path& file, const char* which, int32_t milliseconds);
+
 // Reads the two speeds. A missing or unreadable file, or a value outside
 // 100..5000, gives 500 and 300 and says why, so no pause can hang on a zero
 // or run for minutes.
 PlaySpeeds ReadPlaySpeed(const std::filesystem::path& dataRoot);
 
-// Writes the two speeds (temporary file and rename).
+// Writes the two speeds (temporary file and rename). A speed outside
+// 100..5000 is refused (std::invalid_argument) and the file is left as it
+// was; a folder that cannot be written raises DataFileError or
+// std::filesystem::filesystem_error.
 void WritePlaySpeed(const std::filesystem::path& dataRoot, int32_t announcer, int32_t chart);
 
 }  // namespace tvr

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -77,7 +78,21 @@ struct PlayedGame {
   int plateAppearances = 0;
   std::string accountingFault;  // empty when every batter was accounted for
   uintptr_t depthFirst = 0, depthLowest = 0, depthLast = 0;
+  // By fielding side (0 the visitors, 1 the home team): the outs made in the
+  // field, the plays that made two of them, and what the files gained in
+  // the game: the pitchers' innings (as outs) and the team's double plays.
+  std::array<int, 2> outsMade{}, twoOutPlays{}, pitcherOuts{}, teamDoublePlays{};
 };
+
+// A team's pitchers' game innings (as outs) and its game double plays.
+std::pair<int, int> FieldingCounts(const fs::path& season, const std::string& team) {
+  float innings = 0;
+  const auto roster = ReadRoster(PlayerFileName(season, team, TeamFile::Roster));
+  for (const auto& p : roster.Pitchers)
+    innings += ReadPitchingRecord(PlayerFileName(season, team, p.PitcherCode, PlayerFile::Pitching)).GameInningsPitched;
+  const int doublePlays = ReadTeamRecord(PlayerFileName(season, team, TeamFile::Team)).GameDoublePlays;
+  return {static_cast<int>(std::lround(innings * 3)), doublePlays};
+}
 
 // A game ends only where its result is decided: the home side ahead in or
 // after a top half from the 9th inning on, the visitors ahead once a bottom
@@ -109,6 +124,9 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
   g.launcher = &launcher;
   PlayedGame out{};
   LoopStep step = PrepareGame(g);
+  const std::array<std::string, 2> teams = {TrimBlanks(g.state.VisitorTeamName), TrimBlanks(g.state.HomeTeamName)};
+  std::array<std::pair<int, int>, 2> countsBefore;
+  for (int side = 0; side < 2; ++side) countsBefore[side] = FieldingCounts(g.seasonFolder, teams[side]);
   float halfInning = g.state.InningValue;
   int batting = g.state.VisitorBatting == 1 ? 0 : 1;
   int runsAtHalfStart = g.state.TeamRuns[batting];
@@ -117,7 +135,14 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
     if (step == LoopStep::ProgramEnds || step == LoopStep::GameOverInMenu || step == LoopStep::CloseRequested) break;
     const LoopStep before = step;
     const bool bunt = step == LoopStep::DispatchOffenseDecision && g.state.DecisionLetter == "B";
+    const int16_t outsBefore = g.state.Outs;
+    const float inningBefore = g.state.InningValue;
+    const int fielding = g.state.VisitorBatting == 1 ? 1 : 0;
     step = RunLoopStep(g, step);
+    // Outs made by the step, across a change of sides too.
+    const int made = g.state.InningValue != inningBefore ? 3 - outsBefore + g.state.Outs : g.state.Outs - outsBefore;
+    out.outsMade[fielding] += made;
+    if (made == 2) ++out.twoOutPlays[fielding];
     // A plate appearance ends at EndPlateAppearance, or straight after a bunt.
     const bool ended = before == LoopStep::EndPlateAppearance || (bunt && step == LoopStep::NextBatter);
     if (!ended) continue;
@@ -142,6 +167,11 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
     if (!out.accountingFault.empty()) break;
   }
   out.outcome = step == LoopStep::ProgramEnds ? LoopOutcome::ProgramEnds : LoopOutcome::CloseRequested;
+  for (int side = 0; side < 2; ++side) {
+    const std::pair<int, int> after = FieldingCounts(g.seasonFolder, teams[side]);
+    out.pitcherOuts[side] = after.first - countsBefore[side].first;
+    out.teamDoublePlays[side] = after.second - countsBefore[side].second;
+  }
   out.state = g.state;
   out.launched = launcher.launched;
   out.depthFirst = screen.first;
@@ -234,12 +264,22 @@ TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
                     EndedWhereDecided(game.state) &&
                     game.state.GameOver == 1 && game.depthLast == game.depthFirst &&
                     game.depthFirst - game.depthLowest < 64 * 1024;
-    if (!ok) {
+    // Every out is a pitcher's, and every play that made two outs is one
+    // double play of the team in the field.
+    std::string fieldingFault;
+    for (int side = 0; side < 2; ++side) {
+      if (game.pitcherOuts[side] != game.outsMade[side] || game.teamDoublePlays[side] != game.twoOutPlays[side])
+        fieldingFault += std::string(side == 0 ? " visitors" : " home") + ": " + std::to_string(game.outsMade[side]) +
+                         " outs, pitchers " + std::to_string(game.pitcherOuts[side]) + "; " +
+                         std::to_string(game.twoOutPlays[side]) + " two-out plays, double plays " +
+                         std::to_string(game.teamDoublePlays[side]);
+    }
+    if (!ok || !fieldingFault.empty()) {
       ++failures;
       ADD_FAILURE() << "game " << i << " (code " << code << "): " << game.accountingFault << " over "
                     << game.state.GameOver << " line score " << lineVisitor << "-" << lineHome << " for "
                     << game.state.TeamRuns[0] << "-" << game.state.TeamRuns[1] << " at " << game.state.InningValue
-                    << " stack " << (game.depthFirst - game.depthLast);
+                    << " stack " << (game.depthFirst - game.depthLast) << fieldingFault;
     }
     // The next game starts from clean game parts, as after posting.
     SeededRandom rng(1), wording(2);

@@ -8,12 +8,6 @@
 // play it names, until the play routines (singles, doubles, triples, home
 // runs, deep flies, grounders, fly outs, pop-ups, line drives, foul pops,
 // range checks, errors) replace them:
-// - hits: a single, double, triple or home run ("DFH1" a double, "DFH2" a
-//   single); every runner moves up as many bases as the batter, and on a
-//   single a runner from second goes one base further and scores;
-// - outs: the batter is out, at first on a grounder, to the fielder of the
-//   cell on a fly, pop-up, liner or foul pop; only a runner on third moves,
-//   tagging up and scoring on a fly with fewer than two outs;
 // - range checks give no range play and no error is ever made;
 // - a cell that names no fielder of the family gives the family's usual
 //   fielder (shortstop, center fielder, catcher on a foul pop).
@@ -26,8 +20,10 @@
 
 namespace tvr {
 
+// The hit codes' routing is in hit_dispatch.cpp.
 void DispatchHitCode(Game& g);
-// pitcherCardFlag: -1 for a code read from the pitcher's card, else 0.
+// pitcherCardFlag: -1 for a code read from the pitcher's card, else 0. The
+// outs' routing is in batted_ball_dispatch.cpp.
 void DispatchBattedBallCode(Game& g, int16_t pitcherCardFlag);
 
 // Chart 24, shown and waited for, by the hit-and-run branches of the plays.

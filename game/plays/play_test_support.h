@@ -67,6 +67,16 @@ class PlayScreen : public HeadlessScreen {
     Log("infield in?");
     return bringInfieldIn;
   }
+  // A manager's question: the next of `managerAnswers`, else the computer's
+  // letter.
+  std::string AskManagerQuestion(ManagerQuestion window, std::string_view question,
+                                 std::string_view computerLetter) override {
+    Log("ask " + std::string(question));
+    if (managerAnswers.empty()) return std::string(computerLetter);
+    std::string answer = managerAnswers.front();
+    managerAnswers.erase(managerAnswers.begin());
+    return answer;
+  }
   void ShowDicePicture(DiceImage image, std::string_view picture) override {
     if (image == DiceImage::Pitcher) Log("pitcher die " + std::string(picture));
   }
@@ -92,6 +102,7 @@ class PlayScreen : public HeadlessScreen {
   std::vector<std::string> log;
   std::vector<ManualDiceRoll> manualRolls;
   bool bringInfieldIn = false;
+  std::vector<std::string> managerAnswers;
 };
 
 // A hitter card cell as the season data store it: " 34- 300(3)".
@@ -157,6 +168,28 @@ class PlayFixture : public StatFilesFixture {
     for (auto* column : {&pitcher.HitColumn, &pitcher.WalkColumn, &pitcher.StrikeoutColumn})
       for (auto& entry : *column) entry = "";
     WriteCards();
+    WriteLineupCards();
+  }
+
+  // A plain card for every other player of both nines: the plays read the
+  // runners' speed and the fielders' arms and range from them.
+  void WriteLineupCards() {
+    for (const auto& [team, lineup] : {std::pair{"CUBS", &kCubsLineup}, std::pair{"METS", &kMetsLineup}}) {
+      for (const FixturePlayer& p : *lineup) {
+        if (std::string_view(p.code) == "DKKESSINGER") continue;
+        HitterCard card;
+        card.Name = p.code;
+        card.Bats = "RIGHT";
+        card.RatingLevel = 1;
+        card.SpeedLetter = "C";
+        card.ArmLetter = "B";
+        card.RangeRating = 3;
+        for (int roll = 11; roll <= 66; ++roll)
+          if (HitterCardCellOfRoll(roll) != 0) card.Cells[HitterCardCellOfRoll(roll)] = StoredCell(roll, "52");
+        for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+          WriteHitterCardFile(HitterCardPath(season, team, hand, p.code), card);
+      }
+    }
   }
 
   // The batter's two cards and the pitcher's two cards from `batter` and

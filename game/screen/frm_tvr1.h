@@ -1,0 +1,182 @@
+#pragma once
+// frmTVR1, GAME's main window: where a human manager plays. It is passive:
+// its decision buttons, keys and toolbar only write a decision or raise a
+// request flag, and its timers only raise flags; the game loop, waiting in
+// one of the screen's waits, then acts. Controls keep the names of the
+// window's design.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "game/engine/game_screen.h"
+#include "game/screen/event_waits.h"
+#include "game/screen/play_by_play.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+class QToolBar;
+
+namespace tvr {
+
+struct Game;
+
+class FrmTVR1 : public QMainWindow {
+ public:
+  explicit FrmTVR1(EventWaits& waits, QWidget* parent = nullptr);
+  ~FrmTVR1() override;
+
+  // The game whose state the handlers read and write; set before the window
+  // takes events.
+  void Attach(Game& g) { game_ = &g; }
+
+  // ---- The decision protocol. Handlers write the decision into `Pending`
+  // (its ToolbarInterrupt is DecisionInterrupted) and raise DecisionMade; a
+  // decision wait clears both when it starts.
+  DecisionInput Pending;
+  bool DecisionMade = false;
+  bool EnterPressed = false;
+  bool DiceTimerFired = false;
+  bool ChartTimerFired = false;
+  bool AnnouncerTimerFired = false;
+  // The user closed the window; the loop stops at its next decision point.
+  bool CloseRequested = false;
+  // A wait for Enter is running (Enter then ends it instead of choosing the
+  // decision button that has the focus).
+  bool WaitingForEnter = false;
+
+  // The play-by-play box's texts (rolling text, the log of the last play).
+  PlayByPlayLog AnnouncerLog;
+
+  // Lets the window really close (the game has ended); until then closing
+  // only raises CloseRequested.
+  void AllowClose() { closeAllowed_ = true; }
+
+  // `FocusDefenseButton`.
+  void FocusDefenseButton();
+  // `ToggleFlipCardFrames`: the fielding and the hitting flip card change
+  // places; nothing when neither shows.
+  void ToggleFlipCardFrames();
+  // The decision buttons and toolbar buttons of a decision step.
+  void SetDecisionButtons(const DecisionButtons& b);
+
+  // ---- Controls
+  QToolBar* Toolbar2 = nullptr;
+  // Toolbar2's buttons by their index 1, 3, .. 21 (the even indexes are
+  // the separators between them).
+  std::array<QAction*, 22> ToolbarButtons{};
+  QMenu* mnuHelp = nullptr;
+
+  QFrame* fraControls = nullptr;
+  QPushButton* cmdPitch = nullptr;
+  QPushButton* cmdNormalPlay = nullptr;
+  QPushButton* CmdFieldIn = nullptr;
+  QPushButton* CmdCornersIn = nullptr;
+  QPushButton* CmdIntentionalWalk = nullptr;
+  QPushButton* CmdHitaway = nullptr;
+  QPushButton* CmdHitRun = nullptr;
+  QPushButton* CmdSteal = nullptr;
+  QPushButton* CmdBunt = nullptr;
+  QPushButton* CmdOffIntentionalWalk = nullptr;
+  QPushButton* cmdOffRunContact = nullptr;
+  QPushButton* cmdVisitorBatters = nullptr;
+  QPushButton* cmdVisitorPitchers = nullptr;
+  QPushButton* cmdHomeBatters = nullptr;
+  QPushButton* cmdHomePitchers = nullptr;
+  QLabel* DEFS = nullptr;
+  QLabel* OFFS = nullptr;
+  QLabel* lbl_continue = nullptr;
+
+  // The card grids and the frames that cover them ("Pitcher Cards",
+  // "Hitter Cards").
+  QTableWidget* PitcherSheet = nullptr;
+  QTableWidget* HitterSheet = nullptr;
+  QFrame* PitcherCover = nullptr;
+  QFrame* HitterCover = nullptr;
+
+  // Scoreboard.
+  QFrame* fraScoreboard = nullptr;
+  QLabel* VISITORT = nullptr;
+  QLabel* HOMET = nullptr;
+  std::array<QLabel*, 10> VI{};
+  std::array<QLabel*, 10> HI{};
+  QLabel* RV = nullptr;
+  QLabel* RH = nullptr;
+  QLabel* HV = nullptr;
+  QLabel* HH = nullptr;
+  QLabel* EV = nullptr;
+  QLabel* EH = nullptr;
+  QFrame* fraBases = nullptr;
+  QLabel* BASE1 = nullptr;
+  QLabel* BASE2 = nullptr;
+  QLabel* BASE3 = nullptr;
+  QLabel* TOUTS = nullptr;
+
+  // Lineup frame: lup(0..8) the batting order, lup(9..17) the defense;
+  // bavg(0..8), lbl_defratings(0..8), lb_rankings(0..1).
+  QFrame* lineup = nullptr;
+  std::array<QLabel*, 18> lup{};
+  std::array<QLabel*, 9> bavg{};
+  std::array<QLabel*, 9> lbl_defratings{};
+  std::array<QLabel*, 2> lb_rankings{};
+
+  // Batter panel (Frame5) and pitcher panel (Frame6): the label array sb,
+  // the batter's play box and the fatigue light.
+  QFrame* Frame5 = nullptr;
+  QFrame* Frame6 = nullptr;
+  std::array<QLabel*, 55> sb{};
+  QLabel* picPlays = nullptr;
+  QFrame* shpFatique = nullptr;
+
+  // Ballpark picture with the weather caption, and the flip-card frame over
+  // it: flipc(0) the fielding card, flipc(2) the hitting card.
+  QLabel* pic_ballpark = nullptr;
+  QLabel* lblWeather = nullptr;
+  QFrame* Frame3 = nullptr;
+  std::array<QFrame*, 3> flipc{};
+  // Where the Manual Dice window places itself; never shown.
+  QFrame* FraTopMarker = nullptr;
+
+  // DICE1 .. DICE4 at 0..3.
+  std::array<QLabel*, 4> DICE{};
+  QLabel* CLOCK = nullptr;
+  QTextEdit* txtPlayByPlay = nullptr;
+
+  // Timers: their ticks only raise flags.
+  QTimer Dice_Timer;
+  QTimer t_charts;
+  QTimer AnnouncerTimer;
+  QTimer Timer1;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildToolbar();
+  void BuildControls();
+  void BuildCardSheets();
+  void BuildScoreboard();
+  void BuildLineup();
+  void BuildPanels();
+  void BuildPictures();
+  void Decide(const std::string& letter);
+  void RaiseDecision();
+  void ToolbarClicked(int index);
+  void ShowClock();
+  bool HandleKey(QKeyEvent* key);
+  void ShowFocusCaption(QWidget* widget);
+
+  EventWaits& waits_;
+  Game* game_ = nullptr;
+  bool closeAllowed_ = false;
+};
+
+}  // namespace tvr

@@ -1,0 +1,281 @@
+#include "game/screen/game_panels.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "common/card_files.h"
+#include "common/file_io.h"
+#include "common/number_format.h"
+#include "common/player_files.h"
+#include "game/cards/stat_recorders.h"
+#include "game/engine/season_rules.h"
+#include "game/plays/fielder_ratings.h"
+#include "game/screen/screen_colour.h"
+
+namespace tvr {
+
+namespace {
+
+constexpr std::array<const char*, 11> kPositionAbbreviations = {"", "P", "C", "1B", "2B", "3B",
+                                                                 "SS", "LF", "CF", "RF", "DH"};
+
+bool VisitorsAtBat(const GameState& s) { return s.VisitorBatting == 1; }
+
+OpposingHand FieldingPitcherHand(const GameState& s) {
+  const std::string hand = ToUpperAscii(TrimBlanks(VisitorsAtBat(s) ? s.HomePitcherThrows : s.VisitorPitcherThrows));
+  return hand == "L" ? OpposingHand::Left : OpposingHand::Right;
+}
+
+// The displayed part of a lineup name: trimmed, without its two-character
+// prefix.
+std::string Shown(std::string_view name, size_t length = std::string::npos) {
+  const std::string trimmed = TrimBlanks(name);
+  return trimmed.size() > 2 ? trimmed.substr(2, length) : "";
+}
+
+template <typename Read>
+auto TryRead(Read read) -> std::optional<decltype(read())> {
+  try {
+    return read();
+  } catch (const DataFileError&) {
+  } catch (const std::invalid_argument&) {
+  }
+  return std::nullopt;
+}
+
+std::optional<HitterCard> TryHitterCard(const Game& g, std::string_view team, OpposingHand hand,
+                                        std::string_view player) {
+  return TryRead([&] { return ReadHitterCardFile(HitterCardPath(g.seasonFolder, team, hand, player)); });
+}
+
+// The seasons whose cards print the average at offset 58.
+bool AverageAtSecondField(int16_t code) {
+  switch (code) {
+    case 5: case 6: case 9: case 10: case 19: case 20: case 21: case 22:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsMiddleInnings(float inning) { return inning >= 3.0f && inning <= 5.5f; }
+
+std::string Whole(int value) { return std::to_string(value); }
+
+}  // namespace
+
+std::array<LineupRow, 9> LineupPanel(const Game& g, bool replayAverages) {
+  const GameState& s = g.state;
+  const bool homeBats = s.HomeBatting == 1;
+  const auto& lineup = homeBats ? s.HomeLineup : s.VisitorLineup;
+  const std::string& team = homeBats ? s.HomeTeamName : s.VisitorTeamName;
+  const std::string pitcherHand =
+      ToUpperAscii(TrimBlanks(homeBats ? s.VisitorPitcherThrows : s.HomePitcherThrows));
+  const OpposingHand hand = pitcherHand == "R" ? OpposingHand::Right : OpposingHand::Left;
+
+  std::array<LineupRow, 9> rows;
+  for (int slot = 1; slot <= 9; ++slot) {
+    LineupRow& row = rows[slot - 1];
+    const std::string& name = lineup[slot];
+    row.Player = GetBatterPositionAbbrev(g, static_cast<int16_t>(slot)) + " " + Shown(name, 11);
+    if (replayAverages) {
+      if (auto b = TryRead([&] {
+            return ReadBattingRecord(PlayerFileName(g.seasonFolder, team, name, PlayerFile::Batting));
+          })) {
+        const int hits = b->GameSingles + b->SeasonSingles + b->GameDoubles + b->SeasonDoubles + b->GameTriples +
+                         b->SeasonTriples + b->GameHomeRuns + b->SeasonHomeRuns;
+        const int atBats = b->GameAtBats + b->SeasonAtBats - b->GameWalks - b->SeasonWalks;
+        row.Average = FormatRate(atBats > 0 ? static_cast<double>(hits) / atBats : 0.0, 3);
+      }
+    } else if (auto card = TryHitterCard(g, team, hand, name)) {
+      row.Average = AverageAtSecondField(s.LeagueSeasonCode) ? card->SecondAverage : card->Average;
+    }
+    const std::string trimmed = TrimBlanks(name);
+    if (s.VisitorBatting == 1)
+      row.AtPlate = s.VisitorBattingSlot >= 1 && s.VisitorBattingSlot <= 9 &&
+                    trimmed == TrimBlanks(s.VisitorLineup[s.VisitorBattingSlot]);
+    else if (homeBats)
+      row.AtPlate =
+          s.HomeBattingSlot >= 1 && s.HomeBattingSlot <= 9 && trimmed == TrimBlanks(s.HomeLineup[s.HomeBattingSlot]);
+  }
+  return rows;
+}
+
+std::string DefenseHeader(const GameState& s) {
+  return (VisitorsAtBat(s) ? s.HomeTeamName : s.VisitorTeamName) + " DEFENSE";
+}
+
+std::string FieldingRatingText(Game& g, std::string_view playerName, int16_t position) {
+  if (position < 1 || position > 9) return "";
+  const std::optional<HitterCard> card =
+      TryHitterCard(g, FieldingTeamName(g), OpposingHand::Right, playerName);
+  if (!card) return "";
+  int16_t range = card->RangeRating;
+  int16_t error = card->ErrorRating;
+  if (HasSecondPositionRatings(g.state.LeagueSeasonCode) && !(card->SecondRangeRating == -1 && card->SecondErrorRating == -1)) {
+    const std::optional<RosterRecord> roster = FindFieldingRosterRecord(g, playerName);
+    if (roster && roster->Positions[1] != position) {
+      range = card->SecondRangeRating;
+      error = card->SecondErrorRating;
+    }
+  }
+  const std::string_view abbrev = kPositionAbbreviations[position];
+  const std::string fe = " F" + Whole(range) + " E" + Whole(error);
+  if (abbrev == "P") return " E" + Whole(card->ErrorRating);
+  if (abbrev == "1B" || abbrev == "3B") return fe;
+  if (abbrev == "2B" || abbrev == "SS") return fe + " DP " + Whole(card->DoublePlayRating);
+  return fe + "(" + TrimBlanks(card->ArmLetter) + ")";
+}
+
+std::array<DefenseRow, 9> DefensePanel(Game& g) {
+  std::array<DefenseRow, 9> rows;
+  for (int16_t k = 1; k <= 9; ++k) {
+    DefenseRow& row = rows[k - 1];
+    const std::string name = GetFielderNameAt(g, k);
+    row.Player = std::string(kPositionAbbreviations[k]) + " " + TrimBlanks(Shown(name, 6));
+    if (!TrimBlanks(name).empty()) row.Ratings = FieldingRatingText(g, name, k);
+  }
+  return rows;
+}
+
+uint32_t FatigueLightColour(float endurance) {
+  if (endurance > 0) return colours::kGreen;
+  if (endurance > -2) return colours::kYellow;
+  return colours::kRed;
+}
+
+std::array<std::string, 3> BatterPlayLines(const GameState& s, int limit) {
+  std::array<std::string, 3> lines;
+  const float inning = s.InningValue;
+  if (inning > 29.5f || limit <= 0) return lines;
+  const int first = inning <= 9.5f ? 1 : inning <= 19.5f ? 11 : 21;
+  const bool visitors = VisitorsAtBat(s);
+  const ScoreSheetTable& sheet = visitors ? s.VisitorScoreSheet : s.HomeScoreSheet;
+  int slot = visitors ? s.VisitorBattingSlot : s.HomeBattingSlot;
+  if (slot < 1 || slot > 9) slot = 1;
+
+  struct Entry {
+    std::string label, code;
+  };
+  std::vector<Entry> found;
+  for (int inn = first + 9; inn >= first && static_cast<int>(found.size()) < limit; --inn) {
+    for (const std::string& stored : sheet[(inn - 1) * 9 + slot]) {
+      const std::string code = TrimBlanks(stored);
+      if (code.empty() || static_cast<int>(found.size()) >= limit) continue;
+      found.push_back({"INN " + std::to_string(inn), code});
+    }
+  }
+  for (size_t k = 0; k < found.size(); ++k) {
+    const Entry& e = found[found.size() - 1 - k];
+    const size_t blank = e.code.find(' ');
+    const std::string parts[3] = {e.label, blank == std::string::npos ? e.code : e.code.substr(0, blank + 1),
+                                  blank == std::string::npos ? "" : e.code.substr(blank + 1)};
+    for (int line = 0; line < 3; ++line) {
+      std::string& text = lines[line];
+      const size_t column = 7 * k;
+      if (text.size() < column) text.resize(column, ' ');
+      else if (text.size() > column && !parts[line].empty()) text += ' ';
+      text += parts[line];
+    }
+  }
+  return lines;
+}
+
+StatPanels BatterPitcherPanels(Game& g) {
+  const GameState& s = g.state;
+  StatPanels p;
+  p.MiddleInnings = IsMiddleInnings(s.InningValue);
+  const std::string batter = BatterAtPlate(g);
+  const std::string& pitcher = FieldingPitcher(g);
+  const std::string& battingTeam = BattingTeamName(g);
+  const std::string& fieldingTeam = FieldingTeamName(g);
+  const bool visitors = VisitorsAtBat(s);
+
+  int16_t slot = visitors ? s.VisitorBattingSlot : s.HomeBattingSlot;
+  if (!visitors && slot == 0) slot = 1;
+  const std::string abbrev = GetBatterPositionAbbrev(g, slot);
+  p.BatterName = Shown(batter) + "   " + abbrev;
+  if (TrimBlanks(abbrev) == "P")
+    p.BatterName += "  FTG " + FormatRate(visitors ? s.VisitorPitcherEndurance : s.HomePitcherEndurance, 1);
+  // TODO: ShowLeaderRanks (the rank marks over the four columns) once the
+  // Leaders file has a reader.
+
+  const float fieldingEndurance = visitors ? s.HomePitcherEndurance : s.VisitorPitcherEndurance;
+  p.PitcherName = Shown(pitcher);
+  p.PitcherFatigue = "FATIGUE: " + FormatRate(fieldingEndurance, 1);
+  p.FatigueLight = FatigueLightColour(fieldingEndurance);
+  p.Heads = p.MiddleInnings ? std::array<std::string, 3>{"OBP%", "SLG%", "RUNS"}
+                            : std::array<std::string, 3>{"HR", "RBI", "H/STRK"};
+
+  const auto b = TryRead(
+      [&] { return ReadBattingRecord(PlayerFileName(g.seasonFolder, battingTeam, batter, PlayerFile::Batting)); });
+  if (b) {
+    const int singles = b->GameSingles + b->SeasonSingles, doubles = b->GameDoubles + b->SeasonDoubles;
+    const int triples = b->GameTriples + b->SeasonTriples, homeRuns = b->GameHomeRuns + b->SeasonHomeRuns;
+    const int hits = singles + doubles + triples + homeRuns;
+    const int walks = b->GameWalks + b->SeasonWalks;
+    const int atBatsWithWalks = b->GameAtBats + b->SeasonAtBats;
+    const int atBats = atBatsWithWalks - walks;
+    const bool seasonAtBats = b->SeasonAtBats - b->SeasonWalks > 0;
+    const bool averagesShown = b->SeasonAtBats != b->SeasonWalks;
+    const double average = seasonAtBats && atBats != 0 ? static_cast<double>(hits) / atBats : 0.0;
+    const double onBase =
+        averagesShown && atBatsWithWalks != 0 ? static_cast<double>(hits + walks) / atBatsWithWalks : 0.0;
+    const double slugging = averagesShown && atBats != 0
+                                ? static_cast<double>(hits + doubles + 2 * triples + 3 * homeRuns) / atBats
+                                : 0.0;
+    p.AtBats = Whole(atBats);
+    p.Average = FormatRate(average, 3);
+    if (p.MiddleInnings)
+      p.Columns = {FormatRate(onBase, 3), FormatRate(slugging, 3), Whole(b->GameRunsScored + b->SeasonRunsScored)};
+    else
+      p.Columns = {Whole(homeRuns), Whole(b->GameRunsBattedIn + b->SeasonRunsBattedIn), Whole(b->CurrentHitStreak)};
+    p.GameRunsBattedIn = Whole(b->GameRunsBattedIn);
+    p.GameRuns = Whole(b->GameRunsScored);
+    p.Plays = BatterPlayLines(s, b->GameAtBats + b->GameWalks + b->GameHitByPitch + b->GameSacrificeFlies);
+    // TODO: with no play yet, ShowLastTenGames prints the batter's line of
+    // ten games back from the HitterStats table.
+  }
+
+  const auto r = TryRead(
+      [&] { return ReadPitchingRecord(PlayerFileName(g.seasonFolder, fieldingTeam, pitcher, PlayerFile::Pitching)); });
+  if (r) {
+    const float innings =
+        RoundInningsPitched(RoundInningsPitched(r->GameInningsPitched) + RoundInningsPitched(r->SeasonInningsPitched));
+    const int earnedRuns = r->GameEarnedRuns + r->SeasonEarnedRuns;
+    p.Era = FormatRate(innings != 0 ? earnedRuns * 9.0 / innings : 0.0, 2);
+    p.WonLostSaves = Whole(r->SeasonWins) + " - " + Whole(r->SeasonLosses) + " - " + Whole(r->SeasonSaves);
+    const int gameHits = r->GameSinglesAllowed + r->GameDoublesAllowed + r->GameTriplesAllowed + r->GameHomeRunsAllowed;
+    const int seasonHits =
+        r->SeasonSinglesAllowed + r->SeasonDoublesAllowed + r->SeasonTriplesAllowed + r->SeasonHomeRunsAllowed;
+    p.SeasonInnings = FormatRate(innings, 2);
+    p.SeasonHits = Whole(gameHits + seasonHits);
+    p.SeasonHomeRuns = Whole(r->GameHomeRunsAllowed + r->SeasonHomeRunsAllowed);
+    p.SeasonWalks = Whole(r->GameWalks + r->SeasonWalks);
+    p.SeasonStrikeouts = Whole(r->GameStrikeouts + r->SeasonStrikeouts);
+    p.GameInnings = FormatRate(RoundInningsPitched(r->GameInningsPitched), 2);
+    p.GameEarnedRuns = Whole(r->GameEarnedRuns);
+    p.GameRunsAllowed = Whole(r->GameRunsAllowed);
+    p.GameHits = Whole(gameHits);
+    p.GameWalks = Whole(r->GameWalks);
+    p.GameStrikeouts = Whole(r->GameStrikeouts);
+  }
+
+  // The card line: at-bats of both of the batter's cards, the rest from his
+  // card for the fielding pitcher's hand.
+  const OpposingHand hand = FieldingPitcherHand(s);
+  const OpposingHand other = hand == OpposingHand::Left ? OpposingHand::Right : OpposingHand::Left;
+  const auto otherCard = TryHitterCard(g, battingTeam, other, batter);
+  const auto card = TryHitterCard(g, battingTeam, hand, batter);
+  if (otherCard && card) p.CardAtBats = Whole(static_cast<int16_t>(otherCard->CardAtBats + card->CardAtBats));
+  if (card) {
+    p.CardAverage = card->SecondAverage;
+    if (!p.MiddleInnings) {
+      p.CardHomeRuns = Whole(card->HomeRuns);
+      p.CardRunsBattedIn = Whole(card->RunsBattedIn);
+    }
+  }
+  return p;
+}
+
+}  // namespace tvr

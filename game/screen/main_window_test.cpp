@@ -1,0 +1,485 @@
+// GAME's main window under the offscreen platform: a whole game of the demo
+// season played by clicking, the decision buttons and keys, the play-by-play
+// box, the waits (which use no processor time) and closing the window in the
+// middle of a game.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/database.h"
+#include "common/game_state_file.h"
+#include "common/program_launcher.h"
+#include "common/random_source.h"
+#include "game/engine/game.h"
+#include "game/engine/play_speed.h"
+#include "game/screen/dialog_exit.h"
+#include "game/screen/dialog_test_support.h"
+#include "game/screen/frm_tvr1.h"
+#include "game/screen/frm_tvr3.h"
+#include "game/screen/qt_game_screen.h"
+#include "seasondata/demo_season.h"
+#include "seasondata/scheduled_game.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::EnsureQtApplication;
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+class RecordingLauncher : public ProgramLauncher {
+ public:
+  LaunchResult Launch(std::string_view programName) override {
+    launched.emplace_back(programName);
+    LaunchResult r;
+    r.status = LaunchResult::Status::Skipped;
+    return r;
+  }
+  std::vector<std::string> launched;
+};
+
+// Answers the modal window that is open, if any: message boxes with Yes or
+// OK, the Settings/Exit window with "Auto Lineups", the Exit Game window
+// with "Exit and Continue Current Game Later", a question with its first
+// button.
+bool AnswerModalWindow(std::vector<std::string>* answered = nullptr) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || !modal->isVisible()) return false;
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    QAbstractButton* button = box->button(QMessageBox::Yes);
+    if (button == nullptr) button = box->button(QMessageBox::Ok);
+    if (button == nullptr) button = box->defaultButton();
+    if (button != nullptr) button->click();
+    return true;
+  }
+  if (auto* settings = qobject_cast<FrmTVR3*>(modal)) {
+    if (answered != nullptr) answered->push_back("settings");
+    settings->autolitem->trigger();
+    return true;
+  }
+  if (auto* exit = qobject_cast<DialogExit*>(modal)) {
+    exit->btnExit2->click();
+    return true;
+  }
+  for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+    if (button->isVisible() && button->isEnabled()) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+// GAME's context on the Qt screen, as GAME makes it.
+struct ScreenGame {
+  ScreenGame(const fs::path& root, uint64_t seed)
+      : rng(seed), wording(seed + 1), database(root / "TVR.db"), g(rng, wording, screen) {
+    screen.Attach(g);
+    g.dataRoot = root;
+    g.database = &database;
+    g.launcher = &launcher;
+  }
+  SeededRandom rng, wording;
+  QtGameScreen screen;
+  Database database;
+  RecordingLauncher launcher;
+  Game g;
+};
+
+class HandPlayedGame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnsureQtApplication();
+    root_ = new fs::path(fs::temp_directory_path() / ("tvr_screen_game_" + std::to_string(::getpid())));
+    fs::remove_all(*root_);
+    demo::DemoSeasonOptions options;
+    options.seed = 5;
+    options.years = {1995};
+    demo::MakeDemoSeason(*root_, options);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*root_);
+    delete root_;
+  }
+  static const fs::path& Root() { return *root_; }
+
+  // A manual game (game mode 1) with both sides managed by hand, at the
+  // fastest speeds, without waits for Enter.
+  static void PrepareGame(int gameNumber) {
+    demo::PrepareScheduledGame(Root(), 1, gameNumber, 1);
+    GameState s;
+    LoadGameState(s, Root());
+    s.VisitorComputerManaged = s.HomeComputerManaged = false;
+    s.VisitorSemiComputer = s.HomeSemiComputer = false;
+    s.VisitorManualDice = s.HomeManualDice = false;
+    s.ManualChartsOn = false;
+    s.AnnouncerTextOn = true;
+    s.HidePlayerCardsOn = false;
+    SaveGameState(s, Root());
+    WritePlaySpeed(Root(), 100, 100);
+  }
+
+  static fs::path* root_;
+};
+fs::path* HandPlayedGame::root_ = nullptr;
+
+TEST_F(HandPlayedGame, ClickedThroughToTheEndItLeavesAFinishedGame) {
+  PrepareGame(1);
+  ScreenGame game(Root(), 77);
+  FrmTVR1& w = game.screen.Window();
+  int decisions = 0, enterDecisions = 0;
+  bool shotTaken = false, settingsBeforeMainWindow = false;
+  std::vector<std::string> answered;
+  const char* shotPath = std::getenv("TVR_SCREENSHOT");
+  QTimer driver;
+  driver.setInterval(5);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (AnswerModalWindow(&answered)) {
+      if (answered.size() == 1 && answered[0] == "settings" && !w.isVisible()) settingsBeforeMainWindow = true;
+      return;
+    }
+    // A picture of the window in the middle of a play, when asked for.
+    if (shotPath != nullptr && !shotTaken && decisions >= 40 && !game.screen.AwaitedDecision() &&
+        w.txtPlayByPlay->toPlainText().count('\n') >= 3 && !w.DICE[0]->pixmap().isNull()) {
+      shotTaken = w.grab().save(shotPath);
+    }
+    const std::optional<DecisionPanel> panel = game.screen.AwaitedDecision();
+    if (!panel) return;
+    ++decisions;
+    if (*panel == DecisionPanel::Offense && decisions % 3 == 0 && QApplication::focusWidget() == w.CmdHitaway) {
+      // Enter chooses the decision that has the focus.
+      ++enterDecisions;
+      QTest::keyClick(&w, Qt::Key_Return);
+      return;
+    }
+    QPushButton* button = *panel == DecisionPanel::Offense ? w.CmdHitaway
+                          : decisions % 7 == 0             ? w.cmdNormalPlay
+                                                           : w.cmdPitch;
+    QTest::mouseClick(button, Qt::LeftButton);
+  });
+  driver.start();
+  const LoopOutcome outcome = PlayGameOnScreen(game.g, game.screen);
+  driver.stop();
+
+  EXPECT_EQ(outcome, LoopOutcome::ProgramEnds);
+  // A manual game opens the Settings/Exit window before the main window.
+  EXPECT_TRUE(settingsBeforeMainWindow);
+  EXPECT_EQ(game.launcher.launched, std::vector<std::string>{"DERIZOZ"});
+  EXPECT_GT(decisions, 50);
+  GameState saved;
+  LoadGameState(saved, Root());
+  EXPECT_EQ(saved.GameOver, 1);
+  EXPECT_EQ(saved.ResumeMarker, 0);
+  EXPECT_NE(saved.TeamRuns[0], saved.TeamRuns[1]);
+  int lineVisitor = 0, lineHome = 0;
+  for (int i = 1; i <= 30; ++i) {
+    lineVisitor += saved.VisitorLineScore[i];
+    lineHome += saved.HomeLineScore[i];
+  }
+  EXPECT_EQ(lineVisitor, saved.TeamRuns[0]);
+  EXPECT_EQ(lineHome, saved.TeamRuns[1]);
+  if (shotPath != nullptr) {
+    EXPECT_TRUE(shotTaken) << "no picture saved to " << shotPath;
+  }
+  EXPECT_GT(enterDecisions, 0);
+}
+
+TEST_F(HandPlayedGame, WaitingForADecisionUsesNoProcessorTime) {
+  PrepareGame(2);
+  ScreenGame game(Root(), 78);
+  double cpu = -1, wall = -1;
+  bool measuring = false;
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (AnswerModalWindow()) return;
+    if (measuring || !game.screen.AwaitedDecision()) return;
+    // A second of waiting for the defense with nothing else to do.
+    measuring = true;
+    driver.stop();
+    const double cpuBefore = ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    QTimer::singleShot(1000, [&, cpuBefore, start] {
+      cpu = ProcessCpuSeconds() - cpuBefore;
+      wall = Seconds(start);
+      // Closing the window ends the wait: GAME leaves through the Exit Game
+      // window (the driver keeps the game for later).
+      game.screen.Window().close();
+      driver.start();
+    });
+  });
+  driver.start();
+  const LoopOutcome outcome = PlayGameOnScreen(game.g, game.screen);
+  driver.stop();
+
+  ASSERT_GE(wall, 0.9);
+  EXPECT_LT(cpu, 0.2 * wall) << cpu << " s of processor time in " << wall << " s of waiting";
+  EXPECT_EQ(outcome, LoopOutcome::CloseRequested);
+  EXPECT_EQ(game.launcher.launched, std::vector<std::string>{"DIVEVED"});
+  GameState saved;
+  LoadGameState(saved, Root());
+  EXPECT_EQ(saved.GameOver, 0);
+  EXPECT_EQ(saved.GameStarted, 1);
+}
+
+TEST_F(HandPlayedGame, ClosingDuringAPlayEndsTheGameAtTheNextDecisionPoint) {
+  PrepareGame(3);
+  ScreenGame game(Root(), 79);
+  FrmTVR1& w = game.screen.Window();
+  int decisions = 0, decisionWaitsAfterClose = 0;
+  bool closed = false, closedMidPlay = false;
+  QTimer driver;
+  driver.setInterval(5);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (AnswerModalWindow()) return;
+    const std::optional<DecisionPanel> panel = game.screen.AwaitedDecision();
+    if (closed) {
+      if (panel) ++decisionWaitsAfterClose;
+      return;
+    }
+    if (!panel) {
+      // In the middle of the fifth plate appearance's narration.
+      if (decisions >= 8 && !w.txtPlayByPlay->toPlainText().isEmpty()) {
+        closedMidPlay = true;
+        closed = true;
+        w.close();
+      }
+      return;
+    }
+    ++decisions;
+    QTest::mouseClick(*panel == DecisionPanel::Defense ? w.cmdPitch : w.CmdHitaway, Qt::LeftButton);
+  });
+  driver.start();
+  const LoopOutcome outcome = PlayGameOnScreen(game.g, game.screen);
+  driver.stop();
+
+  ASSERT_TRUE(closedMidPlay);
+  EXPECT_EQ(outcome, LoopOutcome::CloseRequested);
+  // The play was finished and no decision was asked for afterwards.
+  EXPECT_EQ(decisionWaitsAfterClose, 0);
+  EXPECT_EQ(game.launcher.launched, std::vector<std::string>{"DIVEVED"});
+}
+
+// The window and its screen without a season: the state is set by hand.
+class MainWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureQtApplication(); }
+  void SetUp() override {
+    screen.Attach(game);
+    GameState& s = game.state;
+    s.AnnouncerSpeed = 100;
+    s.ChartSpeed = 100;
+    s.AnnouncerTextOn = true;
+    s.VisitorBatting = 1;
+    screen.Window().show();
+    QApplication::setActiveWindow(&screen.Window());
+    QApplication::processEvents();
+  }
+  // Runs `act` once the decision wait of `panel` has begun, then returns
+  // what the wait delivered.
+  DecisionInput Decide(DecisionPanel panel, std::function<void()> act) {
+    QTimer::singleShot(0, [act] { act(); });
+    return screen.WaitForDecisionClick(panel);
+  }
+  void KeyText(char c) { QTest::keyClick(&screen.Window(), c); }
+
+  SeededRandom rng{1}, wording{2};
+  QtGameScreen screen;
+  Game game{rng, wording, screen};
+};
+
+TEST_F(MainWindow, DecisionButtonsGiveTheirLetters) {
+  FrmTVR1& w = screen.Window();
+  DecisionButtons defense;
+  defense.Defense = defense.Roster = true;
+  screen.SetDecisionButtons(defense);
+  struct Case {
+    QPushButton* button;
+    const char* letter;
+  };
+  for (const Case& c : {Case{w.cmdPitch, "D"}, Case{w.CmdFieldIn, "F"}, Case{w.CmdCornersIn, "Z"},
+                        Case{w.CmdIntentionalWalk, "I"}}) {
+    const DecisionInput in = Decide(DecisionPanel::Defense, [&] { QTest::mouseClick(c.button, Qt::LeftButton); });
+    EXPECT_EQ(in.Letter, c.letter);
+    EXPECT_FALSE(in.NormalPlayChosen);
+  }
+  // Normal Play gives no letter but ends the wait.
+  DecisionInput normal = Decide(DecisionPanel::Defense, [&] { QTest::mouseClick(w.cmdNormalPlay, Qt::LeftButton); });
+  EXPECT_EQ(normal.Letter, "");
+  EXPECT_TRUE(normal.NormalPlayChosen);
+
+  DecisionButtons offense;
+  offense.Offense = offense.HitAndRun = offense.Steal = offense.Bunt = offense.RunOnContact = true;
+  screen.SetDecisionButtons(offense);
+  EXPECT_FALSE(w.cmdPitch->isEnabled());
+  for (const Case& c : {Case{w.CmdHitaway, "H"}, Case{w.CmdSteal, "S"}, Case{w.CmdBunt, "B"},
+                        Case{w.CmdOffIntentionalWalk, "I"}}) {
+    EXPECT_EQ(Decide(DecisionPanel::Offense, [&] { QTest::mouseClick(c.button, Qt::LeftButton); }).Letter,
+              c.letter);
+  }
+  const DecisionInput contact =
+      Decide(DecisionPanel::Offense, [&] { QTest::mouseClick(w.cmdOffRunContact, Qt::LeftButton); });
+  EXPECT_EQ(contact.Letter, "H");
+  EXPECT_TRUE(contact.RunOnContact);
+  // Hit and Run with the bases empty ends the wait without a letter.
+  const DecisionInput hitRun = Decide(DecisionPanel::Offense, [&] { QTest::mouseClick(w.CmdHitRun, Qt::LeftButton); });
+  EXPECT_EQ(hitRun.Letter, "");
+  game.state.RunnerOnFirst = 1;
+  EXPECT_EQ(Decide(DecisionPanel::Offense, [&] { QTest::mouseClick(w.CmdHitRun, Qt::LeftButton); }).Letter, "R");
+}
+
+TEST_F(MainWindow, TheButtonsOfAStepFollowTheBases) {
+  FrmTVR1& w = screen.Window();
+  DecisionButtons b;
+  b.Offense = true;
+  screen.SetDecisionButtons(b);
+  EXPECT_TRUE(w.CmdHitaway->isEnabled());
+  EXPECT_FALSE(w.CmdHitRun->isEnabled());
+  EXPECT_FALSE(w.CmdSteal->isEnabled());
+  EXPECT_FALSE(w.CmdBunt->isEnabled());
+  EXPECT_FALSE(w.cmdOffRunContact->isEnabled());
+  EXPECT_FALSE(w.ToolbarButtons[15]->isEnabled());  // Erase Last Play: defense only
+  b = DecisionButtons{};
+  b.Defense = true;
+  screen.SetDecisionButtons(b);
+  EXPECT_TRUE(w.ToolbarButtons[15]->isEnabled());
+  EXPECT_FALSE(w.CmdHitaway->isEnabled());
+}
+
+TEST_F(MainWindow, KeysRaiseRequestsAndEnterChoosesTheFocusedDecision) {
+  FrmTVR1& w = screen.Window();
+  DecisionButtons defense;
+  defense.Defense = true;
+  screen.SetDecisionButtons(defense);
+  GameState& s = game.state;
+  const DecisionInput in = Decide(DecisionPanel::Defense, [&] {
+    KeyText('S');
+    EXPECT_FALSE(s.SubstitutionMenuRequested) << "upper-case S does nothing";
+    KeyText('s');
+    EXPECT_TRUE(s.SubstitutionMenuRequested);
+    KeyText(' ');
+    EXPECT_TRUE(s.SettingsWindowRequested);
+    // The wait put the focus on Pitch, which names its choice.
+    EXPECT_EQ(w.DEFS->text(), "Normal Infield");
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  EXPECT_EQ(in.Letter, "D");
+  // Normal Play as the default takes the focus instead.
+  s.NormalPlayDefault = true;
+  const DecisionInput normal = Decide(DecisionPanel::Defense, [&] { QTest::keyClick(&w, Qt::Key_Return); });
+  EXPECT_TRUE(normal.NormalPlayChosen);
+  EXPECT_EQ(w.DEFS->text(), "Normal INF / Hit Away");
+}
+
+TEST_F(MainWindow, LastPlayShowsTheLogWithoutEndingTheWait) {
+  FrmTVR1& w = screen.Window();
+  DecisionButtons defense;
+  defense.Defense = true;
+  screen.SetDecisionButtons(defense);
+  screen.WriteAnnouncerLine("Smith flies out to center");
+  screen.WriteAnnouncerLine("Jones walks");
+  // The end of the plate appearance empties the box but keeps the log.
+  screen.EmptyAnnouncerBox();
+  EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "");
+  bool waitWentOn = false;
+  const DecisionInput in = Decide(DecisionPanel::Defense, [&] {
+    w.ToolbarButtons[9]->trigger();
+    QTimer::singleShot(50, [&] {
+      waitWentOn = screen.AwaitedDecision().has_value();
+      QTest::mouseClick(w.cmdPitch, Qt::LeftButton);
+    });
+  });
+  EXPECT_TRUE(waitWentOn);
+  EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "\nSMITH FLIES OUT TO CENTER\nJONES WALKS");
+  EXPECT_EQ(in.Letter, "D");
+  EXPECT_TRUE(in.ToolbarInterrupt);
+  // The weather and the substitution come through the toolbar too.
+  EXPECT_EQ(Decide(DecisionPanel::Defense, [&] { w.ToolbarButtons[5]->trigger(); }).Letter, "W");
+  EXPECT_EQ(Decide(DecisionPanel::Defense, [&] { w.ToolbarButtons[11]->trigger(); }).Letter, "C");
+  EXPECT_EQ(Decide(DecisionPanel::Defense, [&] { w.ToolbarButtons[15]->trigger(); }).Letter, "E");
+}
+
+TEST_F(MainWindow, PlayByPlayBoxRollsTypesAndGoesQuietWithTheTextOff) {
+  FrmTVR1& w = screen.Window();
+  GameState& s = game.state;
+  for (int i = 1; i <= 8; ++i) screen.WriteAnnouncerLine("line " + std::to_string(i));
+  EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "LINE 2\nLINE 3\nLINE 4\nLINE 5\nLINE 6\nLINE 7\nLINE 8");
+  const std::string log = w.AnnouncerLog.LastPlayText();
+
+  // Typed out a character at a time, line break included, then wiped.
+  std::vector<QString> typed;
+  QObject::connect(w.txtPlayByPlay, &QTextEdit::textChanged, [&] {
+    if (!w.txtPlayByPlay->toPlainText().isEmpty()) typed.push_back(w.txtPlayByPlay->toPlainText());
+  });
+  s.TypewriterMode = true;
+  screen.WriteAnnouncerLine("win");
+  s.TypewriterMode = false;
+  EXPECT_EQ(typed.size(), 4u);
+  EXPECT_EQ(typed.back(), "\nWIN");
+  EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "");
+  EXPECT_EQ(w.AnnouncerLog.LastPlayText(), log);
+  EXPECT_EQ(w.AnnouncerLog.LineCount(), 9);
+
+  s.AnnouncerTextOn = false;
+  screen.WriteAnnouncerLine("nothing shown");
+  EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "");
+  EXPECT_EQ(w.AnnouncerLog.LastPlayText(), log);
+  EXPECT_EQ(w.AnnouncerLog.LineCount(), 10);
+
+  screen.ClearAnnouncerLog();
+  EXPECT_EQ(w.AnnouncerLog.LastPlayText(), "");
+  EXPECT_EQ(w.AnnouncerLog.LineCount(), 0);
+}
+
+TEST_F(MainWindow, WaitingForEnterUsesNoProcessorTime) {
+  FrmTVR1& w = screen.Window();
+  // An Enter pressed before the wait does not count.
+  w.EnterPressed = true;
+  const double cpuBefore = ProcessCpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  QString prompt;
+  QTimer::singleShot(1000, [&] {
+    prompt = w.lbl_continue->text();
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  screen.WaitForEnter(true);
+  const double wall = Seconds(start), cpu = ProcessCpuSeconds() - cpuBefore;
+  EXPECT_GE(wall, 0.9);
+  EXPECT_LT(cpu, 0.2 * wall) << cpu << " s of processor time in " << wall << " s of waiting";
+  EXPECT_EQ(prompt, "Press 'Enter' to Continue");
+  EXPECT_EQ(w.lbl_continue->text(), "");
+  // Without manual charts the prompt comes and goes at once.
+  const auto quick = std::chrono::steady_clock::now();
+  screen.WaitForEnter(false);
+  EXPECT_LT(Seconds(quick), 0.5);
+}
+
+}  // namespace
+}  // namespace tvr

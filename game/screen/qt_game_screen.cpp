@@ -1,0 +1,630 @@
+#include "game/screen/qt_game_screen.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTextOption>
+#include <QTimer>
+#include <QUrl>
+#include <filesystem>
+
+#include "common/file_io.h"
+#include "common/weather_record.h"
+#include "game/boxscore/end_of_game.h"
+#include "game/cards/stat_recorders.h"
+#include "game/cards/weather.h"
+#include "game/engine/game.h"
+#include "game/engine/startup.h"
+#include "game/plays/card_lookup.h"
+#include "game/screen/card_sheets.h"
+#include "game/screen/dialog_exit.h"
+#include "game/screen/frm_tvr1.h"
+#include "game/screen/frm_tvr14.h"
+#include "game/screen/frm_tvr20.h"
+#include "game/screen/frm_tvr3.h"
+#include "game/screen/game_panels.h"
+#include "game/screen/manager_questions.h"
+#include "game/screen/play_by_play.h"
+#include "game/screen/screen_colour.h"
+#include "game/screen/window_units.h"
+
+namespace tvr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Texts of the season data are 8-bit Windows-1252.
+QString ToQt(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(const Rgb& c) { return QColor(c.red, c.green, c.blue); }
+
+Qt::Alignment ToQtAlignment(CellAlign align) {
+  switch (align) {
+    case CellAlign::LeftTop:
+      return Qt::AlignLeft | Qt::AlignTop;
+    case CellAlign::LeftBottom:
+      return Qt::AlignLeft | Qt::AlignBottom;
+    case CellAlign::Centre:
+      return Qt::AlignCenter;
+    case CellAlign::RightCentre:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case CellAlign::RightBottom:
+      return Qt::AlignRight | Qt::AlignBottom;
+    case CellAlign::LeftCentre:
+    case CellAlign::Default:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// A die drawn in place of a picture file that is missing: its colour and
+// the face it shows.
+QPixmap DrawnDie(DiceImage image, const GameState& s) {
+  struct Look {
+    QColor face, pips;
+    QString text;
+  };
+  Look look;
+  switch (image) {
+    case DiceImage::White:
+      look = {Qt::white, Qt::black, QString::number(s.WhiteDieValue)};
+      break;
+    case DiceImage::Black:
+      look = {Qt::black, Qt::white, QString::number(s.BlackDieValue)};
+      break;
+    case DiceImage::Decision:
+      look = {QColor(200, 0, 0), Qt::white, QString::number(s.DecisionDieValue)};
+      break;
+    case DiceImage::Pitcher:
+      look = {QColor(0, 0, 160), Qt::white, ToQt(s.PitcherDieFace)};
+      break;
+  }
+  QPixmap pm(48, 48);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::darkGray, 2));
+  p.setBrush(look.face);
+  p.drawRoundedRect(QRectF(2, 2, 44, 44), 8, 8);
+  p.setPen(look.pips);
+  QFont f("Arial", 18, QFont::Bold);
+  p.setFont(f);
+  p.drawText(QRect(2, 2, 44, 44), Qt::AlignCenter, look.text);
+  return pm;
+}
+
+constexpr int kSheetRowHeight = 16;
+
+}  // namespace
+
+QtGameScreen::QtGameScreen() : window_(std::make_unique<FrmTVR1>(waits_)) {}
+
+QtGameScreen::~QtGameScreen() = default;
+
+void QtGameScreen::Attach(Game& g) {
+  g_ = &g;
+  window_->Attach(g);
+}
+
+bool QtGameScreen::WaitingForEnter() const { return enterWaits_ > 0; }
+
+bool QtGameScreen::Closing() const {
+  return window_->CloseRequested || (g_ != nullptr && g_->ProgramEndRequested);
+}
+
+bool QtGameScreen::CloseRequested() const { return Closing(); }
+
+void QtGameScreen::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void QtGameScreen::TimedWait(QTimer& timer, bool& fired, int milliseconds) {
+  if (Closing()) return;
+  fired = false;
+  timer.start(std::max(milliseconds, 0));
+  waits_.WaitUntil([&] { return fired || Closing(); });
+  timer.stop();
+}
+
+void QtGameScreen::Pause(int32_t milliseconds) {
+  TimedWait(window_->AnnouncerTimer, window_->AnnouncerTimerFired, milliseconds);
+}
+
+void QtGameScreen::WaitDiceTimer(int16_t milliseconds) {
+  TimedWait(window_->Dice_Timer, window_->DiceTimerFired, milliseconds);
+}
+
+void QtGameScreen::WaitAnnouncerDelay() {
+  if (IsQuickPlay(*g_)) return;
+  Pause(g_->state.AnnouncerSpeed);
+}
+
+// ------------------------------------------------------------ play-by-play
+
+void QtGameScreen::SetBoxText(const std::string& text) {
+  window_->txtPlayByPlay->setPlainText(ToQt(WithLineFeeds(text)));
+}
+
+void QtGameScreen::WriteAnnouncerLine(std::string_view line) {
+  FrmTVR1& w = *window_;
+  GameState& s = g_->state;
+  w.txtPlayByPlay->show();
+  ProcessEvents();
+  const std::string written = AnnouncerWrittenForm(line);
+  w.AnnouncerLog.CountLine();
+  if (!s.AnnouncerTextOn) {
+    SetBoxText("");
+    ProcessEvents();
+    return;
+  }
+  if (s.TypewriterMode) {
+    // Typed out at 100 ms a character, the leading line break included; the
+    // logs keep nothing of it.
+    for (size_t i = 1; i <= written.size(); ++i) {
+      SetBoxText(written.substr(0, i));
+      ProcessEvents();
+      TimedWait(w.AnnouncerTimer, w.AnnouncerTimerFired, 100);
+    }
+    WaitAnnouncerDelay();
+    SetBoxText("");
+    return;
+  }
+  w.AnnouncerLog.AddRollingLine(written);
+  SetBoxText(w.AnnouncerLog.RollingText());
+  ProcessEvents();
+  WaitAnnouncerDelay();
+}
+
+void QtGameScreen::ClearAnnouncerLog() {
+  if (IsQuickPlay(*g_)) return;
+  window_->AnnouncerLog.Clear();
+}
+
+void QtGameScreen::EmptyAnnouncerBox() { SetBoxText(""); }
+
+void QtGameScreen::StartEndOfGameDisplay(std::string_view winnerTeamName) {
+  QTextEdit* box = window_->txtPlayByPlay;
+  const CommentaryColours c = CommentaryTeamColours(g_->state.TeamColorsOn, TrimBlanks(winnerTeamName));
+  box->setStyleSheet(QString("color: %1; background-color: %2;").arg(ToQColor(c.text).name(), ToQColor(c.back).name()));
+  QFont f = box->font();
+  f.setPointSize(12);
+  box->setFont(f);
+  box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+}
+
+// ----------------------------------------------------------- message boxes
+
+bool QtGameScreen::AskYesNo(std::string_view question, std::string_view title, bool) {
+  QWidget* parent = window_->isVisible() ? window_.get() : nullptr;
+  return QMessageBox::question(parent, ToQt(title), ToQt(question), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+void QtGameScreen::ShowMessage(std::string_view text, std::string_view title) {
+  ShowMessageBox(text, title, MessageIcon::None);
+}
+
+void QtGameScreen::ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::Information   ? QMessageBox::Information
+                  : icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                                                     : QMessageBox::NoIcon,
+                  ToQt(title), ToQt(text), QMessageBox::Ok, window_->isVisible() ? window_.get() : nullptr);
+  box.exec();
+}
+
+// ------------------------------------------------------------------- dice
+
+void QtGameScreen::ShowDicePicture(DiceImage image, std::string_view pictureFile) {
+  const fs::path file = ResolveCaseInsensitive(g_->dataRoot, fs::path(std::string(pictureFile)));
+  QPixmap picture(QString::fromStdString(file.string()));
+  if (picture.isNull()) picture = DrawnDie(image, g_->state);
+  QLabel* box = window_->DICE[static_cast<size_t>(image)];
+  box->setPixmap(picture.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void QtGameScreen::ClearDicePictures() {
+  for (QLabel* box : window_->DICE) box->clear();
+}
+
+void QtGameScreen::HighlightHitterCardCell(int16_t diceRoll) {
+  const std::string hand = ToUpperAscii(
+      TrimBlanks(g_->state.VisitorBatting == 1 ? g_->state.HomePitcherThrows : g_->state.VisitorPitcherThrows));
+  const SheetCell cell = HitterCardGridCell(diceRoll, hand);
+  PaintCardSheetCell(CardSheet::Hitter, cell.row, cell.column, true);
+}
+
+void QtGameScreen::ClearHitterCardCell(int16_t diceRoll) {
+  const std::string hand = ToUpperAscii(
+      TrimBlanks(g_->state.VisitorBatting == 1 ? g_->state.HomePitcherThrows : g_->state.VisitorPitcherThrows));
+  const SheetCell cell = HitterCardGridCell(diceRoll, hand);
+  PaintCardSheetCell(CardSheet::Hitter, cell.row, cell.column, false);
+}
+
+std::optional<ManualDiceRoll> QtGameScreen::EnterDiceManually(ManualDiceLists lists) {
+  return EnterDiceInManualDiceWindow(g_->state, lists, window_.get());
+}
+
+// ------------------------------------------------------------------ sounds
+
+void QtGameScreen::PlaySound(std::string_view soundFile) {
+  const fs::path file = ResolveCaseInsensitive(g_->dataRoot, fs::path(std::string(soundFile)));
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec) || QMediaDevices::audioOutputs().isEmpty()) return;
+  QSoundEffect effect;
+  bool ended = false;
+  QObject::connect(&effect, &QSoundEffect::playingChanged, [&] {
+    if (!effect.isPlaying()) ended = true;
+    waits_.Notify();
+  });
+  QObject::connect(&effect, &QSoundEffect::statusChanged, [&] {
+    if (effect.status() == QSoundEffect::Error) ended = true;
+    waits_.Notify();
+  });
+  // A sound never holds the game longer than this, whatever the device does.
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, [&] {
+    ended = true;
+    waits_.Notify();
+  });
+  effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  effect.play();
+  limit.start(15000);
+  waits_.WaitUntil([&] { return ended || Closing(); });
+  effect.stop();
+}
+
+// ---------------------------------------------------------- the decisions
+
+DecisionInput QtGameScreen::WaitForDecisionClick(DecisionPanel panel) {
+  FrmTVR1& w = *window_;
+  // A click made while no decision was awaited does not count.
+  w.Pending = DecisionInput{};
+  w.DecisionMade = false;
+  if (panel == DecisionPanel::Defense)
+    (g_->state.NormalPlayDefault ? w.cmdNormalPlay : w.cmdPitch)->setFocus();
+  else
+    w.CmdHitaway->setFocus();
+  awaitedDecision_ = panel;
+  waits_.WaitUntil([&] { return w.DecisionMade || Closing(); });
+  awaitedDecision_.reset();
+  DecisionInput input = w.Pending;
+  w.Pending = DecisionInput{};
+  w.DecisionMade = false;
+  return input;
+}
+
+void QtGameScreen::SetDecisionButtons(const DecisionButtons& buttons) { window_->SetDecisionButtons(buttons); }
+
+void QtGameScreen::ShowDecisionCaption(DecisionPanel panel, std::string_view text) {
+  (panel == DecisionPanel::Defense ? window_->DEFS : window_->OFFS)->setText(ToQt(text));
+}
+
+void QtGameScreen::WaitForEnter(bool manualChartsOn) {
+  FrmTVR1& w = *window_;
+  // An Enter pressed before the wait does not count.
+  w.EnterPressed = false;
+  ProcessEvents();
+  w.lbl_continue->setText("Press 'Enter' to Continue");
+  ProcessEvents();
+  if (manualChartsOn) {
+    ++enterWaits_;
+    w.WaitingForEnter = true;
+    waits_.WaitUntil([&] { return w.EnterPressed || Closing(); });
+    w.WaitingForEnter = --enterWaits_ > 0;
+  }
+  w.lbl_continue->setText("");
+  w.EnterPressed = false;
+  ProcessEvents();
+}
+
+// ------------------------------------------------------------- the cards
+
+void QtGameScreen::DrawSheet(QTableWidget& grid, const CardSheetModel& m) {
+  grid.setUpdatesEnabled(false);
+  grid.clearSpans();
+  grid.clear();
+  grid.setRowCount(CardSheetModel::kRows);
+  grid.setColumnCount(CardSheetModel::kColumns);
+  for (int c = 0; c < CardSheetModel::kColumns; ++c) grid.setColumnWidth(c, Twips(m.ColumnWidth[c]));
+  for (int r = 0; r < CardSheetModel::kRows; ++r)
+    grid.setRowHeight(r, m.RowHeight[r] > 0 ? Twips(m.RowHeight[r]) : kSheetRowHeight);
+  const QColor background = m.WhiteBackground ? QColor(Qt::white) : QColor(212, 208, 200);
+  grid.setStyleSheet(QString("QTableWidget { background-color: %1; gridline-color: #c0c0c0; border: 1px solid #404040; }")
+                         .arg(background.name()));
+  const QFont base = grid.font();
+  for (int r = 0; r < CardSheetModel::kRows; ++r) {
+    for (int c = 0; c < CardSheetModel::kColumns; ++c) {
+      const CardSheetCell& cell = m.Cells[r][c];
+      auto* item = new QTableWidgetItem(ToQt(cell.Text));
+      QFont f = base;
+      if (!cell.Font.empty()) f.setFamily(ToQt(cell.Font));
+      if (cell.Size > 0) f.setPointSizeF(cell.Size);
+      f.setBold(cell.Bold);
+      item->setFont(f);
+      item->setForeground(cell.Fore ? ToQColor(*cell.Fore) : QColor(Qt::black));
+      item->setBackground(cell.Back ? ToQColor(*cell.Back) : background);
+      item->setTextAlignment(ToQtAlignment(cell.Align != CellAlign::Default ? cell.Align : m.ColumnAlign[c]));
+      grid.setItem(r, c, item);
+    }
+  }
+  // Free merging: neighbouring cells of a mergeable row with the same text
+  // show as one.
+  for (int r = 0; r < CardSheetModel::kRows; ++r) {
+    if (!m.Mergeable[r]) continue;
+    for (int c = 1; c < CardSheetModel::kColumns - 1;) {
+      int end = c + 1;
+      while (end < CardSheetModel::kColumns - 1 && !m.Cells[r][c].Text.empty() &&
+             m.Cells[r][end].Text == m.Cells[r][c].Text)
+        ++end;
+      if (end - c > 1) grid.setSpan(r, c, 1, end - c);
+      c = end;
+    }
+  }
+  grid.setUpdatesEnabled(true);
+}
+
+void QtGameScreen::PaintCardSheetCell(CardSheet sheet, std::optional<int> row, std::optional<int> column,
+                                      bool highlight) {
+  const size_t which = sheet == CardSheet::Hitter ? 0 : 1;
+  std::pair<int, int>& cell = currentCell_[which];
+  if (row) cell.first = *row;
+  if (column) cell.second = *column;
+  QTableWidget* grid = sheet == CardSheet::Hitter ? window_->HitterSheet : window_->PitcherSheet;
+  if (QTableWidgetItem* item = grid->item(cell.first, cell.second))
+    item->setBackground(BgrColor(highlight ? colours::kYellow : colours::kWhite));
+  if (sheet == CardSheet::Pitcher && highlight) pitcherSheetHighlightCell_ = cell;
+}
+
+void QtGameScreen::ClearPitcherSheetHighlight() {
+  if (!pitcherSheetHighlightCell_) return;
+  currentCell_[1] = *pitcherSheetHighlightCell_;
+  if (QTableWidgetItem* item = window_->PitcherSheet->item(currentCell_[1].first, currentCell_[1].second))
+    item->setBackground(BgrColor(colours::kWhite));
+}
+
+void QtGameScreen::SetCardSheetsVisible(bool visible) {
+  window_->HitterSheet->setVisible(visible);
+  window_->PitcherSheet->setVisible(visible);
+}
+
+void QtGameScreen::SetCardCoversVisible(bool visible) {
+  for (QFrame* cover : {window_->PitcherCover, window_->HitterCover}) {
+    cover->setVisible(visible);
+    if (visible) cover->raise();
+  }
+}
+
+// ----------------------------------------------------- scoreboard, panels
+
+void QtGameScreen::ShowLineupHeaders() {
+  FrmTVR1& w = *window_;
+  w.lb_rankings[0]->setText(ToQt(DefenseHeader(g_->state)));
+  // TODO: lb_rankings(1) shows the batting club's division standings, or
+  // its batting average and earned-run average once the header is clicked,
+  // when the standings and team averages are there.
+  ProcessEvents();
+}
+
+void QtGameScreen::ShowLineupPanel() {
+  FrmTVR1& w = *window_;
+  const std::array<LineupRow, 9> rows = LineupPanel(*g_, replayAveragesShown_);
+  for (int i = 0; i < 9; ++i) {
+    const QColor fore = BgrColor(rows[i].AtPlate ? colours::kGreen : colours::kWhite);
+    const QString css = QString("color: %1;").arg(fore.name());
+    w.lup[i]->setText(ToQt(rows[i].Player));
+    w.bavg[i]->setText(ToQt(rows[i].Average));
+    w.lup[i]->setStyleSheet(css);
+    w.bavg[i]->setStyleSheet(css);
+  }
+}
+
+void QtGameScreen::ShowDefensePanel() {
+  FrmTVR1& w = *window_;
+  const std::array<DefenseRow, 9> rows = DefensePanel(*g_);
+  for (int k = 0; k < 9; ++k) {
+    w.lup[9 + k]->setStyleSheet("color: white;");
+    w.lup[9 + k]->setText(ToQt(rows[k].Player));
+    w.lbl_defratings[k]->setText(ToQt(rows[k].Ratings));
+  }
+}
+
+void QtGameScreen::ShowScoreboard() {
+  FrmTVR1& w = *window_;
+  const ScoreboardTexts t = ScoreboardFor(*g_);
+  w.BASE1->setText(ToQt(t.BASE[1]));
+  w.BASE2->setText(ToQt(t.BASE[2]));
+  w.BASE3->setText(ToQt(t.BASE[3]));
+  w.VISITORT->setText(ToQt(t.VISITORT));
+  w.HOMET->setText(ToQt(t.HOMET));
+  w.RV->setText(ToQt(t.RV));
+  w.RH->setText(ToQt(t.RH));
+  w.HV->setText(ToQt(t.HV));
+  w.HH->setText(ToQt(t.HH));
+  w.EV->setText(ToQt(t.EV));
+  w.EH->setText(ToQt(t.EH));
+  UpdateLineScorePage(*g_, lineScore_);
+  for (int i = 0; i < 10; ++i) {
+    w.VI[i]->setText(ToQt(lineScore_.Visitor[i]));
+    w.HI[i]->setText(ToQt(lineScore_.Home[i]));
+  }
+  w.TOUTS->setText(ToQt(t.TOUTS));
+
+  const StatPanels p = BatterPitcherPanels(*g_);
+  auto set = [&](int index, const std::string& text) { w.sb[index]->setText(ToQt(text)); };
+  set(0, p.BatterName);
+  set(1, p.PitcherName);
+  set(2, p.PitcherFatigue);
+  for (int i = 0; i < 3; ++i) {
+    set(6 + i, p.Heads[i]);
+    set(14 + i, p.Columns[i]);
+  }
+  set(12, p.AtBats);
+  set(13, p.Average);
+  set(17, p.Era);
+  set(18, p.WonLostSaves);
+  set(23, p.SeasonInnings);
+  set(24, p.SeasonHits);
+  set(52, p.SeasonHomeRuns);
+  set(25, p.SeasonWalks);
+  set(26, p.SeasonStrikeouts);
+  set(30, p.GameRunsBattedIn);
+  set(31, p.GameRuns);
+  set(38, p.GameInnings);
+  set(39, p.GameEarnedRuns);
+  set(54, p.GameRunsAllowed);
+  set(40, p.GameHits);
+  set(41, p.GameWalks);
+  set(42, p.GameStrikeouts);
+  set(43, p.CardAtBats);
+  set(48, p.CardAverage);
+  set(49, p.CardHomeRuns);
+  set(50, p.CardRunsBattedIn);
+  w.picPlays->setText(ToQt(p.Plays[0] + "\n" + p.Plays[1] + "\n" + p.Plays[2]));
+  w.shpFatique->setStyleSheet(
+      QString("background-color: %1; border: 1px solid black;").arg(BgrColor(p.FatigueLight).name()));
+  ProcessEvents();
+}
+
+void QtGameScreen::ShowBallpark() {
+  FrmTVR1& w = *window_;
+  GameState& s = g_->state;
+  w.pic_ballpark->show();
+  // The picture's name comes from the database: only letters and digits
+  // may form it, so it cannot lead out of the BallParks folder.
+  const std::string& id = g_->ParkCard.ImageId;
+  const bool safeName = !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+    return std::isalnum(c) != 0;
+  });
+  QPixmap picture;
+  if (safeName) {
+    const fs::path file = ResolveCaseInsensitive(g_->dataRoot, fs::path("BallParks") / ("bp" + id + ".bmp"));
+    picture.load(QString::fromStdString(file.string()));
+  }
+  if (picture.isNull())
+    w.pic_ballpark->clear();
+  else
+    w.pic_ballpark->setPixmap(picture);
+
+  WeatherRecord weather = g_->Weather;
+  try {
+    weather = ReadWeatherRecord(WeatherFilePath(g_->seasonFolder, s.HomeTeamName), s.LeagueSeasonCode);
+  } catch (const std::exception&) {
+    // The record read at the start of the game stands in.
+  }
+  w.lblWeather->setText(ToQt(weather.ParkName) + "\n" + ToQt(GetWindText(weather)) + "\n" + " Temperature: " +
+                        QString::number(weather.Temperature) + QChar(0xB0));
+}
+
+void QtGameScreen::RefreshGameScreen() {
+  FrmTVR1& w = *window_;
+  Game& g = *g_;
+  GameState& s = g.state;
+
+  const CommentaryColours c = CommentaryTeamColours(s.TeamColorsOn, TrimBlanks(BattingTeamName(g)));
+  w.txtPlayByPlay->setStyleSheet(
+      QString("color: %1; background-color: %2;").arg(ToQColor(c.text).name(), ToQColor(c.back).name()));
+  ShowLineupHeaders();
+  ShowBallpark();
+  w.Frame3->hide();
+  w.flipc[0]->hide();
+  w.flipc[2]->hide();
+
+  const bool redrawPitcher = (s.HomeBatting == 1 && s.VisitorPitchersUsedCount != s.ShownVisitorPitchersUsedCount) ||
+                             (s.VisitorBatting == 1 && s.HomePitchersUsedCount != s.ShownHomePitchersUsedCount) ||
+                             s.HalfInningStart == 1 || s.PitcherCardReloadPending || s.StarterGradeApplied != 0 ||
+                             !pitcherSheetDrawn_;
+  if (redrawPitcher) {
+    DrawSheet(*w.PitcherSheet, PitcherCardSheet(g));
+    pitcherSheetDrawn_ = true;
+    pitcherSheetHighlightCell_.reset();
+    s.PitcherCardReloadPending = false;
+    s.StarterGradeApplied = 0;
+  }
+  w.PitcherSheet->setVisible(!s.HidePlayerCardsOn);
+  DrawSheet(*w.HitterSheet, HitterCardSheet(g));
+  w.HitterSheet->setVisible(!s.HidePlayerCardsOn);
+  ShowLineupPanel();
+  ShowScoreboard();
+  s.ShownVisitorPitchersUsedCount = s.VisitorPitchersUsedCount;
+  s.ShownHomePitchersUsedCount = s.HomePitchersUsedCount;
+  ShowDefensePanel();
+  ProcessEvents();
+}
+
+// ------------------------------------------------------------- windows
+
+void QtGameScreen::ShowMainWindow() {
+  FrmTVR1& w = *window_;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    w.move(area.center() - w.rect().center());
+  }
+  w.show();
+  w.raise();
+  w.activateWindow();
+  ProcessEvents();
+}
+
+void QtGameScreen::ShowSettingsExitWindow() {
+  tvr::ShowSettingsExitWindow(*g_, window_->isVisible() ? window_.get() : nullptr, false);
+}
+
+void QtGameScreen::ShowSettingsExitWindowAfterGame() {
+  tvr::ShowSettingsExitWindow(*g_, window_->isVisible() ? window_.get() : nullptr, true);
+}
+
+void QtGameScreen::ShowExitGameWindow() { tvr::ShowExitGameWindow(*g_, window_.get()); }
+
+std::string QtGameScreen::AskManagerQuestion(ManagerQuestion window, std::string_view question,
+                                             std::string_view) {
+  return tvr::AskManagerQuestion(g_->state, window, question, window_.get(),
+                                 [this] { window_->ToggleFlipCardFrames(); });
+}
+
+std::string QtGameScreen::AskDoubleStealBase(std::string_view question, std::string_view) {
+  return tvr::AskDoubleStealBase(g_->state, question, window_.get());
+}
+
+void QtGameScreen::ShowComputerManagerWindow(const ComputerManagerContents& contents) {
+  computerManagerWindow_ = std::make_unique<FrmTVR14>(g_->state, window_.get());
+  computerManagerWindow_->Fill(contents);
+  QObject::connect(computerManagerWindow_.get(), &FrmTVR14::EnterPressed, window_.get(), [this] {
+    window_->EnterPressed = true;
+    waits_.Notify();
+  });
+  computerManagerWindow_->show();
+  ProcessEvents();
+}
+
+void QtGameScreen::CloseComputerManagerWindow() { computerManagerWindow_.reset(); }
+
+// ------------------------------------------------------------------ game
+
+LoopOutcome PlayGameOnScreen(Game& g, QtGameScreen& screen) {
+  LoopOutcome outcome = StartGameProgram(g);
+  while (outcome == LoopOutcome::CloseRequested && !g.ProgramEndRequested) {
+    // The Exit Game window's two ways out both end GAME.
+    screen.ShowExitGameWindow();
+    if (g.ProgramEndRequested) break;
+    screen.Window().CloseRequested = false;
+    outcome = RunPlateAppearanceLoop(g, LoopStep::AwaitDefenseDecision);
+  }
+  screen.Window().AllowClose();
+  screen.Window().close();
+  return outcome;
+}
+
+}  // namespace tvr

@@ -1,0 +1,125 @@
+#pragma once
+// The screen of a game played by hand: the GameScreen that GAME's logic
+// talks to, shown in the main window frmTVR1 and the small windows around
+// it. Every wait is a nested event loop ended by a timer, a key or a button
+// (EventWaits); none polls. Closing the main window during a play takes
+// effect at the loop's next decision point.
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "game/engine/game_screen.h"
+#include "game/engine/plate_appearance_loop.h"
+#include "game/screen/event_waits.h"
+#include "game/screen/scoreboard.h"
+
+class QTableWidget;
+class QTimer;
+
+namespace tvr {
+
+class FrmTVR1;
+class FrmTVR14;
+struct CardSheetModel;
+
+class QtGameScreen : public GameScreen {
+ public:
+  // A QApplication must exist.
+  QtGameScreen();
+  ~QtGameScreen() override;
+  QtGameScreen(const QtGameScreen&) = delete;
+  QtGameScreen& operator=(const QtGameScreen&) = delete;
+
+  // The game shown; set right after the Game is made with this screen.
+  void Attach(Game& g);
+
+  FrmTVR1& Window() { return *window_; }
+  EventWaits& Waits() { return waits_; }
+  // The decision panel whose wait is running, if one is.
+  std::optional<DecisionPanel> AwaitedDecision() const { return awaitedDecision_; }
+  // True while a wait for Enter runs.
+  bool WaitingForEnter() const;
+
+  // ---- GameScreen
+  void WriteAnnouncerLine(std::string_view line) override;
+  bool AskYesNo(std::string_view question, std::string_view title, bool computerAnswer) override;
+  void ShowDicePicture(DiceImage image, std::string_view pictureFile) override;
+  void ClearDicePictures() override;
+  void HighlightHitterCardCell(int16_t diceRoll) override;
+  void ClearHitterCardCell(int16_t diceRoll) override;
+  std::optional<ManualDiceRoll> EnterDiceManually(ManualDiceLists lists) override;
+  void PlaySound(std::string_view soundFile) override;
+  void ProcessEvents() override;
+  void WaitDiceTimer(int16_t milliseconds) override;
+  void WaitForEnter(bool manualChartsOn) override;
+
+  DecisionInput WaitForDecisionClick(DecisionPanel panel) override;
+  void SetDecisionButtons(const DecisionButtons& buttons) override;
+  void ShowDecisionCaption(DecisionPanel panel, std::string_view text) override;
+  void Pause(int32_t milliseconds) override;
+  void SetCardCoversVisible(bool visible) override;
+  void ShowDefensePanel() override;
+  void ShowScoreboard() override;
+  void RefreshGameScreen() override;
+  void ClearAnnouncerLog() override;
+  void EmptyAnnouncerBox() override;
+  void ClearPitcherSheetHighlight() override;
+  void ShowMessage(std::string_view text, std::string_view title) override;
+  void ShowMainWindow() override;
+  void ShowSettingsExitWindow() override;
+  bool CloseRequested() const override;
+
+  void PaintCardSheetCell(CardSheet sheet, std::optional<int> row, std::optional<int> column,
+                          bool highlight) override;
+  void SetCardSheetsVisible(bool visible) override;
+
+  void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) override;
+  void StartEndOfGameDisplay(std::string_view winnerTeamName) override;
+  void ShowSettingsExitWindowAfterGame() override;
+
+  std::string AskManagerQuestion(ManagerQuestion window, std::string_view question,
+                                 std::string_view computerLetter) override;
+  std::string AskDoubleStealBase(std::string_view question, std::string_view computerLetter) override;
+  void ShowComputerManagerWindow(const ComputerManagerContents& contents) override;
+  void CloseComputerManagerWindow() override;
+
+  // The Exit Game window, after the user closed the main window.
+  void ShowExitGameWindow();
+
+  // `ShowLineupPanel` and `ShowLineupHeaders`.
+  void ShowLineupPanel();
+  void ShowLineupHeaders();
+
+ private:
+  // A pause on one of the window's timers; it ends early only when GAME is
+  // being closed.
+  void TimedWait(QTimer& timer, bool& fired, int milliseconds);
+  void WaitAnnouncerDelay();
+  void SetBoxText(const std::string& text);
+  void ShowBallpark();
+  void DrawSheet(QTableWidget& grid, const CardSheetModel& model);
+  bool Closing() const;
+
+  Game* g_ = nullptr;
+  EventWaits waits_;
+  std::unique_ptr<FrmTVR1> window_;
+  std::unique_ptr<FrmTVR14> computerManagerWindow_;
+  std::optional<DecisionPanel> awaitedDecision_;
+  int enterWaits_ = 0;
+  LineScoreBoxes lineScore_;
+  // The current cell of each card grid (Hitter, Pitcher) and the pitcher
+  // grid's last yellow cell (PitcherSheetHighlightCell).
+  std::array<std::pair<int, int>, 2> currentCell_{};
+  std::optional<std::pair<int, int>> pitcherSheetHighlightCell_;
+  bool pitcherSheetDrawn_ = false;
+  // Toggled by clicks on the lineup panel; false at every start.
+  bool replayAveragesShown_ = false;
+};
+
+// Plays the game in the game-state file on the screen (game modes 0 and 1):
+// start-up, the loop and, when the user closes the main window, the Exit
+// Game window. Returns how the loop ended.
+LoopOutcome PlayGameOnScreen(Game& g, QtGameScreen& screen);
+
+}  // namespace tvr

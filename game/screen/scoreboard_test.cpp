@@ -1,0 +1,158 @@
+// The scoreboard's line-score pages and the batter's plays of the game.
+
+#include "game/screen/scoreboard.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/random_source.h"
+#include "game/engine/game.h"
+#include "game/engine/headless_screen.h"
+#include "game/screen/game_panels.h"
+
+namespace tvr {
+namespace {
+
+class LineScorePages : public ::testing::Test {
+ protected:
+  // The half-inning `inning` with the two clubs' runs so far; the innings
+  // before it keep the runs `Earlier` stored.
+  void At(float inning, int visitorRuns, int homeRuns) {
+    GameState& s = game.state;
+    s.InningValue = inning;
+    const bool bottom = inning != static_cast<float>(static_cast<int>(inning));
+    s.VisitorBatting = bottom ? 0 : 1;
+    s.HomeBatting = bottom ? 1 : 0;
+    s.TeamRuns = {static_cast<int16_t>(visitorRuns), static_cast<int16_t>(homeRuns)};
+    UpdateLineScorePage(game, boxes);
+  }
+  // Innings 1..n as played: the visitors' and the home club's runs.
+  void Earlier(const std::vector<std::pair<int, int>>& innings) {
+    for (size_t i = 0; i < innings.size(); ++i) {
+      game.state.VisitorLineScore[i + 1] = static_cast<int16_t>(innings[i].first);
+      game.state.HomeLineScore[i + 1] = static_cast<int16_t>(innings[i].second);
+    }
+  }
+  std::string Row(const std::array<std::string, 10>& row) {
+    std::string text;
+    for (const std::string& box : row) text += "[" + box + "]";
+    return text;
+  }
+
+  SeededRandom rng{1}, wording{2};
+  HeadlessScreen screen;
+  Game game{rng, wording, screen};
+  LineScoreBoxes boxes;
+};
+
+TEST_F(LineScorePages, FirstInningsFillAsTheyArePlayed) {
+  At(0.0f, 0, 0);
+  EXPECT_EQ(Row(boxes.Visitor), "[][][][][][][][][][]");
+  EXPECT_EQ(Row(boxes.Home), "[][][][][][][][][][]");
+  At(0.0f, 2, 0);
+  EXPECT_EQ(boxes.Visitor[0], "2");
+  // The bottom half shows the visitors' runs, a zero too.
+  At(0.5f, 2, 0);
+  EXPECT_EQ(boxes.Visitor[0], "2");
+  EXPECT_EQ(boxes.Home[0], "");
+  // A home half without a run stays blank until the next top half.
+  At(1.0f, 2, 0);
+  EXPECT_EQ(boxes.Home[0], "0");
+  EXPECT_EQ(boxes.Visitor[1], "");
+  At(1.5f, 2, 1);
+  EXPECT_EQ(boxes.Visitor[1], "0");
+  EXPECT_EQ(boxes.Home[1], "1");
+}
+
+TEST_F(LineScorePages, ExtraInningsTurnThePage) {
+  Earlier({{1, 0}, {0, 0}, {0, 2}, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}});
+  // The bottom of the 10th uses box 9 of the first page.
+  At(9.5f, 2, 2);
+  EXPECT_EQ(boxes.Visitor[9], "0");
+  EXPECT_EQ(Row(boxes.Visitor), "[1][0][0][0][1][0][0][0][0][0]");
+  EXPECT_EQ(Row(boxes.Home), "[0][0][2][0][0][0][0][0][0][]");
+  // The top of the 11th blanks every box; its runs go to box 0.
+  game.state.VisitorLineScore[10] = 0;
+  game.state.HomeLineScore[10] = 0;
+  At(10.0f, 2, 2);
+  EXPECT_EQ(Row(boxes.Visitor), "[ ][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
+  EXPECT_EQ(Row(boxes.Home), "[ ][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
+  At(10.0f, 3, 2);
+  EXPECT_EQ(boxes.Visitor[0], "1");
+  At(10.5f, 3, 2);
+  EXPECT_EQ(boxes.Visitor[0], "1");
+  EXPECT_EQ(boxes.Home[0], " ");
+  // The top of the 12th shows both clubs' runs of the 11th in box 0.
+  At(11.0f, 3, 2);
+  EXPECT_EQ(boxes.Visitor[0], "1");
+  EXPECT_EQ(boxes.Home[0], "0");
+  EXPECT_EQ(boxes.Visitor[1], " ");
+}
+
+TEST_F(LineScorePages, NothingIsPostedPastTheThirtiethInning) {
+  At(29.5f, 4, 4);
+  const LineScoreBoxes before = boxes;
+  At(30.0f, 5, 4);
+  EXPECT_EQ(boxes.Visitor, before.Visitor);
+  EXPECT_EQ(boxes.Home, before.Home);
+}
+
+// The batting slot's score-sheet cells of the current page.
+class BatterPlays : public ::testing::Test {
+ protected:
+  void Code(int inning, int slotIndex, const char* code) {
+    std::string stored = code;
+    stored.resize(8, ' ');
+    state.VisitorScoreSheet[(inning - 1) * 9 + 3][slotIndex] = stored;
+  }
+  GameState state;
+  void SetUp() override {
+    state.VisitorBatting = 1;
+    state.VisitorBattingSlot = 3;
+  }
+};
+
+TEST_F(BatterPlays, CodesStandEarliestFirstWithTheirInnings) {
+  state.InningValue = 6.0f;
+  Code(1, 0, "E4");
+  Code(4, 0, "GO 6-3");
+  const auto lines = BatterPlayLines(state, 4);
+  EXPECT_EQ(lines[0], "INN 1  INN 4");
+  EXPECT_EQ(lines[1], "E4     GO ");
+  EXPECT_EQ(lines[2], "       6-3");
+}
+
+TEST_F(BatterPlays, TwoCodesOfOneCellShowTheLaterSlotFirst) {
+  state.InningValue = 3.0f;
+  Code(3, 0, "F8");
+  Code(3, 1, "K");
+  const auto lines = BatterPlayLines(state, 5);
+  EXPECT_EQ(lines[0], "INN 3  INN 3");
+  EXPECT_EQ(lines[1], "K      F8");
+}
+
+TEST_F(BatterPlays, OnlyTheCurrentPageAndTheGameCountsLimitTheList) {
+  Code(9, 0, "1B");
+  Code(11, 0, "BB");
+  Code(12, 0, "HR");
+  state.InningValue = 11.5f;  // the 12th: innings 11 and 12 only
+  EXPECT_EQ(BatterPlayLines(state, 9)[0], "INN 11 INN 12");
+  // A substitute's own counts allow one code: the latest.
+  EXPECT_EQ(BatterPlayLines(state, 1)[0], "INN 12");
+  EXPECT_EQ(BatterPlayLines(state, 0)[0], "");
+  state.InningValue = 30.0f;
+  EXPECT_EQ(BatterPlayLines(state, 9)[0], "");
+}
+
+TEST(FatigueLight, GreenYellowRed) {
+  EXPECT_EQ(FatigueLightColour(0.5f), 0x0000FF00u);
+  EXPECT_EQ(FatigueLightColour(0.0f), 0x0000FFFFu);
+  EXPECT_EQ(FatigueLightColour(-1.9f), 0x0000FFFFu);
+  EXPECT_EQ(FatigueLightColour(-2.0f), 0x000000FFu);
+}
+
+}  // namespace
+}  // namespace tvr
