@@ -15,8 +15,6 @@ namespace tvr {
 
 namespace {
 
-bool VisitorsAtBat(const GameState& s) { return s.VisitorBatting == 1; }
-
 bool IsPageStart(float inning) { return inning == 10.0f || inning == 10.5f || inning == 20.0f || inning == 20.5f; }
 
 }  // namespace
