@@ -7,11 +7,6 @@
 
 namespace tvr {
 
-std::string Surname(std::string_view lineupName) {
-  const std::string trimmed = TrimBlanks(lineupName);
-  return trimmed.size() > 2 ? trimmed.substr(2) : std::string();
-}
-
 void Say(Game& g, const std::string& line) {
   if (!IsQuickPlay(g)) g.screen.WriteAnnouncerLine(line);
 }

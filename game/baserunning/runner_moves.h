@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/engine/game.h"
+#include "game/engine/runners.h"
 
 namespace tvr {
 
@@ -22,10 +23,6 @@ inline constexpr int16_t kSpeedC = 'C';
 // takes a whole point.
 inline constexpr float kRunnerThrownOutEndurance = 0.33f;
 inline constexpr float kHitEndurance = 1.0f;
-
-// A lineup name as the lines show it: trimmed, without its two-character
-// prefix.
-std::string Surname(std::string_view lineupName);
 
 // A play-by-play line; none in quick play.
 void Say(Game& g, const std::string& line);

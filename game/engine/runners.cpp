@@ -1,5 +1,6 @@
 #include "game/engine/runners.h"
 
+#include "common/file_io.h"
 #include "game/cards/stat_recorders.h"
 
 namespace tvr {
@@ -10,6 +11,11 @@ int16_t& RunnerFlag(GameState& s, int base) {
 
 std::string& RunnerName(GameState& s, int base) {
   return base == 1 ? s.RunnerNameFirst : base == 2 ? s.RunnerNameSecond : s.RunnerNameThird;
+}
+
+std::string Surname(std::string_view lineupName) {
+  const std::string trimmed = TrimBlanks(lineupName);
+  return trimmed.size() > 2 ? trimmed.substr(2) : std::string();
 }
 
 void ScoreRun(Game& g, const std::string& runner, bool runBattedIn, int16_t unearned) {

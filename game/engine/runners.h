@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/engine/game.h"
 
@@ -11,6 +12,10 @@ namespace tvr {
 
 int16_t& RunnerFlag(GameState& s, int base);
 std::string& RunnerName(GameState& s, int base);
+
+// A lineup name as the play-by-play shows it: trimmed, without its
+// two-character prefix.
+std::string Surname(std::string_view lineupName);
 
 // A run: the runner's run scored, the run charged to the pitcher (unearned
 // when `unearned` says so), the batting side's run and, when earned by the

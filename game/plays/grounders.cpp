@@ -114,11 +114,6 @@ float& PitcherEndurance(GameState& s) {
   return s.VisitorBatting == 1 ? s.HomePitcherEndurance : s.VisitorPitcherEndurance;
 }
 
-std::string Surname(std::string_view lineupName) {
-  const std::string trimmed = TrimBlanks(lineupName);
-  return trimmed.size() > 2 ? trimmed.substr(2) : std::string();
-}
-
 // A runner's line: his surname and the text; none in quick play.
 void SayRunner(Game& g, int base, const char* text) {
   GameState& s = g.state;

@@ -33,11 +33,6 @@ constexpr std::array<const char*, 4> kOutAtFirstCodes = {"GO 3U", "GO 4-3", "GO 
 
 bool IsInfielder(int16_t fielder) { return fielder >= 3 && fielder <= 6; }
 
-std::string Surname(std::string_view lineupName) {
-  const std::string trimmed = TrimBlanks(lineupName);
-  return trimmed.size() > 2 ? trimmed.substr(2) : std::string();
-}
-
 void Code(Game& g, const std::array<const char*, 4>& codes) {
   const int16_t fielder = g.state.FielderPosition[0];
   if (IsInfielder(fielder)) RecordScoreSheetCode(g, codes[fielder - 3], 0);
