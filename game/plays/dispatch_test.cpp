@@ -151,7 +151,9 @@ TEST_F(PlainDispatch, ARunnerScoringOnAFlyOutIsASacrificeFly) {
     DispatchPlayCode(game, 0);
     const int scored = game.state.TeamRuns[0] - runs;
     EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameSacrificeFlies) - flies, scored) << outs;
-    if (outs == 2) EXPECT_EQ(scored, 0);
+    if (outs == 2) {
+      EXPECT_EQ(scored, 0);
+    }
   }
   // A grounder with the bases loaded and none out scores the runner from
   // third: with the double play (two out, a runner on third) or with the
