@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "common/file_io.h"
-#include "game/plays/result_codes.h"
+#include "rules/card_codes.h"
 #include "common/number_format.h"
 #include "common/season_catalogue.h"
 #include "common/text_form.h"

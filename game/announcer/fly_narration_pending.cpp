@@ -24,7 +24,7 @@
 #include "game/announcer/out_line.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"

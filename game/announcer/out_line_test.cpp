@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/lineups/lineup_test_support.h"
+#include "game/engine/season_test_support.h"
 
 namespace tvr {
 namespace {

@@ -16,7 +16,7 @@
 #include "common/random_source.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
-#include "game/engine/startup.h"
+#include "game/loop/startup.h"
 #include "game/screen/qt_game_screen.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/engine/card_result.h"
+#include "game/plays/card_result.h"
 #include "game/engine/dice.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/waits.h"

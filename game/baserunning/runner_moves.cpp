@@ -1,7 +1,7 @@
 #include "game/baserunning/runner_moves.h"
 
 #include "common/file_io.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/manager/runner_prompts.h"
+#include "rules/runner_decisions.h"
 
 namespace tvr {
 
@@ -16,7 +16,7 @@ struct Question {
   // The answer a person's side gets without the window when no throw is
   // possible (AdvanceThreshold 0); empty: the window is shown all the same.
   const char* answerWithoutThrow;
-  void (*computerAnswer)(Game&);
+  void (*computerAnswer)(GameState&);
   // The semi-computer side's chance to reverse the computer's "Y" and "N";
   // empty: the computer's answer stands.
   const char* overrideYes;
@@ -66,7 +66,7 @@ ManagerFlags FlagsOf(const GameState& s, Decider decider) {
 
 std::string ComputerLetter(Game& g, const Question& q) {
   g.state.DecisionLetter.clear();
-  q.computerAnswer(g);
+  q.computerAnswer(g.state);
   return g.state.DecisionLetter;
 }
 

@@ -14,7 +14,7 @@
 #include "common/random_source.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
-#include "game/engine/startup.h"
+#include "game/loop/startup.h"
 #include "game/engine/take_back.h"
 #include "seasondata/demo_season.h"
 #include "seasondata/scheduled_game.h"

@@ -6,7 +6,6 @@
 #include "common/file_io.h"
 #include "common/game_state_file.h"
 #include "common/program_launcher.h"
-#include "game/engine/loop_services.h"
 #include "game/engine/outs.h"
 #include "game/engine/take_back.h"
 

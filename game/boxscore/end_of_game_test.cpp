@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/game_state_file.h"
-#include "game/lineups/lineup_test_support.h"
+#include "game/engine/season_test_support.h"
 
 namespace tvr {
 namespace {

@@ -8,7 +8,6 @@
 #include "common/player_files.h"
 #include "common/weather_record.h"
 #include "game/cards/weather.h"
-#include "game/engine/loop_services.h"
 #include "game/engine/season_rules.h"
 
 namespace tvr {

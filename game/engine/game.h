@@ -13,7 +13,7 @@
 #include "game/cards/flip_cards.h"
 #include "common/game_state.h"
 #include "common/random_source.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/game_screen.h"
 
 namespace tvr {

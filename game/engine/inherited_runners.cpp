@@ -6,7 +6,7 @@
 
 #include "common/file_io.h"
 #include "common/player_files.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 

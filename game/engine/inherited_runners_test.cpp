@@ -1,7 +1,7 @@
 #include "game/engine/inherited_runners.h"
 
-#include "game/cards/stat_files_test_support.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_files_test_support.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 namespace {

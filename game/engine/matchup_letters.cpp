@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "common/file_io.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 

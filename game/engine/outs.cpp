@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/player_files.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/fatigue.h"
 #include "game/engine/season_rules.h"
 

@@ -1,6 +1,6 @@
 #include "game/engine/outs.h"
 
-#include "game/cards/stat_files_test_support.h"
+#include "game/engine/stat_files_test_support.h"
 #include "game/engine/season_rules.h"
 
 namespace tvr {

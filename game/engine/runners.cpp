@@ -1,7 +1,7 @@
 #include "game/engine/runners.h"
 
 #include "common/file_io.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 

@@ -5,7 +5,7 @@
 
 #include "common/game_state_backup.h"
 #include "common/player_files.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 

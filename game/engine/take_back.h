@@ -3,7 +3,7 @@
 // game from the players' and teams' files ("Exit and Delete Current Game").
 //
 // A take-back restores the game state from the one-play backup and the files
-// from the undo marks of the play (game/cards/stat_recorders.h): every game
+// from the undo marks of the play (game/engine/stat_recorders.h): every game
 // field the play changed gets back the value it had, exactly, including the
 // changes that the play took back itself and the inherited-runner moves it
 // caused. The marks and the backup are renewed together at every pass

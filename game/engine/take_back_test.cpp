@@ -1,8 +1,8 @@
 #include "game/engine/take_back.h"
 
 #include "common/game_state_backup.h"
-#include "game/cards/stat_files_test_support.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_files_test_support.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/inherited_runners.h"
 #include "game/engine/outs.h"
 

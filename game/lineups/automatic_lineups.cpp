@@ -9,7 +9,7 @@
 #include "common/player_files.h"
 #include "common/text_form.h"
 #include "game/engine/season_rules.h"
-#include "game/engine/startup.h"
+#include "game/lineups/lineup_side.h"
 
 namespace tvr {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "game/engine/startup.h"
-#include "game/lineups/lineup_test_support.h"
+#include "game/lineups/lineup_side.h"
+#include "game/engine/season_test_support.h"
 
 namespace tvr {
 namespace {

@@ -10,9 +10,8 @@
 #include "common/player_files.h"
 #include "common/schedule_files.h"
 #include "common/weather_record.h"
-#include "game/engine/loop_services.h"
 #include "game/engine/season_rules.h"
-#include "game/engine/startup.h"
+#include "game/lineups/lineup_side.h"
 #include "game/lineups/automatic_lineups.h"
 #include "game/lineups/starting_pitchers.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/schedule_files.h"
-#include "game/engine/startup.h"
-#include "game/lineups/lineup_test_support.h"
+#include "game/lineups/lineup_side.h"
+#include "game/engine/season_test_support.h"
 #include "game/lineups/starting_pitchers.h"
 
 namespace tvr {

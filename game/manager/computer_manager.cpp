@@ -1,4 +1,4 @@
-#include "game/engine/loop_services.h"
+#include "game/manager/computer_manager.h"
 
 namespace tvr {
 

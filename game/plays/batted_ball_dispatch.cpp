@@ -7,10 +7,10 @@
 
 #include "common/file_io.h"
 #include "game/baserunning/range_checks.h"
-#include "game/engine/card_result.h"
-#include "game/engine/pitcher_die.h"
+#include "game/plays/card_result.h"
+#include "game/plays/pitcher_die.h"
 #include "game/engine/waits.h"
-#include "game/engine/walks_strikeouts.h"
+#include "game/plays/walks_strikeouts.h"
 #include "game/plays/deep_flies.h"
 #include "game/plays/fly_outs.h"
 #include "game/plays/foul_pops.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/engine/card_result.h"
-#include "game/engine/pitcher_die.h"
+#include "game/plays/card_result.h"
+#include "game/plays/pitcher_die.h"
 #include "game/plays/ground_play_test_support.h"
 
 namespace tvr {

@@ -10,12 +10,12 @@
 
 #include "common/file_io.h"
 #include "game/announcer/out_line.h"
-#include "game/cards/stat_recorders.h"
-#include "game/engine/card_result.h"
+#include "game/engine/stat_recorders.h"
+#include "game/plays/card_result.h"
 #include "game/engine/outs.h"
-#include "game/engine/pitcher_die.h"
+#include "game/plays/pitcher_die.h"
 #include "game/engine/score_sheet.h"
-#include "game/engine/walks_strikeouts.h"
+#include "game/plays/walks_strikeouts.h"
 #include "game/plays/result_codes.h"
 
 namespace tvr {

@@ -6,7 +6,7 @@
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/running_decisions.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"

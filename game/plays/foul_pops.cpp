@@ -5,7 +5,7 @@
 #include "common/file_io.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"

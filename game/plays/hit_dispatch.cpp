@@ -6,7 +6,7 @@
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"
 #include "game/engine/waits.h"
-#include "game/engine/walks_strikeouts.h"
+#include "game/plays/walks_strikeouts.h"
 #include "game/plays/deep_flies.h"
 #include "game/plays/doubles.h"
 #include "game/plays/grounders.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/engine/outs.h"
-#include "game/engine/pitcher_die.h"
+#include "game/plays/pitcher_die.h"
 #include "game/plays/hit_test_support.h"
 
 namespace tvr {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/cards/stat_recorders.h"
-#include "game/engine/card_result.h"
+#include "game/engine/stat_recorders.h"
+#include "game/plays/card_result.h"
 #include "game/engine/score_sheet.h"
 #include "game/plays/play_test_support.h"
 

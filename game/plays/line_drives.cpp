@@ -7,7 +7,7 @@
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"

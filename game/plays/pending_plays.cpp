@@ -1,11 +1,11 @@
-// Plays whose own rules come with later work: steals, bunts, the
-// intentional walk and the weather report on request. Each stands in with
-// the plainest play, so a game can be played through.
+// Plays whose own rules come with later work: steals, bunts and the
+// intentional walk. Each stands in with the plainest play, so a game can be
+// played through.
 
-#include "game/cards/weather.h"
-#include "game/engine/loop_services.h"
-#include "game/engine/plate_appearance_loop.h"
-#include "game/engine/walks_strikeouts.h"
+#include "game/engine/current_play.h"
+#include "game/plays/card_result.h"
+#include "game/plays/running_game.h"
+#include "game/plays/walks_strikeouts.h"
 
 namespace tvr {
 
@@ -24,11 +24,5 @@ void ResolveBunt(Game& g) {
 
 // TODO: the intentional walk's own play replaces this plain walk.
 void ResolveIntentionalWalk(Game& g) { RecordWalk(g); }
-
-void AnnounceWeatherOnRequest(Game& g) {
-  if (IsQuickPlay(g)) return;
-  // TODO: typed out in typewriter mode once the play-by-play box has it.
-  g.screen.WriteAnnouncerLine(WeatherAnnouncementText(g.Weather));
-}
 
 }  // namespace tvr

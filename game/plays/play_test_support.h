@@ -18,7 +18,7 @@
 #include "common/card_files.h"
 #include "common/database.h"
 #include "common/file_io.h"
-#include "game/cards/stat_files_test_support.h"
+#include "game/engine/stat_files_test_support.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 

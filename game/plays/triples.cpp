@@ -5,7 +5,7 @@
 
 #include "game/announcer/hit_narration.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/errors/error_checks.h"

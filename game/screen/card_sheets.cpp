@@ -6,7 +6,7 @@
 #include "common/file_io.h"
 #include "common/number_format.h"
 #include "common/player_files.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/cards/weather.h"
 #include "game/engine/season_rules.h"
 #include "game/plays/card_lookup.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "common/game_state_file.h"
-#include "game/lineups/lineup_test_support.h"
+#include "game/engine/season_test_support.h"
 #include "game/screen/dialog_test_support.h"
 
 namespace tvr {

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "common/game_state_file.h"
-#include "game/lineups/lineup_test_support.h"
+#include "game/engine/season_test_support.h"
 #include "game/screen/dialog_exit.h"
 #include "game/screen/dialog_test_support.h"
 #include "game/screen/frm_tvr4.h"

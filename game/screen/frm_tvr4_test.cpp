@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "common/file_io.h"
-#include "game/lineups/lineup_test_support.h"
+#include "game/engine/season_test_support.h"
 #include "game/screen/dialog_test_support.h"
 
 namespace tvr {

@@ -7,7 +7,7 @@
 #include "common/file_io.h"
 #include "common/number_format.h"
 #include "common/player_files.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/season_rules.h"
 #include "game/plays/fielder_ratings.h"
 #include "game/screen/screen_colour.h"

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "game/engine/game_screen.h"
-#include "game/engine/plate_appearance_loop.h"
+#include "game/loop/plate_appearance_loop.h"
 #include "game/screen/event_waits.h"
 #include "game/screen/scoreboard.h"
 

@@ -5,7 +5,7 @@
 #include "common/card_files.h"
 #include "common/database.h"
 #include "common/file_io.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/cards/weather.h"
 #include "game/engine/outs.h"
 #include "game/engine/matchup_letters.h"

@@ -1,4 +1,4 @@
-#include "game/manager/runner_prompts.h"
+#include "rules/runner_decisions.h"
 
 #include <cstdint>
 
@@ -60,8 +60,7 @@ int SlotRow(int16_t slot) {
 
 }  // namespace
 
-void DecideCmTryToScore(Game& g) {
-  GameState& s = g.state;
+void DecideCmTryToScore(GameState& s) {
   if (AlreadyAnswered(s)) return;
   const Situation x = OffenseSituation(s);
   if (LateAndBehind(x)) return Answer(s, x.threshold == 0);
@@ -84,8 +83,7 @@ void DecideCmTryToScore(Game& g) {
   Answer(s, x.threshold <= limit);
 }
 
-void DecideCmTryForSecond(Game& g) {
-  GameState& s = g.state;
+void DecideCmTryForSecond(GameState& s) {
   if (AlreadyAnswered(s)) return;
   const Situation x = OffenseSituation(s);
   int16_t limit = 2;
@@ -96,8 +94,7 @@ void DecideCmTryForSecond(Game& g) {
   Answer(s, x.threshold <= limit);
 }
 
-void DecideCmTryForThird(Game& g) {
-  GameState& s = g.state;
+void DecideCmTryForThird(GameState& s) {
   if (AlreadyAnswered(s)) return;
   const Situation x = OffenseSituation(s);
   if (LateAndBehind(x)) return Answer(s, x.threshold == 0);
@@ -112,21 +109,18 @@ void DecideCmTryForThird(Game& g) {
   }
 }
 
-void DecideCmOffenseTryForThird(Game& g) {
-  GameState& s = g.state;
+void DecideCmOffenseTryForThird(GameState& s) {
   if (AlreadyAnswered(s)) return;
   const Situation x = OffenseSituation(s);
   if (!DeepDeficitForThird(x) && !LateAndBehind(x)) return Answer(s, false);
   Answer(s, x.threshold <= (x.outs == 1 ? 5 : 3));
 }
 
-void DecideCmDefenseTryForThird(Game& g) {
-  GameState& s = g.state;
+void DecideCmDefenseTryForThird(GameState& s) {
   Answer(s, s.AdvanceThreshold >= 2);
 }
 
-void DecideCmDefenseTryForHome(Game& g) {
-  GameState& s = g.state;
+void DecideCmDefenseTryForHome(GameState& s) {
   if (AlreadyAnswered(s)) return;
   const Situation x = DefenseSituation(s);
   const bool fewOuts = x.outs < 2;

@@ -1,4 +1,4 @@
-#include "game/engine/card_result.h"
+#include "game/plays/card_result.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -3,19 +3,11 @@
 // display speeds and the quick-play modes, then resumes a game saved at a
 // decision point or prepares a new one, and runs the plate-appearance loop.
 
-#include <stdexcept>
-
 #include "game/engine/game.h"
-#include "game/engine/plate_appearance_loop.h"
+#include "game/lineups/lineup_side.h"
+#include "game/loop/plate_appearance_loop.h"
 
 namespace tvr {
-
-// A lineup that cannot be made right where no person can be asked (quick
-// play): GAME ends with a message naming the side.
-class LineupError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Everything of StartGameProgram before the loop is entered; returns the
 // step the loop starts at. g.dataRoot and g.database must be set.

@@ -1,4 +1,4 @@
-#include "game/engine/pitcher_die.h"
+#include "game/plays/pitcher_die.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "game/engine/walks_strikeouts.h"
+#include "game/plays/walks_strikeouts.h"
 
 #include <gtest/gtest.h>
 
-#include "game/engine/card_result.h"
+#include "game/plays/card_result.h"
 #include "game/plays/play_test_support.h"
 
 namespace tvr {

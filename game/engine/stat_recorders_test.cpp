@@ -1,8 +1,8 @@
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 
 #include <functional>
 
-#include "game/cards/stat_files_test_support.h"
+#include "game/engine/stat_files_test_support.h"
 
 namespace tvr {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/engine/pitcher_die.h"
+#include "game/plays/pitcher_die.h"
 
 #include <algorithm>
 
 #include "common/file_io.h"
-#include "game/engine/card_result.h"
+#include "game/plays/card_result.h"
 #include "game/engine/dice.h"
 #include "game/engine/fatigue.h"
 #include "game/engine/outs.h"

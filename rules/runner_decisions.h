@@ -10,19 +10,19 @@
 // entry: their rules run in bands and a "Y" or "N" already there stands as
 // the answer.
 
-#include "game/engine/game.h"
+#include "common/game_state.h"
 
 namespace tvr {
 
 // The batting side: "TRY TO SCORE?", "TRY FOR SECOND?", "TRY FOR THIRD?"
 // (also a batter stretching a double into a triple), "OFFENSE TRY FOR
 // THIRD?".
-void DecideCmTryToScore(Game& g);
-void DecideCmTryForSecond(Game& g);
-void DecideCmTryForThird(Game& g);
-void DecideCmOffenseTryForThird(Game& g);
+void DecideCmTryToScore(GameState& s);
+void DecideCmTryForSecond(GameState& s);
+void DecideCmTryForThird(GameState& s);
+void DecideCmOffenseTryForThird(GameState& s);
 // The fielding side: "DEFENSE TRY FOR THIRD?", "DEFENSE TRY FOR HOME?".
-void DecideCmDefenseTryForThird(Game& g);
-void DecideCmDefenseTryForHome(Game& g);
+void DecideCmDefenseTryForThird(GameState& s);
+void DecideCmDefenseTryForHome(GameState& s);
 
 }  // namespace tvr

@@ -1,12 +1,9 @@
 // The computer manager's answers to the base-running questions, by
 // situation.
 
-#include "game/manager/runner_prompts.h"
+#include "rules/runner_decisions.h"
 
 #include <gtest/gtest.h>
-
-#include "common/random_source.h"
-#include "game/engine/headless_screen.h"
 
 namespace tvr {
 namespace {
@@ -25,8 +22,7 @@ struct Situation {
 
 class RunnerPrompts : public ::testing::Test {
  protected:
-  std::string Ask(void (*decide)(Game&), const Situation& x, std::string before = "") {
-    GameState& s = g.state;
+  std::string Ask(void (*decide)(GameState&), const Situation& x, std::string before = "") {
     s.VisitorBatting = x.visitorsBat ? 1 : 0;
     s.HomeBatting = x.visitorsBat ? 0 : 1;
     s.InningValue = x.inning;
@@ -36,13 +32,11 @@ class RunnerPrompts : public ::testing::Test {
     (x.visitorsBat ? s.VisitorBattingSlot : s.HomeBattingSlot) = x.slot;
     s.AdvanceThreshold = x.threshold;
     s.DecisionLetter = std::move(before);
-    decide(g);
+    decide(s);
     return s.DecisionLetter;
   }
 
-  ScriptedRandom rng, words;
-  HeadlessScreen screen;
-  Game g{rng, words, screen};
+  GameState s;
 };
 
 TEST_F(RunnerPrompts, TryToScore) {

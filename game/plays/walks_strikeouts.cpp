@@ -1,14 +1,14 @@
-#include "game/engine/walks_strikeouts.h"
+#include "game/plays/walks_strikeouts.h"
 
 #include <array>
 
 #include "common/file_io.h"
-#include "game/cards/stat_recorders.h"
-#include "game/engine/card_result.h"
+#include "game/engine/stat_recorders.h"
+#include "game/plays/card_result.h"
 #include "game/engine/fatigue.h"
-#include "game/engine/loop_services.h"
+#include "game/plays/running_game.h"
 #include "game/engine/outs.h"
-#include "game/engine/pitcher_die.h"
+#include "game/plays/pitcher_die.h"
 #include "game/engine/score_sheet.h"
 #include "game/plays/card_lookup.h"
 #include "game/plays/dispatch.h"

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "common/game_side.h"
+#include "game/engine/current_play.h"
 #include "game/engine/game.h"
 
 namespace tvr {
@@ -42,20 +44,12 @@ LoopStep DispatchOffenseDecision(Game& g);
 LoopStep EndPlateAppearance(Game& g);
 
 // Small operations of the loop.
-void ShowDefenseChoice(Game& g, std::string_view text);
-void ShowOffenseChoice(Game& g, std::string_view text);
 bool IsPitcherReplacementNeeded(const Game& g);
 void CopyStartingLineups(Game& g);
 void RecordBatterFacingPitcher(Game& g);
 void RecordPitcherFacedBySlot(Game& g);
 void ChargePlayError(Game& g);
-// Clears the values of the current play.
-void ClearCurrentPlay(Game& g);
 void OpenRequestedWindow(Game& g);
 void EnableDecisionButtons(Game& g, bool roster, bool defense, bool offense);
-
-// The side at bat and the side in the field: 0 visitors, 1 home.
-int BattingSide(const GameState& s);
-inline int FieldingSide(const GameState& s) { return 1 - BattingSide(s); }
 
 }  // namespace tvr

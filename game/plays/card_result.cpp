@@ -1,4 +1,4 @@
-#include "game/engine/card_result.h"
+#include "game/plays/card_result.h"
 
 #include <array>
 #include <cstdlib>
@@ -7,10 +7,10 @@
 #include "common/file_io.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
-#include "game/engine/pitcher_die.h"
-#include "game/engine/plate_appearance_loop.h"
+#include "game/plays/pitcher_die.h"
+#include "game/engine/current_play.h"
 #include "game/engine/waits.h"
-#include "game/engine/walks_strikeouts.h"
+#include "game/plays/walks_strikeouts.h"
 #include "game/plays/card_lookup.h"
 #include "game/plays/dispatch.h"
 #include "game/plays/result_codes.h"

@@ -1,13 +1,19 @@
-#include "game/engine/plate_appearance_loop.h"
+#include "game/loop/plate_appearance_loop.h"
 
 #include "common/file_io.h"
 #include "common/game_state_backup.h"
 #include "common/game_state_file.h"
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 #include "game/cards/weather.h"
 #include "game/engine/dice.h"
 #include "game/engine/inherited_runners.h"
-#include "game/engine/loop_services.h"
+#include "game/announcer/weather_report.h"
+#include "game/boxscore/end_of_game.h"
+#include "game/boxscore/game_start_data.h"
+#include "game/lineups/starting_lineups.h"
+#include "game/manager/computer_manager.h"
+#include "game/plays/card_result.h"
+#include "game/plays/running_game.h"
 #include "game/engine/matchup_letters.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"
@@ -67,51 +73,6 @@ std::optional<LoopStep> TryTakeBack(Game& g) {
 
 }  // namespace
 
-void ClearCurrentPlay(Game& g) {
-  GameState& s = g.state;
-  s.StealThrowMade = 0;
-  s.DeepFlyHitPending = 0;
-  s.HitAndRunOn = 0;
-  s.InfieldIn = 0;
-  s.RangeCheckMark = 0;
-  s.CmPinchMoveThisBatter = 0;
-  s.StrikeoutOnPlayFlag = 0;
-  s.FoulPopPlay = 0;
-  s.GroundBallPlay = 0;
-  s.LineDrivePlay = 0;
-  s.PopUpPlay = 0;
-  s.FlyBallPlay = 0;
-  s.HitCredited = 0;
-  s.RangeCheckDone = 0;
-  s.PitcherFatigued = 0;
-  s.ParkResultApplied = 0;
-  s.OutfieldArmChecked = 0;
-  s.WindEffect = 0;
-  s.DeepFlyLeft = 0;
-  s.DeepFlyRight = 0;
-  s.DeepFlyCenter = 0;
-  s.ShortFlyFlag = 0;
-  s.ChartNumber = 0;
-  s.CornersIn = false;
-  s.NormalPlayChosen = false;
-  s.RunOnContact = false;
-  g.play = PerPlayValues{};
-}
-
-int BattingSide(const GameState& s) { return s.VisitorBatting == 1 ? 0 : 1; }
-
-void ShowDefenseChoice(Game& g, std::string_view text) {
-  if (IsQuickPlay(g)) return;
-  g.screen.ShowDecisionCaption(DecisionPanel::Defense, text);
-  WaitAnnouncerDelay(g);
-}
-
-void ShowOffenseChoice(Game& g, std::string_view text) {
-  if (IsQuickPlay(g)) return;
-  g.screen.ShowDecisionCaption(DecisionPanel::Offense, text);
-  WaitAnnouncerDelay(g);
-}
-
 void EnableDecisionButtons(Game& g, bool roster, bool defense, bool offense) {
   GameState& s = g.state;
   DecisionButtons b;
@@ -133,7 +94,7 @@ void EnableDecisionButtons(Game& g, bool roster, bool defense, bool offense) {
 bool IsPitcherReplacementNeeded(const Game& g) {
   const GameState& s = g.state;
   if (IsDesignatedHitterInUse(g)) return false;
-  const int fielding = FieldingSide(s);
+  const int fielding = SideNumber(FieldingSide(s));
   if (fielding == 0 ? s.VisitorComputerManaged : s.HomeComputerManaged) return false;
   const auto& lineup = fielding == 0 ? s.VisitorLineup : s.HomeLineup;
   const auto& positions = fielding == 0 ? s.VisitorPositions : s.HomePositions;
@@ -274,7 +235,7 @@ LoopStep AwaitDefenseDecision(Game& g) {
   s.ToolbarInterrupt = 0;
   s.SubstitutionRequested = 0;
 
-  const int fielding = FieldingSide(s);
+  const int fielding = SideNumber(FieldingSide(s));
   const bool fielderHuman = !ComputerManaged(s, fielding);
   if (fielderHuman) {
     auto& marks = s.PositionWarnings[fielding];
@@ -330,7 +291,7 @@ LoopStep AwaitOffenseDecision(Game& g) {
   s.DecisionLetter.clear();
   s.ToolbarInterrupt = 0;
   s.SubstitutionRequested = 0;
-  const int batting = BattingSide(s);
+  const int batting = SideNumber(BattingSide(s));
   if (!ComputerManaged(s, batting)) {
     EnableDecisionButtons(g, true, false, true);
     if (s.NormalPlayChosen)
@@ -368,7 +329,7 @@ LoopStep DispatchOffenseDecision(Game& g) {
   if (!quick) EnableDecisionButtons(g, false, false, false);
 
   const std::string letter = s.DecisionLetter;
-  const int batting = BattingSide(s);
+  const int batting = SideNumber(BattingSide(s));
   const int fielding = 1 - batting;
   if (letter == "H") {
     if (!quick) ShowOffenseChoice(g, s.RunOnContact ? "Run On Contact" : "Hit Away");

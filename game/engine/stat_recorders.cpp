@@ -1,4 +1,4 @@
-#include "game/cards/stat_recorders.h"
+#include "game/engine/stat_recorders.h"
 
 #include <algorithm>
 
