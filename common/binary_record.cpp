@@ -1,11 +1,12 @@
 #include "common/binary_record.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "common/file_io.h"
 
@@ -75,16 +76,16 @@ size_t RecordCount(const std::filesystem::path& file, size_t recordLength) {
   auto size = std::filesystem::file_size(file, ec);
   if (ec) throw DataFileError(file, "the file is missing or cannot be read");
   if (size % recordLength != 0)
-    throw DataFileError(file, "the file is damaged: its size " + std::to_string(size) +
-                                  " is not a whole number of " + std::to_string(recordLength) + "-byte records");
+    throw DataFileError(file, "the file is damaged: its size " + std::to_string(size) + " is not a whole number of " +
+                                  std::to_string(recordLength) + "-byte records");
   return static_cast<size_t>(size / recordLength);
 }
 
 RecordBytes Read(const std::filesystem::path& file, size_t recordLength, size_t number) {
   size_t count = RecordCount(file, recordLength);
   if (number < 1 || number > count)
-    throw DataFileError(file, "record " + std::to_string(number) + " is missing (the file holds " +
-                                  std::to_string(count) + ")");
+    throw DataFileError(
+        file, "record " + std::to_string(number) + " is missing (the file holds " + std::to_string(count) + ")");
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw DataFileError(file, "the file cannot be opened");
   std::string buf(recordLength, '\0');
@@ -110,8 +111,8 @@ void Write(const std::filesystem::path& file, const RecordBytes& record, size_t 
   if (!create) {
     size_t count = RecordCount(file, len);
     if (number > count)
-      throw DataFileError(file, "record " + std::to_string(number) + " is missing (the file holds " +
-                                    std::to_string(count) + ")");
+      throw DataFileError(
+          file, "record " + std::to_string(number) + " is missing (the file holds " + std::to_string(count) + ")");
   } else if (std::filesystem::exists(file)) {
     RecordCount(file, len);  // refuses a damaged file before writing into it
   }

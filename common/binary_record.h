@@ -54,8 +54,7 @@ std::vector<RecordBytes> ReadAll(const std::filesystem::path& file, size_t recor
 // Writes record `number` in place. With `create` the file may be new or
 // shorter (the gap is filled with zero bytes); without it a missing file or
 // a record past the end is a DataFileError.
-void Write(const std::filesystem::path& file, const RecordBytes& record, size_t number,
-           bool create = false);
+void Write(const std::filesystem::path& file, const RecordBytes& record, size_t number, bool create = false);
 
 // Replaces the whole file with these records (temporary file and rename).
 void WriteAll(const std::filesystem::path& file, const std::vector<RecordBytes>& records);

@@ -25,24 +25,32 @@ struct IntField {
 };
 
 constexpr TextField<HitterCard> kHitterTexts[] = {
-    {0, 16, &HitterCard::Name},           {18, 10, &HitterCard::PositionText},
-    {28, 1, &HitterCard::ArmLetter},      {33, 1, &HitterCard::SpeedLetter},
-    {38, 5, &HitterCard::Bats},           {45, 1, &HitterCard::GradeSelector},
-    {46, 4, &HitterCard::BracketWord},    {50, 4, &HitterCard::Unused50},
-    {54, 4, &HitterCard::Average},        {58, 4, &HitterCard::SecondAverage},
-    {606, 4, &HitterCard::OnBaseVsRight}, {610, 4, &HitterCard::OnBaseVsLeft},
-    {614, 4, &HitterCard::SluggingVsRight}, {618, 4, &HitterCard::SluggingVsLeft},
-    {632, 1, &HitterCard::GradeLetter},   {635, 2, &HitterCard::BuntRating},
+    {0, 16, &HitterCard::Name},
+    {18, 10, &HitterCard::PositionText},
+    {28, 1, &HitterCard::ArmLetter},
+    {33, 1, &HitterCard::SpeedLetter},
+    {38, 5, &HitterCard::Bats},
+    {45, 1, &HitterCard::GradeSelector},
+    {46, 4, &HitterCard::BracketWord},
+    {50, 4, &HitterCard::Unused50},
+    {54, 4, &HitterCard::Average},
+    {58, 4, &HitterCard::SecondAverage},
+    {606, 4, &HitterCard::OnBaseVsRight},
+    {610, 4, &HitterCard::OnBaseVsLeft},
+    {614, 4, &HitterCard::SluggingVsRight},
+    {618, 4, &HitterCard::SluggingVsLeft},
+    {632, 1, &HitterCard::GradeLetter},
+    {635, 2, &HitterCard::BuntRating},
 };
 
 constexpr IntField<HitterCard> kHitterInts[] = {
-    {16, &HitterCard::CardAtBats},        {29, &HitterCard::RangeRating},
-    {31, &HitterCard::ErrorRating},       {34, &HitterCard::StealRating},
-    {36, &HitterCard::AutoStealRating},   {43, &HitterCard::Power},
-    {62, &HitterCard::HomeRuns},          {64, &HitterCard::RunsBattedIn},
-    {622, &HitterCard::GradeAdjustmentR}, {624, &HitterCard::GradeAdjustmentOther},
-    {630, &HitterCard::RatingLevel},      {633, &HitterCard::DoublePlayRating},
-    {637, &HitterCard::Unused637},        {639, &HitterCard::SecondRangeRating},
+    {16, &HitterCard::CardAtBats},         {29, &HitterCard::RangeRating},
+    {31, &HitterCard::ErrorRating},        {34, &HitterCard::StealRating},
+    {36, &HitterCard::AutoStealRating},    {43, &HitterCard::Power},
+    {62, &HitterCard::HomeRuns},           {64, &HitterCard::RunsBattedIn},
+    {622, &HitterCard::GradeAdjustmentR},  {624, &HitterCard::GradeAdjustmentOther},
+    {630, &HitterCard::RatingLevel},       {633, &HitterCard::DoublePlayRating},
+    {637, &HitterCard::Unused637},         {639, &HitterCard::SecondRangeRating},
     {641, &HitterCard::SecondErrorRating},
 };
 
@@ -50,20 +58,17 @@ constexpr size_t kHitterCellsOffset = 66;
 constexpr size_t kHitterGradeValueOffset = 626;
 
 constexpr TextField<PitcherCard> kPitcherTexts[] = {
-    {0, 20, &PitcherCard::Name},       {20, 4, &PitcherCard::Unused20},
-    {24, 5, &PitcherCard::Era},        {29, 5, &PitcherCard::WonLost},
-    {50, 5, &PitcherCard::Throws},     {55, 1, &PitcherCard::Unused55},
-    {56, 4, &PitcherCard::BracketWord}, {420, 4, &PitcherCard::Unused420},
-    {424, 1, &PitcherCard::EarlyGrade}, {425, 1, &PitcherCard::LateGrade},
-    {430, 2, &PitcherCard::BalkRating},
+    {0, 20, &PitcherCard::Name},        {20, 4, &PitcherCard::Unused20},    {24, 5, &PitcherCard::Era},
+    {29, 5, &PitcherCard::WonLost},     {50, 5, &PitcherCard::Throws},      {55, 1, &PitcherCard::Unused55},
+    {56, 4, &PitcherCard::BracketWord}, {420, 4, &PitcherCard::Unused420},  {424, 1, &PitcherCard::EarlyGrade},
+    {425, 1, &PitcherCard::LateGrade},  {430, 2, &PitcherCard::BalkRating},
 };
 
 constexpr IntField<PitcherCard> kPitcherInts[] = {
-    {34, &PitcherCard::Saves},          {36, &PitcherCard::Games},
-    {38, &PitcherCard::GamesStarted},   {40, &PitcherCard::InningsPitched},
-    {42, &PitcherCard::HomeRunRating},  {44, &PitcherCard::HoldRating},
-    {46, &PitcherCard::StealAdjustment}, {48, &PitcherCard::FatigueRating},
-    {426, &PitcherCard::WildPitchRating}, {428, &PitcherCard::Unused428},
+    {34, &PitcherCard::Saves},           {36, &PitcherCard::Games},         {38, &PitcherCard::GamesStarted},
+    {40, &PitcherCard::InningsPitched},  {42, &PitcherCard::HomeRunRating}, {44, &PitcherCard::HoldRating},
+    {46, &PitcherCard::StealAdjustment}, {48, &PitcherCard::FatigueRating}, {426, &PitcherCard::WildPitchRating},
+    {428, &PitcherCard::Unused428},
 };
 
 using PitcherColumn = std::array<std::string, kPitcherColumnEntryCount>;
@@ -93,12 +98,12 @@ void EncodeFields(RecordBytes& r, const Card& card, const TextField<Card> (&text
 
 void CheckLength(const RecordBytes& r, size_t length, const char* what) {
   if (r.Length() != length)
-    throw std::invalid_argument(std::string("a ") + what + " record is " + std::to_string(length) +
-                                " bytes, not " + std::to_string(r.Length()));
+    throw std::invalid_argument(std::string("a ") + what + " record is " + std::to_string(length) + " bytes, not " +
+                                std::to_string(r.Length()));
 }
 
-std::filesystem::path CardPath(const std::filesystem::path& seasonFolder, std::string_view teamName,
-                               OpposingHand hand, std::string_view playerName, const char* extension) {
+std::filesystem::path CardPath(const std::filesystem::path& seasonFolder, std::string_view teamName, OpposingHand hand,
+                               std::string_view playerName, const char* extension) {
   const std::string stem = CardFileStem(playerName);
   // The stem must stay inside the team folder, as TeamFolder sees to for the team.
   if (stem.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
@@ -156,8 +161,7 @@ RecordBytes EncodePitcherCard(const PitcherCard& card) {
   EncodeFields(record, card, kPitcherTexts, kPitcherInts);
   for (const auto& column : kPitcherColumns)
     for (int i = 0; i < kPitcherColumnEntryCount; ++i)
-      record.SetText(column.offset + i * kPitcherColumnEntryWidth, kPitcherColumnEntryWidth,
-                     (card.*column.member)[i]);
+      record.SetText(column.offset + i * kPitcherColumnEntryWidth, kPitcherColumnEntryWidth, (card.*column.member)[i]);
   return record;
 }
 

@@ -208,8 +208,7 @@ TEST_F(CardFiles, MissingOrShortCardIsReportedByNameAndNeverCreated) {
     EXPECT_NE(std::string(e.what()).find("RXNOBODY.hit"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(fs::exists(missing));
-  EXPECT_THROW(ReadPitcherCardFile(PitcherCardPath(season, "WHITE SOX", OpposingHand::Left, "XNOBODY")),
-               DataFileError);
+  EXPECT_THROW(ReadPitcherCardFile(PitcherCardPath(season, "WHITE SOX", OpposingHand::Left, "XNOBODY")), DataFileError);
 
   // A short file, an empty one, and a pitcher card where a hitter card is
   // expected: each named, none changed.
@@ -281,12 +280,18 @@ TEST(CardRules, CellColourReadsCharactersSixToEight) {
     CardColor colour;
   };
   const Case cases[] = {
-      {" 11- 1         ", kHitCellColor},   {" 11- 40        ", kHitCellColor},
-      {" 11- 41        ", kOtherCellColor}, {" 11- 0         ", kOtherCellColor},
-      {" 11- 00        ", kOtherCellColor}, {" 11- 29*       ", kHitCellColor},
-      {" 11- 300(2)    ", kOtherCellColor}, {" 11- 198       ", kOtherCellColor},
-      {" 11-  7        ", kHitCellColor},   {" 11- -5        ", kOtherCellColor},
-      {" 11-           ", kOtherCellColor}, {" 11-", kOtherCellColor},
+      {" 11- 1         ", kHitCellColor},
+      {" 11- 40        ", kHitCellColor},
+      {" 11- 41        ", kOtherCellColor},
+      {" 11- 0         ", kOtherCellColor},
+      {" 11- 00        ", kOtherCellColor},
+      {" 11- 29*       ", kHitCellColor},
+      {" 11- 300(2)    ", kOtherCellColor},
+      {" 11- 198       ", kOtherCellColor},
+      {" 11-  7        ", kHitCellColor},
+      {" 11- -5        ", kOtherCellColor},
+      {" 11-           ", kOtherCellColor},
+      {" 11-", kOtherCellColor},
       {"", kOtherCellColor},
   };
   for (const auto& c : cases) EXPECT_EQ(HitterCardCellColor(c.cell), c.colour) << '"' << c.cell << '"';

@@ -1,7 +1,8 @@
 #include "common/data_root.h"
 
-#include <cstdlib>
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace tvr {
 

@@ -47,7 +47,8 @@ std::vector<TableDef> BuildSchema() {
   {
     TableDef t{"FlipCardHitting", {{"CARDID", "INTEGER NOT NULL"}, {"PDie", kRequiredText}}, {{"CARDID"}}};
     for (int c = 1; c <= 4; ++c)
-      for (int r = 1; r <= 8; ++r) t.columns.push_back({"P" + std::to_string(c) + "R" + std::to_string(r), kRequiredText});
+      for (int r = 1; r <= 8; ++r)
+        t.columns.push_back({"P" + std::to_string(c) + "R" + std::to_string(r), kRequiredText});
     AddNumbered(t.columns, "SBAR1_", 1, 3, kRequiredText);
     AddNumbered(t.columns, "SBAR1_SP_", 1, 3, kRequiredText);
     AddNumbered(t.columns, "SBAR2_SP_", 1, 3, kRequiredText);
@@ -76,9 +77,10 @@ std::vector<TableDef> BuildSchema() {
                      {"BPDiagramImageID", kText},
                      {"ResultsID", kInteger}},
                     {{"CardYear", "Team", "League"}}});
-  tables.push_back({"BallParkPeculiarities",
-                    {{"ResultsID", kInteger}, {"Peculiarity1", kText}, {"Peculiarity2", kText}, {"Peculiarity3", kText}},
-                    {{"ResultsID"}}});
+  tables.push_back(
+      {"BallParkPeculiarities",
+       {{"ResultsID", kInteger}, {"Peculiarity1", kText}, {"Peculiarity2", kText}, {"Peculiarity3", kText}},
+       {{"ResultsID"}}});
   for (const char* name : {"Results1", "Results2", "Results3"}) {
     TableDef t{name, {{"ResultsID", kInteger}}, {{"ResultsID"}}};
     AddNumbered(t.columns, "R", 0, 8, kRequiredText);
@@ -175,12 +177,24 @@ std::vector<TableDef> BuildSchema() {
 
   // Season totals after each posted game, one row per rostered player.
   tables.push_back({"HitterStats",
-                    {{"seasonLeague", kInteger},   {"Game", kInteger},         {"Month", kInteger},
-                     {"Player", kNameText},        {"AtBats", kInteger},       {"Singles", kInteger},
-                     {"Doubles", kInteger},        {"Triples", kInteger},      {"Homeruns", kInteger},
-                     {"SacFlys", kInteger},        {"Walks", kInteger},        {"HitByPitch", kInteger},
-                     {"Strikeouts", kInteger},     {"StolenBases", kInteger},  {"CaughtStealing", kInteger},
-                     {"RunsBattedIn", kInteger},   {"RunsScored", kInteger},   {"Errors", kInteger},
+                    {{"seasonLeague", kInteger},
+                     {"Game", kInteger},
+                     {"Month", kInteger},
+                     {"Player", kNameText},
+                     {"AtBats", kInteger},
+                     {"Singles", kInteger},
+                     {"Doubles", kInteger},
+                     {"Triples", kInteger},
+                     {"Homeruns", kInteger},
+                     {"SacFlys", kInteger},
+                     {"Walks", kInteger},
+                     {"HitByPitch", kInteger},
+                     {"Strikeouts", kInteger},
+                     {"StolenBases", kInteger},
+                     {"CaughtStealing", kInteger},
+                     {"RunsBattedIn", kInteger},
+                     {"RunsScored", kInteger},
+                     {"Errors", kInteger},
                      {"PassedBalls", kInteger}},
                     {{"seasonLeague", "Player"}}});
   tables.push_back({"PitcherStats",
@@ -292,9 +306,7 @@ const DbValue& DbRow::Value(std::string_view column) const {
   return values_[i];
 }
 
-bool DbRow::IsNull(std::string_view column) const {
-  return std::holds_alternative<std::monostate>(Value(column));
-}
+bool DbRow::IsNull(std::string_view column) const { return std::holds_alternative<std::monostate>(Value(column)); }
 
 std::optional<std::string> DbRow::OptionalText(std::string_view column) const {
   const DbValue& v = Value(column);
@@ -375,8 +387,7 @@ std::vector<DbRow> Database::Query(std::string_view sql, std::initializer_list<D
   return Query(sql, std::vector<DbValue>(params), context);
 }
 
-std::vector<DbRow> Database::Query(std::string_view sql, const std::vector<DbValue>& params,
-                                   std::string_view context) {
+std::vector<DbRow> Database::Query(std::string_view sql, const std::vector<DbValue>& params, std::string_view context) {
   SQLite::Database& db = Connection();
   std::vector<DbRow> rows;
   try {
@@ -404,8 +415,8 @@ std::vector<DbRow> Database::Query(std::string_view sql, const std::vector<DbVal
       rows.push_back(std::move(row));
     }
   } catch (const SQLite::Exception& e) {
-    throw DatabaseError(file_, (context.empty() ? std::string() : std::string(context) + ": ") +
-                                   "the query failed: " + e.what());
+    throw DatabaseError(
+        file_, (context.empty() ? std::string() : std::string(context) + ": ") + "the query failed: " + e.what());
   }
   return rows;
 }

@@ -1,9 +1,7 @@
 #include "common/database.h"
 
-#include <gtest/gtest.h>
-
 #include <SQLiteCpp/SQLiteCpp.h>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,9 +16,8 @@ namespace fs = std::filesystem;
 class DatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tvr_db_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("tvr_db_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -31,19 +28,32 @@ class DatabaseTest : public ::testing::Test {
 TEST_F(DatabaseTest, EveryTableHasItsColumns) {
   Database db(dir / "TVR.db", Database::OpenMode::CreateIfMissing);
   const std::map<std::string, int> expected = {
-      {"FlipCardHitting", 43},         {"FlipCardFielding", 7},          {"BallParkCards", 9},
-      {"BallParkPeculiarities", 4},    {"Results1", 10},                 {"Results2", 10},
-      {"Results3", 10},                {"BallParkData", 11},             {"Teams", 7},
-      {"Lineups", 23},                 {"BoxScore", 88},                 {"BoxScore_Visitor_Hitters", 11},
-      {"BoxScore_Home_Hitters", 11},   {"BoxScore_Visitor_Pitchers", 12}, {"BoxScore_Home_Pitchers", 12},
-      {"HitterStats", 19},             {"PitcherStats", 13},             {"QPLog", 20},
+      {"FlipCardHitting", 43},
+      {"FlipCardFielding", 7},
+      {"BallParkCards", 9},
+      {"BallParkPeculiarities", 4},
+      {"Results1", 10},
+      {"Results2", 10},
+      {"Results3", 10},
+      {"BallParkData", 11},
+      {"Teams", 7},
+      {"Lineups", 23},
+      {"BoxScore", 88},
+      {"BoxScore_Visitor_Hitters", 11},
+      {"BoxScore_Home_Hitters", 11},
+      {"BoxScore_Visitor_Pitchers", 12},
+      {"BoxScore_Home_Pitchers", 12},
+      {"HitterStats", 19},
+      {"PitcherStats", 13},
+      {"QPLog", 20},
   };
   for (const auto& [table, columns] : expected) {
     auto rows = db.Query("SELECT name FROM pragma_table_info(?)", {table});
     EXPECT_EQ(static_cast<int>(rows.size()), columns) << table;
   }
   // Names the other programs spell differently are one column.
-  auto hitterColumns = db.Query("SELECT name FROM pragma_table_info('HitterStats') WHERE name = 'Errors' COLLATE NOCASE");
+  auto hitterColumns =
+      db.Query("SELECT name FROM pragma_table_info('HitterStats') WHERE name = 'Errors' COLLATE NOCASE");
   ASSERT_EQ(hitterColumns.size(), 1u);
   EXPECT_NO_THROW(db.Execute("INSERT INTO HitterStats (SeasonLeague, GAME, ERRORS) VALUES (?, ?, ?)",
                              {int64_t{5}, 57.0, int64_t{2}}));
@@ -105,7 +115,8 @@ TEST_F(DatabaseTest, QuotesInValuesCannotChangeAStatement) {
 
 TEST_F(DatabaseTest, RowsReadByNameAndReportEmptyValues) {
   Database db(dir / "TVR.db", Database::OpenMode::CreateIfMissing);
-  db.Execute("INSERT INTO BallParkData (ResultsID, LF, LF_WallHt) VALUES (?, ?, ?)", {int64_t{4}, int64_t{330}, "12ft"});
+  db.Execute("INSERT INTO BallParkData (ResultsID, LF, LF_WallHt) VALUES (?, ?, ?)",
+             {int64_t{4}, int64_t{330}, "12ft"});
   auto row = db.QueryFirst("SELECT * FROM BallParkData", {}, "the park data of card 4");
   ASSERT_TRUE(row);
   EXPECT_EQ(row->Int("lf"), 330);

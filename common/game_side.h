@@ -29,14 +29,24 @@ inline Side BattingSide(const GameState& s) { return s.VisitorBatting == 1 ? Sid
 inline Side FieldingSide(const GameState& s) { return OtherSide(BattingSide(s)); }
 inline bool VisitorsBat(const GameState& s) { return s.VisitorBatting == 1; }
 
+// Sets both flags, as the state file saves both.
+inline void SetBattingSide(GameState& s, Side side) {
+  s.VisitorBatting = side == Side::Visitors ? 1 : 0;
+  s.HomeBatting = side == Side::Home ? 1 : 0;
+}
+
+// A side's runs so far.
+inline int16_t& Runs(GameState& s, Side side) { return s.TeamRuns[SideNumber(side)]; }
+inline int16_t Runs(const GameState& s, Side side) { return s.TeamRuns[SideNumber(side)]; }
+
 // "visitors'" or "home", for messages naming a side.
 inline std::string SideWords(Side side) { return side == Side::Visitors ? "visitors'" : "home"; }
 
 // A pair of game-state items, one for each side.
 template <typename T>
 struct SideItem {
-  T GameState::* visitors;
-  T GameState::* home;
+  T GameState::*visitors;
+  T GameState::*home;
 };
 
 template <typename T>
@@ -67,9 +77,11 @@ const T& Fielding(const GameState& s, SideItem<T> item) {
 // Every paired item of the game state.
 namespace sides {
 
-#define TVR_SIDE_ITEM(name)                                                                                    \
-  static_assert(std::is_same_v<decltype(GameState::Visitor##name), decltype(GameState::Home##name)>);          \
-  inline constexpr SideItem<decltype(GameState::Visitor##name)> name { &GameState::Visitor##name, &GameState::Home##name }
+#define TVR_SIDE_ITEM(name)                                                                           \
+  static_assert(std::is_same_v<decltype(GameState::Visitor##name), decltype(GameState::Home##name)>); \
+  inline constexpr SideItem<decltype(GameState::Visitor##name)> name {                                \
+    &GameState::Visitor##name, &GameState::Home##name                                                 \
+  }
 
 TVR_SIDE_ITEM(Batting);
 TVR_SIDE_ITEM(BattingSlot);
@@ -109,6 +121,16 @@ TVR_SIDE_ITEM(SubstitutionCount);
 TVR_SIDE_ITEM(SubstitutionLog);
 TVR_SIDE_ITEM(TeamName);
 #undef TVR_SIDE_ITEM
+
+// Pairs named with the side in the middle.
+inline constexpr SideItem<decltype(GameState::PitcherFacedByVisitorSlot)> PitcherFacedBySlot{
+    &GameState::PitcherFacedByVisitorSlot, &GameState::PitcherFacedByHomeSlot};
+inline constexpr SideItem<decltype(GameState::BattersFacedByVisitorPitchers)> BattersFacedByPitchers{
+    &GameState::BattersFacedByVisitorPitchers, &GameState::BattersFacedByHomePitchers};
+inline constexpr SideItem<decltype(GameState::RunsAgainstVisitorPitchers)> RunsAgainstPitchers{
+    &GameState::RunsAgainstVisitorPitchers, &GameState::RunsAgainstHomePitchers};
+inline constexpr SideItem<decltype(GameState::RunsAgainstVisitorPitchersCount)> RunsAgainstPitchersCount{
+    &GameState::RunsAgainstVisitorPitchersCount, &GameState::RunsAgainstHomePitchersCount};
 
 }  // namespace sides
 

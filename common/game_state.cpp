@@ -40,8 +40,7 @@ void ResetGameState(GameState& state) {
   const GameState& fresh = FreshState();
   // Every element of each cleared item, also those the file does not carry.
   for (const StateItem& item : GameStateItems()) {
-    const bool cleared = (item.number <= 195 && !KeptByReset(item.number)) || item.number == 205 ||
-                         item.number == 206;
+    const bool cleared = (item.number <= 195 && !KeptByReset(item.number)) || item.number == 205 || item.number == 206;
     if (cleared && item.reset) item.reset(state, fresh);
   }
   ClearSubstituteLists(state);

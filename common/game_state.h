@@ -42,151 +42,151 @@ enum InheritedBase : int { kInheritedFirst = 0, kInheritedSecond = 1, kInherited
 
 struct GameState {
   // ---- Items of the game-state file, in file order (the item number first).
-  int16_t HitAndRunOn = 0;                                  // 1
-  int16_t DeepFlyHitPending = 0;                            // 2
-  int16_t Outs = 0;                                         // 3
-  std::array<std::string, 10> VisitorLineup{};              // 4, slots 1..9
-  std::array<std::string, 10> HomeLineup{};                 // 5, slots 1..9
-  std::array<int16_t, 11> VisitorPositions{};               // 6, slots 1..9 (10 unused)
-  std::array<int16_t, 11> HomePositions{};                  // 7
-  int16_t ErrorCheckFlag = 0;                               // 8
-  int16_t VisitorHits = 0;                                  // 9
-  int16_t HomeHits = 0;                                     // 10
-  int16_t VisitorBatting = 0;                               // 11
-  int16_t HomeBatting = 0;                                  // 12
-  int16_t RunnerOnThird = 0;                                // 13
-  int16_t RunnerOnSecond = 0;                               // 14
-  int16_t RunnerOnFirst = 0;                                // 15
-  int16_t VisitorCmPinchRunnerUsed = 0;                     // 16
-  int16_t HomeCmPinchRunnerUsed = 0;                        // 17
-  float InningValue = 0;                                    // 18
-  std::string VisitorTeamName;                              // 19
-  std::string HomeTeamName;                                 // 20
-  std::string HomePitcher;                                  // 21
-  std::string VisitorPitcher;                               // 22
-  int16_t HomeBattingSlot = 0;                              // 23
-  int16_t VisitorBattingSlot = 0;                           // 24
-  std::string VisitorPitcherThrows;                         // 25
-  std::string HomePitcherThrows;                            // 26
-  std::array<std::string, 21> SpareNames{};                 // 27, 1..20
-  float VisitorPitcherEndurance = 0;                        // 28
-  float HomePitcherEndurance = 0;                           // 29
-  std::string BallparkName;                                 // 30
-  int16_t ParkHomeRunFactorRight = 0;                       // 31
-  int16_t ParkHomeRunFactorLeft = 0;                        // 32
-  int16_t WindEffect = 0;                                   // 33
-  std::string RunnerNameThird;                              // 34
-  std::string RunnerNameSecond;                             // 35
-  std::string RunnerNameFirst;                              // 36
-  int16_t InningErrorFlag = 0;                              // 37
-  bool VisitorComputerManaged = false;                      // 38
-  bool VisitorSemiComputer = false;                         // 39
-  bool HomeComputerManaged = false;                         // 40
-  bool HomeSemiComputer = false;                            // 41
-  int16_t InfieldIn = 0;                                    // 42
-  std::array<int16_t, 10> PlayEventFlags{};                 // 43, 1..9
-  std::string DecisionLetter;                               // 44
-  int16_t StealPitcherRating = 0;                           // 45
-  int16_t StealCatcherArm = 0;                              // 46
-  float StealRunnerRating = 0;                              // 47
-  int16_t StealRunnerRatingBase = 0;                        // 48
-  int16_t StrikeoutOnPlayFlag = 0;                          // 49
-  int16_t StealCheckDone = 0;                               // 50
-  std::string RunnerName;                                   // 51
-  int16_t GameStarted = 0;                                  // 52
-  int16_t AdvanceThreshold = 0;                             // 53
-  std::array<std::string, 121> GamePlayersUsed{};           // 54, 1..120
-  int16_t GamePlayersUsedCount = 0;                         // 55
+  int16_t HitAndRunOn = 0;                         // 1
+  int16_t DeepFlyHitPending = 0;                   // 2
+  int16_t Outs = 0;                                // 3
+  std::array<std::string, 10> VisitorLineup{};     // 4, slots 1..9
+  std::array<std::string, 10> HomeLineup{};        // 5, slots 1..9
+  std::array<int16_t, 11> VisitorPositions{};      // 6, slots 1..9 (10 unused)
+  std::array<int16_t, 11> HomePositions{};         // 7
+  int16_t ErrorCheckFlag = 0;                      // 8
+  int16_t VisitorHits = 0;                         // 9
+  int16_t HomeHits = 0;                            // 10
+  int16_t VisitorBatting = 0;                      // 11
+  int16_t HomeBatting = 0;                         // 12
+  int16_t RunnerOnThird = 0;                       // 13
+  int16_t RunnerOnSecond = 0;                      // 14
+  int16_t RunnerOnFirst = 0;                       // 15
+  int16_t VisitorCmPinchRunnerUsed = 0;            // 16
+  int16_t HomeCmPinchRunnerUsed = 0;               // 17
+  float InningValue = 0;                           // 18
+  std::string VisitorTeamName;                     // 19
+  std::string HomeTeamName;                        // 20
+  std::string HomePitcher;                         // 21
+  std::string VisitorPitcher;                      // 22
+  int16_t HomeBattingSlot = 0;                     // 23
+  int16_t VisitorBattingSlot = 0;                  // 24
+  std::string VisitorPitcherThrows;                // 25
+  std::string HomePitcherThrows;                   // 26
+  std::array<std::string, 21> SpareNames{};        // 27, 1..20
+  float VisitorPitcherEndurance = 0;               // 28
+  float HomePitcherEndurance = 0;                  // 29
+  std::string BallparkName;                        // 30
+  int16_t ParkHomeRunFactorRight = 0;              // 31
+  int16_t ParkHomeRunFactorLeft = 0;               // 32
+  int16_t WindEffect = 0;                          // 33
+  std::string RunnerNameThird;                     // 34
+  std::string RunnerNameSecond;                    // 35
+  std::string RunnerNameFirst;                     // 36
+  int16_t InningErrorFlag = 0;                     // 37
+  bool VisitorComputerManaged = false;             // 38
+  bool VisitorSemiComputer = false;                // 39
+  bool HomeComputerManaged = false;                // 40
+  bool HomeSemiComputer = false;                   // 41
+  int16_t InfieldIn = 0;                           // 42
+  std::array<int16_t, 10> PlayEventFlags{};        // 43, 1..9
+  std::string DecisionLetter;                      // 44
+  int16_t StealPitcherRating = 0;                  // 45
+  int16_t StealCatcherArm = 0;                     // 46
+  float StealRunnerRating = 0;                     // 47
+  int16_t StealRunnerRatingBase = 0;               // 48
+  int16_t StrikeoutOnPlayFlag = 0;                 // 49
+  int16_t StealCheckDone = 0;                      // 50
+  std::string RunnerName;                          // 51
+  int16_t GameStarted = 0;                         // 52
+  int16_t AdvanceThreshold = 0;                    // 53
+  std::array<std::string, 121> GamePlayersUsed{};  // 54, 1..120
+  int16_t GamePlayersUsedCount = 0;                // 55
   // 56 EmptyItem56 carries no value in GAME.
-  int16_t VisitorPitchingChanged = 0;                       // 57
-  int16_t VisitorPitchersUsedCount = 0;                     // 58
-  int16_t HomePitchingChanged = 0;                          // 59
-  int16_t HomePitchersUsedCount = 0;                        // 60
-  float VisitorPitcherEntryInning = 0;                      // 61
-  float HomePitcherEntryInning = 0;                         // 62
-  std::array<std::string, 16> VisitorPitchersUsed{};        // 63, 1..15
-  std::array<std::string, 16> HomePitchersUsed{};           // 64, 1..15
-  std::array<int16_t, 2> FielderPosition{};                 // 65 [0] position, 66 [1] range
-  std::string FielderName;                                  // 67
-  int16_t GameOver = 0;                                     // 68
-  std::string CurrentBatterName;                            // 69
-  int16_t RunnerSpeedLetter = 0;                            // 70
-  int16_t FielderArmLetter = 0;                             // 71
-  int16_t PitcherFatigued = 0;                              // 72
-  int16_t HitCredited = 0;                                  // 73
+  int16_t VisitorPitchingChanged = 0;                                        // 57
+  int16_t VisitorPitchersUsedCount = 0;                                      // 58
+  int16_t HomePitchingChanged = 0;                                           // 59
+  int16_t HomePitchersUsedCount = 0;                                         // 60
+  float VisitorPitcherEntryInning = 0;                                       // 61
+  float HomePitcherEntryInning = 0;                                          // 62
+  std::array<std::string, 16> VisitorPitchersUsed{};                         // 63, 1..15
+  std::array<std::string, 16> HomePitchersUsed{};                            // 64, 1..15
+  std::array<int16_t, 2> FielderPosition{};                                  // 65 [0] position, 66 [1] range
+  std::string FielderName;                                                   // 67
+  int16_t GameOver = 0;                                                      // 68
+  std::string CurrentBatterName;                                             // 69
+  int16_t RunnerSpeedLetter = 0;                                             // 70
+  int16_t FielderArmLetter = 0;                                              // 71
+  int16_t PitcherFatigued = 0;                                               // 72
+  int16_t HitCredited = 0;                                                   // 73
   ScoreSheetTable HomeScoreSheet = game_state_detail::BlankScoreSheet();     // 74
   ScoreSheetTable VisitorScoreSheet = game_state_detail::BlankScoreSheet();  // 75
-  int16_t HalfInningStart = 0;                              // 76
-  int16_t CmPinchMoveThisBatter = 0;                        // 77
-  int16_t CmPitchingChangeThisHalf = 0;                     // 78
-  int16_t VisitorCmReliefCalled = 0;                        // 79
-  int16_t HomeCmReliefCalled = 0;                           // 80
-  int16_t SubstitutionRequested = 0;                        // 81
+  int16_t HalfInningStart = 0;                                               // 76
+  int16_t CmPinchMoveThisBatter = 0;                                         // 77
+  int16_t CmPitchingChangeThisHalf = 0;                                      // 78
+  int16_t VisitorCmReliefCalled = 0;                                         // 79
+  int16_t HomeCmReliefCalled = 0;                                            // 80
+  int16_t SubstitutionRequested = 0;                                         // 81
   // 82 EmptyItem82 carries no value in GAME.
-  int16_t DiceRoll = 0;                                     // 83
-  int16_t PhraseRollValue = 0;                              // 84
-  int16_t BatterSideCode = 0;                               // 85
-  int16_t CmReliefRule1Flag = 0;                            // 86
-  int16_t CmReliefRule2Flag = 0;                            // 87
-  int16_t CmReliefRule3Flag = 0;                            // 88
-  int16_t GroundBallPlay = 0;                               // 89
-  int16_t LineDrivePlay = 0;                                // 90
-  int16_t PopUpPlay = 0;                                    // 91
-  int16_t FlyBallPlay = 0;                                  // 92
-  int16_t CmSubstitutionPending = 0;                        // 93
-  int16_t LineupsLoaded = 0;                                // 94
-  int16_t HomeLeague = 0;                                   // 95
-  std::string PitcherHandLetter;                            // 96
-  int16_t StealThrowMade = 0;                               // 97
-  int32_t AnnouncerSpeed = 0;                               // 98
-  int16_t SpareCount99 = 0;                                 // 99
-  int16_t ToolbarInterrupt = 0;                             // 100
-  std::array<int16_t, 2> TeamRuns{};                        // 101 [0] visitors, 102 [1] home
-  std::array<std::string, 11> HomePinchPlayers{};           // 103, 1..10
-  std::array<int16_t, 11> HomePinchPlayerPositions{};       // 104, 1..10
-  int16_t HomePinchPlayerCount = 0;                         // 105
-  std::array<std::string, 11> VisitorPinchPlayers{};        // 106, 1..10
-  std::array<int16_t, 11> VisitorPinchPlayerPositions{};    // 107, 1..10
-  int16_t VisitorPinchPlayerCount = 0;                      // 108
-  std::string PendingCmChange;                              // 109
-  int16_t AdvanceFlag = 0;                                  // 110
-  int16_t ThresholdSuccessFlag = 0;                         // 111
-  int16_t FoulPopPlay = 0;                                  // 112
-  int16_t BaseState = 0;                                    // 113
-  int16_t DoubleStealChoiceSecond = 0;                      // 114
-  int16_t DoubleStealChoiceThird = 0;                       // 115
-  std::string StealRunnerName;                              // 116
-  int16_t FielderErrorRating = 0;                           // 117
-  int16_t RangeCheckDone = 0;                               // 118
-  std::string SpareText119;                                 // 119
-  int16_t StealSbfValue = 0;                                // 120
-  int16_t StealAttemptMade = 0;                             // 121
-  std::array<int16_t, 10> LineupFilePositions{};            // 122, 1..9
-  std::array<std::string, 10> LineupFileNames{};            // 123, 1..9
-  std::string CurrentTeam;                                  // 124
-  int16_t CurrentSide = 0;                                  // 125
-  float SpareReal126 = 0;                                   // 126
-  std::string DayNight;                                     // 127
-  std::string WindText;                                     // 128
+  int16_t DiceRoll = 0;                                   // 83
+  int16_t PhraseRollValue = 0;                            // 84
+  int16_t BatterSideCode = 0;                             // 85
+  int16_t CmReliefRule1Flag = 0;                          // 86
+  int16_t CmReliefRule2Flag = 0;                          // 87
+  int16_t CmReliefRule3Flag = 0;                          // 88
+  int16_t GroundBallPlay = 0;                             // 89
+  int16_t LineDrivePlay = 0;                              // 90
+  int16_t PopUpPlay = 0;                                  // 91
+  int16_t FlyBallPlay = 0;                                // 92
+  int16_t CmSubstitutionPending = 0;                      // 93
+  int16_t LineupsLoaded = 0;                              // 94
+  int16_t HomeLeague = 0;                                 // 95
+  std::string PitcherHandLetter;                          // 96
+  int16_t StealThrowMade = 0;                             // 97
+  int32_t AnnouncerSpeed = 0;                             // 98
+  int16_t SpareCount99 = 0;                               // 99
+  int16_t ToolbarInterrupt = 0;                           // 100
+  std::array<int16_t, 2> TeamRuns{};                      // 101 [0] visitors, 102 [1] home
+  std::array<std::string, 11> HomePinchPlayers{};         // 103, 1..10
+  std::array<int16_t, 11> HomePinchPlayerPositions{};     // 104, 1..10
+  int16_t HomePinchPlayerCount = 0;                       // 105
+  std::array<std::string, 11> VisitorPinchPlayers{};      // 106, 1..10
+  std::array<int16_t, 11> VisitorPinchPlayerPositions{};  // 107, 1..10
+  int16_t VisitorPinchPlayerCount = 0;                    // 108
+  std::string PendingCmChange;                            // 109
+  int16_t AdvanceFlag = 0;                                // 110
+  int16_t ThresholdSuccessFlag = 0;                       // 111
+  int16_t FoulPopPlay = 0;                                // 112
+  int16_t BaseState = 0;                                  // 113
+  int16_t DoubleStealChoiceSecond = 0;                    // 114
+  int16_t DoubleStealChoiceThird = 0;                     // 115
+  std::string StealRunnerName;                            // 116
+  int16_t FielderErrorRating = 0;                         // 117
+  int16_t RangeCheckDone = 0;                             // 118
+  std::string SpareText119;                               // 119
+  int16_t StealSbfValue = 0;                              // 120
+  int16_t StealAttemptMade = 0;                           // 121
+  std::array<int16_t, 10> LineupFilePositions{};          // 122, 1..9
+  std::array<std::string, 10> LineupFileNames{};          // 123, 1..9
+  std::string CurrentTeam;                                // 124
+  int16_t CurrentSide = 0;                                // 125
+  float SpareReal126 = 0;                                 // 126
+  std::string DayNight;                                   // 127
+  std::string WindText;                                   // 128
   // 129 EmptyItem129 carries no value in GAME.
-  int16_t HomeErrors = 0;                                   // 130
-  int16_t VisitorErrors = 0;                                // 131
-  int16_t SpareCount132 = 0;                                // 132
-  std::array<int16_t, 3> HomeInheritedRunnerRuns{};         // 133..135 (InheritedBase)
-  std::array<int16_t, 3> VisitorInheritedRunnerRuns{};      // 136..138
-  std::array<std::string, 3> HomeInheritedRunnerNames{};    // 139..141
-  std::array<std::string, 3> VisitorInheritedRunnerNames{}; // 142..144
-  std::array<std::string, 31> UnearnedRunners{};            // 145, 1..30
+  int16_t HomeErrors = 0;                                    // 130
+  int16_t VisitorErrors = 0;                                 // 131
+  int16_t SpareCount132 = 0;                                 // 132
+  std::array<int16_t, 3> HomeInheritedRunnerRuns{};          // 133..135 (InheritedBase)
+  std::array<int16_t, 3> VisitorInheritedRunnerRuns{};       // 136..138
+  std::array<std::string, 3> HomeInheritedRunnerNames{};     // 139..141
+  std::array<std::string, 3> VisitorInheritedRunnerNames{};  // 142..144
+  std::array<std::string, 31> UnearnedRunners{};             // 145, 1..30
   // 146 EmptyItem146 carries no value in GAME.
-  int16_t DeepFlyLeft = 0;                                  // 147
-  int16_t DeepFlyRight = 0;                                 // 148
-  int16_t DeepFlyCenter = 0;                                // 149
-  int16_t ParkResultApplied = 0;                            // 150
-  int16_t OutfieldArmChecked = 0;                           // 151
-  int16_t WhiteDieValue = 0;                                // 152
-  int16_t BlackDieValue = 0;                                // 153
-  int16_t RangeCheckMark = 0;                               // 154
-  int16_t ShortFlyFlag = 0;                                 // 155
+  int16_t DeepFlyLeft = 0;         // 147
+  int16_t DeepFlyRight = 0;        // 148
+  int16_t DeepFlyCenter = 0;       // 149
+  int16_t ParkResultApplied = 0;   // 150
+  int16_t OutfieldArmChecked = 0;  // 151
+  int16_t WhiteDieValue = 0;       // 152
+  int16_t BlackDieValue = 0;       // 153
+  int16_t RangeCheckMark = 0;      // 154
+  int16_t ShortFlyFlag = 0;        // 155
   // 156 EmptyItem156 carries no value in GAME.
   int16_t SpareCount157 = 0;                                // 157
   int16_t CardRowIndex = 0;                                 // 158
@@ -209,76 +209,72 @@ struct GameState {
   // Rows 0..14: name, batting slot (as text), InningValue (as text).
   std::array<std::array<std::string, 3>, 15> HomeSubstitutionLog{};     // 175
   std::array<std::array<std::string, 3>, 15> VisitorSubstitutionLog{};  // 176
-  int16_t HomeSubstitutionCount = 0;                        // 177
-  int16_t VisitorSubstitutionCount = 0;                     // 178
+  int16_t HomeSubstitutionCount = 0;                                    // 177
+  int16_t VisitorSubstitutionCount = 0;                                 // 178
   // Pitcher number 1..12 by batting slot 1..9.
   std::array<std::array<std::string, 10>, 13> BattersFacedByVisitorPitchers{};  // 179
   std::array<std::array<std::string, 10>, 13> BattersFacedByHomePitchers{};     // 180
   // Pitcher number 1..12 by run 1..18 of the half-inning.
-  std::array<std::array<std::string, 19>, 13> RunsAgainstVisitorPitchers{};     // 181
-  std::array<std::array<std::string, 19>, 13> RunsAgainstHomePitchers{};        // 182
-  int16_t RunsAgainstVisitorPitchersCount = 0;              // 183
-  int16_t RunsAgainstHomePitchersCount = 0;                 // 184
-  std::array<std::string, 3> VisitorErrorRunners{};         // 185, 0 first .. 2 third
-  std::array<std::string, 3> HomeErrorRunners{};            // 186
-  std::array<bool, 23> ManualRosterFlags{};                 // 187, by LeagueSeasonCode 1..22
-  bool ManualChartsOn = false;                              // 188
-  bool ParkEffectsOn = false;                               // 189
-  bool HighColorOn = false;                                 // 190
-  bool NormalPlayDefault = false;                           // 191
-  std::array<std::string, 10> VisitorStartingLineup{};      // 192, 1..9
-  std::array<int16_t, 10> VisitorStartingPositions{};       // 193, 1..9
-  std::array<std::string, 10> HomeStartingLineup{};         // 194, 1..9
-  std::array<int16_t, 10> HomeStartingPositions{};          // 195, 1..9
-  std::array<std::string, 10> HomeBoxScoreSubs =
-      game_state_detail::Blanks<10>(kBoxScoreSubWidth);     // 196, 0..9
-  std::array<int16_t, 10> HomeBoxScoreSubSlots{};           // 197, 0..9
-  std::array<std::string, 10> VisitorBoxScoreSubs =
-      game_state_detail::Blanks<10>(kBoxScoreSubWidth);     // 198, 0..9
-  std::array<int16_t, 10> VisitorBoxScoreSubSlots{};        // 199, 0..9
-  int16_t HomeBoxScoreSubCount = 0;                         // 200
-  int16_t VisitorBoxScoreSubCount = 0;                      // 201
-  bool HidePlayerCardsOn = false;                           // 202
-  std::array<bool, 23> ActualLineupFlags{};                 // 203, by LeagueSeasonCode 1..22
-  std::string GameDate;                                     // 204
-  std::array<bool, 16> VisitorPitcherPinchHitFlags{};       // 205, 0..15
-  std::array<bool, 16> HomePitcherPinchHitFlags{};          // 206, 0..15
-  bool DiceAnimationOn = false;                             // 207
-  bool BoxScorePromptOn = false;                            // 208
+  std::array<std::array<std::string, 19>, 13> RunsAgainstVisitorPitchers{};  // 181
+  std::array<std::array<std::string, 19>, 13> RunsAgainstHomePitchers{};     // 182
+  int16_t RunsAgainstVisitorPitchersCount = 0;                               // 183
+  int16_t RunsAgainstHomePitchersCount = 0;                                  // 184
+  std::array<std::string, 3> VisitorErrorRunners{};                          // 185, 0 first .. 2 third
+  std::array<std::string, 3> HomeErrorRunners{};                             // 186
+  std::array<bool, 23> ManualRosterFlags{};                                  // 187, by LeagueSeasonCode 1..22
+  bool ManualChartsOn = false;                                               // 188
+  bool ParkEffectsOn = false;                                                // 189
+  bool HighColorOn = false;                                                  // 190
+  bool NormalPlayDefault = false;                                            // 191
+  std::array<std::string, 10> VisitorStartingLineup{};                       // 192, 1..9
+  std::array<int16_t, 10> VisitorStartingPositions{};                        // 193, 1..9
+  std::array<std::string, 10> HomeStartingLineup{};                          // 194, 1..9
+  std::array<int16_t, 10> HomeStartingPositions{};                           // 195, 1..9
+  std::array<std::string, 10> HomeBoxScoreSubs = game_state_detail::Blanks<10>(kBoxScoreSubWidth);     // 196, 0..9
+  std::array<int16_t, 10> HomeBoxScoreSubSlots{};                                                      // 197, 0..9
+  std::array<std::string, 10> VisitorBoxScoreSubs = game_state_detail::Blanks<10>(kBoxScoreSubWidth);  // 198, 0..9
+  std::array<int16_t, 10> VisitorBoxScoreSubSlots{};                                                   // 199, 0..9
+  int16_t HomeBoxScoreSubCount = 0;                                                                    // 200
+  int16_t VisitorBoxScoreSubCount = 0;                                                                 // 201
+  bool HidePlayerCardsOn = false;                                                                      // 202
+  std::array<bool, 23> ActualLineupFlags{};                    // 203, by LeagueSeasonCode 1..22
+  std::string GameDate;                                        // 204
+  std::array<bool, 16> VisitorPitcherPinchHitFlags{};          // 205, 0..15
+  std::array<bool, 16> HomePitcherPinchHitFlags{};             // 206, 0..15
+  bool DiceAnimationOn = false;                                // 207
+  bool BoxScorePromptOn = false;                               // 208
   std::array<std::array<std::string, 2>, 5> SpareTextPairs{};  // 209, rows 0..4 x 0..1
-  bool TeamColorsOn = false;                                // 210
-  bool AbbreviationChartOn = false;                         // 211
-  bool NonScheduledGameFlag = false;                        // 212
-  bool InterleagueFlag = false;                             // 213
-  bool AllStarGameFlag = false;                             // 214
-  bool HomerunLocatorChartsOn = false;                      // 215
-  bool HomerunRerollOn = false;                             // 216
-  bool PitcherDieOffFlipCardOn = false;                     // 217
-  bool AutoStealFull = false;                               // 218
-  std::array<std::string, 4> SignalSlotRunner =
-      game_state_detail::Blanks<4>(kSignalRunnerWidth);     // 219, 0..3
-  std::array<int16_t, 4> SignalSlotBase{};                  // 220, 0..3
-  std::array<std::string, 4> SignalSlotCode =
-      game_state_detail::Blanks<4>(kSignalCodeWidth);       // 221, 0..3
-  std::array<bool, 4> SignalSlotQualified{};                // 222, 0..3
-  bool OutOfTownFlag = false;                               // 223
-  int16_t OutOfTownStartGame = 0;                           // 224
-  bool OutOfTownScoreboardOn = false;                       // 225
-  double WaitingProgramId = 0;                              // 226
-  bool AutoStealMinimal = false;                            // 227
+  bool TeamColorsOn = false;                                   // 210
+  bool AbbreviationChartOn = false;                            // 211
+  bool NonScheduledGameFlag = false;                           // 212
+  bool InterleagueFlag = false;                                // 213
+  bool AllStarGameFlag = false;                                // 214
+  bool HomerunLocatorChartsOn = false;                         // 215
+  bool HomerunRerollOn = false;                                // 216
+  bool PitcherDieOffFlipCardOn = false;                        // 217
+  bool AutoStealFull = false;                                  // 218
+  std::array<std::string, 4> SignalSlotRunner = game_state_detail::Blanks<4>(kSignalRunnerWidth);  // 219, 0..3
+  std::array<int16_t, 4> SignalSlotBase{};                                                         // 220, 0..3
+  std::array<std::string, 4> SignalSlotCode = game_state_detail::Blanks<4>(kSignalCodeWidth);      // 221, 0..3
+  std::array<bool, 4> SignalSlotQualified{};                                                       // 222, 0..3
+  bool OutOfTownFlag = false;                                                                      // 223
+  int16_t OutOfTownStartGame = 0;                                                                  // 224
+  bool OutOfTownScoreboardOn = false;                                                              // 225
+  double WaitingProgramId = 0;                                                                     // 226
+  bool AutoStealMinimal = false;                                                                   // 227
 
   // ---- Working values: never in the game-state file. ResetGameState leaves
   // them alone. Other parts of GAME add their own below.
-  int16_t LeagueSeasonCode = 0;      // kept in activeDir
-  std::string SeasonFolder;          // kept in activeDir
-  int32_t ChartSpeed = 0;            // kept in PlaySpeed
-  int16_t DecisionDieValue = 0;      // 0..9
-  std::string PitcherDieFace;        // "-3" .. "R"
+  int16_t LeagueSeasonCode = 0;  // kept in activeDir
+  std::string SeasonFolder;      // kept in activeDir
+  int32_t ChartSpeed = 0;        // kept in PlaySpeed
+  int16_t DecisionDieValue = 0;  // 0..9
+  std::string PitcherDieFace;    // "-3" .. "R"
   std::string CardResult;
   std::string CardRangeText;
   int16_t ChartNumber = 0;
   bool CornersIn = false;
-  float QuickPlayStopInning = 0;     // 0, or 5.0 .. 8.0
+  float QuickPlayStopInning = 0;  // 0, or 5.0 .. 8.0
   // Carried only by the one-play backup's tail.
   int16_t ShownVisitorPitchersUsedCount = 0;
   int16_t ShownHomePitchersUsedCount = 0;
@@ -311,8 +307,8 @@ struct GameState {
   std::array<int16_t, 5> BackToBackHomeRunTracker{};
 
   // ---- Working values of the plate-appearance loop.
-  bool NormalPlayChosen = false;   // Normal Play: "D" then "H" without a second wait
-  bool RunOnContact = false;       // Run on Contact chose "H"
+  bool NormalPlayChosen = false;  // Normal Play: "D" then "H" without a second wait
+  bool RunOnContact = false;      // Run on Contact chose "H"
   bool SettingsWindowRequested = false;
   bool SubstitutionMenuRequested = false;
   // [0] visitors, [1] home: the side was handed to its human manager for one

@@ -20,16 +20,37 @@ constexpr int kQuickPlaySpeed = 1;
 // qualified signal.
 const std::array<StateItem, 7>& Tail() {
   static const std::array<StateItem, 7> tail = {
-      StateItem{0, "ShownVisitorPitchersUsedCount", ItemKind::Integer, 0, {}, {}, false,
-                [](GameState& s, int, int) -> ItemValueRef { return &s.ShownVisitorPitchersUsedCount; }, nullptr},
-      StateItem{0, "ShownHomePitchersUsedCount", ItemKind::Integer, 0, {}, {}, false,
-                [](GameState& s, int, int) -> ItemValueRef { return &s.ShownHomePitchersUsedCount; }, nullptr},
+      StateItem{0,
+                "ShownVisitorPitchersUsedCount",
+                ItemKind::Integer,
+                0,
+                {},
+                {},
+                false,
+                [](GameState& s, int, int) -> ItemValueRef { return &s.ShownVisitorPitchersUsedCount; },
+                nullptr},
+      StateItem{0,
+                "ShownHomePitchersUsedCount",
+                ItemKind::Integer,
+                0,
+                {},
+                {},
+                false,
+                [](GameState& s, int, int) -> ItemValueRef { return &s.ShownHomePitchersUsedCount; },
+                nullptr},
       GameStateItem(219),
       GameStateItem(220),
       GameStateItem(221),
       GameStateItem(222),
-      StateItem{0, "StealSignalQualified", ItemKind::Boolean, 0, {}, {}, false,
-                [](GameState& s, int, int) -> ItemValueRef { return &s.StealSignalQualified; }, nullptr},
+      StateItem{0,
+                "StealSignalQualified",
+                ItemKind::Boolean,
+                0,
+                {},
+                {},
+                false,
+                [](GameState& s, int, int) -> ItemValueRef { return &s.StealSignalQualified; },
+                nullptr},
   };
   return tail;
 }
@@ -42,9 +63,12 @@ std::string FormatBackup(const GameState& state) {
   state_file_detail::ForEachValue(BackupItems(), [&](const StateItem& item, int r, int c) {
     // The side at bat's slot one less: after a take-back the next batter is
     // the one who was up when the backup was written.
-    if (item.number == 23 && !visitorsBat) writer.Integer(state.HomeBattingSlot - 1);
-    else if (item.number == 24 && visitorsBat) writer.Integer(state.VisitorBattingSlot - 1);
-    else writer.Line(state_file_detail::FormatValue(item, state, r, c));
+    if (item.number == 23 && !visitorsBat)
+      writer.Integer(state.HomeBattingSlot - 1);
+    else if (item.number == 24 && visitorsBat)
+      writer.Integer(state.VisitorBattingSlot - 1);
+    else
+      writer.Line(state_file_detail::FormatValue(item, state, r, c));
   });
   state_file_detail::ForEachValue(Tail(), [&](const StateItem& item, int r, int c) {
     writer.Line(state_file_detail::FormatValue(item, state, r, c));

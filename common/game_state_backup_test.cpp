@@ -86,13 +86,10 @@ TEST_F(GameStateBackupTest, TheTailHoldsTheShownCountsAndTheSignalSlots) {
   const std::vector<std::string> tail(lines.begin() + 2989, lines.end());
   const std::string blankRunner = "\"" + std::string(20, ' ') + "\"";
   const std::string blankCode = "\"" + std::string(10, ' ') + "\"";
-  EXPECT_EQ(tail, (std::vector<std::string>{
-                      "2", "3",
-                      "\"SMITH               \"", "2", "\"AA        \"", "#TRUE#",
-                      blankRunner, "0", blankCode, "#FALSE#",
-                      blankRunner, "0", blankCode, "#FALSE#",
-                      "\"JONES               \"", "0", blankCode, "#FALSE#",
-                      "#TRUE#"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"2", "3", "\"SMITH               \"", "2", "\"AA        \"", "#TRUE#",
+                                      blankRunner, "0", blankCode, "#FALSE#", blankRunner, "0", blankCode, "#FALSE#",
+                                      "\"JONES               \"", "0", blankCode, "#FALSE#", "#TRUE#"}));
 }
 
 TEST_F(GameStateBackupTest, LoadRestoresTheBackedUpPlayAndLeavesTheRest) {
@@ -109,7 +106,7 @@ TEST_F(GameStateBackupTest, LoadRestoresTheBackedUpPlayAndLeavesTheRest) {
   GameState now = saved;
   FillEverySavedValue(now, GameStateItems().first(10));
   now.Outs = 2;
-  now.GameDate = "LATER";                   // item 204: not in the backup
+  now.GameDate = "LATER";                          // item 204: not in the backup
   now.SignalSlotRunner[1] = std::string(20, 'Z');  // item 219: in the tail
   now.ShownVisitorPitchersUsedCount = 3;
   now.StealSignalQualified = false;
@@ -155,11 +152,23 @@ TEST_F(GameStateBackupTest, AShortOrDamagedBackupIsRefusedAndChangesNothing) {
   ASSERT_TRUE(SaveGameStateBackup(state_, root_));
   const auto good = Lines(BackupFile());
   const std::vector<std::vector<std::string>> damaged = {
-      {good.begin(), good.begin() + 3007},                           // one line short
-      {good.begin(), good.begin() + 100},                            // cut early
-      [&] { auto l = good; l[2] = "x"; return l; }(),                // Outs not a number
-      [&] { auto l = good; l[3007] = "\"true\""; return l; }(),      // tail boolean damaged
-      [&] { auto l = good; l.push_back("1"); return l; }(),          // a value too many
+      {good.begin(), good.begin() + 3007},  // one line short
+      {good.begin(), good.begin() + 100},   // cut early
+      [&] {
+        auto l = good;
+        l[2] = "x";
+        return l;
+      }(),  // Outs not a number
+      [&] {
+        auto l = good;
+        l[3007] = "\"true\"";
+        return l;
+      }(),  // tail boolean damaged
+      [&] {
+        auto l = good;
+        l.push_back("1");
+        return l;
+      }(),  // a value too many
   };
   for (size_t i = 0; i < damaged.size(); ++i) {
     WriteLines(BackupFile(), damaged[i]);

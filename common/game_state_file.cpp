@@ -16,11 +16,16 @@ namespace {
 
 template <class T>
 constexpr ItemKind KindOf() {
-  if constexpr (std::is_same_v<T, int16_t>) return ItemKind::Integer;
-  else if constexpr (std::is_same_v<T, int32_t>) return ItemKind::Long;
-  else if constexpr (std::is_same_v<T, float>) return ItemKind::Real;
-  else if constexpr (std::is_same_v<T, double>) return ItemKind::Double;
-  else if constexpr (std::is_same_v<T, bool>) return ItemKind::Boolean;
+  if constexpr (std::is_same_v<T, int16_t>)
+    return ItemKind::Integer;
+  else if constexpr (std::is_same_v<T, int32_t>)
+    return ItemKind::Long;
+  else if constexpr (std::is_same_v<T, float>)
+    return ItemKind::Real;
+  else if constexpr (std::is_same_v<T, double>)
+    return ItemKind::Double;
+  else if constexpr (std::is_same_v<T, bool>)
+    return ItemKind::Boolean;
   else {
     static_assert(std::is_same_v<T, std::string>);
     return ItemKind::Text;
@@ -381,18 +386,21 @@ std::string FormatValue(const StateItem& item, const GameState& state, int row, 
   return std::visit(
       [&](auto* value) -> std::string {
         using T = std::remove_pointer_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t>) return FormatInteger(*value);
-        else if constexpr (std::is_same_v<T, float>) return FormatReal(*value);
-        else if constexpr (std::is_same_v<T, double>) return FormatDouble(*value);
-        else if constexpr (std::is_same_v<T, bool>) return FormatBool(*value);
+        if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t>)
+          return FormatInteger(*value);
+        else if constexpr (std::is_same_v<T, float>)
+          return FormatReal(*value);
+        else if constexpr (std::is_same_v<T, double>)
+          return FormatDouble(*value);
+        else if constexpr (std::is_same_v<T, bool>)
+          return FormatBool(*value);
         else {
           std::string text = *value;
           if (item.width > 0) text.resize(item.width, ' ');
           try {
             return FormatQuoted(text);
           } catch (const TextFormError&) {
-            throw TextFormError(ValueLabel(item, row, col) + " holds a double quote, which cannot be saved: " +
-                                text);
+            throw TextFormError(ValueLabel(item, row, col) + " holds a double quote, which cannot be saved: " + text);
           }
         }
       },
@@ -404,12 +412,18 @@ void StoreValue(const StateItem& item, GameState& state, int row, int col, const
   std::visit(
       [&](auto* value) {
         using T = std::remove_pointer_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, int16_t>) *value = TokenToInt16(token);
-        else if constexpr (std::is_same_v<T, int32_t>) *value = TokenToInt32(token);
-        else if constexpr (std::is_same_v<T, float>) *value = TokenToReal(token);
-        else if constexpr (std::is_same_v<T, double>) *value = TokenToDouble(token);
-        else if constexpr (std::is_same_v<T, bool>) *value = TokenToBool(token);
-        else *value = item.width > 0 ? TokenToFixedText(token, item.width) : TokenToText(token);
+        if constexpr (std::is_same_v<T, int16_t>)
+          *value = TokenToInt16(token);
+        else if constexpr (std::is_same_v<T, int32_t>)
+          *value = TokenToInt32(token);
+        else if constexpr (std::is_same_v<T, float>)
+          *value = TokenToReal(token);
+        else if constexpr (std::is_same_v<T, double>)
+          *value = TokenToDouble(token);
+        else if constexpr (std::is_same_v<T, bool>)
+          *value = TokenToBool(token);
+        else
+          *value = item.width > 0 ? TokenToFixedText(token, item.width) : TokenToText(token);
       },
       item.at(state, row, col));
 }
@@ -480,8 +494,8 @@ fs::path SeasonStateFilePath(const fs::path& dataRoot, std::string_view prefix, 
                              std::string_view seasonFolder) {
   std::optional<std::string> name = GameStateFileName(leagueSeasonCode);
   if (!name)
-    throw DataFileError(ActiveDirPath(dataRoot), "season code " + std::to_string(leagueSeasonCode) +
-                                                     " is not one of the seasons 1 to 22");
+    throw DataFileError(ActiveDirPath(dataRoot),
+                        "season code " + std::to_string(leagueSeasonCode) + " is not one of the seasons 1 to 22");
   std::optional<fs::path> folder = SeasonFolderPath(dataRoot, seasonFolder);
   if (!folder)
     throw DataFileError(ActiveDirPath(dataRoot),
@@ -536,9 +550,8 @@ namespace {
 // stops the save before any file is touched.
 std::string FormatGameFile(const GameState& state) {
   TextFormWriter writer;
-  ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) {
-    writer.Line(FormatValue(item, state, r, c));
-  });
+  ForEachValue(GameStateItems(),
+               [&](const StateItem& item, int r, int c) { writer.Line(FormatValue(item, state, r, c)); });
   return writer.Contents();
 }
 
@@ -571,9 +584,12 @@ namespace {
 
 std::string FormatKindless(const KindlessValue& value) {
   switch (value.kind) {
-    case KindlessValue::Kind::Nothing: return {};
-    case KindlessValue::Kind::Bare: return value.text;
-    case KindlessValue::Kind::Text: return FormatQuoted(value.text);
+    case KindlessValue::Kind::Nothing:
+      return {};
+    case KindlessValue::Kind::Bare:
+      return value.text;
+    case KindlessValue::Kind::Text:
+      return FormatQuoted(value.text);
   }
   return {};
 }
@@ -633,9 +649,12 @@ void LoadDivevedState(GameState& state, HandOverExtras& extras, const fs::path& 
       return;
     }
     try {
-      if (item.kind == ItemKind::Empty) EmptyItemValue(extras, item.number) = TokenToInt16(*token);
-      else if (item.number == kKindlessItem) extras.SpareTextPairs[r][c] = ToKindless(*token);
-      else StoreValue(item, state, r, c, *token);
+      if (item.kind == ItemKind::Empty)
+        EmptyItemValue(extras, item.number) = TokenToInt16(*token);
+      else if (item.number == kKindlessItem)
+        extras.SpareTextPairs[r][c] = ToKindless(*token);
+      else
+        StoreValue(item, state, r, c, *token);
     } catch (const TextFormValueError&) {
       stopped = true;
     }
@@ -649,7 +668,8 @@ void SaveDivevedState(const GameState& state, const HandOverExtras& extras, cons
   if (season.LeagueSeasonCode != 0) {
     TextFormWriter writer;
     ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) {
-      if (item.kind == ItemKind::Empty) writer.Integer(EmptyItemValue(extras, item.number));
+      if (item.kind == ItemKind::Empty)
+        writer.Integer(EmptyItemValue(extras, item.number));
       else if (item.number == kKindlessItem) {
         try {
           writer.Line(FormatKindless(extras.SpareTextPairs[r][c]));
@@ -657,7 +677,8 @@ void SaveDivevedState(const GameState& state, const HandOverExtras& extras, cons
           throw TextFormError(state_file_detail::ValueLabel(item, r, c) +
                               " holds a double quote, which cannot be saved");
         }
-      } else writer.Line(FormatValue(item, state, r, c));
+      } else
+        writer.Line(FormatValue(item, state, r, c));
     });
     contents = writer.Contents();
   }
@@ -689,8 +710,10 @@ void ReadGameHandOff(GameState& state, HandOverExtras& extras, const fs::path& d
     std::optional<TextFormToken> token = reader.Next();
     if (!token) return;  // a file cut short: this and every later item keep their values
     try {
-      if (item.kind == ItemKind::Empty) EmptyItemValue(extras, item.number) = TokenToInt16(*token);
-      else StoreValue(item, state, r, c, *token);
+      if (item.kind == ItemKind::Empty)
+        EmptyItemValue(extras, item.number) = TokenToInt16(*token);
+      else
+        StoreValue(item, state, r, c, *token);
     } catch (const TextFormValueError&) {
       // A value that cannot be read is skipped; its item keeps its value.
     }

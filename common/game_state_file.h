@@ -39,12 +39,12 @@ struct IndexRange {
 using ItemValueRef = std::variant<int16_t*, int32_t*, float*, double*, bool*, std::string*>;
 
 struct StateItem {
-  int number;            // 1..227 in the game-state file
+  int number;  // 1..227 in the game-state file
   const char* name;
   ItemKind kind;
-  size_t width;          // fixed-width texts; 0 otherwise
-  IndexRange rows;       // first index ({0, 0} for a scalar)
-  IndexRange cols;       // second index ({0, 0} unless a table)
+  size_t width;     // fixed-width texts; 0 otherwise
+  IndexRange rows;  // first index ({0, 0} for a scalar)
+  IndexRange cols;  // second index ({0, 0} unless a table)
   // True when the item is written in one pass with the item before it: each
   // index gives one line per item of the pass, in item order.
   bool sharesPass;
@@ -74,7 +74,7 @@ struct KindlessValue {
 
 struct HandOverExtras {
   int16_t EmptyItem56 = 0;
-  int16_t EmptyItem82 = 0;   // DIVEVED's own working value
+  int16_t EmptyItem82 = 0;  // DIVEVED's own working value
   int16_t EmptyItem129 = 0;
   int16_t EmptyItem146 = 0;
   int16_t EmptyItem156 = 0;
@@ -148,8 +148,7 @@ void LoadDivevedState(GameState& state, HandOverExtras& extras, const std::files
 // integers in the five empty items and item 209 as held in `extras`. Refuses
 // a double quote (TextFormError) before any file is touched; any other code
 // outside 1..22 is a DataFileError after activeDir has been written.
-void SaveDivevedState(const GameState& state, const HandOverExtras& extras,
-                      const std::filesystem::path& dataRoot);
+void SaveDivevedState(const GameState& state, const HandOverExtras& extras, const std::filesystem::path& dataRoot);
 
 // ---- DERIZOZ.
 

@@ -41,9 +41,9 @@ TEST(GameStateItemTable, HoldsThe227ItemsInFileOrder) {
 }
 
 TEST(GameStateFileNames, FollowTheSeasonCode) {
-  const std::pair<int, const char*> cases[] = {
-      {1, "TVRVAL95al"}, {2, "TVRVAL95nl"}, {11, "TVRVAL69nl"}, {12, "TVRVAL69al"},
-      {17, "TVRVAL97nl"}, {18, "TVRVAL97al"}, {21, "TVRVAL56nl"}, {22, "TVRVAL56al"}};
+  const std::pair<int, const char*> cases[] = {{1, "TVRVAL95al"},  {2, "TVRVAL95nl"},  {11, "TVRVAL69nl"},
+                                               {12, "TVRVAL69al"}, {17, "TVRVAL97nl"}, {18, "TVRVAL97al"},
+                                               {21, "TVRVAL56nl"}, {22, "TVRVAL56al"}};
   for (const auto& [code, name] : cases) EXPECT_EQ(GameStateFileName(code), name) << code;
   EXPECT_FALSE(GameStateFileName(0));
   EXPECT_FALSE(GameStateFileName(23));
@@ -69,8 +69,8 @@ TEST_F(GameStateFileTest, FreshStateIs3165LinesWithBlankScoreSheets) {
   // Items 74 and 75: 810 lines each of eight blanks between quotes.
   for (size_t line = 280; line <= 1899; ++line) ASSERT_EQ(lines[line - 1], "\"        \"") << line;
   for (size_t line : {234, 1906, 2005, 2051, 2061}) EXPECT_EQ(lines[line - 1], "") << line;
-  EXPECT_EQ(lines[50 - 1], "0");         // InningValue
-  EXPECT_EQ(lines[3164 - 1], "0");       // WaitingProgramId
+  EXPECT_EQ(lines[50 - 1], "0");    // InningValue
+  EXPECT_EQ(lines[3164 - 1], "0");  // WaitingProgramId
   EXPECT_EQ(lines[3165 - 1], "#FALSE#");
   EXPECT_EQ(lines[3145 - 1], "\"" + std::string(20, ' ') + "\"");  // SignalSlotRunner(0)
   EXPECT_EQ(lines[3147 - 1], "\"" + std::string(10, ' ') + "\"");  // SignalSlotCode(0)
@@ -130,7 +130,7 @@ TEST_F(GameStateFileTest, LinesFollowTheItemOrderAndItsHomeFirstExceptions) {
       {2193, "2"},             // GameMode
       {2196, "\"V1\""},        // items 171 and 172 alternate
       {2197, "\"H1\""},
-      {2990, "\"VS\""},        // items 192 to 195, four lines per slot
+      {2990, "\"VS\""},  // items 192 to 195, four lines per slot
       {2991, "6"},
       {2992, "\"HS\""},
       {2993, "8"},
@@ -179,7 +179,7 @@ TEST_F(GameStateFileTest, SaveThenLoadGivesBackEveryValue) {
 }
 
 TEST_F(GameStateFileTest, FixedWidthTextsArePaddedOrCutToTheirWidth) {
-  state_.HomeScoreSheet[5][0] = "BB";            // held short
+  state_.HomeScoreSheet[5][0] = "BB";                    // held short
   state_.VisitorBoxScoreSubs[3] = std::string(25, 'X');  // held too long
   SaveGameState(state_, root_);
   auto lines = Lines(StateFile());
@@ -414,8 +414,8 @@ TEST_F(GameStateFileTest, DivevedStopsAtTheFirstValueItCannotRead) {
 
   struct Case {
     const char* what;
-    size_t lines;       // lines kept (cut short), or 0
-    size_t badLine;     // line made unreadable, or 0
+    size_t lines;    // lines kept (cut short), or 0
+    size_t badLine;  // line made unreadable, or 0
     const char* bad;
   } cases[] = {
       {"cut in the middle of item 54", 150, 0, ""},
@@ -469,9 +469,9 @@ TEST_F(GameStateFileTest, DerizozSkipsAValueItCannotReadAndReadsTheRest) {
   FillEverySavedValue(saved, GameStateItems());
   SaveGameState(saved, root_);
   auto lines = Lines(StateFile());
-  lines[274 - 1] = "abc";            // GameOver
-  lines[1925 - 1] = "\"seven\"";     // TeamRuns [0]
-  lines[1906 - 1] = "whatever";      // item 82
+  lines[274 - 1] = "abc";         // GameOver
+  lines[1925 - 1] = "\"seven\"";  // TeamRuns [0]
+  lines[1906 - 1] = "whatever";   // item 82
   WriteLines(StateFile(), lines);
   const std::string before = ReadWholeFile(StateFile());
 

@@ -73,11 +73,16 @@ inline void FillEverySavedValue(GameState& state, std::span<const StateItem> ite
     std::visit(
         [&](auto* value) {
           using T = std::remove_pointer_t<decltype(value)>;
-          if constexpr (std::is_same_v<T, int16_t>) *value = static_cast<int16_t>(counter % 2 ? counter : -counter);
-          else if constexpr (std::is_same_v<T, int32_t>) *value = 70000 + counter;
-          else if constexpr (std::is_same_v<T, float>) *value = kReals[counter % 8];
-          else if constexpr (std::is_same_v<T, double>) *value = 123456789.125 + counter;
-          else if constexpr (std::is_same_v<T, bool>) *value = counter % 3 != 0;
+          if constexpr (std::is_same_v<T, int16_t>)
+            *value = static_cast<int16_t>(counter % 2 ? counter : -counter);
+          else if constexpr (std::is_same_v<T, int32_t>)
+            *value = 70000 + counter;
+          else if constexpr (std::is_same_v<T, float>)
+            *value = kReals[counter % 8];
+          else if constexpr (std::is_same_v<T, double>)
+            *value = 123456789.125 + counter;
+          else if constexpr (std::is_same_v<T, bool>)
+            *value = counter % 3 != 0;
           else if (item.width > 0) {
             *value = "C" + std::to_string(counter);
             value->resize(item.width, ' ');
@@ -91,8 +96,8 @@ inline void FillEverySavedValue(GameState& state, std::span<const StateItem> ite
 
 // Expects every saved element of `items` to hold the same value in both
 // states, except the items listed.
-inline void ExpectSameSavedValues(const GameState& expected, const GameState& actual,
-                                  std::span<const StateItem> items, const std::set<int>& except = {}) {
+inline void ExpectSameSavedValues(const GameState& expected, const GameState& actual, std::span<const StateItem> items,
+                                  const std::set<int>& except = {}) {
   auto& e = const_cast<GameState&>(expected);
   auto& a = const_cast<GameState&>(actual);
   state_file_detail::ForEachValue(items, [&](const StateItem& item, int r, int c) {

@@ -23,8 +23,10 @@ std::string FormatFixed(double value, int decimals) {
 
 std::string FormatRate(double value, int decimals) {
   std::string s = FormatFixed(value, decimals);
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  if (s.rfind("0.", 0) == 0)
+    s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0)
+    s.erase(1, 1);
   return s;
 }
 

@@ -124,16 +124,20 @@ struct RosterRow {
 };
 
 constexpr RosterRow kRosterRows[] = {
-    {0, &RosterRecord::BatterStatus}, {2, &RosterRecord::PitcherStatus}, {4, &RosterRecord::PST},
-    {6, &RosterRecord::PFATIGUE},     {8, &RosterRecord::PLREL},         {10, &RosterRecord::PLRR},
-    {12, &RosterRecord::PLRF},        {14, &RosterRecord::PMR},          {16, &RosterRecord::PMRR},
-    {18, &RosterRecord::PMRF},        {20, &RosterRecord::PSMR},         {22, &RosterRecord::PSMRR},
-    {24, &RosterRecord::SetupFatigue}, {26, &RosterRecord::PSML},        {28, &RosterRecord::PSMLR},
-    {30, &RosterRecord::PCR},         {32, &RosterRecord::PCLR},         {34, &RosterRecord::PCL},
-    {36, &RosterRecord::PCRR},        {38, &RosterRecord::CloserFatigue}, {40, &RosterRecord::SRANKING},
-    {42, &RosterRecord::BRRN},        {44, &RosterRecord::BRLN},         {46, &RosterRecord::BRRS},
-    {48, &RosterRecord::BRLS},        {58, &RosterRecord::HitterCount}, {60, &RosterRecord::PitcherCount},
-    {103, &RosterRecord::ActiveRosterFlag},
+    {0, &RosterRecord::BatterStatus},  {2, &RosterRecord::PitcherStatus},
+    {4, &RosterRecord::PST},           {6, &RosterRecord::PFATIGUE},
+    {8, &RosterRecord::PLREL},         {10, &RosterRecord::PLRR},
+    {12, &RosterRecord::PLRF},         {14, &RosterRecord::PMR},
+    {16, &RosterRecord::PMRR},         {18, &RosterRecord::PMRF},
+    {20, &RosterRecord::PSMR},         {22, &RosterRecord::PSMRR},
+    {24, &RosterRecord::SetupFatigue}, {26, &RosterRecord::PSML},
+    {28, &RosterRecord::PSMLR},        {30, &RosterRecord::PCR},
+    {32, &RosterRecord::PCLR},         {34, &RosterRecord::PCL},
+    {36, &RosterRecord::PCRR},         {38, &RosterRecord::CloserFatigue},
+    {40, &RosterRecord::SRANKING},     {42, &RosterRecord::BRRN},
+    {44, &RosterRecord::BRLN},         {46, &RosterRecord::BRRS},
+    {48, &RosterRecord::BRLS},         {58, &RosterRecord::HitterCount},
+    {60, &RosterRecord::PitcherCount}, {103, &RosterRecord::ActiveRosterFlag},
 };
 constexpr size_t kRosterPositionsOffset = 50;  // POS1..POS4, 2 bytes each
 constexpr size_t kBatterCodeOffset = 62;
@@ -309,12 +313,8 @@ std::string_view FieldName(PitchingField field) { return RowOf(kPitchingRows, fi
 std::string_view FieldName(TeamField field) { return RowOf(kTeamRows, field).name; }
 
 int16_t& FieldOf(BattingRecord& record, BattingField field) { return record.*(RowOf(kBattingRows, field).member); }
-int16_t FieldOf(const BattingRecord& record, BattingField field) {
-  return record.*(RowOf(kBattingRows, field).member);
-}
-int16_t& FieldOf(PitchingRecord& record, PitchingField field) {
-  return record.*(RowOf(kPitchingRows, field).member);
-}
+int16_t FieldOf(const BattingRecord& record, BattingField field) { return record.*(RowOf(kBattingRows, field).member); }
+int16_t& FieldOf(PitchingRecord& record, PitchingField field) { return record.*(RowOf(kPitchingRows, field).member); }
 int16_t FieldOf(const PitchingRecord& record, PitchingField field) {
   return record.*(RowOf(kPitchingRows, field).member);
 }

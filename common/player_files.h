@@ -38,34 +38,34 @@ inline constexpr int kTeamResultSlots = 162;
 // the boxes of the Player Ratings window that edits them. A role flag counts
 // as set when it equals 1.
 struct RosterRecord {
-  int16_t BatterStatus = 0;   // 0 available "AVB", 1 does not play "DNP", 2 pinch hitter only "PH"
-  int16_t PitcherStatus = 0;  // 1 available "AVP", 0 does not play "DNP"
-  int16_t PST = 0;            // starter (in the rotation)
-  int16_t PFATIGUE = 0;       // starter fatigue
-  int16_t PLREL = 0;          // long reliever
-  int16_t PLRR = 0;           // long relief ranking
-  int16_t PLRF = 0;           // long relief fatigue
-  int16_t PMR = 0;            // middle reliever
-  int16_t PMRR = 0;           // middle relief ranking
-  int16_t PMRF = 0;           // middle relief fatigue
-  int16_t PSMR = 0;           // set-up man against right-handed batters
-  int16_t PSMRR = 0;          // set-up ranking against right-handed batters
-  int16_t SetupFatigue = 0;   // boxes PSMRF and PSMLF share this one value
-  int16_t PSML = 0;           // set-up man against left-handed batters
-  int16_t PSMLR = 0;          // set-up ranking against left-handed batters
-  int16_t PCR = 0;            // closer against right-handed batters
-  int16_t PCLR = 0;           // closer ranking against LEFT-handed batters
-  int16_t PCL = 0;            // closer against left-handed batters
-  int16_t PCRR = 0;           // closer ranking against RIGHT-handed batters
-  int16_t CloserFatigue = 0;  // boxes PCRF and PCLF share this one value
-  int16_t SRANKING = 0;       // starter ranking
-  int16_t BRRN = 0;           // batting ranking vs right-handed pitchers, no runner in scoring position
-  int16_t BRLN = 0;           // vs left-handed pitchers, no runner in scoring position
-  int16_t BRRS = 0;           // vs right-handed pitchers, runner in scoring position
-  int16_t BRLS = 0;           // vs left-handed pitchers, runner in scoring position
+  int16_t BatterStatus = 0;            // 0 available "AVB", 1 does not play "DNP", 2 pinch hitter only "PH"
+  int16_t PitcherStatus = 0;           // 1 available "AVP", 0 does not play "DNP"
+  int16_t PST = 0;                     // starter (in the rotation)
+  int16_t PFATIGUE = 0;                // starter fatigue
+  int16_t PLREL = 0;                   // long reliever
+  int16_t PLRR = 0;                    // long relief ranking
+  int16_t PLRF = 0;                    // long relief fatigue
+  int16_t PMR = 0;                     // middle reliever
+  int16_t PMRR = 0;                    // middle relief ranking
+  int16_t PMRF = 0;                    // middle relief fatigue
+  int16_t PSMR = 0;                    // set-up man against right-handed batters
+  int16_t PSMRR = 0;                   // set-up ranking against right-handed batters
+  int16_t SetupFatigue = 0;            // boxes PSMRF and PSMLF share this one value
+  int16_t PSML = 0;                    // set-up man against left-handed batters
+  int16_t PSMLR = 0;                   // set-up ranking against left-handed batters
+  int16_t PCR = 0;                     // closer against right-handed batters
+  int16_t PCLR = 0;                    // closer ranking against LEFT-handed batters
+  int16_t PCL = 0;                     // closer against left-handed batters
+  int16_t PCRR = 0;                    // closer ranking against RIGHT-handed batters
+  int16_t CloserFatigue = 0;           // boxes PCRF and PCLF share this one value
+  int16_t SRANKING = 0;                // starter ranking
+  int16_t BRRN = 0;                    // batting ranking vs right-handed pitchers, no runner in scoring position
+  int16_t BRLN = 0;                    // vs left-handed pitchers, no runner in scoring position
+  int16_t BRRS = 0;                    // vs right-handed pitchers, runner in scoring position
+  int16_t BRLS = 0;                    // vs left-handed pitchers, runner in scoring position
   std::array<int16_t, 5> Positions{};  // POS1..POS4 at 1..4 (element 0 unused): 1 pitcher .. 9 right fielder
-  int16_t HitterCount = 0;   // meaningful in record 100 only
-  int16_t PitcherCount = 0;  // meaningful in record 100 only
+  int16_t HitterCount = 0;             // meaningful in record 100 only
+  int16_t PitcherCount = 0;            // meaningful in record 100 only
   std::string BatterCode = std::string(20, ' ');   // as stored, 20 characters
   std::string PitcherCode = std::string(20, ' ');  // as stored, 20 characters
   std::string PTHROWS = " ";                       // "L" or "R"
@@ -124,7 +124,7 @@ struct PitchingRecord {
   int16_t GameWalks = 0;
   int16_t GameStrikeouts = 0;
   int16_t GameEarnedRuns = 0;
-  int16_t GameWins = 0;    // never set during a game; posted like the rest
+  int16_t GameWins = 0;  // never set during a game; posted like the rest
   int16_t GameLosses = 0;
   int16_t GameSaves = 0;
   float SeasonInningsPitched = 0;
@@ -158,7 +158,7 @@ struct TeamRecord {
   int16_t Wins = 0;
   int16_t Losses = 0;
   std::array<int16_t, kTeamResultSlots + 1> GameResults{};  // game 1..162 (element 0 unused): 1 win, 0 loss
-  int16_t GamesPlayed = 0;  // the n of the last result written
+  int16_t GamesPlayed = 0;                                  // the n of the last result written
   int16_t GameDoublePlays = 0;
   int16_t SeasonDoublePlays = 0;
   int16_t GameLeftOnBase = 0;
@@ -171,32 +171,87 @@ struct TeamRecord {
 // field's file offset. The innings of a pitching record are 32-bit reals and
 // are changed through ChangePitchingRecord.
 enum class BattingField : uint16_t {
-  GameAtBats = 0, GameSingles = 2, GameDoubles = 4, GameTriples = 6, GameHomeRuns = 8,
-  GameSacrificeFlies = 10, GameWalks = 12, GameHitByPitch = 14, GameStrikeouts = 16,
-  GameStolenBases = 18, GameCaughtStealing = 20, GameRunsBattedIn = 22, GameRunsScored = 24,
-  CurrentHitStreak = 26, LongestHitStreak = 28,
-  SeasonAtBats = 30, SeasonSingles = 32, SeasonDoubles = 34, SeasonTriples = 36, SeasonHomeRuns = 38,
-  SeasonSacrificeFlies = 40, SeasonWalks = 42, SeasonHitByPitch = 44, SeasonStrikeouts = 46,
-  SeasonStolenBases = 48, SeasonCaughtStealing = 50, SeasonRunsBattedIn = 52, SeasonRunsScored = 54,
-  GameErrors = 56, SeasonErrors = 58, GamePassedBalls = 60, SeasonPassedBalls = 62, GamesPlayed = 64,
+  GameAtBats = 0,
+  GameSingles = 2,
+  GameDoubles = 4,
+  GameTriples = 6,
+  GameHomeRuns = 8,
+  GameSacrificeFlies = 10,
+  GameWalks = 12,
+  GameHitByPitch = 14,
+  GameStrikeouts = 16,
+  GameStolenBases = 18,
+  GameCaughtStealing = 20,
+  GameRunsBattedIn = 22,
+  GameRunsScored = 24,
+  CurrentHitStreak = 26,
+  LongestHitStreak = 28,
+  SeasonAtBats = 30,
+  SeasonSingles = 32,
+  SeasonDoubles = 34,
+  SeasonTriples = 36,
+  SeasonHomeRuns = 38,
+  SeasonSacrificeFlies = 40,
+  SeasonWalks = 42,
+  SeasonHitByPitch = 44,
+  SeasonStrikeouts = 46,
+  SeasonStolenBases = 48,
+  SeasonCaughtStealing = 50,
+  SeasonRunsBattedIn = 52,
+  SeasonRunsScored = 54,
+  GameErrors = 56,
+  SeasonErrors = 58,
+  GamePassedBalls = 60,
+  SeasonPassedBalls = 62,
+  GamesPlayed = 64,
 };
 
 enum class PitchingField : uint16_t {
-  GameSinglesAllowed = 4, GameDoublesAllowed = 6, GameTriplesAllowed = 8, GameHomeRunsAllowed = 10,
-  GameWalks = 12, GameStrikeouts = 14, GameEarnedRuns = 16, GameWins = 18, GameLosses = 20, GameSaves = 22,
-  SeasonSinglesAllowed = 28, SeasonDoublesAllowed = 30, SeasonTriplesAllowed = 32, SeasonHomeRunsAllowed = 34,
-  SeasonWalks = 36, SeasonStrikeouts = 38, SeasonEarnedRuns = 40, SeasonWins = 42, SeasonLosses = 44,
-  SeasonSaves = 46, EntryBaseState = 48, GamesRested = 50, CompleteGames = 52, Shutouts = 54,
-  GameWildPitches = 56, SeasonWildPitches = 58, GameRunsAllowed = 60, SeasonRunsAllowed = 62,
-  GamesPitched = 64, GamesStarted = 66, EntryVisitorRuns = 68, EntryHomeRuns = 70,
+  GameSinglesAllowed = 4,
+  GameDoublesAllowed = 6,
+  GameTriplesAllowed = 8,
+  GameHomeRunsAllowed = 10,
+  GameWalks = 12,
+  GameStrikeouts = 14,
+  GameEarnedRuns = 16,
+  GameWins = 18,
+  GameLosses = 20,
+  GameSaves = 22,
+  SeasonSinglesAllowed = 28,
+  SeasonDoublesAllowed = 30,
+  SeasonTriplesAllowed = 32,
+  SeasonHomeRunsAllowed = 34,
+  SeasonWalks = 36,
+  SeasonStrikeouts = 38,
+  SeasonEarnedRuns = 40,
+  SeasonWins = 42,
+  SeasonLosses = 44,
+  SeasonSaves = 46,
+  EntryBaseState = 48,
+  GamesRested = 50,
+  CompleteGames = 52,
+  Shutouts = 54,
+  GameWildPitches = 56,
+  SeasonWildPitches = 58,
+  GameRunsAllowed = 60,
+  SeasonRunsAllowed = 62,
+  GamesPitched = 64,
+  GamesStarted = 66,
+  EntryVisitorRuns = 68,
+  EntryHomeRuns = 70,
 };
 inline constexpr size_t kGameInningsPitchedOffset = 0;
 inline constexpr size_t kSeasonInningsPitchedOffset = 24;
 
 // The team record's single fields; the game results lie at 4 + 2 x (n - 1).
 enum class TeamField : uint16_t {
-  Wins = 0, Losses = 2, GamesPlayed = 328,
-  GameDoublePlays = 330, SeasonDoublePlays = 332, GameLeftOnBase = 334, SeasonLeftOnBase = 336,
+  Wins = 0,
+  Losses = 2,
+  GamesPlayed = 328,
+  GameDoublePlays = 330,
+  SeasonDoublePlays = 332,
+  GameLeftOnBase = 334,
+  SeasonLeftOnBase = 336,
 };
 
 constexpr size_t OffsetOf(BattingField f) { return static_cast<size_t>(f); }
@@ -308,8 +363,7 @@ void WriteTeamRecord(const std::filesystem::path& file, const TeamRecord& record
 
 // Reads record 1, lets `change` alter it and writes it back in place at once.
 // Returns the record as written. When `change` throws nothing is written.
-BattingRecord ChangeBattingRecord(const std::filesystem::path& file,
-                                  const std::function<void(BattingRecord&)>& change);
+BattingRecord ChangeBattingRecord(const std::filesystem::path& file, const std::function<void(BattingRecord&)>& change);
 PitchingRecord ChangePitchingRecord(const std::filesystem::path& file,
                                     const std::function<void(PitchingRecord&)>& change);
 TeamRecord ChangeTeamRecord(const std::filesystem::path& file, const std::function<void(TeamRecord&)>& change);

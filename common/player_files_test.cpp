@@ -1,12 +1,12 @@
 #include "common/player_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 #include "common/file_io.h"
 
@@ -47,11 +47,13 @@ RecordBytes Pattern(size_t length) {
 TEST(PlayerRecords, RosterRecordRoundTripsAtItsOffsets) {
   RosterRecord r;
   int16_t v = 1;
-  for (int16_t* f : {&r.BatterStatus, &r.PitcherStatus, &r.PST, &r.PFATIGUE, &r.PLREL, &r.PLRR, &r.PLRF, &r.PMR,
-                     &r.PMRR, &r.PMRF, &r.PSMR, &r.PSMRR, &r.SetupFatigue, &r.PSML, &r.PSMLR, &r.PCR, &r.PCLR,
-                     &r.PCL, &r.PCRR, &r.CloserFatigue, &r.SRANKING, &r.BRRN, &r.BRLN, &r.BRRS, &r.BRLS,
-                     &r.Positions[1], &r.Positions[2], &r.Positions[3], &r.Positions[4], &r.HitterCount,
-                     &r.PitcherCount})
+  for (int16_t* f :
+       {&r.BatterStatus, &r.PitcherStatus, &r.PST,          &r.PFATIGUE,     &r.PLREL,        &r.PLRR,
+        &r.PLRF,         &r.PMR,           &r.PMRR,         &r.PMRF,         &r.PSMR,         &r.PSMRR,
+        &r.SetupFatigue, &r.PSML,          &r.PSMLR,        &r.PCR,          &r.PCLR,         &r.PCL,
+        &r.PCRR,         &r.CloserFatigue, &r.SRANKING,     &r.BRRN,         &r.BRLN,         &r.BRRS,
+        &r.BRLS,         &r.Positions[1],  &r.Positions[2], &r.Positions[3], &r.Positions[4], &r.HitterCount,
+        &r.PitcherCount})
     *f = v++;
   r.BatterCode = "XJSMITH             ";
   r.PitcherCode = "PQJONES             ";
@@ -311,7 +313,7 @@ TEST_F(PlayerFiles, PlayerFileNameRule) {
       {"  WHITE SOX  ", nullptr, 1, "WHITE SOX/WHITE S.TST"},  // trimmed; the blank stays in the stem
       {"RED SOX", nullptr, 0, "RED SOX/RED SOX.ROS"},
       {"DIAMONDBACKS", nullptr, 0, "DIAMONDBACKS/DIAMOND.ROS"},  // 12 characters cut to 7
-      {"SOX", nullptr, 1, "SOX/SOX.TST"},                      // 3 characters kept whole
+      {"SOX", nullptr, 1, "SOX/SOX.TST"},                        // 3 characters kept whole
       {"YANKEES", "ABC", 0, "YANKEES/ABC.BST"},
       {"YANKEES", "XJSMITH             ", 1, "YANKEES/XJSMITH.PST"},  // a roster code as stored
       {"YANKEES", "ABCDEFGHIJKL", 0, "YANKEES/ABCDEFG.BST"},
@@ -472,8 +474,7 @@ TEST(GamePart, ClearingTheGameZeroesExactlyTheGamePart) {
   BattingRecord b = before;
   ClearGamePart(b);
   for (const auto& row : kBattingRoles)
-    EXPECT_EQ(FieldOf(b, row.field), row.role == Role::Game ? 0 : FieldOf(before, row.field))
-        << FieldName(row.field);
+    EXPECT_EQ(FieldOf(b, row.field), row.role == Role::Game ? 0 : FieldOf(before, row.field)) << FieldName(row.field);
 
   const PitchingRecord pBefore = DistinctPitching();
   PitchingRecord p = pBefore;
@@ -481,8 +482,7 @@ TEST(GamePart, ClearingTheGameZeroesExactlyTheGamePart) {
   EXPECT_EQ(p.GameInningsPitched, 0.0f);
   EXPECT_EQ(p.SeasonInningsPitched, 50.0f);
   for (const auto& row : kPitchingRoles)
-    EXPECT_EQ(FieldOf(p, row.field), row.role == Role::Game ? 0 : FieldOf(pBefore, row.field))
-        << FieldName(row.field);
+    EXPECT_EQ(FieldOf(p, row.field), row.role == Role::Game ? 0 : FieldOf(pBefore, row.field)) << FieldName(row.field);
 
   TeamRecord t;
   t.Wins = 5;

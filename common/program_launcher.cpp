@@ -35,8 +35,7 @@ bool IsLaunchingDisabled() {
   return value != nullptr && std::string_view(value) == "1";
 }
 
-SiblingProgramLauncher::SiblingProgramLauncher(std::filesystem::path programFolder,
-                                               std::filesystem::path workingFolder)
+SiblingProgramLauncher::SiblingProgramLauncher(std::filesystem::path programFolder, std::filesystem::path workingFolder)
     : programFolder_(std::move(programFolder)), workingFolder_(std::move(workingFolder)) {}
 
 LaunchResult SiblingProgramLauncher::Launch(std::string_view programName) {
@@ -53,9 +52,9 @@ LaunchResult SiblingProgramLauncher::Launch(std::string_view programName) {
 
   std::error_code ec;
   if (!std::filesystem::is_regular_file(program, ec) || ::access(program.c_str(), X_OK) != 0)
-    return Problem(LaunchResult::Status::Missing, program,
-                   std::string(programName) + " cannot be started: " + program.string() +
-                       " is not there (or not a program).");
+    return Problem(
+        LaunchResult::Status::Missing, program,
+        std::string(programName) + " cannot be started: " + program.string() + " is not there (or not a program).");
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

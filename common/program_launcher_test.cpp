@@ -19,9 +19,8 @@ namespace fs = std::filesystem;
 class ProgramLauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("tvr_launcher_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    base_ = fs::temp_directory_path() / ("tvr_launcher_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(base_);
     programs_ = base_ / "bin";
     dataRoot_ = base_ / "data root";

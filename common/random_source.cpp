@@ -1,10 +1,11 @@
 #include "common/random_source.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace tvr {
 

@@ -61,8 +61,7 @@ std::filesystem::path AutoSeriesFile(const std::filesystem::path& seasonFolder) 
   return ResolveCaseInsensitive(seasonFolder, "AutoSeries");
 }
 
-std::optional<std::filesystem::path> ScheduleFile(const std::filesystem::path& seasonFolder,
-                                                  int leagueSeasonCode) {
+std::optional<std::filesystem::path> ScheduleFile(const std::filesystem::path& seasonFolder, int leagueSeasonCode) {
   auto name = ScheduleFileName(leagueSeasonCode);
   if (!name) return std::nullopt;
   return ResolveCaseInsensitive(seasonFolder, *name);

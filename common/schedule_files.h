@@ -62,8 +62,7 @@ std::optional<std::string> ScheduleFileName(int leagueSeasonCode);
 std::filesystem::path AutoSeriesFile(const std::filesystem::path& seasonFolder);
 
 // The season's schedule file, matched without regard to case.
-std::optional<std::filesystem::path> ScheduleFile(const std::filesystem::path& seasonFolder,
-                                                  int leagueSeasonCode);
+std::optional<std::filesystem::path> ScheduleFile(const std::filesystem::path& seasonFolder, int leagueSeasonCode);
 
 // Every record of a schedule file, in game order. DataFileError when the file
 // is missing or not a whole number of records; nothing is created.

@@ -12,11 +12,11 @@ namespace tvr {
 enum class League { American, National };
 
 struct LeagueSeason {
-  int code;             // 1..22
-  int year;             // 1995, 1956, ...
+  int code;  // 1..22
+  int year;  // 1995, 1956, ...
   League league;
-  const char* yy;       // two-digit year, "95"
-  const char* lg;       // "al" or "nl"
+  const char* yy;  // two-digit year, "95"
+  const char* lg;  // "al" or "nl"
 };
 
 constexpr int kLeagueSeasonCount = 22;

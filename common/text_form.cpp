@@ -39,8 +39,10 @@ static std::string FormatSignificant(double value, int digits) {
       if (s.back() == '.') s.pop_back();
     }
   }
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  if (s.rfind("0.", 0) == 0)
+    s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0)
+    s.erase(1, 1);
   return s;
 }
 
@@ -124,13 +126,13 @@ static long long ParseWhole(const TextFormToken& token, long long lo, long long 
 }
 
 int16_t TokenToInt16(const TextFormToken& token) {
-  return static_cast<int16_t>(ParseWhole(token, std::numeric_limits<int16_t>::min(),
-                                         std::numeric_limits<int16_t>::max(), "an integer"));
+  return static_cast<int16_t>(
+      ParseWhole(token, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), "an integer"));
 }
 
 int32_t TokenToInt32(const TextFormToken& token) {
-  return static_cast<int32_t>(ParseWhole(token, std::numeric_limits<int32_t>::min(),
-                                         std::numeric_limits<int32_t>::max(), "a long integer"));
+  return static_cast<int32_t>(
+      ParseWhole(token, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), "a long integer"));
 }
 
 static double ParseNumber(const TextFormToken& token, const char* kind) {

@@ -9,9 +9,9 @@ TEST(TextForm, RealsHaveNoLeadingZeroAndNoTrailingZeros) {
   struct Case {
     float value;
     const char* text;
-  } cases[] = {{0.f, "0"},       {8.5f, "8.5"},    {7.33f, "7.33"},     {.5f, ".5"},
-               {-.67f, "-.67"},  {30.f, "30"},     {-1.f, "-1"},        {1e20f, "1E+20"},
-               {0.333f, ".333"}, {123456.7f, "123456.7"}, {2.5e-9f, "2.5E-09"}};
+  } cases[] = {{0.f, "0"},          {8.5f, "8.5"}, {7.33f, "7.33"},  {.5f, ".5"},      {-.67f, "-.67"},
+               {30.f, "30"},        {-1.f, "-1"},  {1e20f, "1E+20"}, {0.333f, ".333"}, {123456.7f, "123456.7"},
+               {2.5e-9f, "2.5E-09"}};
   for (const auto& c : cases) EXPECT_EQ(FormatReal(c.value), c.text) << c.value;
   EXPECT_EQ(FormatDouble(1234567890.125), "1234567890.125");
   EXPECT_EQ(FormatDouble(-0.25), "-.25");

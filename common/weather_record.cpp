@@ -63,16 +63,16 @@ std::filesystem::path WeatherFilePath(const std::filesystem::path& seasonFolder,
 
 WeatherRecord ReadWeatherRecord(const std::filesystem::path& weatherFile, int leagueSeasonCode) {
   if (leagueSeasonCode < 1)
-    throw DataFileError(weatherFile, "there is no weather record for league-season " +
-                                         std::to_string(leagueSeasonCode));
+    throw DataFileError(weatherFile,
+                        "there is no weather record for league-season " + std::to_string(leagueSeasonCode));
   return DecodeWeatherRecord(
       record_file::Read(weatherFile, kWeatherRecordLength, static_cast<size_t>(leagueSeasonCode)));
 }
 
 void WriteWeatherRecord(const std::filesystem::path& weatherFile, int leagueSeasonCode, const WeatherRecord& record) {
   if (leagueSeasonCode < 1)
-    throw DataFileError(weatherFile, "there is no weather record for league-season " +
-                                         std::to_string(leagueSeasonCode));
+    throw DataFileError(weatherFile,
+                        "there is no weather record for league-season " + std::to_string(leagueSeasonCode));
   record_file::Write(weatherFile, EncodeWeatherRecord(record), static_cast<size_t>(leagueSeasonCode), true);
 }
 

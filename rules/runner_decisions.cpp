@@ -116,9 +116,7 @@ void DecideCmOffenseTryForThird(GameState& s) {
   Answer(s, x.threshold <= (x.outs == 1 ? 5 : 3));
 }
 
-void DecideCmDefenseTryForThird(GameState& s) {
-  Answer(s, s.AdvanceThreshold >= 2);
-}
+void DecideCmDefenseTryForThird(GameState& s) { Answer(s, s.AdvanceThreshold >= 2); }
 
 void DecideCmDefenseTryForHome(GameState& s) {
   if (AlreadyAnswered(s)) return;

@@ -41,8 +41,8 @@ std::vector<BallParkCard> BallParkCards() {
   const auto imageIds = ImageIds();
   std::vector<BallParkCard> cards;
   std::map<std::tuple<std::string, std::string, int>, std::string> keys;  // key -> ballpark
-  auto add = [&](const std::string& year, const std::string& team, const std::string& homeClub,
-                 const HomePark& park, int code) {
+  auto add = [&](const std::string& year, const std::string& team, const std::string& homeClub, const HomePark& park,
+                 int code) {
     // The card is looked up by year, city and league only, so two parks must
     // never meet under one key (the clubs of one city play in two leagues).
     auto [at, added] = keys.insert({{year, team, park.league}, park.ballPark});
@@ -81,8 +81,8 @@ void WriteBallParkTables(Database& db, const std::vector<BallParkCard>& cards, R
     db.Execute(
         "INSERT INTO BallParkCards (CardYear, Team, League, BallPark, HRRight, HRLeft, ImageID, BPDiagramImageID, "
         "ResultsID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {card.cardYear, card.team, int64_t{card.league}, card.ballPark, int64_t{card.hrRight},
-         int64_t{card.hrLeft}, card.imageId, card.imageId, id});
+        {card.cardYear, card.team, int64_t{card.league}, card.ballPark, int64_t{card.hrRight}, int64_t{card.hrLeft},
+         card.imageId, card.imageId, id});
 
     const auto starred = StarredResultsOf(card.homeClub, card.leagueSeasonCode);
     auto remark = [&](size_t i) -> DbValue {

@@ -23,9 +23,9 @@ struct BallParkCard {
   std::string ballPark;
   int hrRight;
   int hrLeft;
-  std::string imageId;    // picture "BallParks/bp<imageId>.bmp"
-  std::string homeClub;   // the club whose home park it is (for its remarks)
-  int leagueSeasonCode;   // a code of the season, for the remarks
+  std::string imageId;   // picture "BallParks/bp<imageId>.bmp"
+  std::string homeClub;  // the club whose home park it is (for its remarks)
+  int leagueSeasonCode;  // a code of the season, for the remarks
 };
 
 // Every card the 22 league-seasons need, ResultsID 1.. in a fixed order: the

@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "common/file_io.h"
-#include "rules/card_codes.h"
 #include "common/number_format.h"
 #include "common/season_catalogue.h"
 #include "common/text_form.h"
+#include "rules/card_codes.h"
 #include "seasondata/league_rates.h"
 #include "seasondata/season_clubs.h"
 
@@ -765,197 +765,233 @@ EventRates ExpectedCardRates(const HitterCard& card) {
 
 // ================================================================ the club
 
-MadeClub GenerateClub(const ClubSpec& spec, RandomSource& rng) {
-  const auto season = FindLeagueSeason(spec.leagueSeasonCode);
-  if (!season) throw std::invalid_argument("no league-season " + std::to_string(spec.leagueSeasonCode));
-  const LeagueRates& league = LeagueRatesOf(spec.leagueSeasonCode);
-  const LeagueTargets targets = LeagueTargetsOf(spec.leagueSeasonCode);
-  const int code = spec.leagueSeasonCode;
-  const bool olderSeason = league.year < 1980;
-  const double gameScale = targets.seasonGames / 162.0;
+namespace {
 
-  MadeClub club;
-  club.spec = spec;
+// What the steps that make a club share: its league-season.
+struct ClubContext {
+  const ClubSpec& spec;
+  const LeagueRates& league;
+  LeagueTargets targets;
+  int code;
+  bool olderSeason;
+  double gameScale;
+};
 
-  const int positionPlayers = spec.designatedHitter ? 14 + rng.Below(2) : 13 + rng.Below(2);
-  const int pitcherCount = 25 - positionPlayers;
-
-  // Names: codes differ in their first four characters, so no two players
-  // share a file and no batter is taken for one of his club's pitchers.
+// Names: codes differ in their first four characters, so no two players
+// share a file and no batter is taken for one of his club's pitchers.
+std::vector<PersonName> DrawNames(RandomSource& rng) {
   std::vector<PersonName> names;
   std::set<std::string> prefixes;
   while (static_cast<int>(names.size()) < 25) {
     PersonName name = DrawPersonName(rng);
     if (prefixes.insert(PlayerCode(name).substr(0, 4)).second) names.push_back(std::move(name));
   }
+  return names;
+}
 
-  // ------------------------------------------------ position players
-  const auto slots = HitterSlots(spec.designatedHitter, positionPlayers, rng);
+// ------------------------------------------------ position players
+
+// A position player's season line, batted balls and at-bats, drawn around
+// the league's position players and the hitting of his position.
+void DrawHitterLine(const HitterSlot& slot, const ClubContext& ctx, RandomSource& rng, CardPlayer& p, HitterTraits& t) {
+  const LeagueTargets& targets = ctx.targets;
+  const int primary = slot.designatedHitter ? 10 : slot.positions.front();
+  const PositionOffense& offense = kPositionOffense[primary];
+
+  static constexpr std::pair<char, double> kSpeedCatcher[] = {{'A', 2}, {'B', 18}, {'C', 80}};
+  static constexpr std::pair<char, double> kSpeedMiddle[] = {{'A', 25}, {'B', 45}, {'C', 30}};
+  static constexpr std::pair<char, double> kSpeedCorner[] = {{'A', 10}, {'B', 35}, {'C', 55}};
+  const bool middle = primary == 4 || primary == 6 || primary == 8;
+  const bool slow = primary == 2 || primary == 3 || primary == 10;
+  t.speed = PickWeighted<char>(slow     ? std::span(kSpeedCatcher)
+                               : middle ? std::span(kSpeedMiddle)
+                                        : std::span(kSpeedCorner),
+                               rng);
+  t.hitZ = Normal(rng);
+  const double powerZ = Normal(rng);
+  t.contactZ = Normal(rng);
+
+  EventRates r = targets.positionPlayers;
+  const double hitFactor = offense.hits * std::exp(0.075 * t.hitZ) * (slot.regular ? 1.02 : 0.95);
+  r.homeRun *= offense.power * std::exp(0.38 * powerZ - 0.07);
+  r.dbl *= std::exp(0.12 * Normal(rng) + 0.15 * powerZ);
+  r.triple *= (t.speed == 'A' ? 2.2 : t.speed == 'B' ? 1.1 : 0.5) * Factor(rng, 0.2);
+  r.single = std::max(0.06, targets.positionPlayers.Hits() * hitFactor - r.homeRun - r.dbl - r.triple);
+  r.walk *= std::exp(0.30 * Normal(rng) + 0.10 * powerZ);
+  r.strikeout *= std::exp(0.25 * -t.contactZ + 0.20 * powerZ);
+  p.season = r;
+
+  t.profile.speed = t.speed;
+  t.profile.groundBallOuts = std::clamp(0.46 - 0.05 * powerZ + 0.03 * Normal(rng), 0.34, 0.58);
+  t.profile.longFlies = std::clamp(0.22 + 0.08 * powerZ, 0.10, 0.40);
+
+  double atBats = slot.designatedHitter ? 520 + 50 * Normal(rng)
+                  : slot.regular        ? (primary == 2 ? 470 : 560) + 45 * Normal(rng)
+                  : primary == 2        ? 200 + 40 * Normal(rng)
+                                        : Between(rng, 90, 280);
+  p.atBats = static_cast<int>(std::max(40.0, atBats * ctx.gameScale));
+}
+
+// The club's line: its position players' plate appearances, weighted,
+// come out at the league's position players' line times the club's own
+// strength, so that over many clubs the league's line holds. (Twice, as
+// the walks move the weights a little.)
+void FitClubLine(std::vector<CardPlayer>& players, const LeagueTargets& targets, RandomSource& rng) {
+  const std::array<double, kEventKinds> clubFactor = {Factor(rng, 0.06), Factor(rng, 0.025), Factor(rng, 0.05),
+                                                      Factor(rng, 0.10), Factor(rng, 0.12),  Factor(rng, 0.07)};
+  const auto target = Values(targets.positionPlayers);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::array<double, kEventKinds> sums{};
+    double plateAppearances = 0;
+    for (const CardPlayer& p : players) {
+      const double pa = p.atBats / p.season.AtBatShare();
+      plateAppearances += pa;
+      const auto v = Values(p.season);
+      for (size_t k = 0; k < kEventKinds; ++k) sums[k] += pa * v[k];
+    }
+    for (CardPlayer& p : players) {
+      const auto m = Members(p.season);
+      for (size_t k = 0; k < kEventKinds; ++k) *m[k] *= clubFactor[k] * target[k] * plateAppearances / sums[k];
+      KeepOuts(p.season, 0.30);
+    }
+  }
+}
+
+// At-bats: the club's position players take the league's share of them.
+void ShareOutAtBats(std::vector<CardPlayer>& players, const LeagueTargets& targets) {
+  const double wanted = (1 - targets.pitcherShare) * targets.atBatsPerGame * targets.seasonGames;
+  double total = 0;
+  for (const CardPlayer& p : players) total += p.atBats;
+  for (CardPlayer& p : players) p.atBats = static_cast<int>(std::lround(p.atBats * wanted / total));
+}
+
+// Arm, range and error at his first position, and at his second where the
+// league-season's cards rate one.
+void DrawFielding(const HitterSlot& slot, const ClubContext& ctx, RandomSource& rng, CardPlayer& p) {
+  const LeagueRates& league = ctx.league;
+  const int primary = slot.positions.front();
+  static constexpr std::pair<const char*, double> kArmCatcher[] = {
+      {"A", 10}, {"B", 25}, {"C", 35}, {"D", 20}, {"E", 10}};
+  static constexpr std::pair<const char*, double> kArmFielder[] = {{"A", 15}, {"B", 35}, {"C", 35}, {"D", 15}};
+  p.arm = primary == 2 ? PickWeighted<const char*>(kArmCatcher, rng) : PickWeighted<const char*>(kArmFielder, rng);
+  static constexpr std::pair<int16_t, double> kRanges[] = {
+      {1, kRangeRatingShares[1]}, {2, kRangeRatingShares[2]}, {3, kRangeRatingShares[3]}, {4, kRangeRatingShares[4]}};
+  p.range = PickWeighted<int16_t>(kRanges, rng);
+  p.error = static_cast<int16_t>(std::clamp(
+      static_cast<int>(std::lround(kPositionErrorRating[primary] + 2.5 * Normal(rng))) - (league.year < 1970 ? 1 : 0),
+      3, 19));
+  if (HasSecondPositionRatings(ctx.code) && slot.positions.size() > 1) {
+    p.secondRange = static_cast<int16_t>(std::clamp(p.range + rng.Below(2), 1, 4));
+    p.secondError = static_cast<int16_t>(std::clamp(p.error - rng.Below(3), 1, 19));
+  }
+}
+
+// Steal ratings by speed; the league's running game leans the automatic ones.
+void DrawRunning(const LeagueRates& league, RandomSource& rng, CardPlayer& p) {
+  const int stealLean = league.stolenBasesPerGame < 0.4 ? -1 : league.stolenBasesPerGame > 0.6 ? 1 : 0;
+  switch (p.speed) {
+    case 'A':
+      p.stealRating = static_cast<int16_t>(Between(rng, 1, 3));
+      p.autoSteal = static_cast<int16_t>(Between(rng, 3, 6) + stealLean);
+      break;
+    case 'B':
+      p.stealRating = static_cast<int16_t>(Between(rng, -1, 1));
+      p.autoSteal = static_cast<int16_t>(Between(rng, 0, 3) + stealLean);
+      break;
+    default:
+      p.stealRating = static_cast<int16_t>(Between(rng, -4, -2));
+      p.autoSteal = static_cast<int16_t>(Between(rng, -3, 0));
+      break;
+  }
+}
+
+// Power from his line, grade from how he hits for average, then his double
+// play and bunt ratings.
+void DrawHittingRatings(const HitterSlot& slot, const HitterTraits& t, const LeagueTargets& targets, RandomSource& rng,
+                        CardPlayer& p) {
+  const int primary = slot.positions.front();
+  p.power = static_cast<int16_t>(PowerRating(p.season.homeRun, targets.league.homeRun));
+  p.grade = RoundToHalf(12.0 + 1.8 * t.hitZ + 0.8 * Normal(rng) - (slot.regular ? 0 : 1.0), 7.0, 17.5);
+  p.gradeAdjustment = DrawGradeAdjustment(p.grade, rng);
+  p.ratingLevel = static_cast<int16_t>(Between(rng, 2, 4));
+  const double contact = t.contactZ + 0.5 * t.hitZ;
+  p.gradeLetter = contact > 0.8 ? "A" : contact > 0 ? "B" : contact > -0.8 ? "C" : "D";
+  if (primary == 4 || primary == 6) {
+    static constexpr std::pair<int16_t, double> kPivot[] = {{0, 30}, {1, 35}, {2, 25}, {3, 10}};
+    p.doublePlay = PickWeighted<int16_t>(kPivot, rng);
+  } else {
+    p.doublePlay = static_cast<int16_t>(Between(rng, 1, 4));
+  }
+  if (p.speed == 'A' && p.power <= 1)
+    p.bunt = Chance(rng, 0.5) ? "Ex" : "Vg";
+  else if (p.power >= 4)
+    p.bunt = Chance(rng, 0.6) ? "Pr" : "Md";
+  else {
+    static constexpr std::pair<const char*, double> kBunts[] = {{"Vg", 25}, {"Fr", 45}, {"Md", 30}};
+    p.bunt = PickWeighted<const char*>(kBunts, rng);
+  }
+}
+
+// One position player, his line already fitted to the club's: his ratings
+// and both his cards.
+MadeHitter MakePositionPlayer(const HitterSlot& slot, const HitterTraits& t, const PersonName& name,
+                              const ClubContext& ctx, RandomSource& rng, CardPlayer& p) {
+  const int primary = slot.positions.front();
+  p.name = CardName(name);
+  p.positionText = PositionText(slot.positions, slot.designatedHitter);
+
+  static constexpr std::pair<Bats, double> kBatsInfield[] = {{Bats::Left, 22}, {Bats::Right, 65}, {Bats::Both, 13}};
+  static constexpr std::pair<Bats, double> kBatsCorner[] = {{Bats::Left, 40}, {Bats::Right, 50}, {Bats::Both, 10}};
+  const bool corner = primary == 3 || primary == 7 || primary == 9 || slot.designatedHitter;
+  p.bats = PickWeighted<Bats>(corner ? std::span(kBatsCorner) : std::span(kBatsInfield), rng);
+  p.platoon = SplitByHand(p.season, p.bats);
+  p.speed = t.speed;
+  p.profile = t.profile;
+  DrawFielding(slot, ctx, rng, p);
+  DrawRunning(ctx.league, rng, p);
+  DrawHittingRatings(slot, t, ctx.targets, rng, p);
+
+  MadeHitter h;
+  h.name = name;
+  h.code = PlayerCode(name);
+  h.regular = slot.regular;
+  h.designatedHitter = slot.designatedHitter;
+  for (size_t k = 0; k < slot.positions.size() && k < 4; ++k) h.positions[k + 1] = slot.positions[k];
+  h.bats = p.bats;
+  h.throws = (corner && p.bats == Bats::Left && Chance(rng, 0.6)) ? "L" : "R";
+  h.atBats = p.atBats;
+  h.season = BuildHitterCards(p, ctx.league.runsPerGame, rng, h.vsLeft, h.vsRight);
+  return h;
+}
+
+// The position players: all their lines first, fitted together to the
+// club's line and at-bats, then each one's ratings and cards.
+void MakePositionPlayers(const ClubContext& ctx, const std::vector<PersonName>& names, int positionPlayers,
+                         RandomSource& rng, MadeClub& club) {
+  const auto slots = HitterSlots(ctx.spec.designatedHitter, positionPlayers, rng);
   std::vector<CardPlayer> players(slots.size());
   std::vector<HitterTraits> traits(slots.size());
-  for (size_t i = 0; i < slots.size(); ++i) {
-    const HitterSlot& slot = slots[i];
-    const int primary = slot.designatedHitter ? 10 : slot.positions.front();
-    const PositionOffense& offense = kPositionOffense[primary];
-    HitterTraits& t = traits[i];
-    CardPlayer& p = players[i];
+  for (size_t i = 0; i < slots.size(); ++i) DrawHitterLine(slots[i], ctx, rng, players[i], traits[i]);
+  FitClubLine(players, ctx.targets, rng);
+  ShareOutAtBats(players, ctx.targets);
+  for (size_t i = 0; i < slots.size(); ++i)
+    club.hitters.push_back(MakePositionPlayer(slots[i], traits[i], names[i], ctx, rng, players[i]));
+}
 
-    static constexpr std::pair<char, double> kSpeedCatcher[] = {{'A', 2}, {'B', 18}, {'C', 80}};
-    static constexpr std::pair<char, double> kSpeedMiddle[] = {{'A', 25}, {'B', 45}, {'C', 30}};
-    static constexpr std::pair<char, double> kSpeedCorner[] = {{'A', 10}, {'B', 35}, {'C', 55}};
-    const bool middle = primary == 4 || primary == 6 || primary == 8;
-    const bool slow = primary == 2 || primary == 3 || primary == 10;
-    t.speed = PickWeighted<char>(slow     ? std::span(kSpeedCatcher)
-                                 : middle ? std::span(kSpeedMiddle)
-                                          : std::span(kSpeedCorner),
-                                 rng);
-    t.hitZ = Normal(rng);
-    const double powerZ = Normal(rng);
-    t.contactZ = Normal(rng);
+// ------------------------------------------------ pitchers
 
-    EventRates r = targets.positionPlayers;
-    const double hitFactor = offense.hits * std::exp(0.075 * t.hitZ) * (slot.regular ? 1.02 : 0.95);
-    r.homeRun *= offense.power * std::exp(0.38 * powerZ - 0.07);
-    r.dbl *= std::exp(0.12 * Normal(rng) + 0.15 * powerZ);
-    r.triple *= (t.speed == 'A' ? 2.2 : t.speed == 'B' ? 1.1 : 0.5) * Factor(rng, 0.2);
-    r.single = std::max(0.06, targets.positionPlayers.Hits() * hitFactor - r.homeRun - r.dbl - r.triple);
-    r.walk *= std::exp(0.30 * Normal(rng) + 0.10 * powerZ);
-    r.strikeout *= std::exp(0.25 * -t.contactZ + 0.20 * powerZ);
-    p.season = r;
-
-    t.profile.speed = t.speed;
-    t.profile.groundBallOuts = std::clamp(0.46 - 0.05 * powerZ + 0.03 * Normal(rng), 0.34, 0.58);
-    t.profile.longFlies = std::clamp(0.22 + 0.08 * powerZ, 0.10, 0.40);
-
-    double atBats = slot.designatedHitter ? 520 + 50 * Normal(rng)
-                    : slot.regular        ? (primary == 2 ? 470 : 560) + 45 * Normal(rng)
-                    : primary == 2        ? 200 + 40 * Normal(rng)
-                                          : Between(rng, 90, 280);
-    p.atBats = static_cast<int>(std::max(40.0, atBats * gameScale));
-  }
-
-  // The club's line: its position players' plate appearances, weighted,
-  // come out at the league's position players' line times the club's own
-  // strength, so that over many clubs the league's line holds. (Twice, as
-  // the walks move the weights a little.)
-  {
-    const std::array<double, kEventKinds> clubFactor = {Factor(rng, 0.06), Factor(rng, 0.025), Factor(rng, 0.05),
-                                                        Factor(rng, 0.10), Factor(rng, 0.12),  Factor(rng, 0.07)};
-    const auto target = Values(targets.positionPlayers);
-    for (int pass = 0; pass < 2; ++pass) {
-      std::array<double, kEventKinds> sums{};
-      double plateAppearances = 0;
-      for (const CardPlayer& p : players) {
-        const double pa = p.atBats / p.season.AtBatShare();
-        plateAppearances += pa;
-        const auto v = Values(p.season);
-        for (size_t k = 0; k < kEventKinds; ++k) sums[k] += pa * v[k];
-      }
-      for (CardPlayer& p : players) {
-        const auto m = Members(p.season);
-        for (size_t k = 0; k < kEventKinds; ++k) *m[k] *= clubFactor[k] * target[k] * plateAppearances / sums[k];
-        KeepOuts(p.season, 0.30);
-      }
-    }
-  }
-
-  // At-bats: the club's position players take the league's share of them.
-  {
-    const double wanted = (1 - targets.pitcherShare) * targets.atBatsPerGame * targets.seasonGames;
-    double total = 0;
-    for (const CardPlayer& p : players) total += p.atBats;
-    for (CardPlayer& p : players) p.atBats = static_cast<int>(std::lround(p.atBats * wanted / total));
-  }
-
-  for (size_t i = 0; i < slots.size(); ++i) {
-    const HitterSlot& slot = slots[i];
-    CardPlayer& p = players[i];
-    const HitterTraits& t = traits[i];
-    const int primary = slot.positions.front();
-    const PersonName& name = names[i];
-    p.name = CardName(name);
-    p.positionText = PositionText(slot.positions, slot.designatedHitter);
-
-    static constexpr std::pair<Bats, double> kBatsInfield[] = {{Bats::Left, 22}, {Bats::Right, 65}, {Bats::Both, 13}};
-    static constexpr std::pair<Bats, double> kBatsCorner[] = {{Bats::Left, 40}, {Bats::Right, 50}, {Bats::Both, 10}};
-    const bool corner = primary == 3 || primary == 7 || primary == 9 || slot.designatedHitter;
-    p.bats = PickWeighted<Bats>(corner ? std::span(kBatsCorner) : std::span(kBatsInfield), rng);
-    p.platoon = SplitByHand(p.season, p.bats);
-    p.speed = t.speed;
-    p.profile = t.profile;
-
-    static constexpr std::pair<const char*, double> kArmCatcher[] = {
-        {"A", 10}, {"B", 25}, {"C", 35}, {"D", 20}, {"E", 10}};
-    static constexpr std::pair<const char*, double> kArmFielder[] = {{"A", 15}, {"B", 35}, {"C", 35}, {"D", 15}};
-    p.arm = primary == 2 ? PickWeighted<const char*>(kArmCatcher, rng) : PickWeighted<const char*>(kArmFielder, rng);
-    static constexpr std::pair<int16_t, double> kRanges[] = {
-        {1, kRangeRatingShares[1]}, {2, kRangeRatingShares[2]}, {3, kRangeRatingShares[3]}, {4, kRangeRatingShares[4]}};
-    p.range = PickWeighted<int16_t>(kRanges, rng);
-    p.error = static_cast<int16_t>(std::clamp(
-        static_cast<int>(std::lround(kPositionErrorRating[primary] + 2.5 * Normal(rng))) - (league.year < 1970 ? 1 : 0),
-        3, 19));
-    if (HasSecondPositionRatings(code) && slot.positions.size() > 1) {
-      p.secondRange = static_cast<int16_t>(std::clamp(p.range + rng.Below(2), 1, 4));
-      p.secondError = static_cast<int16_t>(std::clamp(p.error - rng.Below(3), 1, 19));
-    }
-
-    const int stealLean = league.stolenBasesPerGame < 0.4 ? -1 : league.stolenBasesPerGame > 0.6 ? 1 : 0;
-    switch (p.speed) {
-      case 'A':
-        p.stealRating = static_cast<int16_t>(Between(rng, 1, 3));
-        p.autoSteal = static_cast<int16_t>(Between(rng, 3, 6) + stealLean);
-        break;
-      case 'B':
-        p.stealRating = static_cast<int16_t>(Between(rng, -1, 1));
-        p.autoSteal = static_cast<int16_t>(Between(rng, 0, 3) + stealLean);
-        break;
-      default:
-        p.stealRating = static_cast<int16_t>(Between(rng, -4, -2));
-        p.autoSteal = static_cast<int16_t>(Between(rng, -3, 0));
-        break;
-    }
-    p.power = static_cast<int16_t>(PowerRating(p.season.homeRun, targets.league.homeRun));
-    p.grade = RoundToHalf(12.0 + 1.8 * t.hitZ + 0.8 * Normal(rng) - (slot.regular ? 0 : 1.0), 7.0, 17.5);
-    p.gradeAdjustment = DrawGradeAdjustment(p.grade, rng);
-    p.ratingLevel = static_cast<int16_t>(Between(rng, 2, 4));
-    const double contact = t.contactZ + 0.5 * t.hitZ;
-    p.gradeLetter = contact > 0.8 ? "A" : contact > 0 ? "B" : contact > -0.8 ? "C" : "D";
-    if (primary == 4 || primary == 6) {
-      static constexpr std::pair<int16_t, double> kPivot[] = {{0, 30}, {1, 35}, {2, 25}, {3, 10}};
-      p.doublePlay = PickWeighted<int16_t>(kPivot, rng);
-    } else {
-      p.doublePlay = static_cast<int16_t>(Between(rng, 1, 4));
-    }
-    if (p.speed == 'A' && p.power <= 1)
-      p.bunt = Chance(rng, 0.5) ? "Ex" : "Vg";
-    else if (p.power >= 4)
-      p.bunt = Chance(rng, 0.6) ? "Pr" : "Md";
-    else {
-      static constexpr std::pair<const char*, double> kBunts[] = {{"Vg", 25}, {"Fr", 45}, {"Md", 30}};
-      p.bunt = PickWeighted<const char*>(kBunts, rng);
-    }
-
-    MadeHitter h;
-    h.name = name;
-    h.code = PlayerCode(name);
-    h.regular = slot.regular;
-    h.designatedHitter = slot.designatedHitter;
-    for (size_t k = 0; k < slot.positions.size() && k < 4; ++k) h.positions[k + 1] = slot.positions[k];
-    h.bats = p.bats;
-    h.throws = (corner && p.bats == Bats::Left && Chance(rng, 0.6)) ? "L" : "R";
-    h.atBats = p.atBats;
-    h.season = BuildHitterCards(p, league.runsPerGame, rng, h.vsLeft, h.vsRight);
-    club.hitters.push_back(std::move(h));
-  }
-
-  // ------------------------------------------------ pitchers
-  const auto plans = PitcherPlans(pitcherCount);
+// How many numbers each pitcher's HIT column answers.
+std::vector<int> DrawHitColumnSizes(const std::vector<PitcherPlan>& plans, RandomSource& rng) {
   std::vector<int> quality;
   for (size_t i = 0; i < plans.size(); ++i) quality.push_back(PickWeighted<int>(kHitColumnSizes, rng));
   // The rotation goes best first; the best of the bullpen closes.
   std::sort(quality.begin(), quality.begin() + 5, std::greater<>());
   std::sort(quality.begin() + 5, quality.end(), std::greater<>());
+  return quality;
+}
 
+// "L" or "R" for each pitcher; the rotation has at least one left-hander.
+std::vector<std::string> DrawThrowingHands(const std::vector<PitcherPlan>& plans, RandomSource& rng) {
   std::vector<std::string> throws(plans.size());
   bool leftStarter = false;
   for (size_t i = 0; i < plans.size(); ++i) {
@@ -963,14 +999,60 @@ MadeClub GenerateClub(const ClubSpec& spec, RandomSource& rng) {
     if (plans[i].role == PitcherRole::Starter && throws[i] == "L") leftStarter = true;
   }
   if (!leftStarter) throws[2] = "L";
+  return throws;
+}
 
-  // Starts and innings: the rotation takes the club's starts, the bullpen the
-  // rest of its innings.
-  const std::array<double, 5> startShares = olderSeason ? std::array<double, 5>{0.24, 0.23, 0.22, 0.18, 0.13}
-                                                        : std::array<double, 5>{0.21, 0.205, 0.20, 0.195, 0.19};
-  const double inningsPerStart = olderSeason ? 6.9 : 6.1;
+// Each pitcher's games, starts and innings pitched.
+struct PitcherWorkloads {
+  std::vector<int> games, starts, innings;
+};
+
+// The bullpen's games, and its innings shared out by role.
+void DrawBullpenWorkloads(const std::vector<PitcherPlan>& plans, const ClubContext& ctx, double bullpenInnings,
+                          RandomSource& rng, PitcherWorkloads& work) {
+  const bool olderSeason = ctx.olderSeason;
+  std::vector<int>& games = work.games;
+  std::vector<double> weights(plans.size(), 0);
+  for (size_t i = 5; i < plans.size(); ++i) {
+    switch (plans[i].role) {
+      case PitcherRole::Closer:
+        weights[i] = olderSeason ? 95 : 72;
+        games[i] = olderSeason ? 58 : 65;
+        break;
+      case PitcherRole::SetupRight:
+      case PitcherRole::SetupLeft:
+        weights[i] = 70;
+        games[i] = 66;
+        break;
+      case PitcherRole::Middle:
+        weights[i] = 75;
+        games[i] = 50;
+        break;
+      default:
+        weights[i] = 95;
+        games[i] = 42;
+        break;
+    }
+    games[i] = static_cast<int>(std::lround(games[i] * ctx.gameScale)) + Between(rng, -6, 6);
+  }
+  const double weightSum = std::accumulate(weights.begin(), weights.end(), 0.0);
+  for (size_t i = 5; i < plans.size(); ++i)
+    work.innings[i] = static_cast<int>(std::lround(bullpenInnings * weights[i] / weightSum));
+}
+
+// Starts and innings: the rotation takes the club's starts, the bullpen the
+// rest of its innings.
+PitcherWorkloads DrawWorkloads(const std::vector<PitcherPlan>& plans, const std::vector<int>& quality,
+                               const ClubContext& ctx, RandomSource& rng) {
+  const LeagueTargets& targets = ctx.targets;
+  const std::array<double, 5> startShares = ctx.olderSeason ? std::array<double, 5>{0.24, 0.23, 0.22, 0.18, 0.13}
+                                                            : std::array<double, 5>{0.21, 0.205, 0.20, 0.195, 0.19};
+  const double inningsPerStart = ctx.olderSeason ? 6.9 : 6.1;
   const double teamInnings = targets.seasonGames * 8.95;
-  std::vector<int> games(plans.size()), starts(plans.size()), innings(plans.size());
+  PitcherWorkloads work{std::vector<int>(plans.size()), std::vector<int>(plans.size()), std::vector<int>(plans.size())};
+  std::vector<int>& games = work.games;
+  std::vector<int>& starts = work.starts;
+  std::vector<int>& innings = work.innings;
   int startsLeft = targets.seasonGames;
   double starterInnings = 0;
   for (int s = 0; s < 5; ++s) {
@@ -981,50 +1063,168 @@ MadeClub GenerateClub(const ClubSpec& spec, RandomSource& rng) {
         std::lround(starts[s] * (inningsPerStart + 0.25 * (quality[s] - 4)) + (games[s] - starts[s]) * 2));
     starterInnings += innings[s];
   }
-  {
-    const double bullpenInnings = std::max(200.0, teamInnings - starterInnings);
-    std::vector<double> weights(plans.size(), 0);
-    for (size_t i = 5; i < plans.size(); ++i) {
-      switch (plans[i].role) {
-        case PitcherRole::Closer:
-          weights[i] = olderSeason ? 95 : 72;
-          games[i] = olderSeason ? 58 : 65;
-          break;
-        case PitcherRole::SetupRight:
-        case PitcherRole::SetupLeft:
-          weights[i] = 70;
-          games[i] = 66;
-          break;
-        case PitcherRole::Middle:
-          weights[i] = 75;
-          games[i] = 50;
-          break;
-        default:
-          weights[i] = 95;
-          games[i] = 42;
-          break;
-      }
-      games[i] = static_cast<int>(std::lround(games[i] * gameScale)) + Between(rng, -6, 6);
-    }
-    const double weightSum = std::accumulate(weights.begin(), weights.end(), 0.0);
-    for (size_t i = 5; i < plans.size(); ++i)
-      innings[i] = static_cast<int>(std::lround(bullpenInnings * weights[i] / weightSum));
-  }
+  DrawBullpenWorkloads(plans, ctx, std::max(200.0, teamInnings - starterInnings), rng, work);
+  return work;
+}
 
-  // Pitchers at the plate: starters most, relievers now and then; all of
-  // them together take the league's share of the club's at-bats.
-  std::vector<double> pitcherAtBats(plans.size());
-  {
-    double total = 0;
-    for (size_t i = 0; i < plans.size(); ++i) {
-      pitcherAtBats[i] = i < 5 ? starts[i] * 2.3 + 1 : games[i] * 0.25 + 1;
-      total += pitcherAtBats[i];
-    }
-    const double wanted = targets.pitcherShare * targets.atBatsPerGame * targets.seasonGames;
-    for (double& ab : pitcherAtBats) ab = std::max(2.0, std::round(ab * wanted / total));
+// Pitchers at the plate: starters most, relievers now and then; all of
+// them together take the league's share of the club's at-bats.
+std::vector<double> PitcherAtBats(const PitcherWorkloads& work, const LeagueTargets& targets) {
+  std::vector<double> pitcherAtBats(work.games.size());
+  double total = 0;
+  for (size_t i = 0; i < pitcherAtBats.size(); ++i) {
+    pitcherAtBats[i] = i < 5 ? work.starts[i] * 2.3 + 1 : work.games[i] * 0.25 + 1;
+    total += pitcherAtBats[i];
   }
+  const double wanted = targets.pitcherShare * targets.atBatsPerGame * targets.seasonGames;
+  for (double& ab : pitcherAtBats) ab = std::max(2.0, std::round(ab * wanted / total));
+  return pitcherAtBats;
+}
 
-  const size_t firstPitcherName = slots.size();
+// What a pitcher's two cards share: his season and his ratings.
+struct PitcherRatings {
+  int games = 0, starts = 0, innings = 0;
+  double era = 0;
+  int decisions = 0, wins = 0, saves = 0;
+  double homeRunLean = 0, groundBalls = 0;
+  int walkEntries = 0, strikeoutEntries = 0;
+  int16_t fatigue = 0, hold = 0, holdAdjustment = 0, wildPitch = 0;
+  std::string balk, early = "C", late = "C";
+};
+
+// Pitcher i's season and ratings; a starter's fatigue goes into mp.
+PitcherRatings DrawPitcherRatings(size_t i, const PitcherWorkloads& work, const ClubContext& ctx, RandomSource& rng,
+                                  MadePitcher& mp) {
+  const bool olderSeason = ctx.olderSeason;
+  const int quality = mp.hitColumnEntries;
+  PitcherRatings r;
+  r.games = work.games[i];
+  r.starts = work.starts[i];
+  r.innings = work.innings[i];
+  r.homeRunLean = Normal(rng);
+  const double control = Normal(rng);
+  const double stuff = Normal(rng);
+  r.groundBalls = std::clamp(0.45 + 0.07 * Normal(rng), 0.30, 0.62);
+  if (mp.role == PitcherRole::Starter)
+    mp.starterFatigue = static_cast<int16_t>(
+        std::clamp(static_cast<int>(std::lround(22 + 2.5 * Normal(rng) + (olderSeason ? 2 : 0))), 17, 28));
+
+  r.era = ctx.league.era *
+          std::exp(0.14 * (kReferenceHitColumnEntries - quality) + 0.05 * r.homeRunLean + 0.07 * Normal(rng));
+  r.decisions = i < 5 ? static_cast<int>(std::lround(r.starts * 0.72)) : std::max(0, r.innings / 12);
+  const double winShare = std::clamp(0.5 + 0.07 * (quality - 4) + 0.05 * Normal(rng), 0.25, 0.75);
+  r.wins = static_cast<int>(std::lround(r.decisions * winShare));
+  if (mp.role == PitcherRole::Closer)
+    r.saves = olderSeason ? Between(rng, 12, 24) : Between(rng, 24, 42);
+  else if (mp.role == PitcherRole::SetupRight || mp.role == PitcherRole::SetupLeft)
+    r.saves = Between(rng, 0, 5);
+  else if (i >= 5)
+    r.saves = Between(rng, 0, 2);
+
+  r.fatigue = mp.role == PitcherRole::Starter ? mp.starterFatigue : ReliefFatigue(mp.role, mp.throws, ctx.code);
+  // Lower holds runners better: the hold rating is added to the runner's
+  // steal rating, the adjustment to his automatic steal number.
+  r.hold = static_cast<int16_t>(mp.throws == "L" ? Between(rng, -2, -1) : Between(rng, -1, 1));
+  r.holdAdjustment = static_cast<int16_t>(mp.throws == "L" ? Between(rng, -2, -1) : Between(rng, -1, 1));
+  r.wildPitch = static_cast<int16_t>(Between(rng, 2, 6));
+  r.balk = BalkRating(rng);
+  if (mp.role == PitcherRole::Starter) {
+    if (quality >= 5 && Chance(rng, 0.5)) r.early = Chance(rng, 0.5) ? "A" : "B";
+    if (mp.starterFatigue <= 20 && Chance(rng, 0.5)) r.late = Chance(rng, 0.5) ? "D" : "E";
+  }
+  r.walkEntries = std::clamp(static_cast<int>(std::lround(2 + control)), 0, 5);
+  r.strikeoutEntries = std::clamp(static_cast<int>(std::lround(2 - stuff)), 0, 4);
+  return r;
+}
+
+// His card against left-handed batters or against right-handed ones.
+PitcherCard BuildPitcherCard(const PersonName& name, const MadePitcher& mp, const PitcherRatings& r, bool vsLeftBatters,
+                             RandomSource& rng) {
+  PitcherCard c;
+  c.Name = CardName(name);
+  c.Unused20 = "    ";
+  c.Era = FormatFixed(std::min(r.era, 99.0), 2);
+  c.WonLost = std::to_string(r.wins) + "-" + std::to_string(r.decisions - r.wins);
+  c.Saves = static_cast<int16_t>(r.saves);
+  c.Games = static_cast<int16_t>(r.games);
+  c.GamesStarted = static_cast<int16_t>(r.starts);
+  c.InningsPitched = static_cast<int16_t>(r.innings);
+  const bool sameSide = (mp.throws == "L") == vsLeftBatters;
+  c.HomeRunRating = static_cast<int16_t>(
+      std::clamp(static_cast<int>(std::lround(-4 + 1.8 * r.homeRunLean)) - (sameSide ? 1 : 0), -8, 0));
+  c.HoldRating = r.hold;
+  c.StealAdjustment = r.holdAdjustment;
+  c.FatigueRating = r.fatigue;
+  c.Throws = mp.throws == "L" ? "LEFT" : "RIGHT";
+  c.Unused55 = " ";
+  c.BracketWord = "NORM";
+  c.HitColumn = RatingColumn(mp.hitColumnEntries, -3, 3, r.groundBalls, 0.0, rng);
+  c.WalkColumn = RatingColumn(r.walkEntries, -2, 3, r.groundBalls, 0.25, rng);
+  c.StrikeoutColumn = RatingColumn(r.strikeoutEntries, -3, 2, r.groundBalls, 0.0, rng);
+  c.Unused420 = "    ";
+  c.EarlyGrade = r.early;
+  c.LateGrade = r.late;
+  c.WildPitchRating = r.wildPitch;
+  c.Unused428 = 0;
+  c.BalkRating = r.balk;
+  return c;
+}
+
+// A pitcher's batting record: pitchers' hitting, each chance spread a little.
+MadeHitter MakePitcherBatting(const PersonName& name, const MadePitcher& mp, double atBats, const ClubContext& ctx,
+                              RandomSource& rng) {
+  CardPlayer p;
+  p.name = CardName(name);
+  p.positionText = "P";
+  p.arm = "C";
+  p.range = static_cast<int16_t>(Between(rng, 2, 3));
+  p.error = static_cast<int16_t>(
+      std::clamp(static_cast<int>(std::lround(kPositionErrorRating[1] + 2.5 * Normal(rng))), 3, 19));
+  p.speed = 'C';
+  p.stealRating = -3;
+  p.autoSteal = -3;
+  p.bats =
+      mp.throws == "L" ? (Chance(rng, 0.8) ? Bats::Left : Bats::Right) : (Chance(rng, 0.9) ? Bats::Right : Bats::Left);
+  p.power = 0;
+  p.grade = static_cast<float>(Between(rng, 2, 7)) / 2;
+  p.gradeAdjustment = 0;
+  p.ratingLevel = 3;
+  p.gradeLetter = "D";
+  p.doublePlay = 3;
+  static constexpr std::pair<const char*, double> kPitcherBunts[] = {{"Vg", 20}, {"Fr", 40}, {"Md", 30}, {"Pr", 10}};
+  p.bunt = PickWeighted<const char*>(kPitcherBunts, rng);
+  p.atBats = static_cast<int>(atBats);
+  p.season = ctx.targets.pitchers;
+  const auto m = Members(p.season);
+  for (double* v : m) *v *= Factor(rng, 0.15);
+  KeepOuts(p.season, 0.30);
+  p.platoon = SplitByHand(p.season, p.bats);
+  p.profile.groundBallOuts = 0.45;
+  p.profile.longFlies = 0.12;
+
+  MadeHitter h;
+  h.name = name;
+  h.code = mp.code;
+  h.pitcher = true;
+  h.positions[1] = 1;
+  h.bats = p.bats;
+  h.throws = mp.throws;
+  h.atBats = p.atBats;
+  h.season = BuildHitterCards(p, ctx.league.runsPerGame, rng, h.vsLeft, h.vsRight);
+  return h;
+}
+
+// The staff, named after the position players: each pitcher with his cards,
+// and his batting record after the position players'.
+void MakePitchers(const ClubContext& ctx, const std::vector<PersonName>& names, int pitcherCount, RandomSource& rng,
+                  MadeClub& club) {
+  const auto plans = PitcherPlans(pitcherCount);
+  const std::vector<int> quality = DrawHitColumnSizes(plans, rng);
+  const std::vector<std::string> throws = DrawThrowingHands(plans, rng);
+  const PitcherWorkloads work = DrawWorkloads(plans, quality, ctx, rng);
+  const std::vector<double> pitcherAtBats = PitcherAtBats(work, ctx.targets);
+
+  const size_t firstPitcherName = club.hitters.size();
   for (size_t i = 0; i < plans.size(); ++i) {
     const PitcherPlan& plan = plans[i];
     const PersonName& name = names[firstPitcherName + i];
@@ -1034,200 +1234,103 @@ MadeClub GenerateClub(const ClubSpec& spec, RandomSource& rng) {
     mp.role = plan.role;
     mp.rank = plan.rank;
     mp.hitColumnEntries = quality[i];
-    const double homeRunLean = Normal(rng);
-    const double control = Normal(rng);
-    const double stuff = Normal(rng);
-    const double groundBalls = std::clamp(0.45 + 0.07 * Normal(rng), 0.30, 0.62);
-    if (plan.role == PitcherRole::Starter)
-      mp.starterFatigue = static_cast<int16_t>(
-          std::clamp(static_cast<int>(std::lround(22 + 2.5 * Normal(rng) + (olderSeason ? 2 : 0))), 17, 28));
-
-    const double eraValue = league.era * std::exp(0.14 * (kReferenceHitColumnEntries - quality[i]) +
-                                                  0.05 * homeRunLean + 0.07 * Normal(rng));
-    const int decisions = i < 5 ? static_cast<int>(std::lround(starts[i] * 0.72)) : std::max(0, innings[i] / 12);
-    const double winShare = std::clamp(0.5 + 0.07 * (quality[i] - 4) + 0.05 * Normal(rng), 0.25, 0.75);
-    const int wins = static_cast<int>(std::lround(decisions * winShare));
-    int saves = 0;
-    if (plan.role == PitcherRole::Closer)
-      saves = olderSeason ? Between(rng, 12, 24) : Between(rng, 24, 42);
-    else if (plan.role == PitcherRole::SetupRight || plan.role == PitcherRole::SetupLeft)
-      saves = Between(rng, 0, 5);
-    else if (i >= 5)
-      saves = Between(rng, 0, 2);
-
-    const int16_t fatigue =
-        plan.role == PitcherRole::Starter ? mp.starterFatigue : ReliefFatigue(plan.role, mp.throws, code);
-    // Lower holds runners better: the hold rating is added to the runner's
-    // steal rating, the adjustment to his automatic steal number.
-    const int16_t hold = static_cast<int16_t>(mp.throws == "L" ? Between(rng, -2, -1) : Between(rng, -1, 1));
-    const int16_t holdAdjustment = static_cast<int16_t>(mp.throws == "L" ? Between(rng, -2, -1) : Between(rng, -1, 1));
-    const int16_t wildPitch = static_cast<int16_t>(Between(rng, 2, 6));
-    const std::string balk = BalkRating(rng);
-    std::string early = "C", late = "C";
-    if (plan.role == PitcherRole::Starter) {
-      if (quality[i] >= 5 && Chance(rng, 0.5)) early = Chance(rng, 0.5) ? "A" : "B";
-      if (mp.starterFatigue <= 20 && Chance(rng, 0.5)) late = Chance(rng, 0.5) ? "D" : "E";
-    }
-    const int walkEntries = std::clamp(static_cast<int>(std::lround(2 + control)), 0, 5);
-    const int strikeoutEntries = std::clamp(static_cast<int>(std::lround(2 - stuff)), 0, 4);
-
-    for (int side = 0; side < 2; ++side) {
-      const bool vsLeftBatters = side == 0;
-      PitcherCard c;
-      c.Name = CardName(name);
-      c.Unused20 = "    ";
-      c.Era = FormatFixed(std::min(eraValue, 99.0), 2);
-      c.WonLost = std::to_string(wins) + "-" + std::to_string(decisions - wins);
-      c.Saves = static_cast<int16_t>(saves);
-      c.Games = static_cast<int16_t>(games[i]);
-      c.GamesStarted = static_cast<int16_t>(starts[i]);
-      c.InningsPitched = static_cast<int16_t>(innings[i]);
-      const bool sameSide = (mp.throws == "L") == vsLeftBatters;
-      c.HomeRunRating = static_cast<int16_t>(
-          std::clamp(static_cast<int>(std::lround(-4 + 1.8 * homeRunLean)) - (sameSide ? 1 : 0), -8, 0));
-      c.HoldRating = hold;
-      c.StealAdjustment = holdAdjustment;
-      c.FatigueRating = fatigue;
-      c.Throws = mp.throws == "L" ? "LEFT" : "RIGHT";
-      c.Unused55 = " ";
-      c.BracketWord = "NORM";
-      c.HitColumn = RatingColumn(quality[i], -3, 3, groundBalls, 0.0, rng);
-      c.WalkColumn = RatingColumn(walkEntries, -2, 3, groundBalls, 0.25, rng);
-      c.StrikeoutColumn = RatingColumn(strikeoutEntries, -3, 2, groundBalls, 0.0, rng);
-      c.Unused420 = "    ";
-      c.EarlyGrade = early;
-      c.LateGrade = late;
-      c.WildPitchRating = wildPitch;
-      c.Unused428 = 0;
-      c.BalkRating = balk;
-      (vsLeftBatters ? mp.vsLeft : mp.vsRight) = c;
-    }
+    const PitcherRatings ratings = DrawPitcherRatings(i, work, ctx, rng, mp);
+    mp.vsLeft = BuildPitcherCard(name, mp, ratings, true, rng);
+    mp.vsRight = BuildPitcherCard(name, mp, ratings, false, rng);
     club.pitchers.push_back(mp);
-
-    // His batting record.
-    CardPlayer p;
-    p.name = CardName(name);
-    p.positionText = "P";
-    p.arm = "C";
-    p.range = static_cast<int16_t>(Between(rng, 2, 3));
-    p.error = static_cast<int16_t>(
-        std::clamp(static_cast<int>(std::lround(kPositionErrorRating[1] + 2.5 * Normal(rng))), 3, 19));
-    p.speed = 'C';
-    p.stealRating = -3;
-    p.autoSteal = -3;
-    p.bats = mp.throws == "L" ? (Chance(rng, 0.8) ? Bats::Left : Bats::Right)
-                              : (Chance(rng, 0.9) ? Bats::Right : Bats::Left);
-    p.power = 0;
-    p.grade = static_cast<float>(Between(rng, 2, 7)) / 2;
-    p.gradeAdjustment = 0;
-    p.ratingLevel = 3;
-    p.gradeLetter = "D";
-    p.doublePlay = 3;
-    static constexpr std::pair<const char*, double> kPitcherBunts[] = {{"Vg", 20}, {"Fr", 40}, {"Md", 30}, {"Pr", 10}};
-    p.bunt = PickWeighted<const char*>(kPitcherBunts, rng);
-    p.atBats = static_cast<int>(pitcherAtBats[i]);
-    p.season = targets.pitchers;
-    const auto m = Members(p.season);
-    for (double* v : m) *v *= Factor(rng, 0.15);
-    KeepOuts(p.season, 0.30);
-    p.platoon = SplitByHand(p.season, p.bats);
-    p.profile.groundBallOuts = 0.45;
-    p.profile.longFlies = 0.12;
-
-    MadeHitter h;
-    h.name = name;
-    h.code = mp.code;
-    h.pitcher = true;
-    h.positions[1] = 1;
-    h.bats = p.bats;
-    h.throws = mp.throws;
-    h.atBats = p.atBats;
-    h.season = BuildHitterCards(p, league.runsPerGame, rng, h.vsLeft, h.vsRight);
-    club.hitters.push_back(std::move(h));
+    club.hitters.push_back(MakePitcherBatting(name, mp, pitcherAtBats[i], ctx, rng));
   }
+}
 
-  // ------------------------------------------------ lineups
-  const bool nationalLeague = season->league == League::National;
-  club.lineupVsLeft = BuildLineup(club.hitters, true, nationalLeague);
-  club.lineupVsRight = BuildLineup(club.hitters, false, nationalLeague);
+// ------------------------------------------------ roster
 
-  // ------------------------------------------------ roster
-  // Batting ranks, 1 best, by on-base plus slugging against each hand; with
-  // runners in scoring position the grade's limits count too.
-  const size_t n = club.hitters.size();
-  auto rankBy = [&](auto score) {
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-      if (club.hitters[a].pitcher != club.hitters[b].pitcher) return !club.hitters[a].pitcher;
-      return score(a) > score(b);
-    });
-    std::vector<int16_t> ranks(n);
-    for (size_t r = 0; r < n; ++r) ranks[order[r]] = static_cast<int16_t>(r + 1);
-    return ranks;
-  };
-  auto ops = [&](const HitterCard& card, bool scoringPosition) {
-    EventRates r = ExpectedCardRates(card);
-    const int16_t adjustment = card.GradeAdjustmentOther;
-    const double all = HitStandChance(card.GradeValue, adjustment);
-    const double now = HitStandChance(card.GradeValue, adjustment, scoringPosition);
-    for (double* v : {&r.single, &r.dbl, &r.triple, &r.homeRun}) *v *= now / all;
-    return r.OnBase() + r.Slugging();
-  };
-  const auto brrn = rankBy([&](size_t i) { return ops(club.hitters[i].vsRight, false); });
-  const auto brln = rankBy([&](size_t i) { return ops(club.hitters[i].vsLeft, false); });
-  const auto brrs = rankBy([&](size_t i) { return ops(club.hitters[i].vsRight, true); });
-  const auto brls = rankBy([&](size_t i) { return ops(club.hitters[i].vsLeft, true); });
+// Batting ranks, 1 best, by score; the pitchers' batting records rank last.
+template <typename Score>
+std::vector<int16_t> RankHitters(const std::vector<MadeHitter>& hitters, Score score) {
+  const size_t n = hitters.size();
+  std::vector<size_t> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (hitters[a].pitcher != hitters[b].pitcher) return !hitters[a].pitcher;
+    return score(a) > score(b);
+  });
+  std::vector<int16_t> ranks(n);
+  for (size_t r = 0; r < n; ++r) ranks[order[r]] = static_cast<int16_t>(r + 1);
+  return ranks;
+}
+
+// On-base plus slugging of a card; with runners in scoring position the
+// grade's limits count too.
+double OnBasePlusSlugging(const HitterCard& card, bool scoringPosition) {
+  EventRates r = ExpectedCardRates(card);
+  const int16_t adjustment = card.GradeAdjustmentOther;
+  const double all = HitStandChance(card.GradeValue, adjustment);
+  const double now = HitStandChance(card.GradeValue, adjustment, scoringPosition);
+  for (double* v : {&r.single, &r.dbl, &r.triple, &r.homeRun}) *v *= now / all;
+  return r.OnBase() + r.Slugging();
+}
+
+// A pitcher's roster record: his role and rank in it, and its fatigue.
+RosterRecord PitcherRosterRecord(const MadePitcher& mp, int code) {
+  RosterRecord r;
+  r.PitcherStatus = 1;
+  switch (mp.role) {
+    case PitcherRole::Starter:
+      r.PST = 1;
+      r.SRANKING = static_cast<int16_t>(mp.rank);
+      break;
+    case PitcherRole::Closer:
+      // The closer's two pairs are crossed: the flag at 30 goes with the
+      // ranking at 36, the flag at 34 with the ranking at 32.
+      r.PCR = 1;
+      r.PCRR = static_cast<int16_t>(mp.rank);
+      r.PCL = 1;
+      r.PCLR = static_cast<int16_t>(mp.rank);
+      break;
+    case PitcherRole::SetupRight:
+      r.PSMR = 1;
+      r.PSMRR = static_cast<int16_t>(mp.rank);
+      break;
+    case PitcherRole::SetupLeft:
+      r.PSML = 1;
+      r.PSMLR = static_cast<int16_t>(mp.rank);
+      break;
+    case PitcherRole::Middle:
+      r.PMR = 1;
+      r.PMRR = static_cast<int16_t>(mp.rank);
+      break;
+    case PitcherRole::Long:
+      r.PLREL = 1;
+      r.PLRR = static_cast<int16_t>(mp.rank);
+      break;
+  }
+  // The fatigue of his own role: the endurance he begins or enters with.
+  const int16_t fatigue = ReliefFatigue(mp.role, mp.throws, code);
+  r.PFATIGUE = mp.starterFatigue;
+  if (mp.role == PitcherRole::Long) r.PLRF = fatigue;
+  if (mp.role == PitcherRole::Middle) r.PMRF = fatigue;
+  if (mp.role == PitcherRole::SetupRight || mp.role == PitcherRole::SetupLeft) r.SetupFatigue = fatigue;
+  if (mp.role == PitcherRole::Closer) r.CloserFatigue = fatigue;
+  r.PitcherCode = mp.code;
+  r.PitcherCode.resize(20, ' ');
+  r.PTHROWS = mp.throws;
+  return r;
+}
+
+// The roster: every player as a batter, ranked against each hand, and the
+// pitchers' records again as the pitchers.
+void MakeRoster(MadeClub& club, int code) {
+  const auto& hitters = club.hitters;
+  const auto brrn = RankHitters(hitters, [&](size_t i) { return OnBasePlusSlugging(hitters[i].vsRight, false); });
+  const auto brln = RankHitters(hitters, [&](size_t i) { return OnBasePlusSlugging(hitters[i].vsLeft, false); });
+  const auto brrs = RankHitters(hitters, [&](size_t i) { return OnBasePlusSlugging(hitters[i].vsRight, true); });
+  const auto brls = RankHitters(hitters, [&](size_t i) { return OnBasePlusSlugging(hitters[i].vsLeft, true); });
 
   std::map<std::string, RosterRecord> pitcherRecords;
-  for (const MadePitcher& mp : club.pitchers) {
-    RosterRecord r;
-    r.PitcherStatus = 1;
-    switch (mp.role) {
-      case PitcherRole::Starter:
-        r.PST = 1;
-        r.SRANKING = static_cast<int16_t>(mp.rank);
-        break;
-      case PitcherRole::Closer:
-        // The closer's two pairs are crossed: the flag at 30 goes with the
-        // ranking at 36, the flag at 34 with the ranking at 32.
-        r.PCR = 1;
-        r.PCRR = static_cast<int16_t>(mp.rank);
-        r.PCL = 1;
-        r.PCLR = static_cast<int16_t>(mp.rank);
-        break;
-      case PitcherRole::SetupRight:
-        r.PSMR = 1;
-        r.PSMRR = static_cast<int16_t>(mp.rank);
-        break;
-      case PitcherRole::SetupLeft:
-        r.PSML = 1;
-        r.PSMLR = static_cast<int16_t>(mp.rank);
-        break;
-      case PitcherRole::Middle:
-        r.PMR = 1;
-        r.PMRR = static_cast<int16_t>(mp.rank);
-        break;
-      case PitcherRole::Long:
-        r.PLREL = 1;
-        r.PLRR = static_cast<int16_t>(mp.rank);
-        break;
-    }
-    // The fatigue of his own role: the endurance he begins or enters with.
-    const int16_t fatigue = ReliefFatigue(mp.role, mp.throws, code);
-    r.PFATIGUE = mp.starterFatigue;
-    if (mp.role == PitcherRole::Long) r.PLRF = fatigue;
-    if (mp.role == PitcherRole::Middle) r.PMRF = fatigue;
-    if (mp.role == PitcherRole::SetupRight || mp.role == PitcherRole::SetupLeft) r.SetupFatigue = fatigue;
-    if (mp.role == PitcherRole::Closer) r.CloserFatigue = fatigue;
-    r.PitcherCode = mp.code;
-    r.PitcherCode.resize(20, ' ');
-    r.PTHROWS = mp.throws;
-    pitcherRecords[mp.code] = r;
-  }
+  for (const MadePitcher& mp : club.pitchers) pitcherRecords[mp.code] = PitcherRosterRecord(mp, code);
 
-  for (size_t i = 0; i < n; ++i) {
-    const MadeHitter& h = club.hitters[i];
+  for (size_t i = 0; i < hitters.size(); ++i) {
+    const MadeHitter& h = hitters[i];
     RosterRecord r = h.pitcher ? pitcherRecords.at(h.code) : RosterRecord{};
     r.BatterStatus = 0;
     r.BRRN = brrn[i];
@@ -1243,9 +1346,33 @@ MadeClub GenerateClub(const ClubSpec& spec, RandomSource& rng) {
   }
   for (const MadePitcher& mp : club.pitchers) {
     const auto it =
-        std::find_if(club.hitters.begin(), club.hitters.end(), [&](const MadeHitter& h) { return h.code == mp.code; });
-    club.roster.Pitchers.push_back(club.roster.Hitters[static_cast<size_t>(it - club.hitters.begin())]);
+        std::find_if(hitters.begin(), hitters.end(), [&](const MadeHitter& h) { return h.code == mp.code; });
+    club.roster.Pitchers.push_back(club.roster.Hitters[static_cast<size_t>(it - hitters.begin())]);
   }
+}
+
+}  // namespace
+
+MadeClub GenerateClub(const ClubSpec& spec, RandomSource& rng) {
+  const auto season = FindLeagueSeason(spec.leagueSeasonCode);
+  if (!season) throw std::invalid_argument("no league-season " + std::to_string(spec.leagueSeasonCode));
+  const LeagueRates& league = LeagueRatesOf(spec.leagueSeasonCode);
+  const LeagueTargets targets = LeagueTargetsOf(spec.leagueSeasonCode);
+  const ClubContext ctx{spec, league, targets, spec.leagueSeasonCode, league.year < 1980, targets.seasonGames / 162.0};
+
+  MadeClub club;
+  club.spec = spec;
+
+  const int positionPlayers = spec.designatedHitter ? 14 + rng.Below(2) : 13 + rng.Below(2);
+  const int pitcherCount = 25 - positionPlayers;
+  const std::vector<PersonName> names = DrawNames(rng);
+  MakePositionPlayers(ctx, names, positionPlayers, rng, club);
+  MakePitchers(ctx, names, pitcherCount, rng, club);
+
+  const bool nationalLeague = season->league == League::National;
+  club.lineupVsLeft = BuildLineup(club.hitters, true, nationalLeague);
+  club.lineupVsRight = BuildLineup(club.hitters, false, nationalLeague);
+  MakeRoster(club, ctx.code);
   return club;
 }
 

@@ -1,12 +1,12 @@
 #include "seasondata/demo_season.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
-#include <unistd.h>
 
 #include "common/card_files.h"
 #include "common/database.h"
@@ -175,8 +175,7 @@ void CheckEveryRosteredPlayerHasHisCardsAndStatistics(const fs::path& root) {
       }
       // Both lineup files: nine quoted names of the roster and a position.
       for (const char* side : {"L", "R"}) {
-        const fs::path file =
-            ResolveCaseInsensitive(TeamFolder(season, club.team), side + FileStem(club.team));
+        const fs::path file = ResolveCaseInsensitive(TeamFolder(season, club.team), side + FileStem(club.team));
         TextFormReader reader(ReadWholeFile(file));
         for (int slot = 1; slot <= 9; ++slot) {
           auto name = reader.Next();

@@ -17,7 +17,7 @@ struct HomePark {
   std::string ballPark;  // upper case, as the weather record holds it
   int hrRight = 0;       // home-run factor for right-handed batters
   int hrLeft = 0;
-  int league = 0;        // 0 American League park, 1 National League park
+  int league = 0;  // 0 American League park, 1 National League park
 };
 
 // The club whose park-weather generator serves a club's home games: an older

@@ -186,8 +186,8 @@ std::vector<ScheduleRecord> MakeSchedule(int leagueSeasonCode, RandomSource& rng
       for (int g = 0; g < k; ++g) {
         const bool lastOfSeries = g + 1 == k;
         const bool day = rng.Below(100) < dayPercent + (lastOfSeries ? 20 : 0);
-        games.push_back({static_cast<int16_t>(m.visitor), static_cast<int16_t>(m.home), month,
-                         static_cast<int16_t>(day ? 1 : 2)});
+        games.push_back(
+            {static_cast<int16_t>(m.visitor), static_cast<int16_t>(m.home), month, static_cast<int16_t>(day ? 1 : 2)});
       }
       last = m;
     }

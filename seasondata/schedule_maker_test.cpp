@@ -13,8 +13,8 @@ namespace tvr::demo {
 namespace {
 
 struct ScheduleFacts {
-  std::map<int, int> games, homeGames;                 // by club
-  std::map<std::pair<int, int>, int> pairGames;        // unordered pair
+  std::map<int, int> games, homeGames;           // by club
+  std::map<std::pair<int, int>, int> pairGames;  // unordered pair
   std::vector<int> seriesLengths;
   int interleagueGames = 0;
 };

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "common/database.h"
 #include "common/binary_record.h"
+#include "common/database.h"
 #include "common/file_io.h"
 #include "common/game_state.h"
 #include "common/game_state_file.h"
@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kMonthNames[] = {"",     "",       "",          "MARCH",   "APRIL",    "MAY",
-                                       "JUNE", "JULY",   "AUGUST",    "SEPTEMBER", "OCTOBER"};
+constexpr const char* kMonthNames[] = {"",     "",     "",       "MARCH",     "APRIL",  "MAY",
+                                       "JUNE", "JULY", "AUGUST", "SEPTEMBER", "OCTOBER"};
 
 // The game items that DIVEVED clears before it prepares a game; settings,
 // per-season flags, the play mode and the out-of-town values stay.
@@ -48,8 +48,8 @@ std::string TeamBySchedule(Database& db, int code, int scheduleId) {
                              {int64_t{c}, int64_t{scheduleId}}, "Teams");
     if (row) return TrimBlanks(row->Text("Team"));
   }
-  throw DataFileError(db.File(), "no club of league-season " + std::to_string(code) +
-                                     " has the schedule number " + std::to_string(scheduleId));
+  throw DataFileError(db.File(), "no club of league-season " + std::to_string(code) + " has the schedule number " +
+                                     std::to_string(scheduleId));
 }
 
 // The weather of a game in the home club's park: the park from its table,

@@ -1,7 +1,6 @@
 #include "seasondata/scheduled_game.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include "common/file_io.h"
@@ -31,7 +30,7 @@ class PrepareScheduledGameTest : public ::testing::Test {
  protected:
   void Make(int year) {
     root = ScratchBase() / ("tvr_ready_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     MakeDemoSeason(root, DemoSeasonOptions{3, {year}});
     season = root / ("TVR" + std::to_string(year).substr(2));

@@ -28,8 +28,8 @@ bool IsDomePark(std::string_view ballPark) {
 
 namespace {
 
-WeatherRecord ParkRecord(std::string_view homeTeam, std::string_view visitorTeam, const HomePark& park,
-                         int temperature, std::string_view timeOfDay) {
+WeatherRecord ParkRecord(std::string_view homeTeam, std::string_view visitorTeam, const HomePark& park, int temperature,
+                         std::string_view timeOfDay) {
   WeatherRecord r;
   r.HomeClub = std::string(homeTeam);
   r.VisitorClub = std::string(visitorTeam);

@@ -20,14 +20,15 @@
 #include <string_view>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/announcer/out_line.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
 
@@ -75,13 +76,13 @@ void OutLineUnlessTagUp(Game& g) {
 struct SlowRollerCalls {
   const char* runnerToThird;
   const char* forceAtSecond;
-  const char* outAtFirst;     // with a runner on first
-  const char* forceLetters;   // speeds that make the call a force at second
+  const char* outAtFirst;    // with a runner on first
+  const char* forceLetters;  // speeds that make the call a force at second
   const char* runnerHolds;
   const char* outAtPlate;
   const char* safeAtPlate;
   const char* runScores;
-  const char* basesEmpty;     // the first baseman's is decided by the die
+  const char* basesEmpty;  // the first baseman's is decided by the die
 };
 
 // First baseman, second baseman, third baseman, shortstop.
@@ -117,7 +118,8 @@ void SlowRollerRunnerOnFirst(Game& g, int fielder) {
       force = g.play.SlowRollerForcePlay == 2;
     } else {
       const std::string_view letters = calls.forceLetters;
-      force = s.RunnerSpeedLetter != 0 && letters.find(static_cast<char>(s.RunnerSpeedLetter)) != std::string_view::npos;
+      force =
+          s.RunnerSpeedLetter != 0 && letters.find(static_cast<char>(s.RunnerSpeedLetter)) != std::string_view::npos;
     }
   }
   Code(g, force ? calls.forceAtSecond : calls.outAtFirst);
@@ -138,7 +140,7 @@ void RecordInfieldErrorCode(Game& g) {
 void ScoreOnFlyBallError(Game& g, int base, int errorRunnerSlot) {
   GameState& s = g.state;
   const std::string runner = RunnerName(s, base);
-  auto& errorRunners = s.VisitorBatting == 1 ? s.VisitorErrorRunners : s.HomeErrorRunners;
+  auto& errorRunners = Batting(s, sides::ErrorRunners);
   errorRunners[errorRunnerSlot] = runner;
   ClearBase(s, base);
   ScoreRun(g, runner, false, -1);

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/announcer/team_city.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"
@@ -18,12 +19,35 @@ namespace {
 // Entry n is the word for inning n; the spellings are the broadcast's own.
 constexpr std::array<const char*, 30> kInningOrdinalWords = {
     "",
-    "FIRST",        "SECOND",        "THIRD",         "FOURTH",       "FIFTH",
-    "SIXTH",        "SEVENTH",       "EIGHTH",        "NINTH",        "TENTH",
-    "ELEVENTH",     "TWELVTH",       "THIRTEENTH",    "FOURTEENTH",   "FIFTHTEENTH",
-    "SIXTEENTH",    "SEVENTEENTH",   "EIGHTTEENTH",   "NINETEENTH",   "TWENTY'TH",
-    "TWENTYFIST",   "TWENTYSECOND",  "TWENTYTHIRD",   "TWENTYFORTH",  "TWENTYFITH",
-    "TWENTYSIXTH",  "TWENTYSEVENTH", "TWENTYEIGHTH",  "TWENTYNINTH",
+    "FIRST",
+    "SECOND",
+    "THIRD",
+    "FOURTH",
+    "FIFTH",
+    "SIXTH",
+    "SEVENTH",
+    "EIGHTH",
+    "NINTH",
+    "TENTH",
+    "ELEVENTH",
+    "TWELVTH",
+    "THIRTEENTH",
+    "FOURTEENTH",
+    "FIFTHTEENTH",
+    "SIXTEENTH",
+    "SEVENTEENTH",
+    "EIGHTTEENTH",
+    "NINETEENTH",
+    "TWENTY'TH",
+    "TWENTYFIST",
+    "TWENTYSECOND",
+    "TWENTYTHIRD",
+    "TWENTYFORTH",
+    "TWENTYFITH",
+    "TWENTYSIXTH",
+    "TWENTYSEVENTH",
+    "TWENTYEIGHTH",
+    "TWENTYNINTH",
 };
 
 struct HalfInningWord {
@@ -32,23 +56,18 @@ struct HalfInningWord {
 };
 
 constexpr HalfInningWord kInningsCompletedWords[] = {
-    {0.0f, "A HALF INNING"},    {0.5f, "ONE INNING"},       {1.0f, "ONE AND A HALF"},
-    {1.5f, "TWO INNINGS"},      {2.0f, "TWO AND A HALF"},   {2.5f, "THREE INNINGS"},
-    {3.0f, "THREE AND A HALF"}, {3.5f, "FOUR INNINGS"},     {4.0f, "FOUR AND A HALF"},
-    {4.5f, "FIVE INNINGS"},     {5.0f, "FIVE AND A HALF"},  {5.5f, "SIX INNINGS"},
-    {6.0f, "SIX AND A HALF"},   {6.5f, "SEVEN INNINGS"},    {7.0f, "SEVEN AND A HALF"},
-    {7.5f, "EIGHT INNINGS"},    {8.0f, "EIGHT AND A HALF"}, {8.5f, "NINE INNINGS"},
+    {0.0f, "A HALF INNING"},    {0.5f, "ONE INNING"},    {1.0f, "ONE AND A HALF"},   {1.5f, "TWO INNINGS"},
+    {2.0f, "TWO AND A HALF"},   {2.5f, "THREE INNINGS"}, {3.0f, "THREE AND A HALF"}, {3.5f, "FOUR INNINGS"},
+    {4.0f, "FOUR AND A HALF"},  {4.5f, "FIVE INNINGS"},  {5.0f, "FIVE AND A HALF"},  {5.5f, "SIX INNINGS"},
+    {6.0f, "SIX AND A HALF"},   {6.5f, "SEVEN INNINGS"}, {7.0f, "SEVEN AND A HALF"}, {7.5f, "EIGHT INNINGS"},
+    {8.0f, "EIGHT AND A HALF"}, {8.5f, "NINE INNINGS"},
 };
 
 constexpr HalfInningWord kNextHalfInningWords[] = {
-    {0.0f, "BOTTOM HALF OF THE FIRST"},  {0.5f, "SECOND"},
-    {1.0f, "BOTTOM HALF OF THE SECOND"}, {1.5f, "THIRD"},
-    {2.0f, "HOME HALF OF THE THIRD"},    {2.5f, "FOURTH"},
-    {3.0f, "BOTTOM HALF OF THE FOURTH"}, {3.5f, "FIFTH"},
-    {4.0f, "BOTTOM HALF OF THE FIFTH"},  {4.5f, "SIXTH"},
-    {5.0f, "BOTTOM HALF OF THE SIXTH"},  {5.5f, "SEVENTH"},
-    {6.0f, "BOTTOM OF THE SEVENTH"},     {6.5f, "EIGHTH"},
-    {7.0f, "BOTTOM OF THE EIGHTH"},      {7.5f, "NINTH"},
+    {0.0f, "BOTTOM HALF OF THE FIRST"}, {0.5f, "SECOND"}, {1.0f, "BOTTOM HALF OF THE SECOND"}, {1.5f, "THIRD"},
+    {2.0f, "HOME HALF OF THE THIRD"},   {2.5f, "FOURTH"}, {3.0f, "BOTTOM HALF OF THE FOURTH"}, {3.5f, "FIFTH"},
+    {4.0f, "BOTTOM HALF OF THE FIFTH"}, {4.5f, "SIXTH"},  {5.0f, "BOTTOM HALF OF THE SIXTH"},  {5.5f, "SEVENTH"},
+    {6.0f, "BOTTOM OF THE SEVENTH"},    {6.5f, "EIGHTH"}, {7.0f, "BOTTOM OF THE EIGHTH"},      {7.5f, "NINTH"},
     {8.0f, "BOTTOM OF THE NINTH"},
 };
 
@@ -142,11 +161,10 @@ void SayNextHalfInning(Game& g, const OutWords& w) {
   if (visitors == 0 && home == 0)
     Say(g, "WE'LL HEAD TO THE " + next + ", WE ARE SCORELESS");
   else if (visitors > home)
-    Say(g, "WE'LL HEAD TO THE " + next + ", " + GetVisitorTeamCity(g) + " LEADS " + Runs(visitors) + " TO " +
-               Runs(home));
+    Say(g,
+        "WE'LL HEAD TO THE " + next + ", " + GetVisitorTeamCity(g) + " LEADS " + Runs(visitors) + " TO " + Runs(home));
   else if (home > visitors)
-    Say(g, "WE'LL HEAD TO THE " + next + ", " + GetHomeTeamCity(g) + " LEADS " + Runs(home) + " TO " +
-               Runs(visitors));
+    Say(g, "WE'LL HEAD TO THE " + next + ", " + GetHomeTeamCity(g) + " LEADS " + Runs(home) + " TO " + Runs(visitors));
   else
     Say(g, "WE'LL HEAD TO THE " + next + ", IT'S A " + Runs(visitors) + " TO " + Runs(home) + " BALLGAME");
 }
@@ -182,7 +200,7 @@ std::string OneTwoThreeLine(const GameState& s, int roll) {
     case 1:
       return pitcher + " RETIRES THE SIDE IN ORDER";
     case 2:
-      return (s.VisitorBatting == 1 ? s.VisitorTeamName : s.HomeTeamName) + " GO DOWN IN ORDER";
+      return Batting(s, sides::TeamName) + " GO DOWN IN ORDER";
     default:
       return "IT'S A QUICK AND EASY INNING FOR " + pitcher;
   }
@@ -214,9 +232,7 @@ std::string InningOrdinalWords(float inningValue) {
                                                                   : "";
 }
 
-std::string InningsCompletedWords(float inningValue) {
-  return FromTableOrOrdinal(kInningsCompletedWords, inningValue);
-}
+std::string InningsCompletedWords(float inningValue) { return FromTableOrOrdinal(kInningsCompletedWords, inningValue); }
 
 std::string NextHalfInningWords(float inningValue) { return FromTableOrOrdinal(kNextHalfInningWords, inningValue); }
 

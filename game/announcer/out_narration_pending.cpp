@@ -15,9 +15,9 @@
 
 #include "game/announcer/ground_out_narration.h"
 #include "game/announcer/out_line.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/plays/dispatch.h"
 

@@ -126,7 +126,7 @@ TEST_F(AdvanceCharts, EachPlayerIsReadOnTheCardOfTheHandHeFaces) {
   CheckRunnerSpeed(game, 1);
   EXPECT_EQ(game.state.CurrentBatterNameLength, 8);  // "FJENKINS" in full
   game.state.FielderPosition[0] = 9;
-  ReadHomeFielderArm(game);
+  ReadFielderArm(game, Side::Home);
   EXPECT_EQ(game.state.FielderArmLetter, 'D');
 }
 

@@ -6,9 +6,9 @@
 
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
+#include "game/engine/stat_recorders.h"
 #include "game/plays/dispatch.h"
 #include "game/plays/doubles.h"
 

@@ -9,10 +9,10 @@
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/running_decisions.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
+#include "game/engine/stat_recorders.h"
 #include "game/plays/doubles.h"
 
 namespace tvr {

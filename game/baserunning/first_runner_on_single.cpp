@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "common/game_side.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/runner_moves.h"
@@ -177,7 +178,7 @@ void ResolveThrowToThirdOnSingle(Game& g) {
   } else {
     if (!IsQuickPlay(g))
       SayRunner(g, kFirstBase, DrawPhrase(g, 2) == 1 ? " IS GUNNED DOWN AT THIRD!" : " IS OUT AT THIRD!");
-    FieldingPitcherEndurance(s) += kRunnerThrownOutEndurance;
+    Fielding(s, sides::PitcherEndurance) += kRunnerThrownOutEndurance;
     PutBatterOn(g, kFirstBase);  // the runner from first is out
     RecordOut(g);
     if (s.Outs == 0) return;  // the third out

@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "common/game_side.h"
 #include "game/announcer/hit_narration.h"
 #include "game/baserunning/range_checks.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/single_runners.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
 #include "game/plays/doubles.h"
@@ -94,7 +95,7 @@ void ResolveSingle(Game& g, const OutfieldSingle& r, bool ballpark) {
     }
   }
 
-  FieldingPitcherEndurance(s) -= kHitEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kHitEndurance;
   AddBatterSingle(g);
   AddPitcherSingleAllowed(g);
   MakeBatterActiveRunner(g);

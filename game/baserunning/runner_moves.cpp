@@ -1,9 +1,9 @@
 #include "game/baserunning/runner_moves.h"
 
 #include "common/file_io.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 
@@ -62,10 +62,6 @@ void MakeActiveRunner(Game& g, int base) { g.state.RunnerName = RunnerName(g.sta
 void MakeBatterActiveRunner(Game& g) { g.state.RunnerName = BatterAtPlate(g); }
 
 bool IsSpeedAOrB(int16_t speed) { return speed == kSpeedA || speed == kSpeedB; }
-
-float& FieldingPitcherEndurance(GameState& s) {
-  return s.VisitorBatting == 1 ? s.HomePitcherEndurance : s.VisitorPitcherEndurance;
-}
 
 int16_t DrawPhrase(Game& g, int choices) {
   g.state.PhraseRollValue = static_cast<int16_t>(g.wording.Below(choices));

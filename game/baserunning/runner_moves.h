@@ -52,8 +52,6 @@ void MakeBatterActiveRunner(Game& g);
 
 bool IsSpeedAOrB(int16_t speed);
 
-float& FieldingPitcherEndurance(GameState& s);
-
 // A choice of wording from the wording stream (draw only when lines are
 // shown), kept in PhraseRollValue.
 int16_t DrawPhrase(Game& g, int choices);

@@ -5,6 +5,7 @@
 
 #include "common/card_files.h"
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/baserunning/runner_moves.h"
 
 namespace tvr {
@@ -18,32 +19,15 @@ OpposingHand HandOf(const std::string& pitcherThrows) {
   return hand == "L" || hand == "l" ? OpposingHand::Left : OpposingHand::Right;
 }
 
-void ReadCard(Game& g, bool homeTeam, std::string_view playerName) {
+void ReadCard(Game& g, Side side, std::string_view playerName) {
   const GameState& s = g.state;
-  const std::string& team = homeTeam ? s.HomeTeamName : s.VisitorTeamName;
-  const OpposingHand hand = HandOf(homeTeam ? s.VisitorPitcherThrows : s.HomePitcherThrows);
+  const std::string& team = Of(s, side, sides::TeamName);
+  const OpposingHand hand = HandOf(Of(s, OtherSide(side), sides::PitcherThrows));
   g.state.CurrentBatterNameLength = FileStemLength(playerName);
   g.HitterCardBuffer = ReadHitterCardFile(HitterCardPath(g.seasonFolder, team, hand, playerName));
 }
 
 int16_t TrimmedLength(std::string_view name) { return static_cast<int16_t>(TrimBlanks(name).size()); }
-
-void ReadFielderArm(Game& g, bool homeTeam) {
-  GameState& s = g.state;
-  const auto& positions = homeTeam ? s.HomePositions : s.VisitorPositions;
-  const auto& lineup = homeTeam ? s.HomeLineup : s.VisitorLineup;
-  for (int slot = 1; slot <= 9; ++slot) {
-    if (positions[slot] != s.FielderPosition[0]) continue;
-    const std::string fielder = lineup[slot];
-    SayForced(g, "TRYING TO ADVANCE ON THE ARM OF " + Surname(fielder));
-    ReadCard(g, homeTeam, fielder);
-    s.FielderArmLetter = RatingLetterCode(g.HitterCardBuffer.ArmLetter, s.FielderArmLetter);
-    s.CurrentBatterNameLength = TrimmedLength(fielder);
-    return;
-  }
-  // Only outfielders are asked for, and they are always in the batting
-  // order; a position nobody holds reads no card.
-}
 
 }  // namespace
 
@@ -56,7 +40,7 @@ int16_t RatingLetterCode(std::string_view cardField, int16_t previous) {
 
 void ReadRunnerSpeed(Game& g) {
   GameState& s = g.state;
-  ReadCard(g, s.VisitorBatting != 1, s.RunnerName);
+  ReadCard(g, BattingSide(s), s.RunnerName);
   s.RunnerSpeedLetter = RatingLetterCode(g.HitterCardBuffer.SpeedLetter, s.RunnerSpeedLetter);
 }
 
@@ -67,15 +51,23 @@ void CheckRunnerSpeed(Game& g, int16_t silent) {
   s.CurrentBatterNameLength = TrimmedLength(s.RunnerName);
 }
 
-void ReadHomeFielderArm(Game& g) { ReadFielderArm(g, true); }
-
-void ReadVisitorFielderArm(Game& g) { ReadFielderArm(g, false); }
-
-void ReadFieldingSideArm(Game& g) {
-  if (g.state.VisitorBatting == 1)
-    ReadHomeFielderArm(g);
-  else
-    ReadVisitorFielderArm(g);
+void ReadFielderArm(Game& g, Side side) {
+  GameState& s = g.state;
+  const auto& positions = Of(s, side, sides::Positions);
+  const auto& lineup = Of(s, side, sides::Lineup);
+  for (int slot = 1; slot <= 9; ++slot) {
+    if (positions[slot] != s.FielderPosition[0]) continue;
+    const std::string fielder = lineup[slot];
+    SayForced(g, "TRYING TO ADVANCE ON THE ARM OF " + Surname(fielder));
+    ReadCard(g, side, fielder);
+    s.FielderArmLetter = RatingLetterCode(g.HitterCardBuffer.ArmLetter, s.FielderArmLetter);
+    s.CurrentBatterNameLength = TrimmedLength(fielder);
+    return;
+  }
+  // Only outfielders are asked for, and they are always in the batting
+  // order; a position nobody holds reads no card.
 }
+
+void ReadFieldingSideArm(Game& g) { ReadFielderArm(g, FieldingSide(g.state)); }
 
 }  // namespace tvr

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/game_side.h"
 #include "game/engine/game.h"
 
 namespace tvr {
@@ -26,13 +27,12 @@ void ReadRunnerSpeed(Game& g);
 // left at the full length of his trimmed name.
 void CheckRunnerSpeed(Game& g, int16_t silent);
 
-// `ReadHomeFielderArm`, `ReadVisitorFielderArm`: FielderArmLetter of that
-// side's fielder at FielderPosition[0], after the line "TRYING TO ADVANCE ON
-// THE ARM OF " and his surname (not in quick play). A position that no
-// batting slot holds reads no card and leaves the letter as it was.
-void ReadHomeFielderArm(Game& g);
-void ReadVisitorFielderArm(Game& g);
-// The arm reader of the fielding side: home while the visitors bat.
+// `ReadFielderArm`: FielderArmLetter of the side's fielder at
+// FielderPosition[0], after the line "TRYING TO ADVANCE ON THE ARM OF " and
+// his surname (not in quick play). A position that no batting slot holds
+// reads no card and leaves the letter as it was.
+void ReadFielderArm(Game& g, Side side);
+// The side in the field.
 void ReadFieldingSideArm(Game& g);
 
 }  // namespace tvr

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/game_side.h"
 #include "rules/runner_decisions.h"
 
 namespace tvr {
@@ -58,10 +59,9 @@ struct ManagerFlags {
 };
 
 ManagerFlags FlagsOf(const GameState& s, Decider decider) {
-  const bool visitorsBat = s.VisitorBatting == 1;
-  const bool visitorsDecide = (decider == Decider::Batting) == visitorsBat;
-  if (visitorsDecide) return {s.VisitorComputerManaged || s.VisitorSemiComputer, s.VisitorSemiComputer};
-  return {s.HomeComputerManaged || s.HomeSemiComputer, s.HomeSemiComputer};
+  const Side side = decider == Decider::Batting ? BattingSide(s) : FieldingSide(s);
+  const bool semi = Of(s, side, sides::SemiComputer);
+  return {Of(s, side, sides::ComputerManaged) || semi, semi};
 }
 
 std::string ComputerLetter(Game& g, const Question& q) {

@@ -1,5 +1,6 @@
 // The throw home on a single and the runners behind it.
 
+#include "common/game_side.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
@@ -50,7 +51,7 @@ ThrowResult ThrowHome(Game& g, const char* throwLine) {
 // out is made; true when it ended the half-inning.
 bool OutAtThePlate(Game& g) {
   GameState& s = g.state;
-  FieldingPitcherEndurance(s) += kRunnerThrownOutEndurance;
+  Fielding(s, sides::PitcherEndurance) += kRunnerThrownOutEndurance;
   RecordOut(g);
   return s.Outs == 0;
 }

@@ -4,9 +4,9 @@
 //   quick-game-benchmark [google benchmark flags]
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "common/database.h"
 #include "common/game_state_file.h"
@@ -14,8 +14,8 @@
 #include "common/random_source.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
-#include "game/loop/startup.h"
 #include "game/engine/take_back.h"
+#include "game/loop/startup.h"
 #include "seasondata/demo_season.h"
 #include "seasondata/scheduled_game.h"
 
@@ -68,7 +68,8 @@ void BM_QuickGameInProcess(benchmark::State& st) {
     tvr::DeleteCurrentGameStats(g);
     st.ResumeTiming();
   }
-  st.counters["games_per_second"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+  st.counters["games_per_second"] =
+      benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_QuickGameInProcess)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -4,6 +4,7 @@
 
 #include "common/data_root.h"
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/game_state_file.h"
 #include "common/program_launcher.h"
 #include "game/engine/outs.h"
@@ -17,7 +18,9 @@ using Icon = GameScreen::MessageIcon;
 
 bool HomeWins(const GameState& s) { return s.TeamRuns[1] > s.TeamRuns[0]; }
 
-const std::string& Winner(const GameState& s) { return HomeWins(s) ? s.HomeTeamName : s.VisitorTeamName; }
+const std::string& Winner(const GameState& s) {
+  return Of(s, HomeWins(s) ? Side::Home : Side::Visitors, sides::TeamName);
+}
 
 bool IsHandOverMode(int16_t gameMode) { return gameMode >= 1 && gameMode <= 5; }
 

@@ -5,6 +5,7 @@
 
 #include "common/database.h"
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/player_files.h"
 #include "common/weather_record.h"
 #include "game/cards/weather.h"
@@ -39,8 +40,7 @@ int16_t HomeRunFactor(const DbRow& row, const char* column) {
 
 void LoadGameStartData(Game& g) {
   GameState& s = g.state;
-  const WeatherRecord weather =
-      ReadWeatherRecord(WeatherFilePath(g.seasonFolder, s.HomeTeamName), s.LeagueSeasonCode);
+  const WeatherRecord weather = ReadWeatherRecord(WeatherFilePath(g.seasonFolder, s.HomeTeamName), s.LeagueSeasonCode);
   s.HomeTeamName = ToUpperAscii(TrimBlanks(weather.HomeClub));
   s.VisitorTeamName = ToUpperAscii(TrimBlanks(weather.VisitorClub));
   s.BallparkName = TrimBlanks(weather.ParkName);
@@ -55,10 +55,10 @@ void LoadGameStartData(Game& g) {
   const std::string year = GetSeasonYear(s.LeagueSeasonCode);
   const std::optional<std::string> city = LookUpTeamCity(db, s.HomeTeamName, s.LeagueSeasonCode);
   if (!city) throw DatabaseError(db.File(), TeamNotFoundMessage(s.HomeTeamName, s.LeagueSeasonCode));
-  const std::optional<DbRow> card =
-      db.QueryFirst("SELECT BallPark, HRRight, HRLeft FROM BallParkCards WHERE CardYear = ? AND Team = ? "
-                    "AND League = ? ORDER BY rowid LIMIT 1",
-                    {year, *city, int64_t{s.HomeLeague}}, "BallParkCards");
+  const std::optional<DbRow> card = db.QueryFirst(
+      "SELECT BallPark, HRRight, HRLeft FROM BallParkCards WHERE CardYear = ? AND Team = ? "
+      "AND League = ? ORDER BY rowid LIMIT 1",
+      {year, *city, int64_t{s.HomeLeague}}, "BallParkCards");
   if (!card)
     throw DatabaseError(db.File(), "BallParkCards holds no ballpark card of " + *city + " (league " +
                                        std::to_string(s.HomeLeague) + ") for " + year + ".");
@@ -87,20 +87,20 @@ bool IsCompleteDefence(const std::array<int16_t, 11>& positions, bool designated
 
 std::string CheckStartingLineups(Game& g) {
   const GameState& s = g.state;
-  struct Side {
+  struct SideCheck {
     const char* result;
     const std::array<std::string, 10>& lineup;
     const std::array<int16_t, 11>& positions;
     const char* emptyMessage;
     const char* positionsMessage;
   };
-  const Side sides[] = {
+  const SideCheck checks[] = {
       {"Visitor", s.VisitorLineup, s.VisitorPositions, "Need to add player to visitor lineup!",
        "Need to check visitor player positions!"},
       {"Home", s.HomeLineup, s.HomePositions, "Need to add player to home lineup!",
        "Need to check home player positions!"},
   };
-  for (const Side& side : sides) {
+  for (const SideCheck& side : checks) {
     for (int slot = 1; slot <= 9; ++slot) {
       if (TrimBlanks(side.lineup[slot]).empty()) {
         g.screen.ShowMessageBox(side.emptyMessage, "TVR", Icon::Exclamation);
@@ -109,7 +109,7 @@ std::string CheckStartingLineups(Game& g) {
     }
   }
   const bool designatedHitter = IsDesignatedHitterInUse(g);
-  for (const Side& side : sides) {
+  for (const SideCheck& side : checks) {
     if (!IsCompleteDefence(side.positions, designatedHitter)) {
       g.screen.ShowMessageBox(side.positionsMessage, designatedHitter ? "Lineups" : "TVR", Icon::Exclamation);
       return side.result;
@@ -130,8 +130,7 @@ bool CheckSubstitutionLineup(Game& g, const std::array<std::string, 9>& names,
   for (int k = 0; k < 9; ++k) positions[k + 1] = PositionTextValue(positionTexts[k]);
   const bool designatedHitter = IsDesignatedHitterInUse(g);
   if (!IsCompleteDefence(positions, designatedHitter)) {
-    g.screen.ShowMessageBox("Need to check player positions!", designatedHitter ? "Lineups" : "TVR",
-                            Icon::Exclamation);
+    g.screen.ShowMessageBox("Need to check player positions!", designatedHitter ? "Lineups" : "TVR", Icon::Exclamation);
     return true;
   }
   return false;
@@ -139,10 +138,9 @@ bool CheckSubstitutionLineup(Game& g, const std::array<std::string, 9>& names,
 
 bool CheckOutOfPosition(Game& g) {
   const GameState& s = g.state;
-  const bool homeFields = s.VisitorBatting != 0;
-  const std::string& team = homeFields ? s.HomeTeamName : s.VisitorTeamName;
-  const auto& lineup = homeFields ? s.HomeLineup : s.VisitorLineup;
-  const auto& positions = homeFields ? s.HomePositions : s.VisitorPositions;
+  const std::string& team = Fielding(s, sides::TeamName);
+  const auto& lineup = Fielding(s, sides::Lineup);
+  const auto& positions = Fielding(s, sides::Positions);
 
   Roster roster;
   try {

@@ -93,18 +93,42 @@ TEST_F(GameStartDataTest, StartingLineupChecks) {
   const Case cases[] = {
       {"both complete (DH)", true, dh, {10, 9, 8, 7, 6, 5, 4, 3, 2}, 0, "", nullptr, nullptr},
       {"both complete", false, noDh, {9, 1, 8, 2, 7, 3, 6, 4, 5}, 0, "", nullptr, nullptr},
-      {"empty visitor slot first", true, dh, {2, 2, 4, 5, 6, 7, 8, 9, 10}, 8, "Visitor",
-       "Need to add player to visitor lineup!", "TVR"},
+      {"empty visitor slot first",
+       true,
+       dh,
+       {2, 2, 4, 5, 6, 7, 8, 9, 10},
+       8,
+       "Visitor",
+       "Need to add player to visitor lineup!",
+       "TVR"},
       // The sum is right (54) but the catcher is there twice and nobody
       // plays first base.
-      {"a position twice (DH)", true, {2, 2, 4, 5, 6, 7, 8, 10, 10}, dh, 0, "Visitor",
-       "Need to check visitor player positions!", "Lineups"},
-      {"a position twice", false, noDh, {1, 1, 3, 4, 5, 6, 7, 9, 9}, 0, "Home",
-       "Need to check home player positions!", "TVR"},
+      {"a position twice (DH)",
+       true,
+       {2, 2, 4, 5, 6, 7, 8, 10, 10},
+       dh,
+       0,
+       "Visitor",
+       "Need to check visitor player positions!",
+       "Lineups"},
+      {"a position twice",
+       false,
+       noDh,
+       {1, 1, 3, 4, 5, 6, 7, 9, 9},
+       0,
+       "Home",
+       "Need to check home player positions!",
+       "TVR"},
       {"no DH where it is used", true, dh, noDh, 0, "Home", "Need to check home player positions!", "Lineups"},
       {"a DH where none is used", false, dh, noDh, 0, "Visitor", "Need to check visitor player positions!", "TVR"},
-      {"a position out of range", false, noDh, {0, 2, 3, 4, 5, 6, 7, 8, 9}, 0, "Home",
-       "Need to check home player positions!", "TVR"},
+      {"a position out of range",
+       false,
+       noDh,
+       {0, 2, 3, 4, 5, 6, 7, 8, 9},
+       0,
+       "Home",
+       "Need to check home player positions!",
+       "TVR"},
   };
   for (const Case& c : cases) {
     screen.messages.clear();
@@ -174,7 +198,7 @@ TEST_F(GameStartDataTest, OutOfPositionNamesEveryMisplacedFielder) {
   WriteTeam("YANKEES", hitters, DefaultPitchers("L"));
   // The home club fields while the visitors bat.
   g.state.VisitorBatting = 1;
-  const char* order[] = {"A.LEADOFF", "B.SECOND", "C.THIRD", "D.CLEANUP", "E.FIFTH",
+  const char* order[] = {"A.LEADOFF", "B.SECOND",  "C.THIRD",  "D.CLEANUP", "E.FIFTH",
                          "F.SHORT",   "G.CATCHER", "R.RELIEF", "I.DESIG"};
   const int16_t regular[] = {8, 4, 3, 7, 9, 6, 2, 1, 10};
   for (int slot = 1; slot <= 9; ++slot) {

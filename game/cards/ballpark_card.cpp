@@ -23,15 +23,14 @@ const std::string& CardQuery() {
         s += ", Results" + kn + ".R" + nn + " AS R" + kn + "_" + nn;
       }
     for (int i = 0; i < 5; ++i) s += std::string(", BallParkData.") + kWallColumns[i] + " AS " + kWallAliases[i];
-    s +=
-        " FROM BallParkCards"
-        " INNER JOIN BallParkPeculiarities ON BallParkCards.ResultsID = BallParkPeculiarities.ResultsID"
-        " INNER JOIN Results1 ON BallParkCards.ResultsID = Results1.ResultsID"
-        " INNER JOIN Results2 ON BallParkCards.ResultsID = Results2.ResultsID"
-        " INNER JOIN Results3 ON BallParkCards.ResultsID = Results3.ResultsID"
-        " INNER JOIN BallParkData ON BallParkCards.ResultsID = BallParkData.ResultsID"
-        " WHERE BallParkCards.CardYear = ? AND BallParkCards.Team = ? AND BallParkCards.League = ?"
-        " ORDER BY BallParkCards.rowid LIMIT 1";
+    s += " FROM BallParkCards"
+         " INNER JOIN BallParkPeculiarities ON BallParkCards.ResultsID = BallParkPeculiarities.ResultsID"
+         " INNER JOIN Results1 ON BallParkCards.ResultsID = Results1.ResultsID"
+         " INNER JOIN Results2 ON BallParkCards.ResultsID = Results2.ResultsID"
+         " INNER JOIN Results3 ON BallParkCards.ResultsID = Results3.ResultsID"
+         " INNER JOIN BallParkData ON BallParkCards.ResultsID = BallParkData.ResultsID"
+         " WHERE BallParkCards.CardYear = ? AND BallParkCards.Team = ? AND BallParkCards.League = ?"
+         " ORDER BY BallParkCards.rowid LIMIT 1";
     return s;
   }();
   return sql;
@@ -133,9 +132,12 @@ const DieBand* FindBand(const DieBand* begin, const DieBand* end, int16_t die) {
 
 StarredParkPlay DoubleToField(int16_t fielder) {
   switch (fielder) {
-    case 7: return StarredParkPlay::DoubleToLeft;
-    case 8: return StarredParkPlay::DoubleToCenter;
-    default: return StarredParkPlay::DoubleToRight;
+    case 7:
+      return StarredParkPlay::DoubleToLeft;
+    case 8:
+      return StarredParkPlay::DoubleToCenter;
+    default:
+      return StarredParkPlay::DoubleToRight;
   }
 }
 
@@ -160,9 +162,9 @@ void LoadBallParkCard(Database& db, std::string_view homeTeamName, int leagueSea
   const std::string context = "the ballpark card of " + *city + " (" + year + ")";
   auto row = db.QueryFirst(CardQuery(), {year, *city, int64_t{homeLeague}}, context);
   if (!row) {
-    auto cardRow = db.QueryFirst(
-        "SELECT ResultsID FROM BallParkCards WHERE CardYear = ? AND Team = ? AND League = ? LIMIT 1",
-        {year, *city, int64_t{homeLeague}});
+    auto cardRow =
+        db.QueryFirst("SELECT ResultsID FROM BallParkCards WHERE CardYear = ? AND Team = ? AND League = ? LIMIT 1",
+                      {year, *city, int64_t{homeLeague}});
     if (!cardRow)
       throw DatabaseError(db.File(), "there is no ballpark card for " + *city + " in " + year + " (league " +
                                          std::to_string(homeLeague) + ") in the table BallParkCards");
@@ -174,8 +176,7 @@ void LoadBallParkCard(Database& db, std::string_view homeTeamName, int leagueSea
   ParkCardResults loaded = card;  // wall heights the card leaves empty keep their text
   std::array<std::string, 9>* columns[3] = {&loaded.SinglesColumn, &loaded.DoublesColumn, &loaded.TriplesColumn};
   for (int k = 1; k <= 3; ++k)
-    for (int n = 0; n <= 8; ++n)
-      (*columns[k - 1])[n] = row->Text("R" + std::to_string(k) + "_" + std::to_string(n));
+    for (int n = 0; n <= 8; ++n) (*columns[k - 1])[n] = row->Text("R" + std::to_string(k) + "_" + std::to_string(n));
   for (int i = 0; i < 5; ++i)
     if (auto h = row->OptionalText(kWallAliases[i])) loaded.WallHeights[i] = TrimBlanks(RemoveAll(*h, "ft"));
   loaded.ImageId = TrimBlanks(row->Text("ImageID"));
@@ -188,9 +189,12 @@ const std::string& ParkCardCell(const ParkCardResults& card, int column, int bpV
   if (bpValue < -4 || bpValue > 4) throw std::out_of_range("a BP value lies in -4..4, not " + std::to_string(bpValue));
   const int index = 4 - bpValue;
   switch (column) {
-    case 1: return card.SinglesColumn[index];
-    case 2: return card.DoublesColumn[index];
-    case 3: return card.TriplesColumn[index];
+    case 1:
+      return card.SinglesColumn[index];
+    case 2:
+      return card.DoublesColumn[index];
+    case 3:
+      return card.TriplesColumn[index];
   }
   throw std::out_of_range("a ballpark card has columns 1..3, not " + std::to_string(column));
 }
@@ -206,7 +210,7 @@ bool ChooseParkResultByDie(std::string_view cellText, int16_t decisionDieValue, 
   };
   auto letterAfter = [&](size_t index) -> std::string {
     return index == std::string_view::npos || index + 1 >= cellText.size() ? std::string()
-                                                                            : std::string(1, cellText[index + 1]);
+                                                                           : std::string(1, cellText[index + 1]);
   };
   const std::string firstLetter = letterAfter(cellText.find(')'));
   const std::string secondLetter = letterAfter(cellText.rfind(')'));

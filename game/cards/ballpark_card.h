@@ -63,11 +63,11 @@ enum class StarredParkPlay {
 
 struct StarredParkOutcome {
   StarredParkPlay play = StarredParkPlay::None;
-  int16_t hitChange = 0;        // added to the batting side's hits: -1, 0 or +1
-  int16_t fielderPosition = 0;  // 7, 8 or 9 to set `FielderPosition`; 0 leaves it to the play routine
+  int16_t hitChange = 0;                         // added to the batting side's hits: -1, 0 or +1
+  int16_t fielderPosition = 0;                   // 7, 8 or 9 to set `FielderPosition`; 0 leaves it to the play routine
   std::optional<std::string> doubleAdvanceCode;  // set `DoubleAdvanceCode` when present
-  bool flyBallPlay = false;        // sets `FlyBallPlay` 1 and `GroundBallPlay` 0 (a line-drive single)
-  bool parkResultApplied = false;  // sets `ParkResultApplied` 1 (a double off the wall)
+  bool flyBallPlay = false;                      // sets `FlyBallPlay` 1 and `GroundBallPlay` 0 (a line-drive single)
+  bool parkResultApplied = false;                // sets `ParkResultApplied` 1 (a double off the wall)
 };
 
 // `ApplyStarredParkResult`: which play a starred cell ("OUT*", "OUT**",

@@ -1,7 +1,6 @@
 #include "game/cards/ballpark_card.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,14 +17,21 @@ TEST(BallParkCard, DieSplitChoosesByTheDecisionDie) {
     bool first;
     const char* letter;  // "-" = left as it was
   } cases[] = {
-      {"(0-5)DBL (6-9)TPL", 0, true, "D"},  {"(0-5)DBL (6-9)TPL", 3, true, "D"},
-      {"(0-5)DBL (6-9)TPL", 5, true, "D"},  {"(0-5)DBL (6-9)TPL", 6, false, "T"},
-      {"(0-5)DBL (6-9)TPL", 9, false, "T"}, {"(0-4)tpl (5-9)out", 6, false, "o"},
-      {"(0)OUT (1-9)TPL", 0, true, "O"},    {"(0)OUT (1-9)TPL", 4, false, "T"},
+      {"(0-5)DBL (6-9)TPL", 0, true, "D"},
+      {"(0-5)DBL (6-9)TPL", 3, true, "D"},
+      {"(0-5)DBL (6-9)TPL", 5, true, "D"},
+      {"(0-5)DBL (6-9)TPL", 6, false, "T"},
+      {"(0-5)DBL (6-9)TPL", 9, false, "T"},
+      {"(0-4)tpl (5-9)out", 6, false, "o"},
+      {"(0)OUT (1-9)TPL", 0, true, "O"},
+      {"(0)OUT (1-9)TPL", 4, false, "T"},
       {"(0-4)DBL (6-9)TPL", 5, false, "-"},  // a die neither range covers
-      {"(0-8)SNG (9)OUT", 9, false, "O"},   {"(0-8)SNG (9)OUT", 8, true, "S"},
-      {"(3)SNG (9)OUT", 3, true, "S"},      {"(3)SNG (9)OUT", 5, false, "O"},  // every other die is the second
-      {"(3)SNG (9)OUT", 0, false, "O"},     {"DOUBLE", 4, false, "-"},
+      {"(0-8)SNG (9)OUT", 9, false, "O"},
+      {"(0-8)SNG (9)OUT", 8, true, "S"},
+      {"(3)SNG (9)OUT", 3, true, "S"},
+      {"(3)SNG (9)OUT", 5, false, "O"},  // every other die is the second
+      {"(3)SNG (9)OUT", 0, false, "O"},
+      {"DOUBLE", 4, false, "-"},
       {"", 4, false, "-"},
   };
   for (const auto& c : cases) {
@@ -97,9 +103,9 @@ TEST(BallParkCard, StarredResultsSetTheirPlayValues) {
     int16_t fielder;
     const char* advance;  // "" = not set
   } doubles[] = {
-      {"RED SOX", 21, 7, "33"},  {"RED SOX", 1, 7, ""},      {"WHITE SOX", 22, 8, "BB"}, {"SENATORS", 21, 9, "33"},
-      {"REDS", 21, 8, "AA"},     {"DODGERS", 21, 9, "33"},   {"PHILLIES", 22, 9, "AA"},  {"PIRATES", 21, 9, "33"},
-      {"CARDINALS", 22, 9, "33"}, {"INDIANS", 4, 7, ""},     {"TWINS", 4, 9, ""},        {"ANGELS", 8, 7, ""},
+      {"RED SOX", 21, 7, "33"},   {"RED SOX", 1, 7, ""},    {"WHITE SOX", 22, 8, "BB"}, {"SENATORS", 21, 9, "33"},
+      {"REDS", 21, 8, "AA"},      {"DODGERS", 21, 9, "33"}, {"PHILLIES", 22, 9, "AA"},  {"PIRATES", 21, 9, "33"},
+      {"CARDINALS", 22, 9, "33"}, {"INDIANS", 4, 7, ""},    {"TWINS", 4, 9, ""},        {"ANGELS", 8, 7, ""},
   };
   for (const auto& d : doubles) {
     StarredParkOutcome o = ApplyStarredParkResult("DOUBLE*", 0, d.club, d.season, 0);
@@ -117,7 +123,7 @@ TEST(BallParkCard, HitCountFollowsTheAdjustment) {
     int16_t adjust;
     int16_t change;
   } cases[] = {
-      {"SINGLE*", 2, 0}, {"SINGLE*", 1, 1}, {"SINGLE*", 0, 0}, {"OUT**", 2, -1}, {"OUT**", 1, 0},
+      {"SINGLE*", 2, 0}, {"SINGLE*", 1, 1}, {"SINGLE*", 0, 0}, {"OUT**", 2, -1},  {"OUT**", 1, 0},
       {"OUT**", 0, 0},   {"OUT*", 2, -1},   {"DOUBLE*", 1, 1}, {"TRIPLE*", 2, 0},
   };
   for (const auto& c : cases)

@@ -1,7 +1,6 @@
 #include "game/cards/flip_cards.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,10 +17,14 @@ TEST(FlipCards, PitcherDieSplitWithTheOptionOnAndOff) {
     const char* number;
     const char* face;
   } cases[] = {
-      {"12 or 2D", true, "12", "2D"},   {"12 or 2D", false, "12", "12"},
-      {" 7  or  A ", true, "7", "A"},   {" 7  or  A ", false, "7", "7"},
-      {"2D", true, "", "2D"},           {"  -3 ", true, "", "-3"},
-      {"P. Die", false, "", "P. Die"},  {"2D", false, "", "P. Die"},
+      {"12 or 2D", true, "12", "2D"},
+      {"12 or 2D", false, "12", "12"},
+      {" 7  or  A ", true, "7", "A"},
+      {" 7  or  A ", false, "7", "7"},
+      {"2D", true, "", "2D"},
+      {"  -3 ", true, "", "-3"},
+      {"P. Die", false, "", "P. Die"},
+      {"2D", false, "", "P. Die"},
       {"12 OR 2D", true, "", "12 OR 2D"},  // only the lower-case word splits
       {"12 OR 2D", false, "", "P. Die"},
   };
@@ -49,8 +52,8 @@ TEST(FlipCards, ErrorLineValuesAndTwoBaseMarkers) {
       {"GB:10* FB:3   POP:", kErrorGB, "10*", 10, true},
       {"GB:3  FB:4  POP:1  HIT:12* STL:", kErrorHIT, "12*", 12, true},
       {"GB:3  FB:4  POP:1  HIT:12* STL:", kErrorSTL, "", 0, false},
-      {"GB:3  FB:4  POP:   HIT:1", kErrorPOP, "H", 0, false},    // an empty value reads no number
-      {"GB:3  FB:4", kErrorHIT, "", 0, false},                    // a line without the tag
+      {"GB:3  FB:4  POP:   HIT:1", kErrorPOP, "H", 0, false},  // an empty value reads no number
+      {"GB:3  FB:4", kErrorHIT, "", 0, false},                 // a line without the tag
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ExtractErrorLinePart(c.text, c.part), c.partText) << c.text << " part " << c.part;
@@ -71,13 +74,14 @@ TEST(FlipCards, BallparkNumberRangeAndOutfieldCodes) {
   const struct {
     const char* text;
     std::optional<int16_t> code;
-  } ranges[] = {{"< 4", 4}, {" < 3 ", 3}, {"< 2", 2}, {"DNMP", 1}, {"MP", 0}, {"< 5", std::nullopt}, {"", std::nullopt}};
+  } ranges[] = {{"< 4", 4}, {" < 3 ", 3},          {"< 2", 2},        {"DNMP", 1},
+                {"MP", 0},  {"< 5", std::nullopt}, {"", std::nullopt}};
   for (const auto& r : ranges) EXPECT_EQ(DecodeRangeCode(r.text), r.code) << r.text;
 
   const struct {
     const char* text;
     std::optional<int16_t> code;
-  } checks[] = {{"< 2", 2}, {"< 3 Z", 3}, {"< 4", 4}, {"DNMP Z", 1}, {"MP", 0}, {"MPZ", std::nullopt},
+  } checks[] = {{"< 2", 2},  {"< 3 Z", 3},          {"< 4", 4},        {"DNMP Z", 1}, {"MP", 0}, {"MPZ", std::nullopt},
                 {"Arm", -1}, {"ARM", std::nullopt}, {"", std::nullopt}};
   for (const auto& c : checks) EXPECT_EQ(DecodeOutfieldCheckCode(c.text), c.code) << c.text;
 }

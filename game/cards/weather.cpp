@@ -95,8 +95,8 @@ std::string GetWindText(const WeatherRecord& weather) {
 std::string WeatherAnnouncementText(const WeatherRecord& weather) {
   // The time of day goes in as stored, blanks and all: "DAY" is followed by
   // three blanks before "GAME", "NIGHT" by one.
-  std::string line = "THE WEATHER FOR THIS " + weather.TimeOfDay + " GAME HERE AT " + TrimBlanks(weather.ParkName) +
-                     "....";
+  std::string line =
+      "THE WEATHER FOR THIS " + weather.TimeOfDay + " GAME HERE AT " + TrimBlanks(weather.ParkName) + "....";
   const int16_t d = weather.WindDirection;
   if (d == kNoWind)
     line += "There is no wind....";

@@ -1,7 +1,6 @@
 #include "game/cards/weather.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,30 +61,20 @@ TEST(Weather, WindEffectOnADeepFly) {
   const struct {
     int16_t direction, speed, fielder, gust, expected;
   } cases[] = {
-      {1, 12, 7, 0, 2},    // out to left, fly to left
-      {1, 12, 9, 0, 99},   // out to left, fly to right: unchanged
-      {6, 27, 8, 0, -5},   // in from center
-      {4, 20, 9, 0, 2},    // left to right, toward right
-      {4, 20, 8, 0, 0},    // crosswind, center field: 0, not unchanged
-      {4, 9, 7, 0, 0},     // crosswind below 10 mph
-      {4, 10, 7, 0, -1},   // crosswind, left fielder loses
-      {4, 19, 9, 5, 6},
-      {8, 15, 9, 0, -1},   // right to left, right fielder loses
-      {8, 25, 7, 0, 2},
-      {8, 25, 8, 0, 0},
-      {0, 0, 8, 0, 0},     // dome: the gust adjustment
-      {0, 3, 7, 5, 5},
-      {3, 4, 7, 0, 0},     // 0..4 mph gives the gust for every fielder
-      {3, 4, 9, -5, -5},
-      {3, 5, 9, 0, 1},     // 5 gives +1 blowing out toward the fielder
-      {7, 9, 9, 0, -1},
-      {2, 14, 8, 0, 2},
-      {2, 15, 8, 0, 3},
-      {2, 24, 8, 0, 4},
-      {5, 30, 7, 0, -5},
-      {5, 31, 7, 0, 99},   // impossible speed
-      {5, -1, 7, 0, 99},
-      {0, 10, 7, 0, 99},   // no wind but a speed
+      {1, 12, 7, 0, 2},                                       // out to left, fly to left
+      {1, 12, 9, 0, 99},                                      // out to left, fly to right: unchanged
+      {6, 27, 8, 0, -5},                                      // in from center
+      {4, 20, 9, 0, 2},                                       // left to right, toward right
+      {4, 20, 8, 0, 0},                                       // crosswind, center field: 0, not unchanged
+      {4, 9, 7, 0, 0},                                        // crosswind below 10 mph
+      {4, 10, 7, 0, -1},                                      // crosswind, left fielder loses
+      {4, 19, 9, 5, 6},  {8, 15, 9, 0, -1},                   // right to left, right fielder loses
+      {8, 25, 7, 0, 2},  {8, 25, 8, 0, 0},  {0, 0, 8, 0, 0},  // dome: the gust adjustment
+      {0, 3, 7, 5, 5},   {3, 4, 7, 0, 0},                     // 0..4 mph gives the gust for every fielder
+      {3, 4, 9, -5, -5}, {3, 5, 9, 0, 1},                     // 5 gives +1 blowing out toward the fielder
+      {7, 9, 9, 0, -1},  {2, 14, 8, 0, 2},  {2, 15, 8, 0, 3},
+      {2, 24, 8, 0, 4},  {5, 30, 7, 0, -5}, {5, 31, 7, 0, 99},  // impossible speed
+      {5, -1, 7, 0, 99}, {0, 10, 7, 0, 99},                     // no wind but a speed
       {2, 20, 8, 5, 9},
   };
   for (const auto& c : cases)
@@ -97,15 +86,11 @@ TEST(Weather, GeneralWindEffect) {
   const struct {
     int16_t direction, speed, fielder, gust, expected;
   } cases[] = {
-      {2, 7, 0, 0, 1},   // out to center at 7
-      {1, 27, 9, 0, 5},  // whatever the fielder
-      {7, 12, 7, 0, -2},
-      {3, 4, 9, 0, 0},   // calm gives 0, not the gust
-      {0, 12, 7, 5, 0},
-      {1, 31, 7, 0, 0},
-      {4, 20, 9, 0, 2},  // crosswinds use the last fielder
-      {4, 20, 8, 0, 0},
-      {5, 10, 7, 5, 3},
+      {2, 7, 0, 0, 1},                                        // out to center at 7
+      {1, 27, 9, 0, 5},                                       // whatever the fielder
+      {7, 12, 7, 0, -2}, {3, 4, 9, 0, 0},                     // calm gives 0, not the gust
+      {0, 12, 7, 5, 0},  {1, 31, 7, 0, 0}, {4, 20, 9, 0, 2},  // crosswinds use the last fielder
+      {4, 20, 8, 0, 0},  {5, 10, 7, 5, 3},
   };
   for (const auto& c : cases)
     EXPECT_EQ(GetWindEffect(Wind(c.direction, c.speed), c.fielder, c.gust), c.expected)
@@ -118,7 +103,7 @@ TEST(Weather, TemperatureEnduranceAdjustment) {
     const char* timeOfDay;
     int16_t expected;
   } cases[] = {
-      {40, "DAY  ", 0}, {55, "DAY  ", 0}, {56, "DAY  ", 2},  {77, "NIGHT", 2},  {78, "DAY  ", 0},
+      {40, "DAY  ", 0}, {55, "DAY  ", 0},  {56, "DAY  ", 2},  {77, "NIGHT", 2}, {78, "DAY  ", 0},
       {90, "DAY  ", 0}, {91, "DAY  ", -4}, {91, "NIGHT", -2}, {104, "DAY", -4}, {72, "NIGHT", 2},
   };
   for (const auto& c : cases)
@@ -147,12 +132,11 @@ class TeamCityTest : public ::testing::Test {
       const char* team;
       const char* city;
     } rows[] = {
-        {13, "YANKEES", "New York"}, {14, "METS", "New York"}, {13, "O'BRIEN'S", "Dublin"},
+        {13, "YANKEES", "New York"}, {14, "METS", "New York"},  {13, "O'BRIEN'S", "Dublin"},
         {14, "CUBS", "Chicago"},     {5, "TWINS", "Minnesota"}, {13, "AL All Stars", "nowhere"},
     };
     for (const auto& r : rows)
-      db->Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)",
-                  {int64_t{r.league}, r.team, r.city});
+      db->Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{r.league}, r.team, r.city});
   }
   void TearDown() override {
     db.reset();

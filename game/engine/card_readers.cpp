@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/player_files.h"
 
 namespace tvr {
@@ -11,8 +12,7 @@ namespace tvr {
 namespace {
 
 const std::string& HitterTeam(const Game& g, bool fieldingSide) {
-  const bool visitorsBat = g.state.VisitorBatting == 1;
-  return visitorsBat != fieldingSide ? g.state.VisitorTeamName : g.state.HomeTeamName;
+  return fieldingSide ? Fielding(g.state, sides::TeamName) : Batting(g.state, sides::TeamName);
 }
 
 HitterCard ReadHitter(Game& g, const std::string& team, OpposingHand hand, std::string_view playerName) {

@@ -126,8 +126,11 @@ TEST_F(CardReaders, PositionTestsReadTheCurrentTeamsRoster) {
     bool middle;
     bool catcherOrOutfield;
   };
-  const Case cases[] = {{"AAFIRST", true, false}, {"BBDESIG", false, false}, {" CCCATCH ", false, true},
-                        {"DDLEFT", false, true},  {"ZZNOBODY", false, false}};
+  const Case cases[] = {{"AAFIRST", true, false},
+                        {"BBDESIG", false, false},
+                        {" CCCATCH ", false, true},
+                        {"DDLEFT", false, true},
+                        {"ZZNOBODY", false, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(HasMiddleInfieldPosition(g, c.name), c.middle) << c.name;
     EXPECT_EQ(HasCatcherOrOutfieldPosition(g, c.name), c.catcherOrOutfield) << c.name;

@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/game_side.h"
+#include "game/engine/timings.h"
+
 namespace tvr {
 
 namespace {
@@ -12,13 +15,8 @@ constexpr const char* kWhiteDiePictures[] = {"WDIEONE.gif", "WDIETWO.gif", "WDIE
 constexpr const char* kBlackDiePictures[] = {"BDIEONE.gif", "BDIETWO.gif", "BDIETHR.gif",
                                              "BDIEFOU.gif", "BDIEFIV.gif", "BDIESIX.gif"};
 constexpr const char* kDecisionDiePictures[] = {
-    "rzertensidedie.bmp", "ronetensidedie.bmp", "rtwotensidedie.bmp", "rthrtensidedie.bmp",
-    "rfoutensidedie.bmp", "rfivtensidedie.bmp", "rsixtensidedie.bmp", "rsevtensidedie.bmp",
-    "reigtensidedie.bmp", "rnintensidedie.bmp"};
-
-// Frame pauses in milliseconds.
-constexpr int16_t kShortTick = 64;
-constexpr int16_t kCardCellTick = 300;
+    "rzertensidedie.bmp", "ronetensidedie.bmp", "rtwotensidedie.bmp", "rthrtensidedie.bmp", "rfoutensidedie.bmp",
+    "rfivtensidedie.bmp", "rsixtensidedie.bmp", "rsevtensidedie.bmp", "reigtensidedie.bmp", "rnintensidedie.bmp"};
 
 struct FrameCounts {
   int white;
@@ -36,10 +34,6 @@ RandomSource& FrameSource(Game& g, int frame, int frames) { return frame == fram
 
 int16_t SixSided(RandomSource& r) { return static_cast<int16_t>(r.Below(6) + 1); }
 int16_t TenSided(RandomSource& r) { return static_cast<int16_t>(r.Below(10)); }
-
-bool BattingSideRollsByHand(const Game& g) {
-  return g.state.VisitorBatting == 1 ? g.state.VisitorManualDice : g.state.HomeManualDice;
-}
 
 void CheckDie(int16_t value, int low, int high, const char* die) {
   if (value < low || value > high)
@@ -83,6 +77,8 @@ void PauseForEnter(Game& g) {
 
 }  // namespace
 
+bool BattingSideRollsByHand(const Game& g) { return Batting(g.state, sides::ManualDice); }
+
 void RollAtBatDice(Game& g) {
   GameState& s = g.state;
   const bool quick = IsQuickPlay(g);
@@ -95,7 +91,7 @@ void RollAtBatDice(Game& g) {
     s.WhiteDieValue = SixSided(FrameSource(g, frame, frames.white));
     if (!quick) {
       ShowWhiteDie(g);
-      g.screen.WaitDiceTimer(kShortTick);
+      g.screen.WaitDiceTimer(kDiceTick);
     }
     g.screen.ProcessEvents();
   }
@@ -116,7 +112,7 @@ void RollAtBatDice(Game& g) {
   s.DecisionDieValue = TenSided(g.rng);
   if (!quick && s.GameStarted != 0) {
     ShowDecisionDie(g);
-    g.screen.WaitDiceTimer(kShortTick);
+    g.screen.WaitDiceTimer(kDiceTick);
   }
   g.screen.ProcessEvents();
 
@@ -143,7 +139,7 @@ void RollPlayDice(Game& g) {
     s.WhiteDieValue = SixSided(FrameSource(g, frame, frames.white));
     if (!quick) {
       ShowWhiteDie(g);
-      g.screen.WaitDiceTimer(kShortTick);
+      g.screen.WaitDiceTimer(kDiceTick);
     }
     g.screen.ProcessEvents();
   }
@@ -151,7 +147,7 @@ void RollPlayDice(Game& g) {
     s.BlackDieValue = SixSided(FrameSource(g, frame, frames.black));
     if (!quick) {
       ShowBlackDie(g);
-      g.screen.WaitDiceTimer(kShortTick);
+      g.screen.WaitDiceTimer(kDiceTick);
     }
     g.screen.ProcessEvents();
   }
@@ -175,7 +171,7 @@ void RollDecisionDieAuto(Game& g) {
     g.screen.ProcessEvents();
     s.DecisionDieValue = TenSided(g.rng);
     ShowDecisionDie(g);
-    g.screen.WaitDiceTimer(kShortTick);
+    g.screen.WaitDiceTimer(kDiceTick);
     g.screen.ProcessEvents();
   }
   PauseForEnter(g);
@@ -188,7 +184,7 @@ void RollBlackDie(Game& g) {
   g.state.BlackDieValue = SixSided(g.rng);
   if (!IsQuickPlay(g)) {
     ShowBlackDie(g);
-    g.screen.WaitDiceTimer(kShortTick);
+    g.screen.WaitDiceTimer(kDiceTick);
   }
   g.screen.ProcessEvents();
 }

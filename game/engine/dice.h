@@ -19,6 +19,8 @@ void RollAtBatDice(Game& g);
 // The Manual Dice window for white, black and red. False when no person
 // rolled (the caller rolls instead).
 bool EnterDiceManually(Game& g);
+// The batting side rolls its dice by hand.
+bool BattingSideRollsByHand(const Game& g);
 // White and black for a chart, then the wait for Enter.
 void RollPlayDice(Game& g);
 // The red die, by hand or by the computer.

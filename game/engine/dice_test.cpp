@@ -189,8 +189,9 @@ TEST_F(Dice, ChartRollShowsTheRedDieAndWaitsForEnter) {
   EXPECT_EQ(g.state.WhiteDieValue, 3);
   EXPECT_EQ(g.state.BlackDieValue, 4);
   EXPECT_EQ(g.state.DecisionDieValue, 4) << "the red die is not rolled";
-  const std::vector<std::string> expected = {"sound dice.wav", "show 0 WDIETHR.gif", "tick 64", "show 1 BDIEFOU.gif",
-                                             "tick 64", "show 2 rfoutensidedie.bmp", "enter manual"};
+  const std::vector<std::string> expected = {
+      "sound dice.wav", "show 0 WDIETHR.gif",        "tick 64",     "show 1 BDIEFOU.gif",
+      "tick 64",        "show 2 rfoutensidedie.bmp", "enter manual"};
   EXPECT_EQ(screen.log, expected);
 }
 
@@ -215,9 +216,8 @@ TEST_F(Dice, RunnerSpeedAdvanceBands) {
   };
   const Case cases[] = {
       {3, 6, 'A', 11, 0}, {3, 6, 'B', 11, 0}, {3, 6, 'C', 11, 0},  // above 9 never
-      {3, 2, 'A', 7, 1},  {3, 2, 'B', 7, 1},  {3, 2, 'C', 7, 0},
-      {1, 2, 'A', -1, 0}, {1, 5, 'A', 2, 1},  {1, 9, 'C', 6, 0},
-      {2, 2, 'A', 2, 1},  {2, 1, 'A', 1, 0},  {2, 5, 'B', 5, 1},  {2, 4, 'B', 4, 0},
+      {3, 2, 'A', 7, 1},  {3, 2, 'B', 7, 1},  {3, 2, 'C', 7, 0},  {1, 2, 'A', -1, 0}, {1, 5, 'A', 2, 1},
+      {1, 9, 'C', 6, 0},  {2, 2, 'A', 2, 1},  {2, 1, 'A', 1, 0},  {2, 5, 'B', 5, 1},  {2, 4, 'B', 4, 0},
       {2, 8, 'C', 8, 1},  {2, 7, 'C', 7, 0},  {2, 9, 'D', 9, 0},  {0, 9, 'E', 9, 0},
   };
   for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/game_side.h"
 #include "game/engine/waits.h"
 
 namespace tvr {
@@ -30,7 +31,6 @@ constexpr std::array<BandRow, 5> kBands = {{
     {-4.0f, {4, 7, 117}},
     {-1e30f, {5, 9, 134}},
 }};
-
 
 void CheckFatigue(Game& g, float endurance) {
   GameState& s = g.state;
@@ -61,17 +61,7 @@ std::optional<FatigueBand> FatigueBandFor(float endurance) {
   return kBands.back().band;
 }
 
-void CheckPitcherFatigue(Game& g) {
-  if (g.state.VisitorBatting == 1) {
-    CheckHomePitcherFatigue(g);
-  } else {
-    CheckVisitorPitcherFatigue(g);
-  }
-}
-
-void CheckHomePitcherFatigue(Game& g) { CheckFatigue(g, g.state.HomePitcherEndurance); }
-
-void CheckVisitorPitcherFatigue(Game& g) { CheckFatigue(g, g.state.VisitorPitcherEndurance); }
+void CheckPitcherFatigue(Game& g) { CheckFatigue(g, Fielding(g.state, sides::PitcherEndurance)); }
 
 void ShowStarterFatigueChart(Game& g, int16_t which) {
   if (IsQuickPlay(g) || (which != 0 && which != 1)) return;

@@ -13,9 +13,9 @@ namespace tvr {
 
 // One row of the fatigue chart (chart 10).
 struct FatigueBand {
-  int band;                // 1..5
-  int16_t highestTiredDie; // tired when the decision die is 0 .. this
-  int rowTop;              // top of the chart row to mark, in pixels
+  int band;                 // 1..5
+  int16_t highestTiredDie;  // tired when the decision die is 0 .. this
+  int rowTop;               // top of the chart row to mark, in pixels
 };
 
 // The band of an endurance; none above 0 (no chart).
@@ -25,8 +25,6 @@ std::optional<FatigueBand> FatigueBandFor(float endurance);
 // in PitcherFatigued. Outside quick play the chart is shown with the band
 // marked.
 void CheckPitcherFatigue(Game& g);
-void CheckHomePitcherFatigue(Game& g);
-void CheckVisitorPitcherFatigue(Game& g);
 
 // Chart 29 (the starter's fatigue adjustment) outside quick play, for an
 // argument of 0 or 1; any other argument shows nothing.

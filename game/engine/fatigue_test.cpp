@@ -17,9 +17,9 @@ TEST_F(Fatigue, BandsDecideByTheDecisionDie) {
     int rowTop;  // the marked band row, or 0 when no chart
   };
   const Case cases[] = {
-      {0.5f, 0, false, 0},   {0.0f, 0, true, 67},    {0.0f, 1, false, 67},  {-1.0f, 0, true, 67},
-      {-1.0f, 1, false, 67}, {-1.01f, 2, true, 85},  {-1.01f, 3, false, 85}, {-2.0f, 2, true, 85},
-      {-2.5f, 4, true, 101}, {-2.5f, 5, false, 101}, {-4.0f, 7, true, 117}, {-4.0f, 8, false, 117},
+      {0.5f, 0, false, 0},    {0.0f, 0, true, 67},    {0.0f, 1, false, 67},   {-1.0f, 0, true, 67},
+      {-1.0f, 1, false, 67},  {-1.01f, 2, true, 85},  {-1.01f, 3, false, 85}, {-2.0f, 2, true, 85},
+      {-2.5f, 4, true, 101},  {-2.5f, 5, false, 101}, {-4.0f, 7, true, 117},  {-4.0f, 8, false, 117},
       {-4.01f, 9, true, 134},
   };
   for (const bool quickPlay : {false, true}) {

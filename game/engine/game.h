@@ -8,13 +8,14 @@
 #include <filesystem>
 
 #include "common/card_files.h"
+#include "common/game_state.h"
+#include "common/random_source.h"
 #include "common/weather_record.h"
 #include "game/cards/ballpark_card.h"
 #include "game/cards/flip_cards.h"
-#include "common/game_state.h"
-#include "common/random_source.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/game_screen.h"
+#include "game/engine/stat_recorders.h"
+#include "game/engine/timings.h"
 
 namespace tvr {
 
@@ -73,6 +74,10 @@ struct PerPlayValues {
   int16_t BackToBackCount = 0;
   // -1 once the gap chart of a double to center has been shown.
   int16_t GapChartUsed = 0;
+  // The first letter of the result a ballpark-card die split picked for the
+  // range check of this play (the second result's when the die lies in
+  // neither range).
+  std::string ParkSplitLetter;
 
   // ---- Ground balls and double plays.
   // -1 when the middle infielder takes the ball to second himself (the
@@ -157,9 +162,13 @@ struct Game {
 
   // Values of the current play; EndPlateAppearance resets them all.
   PerPlayValues play;
+
+  // Plays in this game where a range check changed what the cards made (an
+  // out that fell in, a hit that was run down); read by the soak tests.
+  int RangePlaysMade = 0;
 };
 
 // Quick play: no display, charts, sounds or waits.
-inline bool IsQuickPlay(const Game& g) { return g.state.AnnouncerSpeed == 1; }
+inline bool IsQuickPlay(const Game& g) { return g.state.AnnouncerSpeed == kQuickPlaySpeed; }
 
 }  // namespace tvr

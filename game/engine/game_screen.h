@@ -7,6 +7,9 @@
 // The logic keeps its own quick-play checks and calls the screen only where
 // a game on the screen would show or wait; an implementation need not know
 // whether the game is in quick play.
+//
+// Every call is pure: a screen says what it does with each, so a window
+// that a screen lacks is a compile error, not a silent no-op.
 
 #include <array>
 #include <cstdint>
@@ -124,112 +127,101 @@ class GameScreen {
   // prompt at once.
   virtual void WaitForEnter(bool manualChartsOn) = 0;
 
-  // ---- Charts and the quick-play windows (added for the fatigue charts and
-  // the end of a quick-played stretch; a no-op by default so that test
-  // screens need not override them).
+  // ---- Charts and the quick-play windows.
   // Shows chart `chartNumber` of the chart table in the Charts window.
-  virtual void ShowChart(int16_t chartNumber) {}
+  virtual void ShowChart(int16_t chartNumber) = 0;
   // Inverts a rectangle of the shown chart's picture (pixels) to mark a row.
-  virtual void InvertChartRectangle(int left, int top, int width, int height) {}
+  virtual void InvertChartRectangle(int left, int top, int width, int height) = 0;
   // Unloads the Charts window.
-  virtual void CloseChart() {}
+  virtual void CloseChart() = 0;
   // Closes the Quick Play Linescore window and releases the substitution menu.
-  virtual void CloseQuickPlayWindows() {}
+  virtual void CloseQuickPlayWindows() = 0;
 
-  // ---- The plate-appearance loop (main window). Defaults do nothing, so a
-  // headless game and test screens need not override them.
+  // ---- The plate-appearance loop (main window).
   // Waits until a control of the panel delivers a decision. Where no person
   // can answer, the computer manager's plain choice is taken: pitch, hit away.
-  virtual DecisionInput WaitForDecisionClick(DecisionPanel panel) {
-    return DecisionInput{panel == DecisionPanel::Defense ? "D" : "H"};
-  }
-  virtual void SetDecisionButtons(const DecisionButtons& buttons) {}
+  virtual DecisionInput WaitForDecisionClick(DecisionPanel panel) = 0;
+  virtual void SetDecisionButtons(const DecisionButtons& buttons) = 0;
   // The DEFS or OFFS caption; an empty text clears it.
-  virtual void ShowDecisionCaption(DecisionPanel panel, std::string_view text) {}
+  virtual void ShowDecisionCaption(DecisionPanel panel, std::string_view text) = 0;
   // A pause of the announcer or chart speed; returns early only when the
   // program is being closed.
-  virtual void Pause(int32_t milliseconds) {}
+  virtual void Pause(int32_t milliseconds) = 0;
   // The covering frames over the player cards.
-  virtual void SetCardCoversVisible(bool visible) {}
-  virtual void ShowDefensePanel() {}
-  virtual void ShowScoreboard() {}
-  virtual void RefreshGameScreen() {}
-  virtual void RefreshQuickPlayLinescore() {}
+  virtual void SetCardCoversVisible(bool visible) = 0;
+  virtual void ShowDefensePanel() = 0;
+  virtual void ShowScoreboard() = 0;
+  virtual void RefreshGameScreen() = 0;
+  virtual void RefreshQuickPlayLinescore() = 0;
   // Empties the play-by-play box's rolling text and the log of the last play
   // (the box keeps what it shows).
-  virtual void ClearAnnouncerLog() {}
+  virtual void ClearAnnouncerLog() = 0;
   // Empties what the play-by-play box shows; the log of the last play stays
   // for the "Last Play" button.
-  virtual void EmptyAnnouncerBox() {}
-  virtual void ClearPitcherSheetHighlight() {}
+  virtual void EmptyAnnouncerBox() = 0;
+  virtual void ClearPitcherSheetHighlight() = 0;
   // A message box with an OK button.
-  virtual void ShowMessage(std::string_view text, std::string_view title) {}
+  virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
   // The backdrop and the main window, shown for a game on the screen.
-  virtual void ShowMainWindow() {}
+  virtual void ShowMainWindow() = 0;
   // The Settings/Exit window, modal. Returns when it closes.
-  virtual void ShowSettingsExitWindow() {}
+  virtual void ShowSettingsExitWindow() = 0;
   // The Hitter Substitution window for a side (0 visitors, 1 home), modal,
   // to put a starting lineup right; false when no person can (headless).
-  virtual bool ShowHitterSubstitutionWindow(int16_t side) { return false; }
+  virtual bool ShowHitterSubstitutionWindow(int16_t side) = 0;
   // The substitution menu window, modal.
-  virtual void ShowSubstitutionMenu() {}
+  virtual void ShowSubstitutionMenu() = 0;
   // The user asked to close GAME; the loop stops at the next decision point.
-  virtual bool CloseRequested() const { return false; }
+  virtual bool CloseRequested() const = 0;
 
   // ---- Cards and flip card of the plate appearance (card-result routing).
-  // Defaults do nothing.
   // Moves the current cell of a card grid to this row and column (a
   // coordinate left out stays as it is) and paints it yellow, or white to
   // clear it. The pitcher grid remembers the cell for
   // ClearPitcherSheetHighlight.
   virtual void PaintCardSheetCell(CardSheet sheet, std::optional<int> row, std::optional<int> column,
-                                  bool highlight) {}
+                                  bool highlight) = 0;
   // HitterSheet and PitcherSheet visible or hidden.
-  virtual void SetCardSheetsVisible(bool visible) {}
+  virtual void SetCardSheetsVisible(bool visible) = 0;
   // frmPlayerCardPrompt ("Press Enter to show Player Cards") loaded or
   // unloaded.
-  virtual void ShowPlayerCardPrompt(bool visible) {}
+  virtual void ShowPlayerCardPrompt(bool visible) = 0;
   // Yellow background for a label of the hitting flip card, by control name
   // and index: "P1" .. "P4" (items 1..8 the cells), "SBA_R1", "SBA_SP_R1",
   // "SBA_SP_R2" (items 0..2), "PDie" (item 0 the number or face, 10 the face).
-  virtual void HighlightFlipCardLabel(std::string_view control, int index) {}
-  // frmInfieldIn ("Bring Infield In?"), modal; true for "Yes".
-  virtual bool AskBringInfieldIn() { return false; }
+  virtual void HighlightFlipCardLabel(std::string_view control, int index) = 0;
+  // frmInfieldIn ("Bring Infield In?"), modal; true for "Yes". Where no
+  // person can answer, "No".
+  virtual bool AskBringInfieldIn() = 0;
 
-  // ---- Lineups and the end of the game. Defaults open nothing: a window
-  // that has no person to answer it reports false instead of waiting.
+  // ---- Lineups and the end of the game. A window that has no person to
+  // answer it reports false instead of waiting.
   enum class MessageIcon { None, Information, Exclamation };
   // A message box with an OK button and an icon.
-  virtual void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) {
-    ShowMessage(text, title);
-  }
+  virtual void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) = 0;
   // The Pitcher Substitution window for a side (0 visitors, 1 home), modal,
   // to name a starter the stored lineup left open; false when no person can.
-  virtual bool ShowPitcherSubstitutionWindow(int16_t side) { return false; }
+  virtual bool ShowPitcherSubstitutionWindow(int16_t side) = 0;
   // The closing line's look: the play-by-play box in the winner's colours,
   // its text centred at 12 points and typed out character by character.
-  virtual void StartEndOfGameDisplay(std::string_view winnerTeamName) {}
+  virtual void StartEndOfGameDisplay(std::string_view winnerTeamName) = 0;
   // The Settings/Exit window after a finished game: the lineup items,
   // "Continue Current Game" and "Defense" disabled, "Stat Program" enabled.
   // Modal; returns when it closes.
-  virtual void ShowSettingsExitWindowAfterGame() { ShowSettingsExitWindow(); }
+  virtual void ShowSettingsExitWindowAfterGame() = 0;
 
   // ---- Manager questions and the Computer Manager window. Where no person
   // can answer, the computer manager's letter stands. The caller keeps the
   // answer in DecisionLetter.
   // A Yes/No question of its window, modal: "Y" or "N".
   virtual std::string AskManagerQuestion(ManagerQuestion window, std::string_view question,
-                                         std::string_view computerLetter) {
-    return std::string(computerLetter);
-  }
+                                         std::string_view computerLetter) = 0;
   // The double-steal window (frmTVR22), modal: "2" or "3".
-  virtual std::string AskDoubleStealBase(std::string_view question, std::string_view computerLetter) {
-    return std::string(computerLetter);
-  }
+  virtual std::string AskDoubleStealBase(std::string_view question, std::string_view computerLetter) = 0;
   // Shows the Computer Manager window without waiting; the caller then waits
   // (WaitForEnter with manual charts on, else the chart pause) and closes it.
-  virtual void ShowComputerManagerWindow(const ComputerManagerContents& contents) {}
-  virtual void CloseComputerManagerWindow() {}
+  virtual void ShowComputerManagerWindow(const ComputerManagerContents& contents) = 0;
+  virtual void CloseComputerManagerWindow() = 0;
 };
 
 }  // namespace tvr

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/player_files.h"
 #include "game/engine/stat_recorders.h"
 
@@ -34,18 +35,14 @@ struct PitchingSide {
   const std::string& runnersTeam;
 };
 
-PitchingSide VisitingPitchers(GameState& s) {
-  return {s.VisitorPitchersUsedCount, s.VisitorPitchersUsed, s.VisitorPitchingChanged, s.VisitorPitcherEntryInning,
-          s.BattersFacedByVisitorPitchers, s.RunsAgainstVisitorPitchers, s.RunsAgainstVisitorPitchersCount,
-          s.VisitorTeamName, s.HomeInheritedRunnerNames, s.HomeInheritedRunnerRuns, s.HomeErrorRunners,
-          s.HomeTeamName};
-}
-
-PitchingSide HomePitchers(GameState& s) {
-  return {s.HomePitchersUsedCount, s.HomePitchersUsed, s.HomePitchingChanged, s.HomePitcherEntryInning,
-          s.BattersFacedByHomePitchers, s.RunsAgainstHomePitchers, s.RunsAgainstHomePitchersCount,
-          s.HomeTeamName, s.VisitorInheritedRunnerNames, s.VisitorInheritedRunnerRuns, s.VisitorErrorRunners,
-          s.VisitorTeamName};
+PitchingSide PitchersOf(GameState& s, Side side) {
+  const Side batters = OtherSide(side);
+  return {Of(s, side, sides::PitchersUsedCount),        Of(s, side, sides::PitchersUsed),
+          Of(s, side, sides::PitchingChanged),          Of(s, side, sides::PitcherEntryInning),
+          Of(s, side, sides::BattersFacedByPitchers),   Of(s, side, sides::RunsAgainstPitchers),
+          Of(s, side, sides::RunsAgainstPitchersCount), Of(s, side, sides::TeamName),
+          Of(s, batters, sides::InheritedRunnerNames),  Of(s, batters, sides::InheritedRunnerRuns),
+          Of(s, batters, sides::ErrorRunners),          Of(s, batters, sides::TeamName)};
 }
 
 // An empty base: no file stands behind it, and its runs never change.
@@ -93,7 +90,7 @@ int TakeLatestEntry(std::array<std::array<std::string, Columns>, 13>& table, int
   return 0;
 }
 
-void ReassignInheritedRun(Game& g, const PitchingSide& side, std::string_view runnerName, int16_t scoredOnError) {
+void MoveRun(Game& g, const PitchingSide& side, std::string_view runnerName, int16_t scoredOnError) {
   const std::string runner = TrimBlanks(runnerName);
   if (runner.empty()) return;
   const bool earned = IsEarned(g.state, runner, scoredOnError);
@@ -106,7 +103,8 @@ void ReassignInheritedRun(Game& g, const PitchingSide& side, std::string_view ru
   }
 }
 
-void CheckSide(Game& g, const PitchingSide& side, bool visitingPitchers) {
+void CheckSide(Game& g, Side pitchers) {
+  const PitchingSide side = PitchersOf(g.state, pitchers);
   if (side.pitchersUsedCount < 2 || side.pitchingChanged == 0) return;
   for (int base : {kInheritedFirst, kInheritedSecond, kInheritedThird}) {
     const std::string name = side.runnerNames[base];
@@ -115,13 +113,7 @@ void CheckSide(Game& g, const PitchingSide& side, bool visitingPitchers) {
     const std::string trimmed = TrimBlanks(name);
     const bool onError = std::any_of(side.errorRunners.begin(), side.errorRunners.end(),
                                      [&](const std::string& e) { return TrimBlanks(e) == trimmed; });
-    if (runs != side.runnerRuns[base]) {
-      if (visitingPitchers) {
-        ReassignInheritedRunVisitor(g, name, onError ? -1 : 0);
-      } else {
-        ReassignInheritedRunHome(g, name, onError ? -1 : 0);
-      }
-    }
+    if (runs != side.runnerRuns[base]) ReassignInheritedRun(g, pitchers, name, onError ? -1 : 0);
     side.runnerRuns[base] = runs;
   }
   // Armed until the first check after the half-inning of the change.
@@ -140,10 +132,9 @@ void EmptyHalfInningTables(const PitchingSide& side) {
 
 void StoreInheritedRunners(Game& g) {
   GameState& s = g.state;
-  const bool visitorsBat = s.VisitorBatting != 0;
-  auto& names = visitorsBat ? s.VisitorInheritedRunnerNames : s.HomeInheritedRunnerNames;
-  auto& runs = visitorsBat ? s.VisitorInheritedRunnerRuns : s.HomeInheritedRunnerRuns;
-  const std::string& team = visitorsBat ? s.VisitorTeamName : s.HomeTeamName;
+  auto& names = Batting(s, sides::InheritedRunnerNames);
+  auto& runs = Batting(s, sides::InheritedRunnerRuns);
+  const std::string& team = Batting(s, sides::TeamName);
   const std::array<const std::string*, 3> onBase = {&s.RunnerNameFirst, &s.RunnerNameSecond, &s.RunnerNameThird};
   for (int base : {kInheritedFirst, kInheritedSecond, kInheritedThird}) {
     const std::string& runner = *onBase[base];
@@ -158,23 +149,19 @@ void CheckInheritedRunnerRuns(Game& g) {
   // sides those of the side that has just come to bat.
   const bool start = s.HalfInningStart == 1;
   if ((s.VisitorBatting == 0 && s.HalfInningStart == 0) || (s.VisitorBatting == 1 && start)) {
-    CheckSide(g, VisitingPitchers(s), true);
+    CheckSide(g, Side::Visitors);
   } else if ((s.HomeBatting == 0 && s.HalfInningStart == 0) || (s.HomeBatting == 1 && start)) {
-    CheckSide(g, HomePitchers(s), false);
+    CheckSide(g, Side::Home);
   }
   // The tables hold one half-inning: they are emptied after every one, also
   // for a side that was not checked, so that they never run full.
-  if (start) EmptyHalfInningTables(s.VisitorBatting == 1 ? VisitingPitchers(s) : HomePitchers(s));
+  if (start) EmptyHalfInningTables(PitchersOf(s, BattingSide(s)));
   s.VisitorErrorRunners.fill({});
   s.HomeErrorRunners.fill({});
 }
 
-void ReassignInheritedRunHome(Game& g, std::string_view runner, int16_t scoredOnError) {
-  ReassignInheritedRun(g, HomePitchers(g.state), runner, scoredOnError);
-}
-
-void ReassignInheritedRunVisitor(Game& g, std::string_view runner, int16_t scoredOnError) {
-  ReassignInheritedRun(g, VisitingPitchers(g.state), runner, scoredOnError);
+void ReassignInheritedRun(Game& g, Side pitchers, std::string_view runner, int16_t scoredOnError) {
+  MoveRun(g, PitchersOf(g.state, pitchers), runner, scoredOnError);
 }
 
 }  // namespace tvr

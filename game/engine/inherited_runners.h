@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/game_side.h"
 #include "game/engine/game.h"
 
 namespace tvr {
@@ -25,10 +26,9 @@ void StoreInheritedRunners(Game& g);
 // empties the tables of the half-inning that ended.
 void CheckInheritedRunnerRuns(Game& g);
 
-// Moves one run of this runner among the home (visiting) pitchers: to the
-// latest pitcher who faced him, from the latest pitcher it was charged to.
+// Moves one run of this runner among one side's pitchers: to the latest
+// pitcher who faced him, from the latest pitcher it was charged to.
 // `scoredOnError` not 0: the run is unearned.
-void ReassignInheritedRunHome(Game& g, std::string_view runner, int16_t scoredOnError);
-void ReassignInheritedRunVisitor(Game& g, std::string_view runner, int16_t scoredOnError);
+void ReassignInheritedRun(Game& g, Side pitchers, std::string_view runner, int16_t scoredOnError);
 
 }  // namespace tvr

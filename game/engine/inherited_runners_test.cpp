@@ -89,8 +89,8 @@ TEST_F(InheritedRunners, RunsOfRunnersLeftByTheStarterGoBackToHim) {
 TEST_F(InheritedRunners, EarnedAndUnearnedMoves) {
   struct Case {
     const char* what;
-    bool onError;        // scored on an error in this play
-    bool reachedOnError; // in UnearnedRunners
+    bool onError;         // scored on an error in this play
+    bool reachedOnError;  // in UnearnedRunners
   };
   const Case cases[] = {
       {"earned", false, false},

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/engine/stat_recorders.h"
 
 namespace tvr {
@@ -13,7 +14,7 @@ constexpr int16_t kRightSide = 82;  // "R"
 }  // namespace
 
 std::string FieldingPitcherThrows(const GameState& s) {
-  return ToUpperAscii(TrimBlanks(s.VisitorBatting == 1 ? s.HomePitcherThrows : s.VisitorPitcherThrows));
+  return ToUpperAscii(TrimBlanks(Fielding(s, sides::PitcherThrows)));
 }
 
 OpposingHand HandOf(std::string_view letter) { return letter == "L" ? OpposingHand::Left : OpposingHand::Right; }
@@ -24,25 +25,32 @@ void SetMatchupLetters(Game& g) {
   HitterCard batterCard;
   try {
     if (pitcherHand != "L" && pitcherHand != "R") return;
-    batterCard = ReadHitterCardFile(HitterCardPath(g.seasonFolder, BattingTeamName(g), HandOf(pitcherHand),
-                                                   BatterAtPlate(g)));
+    batterCard =
+        ReadHitterCardFile(HitterCardPath(g.seasonFolder, BattingTeamName(g), HandOf(pitcherHand), BatterAtPlate(g)));
   } catch (const DataFileError&) {
     return;
   } catch (const std::invalid_argument&) {
     return;
   }
   const std::string bats = ToUpperAscii(TrimBlanks(batterCard.Bats));
-  if (bats == "LEFT") s.BatterSideCode = kLeftSide;
-  else if (bats == "RIGHT") s.BatterSideCode = kRightSide;
-  else if (bats == "BOTH") s.BatterSideCode = pitcherHand == "R" ? kLeftSide : kRightSide;
+  if (bats == "LEFT")
+    s.BatterSideCode = kLeftSide;
+  else if (bats == "RIGHT")
+    s.BatterSideCode = kRightSide;
+  else if (bats == "BOTH")
+    s.BatterSideCode = pitcherHand == "R" ? kLeftSide : kRightSide;
   s.BatterGradeLetter = (s.LeagueSeasonCode == 1 || s.LeagueSeasonCode == 2) ? "C" : batterCard.GradeLetter;
 
   // The pitcher's card against the batter's side.
   OpposingHand batterSide;
-  if (bats == "LEFT") batterSide = OpposingHand::Left;
-  else if (bats == "RIGHT") batterSide = OpposingHand::Right;
-  else if (bats == "BOTH") batterSide = pitcherHand == "L" ? OpposingHand::Right : OpposingHand::Left;
-  else return;
+  if (bats == "LEFT")
+    batterSide = OpposingHand::Left;
+  else if (bats == "RIGHT")
+    batterSide = OpposingHand::Right;
+  else if (bats == "BOTH")
+    batterSide = pitcherHand == "L" ? OpposingHand::Right : OpposingHand::Left;
+  else
+    return;
   try {
     const PitcherCard pitcherCard =
         ReadPitcherCardFile(PitcherCardPath(g.seasonFolder, FieldingTeamName(g), batterSide, FieldingPitcher(g)));

@@ -4,10 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "common/game_side.h"
 #include "common/player_files.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/fatigue.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 
@@ -65,13 +66,7 @@ void RecordOut(Game& g) {
   if ((stop == 5.0f || stop == 6.0f || stop == 7.0f || stop == 8.0f) && stop == s.InningValue) EndQuickPlay(g);
   ApplyStarterEnduranceBonus(g);
 
-  if (s.VisitorBatting == 1) {
-    s.VisitorBatting = 0;
-    s.HomeBatting = 1;
-  } else {
-    s.HomeBatting = 0;
-    s.VisitorBatting = 1;
-  }
+  SetBattingSide(s, FieldingSide(s));
   s.HalfInningStart = 1;
   s.VisitorCmPinchRunnerUsed = 0;
   s.HomeCmPinchRunnerUsed = 0;
@@ -131,9 +126,9 @@ void UpdateLineScore(Game& g) {
   if (half < 0) return;
   const int inningsBefore = half / 2;  // whole innings before this half-inning
   if (inningsBefore >= kLineScoreInnings) return;
-  const bool bottomHalf = half % 2 == 1;
-  auto& line = bottomHalf ? s.HomeLineScore : s.VisitorLineScore;
-  const int16_t runs = s.TeamRuns[bottomHalf ? 1 : 0];
+  const Side side = half % 2 == 1 ? Side::Home : Side::Visitors;
+  auto& line = Of(s, side, sides::LineScore);
+  const int16_t runs = Runs(s, side);
   int sum = 0;
   for (int inning = 1; inning <= inningsBefore; ++inning) sum += line[inning];
   line[inningsBefore + 1] = static_cast<int16_t>(runs - sum);
@@ -142,24 +137,23 @@ void UpdateLineScore(Game& g) {
 void ApplyStarterEnduranceBonus(Game& g) {
   GameState& s = g.state;
   // The half-inning just ended: the fielding side's pitcher is checked.
-  const bool visitorsPitcher = s.HomeBatting == 1;
-  const int16_t pitchersUsed = visitorsPitcher ? s.VisitorPitchersUsedCount : s.HomePitchersUsedCount;
+  const Side side = FieldingSide(s);
+  const int16_t pitchersUsed = Of(s, side, sides::PitchersUsedCount);
   if (pitchersUsed != 1) return;
   const int code = s.LeagueSeasonCode;
   const StarterBonus rule = code >= 1 && code <= 22 ? kStarterBonusBySeason[code] : StarterBonus::None;
   if (rule == StarterBonus::None) return;
 
-  const std::string& team = visitorsPitcher ? s.VisitorTeamName : s.HomeTeamName;
-  const std::string& pitcher = visitorsPitcher ? s.VisitorPitcher : s.HomePitcher;
+  const std::string& team = Of(s, side, sides::TeamName);
+  const std::string& pitcher = Of(s, side, sides::Pitcher);
   s.CurrentBatterNameLength = FileStemLength(pitcher);
-  const PitchingRecord record =
-      ReadPitchingRecord(PlayerFileName(g.seasonFolder, team, pitcher, PlayerFile::Pitching));
+  const PitchingRecord record = ReadPitchingRecord(PlayerFileName(g.seasonFolder, team, pitcher, PlayerFile::Pitching));
   const float innings = RoundInningsPitched(record.GameInningsPitched);
   const int earnedRuns = record.GameEarnedRuns;
   const int onBase = record.GameSinglesAllowed + record.GameDoublesAllowed + record.GameTriplesAllowed +
                      record.GameHomeRunsAllowed + record.GameWalks;
 
-  float& endurance = visitorsPitcher ? s.VisitorPitcherEndurance : s.HomePitcherEndurance;
+  float& endurance = Of(s, side, sides::PitcherEndurance);
   if (rule == StarterBonus::FourthAndSeventhInning && innings == 4.0f && earnedRuns == 0 && onBase < 4) {
     ShowStarterFatigueChart(g, 0);
     endurance += kBonusEndurance;

@@ -1,7 +1,7 @@
 #include "game/engine/outs.h"
 
-#include "game/engine/stat_files_test_support.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_files_test_support.h"
 
 namespace tvr {
 namespace {

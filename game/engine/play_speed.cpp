@@ -9,7 +9,12 @@ namespace tvr {
 
 namespace {
 
-constexpr const char* kDefaultsTaken = "; the play-by-play speed is 500 and the chart speed 300.";
+std::string DefaultsTaken() {
+  return "; the play-by-play speed is " + std::to_string(kDefaultAnnouncerSpeed) + " and the chart speed " +
+         std::to_string(kDefaultChartSpeed) + ".";
+}
+
+std::string SpeedRange() { return std::to_string(kMinPlaySpeed) + " to " + std::to_string(kMaxPlaySpeed); }
 
 }  // namespace
 
@@ -39,8 +44,8 @@ PlaySpeedFile ReadPlaySpeedFile(const std::filesystem::path& dataRoot) {
 }
 
 std::string PlaySpeedOutOfRangeMessage(const std::filesystem::path& file, const char* which, int32_t milliseconds) {
-  return file.string() + ": the " + which + " speed " + std::to_string(milliseconds) +
-         " lies outside 100 to 5000 and is not taken.";
+  return file.string() + ": the " + which + " speed " + std::to_string(milliseconds) + " lies outside " + SpeedRange() +
+         " and is not taken.";
 }
 
 PlaySpeeds ReadPlaySpeed(const std::filesystem::path& dataRoot) {
@@ -48,16 +53,16 @@ PlaySpeeds ReadPlaySpeed(const std::filesystem::path& dataRoot) {
   PlaySpeeds defaults;
   switch (read.status) {
     case PlaySpeedFile::Status::Missing:
-      defaults.Problem = read.file.string() + " is missing" + kDefaultsTaken;
+      defaults.Problem = read.file.string() + " is missing" + DefaultsTaken();
       return defaults;
     case PlaySpeedFile::Status::Damaged:
-      defaults.Problem = read.Problem + kDefaultsTaken;
+      defaults.Problem = read.Problem + DefaultsTaken();
       return defaults;
     case PlaySpeedFile::Status::Read:
       break;
   }
   if (!IsPlaySpeedInRange(read.Announcer) || !IsPlaySpeedInRange(read.Chart)) {
-    defaults.Problem = read.file.string() + ": a speed lies outside 100 to 5000" + kDefaultsTaken;
+    defaults.Problem = read.file.string() + ": a speed lies outside " + SpeedRange() + DefaultsTaken();
     return defaults;
   }
   return PlaySpeeds{read.Announcer, read.Chart, ""};
@@ -67,7 +72,8 @@ void WritePlaySpeed(const std::filesystem::path& dataRoot, int32_t announcer, in
   // A speed the readers would refuse is never written: the file keeps the
   // last good pair.
   if (!IsPlaySpeedInRange(announcer) || !IsPlaySpeedInRange(chart))
-    throw std::invalid_argument("a play speed must lie between 100 and 5000 milliseconds");
+    throw std::invalid_argument("a play speed must lie between " + std::to_string(kMinPlaySpeed) + " and " +
+                                std::to_string(kMaxPlaySpeed) + " milliseconds");
   TextFormWriter w;
   w.Integer(announcer);
   w.Integer(chart);

@@ -6,17 +6,16 @@
 #include <filesystem>
 #include <string>
 
+#include "game/engine/timings.h"
+
 namespace tvr {
 
 struct PlaySpeeds {
-  int32_t Announcer = 500;
-  int32_t Chart = 300;
+  int32_t Announcer = kDefaultAnnouncerSpeed;
+  int32_t Chart = kDefaultChartSpeed;
   // Why the defaults were taken (empty when the file was read as it stands).
   std::string Problem;
 };
-
-inline constexpr int32_t kMinPlaySpeed = 100;
-inline constexpr int32_t kMaxPlaySpeed = 5000;
 
 inline bool IsPlaySpeedInRange(int32_t milliseconds) {
   return milliseconds >= kMinPlaySpeed && milliseconds <= kMaxPlaySpeed;

@@ -1,6 +1,7 @@
 #include "game/engine/runners.h"
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/engine/stat_recorders.h"
 
 namespace tvr {
@@ -24,7 +25,7 @@ void ScoreRun(Game& g, const std::string& runner, bool runBattedIn, int16_t unea
   s.CurrentBatterName = runner;
   AddRunScored(g);
   ChargeRunToPitcher(g, unearned);
-  s.TeamRuns[s.VisitorBatting == 1 ? 0 : 1] += 1;
+  Runs(s, BattingSide(s)) += 1;
 }
 
 }  // namespace tvr

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 
 namespace tvr {
 
@@ -42,11 +43,10 @@ void WriteScoreSheetCode(ScoreSheetCell& cell, std::string_view code, bool repla
 
 void RecordScoreSheetCode(Game& g, std::string_view code, int16_t replaceLast) {
   GameState& s = g.state;
-  const bool visitorsBat = s.VisitorBatting == 1;
-  const int cell = s.ScoreSheetInningBase + (visitorsBat ? s.VisitorBattingSlot : s.HomeBattingSlot);
+  const int cell = s.ScoreSheetInningBase + Batting(s, sides::BattingSlot);
   // The sheets hold 30 innings; a play past them is not noted.
   if (cell < 1 || cell > kScoreSheetCells) return;
-  ScoreSheetTable& sheet = visitorsBat ? s.VisitorScoreSheet : s.HomeScoreSheet;
+  ScoreSheetTable& sheet = Batting(s, sides::ScoreSheet);
   WriteScoreSheetCode(sheet[cell], code, replaceLast != 0);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 
 namespace tvr {
 
@@ -18,29 +19,29 @@ struct SeasonRules {
 
 // Rows by league-season code 1..22; row 0 is for any other code.
 constexpr SeasonRules kSeasonRules[23] = {
-    {true, false, false, false, true},   // any other code (designated hitter always)
-    {true, false, true, false, true},    // 1 1995 AL
-    {true, false, true, false, true},    // 2 1995 NL
-    {true, false, true, false, true},    // 3 1996 AL
-    {true, false, true, false, true},    // 4 1996 NL
-    {false, true, false, true, false},   // 5 1971 AL
-    {false, true, false, true, false},   // 6 1971 NL
-    {true, false, true, false, true},    // 7 2002 AL
-    {true, false, true, false, true},    // 8 2002 NL
-    {false, true, false, true, false},   // 9 1964 AL
-    {false, true, false, true, false},   // 10 1964 NL
-    {false, true, true, false, true},    // 11 1969 NL
-    {false, true, true, false, true},    // 12 1969 AL
-    {true, false, true, false, true},    // 13 2004 AL
-    {true, false, true, false, true},    // 14 2004 NL
-    {true, true, true, false, true},     // 15 1977 AL
-    {true, true, true, false, true},     // 16 1977 NL
-    {true, false, true, false, true},    // 17 1997 NL
-    {true, false, true, false, true},    // 18 1997 AL
-    {false, true, true, false, true},    // 19 1962 NL
-    {false, true, true, false, true},    // 20 1962 AL
-    {false, true, true, false, true},    // 21 1956 NL
-    {false, true, true, false, true},    // 22 1956 AL
+    {true, false, false, false, true},  // any other code (designated hitter always)
+    {true, false, true, false, true},   // 1 1995 AL
+    {true, false, true, false, true},   // 2 1995 NL
+    {true, false, true, false, true},   // 3 1996 AL
+    {true, false, true, false, true},   // 4 1996 NL
+    {false, true, false, true, false},  // 5 1971 AL
+    {false, true, false, true, false},  // 6 1971 NL
+    {true, false, true, false, true},   // 7 2002 AL
+    {true, false, true, false, true},   // 8 2002 NL
+    {false, true, false, true, false},  // 9 1964 AL
+    {false, true, false, true, false},  // 10 1964 NL
+    {false, true, true, false, true},   // 11 1969 NL
+    {false, true, true, false, true},   // 12 1969 AL
+    {true, false, true, false, true},   // 13 2004 AL
+    {true, false, true, false, true},   // 14 2004 NL
+    {true, true, true, false, true},    // 15 1977 AL
+    {true, true, true, false, true},    // 16 1977 NL
+    {true, false, true, false, true},   // 17 1997 NL
+    {true, false, true, false, true},   // 18 1997 AL
+    {false, true, true, false, true},   // 19 1962 NL
+    {false, true, true, false, true},   // 20 1962 AL
+    {false, true, true, false, true},   // 21 1956 NL
+    {false, true, true, false, true},   // 22 1956 AL
 };
 
 const SeasonRules& RulesOf(int code) { return kSeasonRules[code >= 1 && code <= 22 ? code : 0]; }
@@ -61,9 +62,8 @@ const std::string* FieldingPitcher(const GameState& s) {
 
 // The fielding side's lineup name at a position; slots 1..9 only.
 const std::string* FieldingLineupNameAt(const GameState& s, int16_t position) {
-  const bool homeFields = s.VisitorBatting == 1;
-  const auto& positions = homeFields ? s.HomePositions : s.VisitorPositions;
-  const auto& lineup = homeFields ? s.HomeLineup : s.VisitorLineup;
+  const auto& positions = Fielding(s, sides::Positions);
+  const auto& lineup = Fielding(s, sides::Lineup);
   for (int slot = 1; slot <= 9; ++slot)
     if (positions[slot] == position) return &lineup[slot];
   return nullptr;
@@ -96,7 +96,10 @@ float RoundInningsPitched(float inningsPitched) {
     float low, high, added;
   };
   static constexpr Band kBands[] = {
-      {0.0f, 0.1f, 0.0f}, {0.2f, 0.4f, 0.33f}, {0.5f, 0.7f, 0.67f}, {0.9f, 1.0f, 1.0f},
+      {0.0f, 0.1f, 0.0f},
+      {0.2f, 0.4f, 0.33f},
+      {0.5f, 0.7f, 0.67f},
+      {0.9f, 1.0f, 1.0f},
   };
   float added = 0.0f;
   for (const auto& band : kBands)
@@ -107,15 +110,15 @@ float RoundInningsPitched(float inningsPitched) {
 void LoadFielderName(Game& g) {
   GameState& s = g.state;
   const int16_t position = s.FielderPosition[0];
-  const std::string* name = IsDesignatedHitterInUse(g) && position == 1 ? FieldingPitcher(s)
-                                                                         : FieldingLineupNameAt(s, position);
+  const std::string* name =
+      IsDesignatedHitterInUse(g) && position == 1 ? FieldingPitcher(s) : FieldingLineupNameAt(s, position);
   s.FielderName = name ? ShownName(*name) : std::string();
 }
 
 std::string GetFielderNameAt(const Game& g, int16_t position) {
   const GameState& s = g.state;
-  const std::string* name = IsDesignatedHitterInUse(g) && position == 1 ? FieldingPitcher(s)
-                                                                         : FieldingLineupNameAt(s, position);
+  const std::string* name =
+      IsDesignatedHitterInUse(g) && position == 1 ? FieldingPitcher(s) : FieldingLineupNameAt(s, position);
   return name ? *name : std::string();
 }
 
@@ -123,13 +126,9 @@ std::string GetBatterPositionAbbrev(const Game& g, int16_t battingSlot) {
   static constexpr const char* kAbbrevs[] = {"", "P  ", "C  ", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
   const GameState& s = g.state;
   if (battingSlot < 1 || battingSlot > 9) return "";
-  int16_t code;
-  if (s.VisitorBatting == 1)
-    code = s.VisitorPositions[battingSlot];
-  else if (s.VisitorBatting == 0)
-    code = s.HomePositions[battingSlot];
-  else
-    return "";
+  // A flag neither side's shows no position.
+  if (s.VisitorBatting != 0 && s.VisitorBatting != 1) return "";
+  const int16_t code = Batting(s, sides::Positions)[battingSlot];
   return code >= 1 && code <= 10 ? kAbbrevs[code] : "";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/game_side.h"
 #include "game/engine/headless_screen.h"
 
 namespace tvr {
@@ -13,9 +14,9 @@ TEST(SeasonRules, RoundInningsPitchedBands) {
     float rounded;
   };
   const Case cases[] = {
-      {0.0f, 0.0f},   {0.333f, 0.33f}, {0.666f, 0.67f}, {0.999f, 1.0f}, {8.991f, 9.0f}, {6.15f, 6.0f},
-      {5.8f, 5.0f},   {4.05f, 4.0f},   {3.0f, 3.0f},    {2.5f, 2.67f},  {0.1f, 0.0f},   {0.2f, 0.33f},
-      {0.45f, 0.0f},  {0.85f, 0.0f},   {12.333f, 12.33f},
+      {0.0f, 0.0f},  {0.333f, 0.33f}, {0.666f, 0.67f}, {0.999f, 1.0f}, {8.991f, 9.0f},
+      {6.15f, 6.0f}, {5.8f, 5.0f},    {4.05f, 4.0f},   {3.0f, 3.0f},   {2.5f, 2.67f},
+      {0.1f, 0.0f},  {0.2f, 0.33f},   {0.45f, 0.0f},   {0.85f, 0.0f},  {12.333f, 12.33f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(RoundInningsPitched(c.innings), c.rounded) << c.innings;
   // Outs added one at a time, as the recorders add them.
@@ -35,12 +36,12 @@ TEST(SeasonRules, SeasonPredicatesByCode) {
     bool not64Or71ForSteals;
   };
   const Case cases[] = {
-      {1, true, false, false, true, false, true},   {5, false, false, true, false, true, false},
-      {6, false, false, true, false, true, false},  {9, false, false, true, false, true, false},
-      {11, false, false, true, true, false, true},  {13, true, false, false, true, false, true},
-      {15, true, false, true, true, false, true},   {16, true, false, true, true, false, true},
-      {18, true, false, false, true, false, true},  {19, false, false, true, true, false, true},
-      {22, false, false, true, true, false, true},  {0, true, true, false, false, false, true},
+      {1, true, false, false, true, false, true},  {5, false, false, true, false, true, false},
+      {6, false, false, true, false, true, false}, {9, false, false, true, false, true, false},
+      {11, false, false, true, true, false, true}, {13, true, false, false, true, false, true},
+      {15, true, false, true, true, false, true},  {16, true, false, true, true, false, true},
+      {18, true, false, false, true, false, true}, {19, false, false, true, true, false, true},
+      {22, false, false, true, true, false, true}, {0, true, true, false, false, false, true},
       {23, true, true, false, false, false, true},
   };
   for (const auto& c : cases) {
@@ -58,10 +59,10 @@ class FielderNames : public ::testing::Test {
   FielderNames() : g(rng, rng, screen) {
     GameState& s = g.state;
     s.LeagueSeasonCode = 16;  // 1977 NL: the park decides the designated hitter
-    const char* visitors[] = {"", "VAALPHA", "VBBRAVO", "VCCHARLIE", "VDDELTA", "VEECHO",
-                              "VFFOX", "VGGOLF", "VHHOTEL", "VIINDIA"};
-    const char* home[] = {"", "  HAADAMS  ", "HBBAKER", "HCCLARK", "HDDAVIS", "HEEVANS",
-                          "HFFOSTER", "HGGRANT", "HHHAYES", "HIIRWIN"};
+    const char* visitors[] = {"",       "VAALPHA", "VBBRAVO", "VCCHARLIE", "VDDELTA",
+                              "VEECHO", "VFFOX",   "VGGOLF",  "VHHOTEL",   "VIINDIA"};
+    const char* home[] = {"",        "  HAADAMS  ", "HBBAKER", "HCCLARK", "HDDAVIS",
+                          "HEEVANS", "HFFOSTER",    "HGGRANT", "HHHAYES", "HIIRWIN"};
     const int16_t positions[] = {0, 8, 6, 3, 9, 10, 7, 5, 2, 4};
     const int16_t homePositions[] = {0, 4, 6, 8, 3, 7, 9, 5, 2, 1};
     for (int slot = 1; slot <= 9; ++slot) {
@@ -72,10 +73,6 @@ class FielderNames : public ::testing::Test {
     }
     s.HomePitcher = " HZREPLACE ";
     s.VisitorPitcher = "VZSTARTER";
-  }
-  void VisitorsBat(bool visitors) {
-    g.state.VisitorBatting = visitors ? 1 : 0;
-    g.state.HomeBatting = visitors ? 0 : 1;
   }
   std::string FielderAt(int16_t position) {
     g.state.FielderPosition[0] = position;
@@ -91,13 +88,13 @@ class FielderNames : public ::testing::Test {
 TEST_F(FielderNames, WithTheDesignatedHitterThePitcherIsTheCurrentPitcher) {
   g.state.HomeLeague = 0;
   ASSERT_TRUE(IsDesignatedHitterInUse(g));
-  VisitorsBat(true);
+  SetBattingSide(g.state, Side::Visitors);
   EXPECT_EQ(FielderAt(1), "REPLACE");
   EXPECT_EQ(GetFielderNameAt(g, 1), " HZREPLACE ");
   EXPECT_EQ(FielderAt(6), "BAKER");
   EXPECT_EQ(FielderAt(4), "ADAMS") << "trimmed before the prefix is dropped";
   EXPECT_EQ(GetFielderNameAt(g, 4), "  HAADAMS  ");
-  VisitorsBat(false);
+  SetBattingSide(g.state, Side::Home);
   EXPECT_EQ(FielderAt(1), "STARTER");
   EXPECT_EQ(FielderAt(6), "BRAVO");
   EXPECT_EQ(FielderAt(2), "HOTEL");
@@ -106,10 +103,10 @@ TEST_F(FielderNames, WithTheDesignatedHitterThePitcherIsTheCurrentPitcher) {
 TEST_F(FielderNames, WithoutTheDesignatedHitterThePitcherIsTheLineupsPitcher) {
   g.state.HomeLeague = 1;
   ASSERT_FALSE(IsDesignatedHitterInUse(g));
-  VisitorsBat(true);
+  SetBattingSide(g.state, Side::Visitors);
   EXPECT_EQ(FielderAt(1), "IRWIN") << "the lineup's pitcher, not the new one not yet in the lineup";
   EXPECT_EQ(GetFielderNameAt(g, 1), "HIIRWIN");
-  VisitorsBat(false);
+  SetBattingSide(g.state, Side::Home);
   // The visitors' lineup holds no pitcher (a designated hitter at slot 5).
   EXPECT_EQ(FielderAt(1), "");
   EXPECT_EQ(GetFielderNameAt(g, 1), "");
@@ -117,10 +114,10 @@ TEST_F(FielderNames, WithoutTheDesignatedHitterThePitcherIsTheLineupsPitcher) {
 }
 
 TEST_F(FielderNames, BatterPositionAbbreviations) {
-  VisitorsBat(true);
+  SetBattingSide(g.state, Side::Visitors);
   const char* expected[] = {"", "CF", "SS", "1B", "RF", "DH", "LF", "3B", "C  ", "2B"};
   for (int16_t slot = 1; slot <= 9; ++slot) EXPECT_EQ(GetBatterPositionAbbrev(g, slot), expected[slot]) << slot;
-  VisitorsBat(false);
+  SetBattingSide(g.state, Side::Home);
   EXPECT_EQ(GetBatterPositionAbbrev(g, 9), "P  ");
   g.state.HomePositions[9] = 0;
   EXPECT_EQ(GetBatterPositionAbbrev(g, 9), "");

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,11 +131,11 @@ inline TestHitter Hitter(std::string code, std::initializer_list<int16_t> positi
 // the designated hitter last, then the bench and the pitchers' batting
 // records.
 inline std::vector<TestHitter> DefaultHitters() {
-  return {Hitter("A.LEADOFF", {8}),  Hitter("B.SECOND", {4}),  Hitter("C.THIRD", {3}),
-          Hitter("D.CLEANUP", {7}),  Hitter("E.FIFTH", {9}),   Hitter("F.SHORT", {6}),
-          Hitter("G.CATCHER", {2}),  Hitter("H.HOTCORNER", {5}), Hitter("I.DESIG", {3, 7}),
-          Hitter("J.BENCHSS", {6, 4}), Hitter("K.UTILITY", {5, 6}), Hitter("L.BACKUPC", {2}),
-          Hitter("M.FOURTHOF", {7, 8, 9}), Hitter("P.ACE", {1}), Hitter("Q.DEUCE", {1})};
+  return {Hitter("A.LEADOFF", {8}),        Hitter("B.SECOND", {4}),     Hitter("C.THIRD", {3}),
+          Hitter("D.CLEANUP", {7}),        Hitter("E.FIFTH", {9}),      Hitter("F.SHORT", {6}),
+          Hitter("G.CATCHER", {2}),        Hitter("H.HOTCORNER", {5}),  Hitter("I.DESIG", {3, 7}),
+          Hitter("J.BENCHSS", {6, 4}),     Hitter("K.UTILITY", {5, 6}), Hitter("L.BACKUPC", {2}),
+          Hitter("M.FOURTHOF", {7, 8, 9}), Hitter("P.ACE", {1}),        Hitter("Q.DEUCE", {1})};
 }
 
 inline std::vector<TestPitcher> DefaultPitchers(const std::string& aceThrows) {
@@ -155,7 +155,7 @@ struct LineupLine {
 // Against right-handers: the regulars in roster order, the designated hitter
 // (0) last. Against left-handers the first two are swapped.
 inline std::vector<LineupLine> DefaultLineupVsRight() {
-  return {{"A.LEADOFF", 8}, {"B.SECOND", 4}, {"C.THIRD", 3}, {"D.CLEANUP", 7}, {"E.FIFTH", 9},
+  return {{"A.LEADOFF", 8}, {"B.SECOND", 4},  {"C.THIRD", 3},     {"D.CLEANUP", 7}, {"E.FIFTH", 9},
           {"F.SHORT", 6},   {"G.CATCHER", 2}, {"H.HOTCORNER", 5}, {"I.DESIG", 0}};
 }
 inline std::vector<LineupLine> DefaultLineupVsLeft() {
@@ -168,8 +168,8 @@ class LineupSeasonFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("tvr_lineups_") + std::to_string(::getpid()) + "_" + info->test_suite_name() +
-                       "_" + info->name();
+    std::string name =
+        std::string("tvr_lineups_") + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name();
     std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests
     root = fs::temp_directory_path() / name;
     fs::remove_all(root);

@@ -27,13 +27,13 @@ struct FixturePlayer {
 };
 
 // Batting order 1..9 with positions, then the relievers (pitchers only).
-inline const std::vector<FixturePlayer> kCubsLineup = {
-    {"DKKESSINGER", 6}, {"GBBECKERT", 4}, {"BWILLIAMS", 7}, {"RSSANTO", 5}, {"EBANKS", 3},
-    {"JHHICKMAN", 9},   {"RHUNDLEY", 2},  {"DYOUNG", 8},    {"FJENKINS", 1}};
+inline const std::vector<FixturePlayer> kCubsLineup = {{"DKKESSINGER", 6}, {"GBBECKERT", 4}, {"BWILLIAMS", 7},
+                                                       {"RSSANTO", 5},     {"EBANKS", 3},    {"JHHICKMAN", 9},
+                                                       {"RHUNDLEY", 2},    {"DYOUNG", 8},    {"FJENKINS", 1}};
 inline const std::vector<const char*> kCubsRelievers = {"PREGAN", "TABERNATHY"};
-inline const std::vector<FixturePlayer> kMetsLineup = {
-    {"TAGEE", 8},  {"BHARRELSON", 6}, {"CJONES", 7}, {"DCLENDENON", 3}, {"RSWOBODA", 9},
-    {"EKCHARLES", 5}, {"JGROTE", 2},  {"AWEIS", 4},  {"TSEAVER", 1}};
+inline const std::vector<FixturePlayer> kMetsLineup = {{"TAGEE", 8},      {"BHARRELSON", 6}, {"CJONES", 7},
+                                                       {"DCLENDENON", 3}, {"RSWOBODA", 9},   {"EKCHARLES", 5},
+                                                       {"JGROTE", 2},     {"AWEIS", 4},      {"TSEAVER", 1}};
 inline const std::vector<const char*> kMetsRelievers = {"TMCGRAW", "RTAYLOR"};
 
 // A screen that remembers the chart calls.

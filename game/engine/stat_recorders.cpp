@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/engine/game.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"
@@ -23,8 +24,6 @@ constexpr int kLineupSlots = 9;
 
 // Runners on base by base state 0..7.
 constexpr std::array<int16_t, 8> kRunnersOnBase = {0, 1, 1, 1, 2, 2, 2, 3};
-
-bool VisitorsBat(const GameState& s) { return s.VisitorBatting == 1; }
 
 void Note(Game& g, const fs::path& file, Record record, size_t offset, double before, double after) {
   for (StatUndoFlags::FieldChange& change : g.StatUndo.changes) {
@@ -74,9 +73,8 @@ void AddToTeam(Game& g, const std::string& team, TeamField field, int16_t delta)
 // The fielding side's lineup entry at a position, or empty.
 std::string FielderAtPosition(const Game& g, int16_t position) {
   const GameState& s = g.state;
-  const bool homeFields = VisitorsBat(s);
-  const auto& lineup = homeFields ? s.HomeLineup : s.VisitorLineup;
-  const auto& positions = homeFields ? s.HomePositions : s.VisitorPositions;
+  const auto& lineup = Fielding(s, sides::Lineup);
+  const auto& positions = Fielding(s, sides::Positions);
   for (int slot = 1; slot <= kLineupSlots; ++slot) {
     if (positions[slot] == position) return lineup[slot];
   }
@@ -107,23 +105,17 @@ StatUndoFlags::PassMark RestoredPassMark(const GameState& state) { return MarkOf
 
 std::string BatterAtPlate(const Game& g) {
   const GameState& s = g.state;
-  int slot = VisitorsBat(s) ? s.VisitorBattingSlot : s.HomeBattingSlot;
+  int slot = Batting(s, sides::BattingSlot);
   if (slot == 10) slot = 1;
   if (slot < 0 || slot > kLineupSlots) return {};
-  return VisitorsBat(s) ? s.VisitorLineup[slot] : s.HomeLineup[slot];
+  return Batting(s, sides::Lineup)[slot];
 }
 
-const std::string& BattingTeamName(const Game& g) {
-  return VisitorsBat(g.state) ? g.state.VisitorTeamName : g.state.HomeTeamName;
-}
+const std::string& BattingTeamName(const Game& g) { return Batting(g.state, sides::TeamName); }
 
-const std::string& FieldingTeamName(const Game& g) {
-  return VisitorsBat(g.state) ? g.state.HomeTeamName : g.state.VisitorTeamName;
-}
+const std::string& FieldingTeamName(const Game& g) { return Fielding(g.state, sides::TeamName); }
 
-const std::string& FieldingPitcher(const Game& g) {
-  return VisitorsBat(g.state) ? g.state.HomePitcher : g.state.VisitorPitcher;
-}
+const std::string& FieldingPitcher(const Game& g) { return Fielding(g.state, sides::Pitcher); }
 
 void MeasureBatterFileStem(Game& g) { g.state.CurrentBatterNameLength = FileStemLength(BatterAtPlate(g)); }
 
@@ -187,11 +179,10 @@ void AddRunScored(Game& g) { AddToRunner(g, g.state.CurrentBatterName, BattingFi
 void ChargeFieldingError(Game& g) {
   GameState& s = g.state;
   s.PlayErrorCharged = true;
-  const bool homeFields = s.VisitorBatting != 0;
   const int16_t position = s.FielderPosition[0];
   std::string fielder;
   if (IsDesignatedHitterInUse(g) && position == 1) {
-    fielder = homeFields ? s.HomePitcher : s.VisitorPitcher;
+    fielder = Fielding(s, sides::Pitcher);
   } else {
     fielder = FielderAtPosition(g, position);
   }
@@ -237,14 +228,13 @@ bool AddUnearnedRunner(GameState& s, std::string_view name) {
 
 void ChargeRunToPitcher(Game& g, int16_t unearned) {
   GameState& s = g.state;
-  const bool homePitchers = VisitorsBat(s);
   const std::string runner = TrimBlanks(s.CurrentBatterName);
 
   // The runs table of the half-inning, for the inherited-runner moves. A
   // run past the table's end is not entered.
-  int16_t& runCount = homePitchers ? s.RunsAgainstHomePitchersCount : s.RunsAgainstVisitorPitchersCount;
-  auto& runsTable = homePitchers ? s.RunsAgainstHomePitchers : s.RunsAgainstVisitorPitchers;
-  const int pitcherRow = homePitchers ? s.HomePitchersUsedCount : s.VisitorPitchersUsedCount;
+  int16_t& runCount = Fielding(s, sides::RunsAgainstPitchersCount);
+  auto& runsTable = Fielding(s, sides::RunsAgainstPitchers);
+  const int pitcherRow = Fielding(s, sides::PitchersUsedCount);
   if (runCount >= 0 && runCount < kRunsTableColumns) {
     ++runCount;
     if (pitcherRow >= 1 && pitcherRow <= kRunsTableRows) runsTable[pitcherRow][runCount] = runner;
@@ -270,10 +260,7 @@ void ChargeRunToPitcher(Game& g, int16_t unearned) {
 
 // -------------------------------------------------------------------- teams
 
-void AddTeamDoublePlay(Game& g) {
-  const GameState& s = g.state;
-  AddToTeam(g, s.VisitorBatting != 0 ? s.HomeTeamName : s.VisitorTeamName, TeamField::GameDoublePlays, 1);
-}
+void AddTeamDoublePlay(Game& g) { AddToTeam(g, FieldingTeamName(g), TeamField::GameDoublePlays, 1); }
 
 void AddLeftOnBase(Game& g) {
   UpdateBaseState(g);
@@ -290,7 +277,7 @@ void ScoreRunForcedByBasesLoaded(Game& g) {
   s.CurrentBatterName = s.RunnerNameThird;
   AddRunScored(g);
   ChargeRunToPitcher(g, 0);
-  s.TeamRuns[VisitorsBat(s) ? 0 : 1] += 1;
+  Runs(s, BattingSide(s)) += 1;
 }
 
 }  // namespace tvr

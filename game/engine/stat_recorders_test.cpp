@@ -39,15 +39,15 @@ TEST_F(StatRecorders, EachRecorderChangesOneGameFieldOfTheRightFile) {
       {"AddBatterWalk", AddBatterWalk, "CUBS", "BWILLIAMS", R::Batting, batting(BattingField::GameWalks), 1},
       {"AddBatterHitByPitch", AddBatterHitByPitch, "CUBS", "BWILLIAMS", R::Batting,
        batting(BattingField::GameHitByPitch), 1},
-      {"AddBatterStrikeout", AddBatterStrikeout, "CUBS", "BWILLIAMS", R::Batting,
-       batting(BattingField::GameStrikeouts), 1},
+      {"AddBatterStrikeout", AddBatterStrikeout, "CUBS", "BWILLIAMS", R::Batting, batting(BattingField::GameStrikeouts),
+       1},
       {"AddBatterRbi", AddBatterRbi, "CUBS", "BWILLIAMS", R::Batting, batting(BattingField::GameRunsBattedIn), 1},
       {"AddStolenBase", AddStolenBase, "CUBS", "RSSANTO", R::Batting, batting(BattingField::GameStolenBases), 1},
-      {"AddCaughtStealing", AddCaughtStealing, "CUBS", "RSSANTO", R::Batting,
-       batting(BattingField::GameCaughtStealing), 1},
+      {"AddCaughtStealing", AddCaughtStealing, "CUBS", "RSSANTO", R::Batting, batting(BattingField::GameCaughtStealing),
+       1},
       {"AddRunScored", AddRunScored, "CUBS", "EBANKS", R::Batting, batting(BattingField::GameRunsScored), 1},
-      {"ChargeFieldingError", ChargeFieldingError, "METS", "BHARRELSON", R::Batting,
-       batting(BattingField::GameErrors), 1},
+      {"ChargeFieldingError", ChargeFieldingError, "METS", "BHARRELSON", R::Batting, batting(BattingField::GameErrors),
+       1},
       {"ChargePassedBall", ChargePassedBall, "METS", "JGROTE", R::Batting, batting(BattingField::GamePassedBalls), 1},
       {"AddPitcherSingleAllowed", AddPitcherSingleAllowed, "METS", "TSEAVER", R::Pitching,
        pitching(PitchingField::GameSinglesAllowed), 1},
@@ -75,9 +75,9 @@ TEST_F(StatRecorders, EachRecorderChangesOneGameFieldOfTheRightFile) {
     s.CurrentBatterName = "EBANKS";
     s.FielderPosition[0] = 6;
     const auto before = Snapshot();
-    const fs::path file = c.kind == R::Team         ? TeamFilePath(c.team)
-                          : c.kind == R::Batting    ? BattingFile(c.team, c.player)
-                                                    : PitchingFile(c.team, c.player);
+    const fs::path file = c.kind == R::Team      ? TeamFilePath(c.team)
+                          : c.kind == R::Batting ? BattingFile(c.team, c.player)
+                                                 : PitchingFile(c.team, c.player);
     const RecordBytes old(before.at(file));
     c.record(g);
     const auto after = Snapshot();

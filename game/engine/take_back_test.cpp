@@ -1,10 +1,11 @@
 #include "game/engine/take_back.h"
 
+#include "common/game_side.h"
 #include "common/game_state_backup.h"
-#include "game/engine/stat_files_test_support.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/inherited_runners.h"
 #include "game/engine/outs.h"
+#include "game/engine/stat_files_test_support.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 namespace {
@@ -32,7 +33,7 @@ class TakeBack : public StatFilesFixture {
     CheckGameOver(g);
     UpdateLineScore(g);
     GameState& s = g.state;
-    int16_t& slot = s.VisitorBatting == 1 ? s.VisitorBattingSlot : s.HomeBattingSlot;
+    int16_t& slot = tvr::Batting(s, sides::BattingSlot);
     slot = static_cast<int16_t>(slot % 9 + 1);
     CheckInheritedRunnerRuns(g);
   }

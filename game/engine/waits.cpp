@@ -18,7 +18,6 @@ void WaitForEnter(Game& g) {
   g.screen.WaitForEnter(g.state.ManualChartsOn);
 }
 
-
 void ShowChart(Game& g, int16_t chartNumber) {
   g.state.ChartNumber = chartNumber;
   if (!IsQuickPlay(g)) g.screen.ShowChart(chartNumber);

@@ -1,9 +1,8 @@
 // Stand-ins for the error checks until the errors subsystem lands: every
 // check finds no error.
 
-#include "game/errors/error_checks.h"
-
 #include "game/announcer/fly_narration.h"
+#include "game/errors/error_checks.h"
 
 namespace tvr {
 

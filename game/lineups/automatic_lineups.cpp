@@ -6,6 +6,7 @@
 
 #include "common/card_files.h"
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/player_files.h"
 #include "common/text_form.h"
 #include "game/engine/season_rules.h"
@@ -29,7 +30,7 @@ std::optional<OpposingHand> HandOf(std::string_view throws) {
 }
 
 // The hand of the starter the side's batters face.
-std::string OpposingThrows(GameState& s, LineupSide side) { return SidePitcherThrows(s, OtherSide(side)); }
+std::string OpposingThrows(GameState& s, Side side) { return Of(s, OtherSide(side), sides::PitcherThrows); }
 
 int LineupSize(const Game& g) { return IsDesignatedHitterInUse(g) ? 9 : 8; }
 
@@ -98,8 +99,7 @@ HitterCard ReadCard(const Game& g, std::string_view team, OpposingHand hand, std
 // `LoadLineupSlotCard`: a lineup name may be one the roster does not know
 // (it stays in the lineup for the start-up check to show); it has no card
 // and rates 0. A card that is there but damaged is reported by name.
-std::optional<HitterCard> ReadSlotCard(const Game& g, std::string_view team, OpposingHand hand,
-                                       std::string_view name) {
+std::optional<HitterCard> ReadSlotCard(const Game& g, std::string_view team, OpposingHand hand, std::string_view name) {
   const std::string code = TrimBlanks(name);
   if (code.empty()) return std::nullopt;
   fs::path file;
@@ -120,8 +120,8 @@ bool PlaysPosition(const RosterRecord& record, int16_t position) {
   return false;
 }
 
-bool IsInLineup(GameState& s, LineupSide side, const std::string& code) {
-  const auto& lineup = SideLineup(s, side);
+bool IsInLineup(GameState& s, Side side, const std::string& code) {
+  const auto& lineup = Of(s, side, sides::Lineup);
   for (int slot = 1; slot <= 9; ++slot)
     if (TrimBlanks(lineup[slot]) == code) return true;
   return false;
@@ -135,11 +135,11 @@ struct AvailabilityCheck {
 
 // `ChooseLineupReplacement`: the best suitable bench player takes the slot;
 // nobody suitable leaves it as it is.
-void ChooseLineupReplacement(Game& g, LineupSide side, const std::vector<RosterRecord>& hitters, int slot,
+void ChooseLineupReplacement(Game& g, Side side, const std::vector<RosterRecord>& hitters, int slot,
                              AvailabilityCheck& check) {
   GameState& s = g.state;
-  const std::string team = TrimBlanks(SideTeam(s, side));
-  const int16_t position = SidePositions(s, side)[slot];
+  const std::string team = TrimBlanks(Of(s, side, sides::TeamName));
+  const int16_t position = Of(s, side, sides::Positions)[slot];
   const std::optional<OpposingHand> hand = HandOf(OpposingThrows(s, side));
 
   struct Candidate {
@@ -164,8 +164,7 @@ void ChooseLineupReplacement(Game& g, LineupSide side, const std::vector<RosterR
     // A designated hitter must be available too: a player who may not play
     // does not bat.
     const bool fits = record.BatterStatus == 0 && active &&
-                      (PlaysPosition(record, position) ||
-                       (position == kDesignatedHitter && record.Positions[1] != 0));
+                      (PlaysPosition(record, position) || (position == kDesignatedHitter && record.Positions[1] != 0));
     if (!fits) continue;
     std::optional<HitterCard> card = cardOf(code);
     if (!platoonAllows(card)) continue;
@@ -193,12 +192,12 @@ void ChooseLineupReplacement(Game& g, LineupSide side, const std::vector<RosterR
     for (size_t k = 0; k < candidates.size(); ++k) {
       const auto& card = candidates[k].card;
       if (!card) continue;
-      ratings[k + 1] = position == kDesignatedHitter ? AveragePlusSlugging(*card, *hand)
-                                                     : static_cast<float>(card->CardAtBats);
+      ratings[k + 1] =
+          position == kDesignatedHitter ? AveragePlusSlugging(*card, *hand) : static_cast<float>(card->CardAtBats);
     }
     chosen = static_cast<size_t>(BestIndex(ratings, {}) - 1);
   }
-  SideLineup(s, side)[slot] = candidates[chosen].code;
+  Of(s, side, sides::Lineup)[slot] = candidates[chosen].code;
   check.lineupChanged = true;
 }
 
@@ -212,14 +211,10 @@ struct ReorderStep {
 
 const std::vector<ReorderStep>& ReorderSteps() {
   static const std::vector<ReorderStep> kSteps = {
-      {3, true, Rating::AveragePlusSlugging, {}},
-      {4, true, Rating::Slugging, {3}},
-      {1, true, Rating::OnBasePlusSpeed, {3, 4}},
-      {5, false, Rating::Slugging, {3, 4, 1}},
-      {6, false, Rating::Slugging, {3, 4, 1, 5}},
-      {2, false, Rating::OnBasePlusGrade, {3, 4, 1, 5, 6}},
-      {7, false, Rating::Slugging, {3, 4, 1, 5, 6, 2}},
-      {8, false, Rating::Slugging, {3, 4, 1, 5, 6, 2, 7}},
+      {3, true, Rating::AveragePlusSlugging, {}},       {4, true, Rating::Slugging, {3}},
+      {1, true, Rating::OnBasePlusSpeed, {3, 4}},       {5, false, Rating::Slugging, {3, 4, 1}},
+      {6, false, Rating::Slugging, {3, 4, 1, 5}},       {2, false, Rating::OnBasePlusGrade, {3, 4, 1, 5, 6}},
+      {7, false, Rating::Slugging, {3, 4, 1, 5, 6, 2}}, {8, false, Rating::Slugging, {3, 4, 1, 5, 6, 2, 7}},
   };
   return kSteps;
 }
@@ -284,12 +279,12 @@ std::array<LineupFileLine, 10> ReadLineupFile(const fs::path& file) {
   return lines;
 }
 
-void LoadLineupFile(Game& g, LineupSide side) {
+void LoadLineupFile(Game& g, Side side) {
   GameState& s = g.state;
   const int size = LineupSize(g);
-  auto& lineup = SideLineup(s, side);
-  auto& positions = SidePositions(s, side);
-  const std::string team = TrimBlanks(SideTeam(s, side));
+  auto& lineup = Of(s, side, sides::Lineup);
+  auto& positions = Of(s, side, sides::Positions);
+  const std::string team = TrimBlanks(Of(s, side, sides::TeamName));
 
   std::array<LineupFileLine, 10> lines;
   fs::path file;
@@ -297,8 +292,8 @@ void LoadLineupFile(Game& g, LineupSide side) {
     file = LineupFilePath(g.seasonFolder, team, TrimBlanks(OpposingThrows(s, side)));
     lines = ReadLineupFile(file);
   } catch (const std::exception& e) {
-    const std::string problem = "The " + SideWords(side) + " lineup (" + team +
-                                ") cannot be read from its lineup file: " + e.what();
+    const std::string problem =
+        "The " + SideWords(side) + " lineup (" + team + ") cannot be read from its lineup file: " + e.what();
     if (IsQuickPlay(g)) throw LineupError(problem);
     for (int slot = 1; slot <= size; ++slot) {
       lineup[slot].clear();
@@ -329,13 +324,13 @@ void LoadLineupFile(Game& g, LineupSide side) {
   if (s.ResumeMarker != 0) CheckLineupAvailability(g, side);
 }
 
-void CheckLineupAvailability(Game& g, LineupSide side) {
+void CheckLineupAvailability(Game& g, Side side) {
   GameState& s = g.state;
   AvailabilityCheck check;
-  s.CurrentTeam = SideTeam(s, side);
+  s.CurrentTeam = Of(s, side, sides::TeamName);
   const int size = LineupSize(g);
-  auto& lineup = SideLineup(s, side);
-  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, SideTeam(s, side), TeamFile::Roster));
+  auto& lineup = Of(s, side, sides::Lineup);
+  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, Of(s, side, sides::TeamName), TeamFile::Roster));
 
   // Each slot is judged once, by its own player's record: a replacement is
   // not judged again, so an inactive player never comes back into the slot
@@ -359,11 +354,11 @@ void CheckLineupAvailability(Game& g, LineupSide side) {
   if (check.lineupChanged) ReorderAutomaticLineup(g, side);
 }
 
-void ReorderAutomaticLineup(Game& g, LineupSide side) {
+void ReorderAutomaticLineup(Game& g, Side side) {
   GameState& s = g.state;
   const int size = LineupSize(g);
-  auto& lineup = SideLineup(s, side);
-  const std::string team = TrimBlanks(SideTeam(s, side));
+  auto& lineup = Of(s, side, sides::Lineup);
+  const std::string team = TrimBlanks(Of(s, side, sides::TeamName));
   const std::optional<OpposingHand> hand = HandOf(OpposingThrows(s, side));
 
   // Slots 3, 4 and 1 are chosen again only when the check changed them.
@@ -382,10 +377,10 @@ void ReorderAutomaticLineup(Game& g, LineupSide side) {
   }
 }
 
-void SwapLineupSlots(Game& g, LineupSide side, int a, int b) {
+void SwapLineupSlots(Game& g, Side side, int a, int b) {
   GameState& s = g.state;
-  auto& lineup = SideLineup(s, side);
-  auto& positions = SidePositions(s, side);
+  auto& lineup = Of(s, side, sides::Lineup);
+  auto& positions = Of(s, side, sides::Positions);
   std::string movedName = lineup[a];
   movedName.resize(kLineupNameField, ' ');
   const int16_t movedPosition = positions[a];

@@ -45,21 +45,21 @@ std::array<LineupFileLine, 10> ReadLineupFile(const std::filesystem::path& file)
 // A file that cannot be read leaves the side's slots empty after a message
 // naming it, so that the lineup check asks for players; in quick play, where
 // nobody can be asked, it is a LineupError naming the side.
-void LoadLineupFile(Game& g, LineupSide side);
+void LoadLineupFile(Game& g, Side side);
 
 // `CheckLineupAvailability`: replaces every empty slot and every player of
 // batter status 1 or 2 or off the active roster; when anything was replaced,
 // ReorderAutomaticLineup. Sets CurrentTeam to the side's team.
-void CheckLineupAvailability(Game& g, LineupSide side);
+void CheckLineupAvailability(Game& g, Side side);
 
 // `ReorderAutomaticLineup`: slots 3, 4 and 1 (when their player is not the
 // file's) and then 5, 6, 2, 7 and 8 are filled in turn by the best remaining
 // hitter by the slot's rating.
-void ReorderAutomaticLineup(Game& g, LineupSide side);
+void ReorderAutomaticLineup(Game& g, Side side);
 
 // `SwapLineupSlots`: exchanges names and positions of two slots; the name
 // moved into slot b is held at 20 characters.
-void SwapLineupSlots(Game& g, LineupSide side, int a, int b);
+void SwapLineupSlots(Game& g, Side side, int a, int b);
 
 // The number a text rating stands for: ".285" is 0.285; a text that does
 // not start with a number is 0.

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "game/lineups/lineup_side.h"
+#include "common/game_side.h"
 #include "game/engine/season_test_support.h"
+#include "game/lineups/lineup_side.h"
 
 namespace tvr {
 namespace {
@@ -62,9 +63,12 @@ TEST_F(AutomaticLineupsTest, DamagedLineupFilesAreNamed) {
     std::string contents;
   };
   const Case cases[] = {
-      {"eight lines", std::string("\"A\",8\r\n") + "\"B\",4\r\n\"C\",3\r\n\"D\",7\r\n\"E\",9\r\n\"F\",6\r\n\"G\",2\r\n\"H\",5\r\n"},
-      {"a name without a position", "\"A\"\r\n\"B\",4\r\n\"C\",3\r\n\"D\",7\r\n\"E\",9\r\n\"F\",6\r\n\"G\",2\r\n\"H\",5\r\n\"I\",0\r\n"},
-      {"a position that is no number", "\"A\",LF\r\n\"B\",4\r\n\"C\",3\r\n\"D\",7\r\n\"E\",9\r\n\"F\",6\r\n\"G\",2\r\n\"H\",5\r\n\"I\",0\r\n"},
+      {"eight lines",
+       std::string("\"A\",8\r\n") + "\"B\",4\r\n\"C\",3\r\n\"D\",7\r\n\"E\",9\r\n\"F\",6\r\n\"G\",2\r\n\"H\",5\r\n"},
+      {"a name without a position",
+       "\"A\"\r\n\"B\",4\r\n\"C\",3\r\n\"D\",7\r\n\"E\",9\r\n\"F\",6\r\n\"G\",2\r\n\"H\",5\r\n\"I\",0\r\n"},
+      {"a position that is no number",
+       "\"A\",LF\r\n\"B\",4\r\n\"C\",3\r\n\"D\",7\r\n\"E\",9\r\n\"F\",6\r\n\"G\",2\r\n\"H\",5\r\n\"I\",0\r\n"},
   };
   for (const Case& c : cases) {
     std::ofstream(file, std::ios::binary) << c.contents;
@@ -83,7 +87,7 @@ TEST_F(AutomaticLineupsTest, ManualLineupWithDesignatedHitterTakesTheFileForTheS
   UseDesignatedHitter(true);
   for (const char* hand : {"L", "R"}) {
     FaceStarter(hand);
-    LoadLineupFile(g, LineupSide::Visitors);
+    LoadLineupFile(g, Side::Visitors);
     const auto& file = std::string(hand) == "L" ? DefaultLineupVsLeft() : DefaultLineupVsRight();
     for (int slot = 1; slot <= 9; ++slot) {
       EXPECT_EQ(g.state.VisitorLineup[slot], file[slot - 1].name) << hand << slot;
@@ -100,18 +104,25 @@ TEST_F(AutomaticLineupsTest, WithoutDesignatedHitterHisLineIsPassedOverOnEitherS
   g.state.HomePitcherThrows = "R";
   g.state.VisitorPitcherThrows = "R";
   for (int16_t dhCode : {0, 10}) {
-    for (LineupSide side : {LineupSide::Visitors, LineupSide::Home}) {
-      const std::string team = side == LineupSide::Visitors ? "BLUE JAYS" : "YANKEES";
+    for (Side side : {Side::Visitors, Side::Home}) {
+      const std::string team = side == Side::Visitors ? "BLUE JAYS" : "YANKEES";
       WriteLineupFile(team, "R",
-                      {{"A.LEADOFF", 8}, {"B.SECOND", 4}, {"I.DESIG", dhCode}, {"C.THIRD", 3}, {"D.CLEANUP", 7},
-                       {"E.FIFTH", 9}, {"F.SHORT", 6}, {"G.CATCHER", 2}, {"H.HOTCORNER", 5}});
-      auto& lineup = side == LineupSide::Visitors ? g.state.VisitorLineup : g.state.HomeLineup;
-      auto& positions = side == LineupSide::Visitors ? g.state.VisitorPositions : g.state.HomePositions;
+                      {{"A.LEADOFF", 8},
+                       {"B.SECOND", 4},
+                       {"I.DESIG", dhCode},
+                       {"C.THIRD", 3},
+                       {"D.CLEANUP", 7},
+                       {"E.FIFTH", 9},
+                       {"F.SHORT", 6},
+                       {"G.CATCHER", 2},
+                       {"H.HOTCORNER", 5}});
+      auto& lineup = Of(g.state, side, sides::Lineup);
+      auto& positions = Of(g.state, side, sides::Positions);
       lineup[9] = "P.ACE";
       positions[9] = 1;
       LoadLineupFile(g, side);
       EXPECT_EQ(NamesOf(lineup), (Names{"A.LEADOFF", "B.SECOND", "C.THIRD", "D.CLEANUP", "E.FIFTH", "F.SHORT",
-                                       "G.CATCHER", "H.HOTCORNER", "P.ACE"}))
+                                        "G.CATCHER", "H.HOTCORNER", "P.ACE"}))
           << team << dhCode;
       EXPECT_EQ(PositionsOf(positions), (Positions{8, 4, 3, 7, 9, 6, 2, 5, 1})) << team << dhCode;
     }
@@ -123,7 +134,7 @@ TEST_F(AutomaticLineupsTest, ManualLineupsKeepUnavailablePlayers) {
   FaceStarter("R");
   ChangeVisitors([](auto& hitters) { Find(hitters, "F.SHORT").status = 1; });
   g.state.ResumeMarker = 0;
-  LoadLineupFile(g, LineupSide::Visitors);
+  LoadLineupFile(g, Side::Visitors);
   EXPECT_EQ(TrimBlanks(g.state.VisitorLineup[6]), "F.SHORT");
 }
 
@@ -142,7 +153,7 @@ TEST_F(AutomaticLineupsTest, AnUnavailablePlayerGivesWayToTheBenchPlayerWithTheM
       Find(hitters, "J.BENCHSS").atBats = c.benchShortstopAtBats;
       Find(hitters, "K.UTILITY").atBats = 250;
     });
-    LoadLineupFile(g, LineupSide::Visitors);
+    LoadLineupFile(g, Side::Visitors);
     // The batting order is sorted again afterwards; he plays shortstop.
     EXPECT_EQ(PositionOf(c.chosen), 6) << c.benchShortstopAtBats;
     EXPECT_EQ(PositionOf("F.SHORT"), 0);
@@ -168,7 +179,7 @@ TEST_F(AutomaticLineupsTest, PlatoonRuleKeepsLeftHandedBattersWithFewAtBatsAwayF
       Find(hitters, "K.UTILITY").atBats = 10;
     });
     FaceStarter(c.hand);
-    LoadLineupFile(g, LineupSide::Visitors);
+    LoadLineupFile(g, Side::Visitors);
     EXPECT_EQ(PositionOf(c.chosen), 6) << c.hand << c.atBats;
     EXPECT_EQ(PositionOf("F.SHORT"), 0) << c.hand << c.atBats;
   }
@@ -184,7 +195,7 @@ TEST_F(AutomaticLineupsTest, DesignatedHitterIsReplacedByTheBestAverageAndSluggi
     best.average = ".300";
     best.slugging = ".550";
   });
-  LoadLineupFile(g, LineupSide::Visitors);
+  LoadLineupFile(g, Side::Visitors);
   EXPECT_EQ(PositionOf("M.FOURTHOF"), 10);
   EXPECT_EQ(PositionOf("I.DESIG"), 0);
 }
@@ -207,7 +218,7 @@ TEST_F(AutomaticLineupsTest, AnInactiveShortstopFallsBackOnABenchShortstopWhoMay
       Find(hitters, "J.BENCHSS").status = 1;
       Find(hitters, "K.UTILITY").status = 2;
     });
-    LoadLineupFile(g, LineupSide::Visitors);
+    LoadLineupFile(g, Side::Visitors);
     EXPECT_EQ(PositionOf(c.expected), 6) << c.active;
   }
 }
@@ -232,10 +243,9 @@ TEST_F(AutomaticLineupsTest, AReplacementInSlotSixReordersOnlyTheSlotsAfterTheFi
     Find(hitters, "H.HOTCORNER").slugging = ".350";
     Find(hitters, "I.DESIG").slugging = ".300";
   });
-  LoadLineupFile(g, LineupSide::Visitors);
-  EXPECT_EQ(NamesOf(g.state.VisitorLineup),
-            (Names{"A.LEADOFF", "B.SECOND", "C.THIRD", "D.CLEANUP", "K.UTILITY", "E.FIFTH", "G.CATCHER",
-                   "H.HOTCORNER", "I.DESIG"}));
+  LoadLineupFile(g, Side::Visitors);
+  EXPECT_EQ(NamesOf(g.state.VisitorLineup), (Names{"A.LEADOFF", "B.SECOND", "C.THIRD", "D.CLEANUP", "K.UTILITY",
+                                                   "E.FIFTH", "G.CATCHER", "H.HOTCORNER", "I.DESIG"}));
   EXPECT_EQ(PositionsOf(g.state.VisitorPositions), (Positions{8, 4, 3, 7, 6, 9, 2, 5, 10}));
 }
 
@@ -250,7 +260,7 @@ TEST_F(AutomaticLineupsTest, TiedSluggersGoToTheLowerSlot) {
     Find(hitters, "E.FIFTH").slugging = ".500";
     Find(hitters, "G.CATCHER").slugging = ".500";
   });
-  LoadLineupFile(g, LineupSide::Visitors);
+  LoadLineupFile(g, Side::Visitors);
   EXPECT_EQ(TrimBlanks(g.state.VisitorLineup[5]), "E.FIFTH");
   EXPECT_EQ(TrimBlanks(g.state.VisitorLineup[6]), "G.CATCHER");
 }
@@ -260,7 +270,7 @@ TEST_F(AutomaticLineupsTest, SwapKeepsPositionsWithTheirPlayers) {
   g.state.VisitorPositions[2] = 4;
   g.state.VisitorLineup[5] = "E.FIFTH";
   g.state.VisitorPositions[5] = 9;
-  SwapLineupSlots(g, LineupSide::Visitors, 2, 5);
+  SwapLineupSlots(g, Side::Visitors, 2, 5);
   EXPECT_EQ(g.state.VisitorLineup[2], "E.FIFTH");
   EXPECT_EQ(g.state.VisitorPositions[2], 9);
   EXPECT_EQ(g.state.VisitorLineup[5], "B.SECOND            ");
@@ -273,7 +283,7 @@ TEST_F(AutomaticLineupsTest, MissingLineupFileEndsQuickPlayAndEmptiesTheSlotsOnT
   fs::remove(season / "BLUE JAYS" / "LBLUE JA");
   g.state.AnnouncerSpeed = 1;
   try {
-    LoadLineupFile(g, LineupSide::Visitors);
+    LoadLineupFile(g, Side::Visitors);
     ADD_FAILURE() << "no LineupError";
   } catch (const LineupError& e) {
     EXPECT_NE(std::string(e.what()).find("BLUE JAYS"), std::string::npos) << e.what();
@@ -281,7 +291,7 @@ TEST_F(AutomaticLineupsTest, MissingLineupFileEndsQuickPlayAndEmptiesTheSlotsOnT
 
   g.state.AnnouncerSpeed = 500;
   g.state.VisitorLineup[1] = "A.LEADOFF";
-  LoadLineupFile(g, LineupSide::Visitors);
+  LoadLineupFile(g, Side::Visitors);
   EXPECT_TRUE(TrimBlanks(g.state.VisitorLineup[1]).empty());
   ASSERT_EQ(screen.messages.size(), 1u);
   EXPECT_NE(screen.messages[0].text.find("LBLUE JA"), std::string::npos) << screen.messages[0].text;

@@ -7,12 +7,13 @@
 #include "common/card_files.h"
 #include "common/database.h"
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/player_files.h"
 #include "common/schedule_files.h"
 #include "common/weather_record.h"
 #include "game/engine/season_rules.h"
-#include "game/lineups/lineup_side.h"
 #include "game/lineups/automatic_lineups.h"
+#include "game/lineups/lineup_side.h"
 #include "game/lineups/starting_pitchers.h"
 
 namespace tvr {
@@ -23,8 +24,8 @@ constexpr int16_t kPitcherPosition = 1;
 constexpr int kLastSeasonCode = 22;
 
 bool UsesStoredLineups(const GameState& s) {
-  const bool seasonUsesThem = s.LeagueSeasonCode >= 1 && s.LeagueSeasonCode <= kLastSeasonCode &&
-                              s.ActualLineupFlags[s.LeagueSeasonCode];
+  const bool seasonUsesThem =
+      s.LeagueSeasonCode >= 1 && s.LeagueSeasonCode <= kLastSeasonCode && s.ActualLineupFlags[s.LeagueSeasonCode];
   return seasonUsesThem && !s.NonScheduledGameFlag && !s.InterleagueFlag && !s.AllStarGameFlag;
 }
 
@@ -40,28 +41,28 @@ Database& GameDatabase(Game& g) {
 
 // `PlaceStoredLineupBatter`: the slot's position and, when the roster knows
 // the name, its player; a name it does not know is reported and flagged.
-void PlaceStoredLineupBatter(Game& g, LineupSide side, const std::string& team, const std::string& name, int slot,
+void PlaceStoredLineupBatter(Game& g, Side side, const std::string& team, const std::string& name, int slot,
                              int16_t position) {
   GameState& s = g.state;
-  SidePositions(s, side)[slot] = position;
+  Of(s, side, sides::Positions)[slot] = position;
   std::string code = name;
   if (FindRosterPlayerByCardName(g, team, code)) {
-    SideLineup(s, side)[slot] = code;
+    Of(s, side, sides::Lineup)[slot] = code;
     if (position == kPitcherPosition) {
-      SidePitcher(s, side) = code;
+      Of(s, side, sides::Pitcher) = code;
       LoadStarterRosterData(g, side, team, code);
     }
     return;
   }
-  (position == kPitcherPosition ? SideStarterMissing(s, side) : SideHittersMissing(s, side)) = true;
+  (position == kPitcherPosition ? Of(s, side, sides::StarterMissing) : Of(s, side, sides::HittersMissing)) = true;
   g.screen.ShowMessageBox(WithoutApostrophes(name) + " is not on the " + team + " roster", "GAME",
                           GameScreen::MessageIcon::Information);
 }
 
 // One side's row of the table; false when the table has none.
-bool LoadStoredSide(Game& g, LineupSide side, int gameNumber) {
+bool LoadStoredSide(Game& g, Side side, int gameNumber) {
   GameState& s = g.state;
-  const std::string team = SideTeam(s, side);
+  const std::string team = Of(s, side, sides::TeamName);
   Database& db = GameDatabase(g);
   std::optional<DbRow> row;
   // Both leagues of the 2004 season keep their lineups together.
@@ -87,20 +88,20 @@ bool LoadStoredSide(Game& g, LineupSide side, int gameNumber) {
   if (!pitcherBats) {
     std::string pitcher = row->OptionalText("Pitcher").value_or("");
     if (FindRosterPlayerByCardName(g, team, pitcher)) {
-      SidePitcher(s, side) = pitcher;
+      Of(s, side, sides::Pitcher) = pitcher;
       LoadStarterRosterData(g, side, team, pitcher);
     } else {
-      SideStarterMissing(s, side) = true;
+      Of(s, side, sides::StarterMissing) = true;
     }
   }
   return true;
 }
 
-std::string TeamOf(GameState& s, LineupSide side) { return TrimBlanks(SideTeam(s, side)); }
+std::string TeamOf(GameState& s, Side side) { return TrimBlanks(Of(s, side, sides::TeamName)); }
 
 // Opens a completion window for the side; in quick play, or when no window
 // can open, nobody can complete the lineup and the game cannot start.
-void CompleteSide(Game& g, LineupSide side, bool pitcher, const std::string& problem) {
+void CompleteSide(Game& g, Side side, bool pitcher, const std::string& problem) {
   GameState& s = g.state;
   const std::string message =
       "The " + SideWords(side) + " lineup (" + TeamOf(s, side) + ") cannot be completed: " + problem;
@@ -116,25 +117,23 @@ void BuildStartingLineups(Game& g) {
   if (!UsesStoredLineups(s)) {
     // The starters first: each lineup file is chosen by the hand of the
     // starter it faces.
-    for (LineupSide side : {LineupSide::Visitors, LineupSide::Home}) {
+    for (Side side : {Side::Visitors, Side::Home}) {
       ChooseStartingPitcher(g, side);
-      if (TrimBlanks(SidePitcher(s, side)).empty()) CompleteSide(g, side, true, "it has no pitcher who can start.");
+      if (TrimBlanks(Of(s, side, sides::Pitcher)).empty())
+        CompleteSide(g, side, true, "it has no pitcher who can start.");
     }
     s.CurrentSide = 1;
-    LoadLineupFile(g, LineupSide::Visitors);
+    LoadLineupFile(g, Side::Visitors);
     s.CurrentSide = 0;
-    LoadLineupFile(g, LineupSide::Home);
+    LoadLineupFile(g, Side::Home);
   } else {
     LoadStoredLineups(g);
     const struct {
-      LineupSide side;
+      Side side;
       bool pitcher;
-    } windows[] = {{LineupSide::Visitors, true},
-                   {LineupSide::Visitors, false},
-                   {LineupSide::Home, true},
-                   {LineupSide::Home, false}};
+    } windows[] = {{Side::Visitors, true}, {Side::Visitors, false}, {Side::Home, true}, {Side::Home, false}};
     for (const auto& w : windows) {
-      const bool missing = w.pitcher ? SideStarterMissing(s, w.side) : SideHittersMissing(s, w.side);
+      const bool missing = w.pitcher ? Of(s, w.side, sides::StarterMissing) : Of(s, w.side, sides::HittersMissing);
       if (missing)
         CompleteSide(g, w.side, w.pitcher,
                      w.pitcher ? "its starting pitcher is not on the roster." : "a player is not on the roster.");
@@ -142,10 +141,10 @@ void BuildStartingLineups(Game& g) {
     s.VisitorStarterMissing = s.VisitorHittersMissing = s.HomeStarterMissing = s.HomeHittersMissing = false;
   }
   // A side without any pitcher cannot take the field.
-  for (LineupSide side : {LineupSide::Visitors, LineupSide::Home}) {
-    if (!TrimBlanks(SidePitcher(s, side)).empty()) continue;
+  for (Side side : {Side::Visitors, Side::Home}) {
+    if (!TrimBlanks(Of(s, side, sides::Pitcher)).empty()) continue;
     CompleteSide(g, side, true, "it has no starting pitcher.");
-    if (TrimBlanks(SidePitcher(s, side)).empty())
+    if (TrimBlanks(Of(s, side, sides::Pitcher)).empty())
       throw LineupError("The " + SideWords(side) + " lineup (" + TeamOf(s, side) + ") has no starting pitcher.");
   }
 
@@ -160,8 +159,7 @@ void BuildStartingLineups(Game& g) {
 
 void AddTemperature(Game& g, float& endurance) {
   const GameState& s = g.state;
-  const WeatherRecord weather =
-      ReadWeatherRecord(WeatherFilePath(g.seasonFolder, s.HomeTeamName), s.LeagueSeasonCode);
+  const WeatherRecord weather = ReadWeatherRecord(WeatherFilePath(g.seasonFolder, s.HomeTeamName), s.LeagueSeasonCode);
   endurance += weather.TemperatureEnduranceAdjustment;
 }
 
@@ -187,21 +185,21 @@ void LoadStoredLineups(Game& g) {
   const AutoSeriesRecord series = ReadAutoSeries(AutoSeriesFile(g.seasonFolder), s.LeagueSeasonCode);
   const int gameNumber = series.NextGameNumber - 1;
 
-  std::vector<LineupSide> withoutRow;
-  for (LineupSide side : {LineupSide::Visitors, LineupSide::Home})
+  std::vector<Side> withoutRow;
+  for (Side side : {Side::Visitors, Side::Home})
     if (!LoadStoredSide(g, side, gameNumber)) withoutRow.push_back(side);
 
   // A side the table lacks plays its usual lineup: the starter from the
   // rotation, then the lineup file for the hand it faces.
-  for (LineupSide side : withoutRow) {
+  for (Side side : withoutRow) {
     if (!IsQuickPlay(g))
-      g.screen.ShowMessageBox("No stored lineup of game " + std::to_string(gameNumber) + " for the " +
-                                  TeamOf(s, side) + "; the lineup comes from the team's lineup file.",
+      g.screen.ShowMessageBox("No stored lineup of game " + std::to_string(gameNumber) + " for the " + TeamOf(s, side) +
+                                  "; the lineup comes from the team's lineup file.",
                               "TVR", GameScreen::MessageIcon::Information);
     ChooseStartingPitcher(g, side);
   }
-  for (LineupSide side : withoutRow) {
-    s.CurrentSide = side == LineupSide::Visitors ? 1 : 0;
+  for (Side side : withoutRow) {
+    s.CurrentSide = SideNumber(OtherSide(side));
     LoadLineupFile(g, side);
   }
 }
@@ -235,14 +233,14 @@ std::string GetCardNameKey(Game& g, const std::string& team, const std::string& 
   return ToUpperAscii(cardName.substr(0, 1) + cardName.substr(blank + 1));
 }
 
-void LoadStarterRosterData(Game& g, LineupSide side, const std::string& team, const std::string& pitcher) {
+void LoadStarterRosterData(Game& g, Side side, const std::string& team, const std::string& pitcher) {
   GameState& s = g.state;
   const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
   const std::string wanted = TrimBlanks(pitcher);
   for (const RosterRecord& record : roster.Pitchers) {
     if (TrimBlanks(record.PitcherCode) != wanted) continue;
-    SidePitcherThrows(s, side) = record.PTHROWS;
-    SidePitcherEndurance(s, side) = record.PFATIGUE;
+    Of(s, side, sides::PitcherThrows) = record.PTHROWS;
+    Of(s, side, sides::PitcherEndurance) = record.PFATIGUE;
     return;
   }
 }
@@ -251,8 +249,8 @@ void StartPlayersUsedLists(Game& g) {
   GameState& s = g.state;
   const bool designatedHitter = IsDesignatedHitterInUse(g);
   if (!designatedHitter && s.GameStarted == 0) {
-    for (LineupSide side : {LineupSide::Visitors, LineupSide::Home}) {
-      auto& positions = SidePositions(s, side);
+    for (Side side : {Side::Visitors, Side::Home}) {
+      auto& positions = Of(s, side, sides::Positions);
       // The pitcher keeps the slot a stored lineup gave him; he is never put
       // in a second slot over a batter.
       int slot = 9;
@@ -262,7 +260,7 @@ void StartPlayersUsedLists(Game& g) {
           break;
         }
       }
-      SideLineup(s, side)[slot] = SidePitcher(s, side);
+      Of(s, side, sides::Lineup)[slot] = Of(s, side, sides::Pitcher);
       positions[slot] = kPitcherPosition;
     }
   }

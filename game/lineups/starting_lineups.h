@@ -39,7 +39,7 @@ std::string GetCardNameKey(Game& g, const std::string& team, const std::string& 
 
 // `LoadStarterRosterData`: the starter's throws and starter fatigue from his
 // pitcher record; nothing changes when the roster has none for him.
-void LoadStarterRosterData(Game& g, LineupSide side, const std::string& team, const std::string& pitcher);
+void LoadStarterRosterData(Game& g, Side side, const std::string& team, const std::string& pitcher);
 
 // `StartPlayersUsedLists`: without the designated hitter the pitcher takes
 // the batting slot of position 1 (slot 9 when none has it); then every

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/schedule_files.h"
-#include "game/lineups/lineup_side.h"
 #include "game/engine/season_test_support.h"
+#include "game/lineups/lineup_side.h"
 #include "game/lineups/starting_pitchers.h"
 
 namespace tvr {
@@ -187,7 +187,7 @@ TEST_F(StartingLineupsTest, StarterComesFromTheRotationByRestStatusAndRank) {
     WriteTeam("BLUE JAYS", DefaultHitters(), {c.ace, c.deuce}, c.games / 2, c.games - c.games / 2);
     g.state.VisitorPitcher.clear();
     g.state.VisitorPitchersUsedCount = 0;
-    ChooseStartingPitcher(g, LineupSide::Visitors);
+    ChooseStartingPitcher(g, Side::Visitors);
     EXPECT_EQ(g.state.VisitorPitcher, c.starter) << c.what;
     EXPECT_EQ(g.state.VisitorPitchersUsed[1], c.starter) << c.what;
     EXPECT_EQ(g.state.VisitorPitchingChanged, 1) << c.what;
@@ -201,7 +201,7 @@ TEST_F(StartingLineupsTest, WithoutStartersALongRelieverStarts) {
   relief.longRelief = 1;
   relief.longRank = 2;
   WriteTeam("YANKEES", DefaultHitters(), {relief});
-  ChooseStartingPitcher(g, LineupSide::Home);
+  ChooseStartingPitcher(g, Side::Home);
   EXPECT_EQ(g.state.HomePitcher, "R.RELIEF");
   EXPECT_FLOAT_EQ(g.state.HomePitcherEndurance, 11.0f);
   EXPECT_EQ(g.state.CurrentSide, 1);
@@ -233,7 +233,7 @@ TEST_F(StartingLineupsTest, StoredDesignatedHitterLineupsNameTheirStartersApart)
   ManageLineups(g);
   const GameState& s = g.state;
   EXPECT_EQ(NamesOf(s.VisitorLineup), (Names{"A.LEADOFF", "B.SECOND", "C.THIRD", "D.CLEANUP", "E.FIFTH", "F.SHORT",
-                                            "G.CATCHER", "H.HOTCORNER", "I.DESIG"}));
+                                             "G.CATCHER", "H.HOTCORNER", "I.DESIG"}));
   EXPECT_EQ(PositionsOf(s.VisitorPositions), (Positions{8, 4, 3, 7, 9, 6, 2, 5, 10}));
   EXPECT_EQ(s.VisitorPitcher, "Q.DEUCE");
   EXPECT_EQ(s.VisitorPitcherThrows, "L");
@@ -264,7 +264,7 @@ TEST_F(StartingLineupsTest, AStoredPitcherKeepsTheSlotHeBatsIn) {
   EXPECT_EQ(s.VisitorPositions[9], 1);
   EXPECT_EQ(s.HomePitcher, "P.ACE");
   EXPECT_EQ(NamesOf(s.HomeLineup), (Names{"A.LEADOFF", "B.SECOND", "P.ACE", "D.CLEANUP", "E.FIFTH", "F.SHORT",
-                                         "G.CATCHER", "H.HOTCORNER", "C.THIRD"}));
+                                          "G.CATCHER", "H.HOTCORNER", "C.THIRD"}));
   EXPECT_EQ(PositionsOf(s.HomePositions), (Positions{8, 4, 1, 7, 9, 6, 2, 5, 3}));
   EXPECT_EQ(s.GamePlayersUsedCount, 18);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/player_files.h"
 #include "game/engine/inherited_runners.h"
 #include "game/engine/outs.h"
@@ -35,9 +36,9 @@ int GamesRested(const Game& g, const std::string& team, const RosterRecord& pitc
   return ReadPitchingRecord(file).GamesRested;
 }
 
-bool HasPitched(GameState& s, LineupSide side, const RosterRecord& record) {
-  const auto& used = side == LineupSide::Visitors ? s.VisitorPitchersUsed : s.HomePitchersUsed;
-  const int count = side == LineupSide::Visitors ? s.VisitorPitchersUsedCount : s.HomePitchersUsedCount;
+bool HasPitched(GameState& s, Side side, const RosterRecord& record) {
+  const auto& used = Of(s, side, sides::PitchersUsed);
+  const int count = Of(s, side, sides::PitchersUsedCount);
   const std::string code = TrimBlanks(record.PitcherCode);
   for (int k = 1; k <= count && k <= kPitchersUsedSize; ++k)
     if (TrimBlanks(used[k]) == code) return true;
@@ -47,8 +48,8 @@ bool HasPitched(GameState& s, LineupSide side, const RosterRecord& record) {
 using Test = std::function<bool(const RosterRecord&)>;
 
 // The lowest rank 1..maxRank whose test passes, ties to the earlier record.
-const RosterRecord* SearchByRank(const std::vector<RosterRecord>& pitchers, int maxRank,
-                                 int16_t RosterRecord::*rank, const Test& test) {
+const RosterRecord* SearchByRank(const std::vector<RosterRecord>& pitchers, int maxRank, int16_t RosterRecord::*rank,
+                                 const Test& test) {
   for (int r = 1; r <= maxRank; ++r)
     for (const RosterRecord& record : pitchers)
       if (record.*rank == r && test(record)) return &record;
@@ -83,8 +84,7 @@ const RosterRecord* ChooseFromRotation(const Game& g, const std::string& team, c
 }
 
 // No starter in the rotation: the bullpen as in the first innings of a game.
-std::optional<std::pair<const RosterRecord*, float>> ChooseFromBullpen(Game& g, LineupSide side,
-                                                                       const Roster& roster) {
+std::optional<std::pair<const RosterRecord*, float>> ChooseFromBullpen(Game& g, Side side, const Roster& roster) {
   GameState& s = g.state;
   auto usable = [&](const RosterRecord& r) { return r.ActiveRosterFlag == 1 && !HasPitched(s, side, r); };
   auto available = [&](const RosterRecord& r) { return usable(r) && r.PitcherStatus == 1; };
@@ -101,18 +101,25 @@ std::optional<std::pair<const RosterRecord*, float>> ChooseFromBullpen(Game& g, 
     std::function<float(const RosterRecord&)> endurance;
   };
   const Step steps[] = {
-      {[&] { return SearchByRank(roster.Pitchers, 6, &RosterRecord::PLRR,
-                                 [&](const RosterRecord& r) { return r.PLREL == 1 && available(r); }); },
+      {[&] {
+         return SearchByRank(roster.Pitchers, 6, &RosterRecord::PLRR,
+                             [&](const RosterRecord& r) { return r.PLREL == 1 && available(r); });
+       },
        longReliever},
-      {[&] { return SearchByRank(roster.Pitchers, 5, &RosterRecord::PMRR,
-                                 [&](const RosterRecord& r) { return r.PMR == 1 && available(r); }); },
+      {[&] {
+         return SearchByRank(roster.Pitchers, 5, &RosterRecord::PMRR,
+                             [&](const RosterRecord& r) { return r.PMR == 1 && available(r); });
+       },
        middleReliever},
-      {[&] { return SearchByRank(roster.Pitchers, 5, &RosterRecord::PSMRR,
-                                 [&](const RosterRecord& r) { return r.PSMR == 1 && available(r); }); },
+      {[&] {
+         return SearchByRank(roster.Pitchers, 5, &RosterRecord::PSMRR,
+                             [&](const RosterRecord& r) { return r.PSMR == 1 && available(r); });
+       },
        setupMan},
-      {[&] { return FirstInRosterOrder(roster.Pitchers, [&](const RosterRecord& r) {
-           return r.PLREL == 1 && usable(r) && r.PitcherStatus == 0;
-         }); },
+      {[&] {
+         return FirstInRosterOrder(
+             roster.Pitchers, [&](const RosterRecord& r) { return r.PLREL == 1 && usable(r) && r.PitcherStatus == 0; });
+       },
        longReliever},
   };
   for (const Step& step : steps)
@@ -122,11 +129,11 @@ std::optional<std::pair<const RosterRecord*, float>> ChooseFromBullpen(Game& g, 
 
 }  // namespace
 
-void ChooseStartingPitcher(Game& g, LineupSide side) {
+void ChooseStartingPitcher(Game& g, Side side) {
   GameState& s = g.state;
   s.CurrentSide = SideNumber(side);
-  s.CurrentTeam = SideTeam(s, side);
-  const std::string team = TrimBlanks(SideTeam(s, side));
+  s.CurrentTeam = Of(s, side, sides::TeamName);
+  const std::string team = TrimBlanks(Of(s, side, sides::TeamName));
   const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
 
   const RosterRecord* chosen = ChooseFromRotation(g, team, roster);
@@ -138,20 +145,19 @@ void ChooseStartingPitcher(Game& g, LineupSide side) {
     endurance = relief->second;
   }
 
-  SidePitcher(s, side) = TrimBlanks(chosen->PitcherCode);
-  SidePitcherThrows(s, side) = chosen->PTHROWS;
-  SidePitcherEndurance(s, side) = endurance;
+  Of(s, side, sides::Pitcher) = TrimBlanks(chosen->PitcherCode);
+  Of(s, side, sides::PitcherThrows) = chosen->PTHROWS;
+  Of(s, side, sides::PitcherEndurance) = endurance;
 
-  const bool visitors = side == LineupSide::Visitors;
-  (visitors ? s.VisitorPitchingChanged : s.HomePitchingChanged) = 1;
-  int16_t& count = visitors ? s.VisitorPitchersUsedCount : s.HomePitchersUsedCount;
+  Of(s, side, sides::PitchingChanged) = 1;
+  int16_t& count = Of(s, side, sides::PitchersUsedCount);
   // The list holds 15 pitchers; a full list is not written past.
   if (count < kPitchersUsedSize) {
     count = static_cast<int16_t>(count + 1);
-    (visitors ? s.VisitorPitchersUsed : s.HomePitchersUsed)[count] = SidePitcher(s, side);
+    Of(s, side, sides::PitchersUsed)[count] = Of(s, side, sides::Pitcher);
   }
-  (visitors ? s.VisitorPitcherEntryInning : s.HomePitcherEntryInning) = s.InningValue;
-  if ((visitors && s.HomeBatting == 1) || (!visitors && s.VisitorBatting == 1)) ClearSignalSlots(g);
+  Of(s, side, sides::PitcherEntryInning) = s.InningValue;
+  if (Of(s, OtherSide(side), sides::Batting) == 1) ClearSignalSlots(g);
   StoreInheritedRunners(g);
 }
 

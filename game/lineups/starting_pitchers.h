@@ -16,6 +16,6 @@ namespace tvr {
 // CurrentSide and CurrentTeam. When the rotation holds nobody, a long or
 // middle reliever or a set-up man starts; when nobody at all can pitch the
 // side's pitcher stays as it was.
-void ChooseStartingPitcher(Game& g, LineupSide side);
+void ChooseStartingPitcher(Game& g, Side side);
 
 }  // namespace tvr

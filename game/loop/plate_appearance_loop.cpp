@@ -3,36 +3,27 @@
 #include "common/file_io.h"
 #include "common/game_state_backup.h"
 #include "common/game_state_file.h"
-#include "game/engine/stat_recorders.h"
-#include "game/cards/weather.h"
-#include "game/engine/dice.h"
-#include "game/engine/inherited_runners.h"
 #include "game/announcer/weather_report.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/boxscore/game_start_data.h"
-#include "game/lineups/starting_lineups.h"
-#include "game/manager/computer_manager.h"
-#include "game/plays/card_result.h"
-#include "game/plays/running_game.h"
+#include "game/cards/weather.h"
+#include "game/engine/dice.h"
+#include "game/engine/inherited_runners.h"
 #include "game/engine/matchup_letters.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/take_back.h"
 #include "game/engine/waits.h"
+#include "game/lineups/starting_lineups.h"
+#include "game/manager/computer_manager.h"
+#include "game/plays/card_result.h"
+#include "game/plays/running_game.h"
 
 namespace tvr {
 
 namespace {
-
-const std::string& SideName(const GameState& s, int side) {
-  return side == 0 ? s.VisitorTeamName : s.HomeTeamName;
-}
-
-bool& ComputerManaged(GameState& s, int side) {
-  return side == 0 ? s.VisitorComputerManaged : s.HomeComputerManaged;
-}
-bool& SemiComputer(GameState& s, int side) { return side == 0 ? s.VisitorSemiComputer : s.HomeSemiComputer; }
 
 // A game that ended: EndGame hands it over (GAME ends) or, in game mode 0,
 // returns; then no further play is made.
@@ -44,15 +35,15 @@ LoopStep AfterGameOver(Game& g) {
 
 // Semi-computer sides confirm the computer's choice; on No the side is
 // managed by a person for this decision, which starts again.
-bool ConfirmCmChoice(Game& g, int side) {
+bool ConfirmCmChoice(Game& g, Side side) {
   GameState& s = g.state;
-  if (IsQuickPlay(g) || !SemiComputer(s, side)) return true;
-  bool yes = g.screen.AskYesNo(SideName(s, side) + " continue with CM decision?", "TVR", true);
+  if (IsQuickPlay(g) || !Of(s, side, sides::SemiComputer)) return true;
+  bool yes = g.screen.AskYesNo(Of(s, side, sides::TeamName) + " continue with CM decision?", "TVR", true);
   if (!yes) {
-    ComputerManaged(s, side) = false;
-    SemiComputer(s, side) = false;
+    Of(s, side, sides::ComputerManaged) = false;
+    Of(s, side, sides::SemiComputer) = false;
   }
-  s.SemiComputerRestorePending[side] = true;
+  s.SemiComputerRestorePending[SideNumber(side)] = true;
   return yes;
 }
 
@@ -94,11 +85,10 @@ void EnableDecisionButtons(Game& g, bool roster, bool defense, bool offense) {
 bool IsPitcherReplacementNeeded(const Game& g) {
   const GameState& s = g.state;
   if (IsDesignatedHitterInUse(g)) return false;
-  const int fielding = SideNumber(FieldingSide(s));
-  if (fielding == 0 ? s.VisitorComputerManaged : s.HomeComputerManaged) return false;
-  const auto& lineup = fielding == 0 ? s.VisitorLineup : s.HomeLineup;
-  const auto& positions = fielding == 0 ? s.VisitorPositions : s.HomePositions;
-  const std::string& pitcher = fielding == 0 ? s.VisitorPitcher : s.HomePitcher;
+  if (Fielding(s, sides::ComputerManaged)) return false;
+  const auto& lineup = Fielding(s, sides::Lineup);
+  const auto& positions = Fielding(s, sides::Positions);
+  const std::string& pitcher = Fielding(s, sides::Pitcher);
   for (int slot = 1; slot <= 9; ++slot) {
     if (positions[slot] != 1) continue;
     return lineup[slot].substr(0, 7) != pitcher.substr(0, 7);
@@ -120,37 +110,24 @@ void CopyStartingLineups(Game& g) {
 void RecordBatterFacingPitcher(Game& g) {
   GameState& s = g.state;
   // Rows 1..12 by pitcher number; a 13th pitcher of one side has no row.
-  if (s.VisitorBatting == 1) {
-    int row = s.HomePitchersUsedCount, slot = s.VisitorBattingSlot;
-    if (row >= 1 && row <= 12 && slot >= 1 && slot <= 9)
-      s.BattersFacedByHomePitchers[row][slot] = s.VisitorLineup[slot];
-  } else {
-    int row = s.VisitorPitchersUsedCount, slot = s.HomeBattingSlot;
-    if (row >= 1 && row <= 12 && slot >= 1 && slot <= 9)
-      s.BattersFacedByVisitorPitchers[row][slot] = s.HomeLineup[slot];
-  }
+  const int row = Fielding(s, sides::PitchersUsedCount), slot = Batting(s, sides::BattingSlot);
+  if (row >= 1 && row <= 12 && slot >= 1 && slot <= 9)
+    Fielding(s, sides::BattersFacedByPitchers)[row][slot] = Batting(s, sides::Lineup)[slot];
 }
 
 void RecordPitcherFacedBySlot(Game& g) {
   GameState& s = g.state;
   // Kept under the batter's own slot (1..9), the range the state file saves.
-  if (s.VisitorBatting == 1 && s.VisitorBattingSlot >= 1 && s.VisitorBattingSlot <= 9)
-    s.PitcherFacedByVisitorSlot[s.VisitorBattingSlot] = TrimBlanks(s.HomePitcher);
-  else if (s.HomeBatting == 1 && s.HomeBattingSlot >= 1 && s.HomeBattingSlot <= 9)
-    s.PitcherFacedByHomeSlot[s.HomeBattingSlot] = TrimBlanks(s.VisitorPitcher);
+  const int slot = Batting(s, sides::BattingSlot);
+  if (slot >= 1 && slot <= 9) Batting(s, sides::PitcherFacedBySlot)[slot] = TrimBlanks(Fielding(s, sides::Pitcher));
 }
 
 void ChargePlayError(Game& g) {
   GameState& s = g.state;
   if ((s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) && s.PlayErrorCharged) {
     s.ErrorCheckFlag = 0;
-    if (s.VisitorBatting == 1) {
-      s.HomePitcherEndurance -= 1;
-      s.HomeErrors += 1;
-    } else {
-      s.VisitorPitcherEndurance -= 1;
-      s.VisitorErrors += 1;
-    }
+    Fielding(s, sides::PitcherEndurance) -= 1;
+    Fielding(s, sides::Errors) += 1;
   }
   s.PlayErrorCharged = false;
 }
@@ -168,24 +145,18 @@ void OpenRequestedWindow(Game& g) {
 
 LoopStep NextBatter(Game& g) {
   GameState& s = g.state;
-  for (int side = 0; side < 2; ++side) {
-    if (!s.SemiComputerRestorePending[side]) continue;
-    s.SemiComputerRestorePending[side] = false;
-    ComputerManaged(s, side) = true;
-    SemiComputer(s, side) = true;
+  for (Side side : {Side::Visitors, Side::Home}) {
+    if (!s.SemiComputerRestorePending[SideNumber(side)]) continue;
+    s.SemiComputerRestorePending[SideNumber(side)] = false;
+    Of(s, side, sides::ComputerManaged) = true;
+    Of(s, side, sides::SemiComputer) = true;
   }
-  std::string batter;
-  if (s.VisitorBatting == 1) {
-    s.HomeBatting = 0;
-    s.VisitorBattingSlot = static_cast<int16_t>(s.VisitorBattingSlot + 1);
-    if (s.VisitorBattingSlot > 9) s.VisitorBattingSlot = 1;
-    batter = s.VisitorLineup[s.VisitorBattingSlot];
-  } else {
-    s.VisitorBatting = 0;
-    s.HomeBattingSlot = static_cast<int16_t>(s.HomeBattingSlot + 1);
-    if (s.HomeBattingSlot > 9) s.HomeBattingSlot = 1;
-    batter = s.HomeLineup[s.HomeBattingSlot];
-  }
+  // The side in the field has its batting flag cleared.
+  Fielding(s, sides::Batting) = 0;
+  int16_t& slot = Batting(s, sides::BattingSlot);
+  slot = static_cast<int16_t>(slot + 1);
+  if (slot > 9) slot = 1;
+  const std::string batter = Batting(s, sides::Lineup)[slot];
   if (batter != s.LastBatterUp) s.HalfInningBatterCount = static_cast<int16_t>(s.HalfInningBatterCount + 1);
   s.LastBatterUp = batter;
 
@@ -235,10 +206,10 @@ LoopStep AwaitDefenseDecision(Game& g) {
   s.ToolbarInterrupt = 0;
   s.SubstitutionRequested = 0;
 
-  const int fielding = SideNumber(FieldingSide(s));
-  const bool fielderHuman = !ComputerManaged(s, fielding);
+  const Side fielding = FieldingSide(s);
+  const bool fielderHuman = !Of(s, fielding, sides::ComputerManaged);
   if (fielderHuman) {
-    auto& marks = s.PositionWarnings[fielding];
+    auto& marks = s.PositionWarnings[SideNumber(fielding)];
     if (!marks[3] && CheckOutOfPosition(g)) {
       for (int m = 1; m <= 3; ++m)
         if (!marks[m]) {
@@ -255,7 +226,7 @@ LoopStep AwaitDefenseDecision(Game& g) {
     const std::string& letter = s.DecisionLetter;
     if (letter == "D" || letter == "F" || letter == "I" || letter == "Z") {
       if (IsPitcherReplacementNeeded(g)) {
-        g.screen.ShowMessage(SideName(s, fielding) + " need to replace your pitcher", "TVR");
+        g.screen.ShowMessage(Of(s, fielding, sides::TeamName) + " need to replace your pitcher", "TVR");
         return LoopStep::AwaitDefenseDecision;
       }
       if (letter != "D") return LoopStep::DispatchOffenseDecision;
@@ -291,8 +262,7 @@ LoopStep AwaitOffenseDecision(Game& g) {
   s.DecisionLetter.clear();
   s.ToolbarInterrupt = 0;
   s.SubstitutionRequested = 0;
-  const int batting = SideNumber(BattingSide(s));
-  if (!ComputerManaged(s, batting)) {
+  if (!Batting(s, sides::ComputerManaged)) {
     EnableDecisionButtons(g, true, false, true);
     if (s.NormalPlayChosen)
       s.DecisionLetter = "H";
@@ -329,8 +299,8 @@ LoopStep DispatchOffenseDecision(Game& g) {
   if (!quick) EnableDecisionButtons(g, false, false, false);
 
   const std::string letter = s.DecisionLetter;
-  const int batting = SideNumber(BattingSide(s));
-  const int fielding = 1 - batting;
+  const Side batting = BattingSide(s);
+  const Side fielding = OtherSide(batting);
   if (letter == "H") {
     if (!quick) ShowOffenseChoice(g, s.RunOnContact ? "Run On Contact" : "Hit Away");
     if (s.StealCheckDone != 1 && CheckAutoSteal(g)) {
@@ -399,7 +369,7 @@ LoopStep DispatchOffenseDecision(Game& g) {
     s.NormalPlayChosen = false;
     return LoopStep::NextBatter;
   } else if (letter == "S") {
-    s.StealChosenByManager = !ComputerManaged(s, batting) || SemiComputer(s, batting);
+    s.StealChosenByManager = !Of(s, batting, sides::ComputerManaged) || Of(s, batting, sides::SemiComputer);
     UpdateBaseState(g);
     if (!s.AutoStealActive || s.StealChosenByManager)
       ShowOffenseChoice(g, "Steal");

@@ -1,24 +1,26 @@
 // Whole quick games of the demo season, played in process with no display.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 #include "common/database.h"
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/game_state_file.h"
 #include "common/player_files.h"
 #include "common/program_launcher.h"
 #include "common/random_source.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
+#include "game/engine/take_back.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/loop/startup.h"
-#include "game/engine/take_back.h"
 #include "seasondata/demo_season.h"
 #include "seasondata/scheduled_game.h"
 
@@ -82,6 +84,8 @@ struct PlayedGame {
   // field, the plays that made two of them, and what the files gained in
   // the game: the pitchers' innings (as outs) and the team's double plays.
   std::array<int, 2> outsMade{}, twoOutPlays{}, pitcherOuts{}, teamDoublePlays{};
+  // Plays where a range check changed what the cards made.
+  int rangePlays = 0;
 };
 
 // A team's pitchers' game innings (as outs) and its game double plays.
@@ -128,8 +132,8 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
   std::array<std::pair<int, int>, 2> countsBefore;
   for (int side = 0; side < 2; ++side) countsBefore[side] = FieldingCounts(g.seasonFolder, teams[side]);
   float halfInning = g.state.InningValue;
-  int batting = g.state.VisitorBatting == 1 ? 0 : 1;
-  int runsAtHalfStart = g.state.TeamRuns[batting];
+  Side batting = BattingSide(g.state);
+  int runsAtHalfStart = Runs(g.state, batting);
   int batters = 0;
   for (int guard = 0; guard < 100000; ++guard) {
     if (step == LoopStep::ProgramEnds || step == LoopStep::GameOverInMenu || step == LoopStep::CloseRequested) break;
@@ -137,7 +141,7 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
     const bool bunt = step == LoopStep::DispatchOffenseDecision && g.state.DecisionLetter == "B";
     const int16_t outsBefore = g.state.Outs;
     const float inningBefore = g.state.InningValue;
-    const int fielding = g.state.VisitorBatting == 1 ? 1 : 0;
+    const int fielding = SideNumber(FieldingSide(g.state));
     step = RunLoopStep(g, step);
     // Outs made by the step, across a change of sides too.
     const int made = g.state.InningValue != inningBefore ? 3 - outsBefore + g.state.Outs : g.state.Outs - outsBefore;
@@ -149,15 +153,15 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
     ++batters;
     ++out.plateAppearances;
     const GameState& s = g.state;
-    const int runs = s.TeamRuns[batting] - runsAtHalfStart;
+    const int runs = Runs(s, batting) - runsAtHalfStart;
     if (s.InningValue != halfInning) {
       const int leftOnBase = batters - runs - 3;
       if (leftOnBase < 0 || leftOnBase > 3)
         out.accountingFault = "half-inning " + std::to_string(halfInning) + ": " + std::to_string(batters) +
                               " batters, " + std::to_string(runs) + " runs, 3 outs";
       halfInning = s.InningValue;
-      batting = s.VisitorBatting == 1 ? 0 : 1;
-      runsAtHalfStart = s.TeamRuns[batting];
+      batting = BattingSide(s);
+      runsAtHalfStart = Runs(s, batting);
       batters = 0;
     } else if (batters != runs + s.Outs + RunnersOnBase(s)) {
       out.accountingFault = "inning " + std::to_string(halfInning) + ": " + std::to_string(batters) + " batters, " +
@@ -173,6 +177,7 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
     out.teamDoublePlays[side] = after.second - countsBefore[side].second;
   }
   out.state = g.state;
+  out.rangePlays = g.RangePlaysMade;
   out.launched = launcher.launched;
   out.depthFirst = screen.first;
   out.depthLowest = screen.lowest;
@@ -250,10 +255,14 @@ TEST_F(QuickGame, PlaysToTheEndAndTheFilesAddUp) {
 TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
   const int games = 1000;
   int failures = 0;
+  int played = 0;
+  long rangePlays = 0;
   for (int i = 0; i < games && failures < 5; ++i) {
     const int code = (i % 3 == 0) ? 1 : (i % 3 == 1) ? 15 : 22;
     demo::PrepareScheduledGame(Root(), code, 1 + (i / 3) % 40, 2);
     const PlayedGame game = Play(Root(), 1000 + i);
+    ++played;
+    rangePlays += game.rangePlays;
     int lineVisitor = 0, lineHome = 0;
     for (int inning = 1; inning <= 30; ++inning) {
       lineVisitor += game.state.VisitorLineScore[inning];
@@ -261,8 +270,7 @@ TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
     }
     const bool lineScoreAddsUp = lineVisitor == game.state.TeamRuns[0] && lineHome == game.state.TeamRuns[1];
     const bool ok = game.outcome == LoopOutcome::ProgramEnds && game.accountingFault.empty() && lineScoreAddsUp &&
-                    EndedWhereDecided(game.state) &&
-                    game.state.GameOver == 1 && game.depthLast == game.depthFirst &&
+                    EndedWhereDecided(game.state) && game.state.GameOver == 1 && game.depthLast == game.depthFirst &&
                     game.depthFirst - game.depthLowest < 64 * 1024;
     // Every out is a pitcher's, and every play that made two outs is one
     // double play of the team in the field.
@@ -291,6 +299,9 @@ TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
     DeleteCurrentGameStats(g);
   }
   EXPECT_EQ(failures, 0);
+  std::printf("range plays: %ld in %d games (%.2f a game)\n", rangePlays, played,
+              played > 0 ? static_cast<double>(rangePlays) / played : 0.0);
+  EXPECT_GT(rangePlays, 0);
 }
 
 }  // namespace

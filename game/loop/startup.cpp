@@ -1,18 +1,20 @@
 #include "game/loop/startup.h"
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/game_state_file.h"
-#include "game/cards/ballpark_card.h"
 #include "game/announcer/weather_report.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/boxscore/game_start_data.h"
+#include "game/cards/ballpark_card.h"
+#include "game/engine/outs.h"
+#include "game/engine/play_speed.h"
+#include "game/engine/take_back.h"
+#include "game/engine/timings.h"
 #include "game/lineups/starting_lineups.h"
 #include "game/manager/computer_manager.h"
 #include "game/plays/card_result.h"
 #include "game/plays/running_game.h"
-#include "game/engine/outs.h"
-#include "game/engine/play_speed.h"
-#include "game/engine/take_back.h"
 
 namespace tvr {
 
@@ -31,12 +33,12 @@ void CheckLineupsUntilTheyPass(Game& g) {
   for (int attempt = 0;; ++attempt) {
     const std::string side = CheckStartingLineups(g);
     if (side.empty()) return;
+    const Side failed = side == "Visitor" ? Side::Visitors : Side::Home;
     if (IsQuickPlay(g) || attempt >= 100)
-      throw LineupError("The " + std::string(side == "Visitor" ? "visitors'" : "home") + " lineup (" +
-                        TrimBlanks(side == "Visitor" ? g.state.VisitorTeamName : g.state.HomeTeamName) +
+      throw LineupError("The " + SideWords(failed) + " lineup (" + TrimBlanks(Of(g.state, failed, sides::TeamName)) +
                         ") is not complete; the game cannot start.");
-    g.state.CurrentSide = side == "Visitor" ? 0 : 1;
-    if (!g.screen.ShowHitterSubstitutionWindow(g.state.CurrentSide)) 
+    g.state.CurrentSide = SideNumber(failed);
+    if (!g.screen.ShowHitterSubstitutionWindow(g.state.CurrentSide))
       throw LineupError("The " + side + " lineup was not completed; the game cannot start.");
   }
 }
@@ -54,8 +56,7 @@ LoopStep PrepareGame(Game& g) {
     s.VisitorBattingSlot = 0;
     s.HomeBattingSlot = 0;
     s.HalfInningStart = 1;
-    s.VisitorBatting = 1;
-    s.HomeBatting = 0;
+    SetBattingSide(s, Side::Visitors);
   }
   const PlaySpeeds speeds = ReadPlaySpeed(g.dataRoot);
   s.AnnouncerSpeed = speeds.Announcer;
@@ -63,8 +64,8 @@ LoopStep PrepareGame(Game& g) {
   const bool quickMode = s.GameMode >= 2 && s.GameMode <= 5;
   if (!speeds.Problem.empty() && !quickMode) g.screen.ShowMessage(speeds.Problem, "TVR");
   if (quickMode) {
-    s.AnnouncerSpeed = 1;
-    s.ChartSpeed = 1;
+    s.AnnouncerSpeed = kQuickPlaySpeed;
+    s.ChartSpeed = kQuickPlaySpeed;
     s.VisitorComputerManaged = true;
     s.HomeComputerManaged = true;
     s.VisitorSemiComputer = false;

@@ -7,19 +7,19 @@
 
 #include "common/file_io.h"
 #include "game/baserunning/range_checks.h"
-#include "game/plays/card_result.h"
-#include "game/plays/pitcher_die.h"
 #include "game/engine/waits.h"
-#include "game/plays/walks_strikeouts.h"
+#include "game/plays/card_result.h"
 #include "game/plays/deep_flies.h"
 #include "game/plays/fly_outs.h"
 #include "game/plays/foul_pops.h"
 #include "game/plays/grounders.h"
 #include "game/plays/line_drives.h"
 #include "game/plays/long_flies.h"
+#include "game/plays/pitcher_die.h"
 #include "game/plays/popups.h"
 #include "game/plays/result_codes.h"
 #include "game/plays/slow_rollers.h"
+#include "game/plays/walks_strikeouts.h"
 
 namespace tvr {
 
@@ -45,67 +45,109 @@ struct PlainFamily {
 };
 
 const std::array<PlainFamily, 9> kPlainFamilies = {{
-    {"HG", 4, 1,
+    {"HG",
+     4,
+     1,
      {nullptr, nullptr, nullptr, ResolveHardGrounderToFirst, ResolveHardGrounderToSecond, ResolveHardGrounderToThird,
       ResolveHardGrounderToShort, nullptr, nullptr, nullptr},
-     6, false},
-    {"RG", 3, 1,
+     6,
+     false},
+    {"RG",
+     3,
+     1,
      {nullptr, nullptr, nullptr, ResolveRoutineGrounderToFirst, ResolveRoutineGrounderToSecond,
       ResolveRoutineGrounderToThird, ResolveRoutineGrounderToShort, nullptr, nullptr, nullptr},
-     6, false},
-    {"SG", 4, 1,
+     6,
+     false},
+    {"SG",
+     4,
+     1,
      {nullptr, nullptr, nullptr, ResolveSlowRollerToFirst, ResolveSlowRollerToSecond, ResolveSlowRollerToThird,
       ResolveSlowRollerToShort, nullptr, nullptr, nullptr},
-     6, false},
-    {"LF", 4, 2,
+     6,
+     false},
+    {"LF",
+     4,
+     2,
      {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ResolveLongFlyToLeft,
       [](Game& g) { ResolveLongFlyToCenter(g, 0); }, ResolveLongFlyToRight},
-     8, false},
-    {"NF", 4, 2,
+     8,
+     false},
+    {"NF",
+     4,
+     2,
      {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ResolveFlyOutToLeft, ResolveFlyOutToCenter,
       ResolveFlyOutToRight},
-     8, false},
-    {"SF", 4, 2,
+     8,
+     false},
+    {"SF",
+     4,
+     2,
      {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ResolveFlyOutToLeft, ResolveFlyOutToCenter,
       ResolveFlyOutToRight},
-     8, true},
-    {"PU", 2, 3,
+     8,
+     true},
+    {"PU",
+     2,
+     3,
      {nullptr, nullptr, ResolvePopUpToCatcher, ResolvePopUpToFirst, ResolvePopUpToSecond, ResolvePopUpToThird,
       ResolvePopUpToShort, nullptr, nullptr, nullptr},
-     6, false},
-    {"LO", 2, 3,
+     6,
+     false},
+    {"LO",
+     2,
+     3,
      {nullptr, nullptr, nullptr, ResolveLineDriveToFirst, ResolveLineDriveToSecond, ResolveLineDriveToThird,
       ResolveLineDriveToShort, nullptr, nullptr, nullptr},
-     6, false},
-    {"FP", 2, 4,
+     6,
+     false},
+    {"FP",
+     2,
+     4,
      {nullptr, nullptr, [](Game& g) { ResolveFoulPopToCatcher(g, 0); }, [](Game& g) { ResolveFoulPopToFirst(g, 0); },
       ResolveFoulPopToSecond, [](Game& g) { ResolveFoulPopToThird(g, 0); }, ResolveFoulPopToShort, nullptr, nullptr,
       nullptr},
-     2, false},
+     2,
+     false},
 }};
 
 // The range-check twins of the grounder and fly families ("RNG-HG1" ..).
 const std::array<PlainFamily, 5> kRangeFamilies = {{
-    {"HG", 4, 1,
-     {nullptr, nullptr, nullptr, RangeCheckHardGrounderFirst, RangeCheckHardGrounderSecond,
-      RangeCheckHardGrounderThird, RangeCheckHardGrounderShort, nullptr, nullptr, nullptr},
-     6, false},
-    {"RG", 3, 1,
+    {"HG",
+     4,
+     1,
+     {nullptr, nullptr, nullptr, RangeCheckHardGrounderFirst, RangeCheckHardGrounderSecond, RangeCheckHardGrounderThird,
+      RangeCheckHardGrounderShort, nullptr, nullptr, nullptr},
+     6,
+     false},
+    {"RG",
+     3,
+     1,
      {nullptr, nullptr, nullptr, RangeCheckRoutineGrounderFirst, RangeCheckRoutineGrounderSecond,
       RangeCheckRoutineGrounderThird, RangeCheckRoutineGrounderShort, nullptr, nullptr, nullptr},
-     6, false},
-    {"SG", 4, 1,
-     {nullptr, nullptr, nullptr, RangeCheckSlowGrounderFirst, RangeCheckSlowGrounderSecond,
-      RangeCheckSlowGrounderThird, RangeCheckSlowGrounderShort, nullptr, nullptr, nullptr},
-     6, false},
-    {"LF", 4, 2,
+     6,
+     false},
+    {"SG",
+     4,
+     1,
+     {nullptr, nullptr, nullptr, RangeCheckSlowGrounderFirst, RangeCheckSlowGrounderSecond, RangeCheckSlowGrounderThird,
+      RangeCheckSlowGrounderShort, nullptr, nullptr, nullptr},
+     6,
+     false},
+    {"LF",
+     4,
+     2,
      {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, RangeCheckLongFlyLeft, RangeCheckLongFlyCenter,
       RangeCheckLongFlyRight},
-     8, false},
-    {"NF", 4, 2,
-     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, RangeCheckNormalFlyLeft,
-      RangeCheckNormalFlyCenter, RangeCheckNormalFlyRight},
-     8, false},
+     8,
+     false},
+    {"NF",
+     4,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, RangeCheckNormalFlyLeft, RangeCheckNormalFlyCenter,
+      RangeCheckNormalFlyRight},
+     8,
+     false},
 }};
 
 struct FamilyCode {

@@ -4,6 +4,7 @@
 
 #include "common/file_io.h"
 #include "game/engine/card_readers.h"
+#include "game/engine/matchup_letters.h"
 #include "game/engine/waits.h"
 #include "game/plays/result_codes.h"
 
@@ -40,12 +41,6 @@ constexpr size_t kCodeLength = 7;
 std::string Mid(std::string_view text, size_t position, size_t length) {
   if (position < 1 || position > text.size()) return "";
   return std::string(text.substr(position - 1, length));
-}
-
-// The fielding side's pitcher's hand, upper-cased.
-std::string FieldingPitcherHand(const Game& g) {
-  return ToUpperAscii(
-      TrimBlanks(g.state.VisitorBatting == 1 ? g.state.HomePitcherThrows : g.state.VisitorPitcherThrows));
 }
 
 }  // namespace
@@ -127,14 +122,14 @@ void LookupHitterCardResult(Game& g) {
 }
 
 void HighlightHitterCardCell(Game& g, int16_t diceRoll, int16_t noPause) {
-  const SheetCell cell = HitterCardGridCell(diceRoll, FieldingPitcherHand(g));
+  const SheetCell cell = HitterCardGridCell(diceRoll, FieldingPitcherThrows(g.state));
   g.screen.PaintCardSheetCell(CardSheet::Hitter, cell.row, cell.column, true);
   g.screen.ProcessEvents();
   if (noPause == 0) WaitAnnouncerDelay(g);
 }
 
 void ClearHitterCardCell(Game& g, int16_t diceRoll) {
-  const SheetCell cell = HitterCardGridCell(diceRoll, FieldingPitcherHand(g));
+  const SheetCell cell = HitterCardGridCell(diceRoll, FieldingPitcherThrows(g.state));
   g.screen.PaintCardSheetCell(CardSheet::Hitter, cell.row, cell.column, false);
   g.screen.ProcessEvents();
 }

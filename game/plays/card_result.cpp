@@ -5,15 +5,16 @@
 #include <stdexcept>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
+#include "game/engine/current_play.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
-#include "game/plays/pitcher_die.h"
-#include "game/engine/current_play.h"
 #include "game/engine/waits.h"
-#include "game/plays/walks_strikeouts.h"
 #include "game/plays/card_lookup.h"
 #include "game/plays/dispatch.h"
+#include "game/plays/pitcher_die.h"
 #include "game/plays/result_codes.h"
+#include "game/plays/walks_strikeouts.h"
 
 namespace tvr {
 
@@ -28,8 +29,6 @@ constexpr int16_t kRightSide = 82;  // "R"
 
 // The 1995 seasons test the wild pitch on the at-bat's red die.
 bool Is1995Season(const Game& g) { return g.state.LeagueSeasonCode == 1 || g.state.LeagueSeasonCode == 2; }
-
-bool VisitorsBat(const GameState& s) { return s.VisitorBatting == 1; }
 
 std::string Upper(std::string_view text) { return ToUpperAscii(TrimBlanks(text)); }
 
@@ -156,9 +155,8 @@ void ResolveHitRoute(Game& g) {
 // The fielding side chooses its infield for the rare play.
 void PositionInfieldForRarePlay(Game& g) {
   GameState& s = g.state;
-  const bool homeFields = VisitorsBat(s);
-  const bool computerManaged = homeFields ? s.HomeComputerManaged : s.VisitorComputerManaged;
-  const bool semiComputer = homeFields ? s.HomeSemiComputer : s.VisitorSemiComputer;
+  const bool computerManaged = Fielding(s, sides::ComputerManaged);
+  const bool semiComputer = Fielding(s, sides::SemiComputer);
   // A semi-computer side is asked like a side managed by a person.
   if ((!computerManaged || semiComputer) && !IsQuickPlay(g)) {
     if (g.screen.AskBringInfieldIn()) s.InfieldIn = 1;
@@ -202,7 +200,7 @@ void ResolveRarePlayRoute(Game& g) {
 void RevealPlayerCards(Game& g) {
   const GameState& s = g.state;
   if (IsQuickPlay(g) || !s.HidePlayerCardsOn) return;
-  const bool computerManaged = VisitorsBat(s) ? s.VisitorComputerManaged : s.HomeComputerManaged;
+  const bool computerManaged = Batting(s, sides::ComputerManaged);
   if (!computerManaged && !BattingSideRollsByHand(g)) {
     g.screen.ShowPlayerCardPrompt(true);
     WaitForEnter(g);
@@ -238,11 +236,6 @@ void RouteCardResult(Game& g) {
 
 // ------------------------------------------------------------------ charts
 
-
-bool BattingSideRollsByHand(const Game& g) {
-  return VisitorsBat(g.state) ? g.state.VisitorManualDice : g.state.HomeManualDice;
-}
-
 void RollDecisionDieForChart(Game& g) {
   if (!IsQuickPlay(g) && BattingSideRollsByHand(g)) {
     if (const std::optional<ManualDiceRoll> roll = g.screen.EnterDiceManually(ManualDiceLists::RedOnly)) {
@@ -274,10 +267,9 @@ void ResolvePlateAppearance(Game& g) {
 
 void ReadCardResult(Game& g) {
   GameState& s = g.state;
-  const bool visitorsBat = VisitorsBat(s);
-  const std::string& battingTeam = visitorsBat ? s.VisitorTeamName : s.HomeTeamName;
-  const std::string& fieldingTeam = visitorsBat ? s.HomeTeamName : s.VisitorTeamName;
-  const std::string pitcherHand = Upper(visitorsBat ? s.HomePitcherThrows : s.VisitorPitcherThrows);
+  const std::string& battingTeam = Batting(s, sides::TeamName);
+  const std::string& fieldingTeam = Fielding(s, sides::TeamName);
+  const std::string pitcherHand = Upper(Fielding(s, sides::PitcherThrows));
 
   MeasureBatterFileStem(g);
   g.HitterCardFile = HitterCardPath(g.seasonFolder, battingTeam,

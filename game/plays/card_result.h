@@ -40,9 +40,7 @@ void ApplyScoringPositionGrade(Game& g);
 bool RollScoringPositionOut(Game& g);
 
 // ---- Chart steps of the play routes (ShowChart and WaitForEnterAndCloseChart
-// are in waits.h).
-// The batting side rolls its dice by hand.
-bool BattingSideRollsByHand(const Game& g);
+// are in waits.h; BattingSideRollsByHand in dice.h).
 // The red die for a chart: the Manual Dice window with the red die alone
 // when the batting side rolls by hand outside quick play, else the
 // computer's roll.

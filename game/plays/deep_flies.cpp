@@ -5,17 +5,18 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/engine/stat_recorders.h"
 #include "game/cards/weather.h"
-#include "game/plays/card_result.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
+#include "game/plays/card_result.h"
 #include "game/plays/home_runs.h"
 #include "game/plays/long_flies.h"
 
@@ -40,9 +41,9 @@ struct DeepFlyRow {
   int16_t rerollFace;
 };
 constexpr std::array<DeepFlyRow, 19> kDeepFlyChartRows = {{
-    {9, 1, 0},   {8, 1, -1},  {7, 2, 1},   {6, 2, -1},  {5, 3, 2},    {4, 3, -1},   {3, 4, 3},
-    {2, 4, -1},  {1, 5, 4},   {0, 5, -1},  {-1, 6, 5},  {-2, 6, -1},  {-3, 7, 6},   {-4, 7, -1},
-    {-5, 8, 7},  {-6, 8, -1}, {-7, 9, 8},  {-8, 9, -1}, {-9, 10, 9},
+    {9, 1, 0},  {8, 1, -1},  {7, 2, 1},  {6, 2, -1},  {5, 3, 2},   {4, 3, -1}, {3, 4, 3},
+    {2, 4, -1}, {1, 5, 4},   {0, 5, -1}, {-1, 6, 5},  {-2, 6, -1}, {-3, 7, 6}, {-4, 7, -1},
+    {-5, 8, 7}, {-6, 8, -1}, {-7, 9, 8}, {-8, 9, -1}, {-9, 10, 9},
 }};
 
 // Chart 5's cell for the total: x, width and height fixed, y by the total.
@@ -62,21 +63,13 @@ constexpr DeepFlyOutField kDeepFlyToLeft = {7, 0.67f, NarrateDeepFlyOutToLeft, "
 constexpr DeepFlyOutField kDeepFlyToCenter = {8, 0.69f, NarrateDeepFlyOutToCenter, "DF 8", 1};
 constexpr DeepFlyOutField kDeepFlyToRight = {9, 0.67f, NarrateDeepFlyOutToRight, "DF 9", 2};
 
-int16_t& BattingSideHits(GameState& s) { return s.VisitorBatting == 1 ? s.VisitorHits : s.HomeHits; }
-
 void ResolveDeepFlyOut(Game& g, const DeepFlyOutField& field) {
   GameState& s = g.state;
   s.FlyBallPlay = 1;
   g.play.LongFlyFlag = 0;
   s.HitCredited = 0;
   // A deep drive counted as a hit by the hit dispatch is caught after all.
-  if (s.DeepFlyHitPending == 1) {
-    if (s.VisitorBatting == 1) {
-      s.VisitorHits -= 1;
-    } else if (s.HomeBatting == 1) {
-      s.HomeHits -= 1;
-    }
-  }
+  if (s.DeepFlyHitPending == 1) Batting(s, sides::Hits) -= 1;
   s.DeepFlyLeft = 0;
   s.DeepFlyRight = 0;
   s.DeepFlyCenter = 0;
@@ -85,7 +78,7 @@ void ResolveDeepFlyOut(Game& g, const DeepFlyOutField& field) {
     if (s.ErrorCheckFlag == 1) return;
   }
   if (s.ErrorCheckFlag == 2) return;
-  FieldingPitcherEndurance(s) -= field.endurance;
+  Fielding(s, sides::PitcherEndurance) -= field.endurance;
   UpdateBaseState(g);
   field.call(g);
   if (s.Outs == 2) {
@@ -144,7 +137,7 @@ void ResolveDeepFly(Game& g, int16_t rerollFlag) {
   const std::string& pitcher = FieldingPitcher(g);
   s.CurrentBatterNameLength = static_cast<int16_t>(TrimBlanks(pitcher).size());
 
-  const std::string& hand = s.VisitorBatting == 1 ? s.HomePitcherThrows : s.VisitorPitcherThrows;
+  const std::string& hand = Fielding(s, sides::PitcherThrows);
   const std::optional<BatterSide> side = HomeRunFactorSide(g.HitterCardBuffer.Bats, hand);
   int16_t parkFactor = 0;
   if (side) {
@@ -178,7 +171,7 @@ void ResolveDeepFly(Game& g, int16_t rerollFlag) {
       break;
   }
   if (homeRun) {
-    BattingSideHits(s) += 1;
+    Batting(s, sides::Hits) += 1;
     ScoreHomeRun(g);
     return;
   }

@@ -16,12 +16,12 @@ TEST(DeepFlyChart, TheTotalSetsTheHomeRunBandAndTheRerollFace) {
     int16_t die;
     DeepFlyDecision decision;
   } cases[] = {
-      {12, 0, DeepFlyDecision::HomeRun},  {10, 0, DeepFlyDecision::HomeRun},  {9, 0, DeepFlyDecision::Reroll},
-      {9, 1, DeepFlyDecision::HomeRun},   {8, 0, DeepFlyDecision::Caught},    {7, 0, DeepFlyDecision::Caught},
-      {7, 1, DeepFlyDecision::Reroll},    {7, 2, DeepFlyDecision::HomeRun},   {1, 4, DeepFlyDecision::Reroll},
-      {0, 4, DeepFlyDecision::Caught},    {0, 5, DeepFlyDecision::HomeRun},   {-3, 6, DeepFlyDecision::Reroll},
-      {-4, 6, DeepFlyDecision::Caught},   {-8, 9, DeepFlyDecision::HomeRun},  {-9, 9, DeepFlyDecision::Reroll},
-      {-9, 8, DeepFlyDecision::Caught},   {-10, 9, DeepFlyDecision::Caught}, {-15, 9, DeepFlyDecision::Caught},
+      {12, 0, DeepFlyDecision::HomeRun}, {10, 0, DeepFlyDecision::HomeRun}, {9, 0, DeepFlyDecision::Reroll},
+      {9, 1, DeepFlyDecision::HomeRun},  {8, 0, DeepFlyDecision::Caught},   {7, 0, DeepFlyDecision::Caught},
+      {7, 1, DeepFlyDecision::Reroll},   {7, 2, DeepFlyDecision::HomeRun},  {1, 4, DeepFlyDecision::Reroll},
+      {0, 4, DeepFlyDecision::Caught},   {0, 5, DeepFlyDecision::HomeRun},  {-3, 6, DeepFlyDecision::Reroll},
+      {-4, 6, DeepFlyDecision::Caught},  {-8, 9, DeepFlyDecision::HomeRun}, {-9, 9, DeepFlyDecision::Reroll},
+      {-9, 8, DeepFlyDecision::Caught},  {-10, 9, DeepFlyDecision::Caught}, {-15, 9, DeepFlyDecision::Caught},
   };
   for (const auto& c : cases)
     EXPECT_EQ(DecideDeepFly(c.total, c.die), c.decision) << "total " << c.total << " die " << c.die;
@@ -67,15 +67,12 @@ TEST_F(DeepFly, TheHomeRunTotalDecidesAgainstTheDie) {
     std::vector<int> rerolls;
     bool homeRun;
   } cases[] = {
-      {3, 4, true, 0, {5}, true},   // total 9: a 0 rerolls, 5 to 9 is a home run
-      {3, 4, true, 0, {4}, false},
-      {3, 4, false, 0, {}, false},  // total 7: 0 is caught
-      {3, 4, false, 1, {9}, true},  // 1 rerolls
-      {2, 0, false, 4, {}, true},   // total 2: 4 to 9
-      {2, 0, false, 3, {}, false},
-      {0, -3, true, 6, {}, true},   // total -1: 5 rerolls, 6 to 9 home runs
-      {0, -3, true, 5, {4}, false},
-      {-5, -4, true, 8, {3}, false},  // total -7: 9 alone, 8 rerolls
+      {3, 4, true, 0, {5}, true},                                   // total 9: a 0 rerolls, 5 to 9 is a home run
+      {3, 4, true, 0, {4}, false},  {3, 4, false, 0, {}, false},    // total 7: 0 is caught
+      {3, 4, false, 1, {9}, true},                                  // 1 rerolls
+      {2, 0, false, 4, {}, true},                                   // total 2: 4 to 9
+      {2, 0, false, 3, {}, false},  {0, -3, true, 6, {}, true},     // total -1: 5 rerolls, 6 to 9 home runs
+      {0, -3, true, 5, {4}, false}, {-5, -4, true, 8, {3}, false},  // total -7: 9 alone, 8 rerolls
   };
   for (const auto& c : cases) {
     Prepare(0, 1);
@@ -85,13 +82,15 @@ TEST_F(DeepFly, TheHomeRunTotalDecidesAgainstTheDie) {
     Dice(c.rerolls);
     ResolveDeepFly(game, 0);
     const GameState& s = game.state;
-    const std::string what = "rating " + std::to_string(c.rating) + " park " + std::to_string(c.park) + " die " +
-                             std::to_string(c.die);
+    const std::string what =
+        "rating " + std::to_string(c.rating) + " park " + std::to_string(c.park) + " die " + std::to_string(c.die);
     EXPECT_EQ(dice.Left(), 0u) << what;
     EXPECT_EQ(s.TeamRuns[0], c.homeRun ? 1 : 0) << what;
     EXPECT_EQ(s.VisitorHits, c.homeRun ? 1 : 0) << what;
     EXPECT_EQ(s.Outs, c.homeRun ? 1 : 2) << what;
-    if (!c.homeRun) { EXPECT_EQ(Codes(), "DF 8") << what; }
+    if (!c.homeRun) {
+      EXPECT_EQ(Codes(), "DF 8") << what;
+    }
     EXPECT_EQ(s.WindEffect, c.windOut ? 2 : 0) << what;
   }
 }
@@ -184,8 +183,12 @@ TEST_F(DeepFly, TheRunnersOnACaughtDeepFly) {
     EXPECT_EQ(Bases(), c.after) << what;
     EXPECT_EQ(s.TeamRuns[0], c.runs) << what;
     EXPECT_EQ(s.Outs, 2) << what;
-    if (c.question != nullptr) { EXPECT_TRUE(shown.Saw(std::string("ask ") + c.question)) << what; }
-    if (c.line != nullptr) { EXPECT_TRUE(SawLine(c.line)) << what; }
+    if (c.question != nullptr) {
+      EXPECT_TRUE(shown.Saw(std::string("ask ") + c.question)) << what;
+    }
+    if (c.line != nullptr) {
+      EXPECT_TRUE(SawLine(c.line)) << what;
+    }
   }
 }
 

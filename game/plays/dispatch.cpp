@@ -1,7 +1,5 @@
 #include "game/plays/dispatch.h"
 
-#include "game/engine/runners.h"
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -9,14 +7,16 @@
 #include <string_view>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/announcer/out_line.h"
+#include "game/engine/outs.h"
+#include "game/engine/runners.h"
+#include "game/engine/score_sheet.h"
 #include "game/engine/stat_recorders.h"
 #include "game/plays/card_result.h"
-#include "game/engine/outs.h"
 #include "game/plays/pitcher_die.h"
-#include "game/engine/score_sheet.h"
-#include "game/plays/walks_strikeouts.h"
 #include "game/plays/result_codes.h"
+#include "game/plays/walks_strikeouts.h"
 
 namespace tvr {
 
@@ -25,12 +25,6 @@ namespace {
 constexpr int16_t kHitAndRunChart = 24;
 constexpr float kOutEndurance = 0.67f;
 
-bool VisitorsBat(const GameState& s) { return s.VisitorBatting == 1; }
-
-float& FieldingPitcherEndurance(GameState& s) {
-  return VisitorsBat(s) ? s.HomePitcherEndurance : s.VisitorPitcherEndurance;
-}
-
 enum class OutKind { Grounder, Fly, PopUp, Liner, FoulPop };
 
 // TODO: the grounder, fly-out, pop-up, line-drive and foul-pop routines of
@@ -38,7 +32,7 @@ enum class OutKind { Grounder, Fly, PopUp, Liner, FoulPop };
 void ResolveOut(Game& g, OutKind kind, int16_t fielder) {
   GameState& s = g.state;
   s.FielderPosition[0] = fielder;
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   const std::string f = std::to_string(fielder);
   const bool sacrificeFly = kind == OutKind::Fly && s.Outs < 2 && s.RunnerOnThird == 1;
   if (sacrificeFly) {

@@ -6,17 +6,17 @@
 #include <map>
 #include <set>
 
-#include "game/plays/card_result.h"
 #include "game/engine/outs.h"
-#include "game/plays/pitcher_die.h"
+#include "game/plays/card_result.h"
 #include "game/plays/hit_test_support.h"
+#include "game/plays/pitcher_die.h"
 #include "game/plays/result_codes.h"
 
 namespace tvr {
 namespace {
 
-using testing_support::PlainFlipCard;
 using testing_support::HitFixture;
+using testing_support::PlainFlipCard;
 
 // The plain dispatchers with seeded dice and a deck of 100 flip cards whose
 // cells name every kind of fielder.

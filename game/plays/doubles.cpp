@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/game_side.h"
 #include "game/announcer/hit_narration.h"
 #include "game/baserunning/double_runners.h"
 #include "game/baserunning/outfield_singles.h"
@@ -11,14 +12,14 @@
 #include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/running_decisions.h"
 #include "game/baserunning/single_runners.h"
-#include "game/engine/stat_recorders.h"
-#include "game/plays/card_result.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
+#include "game/plays/card_result.h"
 #include "game/plays/dispatch.h"
 
 namespace tvr {
@@ -129,7 +130,7 @@ void ResolveDouble(Game& g, const DoubleField& field, int16_t starredParkPlay) {
   UpdateBaseState(g);
   if (RunOutfieldCheck(g, field)) return;
 
-  FieldingPitcherEndurance(s) -= kHitEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kHitEndurance;
   AddBatterDouble(g);
   AddPitcherDoubleAllowed(g);
   // A range check that made this double has told it already.
@@ -392,7 +393,7 @@ void ResolvePlayAtPlateOnDouble(Game& g, int16_t baseState) {
   } else {
     if (!IsQuickPlay(g)) Say(g, Surname(runner) + kOutAtPlate[DrawPhrase(g, 2)]);
     ClearBasesAfterPlay(g, baseState);
-    FieldingPitcherEndurance(s) += kRunnerThrownOutEndurance;
+    Fielding(s, sides::PitcherEndurance) += kRunnerThrownOutEndurance;
     const bool thirdOut = s.Outs >= 2;
     RecordOut(g);
     if (thirdOut) return;

@@ -5,6 +5,7 @@
 
 #include "common/card_files.h"
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/engine/card_readers.h"
 #include "game/engine/waits.h"
 
@@ -15,22 +16,20 @@ namespace {
 constexpr int16_t kPivotManChart = 26;
 
 // One side's fielders and the hand of the pitcher they face as batters.
-struct FieldingSide {
+struct Fielders {
   const std::array<int16_t, 11>& positions;
   const std::array<std::string, 10>& lineup;
   const std::string& team;
   const std::string& opposingThrows;
 };
 
-FieldingSide HomeSide(const GameState& s) {
-  return {s.HomePositions, s.HomeLineup, s.HomeTeamName, s.VisitorPitcherThrows};
-}
-FieldingSide VisitorSide(const GameState& s) {
-  return {s.VisitorPositions, s.VisitorLineup, s.VisitorTeamName, s.HomePitcherThrows};
+Fielders FieldersOf(const GameState& s, Side side) {
+  return {Of(s, side, sides::Positions), Of(s, side, sides::Lineup), Of(s, side, sides::TeamName),
+          Of(s, OtherSide(side), sides::PitcherThrows)};
 }
 
 // The lineup name at the first batting slot that plays this position.
-std::optional<std::string> PlayerAt(const FieldingSide& side, int16_t position) {
+std::optional<std::string> PlayerAt(const Fielders& side, int16_t position) {
   for (int slot = 1; slot <= 9; ++slot)
     if (side.positions[slot] == position) return side.lineup[slot];
   return std::nullopt;
@@ -51,16 +50,16 @@ void WriteForcedLine(Game& g, const std::string& line) {
 }
 
 // The player's card for the other team's pitcher's hand, into the buffer.
-const HitterCard& ReadFielderCard(Game& g, const FieldingSide& side, const std::string& name) {
+const HitterCard& ReadFielderCard(Game& g, const Fielders& side, const std::string& name) {
   const std::string throws = TrimBlanks(side.opposingThrows);
-  const OpposingHand hand = !throws.empty() && (throws[0] == 'L' || throws[0] == 'l') ? OpposingHand::Left
-                                                                                         : OpposingHand::Right;
+  const OpposingHand hand =
+      !throws.empty() && (throws[0] == 'L' || throws[0] == 'l') ? OpposingHand::Left : OpposingHand::Right;
   g.state.CurrentBatterNameLength = FileStemLength(name);
   g.HitterCardBuffer = ReadHitterCardFile(HitterCardPath(g.seasonFolder, TrimBlanks(side.team), hand, name));
   return g.HitterCardBuffer;
 }
 
-void LoadFielderRange(Game& g, const FieldingSide& side, bool quiet) {
+void ReadRange(Game& g, const Fielders& side, bool quiet) {
   GameState& s = g.state;
   const std::optional<std::string> name = PlayerAt(side, s.FielderPosition[0]);
   if (!name) return;
@@ -77,7 +76,7 @@ void LoadFielderRange(Game& g, const FieldingSide& side, bool quiet) {
   s.FielderPosition[1] = range;
 }
 
-int16_t LoadPivotDpRating(Game& g, const FieldingSide& side) {
+int16_t ReadPivotDpRating(Game& g, const Fielders& side) {
   GameState& s = g.state;
   const int16_t fielder = s.FielderPosition[0];
   if (s.DecisionDieValue == 1 && (fielder == 4 || fielder == 6)) {
@@ -102,24 +101,15 @@ int16_t LoadPivotDpRating(Game& g, const FieldingSide& side) {
 
 }  // namespace
 
-void LoadHomeFielderRange(Game& g, bool quiet) { LoadFielderRange(g, HomeSide(g.state), quiet); }
-void LoadVisitorFielderRange(Game& g, bool quiet) { LoadFielderRange(g, VisitorSide(g.state), quiet); }
-void LoadFieldingSideFielderRange(Game& g, bool quiet) {
-  if (g.state.VisitorBatting == 1)
-    LoadHomeFielderRange(g, quiet);
-  else
-    LoadVisitorFielderRange(g, quiet);
-}
+void LoadFielderRange(Game& g, Side side, bool quiet) { ReadRange(g, FieldersOf(g.state, side), quiet); }
+void LoadFieldingSideFielderRange(Game& g, bool quiet) { LoadFielderRange(g, FieldingSide(g.state), quiet); }
 
-int16_t LoadHomePivotDpRating(Game& g) { return LoadPivotDpRating(g, HomeSide(g.state)); }
-int16_t LoadVisitorPivotDpRating(Game& g) { return LoadPivotDpRating(g, VisitorSide(g.state)); }
-int16_t LoadFieldingSidePivotDpRating(Game& g) {
-  return g.state.VisitorBatting == 1 ? LoadHomePivotDpRating(g) : LoadVisitorPivotDpRating(g);
-}
+int16_t LoadPivotDpRating(Game& g, Side side) { return ReadPivotDpRating(g, FieldersOf(g.state, side)); }
+int16_t LoadFieldingSidePivotDpRating(Game& g) { return LoadPivotDpRating(g, FieldingSide(g.state)); }
 
 std::optional<RosterRecord> FindFieldingRosterRecord(Game& g, std::string_view playerName) {
   const GameState& s = g.state;
-  const std::string& team = s.HomeBatting == 1 ? s.VisitorTeamName : s.HomeTeamName;
+  const std::string& team = Fielding(s, sides::TeamName);
   const std::filesystem::path roster = PlayerFileName(g.seasonFolder, team, TeamFile::Roster);
   const RosterCounts counts = ReadRosterCounts(roster);
   const std::string wanted = TrimBlanks(playerName);

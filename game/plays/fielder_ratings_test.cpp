@@ -31,7 +31,7 @@ TEST_F(FielderRatings, RangeFromTheCardOfThePitchersHand) {
   SetMetsCards("BHARRELSON", 2, -1, 0, 4);
   s.FielderPosition[0] = 6;
   s.VisitorPitcherThrows = "R";
-  LoadHomeFielderRange(game, false);
+  LoadFielderRange(game, Side::Home, false);
   EXPECT_EQ(s.FielderPosition[1], 2);
   s.VisitorPitcherThrows = "L";
   LoadFieldingSideFielderRange(game, false);
@@ -60,7 +60,7 @@ TEST_F(FielderRatings, SecondPositionRangeOnlyInTheSeasonsThatHaveIt) {
     s.LeagueSeasonCode = c.seasonCode;
     s.FielderPosition[0] = c.position;
     s.FielderPosition[1] = 0;
-    LoadHomeFielderRange(game, true);
+    LoadFielderRange(game, Side::Home, true);
     EXPECT_EQ(s.FielderPosition[1], c.range) << c.seasonCode << " " << c.position;
   }
   // At his first listed position he keeps F.
@@ -68,7 +68,7 @@ TEST_F(FielderRatings, SecondPositionRangeOnlyInTheSeasonsThatHaveIt) {
   s.HomePositions[8] = 4;
   s.LeagueSeasonCode = 20;
   s.FielderPosition[0] = 6;
-  LoadHomeFielderRange(game, true);
+  LoadFielderRange(game, Side::Home, true);
   EXPECT_EQ(s.FielderPosition[1], 2);
 }
 
@@ -83,7 +83,7 @@ TEST_F(FielderRatings, APlayerTheRosterLacksKeepsHisFirstRange) {
   card.SecondRangeRating = 4;
   WriteCard("METS", card);
   s.FielderPosition[0] = 6;
-  LoadHomeFielderRange(game, true);
+  LoadFielderRange(game, Side::Home, true);
   EXPECT_EQ(s.FielderPosition[1], 1);
   EXPECT_FALSE(FindFieldingRosterRecord(game, "XXNOBODY"));
   ASSERT_TRUE(FindFieldingRosterRecord(game, "AWEIS"));
@@ -97,15 +97,15 @@ TEST_F(FielderRatings, LinesAreWrittenWithTheTextOffTooButNotInQuickPlay) {
   s.AnnouncerTextOn = false;
   SetPivotRatings(3, 2);
   s.FielderPosition[0] = 6;
-  LoadHomeFielderRange(game, false);
+  LoadFielderRange(game, Side::Home, false);
   EXPECT_TRUE(shown.Saw("line CHECKING ARRELSON FOR RANGE PLAY"));
   EXPECT_FALSE(s.AnnouncerTextOn);
   shown.log.clear();
-  LoadHomeFielderRange(game, true);
+  LoadFielderRange(game, Side::Home, true);
   EXPECT_TRUE(shown.log.empty());
 
   s.DecisionDieValue = 5;
-  EXPECT_EQ(LoadHomePivotDpRating(game), 2);  // the second baseman pivots on a ball to short
+  EXPECT_EQ(LoadPivotDpRating(game, Side::Home), 2);  // the second baseman pivots on a ball to short
   EXPECT_TRUE(shown.Saw("line EIS DP Rating is 2"));
   EXPECT_FALSE(s.AnnouncerTextOn);
 }
@@ -119,9 +119,8 @@ TEST_F(FielderRatings, PivotManByTheFielderAndTheDie) {
     int16_t rating;
     bool selfPivot;
   } cases[] = {
-      {3, 5, 3, false}, {4, 5, 3, false}, {5, 5, -2, false}, {6, 5, -2, false},
-      {4, 1, 0, true},  {6, 1, 0, true},  {3, 1, 3, false},  {5, 1, -2, false},
-      {2, 5, 0, false}, {7, 5, 0, false},
+      {3, 5, 3, false}, {4, 5, 3, false}, {5, 5, -2, false}, {6, 5, -2, false}, {4, 1, 0, true},
+      {6, 1, 0, true},  {3, 1, 3, false}, {5, 1, -2, false}, {2, 5, 0, false},  {7, 5, 0, false},
   };
   for (const int32_t speed : {1, 500}) {
     for (const auto& c : cases) {
@@ -138,7 +137,7 @@ TEST_F(FielderRatings, PivotManByTheFielderAndTheDie) {
   }
 }
 
-TEST_F(FielderRatings, VisitorTwinReadsTheVisitorsFielders) {
+TEST_F(FielderRatings, TheVisitorsSideReadsTheVisitorsFielders) {
   GameState& s = game.state;
   s.VisitorBatting = 0;
   s.HomeBatting = 1;
@@ -150,9 +149,9 @@ TEST_F(FielderRatings, VisitorTwinReadsTheVisitorsFielders) {
   WriteCard("CUBS", second);
   s.FielderPosition[0] = 5;
   s.DecisionDieValue = 3;
-  EXPECT_EQ(LoadVisitorPivotDpRating(game), 4);
+  EXPECT_EQ(LoadPivotDpRating(game, Side::Visitors), 4);
   s.FielderPosition[0] = 4;
-  LoadVisitorFielderRange(game, false);
+  LoadFielderRange(game, Side::Visitors, false);
   EXPECT_EQ(s.FielderPosition[1], 1);
 }
 

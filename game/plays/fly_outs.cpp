@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "common/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/running_decisions.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
 #include "game/plays/long_flies.h"
@@ -31,9 +32,8 @@ struct TagUpTexts {
 
 constexpr TagUpTexts kThirdOnly = {" WILL STAY PUT AT THIRD", " WILL TAG AND HE'S COMING HOME", "HE SCORES!",
                                    "HE IS OUT!", false};
-constexpr TagUpTexts kFirstAndThird = {" WILL BLUFF BUT HE STAYS AT THIRD",
-                                       " IS GONNA TAG AND HE'S GONNA TRY TO SCORE", "HE IS SAFE AT THE PLATE!",
-                                       "HE IS OUT AT THE PLATE!", true};
+constexpr TagUpTexts kFirstAndThird = {" WILL BLUFF BUT HE STAYS AT THIRD", " IS GONNA TAG AND HE'S GONNA TRY TO SCORE",
+                                       "HE IS SAFE AT THE PLATE!", "HE IS OUT AT THE PLATE!", true};
 constexpr TagUpTexts kSecondAndThird = {" WILL NOT ATTEMPT TO SCORE", " IS TAGGING UP, HERE'S THE THROW", "HE SCORES",
                                         "HE IS CALLED OUT AT THE PLATE! WHAT A THROW!", false};
 constexpr TagUpTexts kBasesLoaded = {" WILL NOT TRY TO SCORE", " IS TAGGING UP", "HE IS SAFE AT THE PLATE!",
@@ -41,9 +41,7 @@ constexpr TagUpTexts kBasesLoaded = {" WILL NOT TRY TO SCORE", " IS TAGGING UP",
 
 std::string FlyCode(const GameState& s) { return "FLY " + std::to_string(s.FielderPosition[0]); }
 
-bool RunnerOnThird(int16_t baseState) {
-  return baseState == 3 || baseState == 4 || baseState == 6 || baseState == 7;
-}
+bool RunnerOnThird(int16_t baseState) { return baseState == 3 || baseState == 4 || baseState == 6 || baseState == 7; }
 
 // The runner on third tags up; the runners behind him stay where they are,
 // whether he scores or is thrown out.
@@ -70,7 +68,7 @@ void TagUpFromThird(Game& g, const TagUpTexts& texts) {
     ScoreSacrificeFlyFromThird(g, texts.safe);
     return;
   }
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   Say(g, texts.out);
   ClearBase(s, kThirdBase);
   RecordScoreSheetCode(g, FlyCode(s), 0);
@@ -87,7 +85,7 @@ void ResolveFlyOut(Game& g, int16_t fielder, void (*flyOutCall)(Game&)) {
     if (s.ErrorCheckFlag == 1) return;
   }
   if (s.ErrorCheckFlag == 2) return;
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   flyOutCall(g);
   UpdateBaseState(g);
   const std::string code = "FLY " + std::to_string(fielder);

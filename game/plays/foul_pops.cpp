@@ -3,12 +3,13 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 #include "game/errors/error_checks.h"
 
 namespace tvr {
@@ -17,23 +18,21 @@ namespace {
 
 constexpr float kOutEndurance = 0.67f;
 
-int16_t& BattingSlot(GameState& s) { return s.VisitorBatting == 1 ? s.VisitorBattingSlot : s.HomeBattingSlot; }
-
 // The error check of a foul pop. True when the pop was dropped: the batter
 // of this play then loses his at-bat, though the drop has already stepped
 // the slot back to the batter before him.
 bool DroppedAfterErrorCheck(Game& g) {
   GameState& s = g.state;
-  const int16_t slotOfPlay = BattingSlot(s);
+  const int16_t slotOfPlay = Batting(s, sides::BattingSlot);
   if (s.ErrorCheckFlag == 1) {
     s.FoulPopPlay = 1;
     CheckGroundBallError(g);
   }
   if (s.ErrorCheckFlag != 1 && s.ErrorCheckFlag != 2) return false;
-  const int16_t slotNow = BattingSlot(s);
-  BattingSlot(s) = slotOfPlay;
+  const int16_t slotNow = Batting(s, sides::BattingSlot);
+  Batting(s, sides::BattingSlot) = slotOfPlay;
   RemoveBatterAtBat(g);
-  BattingSlot(s) = slotNow;
+  Batting(s, sides::BattingSlot) = slotNow;
   return true;
 }
 
@@ -41,7 +40,7 @@ void ResolveFoulPop(Game& g, int16_t fielder, void (*call)(Game&, int16_t), int1
   GameState& s = g.state;
   s.FielderPosition[0] = fielder;
   if (DroppedAfterErrorCheck(g)) return;
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   call(g, starredParkPlay);
   RecordOut(g);
 }
@@ -64,7 +63,7 @@ void ResolveSkiedFoul(Game& g, const SkiedFoul& foul) {
   LoadFielderName(g);
   Say(g, foul.firstLine);
   if (DroppedAfterErrorCheck(g)) return;
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   Say(g, TrimBlanks(s.FielderName) + foul.playLine);
   Say(g, foul.catchLine);
   RecordScoreSheetCode(g, foul.code, 0);
@@ -80,13 +79,15 @@ void ResolveFoulPopToFirst(Game& g, int16_t starredParkPlay) {
   ResolveFoulPop(g, 3, NarrateFoulOutToFirst, starredParkPlay);
 }
 void ResolveFoulPopToSecond(Game& g) {
-  ResolveFoulPop(g, 4, [](Game& game, int16_t) { NarrateFoulOutToSecond(game); }, 0);
+  ResolveFoulPop(
+      g, 4, [](Game& game, int16_t) { NarrateFoulOutToSecond(game); }, 0);
 }
 void ResolveFoulPopToThird(Game& g, int16_t starredParkPlay) {
   ResolveFoulPop(g, 5, NarrateFoulOutToThird, starredParkPlay);
 }
 void ResolveFoulPopToShort(Game& g) {
-  ResolveFoulPop(g, 6, [](Game& game, int16_t) { NarrateFoulOutToShort(game); }, 0);
+  ResolveFoulPop(
+      g, 6, [](Game& game, int16_t) { NarrateFoulOutToShort(game); }, 0);
 }
 
 void ResolveSkiedFoulDownLeftLine(Game& g) { ResolveSkiedFoul(g, kDownLeftLine); }
@@ -94,7 +95,7 @@ void ResolveSkiedFoulDownRightLine(Game& g) { ResolveSkiedFoul(g, kDownRightLine
 
 void ResolveDroppedFoulPop(Game& g) {
   NarrateErrorOnFoulPop(g);
-  BattingSlot(g.state) -= 1;
+  Batting(g.state, sides::BattingSlot) -= 1;
 }
 
 }  // namespace tvr

@@ -4,18 +4,19 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/announcer/ground_out_narration.h"
 #include "game/announcer/hit_narration.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"
 #include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/single_runners.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
 #include "game/plays/dispatch.h"
@@ -76,43 +77,99 @@ struct Infielder {
 };
 
 const std::array<Infielder, 4> kInfielders = {{
-    {3, false, NarrateHardGrounderToFirst, NarrateHardGrounderToFirstRunnerToThird, RunnerFromSecond::MovesUp,
-     NarrateHardGrounderToFirstRunnersHold, NarrateHardGrounderToFirstRunnersAdvance,
-     NarrateHardGrounderToFirstDoublePlay, NarrateHardGrounderToFirstForceAtHome,
-     NarrateHardGrounderToFirstDoublePlayHomeFirst, " MOVES OVER TO THIRD", RunnerFromSecond::MovesUp, 9,
-     ResolveSingleToRight, 'A', NarrateRoutineGrounderToFirst, NarrateRoutineGrounderToFirstOutAtFirst,
-     NarrateRoutineGrounderToFirstDoublePlay, NarrateRoutineGrounderToFirstForceOnly,
-     NarrateRoutineGrounderToFirstForceAtHome, " GOES TO THIRD", RunnerFromSecond::MovesUp},
-    {4, true, NarrateHardGrounderToSecond, NarrateHardGrounderToSecondRunnerToThird, RunnerFromSecond::MovesUp,
-     NarrateHardGrounderToSecondRunnerHolds, NarrateHardGrounderToSecondRunnersAdvance,
-     NarrateHardGrounderToSecondDoublePlay, NarrateHardGrounderToSecondForceAtHome,
-     NarrateHardGrounderToSecondDoublePlayHomeFirst, " MOVES UP TO THIRD", RunnerFromSecond::MovesUp, 9,
-     ResolveSingleToRight, 'A', NarrateRoutineGrounderToSecond, NarrateRoutineGrounderToSecondOutAtFirst,
-     NarrateRoutineGrounderToSecondDoublePlay, NarrateRoutineGrounderToSecondForceOnly,
-     NarrateRoutineGrounderToSecondForceAtHome, " GOES TO THIRD", RunnerFromSecond::MovesUp},
-    {5, false, NarrateHardGrounderToThird, NarrateHardGrounderToThirdRunnerStays, RunnerFromSecond::Stays,
-     NarrateHardGrounderToThirdRunnerHolds, NarrateHardGrounderToThirdRunnersAdvance,
-     NarrateHardGrounderToThirdDoublePlay, NarrateHardGrounderToThirdForceAtHome,
-     NarrateHardGrounderToThirdDoublePlayHomeFirst, " HOLDS AT SECOND", RunnerFromSecond::Stays, 7,
-     ResolveSingleToLeft, 'B', NarrateRoutineGrounderToThird, NarrateRoutineGrounderToThirdOutAtFirst,
-     NarrateRoutineGrounderToThirdDoublePlay, NarrateRoutineGrounderToThirdForceOnly,
-     NarrateRoutineGrounderToThirdForceAtHome, " HOLDS AT SECOND", RunnerFromSecond::Stays},
-    {6, true, NarrateHardGrounderToShort, NarrateHardGrounderToShortRunnerStays, RunnerFromSecond::Stays,
-     NarrateHardGrounderToShortRunnersHold, NarrateHardGrounderToShortRunnersAdvance,
-     NarrateHardGrounderToShortDoublePlay, NarrateHardGrounderToShortForceAtHome,
-     NarrateHardGrounderToShortDoublePlayHomeFirst, " HOLDS AT SECOND", RunnerFromSecond::Stays, 8,
-     ResolveSingleToCenter, 'A', NarrateRoutineGrounderToShort, NarrateRoutineGrounderToShortOutAtFirst,
-     NarrateRoutineGrounderToShortDoublePlay, NarrateRoutineGrounderToShortForceOnly,
-     NarrateRoutineGrounderToShortForceAtHome, nullptr, RunnerFromSecond::BySideAndDie},
+    {3,
+     false,
+     NarrateHardGrounderToFirst,
+     NarrateHardGrounderToFirstRunnerToThird,
+     RunnerFromSecond::MovesUp,
+     NarrateHardGrounderToFirstRunnersHold,
+     NarrateHardGrounderToFirstRunnersAdvance,
+     NarrateHardGrounderToFirstDoublePlay,
+     NarrateHardGrounderToFirstForceAtHome,
+     NarrateHardGrounderToFirstDoublePlayHomeFirst,
+     " MOVES OVER TO THIRD",
+     RunnerFromSecond::MovesUp,
+     9,
+     ResolveSingleToRight,
+     'A',
+     NarrateRoutineGrounderToFirst,
+     NarrateRoutineGrounderToFirstOutAtFirst,
+     NarrateRoutineGrounderToFirstDoublePlay,
+     NarrateRoutineGrounderToFirstForceOnly,
+     NarrateRoutineGrounderToFirstForceAtHome,
+     " GOES TO THIRD",
+     RunnerFromSecond::MovesUp},
+    {4,
+     true,
+     NarrateHardGrounderToSecond,
+     NarrateHardGrounderToSecondRunnerToThird,
+     RunnerFromSecond::MovesUp,
+     NarrateHardGrounderToSecondRunnerHolds,
+     NarrateHardGrounderToSecondRunnersAdvance,
+     NarrateHardGrounderToSecondDoublePlay,
+     NarrateHardGrounderToSecondForceAtHome,
+     NarrateHardGrounderToSecondDoublePlayHomeFirst,
+     " MOVES UP TO THIRD",
+     RunnerFromSecond::MovesUp,
+     9,
+     ResolveSingleToRight,
+     'A',
+     NarrateRoutineGrounderToSecond,
+     NarrateRoutineGrounderToSecondOutAtFirst,
+     NarrateRoutineGrounderToSecondDoublePlay,
+     NarrateRoutineGrounderToSecondForceOnly,
+     NarrateRoutineGrounderToSecondForceAtHome,
+     " GOES TO THIRD",
+     RunnerFromSecond::MovesUp},
+    {5,
+     false,
+     NarrateHardGrounderToThird,
+     NarrateHardGrounderToThirdRunnerStays,
+     RunnerFromSecond::Stays,
+     NarrateHardGrounderToThirdRunnerHolds,
+     NarrateHardGrounderToThirdRunnersAdvance,
+     NarrateHardGrounderToThirdDoublePlay,
+     NarrateHardGrounderToThirdForceAtHome,
+     NarrateHardGrounderToThirdDoublePlayHomeFirst,
+     " HOLDS AT SECOND",
+     RunnerFromSecond::Stays,
+     7,
+     ResolveSingleToLeft,
+     'B',
+     NarrateRoutineGrounderToThird,
+     NarrateRoutineGrounderToThirdOutAtFirst,
+     NarrateRoutineGrounderToThirdDoublePlay,
+     NarrateRoutineGrounderToThirdForceOnly,
+     NarrateRoutineGrounderToThirdForceAtHome,
+     " HOLDS AT SECOND",
+     RunnerFromSecond::Stays},
+    {6,
+     true,
+     NarrateHardGrounderToShort,
+     NarrateHardGrounderToShortRunnerStays,
+     RunnerFromSecond::Stays,
+     NarrateHardGrounderToShortRunnersHold,
+     NarrateHardGrounderToShortRunnersAdvance,
+     NarrateHardGrounderToShortDoublePlay,
+     NarrateHardGrounderToShortForceAtHome,
+     NarrateHardGrounderToShortDoublePlayHomeFirst,
+     " HOLDS AT SECOND",
+     RunnerFromSecond::Stays,
+     8,
+     ResolveSingleToCenter,
+     'A',
+     NarrateRoutineGrounderToShort,
+     NarrateRoutineGrounderToShortOutAtFirst,
+     NarrateRoutineGrounderToShortDoublePlay,
+     NarrateRoutineGrounderToShortForceOnly,
+     NarrateRoutineGrounderToShortForceAtHome,
+     nullptr,
+     RunnerFromSecond::BySideAndDie},
 }};
 
 const Infielder& InfielderAt(int16_t position) { return kInfielders[position - 3]; }
 
 bool Shown(const Game& g) { return !IsQuickPlay(g); }
-
-float& PitcherEndurance(GameState& s) {
-  return s.VisitorBatting == 1 ? s.HomePitcherEndurance : s.VisitorPitcherEndurance;
-}
 
 // A runner's line: his surname and the text; none in quick play.
 void SayRunner(Game& g, int base, const char* text) {
@@ -224,10 +281,7 @@ bool BallGetsThroughDrawnInInfield(Game& g, const Infielder& at) {
   GameState& s = g.state;
   ShowInfieldInChart(g);
   if (s.DecisionDieValue < 5 || s.DecisionDieValue > 9) return false;
-  if (s.VisitorBatting == 1)
-    ++s.VisitorHits;
-  else
-    ++s.HomeHits;
+  ++Batting(s, sides::Hits);
   s.FielderPosition[0] = at.infieldInSingleFielder;
   at.infieldInSingle(g, false);
   return true;
@@ -254,7 +308,7 @@ void HardDoublePlayMade(Game& g, const Infielder& at, int16_t bases) {
   GameState& s = g.state;
   const int16_t outsBefore = s.Outs;
   at.hardDoublePlay(g);
-  if (!at.middle) PitcherEndurance(s) += kDoublePlayEndurance;
+  if (!at.middle) Fielding(s, sides::PitcherEndurance) += kDoublePlayEndurance;
   ExtraOut(g);
   if (bases == 4 || bases == 7) DoublePlayRunFromThird(g, outsBefore);
   if (bases == 5 || bases == 7) MoveUp(s, 2, 3);
@@ -267,7 +321,7 @@ void HardDoublePlayTry(Game& g, const Infielder& at) {
   GameState& s = g.state;
   const int16_t bases = s.BaseState;
   s.RunnerName = BatterAtPlate(g);
-  if (at.middle) PitcherEndurance(s) += kDoublePlayEndurance;
+  if (at.middle) Fielding(s, sides::PitcherEndurance) += kDoublePlayEndurance;
   CheckRunnerSpeed(g, 0);
   if (Shown(g)) ShowHardGrounderDoublePlayChart(g);
   if (CheckHardGrounderDoublePlay(g)) {
@@ -322,7 +376,7 @@ void HardGrounderLoadedInfieldIn(Game& g, const Infielder& at) {
     return;
   }
   at.hardDoublePlayHomeFirst(g);
-  PitcherEndurance(s) += kDoublePlayEndurance;
+  Fielding(s, sides::PitcherEndurance) += kDoublePlayEndurance;
   MoveUp(s, 2, 3);
   MoveUp(s, 1, 2);
   ExtraOut(g);
@@ -397,7 +451,7 @@ void ResolveHardGrounderToInfielder(Game& g, int16_t fielder) {
   UpdateBaseState(g);
   LoadFielderName(g);
   if (!ErrorCheckLetsPlayGoOn(g, fielder, at.middle)) return;
-  PitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
 
   // Corners drawn in do not move the middle infielders.
   const bool cornerFielder = !at.middle;
@@ -450,7 +504,7 @@ void RoutineDoublePlayTry(Game& g, const Infielder& at) {
   CheckRunnerSpeed(g, 0);
   if (Shown(g)) ShowRoutineGrounderDoublePlayChart(g);
   if (CheckRoutineGrounderDoublePlay(g)) {
-    PitcherEndurance(s) += kDoublePlayEndurance;
+    Fielding(s, sides::PitcherEndurance) += kDoublePlayEndurance;
     at.routineDoublePlay(g);
     if (bases == 4 || bases == 7) DoublePlayRunFromThird(g, outsBefore);
     if (bases == 5 || bases == 7) MoveUp(s, 2, 3);
@@ -544,7 +598,7 @@ void ResolveRoutineGrounderToInfielder(Game& g, int16_t fielder) {
   s.FielderPosition[0] = fielder;
   UpdateBaseState(g);
   if (!ErrorCheckLetsPlayGoOn(g, fielder, at.middle)) return;
-  PitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   if (RunOnContactTakesPlay(g, 2)) return;
 
   if (s.Outs == 2) {
@@ -641,7 +695,7 @@ void ResolveHardGrounderToPitcher(Game& g) {
   UpdateBaseState(g);
   if (s.Outs == 2) {
     NarrateHardGrounderToPitcher(g);
-    PitcherEndurance(s) -= kOutEndurance;
+    Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
     RecordOut(g);
     return;
   }
@@ -657,7 +711,7 @@ void ResolveHardGrounderToPitcher(Game& g) {
         NarrateHardGrounderToPitcherDoublePlay163(g);
       else
         NarrateHardGrounderToPitcherDoublePlay143(g);
-      PitcherEndurance(s) -= kPitcherDoublePlayEndurance;
+      Fielding(s, sides::PitcherEndurance) -= kPitcherDoublePlayEndurance;
       if (bases == 7) {
         // Forced at home: the others move up behind him.
         MoveUp(s, 2, 3);
@@ -671,7 +725,7 @@ void ResolveHardGrounderToPitcher(Game& g) {
     }
     default:
       NarrateHardGrounderToPitcher(g);
-      PitcherEndurance(s) -= kOutEndurance;
+      Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
       RecordOut(g);
       return;
   }
@@ -681,7 +735,7 @@ void ResolveRoutineGrounderToPitcher(Game& g) {
   GameState& s = g.state;
   s.GroundBallPlay = 1;
   if (!ErrorCheckLetsPlayGoOn(g, 1, false)) return;
-  PitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   if (s.Outs == 2) {
     NarrateRoutineGrounderToPitcher(g);
     RecordOut(g);
@@ -711,7 +765,7 @@ void ResolveRoutineGrounderToPitcher(Game& g) {
 
 void ResolveInfieldSingle(Game& g) {
   GameState& s = g.state;
-  PitcherEndurance(s) -= kInfieldSingleEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kInfieldSingleEndurance;
   AddBatterSingle(g);
   AddPitcherSingleAllowed(g);
   s.GroundBallPlay = 1;

@@ -23,10 +23,14 @@ TEST(DoublePlayChart, LimitsByBatterSpeedAndFielder) {
     char speed;
     std::array<int, 6> limits;  // -99: no double play
   } rows[] = {
-      {GrounderKind::Hard, 'A', {6, 9, 6, 9, -99, -99}},     {GrounderKind::Hard, 'B', {9, 9, 9, 9, -99, -99}},
-      {GrounderKind::Hard, 'C', {9, 9, 9, 9, -99, -99}},     {GrounderKind::Hard, 'D', {-99, -99, -99, -99, -99, -99}},
-      {GrounderKind::Routine, 'A', {-1, 2, -1, 2, -99, -99}}, {GrounderKind::Routine, 'B', {2, 6, 2, 6, -99, -99}},
-      {GrounderKind::Routine, 'C', {6, 9, 6, 9, -99, -99}},   {GrounderKind::Routine, 'D', {-99, -99, -99, -99, -99, -99}},
+      {GrounderKind::Hard, 'A', {6, 9, 6, 9, -99, -99}},
+      {GrounderKind::Hard, 'B', {9, 9, 9, 9, -99, -99}},
+      {GrounderKind::Hard, 'C', {9, 9, 9, 9, -99, -99}},
+      {GrounderKind::Hard, 'D', {-99, -99, -99, -99, -99, -99}},
+      {GrounderKind::Routine, 'A', {-1, 2, -1, 2, -99, -99}},
+      {GrounderKind::Routine, 'B', {2, 6, 2, 6, -99, -99}},
+      {GrounderKind::Routine, 'C', {6, 9, 6, 9, -99, -99}},
+      {GrounderKind::Routine, 'D', {-99, -99, -99, -99, -99, -99}},
   };
   const int16_t fielders[] = {3, 4, 5, 6, 2, 7};
   for (const auto& row : rows) {
@@ -68,7 +72,7 @@ TEST_F(DoublePlayCheck, TotalFromMinusOneToTheLimitTurnsTwo) {
       // A die of 1 sends a middle infielder to second himself: the rating
       // counts 0 and the total is 1.
       {GrounderKind::Routine, 6, "A", 1, 9, true},
-      {GrounderKind::Routine, 3, "A", 1, 9, false},   // not at first base: the rating counts
+      {GrounderKind::Routine, 3, "A", 1, 9, false},  // not at first base: the rating counts
   };
   for (const auto& c : cases) {
     SetPivotRatings(c.fielder == 3 || c.fielder == 4 ? c.rating : 0, c.fielder == 5 || c.fielder == 6 ? c.rating : 0);
@@ -80,8 +84,8 @@ TEST_F(DoublePlayCheck, TotalFromMinusOneToTheLimitTurnsTwo) {
     s.FielderPosition[0] = c.fielder;
     s.DecisionDieValue = c.die;
     game.play.PivotManOutFlag = 0;
-    const bool made = c.kind == GrounderKind::Hard ? CheckHardGrounderDoublePlay(game)
-                                                   : CheckRoutineGrounderDoublePlay(game);
+    const bool made =
+        c.kind == GrounderKind::Hard ? CheckHardGrounderDoublePlay(game) : CheckRoutineGrounderDoublePlay(game);
     EXPECT_EQ(made, c.made) << c.speed << " fielder " << c.fielder << " die " << c.die << " rating " << c.rating;
     EXPECT_EQ(game.play.PivotManOutFlag, c.die == 1 && (c.fielder == 4 || c.fielder == 6) ? -1 : 0);
   }
@@ -122,12 +126,12 @@ struct GrounderCase {
   int bases;
   int16_t outs;
   int16_t die;
-  const char* speed;     // the batter's
-  int16_t pivotRating;   // both pivot men's
+  const char* speed;    // the batter's
+  int16_t pivotRating;  // both pivot men's
   int16_t hitAndRun;
   int16_t infieldIn;
   bool cornersIn;
-  int playDraw;          // a draw of the play's own dice, -1 none
+  int playDraw;  // a draw of the play's own dice, -1 none
   // After the play.
   const char* bases_after;
   int runs;
@@ -149,104 +153,190 @@ TEST_F(GrounderPlays, HardGroundersToTheInfielders) {
   const float out = 4.33f, dp = 4.66f;
   RunCases({
       {"bases empty", ResolveHardGrounderToShort, 0, 0, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0, "GO 6-3", out},
-      {"first: double play", ResolveHardGrounderToShort, 1, 0, 3, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 643", dp},
-      {"first: relay beaten", ResolveHardGrounderToShort, 1, 0, 5, "C", 5, 0, 0, false, -1, "- - B", 0, 0, 1, 0, "FC 6-4", dp},
-      {"first to 1B: relay beaten", ResolveHardGrounderToFirst, 1, 0, 5, "C", 5, 0, 0, false, -1, "- - B", 0, 0, 1, 0, "FC 3-6", out},
-      {"first to 1B: double play", ResolveHardGrounderToFirst, 1, 0, 3, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 343", dp},
-      {"first to 1B, speed A, total 7", ResolveHardGrounderToFirst, 1, 0, 7, "A", 0, 0, 0, false, -1, "- - B", 0, 0, 1, 0, "FC 3-6", out},
-      {"first to 1B, speed A, total 6", ResolveHardGrounderToFirst, 1, 0, 6, "A", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 343", dp},
-      {"first to 3B, speed D", ResolveHardGrounderToThird, 1, 0, 3, "D", 0, 0, 0, false, -1, "- - B", 0, 0, 1, 0, "FC 5-4", out},
-      {"first and third, none out: the run counts", ResolveHardGrounderToShort, 4, 0, 3, "C", 0, 0, 0, false, -1, "- - -", 1, 0, 2, 1, "DP 643", dp},
-      {"first and third, one out: the inning ends", ResolveHardGrounderToShort, 4, 1, 3, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 643", dp},
-      {"first and third: relay beaten", ResolveHardGrounderToShort, 4, 0, 5, "C", 5, 0, 0, false, -1, "- - B", 1, 1, 1, 0, "FC 6-4", dp},
-      {"first and second: double play", ResolveHardGrounderToSecond, 5, 0, 3, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 2, 1, "DP 463", dp},
-      {"loaded: double play", ResolveHardGrounderToShort, 7, 0, 3, "C", 0, 0, 0, false, -1, "2 - -", 1, 0, 2, 1, "DP 643", dp},
-      {"loaded: relay beaten", ResolveHardGrounderToShort, 7, 0, 5, "C", 5, 0, 0, false, -1, "2 - B", 1, 1, 1, 0, "FC 6-4", dp},
-      {"2B hit and run, die 6", ResolveHardGrounderToSecond, 1, 0, 6, "C", 0, 1, 0, false, -1, "- 1 -", 0, 0, 1, 0, "GO 4-3", out},
-      {"2B hit and run, die 7", ResolveHardGrounderToSecond, 1, 0, 7, "C", 0, 1, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 463", out},
-      {"1B hit and run: never two", ResolveHardGrounderToFirst, 1, 0, 7, "C", 0, 1, 0, false, -1, "- 1 -", 0, 0, 1, 0, "GO 3U", out},
-      {"3B hit and run, first and second", ResolveHardGrounderToThird, 5, 0, 7, "C", 0, 1, 0, false, -1, "2 1 -", 0, 0, 1, 0, "GO 5-3", out},
-      {"SS hit and run, first and third", ResolveHardGrounderToShort, 4, 0, 3, "C", 0, 1, 0, false, -1, "3 1 -", 0, 0, 1, 0, "GO 6-3", out},
-      {"loaded: the hit and run is not looked at", ResolveHardGrounderToShort, 7, 0, 3, "C", 0, 1, 0, false, -1, "2 - -", 1, 0, 2, 1, "DP 643", dp},
-      {"third, infield back: the run scores", ResolveHardGrounderToThird, 3, 0, 5, "C", 0, 0, 0, false, -1, "- - -", 1, 1, 1, 0, "GO 5-3", out},
-      {"third, corners in: held", ResolveHardGrounderToThird, 3, 0, 2, "C", 0, 0, 0, true, -1, "3 - -", 0, 0, 1, 0, "GO 5-3", out},
-      {"third to 1B, corners in: scores", ResolveHardGrounderToFirst, 3, 0, 2, "C", 0, 0, 0, true, -1, "- - -", 1, 1, 1, 0, "GO 3U", out},
-      {"first and third to 1B, corners in: held", ResolveHardGrounderToFirst, 4, 0, 2, "C", 0, 0, 0, true, -1, "3 1 -", 0, 0, 1, 0, "GO 3U", out},
-      {"second and third to 3B: he holds at second", ResolveHardGrounderToThird, 6, 0, 5, "C", 0, 0, 0, false, -1, "- 2 -", 1, 1, 1, 0, "GO 5-3", out},
-      {"second and third to 1B: he moves over", ResolveHardGrounderToFirst, 6, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 1, 1, 1, 0, "GO 3U", out},
-      {"second and third to 2B, infield in", ResolveHardGrounderToSecond, 6, 0, 2, "C", 0, 0, 1, false, -1, "3 2 -", 0, 0, 1, 0, "GO 4-3", out},
-      {"second and third to 2B, corners in only", ResolveHardGrounderToSecond, 6, 0, 7, "C", 0, 0, 0, true, -1, "2 - -", 1, 1, 1, 0, "GO 4-3", out},
-      {"loaded, infield in, 3B, speed B: force home", ResolveHardGrounderToThird, 7, 0, 2, "B", 0, 0, 1, false, -1, "2 1 B", 0, 0, 1, 0, "FO 5-2", out},
-      {"loaded, infield in, 3B, speed A: home to first", ResolveHardGrounderToThird, 7, 0, 2, "A", 0, 0, 1, false, -1, "2 1 -", 0, 0, 2, 1, "DP 523", dp},
-      {"loaded, infield in, SS, speed A: force home", ResolveHardGrounderToShort, 7, 0, 2, "A", 0, 0, 1, false, -1, "2 1 B", 0, 0, 1, 0, "FO 6-2", out},
-      {"loaded, infield in, SS, speed C: home to first", ResolveHardGrounderToShort, 7, 0, 2, "C", 0, 0, 1, false, -1, "2 1 -", 0, 0, 2, 1, "DP 623", dp},
-      {"loaded, corners in, 1B: home to first", ResolveHardGrounderToFirst, 7, 0, 2, "C", 0, 0, 0, true, -1, "2 1 -", 0, 0, 2, 1, "DP 323", dp},
-      {"second to SS: he stays", ResolveHardGrounderToShort, 2, 0, 5, "C", 0, 0, 0, false, -1, "- 2 -", 0, 0, 1, 0, "GO 6-3", out},
-      {"second to 2B: he moves up", ResolveHardGrounderToSecond, 2, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 1, 0, "GO 4-3", out},
-      {"second to 1B: he moves up", ResolveHardGrounderToFirst, 2, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 1, 0, "GO 3-1", out},
-      {"two outs, loaded: only the batter", ResolveHardGrounderToShort, 7, 2, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0, "GO 6-3", out},
-      {"die 1 to 2B: he takes second himself", ResolveHardGrounderToSecond, 1, 0, 1, "C", 5, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 4-3", dp},
-      {"die 1 to 1B: the shortstop's rating counts", ResolveHardGrounderToFirst, 1, 0, 1, "C", 9, 0, 0, false, -1, "- - B", 0, 0, 1, 0, "FC 3-6", out},
-      {"bases empty to 1B, die 0: the pitcher covers", ResolveHardGrounderToFirst, 0, 0, 0, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0, "GO 3-1", out},
+      {"first: double play", ResolveHardGrounderToShort, 1, 0, 3, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1,
+       "DP 643", dp},
+      {"first: relay beaten", ResolveHardGrounderToShort, 1, 0, 5, "C", 5, 0, 0, false, -1, "- - B", 0, 0, 1, 0,
+       "FC 6-4", dp},
+      {"first to 1B: relay beaten", ResolveHardGrounderToFirst, 1, 0, 5, "C", 5, 0, 0, false, -1, "- - B", 0, 0, 1, 0,
+       "FC 3-6", out},
+      {"first to 1B: double play", ResolveHardGrounderToFirst, 1, 0, 3, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1,
+       "DP 343", dp},
+      {"first to 1B, speed A, total 7", ResolveHardGrounderToFirst, 1, 0, 7, "A", 0, 0, 0, false, -1, "- - B", 0, 0, 1,
+       0, "FC 3-6", out},
+      {"first to 1B, speed A, total 6", ResolveHardGrounderToFirst, 1, 0, 6, "A", 0, 0, 0, false, -1, "- - -", 0, 0, 2,
+       1, "DP 343", dp},
+      {"first to 3B, speed D", ResolveHardGrounderToThird, 1, 0, 3, "D", 0, 0, 0, false, -1, "- - B", 0, 0, 1, 0,
+       "FC 5-4", out},
+      {"first and third, none out: the run counts", ResolveHardGrounderToShort, 4, 0, 3, "C", 0, 0, 0, false, -1,
+       "- - -", 1, 0, 2, 1, "DP 643", dp},
+      {"first and third, one out: the inning ends", ResolveHardGrounderToShort, 4, 1, 3, "C", 0, 0, 0, false, -1,
+       "- - -", 0, 0, 2, 1, "DP 643", dp},
+      {"first and third: relay beaten", ResolveHardGrounderToShort, 4, 0, 5, "C", 5, 0, 0, false, -1, "- - B", 1, 1, 1,
+       0, "FC 6-4", dp},
+      {"first and second: double play", ResolveHardGrounderToSecond, 5, 0, 3, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 2,
+       1, "DP 463", dp},
+      {"loaded: double play", ResolveHardGrounderToShort, 7, 0, 3, "C", 0, 0, 0, false, -1, "2 - -", 1, 0, 2, 1,
+       "DP 643", dp},
+      {"loaded: relay beaten", ResolveHardGrounderToShort, 7, 0, 5, "C", 5, 0, 0, false, -1, "2 - B", 1, 1, 1, 0,
+       "FC 6-4", dp},
+      {"2B hit and run, die 6", ResolveHardGrounderToSecond, 1, 0, 6, "C", 0, 1, 0, false, -1, "- 1 -", 0, 0, 1, 0,
+       "GO 4-3", out},
+      {"2B hit and run, die 7", ResolveHardGrounderToSecond, 1, 0, 7, "C", 0, 1, 0, false, -1, "- - -", 0, 0, 2, 1,
+       "DP 463", out},
+      {"1B hit and run: never two", ResolveHardGrounderToFirst, 1, 0, 7, "C", 0, 1, 0, false, -1, "- 1 -", 0, 0, 1, 0,
+       "GO 3U", out},
+      {"3B hit and run, first and second", ResolveHardGrounderToThird, 5, 0, 7, "C", 0, 1, 0, false, -1, "2 1 -", 0, 0,
+       1, 0, "GO 5-3", out},
+      {"SS hit and run, first and third", ResolveHardGrounderToShort, 4, 0, 3, "C", 0, 1, 0, false, -1, "3 1 -", 0, 0,
+       1, 0, "GO 6-3", out},
+      {"loaded: the hit and run is not looked at", ResolveHardGrounderToShort, 7, 0, 3, "C", 0, 1, 0, false, -1,
+       "2 - -", 1, 0, 2, 1, "DP 643", dp},
+      {"third, infield back: the run scores", ResolveHardGrounderToThird, 3, 0, 5, "C", 0, 0, 0, false, -1, "- - -", 1,
+       1, 1, 0, "GO 5-3", out},
+      {"third, corners in: held", ResolveHardGrounderToThird, 3, 0, 2, "C", 0, 0, 0, true, -1, "3 - -", 0, 0, 1, 0,
+       "GO 5-3", out},
+      {"third to 1B, corners in: scores", ResolveHardGrounderToFirst, 3, 0, 2, "C", 0, 0, 0, true, -1, "- - -", 1, 1, 1,
+       0, "GO 3U", out},
+      {"first and third to 1B, corners in: held", ResolveHardGrounderToFirst, 4, 0, 2, "C", 0, 0, 0, true, -1, "3 1 -",
+       0, 0, 1, 0, "GO 3U", out},
+      {"second and third to 3B: he holds at second", ResolveHardGrounderToThird, 6, 0, 5, "C", 0, 0, 0, false, -1,
+       "- 2 -", 1, 1, 1, 0, "GO 5-3", out},
+      {"second and third to 1B: he moves over", ResolveHardGrounderToFirst, 6, 0, 5, "C", 0, 0, 0, false, -1, "2 - -",
+       1, 1, 1, 0, "GO 3U", out},
+      {"second and third to 2B, infield in", ResolveHardGrounderToSecond, 6, 0, 2, "C", 0, 0, 1, false, -1, "3 2 -", 0,
+       0, 1, 0, "GO 4-3", out},
+      {"second and third to 2B, corners in only", ResolveHardGrounderToSecond, 6, 0, 7, "C", 0, 0, 0, true, -1, "2 - -",
+       1, 1, 1, 0, "GO 4-3", out},
+      {"loaded, infield in, 3B, speed B: force home", ResolveHardGrounderToThird, 7, 0, 2, "B", 0, 0, 1, false, -1,
+       "2 1 B", 0, 0, 1, 0, "FO 5-2", out},
+      {"loaded, infield in, 3B, speed A: home to first", ResolveHardGrounderToThird, 7, 0, 2, "A", 0, 0, 1, false, -1,
+       "2 1 -", 0, 0, 2, 1, "DP 523", dp},
+      {"loaded, infield in, SS, speed A: force home", ResolveHardGrounderToShort, 7, 0, 2, "A", 0, 0, 1, false, -1,
+       "2 1 B", 0, 0, 1, 0, "FO 6-2", out},
+      {"loaded, infield in, SS, speed C: home to first", ResolveHardGrounderToShort, 7, 0, 2, "C", 0, 0, 1, false, -1,
+       "2 1 -", 0, 0, 2, 1, "DP 623", dp},
+      {"loaded, corners in, 1B: home to first", ResolveHardGrounderToFirst, 7, 0, 2, "C", 0, 0, 0, true, -1, "2 1 -", 0,
+       0, 2, 1, "DP 323", dp},
+      {"second to SS: he stays", ResolveHardGrounderToShort, 2, 0, 5, "C", 0, 0, 0, false, -1, "- 2 -", 0, 0, 1, 0,
+       "GO 6-3", out},
+      {"second to 2B: he moves up", ResolveHardGrounderToSecond, 2, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 1, 0,
+       "GO 4-3", out},
+      {"second to 1B: he moves up", ResolveHardGrounderToFirst, 2, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 1, 0,
+       "GO 3-1", out},
+      {"two outs, loaded: only the batter", ResolveHardGrounderToShort, 7, 2, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0,
+       1, 0, "GO 6-3", out},
+      {"die 1 to 2B: he takes second himself", ResolveHardGrounderToSecond, 1, 0, 1, "C", 5, 0, 0, false, -1, "- - -",
+       0, 0, 2, 1, "DP 4-3", dp},
+      {"die 1 to 1B: the shortstop's rating counts", ResolveHardGrounderToFirst, 1, 0, 1, "C", 9, 0, 0, false, -1,
+       "- - B", 0, 0, 1, 0, "FC 3-6", out},
+      {"bases empty to 1B, die 0: the pitcher covers", ResolveHardGrounderToFirst, 0, 0, 0, "C", 0, 0, 0, false, -1,
+       "- - -", 0, 0, 1, 0, "GO 3-1", out},
   });
 }
 
 TEST_F(GrounderPlays, RoutineGroundersToTheInfielders) {
   const float out = 4.33f, dp = 4.66f;
   RunCases({
-      {"first: double play", ResolveRoutineGrounderToShort, 1, 0, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 643", dp},
-      {"first, speed A: force only", ResolveRoutineGrounderToShort, 1, 0, 5, "A", 0, 0, 0, false, -1, "- - B", 0, 0, 1, 0, "FC 6-4", out},
-      {"1B, speed A, total -1", ResolveRoutineGrounderToFirst, 1, 0, 0, "A", -1, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 343", dp},
-      {"1B, speed A, total 0", ResolveRoutineGrounderToFirst, 1, 0, 1, "A", -1, 0, 0, false, -1, "- - B", 0, 0, 1, 0, "FC 3-4", out},
-      {"3B, speed B, total 2", ResolveRoutineGrounderToThird, 1, 0, 2, "B", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 543", dp},
-      {"3B, speed B, total 3", ResolveRoutineGrounderToThird, 1, 0, 3, "B", 0, 0, 0, false, -1, "- - B", 0, 0, 1, 0, "FC 5-4", out},
-      {"third, one out: the run scores", ResolveRoutineGrounderToThird, 3, 1, 5, "C", 0, 0, 0, false, -1, "- - -", 1, 1, 1, 0, "GO 5-3", out},
-      {"third, none out: the run scores", ResolveRoutineGrounderToThird, 3, 0, 5, "C", 0, 0, 0, false, -1, "- - -", 1, 1, 1, 0, "GO 5-3", out},
-      {"third, infield in: held", ResolveRoutineGrounderToSecond, 3, 0, 9, "C", 0, 0, 1, false, -1, "3 - -", 0, 0, 1, 0, "GO 4-3", out},
-      {"second and third to SS, batting right, die 8", ResolveRoutineGrounderToShort, 6, 0, 8, "C", 0, 0, 0, false, -1, "2 - -", 1, 1, 1, 0, "GO 6-3", out},
-      {"second and third to SS, batting right, die 5", ResolveRoutineGrounderToShort, 6, 0, 5, "C", 0, 0, 0, false, -1, "- 2 -", 1, 1, 1, 0, "GO 6-3", out},
-      {"second and third to 3B: he holds", ResolveRoutineGrounderToThird, 6, 0, 5, "C", 0, 0, 0, false, -1, "- 2 -", 1, 1, 1, 0, "GO 5-3", out},
-      {"second and third to 2B, infield in: no single", ResolveRoutineGrounderToSecond, 6, 0, 9, "C", 0, 0, 1, false, -1, "3 2 -", 0, 0, 1, 0, "GO 4-3", out},
-      {"first and third to 2B, hit and run: tried all the same", ResolveRoutineGrounderToSecond, 4, 0, 5, "C", 0, 1, 0, false, -1, "- - -", 1, 0, 2, 1, "DP 463", dp},
-      {"first and third to 1B, hit and run", ResolveRoutineGrounderToFirst, 4, 0, 5, "C", 0, 1, 0, false, 10, "3 1 -", 0, 0, 1, 0, "GO 3U", out},
-      {"first and third to 1B, hit and run, the pitcher covers", ResolveRoutineGrounderToFirst, 4, 0, 5, "C", 0, 1, 0, false, 40, "3 1 -", 0, 0, 1, 0, "GO 3-1", out},
-      {"first and third to 1B, corners in", ResolveRoutineGrounderToFirst, 4, 0, 5, "C", 0, 0, 0, true, 70, "3 1 -", 0, 0, 1, 0, "GO 3U", out},
-      {"first and third to SS, corners in: double play", ResolveRoutineGrounderToShort, 4, 0, 5, "C", 0, 0, 0, true, -1, "- - -", 1, 0, 2, 1, "DP 643", dp},
-      {"first and third to SS, infield in", ResolveRoutineGrounderToShort, 4, 0, 5, "C", 0, 0, 1, false, -1, "3 1 -", 0, 0, 1, 0, "GO 6-3", out},
-      {"first and third, one out, double play", ResolveRoutineGrounderToShort, 4, 1, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 643", dp},
-      {"first and third: force only", ResolveRoutineGrounderToShort, 4, 0, 5, "A", 0, 0, 0, false, -1, "- - B", 1, 1, 1, 0, "FC 6-4", out},
-      {"loaded, infield in: force at home", ResolveRoutineGrounderToShort, 7, 0, 5, "A", 0, 0, 1, false, -1, "2 1 B", 0, 0, 1, 0, "FC 6-2", out},
-      {"loaded, corners in to 3B: force at home", ResolveRoutineGrounderToThird, 7, 1, 5, "C", 0, 0, 0, true, -1, "2 1 B", 0, 0, 1, 0, "FC 5-2", out},
-      {"loaded: double play", ResolveRoutineGrounderToShort, 7, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 1, 0, 2, 1, "DP 643", dp},
-      {"loaded, speed A: force only", ResolveRoutineGrounderToSecond, 7, 0, 5, "A", 0, 0, 0, false, -1, "2 - B", 1, 1, 1, 0, "FC 4-6", out},
-      {"first, hit and run", ResolveRoutineGrounderToShort, 1, 0, 5, "C", 0, 1, 0, false, -1, "- 1 -", 0, 0, 1, 0, "GO 6-3", out},
-      {"first and second, hit and run", ResolveRoutineGrounderToThird, 5, 0, 5, "C", 0, 1, 0, false, -1, "2 1 -", 0, 0, 1, 0, "GO 5-3", out},
-      {"first and second: double play", ResolveRoutineGrounderToFirst, 5, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 2, 1, "DP 343", dp},
-      {"second to 3B: he stays", ResolveRoutineGrounderToThird, 2, 0, 5, "C", 0, 0, 0, false, -1, "- 2 -", 0, 0, 1, 0, "GO 5-3", out},
-      {"second to 1B: he moves up", ResolveRoutineGrounderToFirst, 2, 0, 5, "C", 0, 0, 0, false, 0, "2 - -", 0, 0, 1, 0, "GO 3U", out},
-      {"second to SS, die 8: he moves up", ResolveRoutineGrounderToShort, 2, 0, 8, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 1, 0, "GO 6-3", out},
-      {"two outs, loaded", ResolveRoutineGrounderToThird, 7, 2, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0, "GO 5-3", out},
-      {"bases empty to 1B, die 3", ResolveRoutineGrounderToFirst, 0, 0, 3, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0, "GO 3-1", out},
-      {"bases empty to 1B, die 4", ResolveRoutineGrounderToFirst, 0, 0, 4, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0, "GO 3U", out},
+      {"first: double play", ResolveRoutineGrounderToShort, 1, 0, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1,
+       "DP 643", dp},
+      {"first, speed A: force only", ResolveRoutineGrounderToShort, 1, 0, 5, "A", 0, 0, 0, false, -1, "- - B", 0, 0, 1,
+       0, "FC 6-4", out},
+      {"1B, speed A, total -1", ResolveRoutineGrounderToFirst, 1, 0, 0, "A", -1, 0, 0, false, -1, "- - -", 0, 0, 2, 1,
+       "DP 343", dp},
+      {"1B, speed A, total 0", ResolveRoutineGrounderToFirst, 1, 0, 1, "A", -1, 0, 0, false, -1, "- - B", 0, 0, 1, 0,
+       "FC 3-4", out},
+      {"3B, speed B, total 2", ResolveRoutineGrounderToThird, 1, 0, 2, "B", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1,
+       "DP 543", dp},
+      {"3B, speed B, total 3", ResolveRoutineGrounderToThird, 1, 0, 3, "B", 0, 0, 0, false, -1, "- - B", 0, 0, 1, 0,
+       "FC 5-4", out},
+      {"third, one out: the run scores", ResolveRoutineGrounderToThird, 3, 1, 5, "C", 0, 0, 0, false, -1, "- - -", 1, 1,
+       1, 0, "GO 5-3", out},
+      {"third, none out: the run scores", ResolveRoutineGrounderToThird, 3, 0, 5, "C", 0, 0, 0, false, -1, "- - -", 1,
+       1, 1, 0, "GO 5-3", out},
+      {"third, infield in: held", ResolveRoutineGrounderToSecond, 3, 0, 9, "C", 0, 0, 1, false, -1, "3 - -", 0, 0, 1, 0,
+       "GO 4-3", out},
+      {"second and third to SS, batting right, die 8", ResolveRoutineGrounderToShort, 6, 0, 8, "C", 0, 0, 0, false, -1,
+       "2 - -", 1, 1, 1, 0, "GO 6-3", out},
+      {"second and third to SS, batting right, die 5", ResolveRoutineGrounderToShort, 6, 0, 5, "C", 0, 0, 0, false, -1,
+       "- 2 -", 1, 1, 1, 0, "GO 6-3", out},
+      {"second and third to 3B: he holds", ResolveRoutineGrounderToThird, 6, 0, 5, "C", 0, 0, 0, false, -1, "- 2 -", 1,
+       1, 1, 0, "GO 5-3", out},
+      {"second and third to 2B, infield in: no single", ResolveRoutineGrounderToSecond, 6, 0, 9, "C", 0, 0, 1, false,
+       -1, "3 2 -", 0, 0, 1, 0, "GO 4-3", out},
+      {"first and third to 2B, hit and run: tried all the same", ResolveRoutineGrounderToSecond, 4, 0, 5, "C", 0, 1, 0,
+       false, -1, "- - -", 1, 0, 2, 1, "DP 463", dp},
+      {"first and third to 1B, hit and run", ResolveRoutineGrounderToFirst, 4, 0, 5, "C", 0, 1, 0, false, 10, "3 1 -",
+       0, 0, 1, 0, "GO 3U", out},
+      {"first and third to 1B, hit and run, the pitcher covers", ResolveRoutineGrounderToFirst, 4, 0, 5, "C", 0, 1, 0,
+       false, 40, "3 1 -", 0, 0, 1, 0, "GO 3-1", out},
+      {"first and third to 1B, corners in", ResolveRoutineGrounderToFirst, 4, 0, 5, "C", 0, 0, 0, true, 70, "3 1 -", 0,
+       0, 1, 0, "GO 3U", out},
+      {"first and third to SS, corners in: double play", ResolveRoutineGrounderToShort, 4, 0, 5, "C", 0, 0, 0, true, -1,
+       "- - -", 1, 0, 2, 1, "DP 643", dp},
+      {"first and third to SS, infield in", ResolveRoutineGrounderToShort, 4, 0, 5, "C", 0, 0, 1, false, -1, "3 1 -", 0,
+       0, 1, 0, "GO 6-3", out},
+      {"first and third, one out, double play", ResolveRoutineGrounderToShort, 4, 1, 5, "C", 0, 0, 0, false, -1,
+       "- - -", 0, 0, 2, 1, "DP 643", dp},
+      {"first and third: force only", ResolveRoutineGrounderToShort, 4, 0, 5, "A", 0, 0, 0, false, -1, "- - B", 1, 1, 1,
+       0, "FC 6-4", out},
+      {"loaded, infield in: force at home", ResolveRoutineGrounderToShort, 7, 0, 5, "A", 0, 0, 1, false, -1, "2 1 B", 0,
+       0, 1, 0, "FC 6-2", out},
+      {"loaded, corners in to 3B: force at home", ResolveRoutineGrounderToThird, 7, 1, 5, "C", 0, 0, 0, true, -1,
+       "2 1 B", 0, 0, 1, 0, "FC 5-2", out},
+      {"loaded: double play", ResolveRoutineGrounderToShort, 7, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 1, 0, 2, 1,
+       "DP 643", dp},
+      {"loaded, speed A: force only", ResolveRoutineGrounderToSecond, 7, 0, 5, "A", 0, 0, 0, false, -1, "2 - B", 1, 1,
+       1, 0, "FC 4-6", out},
+      {"first, hit and run", ResolveRoutineGrounderToShort, 1, 0, 5, "C", 0, 1, 0, false, -1, "- 1 -", 0, 0, 1, 0,
+       "GO 6-3", out},
+      {"first and second, hit and run", ResolveRoutineGrounderToThird, 5, 0, 5, "C", 0, 1, 0, false, -1, "2 1 -", 0, 0,
+       1, 0, "GO 5-3", out},
+      {"first and second: double play", ResolveRoutineGrounderToFirst, 5, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 0, 0,
+       2, 1, "DP 343", dp},
+      {"second to 3B: he stays", ResolveRoutineGrounderToThird, 2, 0, 5, "C", 0, 0, 0, false, -1, "- 2 -", 0, 0, 1, 0,
+       "GO 5-3", out},
+      {"second to 1B: he moves up", ResolveRoutineGrounderToFirst, 2, 0, 5, "C", 0, 0, 0, false, 0, "2 - -", 0, 0, 1, 0,
+       "GO 3U", out},
+      {"second to SS, die 8: he moves up", ResolveRoutineGrounderToShort, 2, 0, 8, "C", 0, 0, 0, false, -1, "2 - -", 0,
+       0, 1, 0, "GO 6-3", out},
+      {"two outs, loaded", ResolveRoutineGrounderToThird, 7, 2, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0,
+       "GO 5-3", out},
+      {"bases empty to 1B, die 3", ResolveRoutineGrounderToFirst, 0, 0, 3, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0,
+       "GO 3-1", out},
+      {"bases empty to 1B, die 4", ResolveRoutineGrounderToFirst, 0, 0, 4, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0,
+       "GO 3U", out},
   });
 }
 
 TEST_F(GrounderPlays, GroundersBackToThePitcher) {
   const float out = 4.33f, dp = 5.0f - 0.34f;
   RunCases({
-      {"hard, loaded, none out", ResolveHardGrounderToPitcher, 7, 0, 5, "C", 0, 0, 0, false, -1, "2 1 -", 0, 0, 2, 1, "DP 123", dp},
-      {"hard, loaded, one out", ResolveHardGrounderToPitcher, 7, 1, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 123", dp},
-      {"hard, first and third", ResolveHardGrounderToPitcher, 4, 0, 5, "C", 0, 0, 0, false, -1, "3 - -", 0, 0, 2, 1, "DP 163", dp},
-      {"hard, first and second", ResolveHardGrounderToPitcher, 5, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 2, 1, "DP 143", dp},
-      {"hard, first", ResolveHardGrounderToPitcher, 1, 0, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 163", dp},
-      {"hard, second and third", ResolveHardGrounderToPitcher, 6, 0, 5, "C", 0, 0, 0, false, -1, "3 2 -", 0, 0, 1, 0, "GO 1-3", out},
-      {"hard, two outs, loaded", ResolveHardGrounderToPitcher, 7, 2, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0, "GO 1-3", out},
-      {"routine, first", ResolveRoutineGrounderToPitcher, 1, 0, 5, "C", 0, 0, 0, false, -1, "- - B", 0, 0, 1, 0, "FO 1-4", out},
-      {"routine, first and third", ResolveRoutineGrounderToPitcher, 4, 0, 5, "C", 0, 0, 0, false, -1, "3 - B", 0, 0, 1, 0, "FO 1-4", out},
-      {"routine, first and second", ResolveRoutineGrounderToPitcher, 5, 1, 5, "C", 0, 0, 0, false, -1, "2 - B", 0, 0, 1, 0, "FO 1-4", out},
-      {"routine, loaded", ResolveRoutineGrounderToPitcher, 7, 0, 5, "C", 0, 0, 0, false, -1, "2 1 B", 0, 0, 1, 0, "FO 1-2", out},
-      {"routine, third", ResolveRoutineGrounderToPitcher, 3, 0, 5, "C", 0, 0, 0, false, -1, "3 - -", 0, 0, 1, 0, "GO 1-3", out},
-      {"routine, two outs, first", ResolveRoutineGrounderToPitcher, 1, 2, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0, "GO 1-3", out},
+      {"hard, loaded, none out", ResolveHardGrounderToPitcher, 7, 0, 5, "C", 0, 0, 0, false, -1, "2 1 -", 0, 0, 2, 1,
+       "DP 123", dp},
+      {"hard, loaded, one out", ResolveHardGrounderToPitcher, 7, 1, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1,
+       "DP 123", dp},
+      {"hard, first and third", ResolveHardGrounderToPitcher, 4, 0, 5, "C", 0, 0, 0, false, -1, "3 - -", 0, 0, 2, 1,
+       "DP 163", dp},
+      {"hard, first and second", ResolveHardGrounderToPitcher, 5, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 2, 1,
+       "DP 143", dp},
+      {"hard, first", ResolveHardGrounderToPitcher, 1, 0, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 2, 1, "DP 163",
+       dp},
+      {"hard, second and third", ResolveHardGrounderToPitcher, 6, 0, 5, "C", 0, 0, 0, false, -1, "3 2 -", 0, 0, 1, 0,
+       "GO 1-3", out},
+      {"hard, two outs, loaded", ResolveHardGrounderToPitcher, 7, 2, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1, 0,
+       "GO 1-3", out},
+      {"routine, first", ResolveRoutineGrounderToPitcher, 1, 0, 5, "C", 0, 0, 0, false, -1, "- - B", 0, 0, 1, 0,
+       "FO 1-4", out},
+      {"routine, first and third", ResolveRoutineGrounderToPitcher, 4, 0, 5, "C", 0, 0, 0, false, -1, "3 - B", 0, 0, 1,
+       0, "FO 1-4", out},
+      {"routine, first and second", ResolveRoutineGrounderToPitcher, 5, 1, 5, "C", 0, 0, 0, false, -1, "2 - B", 0, 0, 1,
+       0, "FO 1-4", out},
+      {"routine, loaded", ResolveRoutineGrounderToPitcher, 7, 0, 5, "C", 0, 0, 0, false, -1, "2 1 B", 0, 0, 1, 0,
+       "FO 1-2", out},
+      {"routine, third", ResolveRoutineGrounderToPitcher, 3, 0, 5, "C", 0, 0, 0, false, -1, "3 - -", 0, 0, 1, 0,
+       "GO 1-3", out},
+      {"routine, two outs, first", ResolveRoutineGrounderToPitcher, 1, 2, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0, 1,
+       0, "GO 1-3", out},
   });
 }
 
@@ -356,9 +446,9 @@ TEST_F(GrounderPlays, SituationChartsAndTheTwoOutForceOnScreen) {
     int16_t die;
     const char* shownCode;
   } forces[] = {
-      {ResolveHardGrounderToShort, 6, "FC 6-4"},   {ResolveHardGrounderToShort, 7, "GO 6-3"},
-      {ResolveHardGrounderToThird, 4, "FC 5-4"},   {ResolveHardGrounderToThird, 5, "GO 5-3"},
-      {ResolveHardGrounderToSecond, 1, "FC 4-6"},  {ResolveHardGrounderToSecond, 2, "GO 4-3"},
+      {ResolveHardGrounderToShort, 6, "FC 6-4"},     {ResolveHardGrounderToShort, 7, "GO 6-3"},
+      {ResolveHardGrounderToThird, 4, "FC 5-4"},     {ResolveHardGrounderToThird, 5, "GO 5-3"},
+      {ResolveHardGrounderToSecond, 1, "FC 4-6"},    {ResolveHardGrounderToSecond, 2, "GO 4-3"},
       {ResolveRoutineGrounderToSecond, 1, "FC 4-6"}, {ResolveRoutineGrounderToSecond, 2, "GO 4-3"},
   };
   for (const auto& c : forces) {
@@ -390,9 +480,9 @@ TEST_F(GrounderPlays, HardGrounderThroughTheDrawnInInfieldIsASingle) {
     int16_t die;
     int16_t outfielder;  // 0: no single
   } cases[] = {
-      {ResolveHardGrounderToSecond, 1, false, 7, 9}, {ResolveHardGrounderToShort, 1, false, 5, 8},
-      {ResolveHardGrounderToThird, 0, true, 9, 7},   {ResolveHardGrounderToFirst, 1, true, 6, 9},
-      {ResolveHardGrounderToSecond, 1, false, 4, 0}, {ResolveHardGrounderToShort, 0, true, 9, 0},
+      {ResolveHardGrounderToSecond, 1, false, 7, 9},    {ResolveHardGrounderToShort, 1, false, 5, 8},
+      {ResolveHardGrounderToThird, 0, true, 9, 7},      {ResolveHardGrounderToFirst, 1, true, 6, 9},
+      {ResolveHardGrounderToSecond, 1, false, 4, 0},    {ResolveHardGrounderToShort, 0, true, 9, 0},
       {ResolveRoutineGrounderToSecond, 1, false, 9, 0},
   };
   for (const auto& c : cases) {

@@ -6,13 +6,13 @@
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"
 #include "game/engine/waits.h"
-#include "game/plays/walks_strikeouts.h"
 #include "game/plays/deep_flies.h"
 #include "game/plays/doubles.h"
 #include "game/plays/grounders.h"
 #include "game/plays/home_runs.h"
 #include "game/plays/result_codes.h"
 #include "game/plays/triples.h"
+#include "game/plays/walks_strikeouts.h"
 
 namespace tvr {
 

@@ -11,21 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/score_sheet.h"
 #include "game/engine/stat_recorders.h"
 #include "game/plays/card_result.h"
-#include "game/engine/score_sheet.h"
 #include "game/plays/play_test_support.h"
 
 namespace tvr::testing_support {
-
-struct FieldingCardRow {
-  std::string range = "DNMP";
-  std::string bp = "( BP #  0)";
-  std::string singles = "MP";  // OF_CK_SNG
-  std::string doubles = "MP";  // OF_CK_DBL
-  std::string steal = "NA";
-  std::string error = "GB:1   FB:1   POP:1  HIT:1   STL:1   ";
-};
 
 class HitFixture : public PlayFixture {
  protected:
@@ -78,17 +69,6 @@ class HitFixture : public PlayFixture {
       numbered.id = id;
       AddFlipCard(numbered);
     }
-    batch.commit();
-  }
-
-  void UseFieldingCard(const FieldingCardRow& card) {
-    SQLite::Transaction batch(db->Connection());
-    db->Execute("DELETE FROM FlipCardFielding");
-    for (int id = 0; id < 100; ++id)
-      db->Execute(
-          "INSERT INTO FlipCardFielding (CARDID, RANGE, BP, OPT_STEAL, Error, OF_CK_SNG, OF_CK_DBL) VALUES (?, ?, ?, "
-          "?, ?, ?, ?)",
-          {int64_t{id}, card.range, card.bp, card.steal, card.error, card.singles, card.doubles});
     batch.commit();
   }
 

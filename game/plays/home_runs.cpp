@@ -2,23 +2,22 @@
 
 #include <string>
 
+#include "common/game_side.h"
 #include "game/announcer/hit_narration.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 
 namespace {
 
 int16_t BattingSlot(const GameState& s) {
-  const int16_t slot = s.VisitorBatting == 1 ? s.VisitorBattingSlot : s.HomeBattingSlot;
+  const int16_t slot = Batting(s, sides::BattingSlot);
   // A slot of 10 stands for slot 1, as for the batter at the plate.
   return slot == 10 ? int16_t{1} : slot;
 }
-
-int16_t& BattingSideHits(GameState& s) { return s.VisitorBatting == 1 ? s.VisitorHits : s.HomeHits; }
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void ScoreHomeRun(Game& g) {
   g.play.BackToBackCount = EnterBackToBackHomeRun(s.BackToBackHomeRunTracker, slot);
   const std::string batter = BatterAtPlate(g);
 
-  FieldingPitcherEndurance(s) -= kHitEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kHitEndurance;
   AddBatterHomeRun(g);
   AddPitcherHomeRunAllowed(g);
   s.ErrorCheckFlag = 0;
@@ -70,7 +69,7 @@ void ScoreHomeRun(Game& g) {
 
   // A deep drive was counted as a hit when it was dispatched; the home run
   // that came of it is not a second one.
-  if (s.DeepFlyHitPending == 1) BattingSideHits(s) -= 1;
+  if (s.DeepFlyHitPending == 1) Batting(s, sides::Hits) -= 1;
 
   if (BackToBackChainEnds(s.BackToBackHomeRunTracker, slot)) ClearBackToBackTracker(g);
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/game_side.h"
 #include "game/plays/hit_test_support.h"
 
 namespace tvr {
@@ -111,11 +112,11 @@ TEST_F(HomeRun, ADeepDriveAlreadyCountedIsNotCountedTwice) {
     s.VisitorHits = 5;
     s.HomeHits = 7;
     s.DeepFlyHitPending = 1;
-    const float endurance = visitors ? s.HomePitcherEndurance : s.VisitorPitcherEndurance;
+    const float endurance = Fielding(s, sides::PitcherEndurance);
     ScoreHomeRun(game);
     EXPECT_EQ(s.VisitorHits, visitors ? 4 : 5);
     EXPECT_EQ(s.HomeHits, visitors ? 7 : 6);
-    EXPECT_FLOAT_EQ(visitors ? s.HomePitcherEndurance : s.VisitorPitcherEndurance, endurance - 1.0f);
+    EXPECT_FLOAT_EQ(Fielding(s, sides::PitcherEndurance), endurance - 1.0f);
   }
 }
 

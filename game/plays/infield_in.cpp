@@ -4,15 +4,16 @@
 #include <initializer_list>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/running_decisions.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 
@@ -102,9 +103,8 @@ void BatterToFirst(Game& g) {
 }  // namespace
 
 std::string NewScoreLine(const GameState& s) {
-  const bool visitorsBat = s.VisitorBatting == 1;
-  const int batting = s.TeamRuns[visitorsBat ? 0 : 1];
-  const int fielding = s.TeamRuns[visitorsBat ? 1 : 0];
+  const int batting = Runs(s, BattingSide(s));
+  const int fielding = Runs(s, FieldingSide(s));
   if (batting >= fielding) return "IT'S NOW " + std::to_string(batting + 1) + " TO " + std::to_string(fielding);
   return "IT'S NOW " + std::to_string(fielding) + " TO " + std::to_string(batting + 1);
 }

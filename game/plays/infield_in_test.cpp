@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/plays/grounders.h"
 #include "game/plays/ground_play_test_support.h"
+#include "game/plays/grounders.h"
 
 namespace tvr {
 namespace {
@@ -103,14 +103,14 @@ TEST_F(InfieldInPlay, ThrowHomeBySpeedAndKind) {
     const char* code;
     const char* after;
   } cases[] = {
-      {kHardGrounderKind, 5, 3, "C", 9, false, "GO 5-2", "- - B"},    // never safe
-      {kHardGrounderKind, 5, 3, "A", 5, true, "FC 5-2", "- - B"},     // 5 - 3 = 2
+      {kHardGrounderKind, 5, 3, "C", 9, false, "GO 5-2", "- - B"},  // never safe
+      {kHardGrounderKind, 5, 3, "A", 5, true, "FC 5-2", "- - B"},   // 5 - 3 = 2
       {kHardGrounderKind, 5, 3, "A", 4, false, "GO 5-2", "- - B"},
       {kRoutineGrounderKind, 4, 6, "A", 2, true, "FC 4-2", "- 2 B"},  // runners end on first and second
       {kRoutineGrounderKind, 4, 6, "B", 4, false, "GO 4-2", "- 2 B"},
       {kRoutineGrounderKind, 6, 3, "C", 8, true, "FC 6-2", "- - B"},
-      {kSlowRollerKind, 3, 3, "C", 3, true, "FC 3-2", "- - B"},       // 3 + 5 = 8
-      {kSlowRollerKind, 3, 3, "C", 5, false, "GO 3-2", "- - B"},      // 5 + 5 = 10: past the band
+      {kSlowRollerKind, 3, 3, "C", 3, true, "FC 3-2", "- - B"},   // 3 + 5 = 8
+      {kSlowRollerKind, 3, 3, "C", 5, false, "GO 3-2", "- - B"},  // 5 + 5 = 10: past the band
       {kSlowRollerKind, 3, 3, "D", 4, false, "GO 3-2", "- - B"},
   };
   for (const auto& c : cases) {

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/player_files.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/plays/dispatch.h"
 #include "game/plays/fielder_ratings.h"
@@ -41,7 +42,7 @@ struct LineDriveFielder {
   int16_t singleFielder;
   // The runner doubled off at the fielder's own base.
   int doubledOffBase;
-  bool rangeDecides;  // the middle infielders' range rating decides
+  bool rangeDecides;             // the middle infielders' range rating decides
   const char* doubledOffLead;    // before the fielder's name
   const char* doubledOffLine;    // after the fielder's name
   const char* doubledOffRunner;  // before the runner's name
@@ -50,25 +51,63 @@ struct LineDriveFielder {
 };
 
 constexpr LineDriveFielder kFirstBaseman = {
-    3, NarrateLineOutToFirst, true, 4, " FIRES THE BALL TO THIRD", "DP 3-5", ResolveSingleToRight, 9,
-    kFirstBase, false, "", " STEPS ON THE BAG", "TO DOUBLE UP ", "", "DP 3U",
+    3,
+    NarrateLineOutToFirst,
+    true,
+    4,
+    " FIRES THE BALL TO THIRD",
+    "DP 3-5",
+    ResolveSingleToRight,
+    9,
+    kFirstBase,
+    false,
+    "",
+    " STEPS ON THE BAG",
+    "TO DOUBLE UP ",
+    "",
+    "DP 3U",
 };
 constexpr LineDriveFielder kSecondBaseman = {
-    4, NarrateLineOutToSecond, false, 4, " FIRES THE BALL TO THIRD", "DP 4-5", ResolveSingleToRight, 9,
-    kSecondBase, true, "AND ", " STEPS ON THE BAG", "TO DOUBLE OFF ", "!", "DP 6-4",
+    4,
+    NarrateLineOutToSecond,
+    false,
+    4,
+    " FIRES THE BALL TO THIRD",
+    "DP 4-5",
+    ResolveSingleToRight,
+    9,
+    kSecondBase,
+    true,
+    "AND ",
+    " STEPS ON THE BAG",
+    "TO DOUBLE OFF ",
+    "!",
+    "DP 6-4",
 };
 constexpr LineDriveFielder kThirdBaseman = {
-    5, NarrateLineOutToThird, true, 9, " STEPS ON THE BAG", "DP 5U", ResolveSingleToLeft, 7,
-    kThirdBase, false, "", " STEPS ON THE BAG", "TO DOUBLE UP ", "", "DP 5U",
+    5,
+    NarrateLineOutToThird,
+    true,
+    9,
+    " STEPS ON THE BAG",
+    "DP 5U",
+    ResolveSingleToLeft,
+    7,
+    kThirdBase,
+    false,
+    "",
+    " STEPS ON THE BAG",
+    "TO DOUBLE UP ",
+    "",
+    "DP 5U",
 };
 constexpr LineDriveFielder kShortstop = {
-    6, NarrateLineOutToShort, false, 7, " FIRES THE BALL TO THIRD", "DP 6-5", ResolveSingleToCenter, 8,
-    kSecondBase, true, "AND ", " STEPS ON THE BAG", "TO DOUBLE OFF ", "!", "DP 6-4",
+    6,        NarrateLineOutToShort, false, 7,      " FIRES THE BALL TO THIRD", "DP 6-5",         ResolveSingleToCenter,
+    8,        kSecondBase,           true,  "AND ", " STEPS ON THE BAG",        "TO DOUBLE OFF ", "!",
+    "DP 6-4",
 };
 
-bool PlaysIn(const GameState& s, const LineDriveFielder& f) {
-  return s.InfieldIn == 1 || (f.cornerMan && s.CornersIn);
-}
+bool PlaysIn(const GameState& s, const LineDriveFielder& f) { return s.InfieldIn == 1 || (f.cornerMan && s.CornersIn); }
 
 bool RunnerInScoringPositionOnSecond(int16_t baseState) {
   return baseState == 2 || baseState == 5 || baseState == 6 || baseState == 7;
@@ -91,7 +130,7 @@ void DoubleUp(Game& g, int& outsMade, int base, const char* firstLine, const cha
               const char* end, const char* code) {
   GameState& s = g.state;
   LoadFielderName(g);
-  FieldingPitcherEndurance(s) += kLinerDoublePlayEndurance;
+  Fielding(s, sides::PitcherEndurance) += kLinerDoublePlayEndurance;
   Say(g, std::string(lead) + TrimBlanks(s.FielderName) + firstLine);
   Say(g, std::string(secondLine) + Surname(RunnerName(s, base)) + end);
   RecordScoreSheetCode(g, code, -1);
@@ -109,7 +148,8 @@ void CheckDoubledOffAtBase(Game& g, const LineDriveFielder& f, int16_t baseState
     UpdateBaseState(g);
     const int16_t range = s.FielderPosition[1];
     const int16_t die = s.DecisionDieValue;
-    const bool caught = ((range == 1 || range == 2) && (die == 0 || die == 1)) || ((range == 3 || range == 4) && die == 0);
+    const bool caught =
+        ((range == 1 || range == 2) && (die == 0 || die == 1)) || ((range == 3 || range == 4) && die == 0);
     doubledOff = caught && RunnerInScoringPositionOnSecond(s.BaseState);
   } else {
     UpdateBaseState(g);
@@ -142,14 +182,14 @@ void ResolveLineDrive(Game& g, const LineDriveFielder& f) {
     }
     ShowInfieldInChart(g);
     if (s.DecisionDieValue >= 7 && s.DecisionDieValue <= 9) {
-      (s.VisitorBatting == 1 ? s.VisitorHits : s.HomeHits) += 1;
+      Batting(s, sides::Hits) += 1;
       s.FielderPosition[0] = f.singleFielder;
       f.single(g, false);
       return;
     }
   }
 
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   f.lineOutCall(g);
   RecordLinerOut(g, outsMade);
   const int16_t baseStateBeforeHitAndRun = s.BaseState;
@@ -196,7 +236,7 @@ void ResolveLineDriveDoublePlay(Game& g) {
       // Nobody on base: nobody can be doubled off, so no out is made.
       return;
   }
-  FieldingPitcherEndurance(s) += kHitAndRunDoubleOffEndurance;
+  Fielding(s, sides::PitcherEndurance) += kHitAndRunDoubleOffEndurance;
   Say(g, Surname(RunnerName(s, base)) + text);
   ClearBase(s, base);
   // The batter was out before him: a double play of the team in the field.

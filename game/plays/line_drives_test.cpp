@@ -10,8 +10,13 @@ namespace tvr {
 namespace {
 
 using Resolve = void (*)(Game&);
-constexpr Resolve kFielders[7] = {nullptr, nullptr, nullptr, ResolveLineDriveToFirst, ResolveLineDriveToSecond,
-                                  ResolveLineDriveToThird, ResolveLineDriveToShort};
+constexpr Resolve kFielders[7] = {nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  ResolveLineDriveToFirst,
+                                  ResolveLineDriveToSecond,
+                                  ResolveLineDriveToThird,
+                                  ResolveLineDriveToShort};
 
 class LineDrive : public testing_support::OutPlayFixture {};
 
@@ -52,17 +57,23 @@ TEST_F(LineDrive, TheDrawnInInfieldAgainstTheRunnerGoingOnContact) {
     const std::string what = std::to_string(c.fielder) + " die " + std::to_string(c.die);
     // The double-play code takes the place of the line out's; the single
     // writes its own.
-    if (!c.single) { EXPECT_EQ(Codes(), c.codes) << what; }
+    if (!c.single) {
+      EXPECT_EQ(Codes(), c.codes) << what;
+    }
     EXPECT_EQ(s.Outs, c.outsAfter) << what;
     EXPECT_EQ(shown.Saw("chart 15"), c.chart15) << what;
     EXPECT_EQ(s.VisitorHits, c.single ? 1 : 0) << what;
-    if (c.single) { EXPECT_EQ(s.RunnerNameFirst, "DKKESSINGER") << what; }
+    if (c.single) {
+      EXPECT_EQ(s.RunnerNameFirst, "DKKESSINGER") << what;
+    }
     if (c.outsAfter == 0) {
       // Doubled up: the line out costs nothing, the double play gives 1.67.
       EXPECT_FLOAT_EQ(s.HomePitcherEndurance, 6.67f) << what;
       EXPECT_EQ(s.HomeBatting, 1) << what;
     }
-    if (!c.single && c.outsAfter == 2) { EXPECT_FLOAT_EQ(s.HomePitcherEndurance, 4.33f) << what; }
+    if (!c.single && c.outsAfter == 2) {
+      EXPECT_FLOAT_EQ(s.HomePitcherEndurance, 4.33f) << what;
+    }
   }
 }
 
@@ -89,14 +100,10 @@ TEST_F(LineDrive, TheRunnerAtTheFieldersBaseIsDoubledOffOnALowDie) {
     const char* codes;
     const char* after;
   } cases[] = {
-      {3, 1, 3, 3, "DP 3U", "- - -"},
-      {3, 1, 4, 3, "LO 3", "- - FJENKINS"},
-      {3, 2, 0, 3, "LO 3", "- DYOUNG -"},
-      {5, 6, 2, 3, "DP 5U", "- DYOUNG -"},
-      {6, 2, 1, 2, "DP 6-4", "- - -"},
-      {6, 2, 1, 3, "LO 6", "- DYOUNG -"},
-      {4, 5, 0, 4, "DP 6-4", "- - FJENKINS"},
-      {4, 5, 0, 5, "LO 4", "- DYOUNG FJENKINS"},
+      {3, 1, 3, 3, "DP 3U", "- - -"},         {3, 1, 4, 3, "LO 3", "- - FJENKINS"},
+      {3, 2, 0, 3, "LO 3", "- DYOUNG -"},     {5, 6, 2, 3, "DP 5U", "- DYOUNG -"},
+      {6, 2, 1, 2, "DP 6-4", "- - -"},        {6, 2, 1, 3, "LO 6", "- DYOUNG -"},
+      {4, 5, 0, 4, "DP 6-4", "- - FJENKINS"}, {4, 5, 0, 5, "LO 4", "- DYOUNG FJENKINS"},
   };
   for (const auto& c : cases) {
     range["AWEIS"] = c.range;
@@ -118,7 +125,8 @@ TEST_F(LineDrive, TheRunnerAtTheFieldersBaseIsDoubledOffOnALowDie) {
     // The middle infielders' range is read with a runner on second.
     const bool rangeRead = (c.fielder == 4 || c.fielder == 6);
     bool checkingLine = false;
-    for (const std::string& line : Lines()) checkingLine |= line.starts_with("CHECKING ") && line.ends_with(" FOR RANGE PLAY");
+    for (const std::string& line : Lines())
+      checkingLine |= line.starts_with("CHECKING ") && line.ends_with(" FOR RANGE PLAY");
     EXPECT_EQ(checkingLine, rangeRead) << what;
   }
 }

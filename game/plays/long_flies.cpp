@@ -1,14 +1,15 @@
 #include "game/plays/long_flies.h"
 
+#include "common/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/running_decisions.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
 
@@ -46,7 +47,7 @@ void ResolveLongFly(Game& g, const LongFlyField& field, Call call) {
     CheckFlyBallError(g);
     if (s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) return;
   }
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   UpdateBaseState(g);
   call();
   if (s.Outs == 2) {
@@ -66,7 +67,7 @@ void ResolveLongFly(Game& g, const LongFlyField& field, Call call) {
 // and with the batter's out before it a double play of the team in the field.
 void ThrowOutTaggingRunner(Game& g, int base, const char* line) {
   GameState& s = g.state;
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   Say(g, line);
   ClearBase(s, base);
   AddTeamDoublePlay(g);
@@ -97,7 +98,7 @@ void ScoreSacrificeFlyFromThird(Game& g, const std::string& line) {
   ChargeRunToPitcher(g, 0);
   // A sacrifice fly is no at-bat.
   RemoveBatterAtBat(g);
-  s.TeamRuns[s.VisitorBatting == 1 ? 0 : 1] += 1;
+  Runs(s, BattingSide(s)) += 1;
   ClearBase(s, kThirdBase);
 }
 

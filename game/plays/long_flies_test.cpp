@@ -78,10 +78,10 @@ TEST_F(LongFly, TheTagUpForThirdBySpeedAndArm) {
     int die;
     bool safe;
   } cases[] = {
-      {"A", "A", 4, true}, {"A", "A", 3, false}, {"A", "C", 1, true},  {"A", "C", 0, false},
-      {"A", "D", 0, true},  // always safe
-      {"B", "B", 5, true}, {"B", "B", 4, false}, {"C", "A", 9, true},  {"C", "A", 8, false},
-      {"C", "D", 6, true}, {"D", "D", 9, false},  // never safe
+      {"A", "A", 4, true},  {"A", "A", 3, false}, {"A", "C", 1, true},
+      {"A", "C", 0, false}, {"A", "D", 0, true},  // always safe
+      {"B", "B", 5, true},  {"B", "B", 4, false}, {"C", "A", 9, true},
+      {"C", "A", 8, false}, {"C", "D", 6, true},  {"D", "D", 9, false},  // never safe
   };
   for (const auto& c : cases) {
     speed["DYOUNG"] = c.speed;

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "common/file_io.h"
-#include "game/plays/card_result.h"
+#include "common/game_side.h"
 #include "game/engine/dice.h"
 #include "game/engine/fatigue.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/timings.h"
 #include "game/engine/waits.h"
 #include "game/plays/card_lookup.h"
+#include "game/plays/card_result.h"
 #include "game/plays/dispatch.h"
 #include "game/plays/result_codes.h"
 
@@ -20,7 +22,6 @@ namespace {
 constexpr std::array<const char*, 10> kFacePictures = {"PDie_M3.gif", "PDie_M2.gif", "PDie_M1.gif", "PDie_0.gif",
                                                        "PDie_1.gif",  "PDie_2D.gif", "PDie_3E.gif", "PDie_A.gif",
                                                        "PDie_B.gif",  "PDie_R.gif"};
-constexpr int16_t kDiceTick = 64;
 constexpr int16_t kRangeCheckMark = 42;
 constexpr int16_t kHitColumnGroup = 0;
 constexpr int kReadEntries = 7;  // only the first seven entries of a column count
@@ -122,9 +123,8 @@ void ApplyPitcherDieFace(Game& g, int16_t mode) {
 bool ApplyStarterGradeFace(Game& g) {
   GameState& s = g.state;
   if (IsQuickPlay(g)) s.StarterGradeApplied = 0;
-  const bool startersPitch = (s.HomeBatting == 1 && s.VisitorPitchersUsedCount == 1) ||
-                             (s.VisitorBatting == 1 && s.HomePitchersUsedCount == 1);
-  if (!startersPitch) return false;
+  const bool starterPitches = Fielding(s, sides::PitchersUsedCount) == 1;
+  if (!starterPitches) return false;
   const char last = LastCharacter(s.PitcherDieFace);
   if (last == 'A' || last == 'B') {
     g.play.StarterGradeResult = 0;
@@ -201,11 +201,7 @@ void CreditHitAndDispatch(Game& g) {
   GameState& s = g.state;
   s.HitCredited = 1;
   g.play.CurrentPlayCode = g.play.UseSavedCardResult != 0 ? g.play.SavedCardResult : s.CardResult;
-  if (s.VisitorBatting == 1) {
-    ++s.VisitorHits;
-  } else {
-    ++s.HomeHits;
-  }
+  ++Batting(s, sides::Hits);
   UpdateBaseState(g);
   DispatchHitCode(g);
 }

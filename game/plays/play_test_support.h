@@ -6,6 +6,7 @@
 // test shows the game; the dice are scripted, or seeded for tests that hold
 // for any dice; the wording stream is seeded.
 
+#include <SQLiteCpp/Transaction.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,9 +19,10 @@
 #include "common/card_files.h"
 #include "common/database.h"
 #include "common/file_io.h"
-#include "game/engine/stat_files_test_support.h"
+#include "common/game_side.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
+#include "game/engine/stat_files_test_support.h"
 
 namespace tvr::testing_support {
 
@@ -138,6 +140,16 @@ inline FlipCardRow PlainFlipCard(int id, std::string pdie) {
   return card;
 }
 
+// A fielding flip card; UseFieldingCard makes every card of the deck this one.
+struct FieldingCardRow {
+  std::string range = "DNMP";
+  std::string bp = "( BP #  0)";
+  std::string singles = "MP";  // OF_CK_SNG
+  std::string doubles = "MP";  // OF_CK_DBL
+  std::string steal = "NA";
+  std::string error = "GB:1   FB:1   POP:1  HIT:1   STL:1   ";
+};
+
 class PlayFixture : public StatFilesFixture {
  protected:
   void SetUp() override {
@@ -208,6 +220,17 @@ class PlayFixture : public StatFilesFixture {
     WriteCards();
   }
 
+  void UseFieldingCard(const FieldingCardRow& card) {
+    SQLite::Transaction batch(db->Connection());
+    db->Execute("DELETE FROM FlipCardFielding");
+    for (int id = 0; id < 100; ++id)
+      db->Execute(
+          "INSERT INTO FlipCardFielding (CARDID, RANGE, BP, OPT_STEAL, Error, OF_CK_SNG, OF_CK_DBL) VALUES (?, ?, ?, "
+          "?, ?, ?, ?)",
+          {int64_t{id}, card.range, card.bp, card.steal, card.error, card.singles, card.doubles});
+    batch.commit();
+  }
+
   void AddFlipCard(const FlipCardRow& card) {
     std::string columns = "CARDID, PDie";
     std::string marks = "?, ?";
@@ -246,8 +269,7 @@ class PlayFixture : public StatFilesFixture {
   // out of a play before changes sides).
   void VisitorsBatWith(int16_t outs) {
     GameState& s = game.state;
-    s.VisitorBatting = 1;
-    s.HomeBatting = 0;
+    SetBattingSide(s, Side::Visitors);
     s.InningValue = 2.0f;
     s.Outs = outs;
   }

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 #include "game/errors/error_checks.h"
 
 namespace tvr {
@@ -83,7 +84,7 @@ void ResolvePopUp(Game& g, int16_t fielder, void (*popOutCall)(Game&)) {
     CheckGroundBallError(g);
     if (s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) return;
   }
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   popOutCall(g);
   RecordOut(g);
 }
@@ -103,7 +104,7 @@ void ApplyInfieldFlyRule(Game& g) {
     Say(g, "THE INFIELD FLY RULE IS CALLED");
     SayInfieldFlyOut(g);
   }
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   RecordScoreSheetCode(g, "PO (if)", 0);
 }
 

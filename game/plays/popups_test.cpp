@@ -18,8 +18,8 @@ TEST_F(PopUp, TheInfieldFlyRuleByBasesAndOuts) {
     int16_t outs;
     bool infieldFly;
   } cases[] = {
-      {5, 0, true}, {5, 1, true}, {7, 0, true}, {7, 1, true},
-      {5, 2, false}, {7, 2, false}, {1, 0, false}, {4, 1, false}, {0, 0, false}, {6, 0, false},
+      {5, 0, true},  {5, 1, true},  {7, 0, true},  {7, 1, true},  {5, 2, false},
+      {7, 2, false}, {1, 0, false}, {4, 1, false}, {0, 0, false}, {6, 0, false},
   };
   for (const auto& c : cases) {
     Prepare(c.bases, c.outs);
@@ -34,7 +34,9 @@ TEST_F(PopUp, TheInfieldFlyRuleByBasesAndOuts) {
     EXPECT_FLOAT_EQ(s.HomePitcherEndurance, 4.33f) << what;
     EXPECT_EQ(s.Outs, c.outs == 2 ? 0 : c.outs + 1) << what;
     // Nobody moves on a caught pop-up.
-    if (c.outs < 2) { EXPECT_EQ(Bases(), before) << what; }
+    if (c.outs < 2) {
+      EXPECT_EQ(Bases(), before) << what;
+    }
   }
 }
 
@@ -49,8 +51,12 @@ TEST_F(PopUp, TheInfieldFlysOutLineCountsTheOutBeingMade) {
       const std::string ordinal = outs == 0 ? "FIRST" : "SECOND";
       const std::string& outLine = lines[2];
       EXPECT_TRUE(outLine.find(count) != std::string::npos || outLine.find(ordinal) != std::string::npos) << outLine;
-      if (outLine.find(" ARE DOWN") != std::string::npos) { EXPECT_EQ(outLine, "TWO MEN ARE DOWN"); }
-      if (outLine.find(" IS DOWN") != std::string::npos) { EXPECT_EQ(outLine, "ONE MAN IS DOWN"); }
+      if (outLine.find(" ARE DOWN") != std::string::npos) {
+        EXPECT_EQ(outLine, "TWO MEN ARE DOWN");
+      }
+      if (outLine.find(" IS DOWN") != std::string::npos) {
+        EXPECT_EQ(outLine, "ONE MAN IS DOWN");
+      }
     }
   }
 }
@@ -73,8 +79,11 @@ TEST_F(PopUp, EachFielderWritesHisCode) {
     void (*resolve)(Game&);
     int16_t fielder;
     const char* code;
-  } fielders[] = {{ResolvePopUpToCatcher, 2, "PO 2"}, {ResolvePopUpToFirst, 3, "PO 3"}, {ResolvePopUpToSecond, 4, "PO 4"},
-                  {ResolvePopUpToThird, 5, "PO 5"},   {ResolvePopUpToShort, 6, "PO 6"}};
+  } fielders[] = {{ResolvePopUpToCatcher, 2, "PO 2"},
+                  {ResolvePopUpToFirst, 3, "PO 3"},
+                  {ResolvePopUpToSecond, 4, "PO 4"},
+                  {ResolvePopUpToThird, 5, "PO 5"},
+                  {ResolvePopUpToShort, 6, "PO 6"}};
   for (const auto& f : fielders) {
     Prepare(1, 0);
     f.resolve(game);

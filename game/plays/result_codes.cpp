@@ -6,12 +6,13 @@
 
 #include "common/database.h"
 #include "common/file_io.h"
-#include "game/plays/card_result.h"
 #include "game/engine/dice.h"
+#include "game/engine/matchup_letters.h"
 #include "game/engine/outs.h"
-#include "game/plays/pitcher_die.h"
 #include "game/engine/waits.h"
 #include "game/plays/card_lookup.h"
+#include "game/plays/card_result.h"
+#include "game/plays/pitcher_die.h"
 
 namespace tvr {
 
@@ -162,7 +163,7 @@ void HighlightSinglesAdvanceEntry(Game& g, std::string_view columnName) {
 void HighlightHitterCardSide(Game& g) {
   if (IsQuickPlay(g)) return;
   const GameState& s = g.state;
-  const std::string hand = ToUpperAscii(TrimBlanks(s.HomeBatting == 1 ? s.VisitorPitcherThrows : s.HomePitcherThrows));
+  const std::string hand = FieldingPitcherThrows(s);
   std::optional<int> row;
   if (hand == "L") row = kSideRowVsLeft;
   if (hand == "R") row = kSideRowVsRight;

@@ -15,7 +15,6 @@
 
 namespace tvr {
 
-
 // ------------------------------------------------------- flip-card cells
 
 // The hitting flip card drawn into g.HittingCard (from the play stream).
@@ -43,7 +42,6 @@ void SelectSinglesAdvanceEntries(Game& g, std::string_view columnName);
 void HighlightSinglesAdvanceEntry(Game& g, std::string_view columnName);
 
 // ------------------------------------------------------ grade and charts
-
 
 // Marks the batter card's side against the pitcher now pitching.
 void HighlightHitterCardSide(Game& g);

@@ -3,15 +3,16 @@
 #include <array>
 #include <string_view>
 
+#include "common/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/running_decisions.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
 #include "game/plays/dispatch.h"
@@ -22,7 +23,7 @@ namespace tvr {
 namespace {
 
 constexpr float kOutEndurance = 0.67f;
-constexpr int16_t kRunnerOnFirstChart = 35;       // SGRunner1st
+constexpr int16_t kRunnerOnFirstChart = 35;            // SGRunner1st
 constexpr int16_t kRunnerInScoringPositionChart = 40;  // SGRunnerSP
 
 // How a runner's speed settles a slow roller with a runner on first: the
@@ -37,7 +38,7 @@ struct ForceRule {
 
 struct SlowRollerFielder {
   int16_t position;
-  ForceRule runnerOnFirst;        // base state 1
+  ForceRule runnerOnFirst;         // base state 1
   ForceRule runnersOnFirstSecond;  // base state 5
   void (*basesEmpty)(Game&);
   void (*runnerToThird)(Game&);
@@ -231,7 +232,7 @@ void ResolveSlowRoller(Game& g, const SlowRollerFielder& f) {
     CheckGroundBallError(g);
     if (s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) return;
   }
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
 
   // The drawn-in infield and a runner going on contact: the play at the
   // plate, for every fielder and even with two outs.

@@ -11,8 +11,13 @@ namespace tvr {
 namespace {
 
 using Resolve = void (*)(Game&);
-constexpr Resolve kFielders[7] = {nullptr, nullptr, nullptr, ResolveSlowRollerToFirst, ResolveSlowRollerToSecond,
-                                  ResolveSlowRollerToThird, ResolveSlowRollerToShort};
+constexpr Resolve kFielders[7] = {nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  ResolveSlowRollerToFirst,
+                                  ResolveSlowRollerToSecond,
+                                  ResolveSlowRollerToThird,
+                                  ResolveSlowRollerToShort};
 
 class SlowRoller : public testing_support::OutPlayFixture {};
 
@@ -62,7 +67,7 @@ TEST_F(SlowRoller, TheRunnersSpeedSettlesTheRunnerOnFirst) {
     int bases;
     const char* runner;  // whose speed is set
     const char* speed;
-    const char* after;   // third second first
+    const char* after;  // third second first
     const char* code;
   } cases[] = {
       {3, 1, "FJENKINS", "B", "- FJENKINS -", "GO 3-1"},

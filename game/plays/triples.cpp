@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
+#include "common/game_side.h"
 #include "game/announcer/hit_narration.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
+#include "game/engine/stat_recorders.h"
 #include "game/errors/error_checks.h"
 
 namespace tvr {
@@ -69,7 +70,7 @@ void SayLines(Game& g, const std::array<std::string, 2>& lines) {
 
 void ResolveTriple(Game& g, int16_t fielder, void (*narrate)(Game&)) {
   GameState& s = g.state;
-  FieldingPitcherEndurance(s) -= kHitEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kHitEndurance;
   AddBatterTriple(g);
   AddPitcherTripleAllowed(g);
   narrate(g);

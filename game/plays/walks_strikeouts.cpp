@@ -3,16 +3,17 @@
 #include <array>
 
 #include "common/file_io.h"
-#include "game/engine/stat_recorders.h"
-#include "game/plays/card_result.h"
+#include "common/game_side.h"
 #include "game/engine/fatigue.h"
-#include "game/plays/running_game.h"
 #include "game/engine/outs.h"
-#include "game/plays/pitcher_die.h"
 #include "game/engine/score_sheet.h"
+#include "game/engine/stat_recorders.h"
 #include "game/plays/card_lookup.h"
+#include "game/plays/card_result.h"
 #include "game/plays/dispatch.h"
+#include "game/plays/pitcher_die.h"
 #include "game/plays/result_codes.h"
+#include "game/plays/running_game.h"
 
 namespace tvr {
 
@@ -31,10 +32,6 @@ constexpr std::array<int16_t, 4> kStrikeoutStarredFromLevel = {0, 5, 3, 0};
 // The lines of a hit by pitch by the bases before it.
 constexpr std::array<const char*, 8> kHitByPitchLines = {
     "", "", "", "", "THE BASES ARE JUICED", "THE BASES ARE NOW FULL", "THIS LOADS EM UP", "THIS WILL FORCE IN A RUN"};
-
-float& FieldingPitcherEndurance(GameState& s) {
-  return s.VisitorBatting == 1 ? s.HomePitcherEndurance : s.VisitorPitcherEndurance;
-}
 
 bool IsStarred(const std::array<int16_t, 4>& fromLevel, int16_t n, int16_t level) {
   if (n < 1 || n > 3 || level < 1 || level > 5) return false;
@@ -88,7 +85,7 @@ void ForceRunnersForBatter(Game& g) {
 
 void RecordStrikeout(Game& g) {
   GameState& s = g.state;
-  FieldingPitcherEndurance(s) -= kOutEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
   s.ErrorCheckFlag = 0;
   AddBatterStrikeout(g);
   AddPitcherStrikeout(g);
@@ -107,7 +104,7 @@ void RecordStrikeout(Game& g) {
 
 void RecordWalk(Game& g) {
   GameState& s = g.state;
-  FieldingPitcherEndurance(s) -= kWalkEndurance;
+  Fielding(s, sides::PitcherEndurance) -= kWalkEndurance;
   s.ErrorCheckFlag = 0;
   AddBatterWalk(g);
   AddPitcherWalkAllowed(g);
@@ -122,12 +119,8 @@ void AwardHitByPitch(Game& g) {
   GameState& s = g.state;
   NarrateHitByPitch(g);
   // CreditHitAndDispatch counted a hit; a hit by pitch is none.
-  if (s.VisitorBatting == 1) {
-    --s.VisitorHits;
-  } else {
-    --s.HomeHits;
-  }
-  FieldingPitcherEndurance(s) -= kWalkEndurance;
+  --Batting(s, sides::Hits);
+  Fielding(s, sides::PitcherEndurance) -= kWalkEndurance;
   RemoveBatterAtBat(g);
   UpdateBaseState(g);
   const int16_t bases = s.BaseState;

@@ -6,9 +6,9 @@
 #include "common/file_io.h"
 #include "common/number_format.h"
 #include "common/player_files.h"
-#include "game/engine/stat_recorders.h"
 #include "game/cards/weather.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 #include "game/plays/card_lookup.h"
 #include "game/plays/result_codes.h"
 
@@ -135,8 +135,8 @@ void HitterHalf(Game& g, CardSheetModel& m, const HitterCard& card, int16_t both
   Set(m, statsRow, {2, 3}, right ? "Vs Right" : "Vs Left");
   const bool season64Or71 = IsSeason64Or71(s.LeagueSeasonCode);
   const std::string stats = "stats: " + Whole(season64Or71 ? bothCardsAtBats : card.CardAtBats) + "  " +
-                            (season64Or71 ? card.SecondAverage : card.Average) + "  " + Whole(card.HomeRuns) +
-                            "  " + Whole(card.RunsBattedIn);
+                            (season64Or71 ? card.SecondAverage : card.Average) + "  " + Whole(card.HomeRuns) + "  " +
+                            Whole(card.RunsBattedIn);
   for (int c = 4; c <= 7; ++c) {
     m.At(statsRow, c).Fore = kRed;
     m.At(statsRow, c).Text = stats;
@@ -282,8 +282,8 @@ CardSheetModel HitterCardSheet(Game& g, std::string_view playerName, std::string
 
   // Fielding and error ratings: pairs in the seasons with second ratings,
   // unless the card has no second pair.
-  const bool pairs = HasSecondPositionRatings(s.LeagueSeasonCode) &&
-                     !(right.SecondRangeRating == -1 && right.SecondErrorRating == -1);
+  const bool pairs =
+      HasSecondPositionRatings(s.LeagueSeasonCode) && !(right.SecondRangeRating == -1 && right.SecondErrorRating == -1);
   std::string fielding = ListedAtAnyOf(roster, {2, 7, 8, 9}) ? "F(Arm): " : "F: ";
   fielding += Whole(right.RangeRating);
   if (pairs) fielding += "/" + Whole(right.SecondRangeRating);
@@ -360,20 +360,17 @@ CardSheetModel PitcherCardSheet(Game& g, std::string_view pitcherName, std::stri
   m.Mergeable[3] = true;
   LogoCells(g, m, team);
 
-  const std::array<std::pair<int, std::string>, 4> row4 = {
-      {{2, "Games: "}, {3, Whole(right.Games)}, {5, "GS: " + Whole(right.GamesStarted)},
-       {6, "IP: " + Whole(right.InningsPitched)}}};
+  const std::array<std::pair<int, std::string>, 4> row4 = {{{2, "Games: "},
+                                                            {3, Whole(right.Games)},
+                                                            {5, "GS: " + Whole(right.GamesStarted)},
+                                                            {6, "IP: " + Whole(right.InningsPitched)}}};
   for (const auto& [column, text] : row4) {
     m.At(4, column).Text = text;
     m.At(4, column).Fore = kRed;
   }
   m.Mergeable[4] = true;
-  const std::array<std::pair<int, std::string>, 6> row5 = {{{2, "ERA: "},
-                                                            {3, right.Era},
-                                                            {5, "WL: "},
-                                                            {6, right.WonLost},
-                                                            {8, "SV's:"},
-                                                            {9, Whole(right.Saves)}}};
+  const std::array<std::pair<int, std::string>, 6> row5 = {
+      {{2, "ERA: "}, {3, right.Era}, {5, "WL: "}, {6, right.WonLost}, {8, "SV's:"}, {9, Whole(right.Saves)}}};
   for (const auto& [column, text] : row5) {
     m.At(5, column).Text = text;
     m.At(5, column).Fore = kRed;

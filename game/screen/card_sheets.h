@@ -18,7 +18,15 @@
 namespace tvr {
 
 // Cell alignments as the grid numbers them.
-enum class CellAlign { Default = -1, LeftTop = 0, LeftCentre = 1, LeftBottom = 2, Centre = 4, RightCentre = 7, RightBottom = 8 };
+enum class CellAlign {
+  Default = -1,
+  LeftTop = 0,
+  LeftCentre = 1,
+  LeftBottom = 2,
+  Centre = 4,
+  RightCentre = 7,
+  RightBottom = 8
+};
 
 struct CardSheetCell {
   std::string Text;

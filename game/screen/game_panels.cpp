@@ -5,10 +5,11 @@
 
 #include "common/card_files.h"
 #include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/number_format.h"
 #include "common/player_files.h"
-#include "game/engine/stat_recorders.h"
 #include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 #include "game/plays/fielder_ratings.h"
 #include "game/screen/screen_colour.h"
 
@@ -16,13 +17,11 @@ namespace tvr {
 
 namespace {
 
-constexpr std::array<const char*, 11> kPositionAbbreviations = {"", "P", "C", "1B", "2B", "3B",
-                                                                 "SS", "LF", "CF", "RF", "DH"};
-
-bool VisitorsAtBat(const GameState& s) { return s.VisitorBatting == 1; }
+constexpr std::array<const char*, 11> kPositionAbbreviations = {"",   "P",  "C",  "1B", "2B", "3B",
+                                                                "SS", "LF", "CF", "RF", "DH"};
 
 OpposingHand FieldingPitcherHand(const GameState& s) {
-  const std::string hand = ToUpperAscii(TrimBlanks(VisitorsAtBat(s) ? s.HomePitcherThrows : s.VisitorPitcherThrows));
+  const std::string hand = ToUpperAscii(TrimBlanks(Fielding(s, sides::PitcherThrows)));
   return hand == "L" ? OpposingHand::Left : OpposingHand::Right;
 }
 
@@ -51,7 +50,14 @@ std::optional<HitterCard> TryHitterCard(const Game& g, std::string_view team, Op
 // The seasons whose cards print the average at offset 58.
 bool AverageAtSecondField(int16_t code) {
   switch (code) {
-    case 5: case 6: case 9: case 10: case 19: case 20: case 21: case 22:
+    case 5:
+    case 6:
+    case 9:
+    case 10:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
       return true;
     default:
       return false;
@@ -66,11 +72,13 @@ std::string Whole(int value) { return std::to_string(value); }
 
 std::array<LineupRow, 9> LineupPanel(const Game& g, bool replayAverages) {
   const GameState& s = g.state;
+  // The column goes by HomeBatting, so before the first pitch (neither side
+  // at bat) it shows the visitors.
   const bool homeBats = s.HomeBatting == 1;
-  const auto& lineup = homeBats ? s.HomeLineup : s.VisitorLineup;
-  const std::string& team = homeBats ? s.HomeTeamName : s.VisitorTeamName;
-  const std::string pitcherHand =
-      ToUpperAscii(TrimBlanks(homeBats ? s.VisitorPitcherThrows : s.HomePitcherThrows));
+  const Side side = homeBats ? Side::Home : Side::Visitors;
+  const auto& lineup = Of(s, side, sides::Lineup);
+  const std::string& team = Of(s, side, sides::TeamName);
+  const std::string pitcherHand = ToUpperAscii(TrimBlanks(Of(s, OtherSide(side), sides::PitcherThrows)));
   const OpposingHand hand = pitcherHand == "R" ? OpposingHand::Right : OpposingHand::Left;
 
   std::array<LineupRow, 9> rows;
@@ -79,9 +87,8 @@ std::array<LineupRow, 9> LineupPanel(const Game& g, bool replayAverages) {
     const std::string& name = lineup[slot];
     row.Player = GetBatterPositionAbbrev(g, static_cast<int16_t>(slot)) + " " + Shown(name, 11);
     if (replayAverages) {
-      if (auto b = TryRead([&] {
-            return ReadBattingRecord(PlayerFileName(g.seasonFolder, team, name, PlayerFile::Batting));
-          })) {
+      if (auto b = TryRead(
+              [&] { return ReadBattingRecord(PlayerFileName(g.seasonFolder, team, name, PlayerFile::Batting)); })) {
         const int hits = b->GameSingles + b->SeasonSingles + b->GameDoubles + b->SeasonDoubles + b->GameTriples +
                          b->SeasonTriples + b->GameHomeRuns + b->SeasonHomeRuns;
         const int atBats = b->GameAtBats + b->SeasonAtBats - b->GameWalks - b->SeasonWalks;
@@ -90,29 +97,26 @@ std::array<LineupRow, 9> LineupPanel(const Game& g, bool replayAverages) {
     } else if (auto card = TryHitterCard(g, team, hand, name)) {
       row.Average = AverageAtSecondField(s.LeagueSeasonCode) ? card->SecondAverage : card->Average;
     }
-    const std::string trimmed = TrimBlanks(name);
-    if (s.VisitorBatting == 1)
-      row.AtPlate = s.VisitorBattingSlot >= 1 && s.VisitorBattingSlot <= 9 &&
-                    trimmed == TrimBlanks(s.VisitorLineup[s.VisitorBattingSlot]);
-    else if (homeBats)
-      row.AtPlate =
-          s.HomeBattingSlot >= 1 && s.HomeBattingSlot <= 9 && trimmed == TrimBlanks(s.HomeLineup[s.HomeBattingSlot]);
+    // The batter at the plate shows green; with neither side at bat nobody does.
+    if (VisitorsBat(s) || homeBats) {
+      const Side atBat = VisitorsBat(s) ? Side::Visitors : Side::Home;
+      const int16_t at = Of(s, atBat, sides::BattingSlot);
+      row.AtPlate = at >= 1 && at <= 9 && TrimBlanks(name) == TrimBlanks(Of(s, atBat, sides::Lineup)[at]);
+    }
   }
   return rows;
 }
 
-std::string DefenseHeader(const GameState& s) {
-  return (VisitorsAtBat(s) ? s.HomeTeamName : s.VisitorTeamName) + " DEFENSE";
-}
+std::string DefenseHeader(const GameState& s) { return Fielding(s, sides::TeamName) + " DEFENSE"; }
 
 std::string FieldingRatingText(Game& g, std::string_view playerName, int16_t position) {
   if (position < 1 || position > 9) return "";
-  const std::optional<HitterCard> card =
-      TryHitterCard(g, FieldingTeamName(g), OpposingHand::Right, playerName);
+  const std::optional<HitterCard> card = TryHitterCard(g, FieldingTeamName(g), OpposingHand::Right, playerName);
   if (!card) return "";
   int16_t range = card->RangeRating;
   int16_t error = card->ErrorRating;
-  if (HasSecondPositionRatings(g.state.LeagueSeasonCode) && !(card->SecondRangeRating == -1 && card->SecondErrorRating == -1)) {
+  if (HasSecondPositionRatings(g.state.LeagueSeasonCode) &&
+      !(card->SecondRangeRating == -1 && card->SecondErrorRating == -1)) {
     const std::optional<RosterRecord> roster = FindFieldingRosterRecord(g, playerName);
     if (roster && roster->Positions[1] != position) {
       range = card->SecondRangeRating;
@@ -149,9 +153,8 @@ std::array<std::string, 3> BatterPlayLines(const GameState& s, int limit) {
   const float inning = s.InningValue;
   if (inning > 29.5f || limit <= 0) return lines;
   const int first = inning <= 9.5f ? 1 : inning <= 19.5f ? 11 : 21;
-  const bool visitors = VisitorsAtBat(s);
-  const ScoreSheetTable& sheet = visitors ? s.VisitorScoreSheet : s.HomeScoreSheet;
-  int slot = visitors ? s.VisitorBattingSlot : s.HomeBattingSlot;
+  const ScoreSheetTable& sheet = Batting(s, sides::ScoreSheet);
+  int slot = Batting(s, sides::BattingSlot);
   if (slot < 1 || slot > 9) slot = 1;
 
   struct Entry {
@@ -173,8 +176,10 @@ std::array<std::string, 3> BatterPlayLines(const GameState& s, int limit) {
     for (int line = 0; line < 3; ++line) {
       std::string& text = lines[line];
       const size_t column = 7 * k;
-      if (text.size() < column) text.resize(column, ' ');
-      else if (text.size() > column && !parts[line].empty()) text += ' ';
+      if (text.size() < column)
+        text.resize(column, ' ');
+      else if (text.size() > column && !parts[line].empty())
+        text += ' ';
       text += parts[line];
     }
   }
@@ -189,18 +194,15 @@ StatPanels BatterPitcherPanels(Game& g) {
   const std::string& pitcher = FieldingPitcher(g);
   const std::string& battingTeam = BattingTeamName(g);
   const std::string& fieldingTeam = FieldingTeamName(g);
-  const bool visitors = VisitorsAtBat(s);
-
-  int16_t slot = visitors ? s.VisitorBattingSlot : s.HomeBattingSlot;
-  if (!visitors && slot == 0) slot = 1;
+  int16_t slot = Batting(s, sides::BattingSlot);
+  if (!VisitorsBat(s) && slot == 0) slot = 1;
   const std::string abbrev = GetBatterPositionAbbrev(g, slot);
   p.BatterName = Shown(batter) + "   " + abbrev;
-  if (TrimBlanks(abbrev) == "P")
-    p.BatterName += "  FTG " + FormatRate(visitors ? s.VisitorPitcherEndurance : s.HomePitcherEndurance, 1);
+  if (TrimBlanks(abbrev) == "P") p.BatterName += "  FTG " + FormatRate(Batting(s, sides::PitcherEndurance), 1);
   // TODO: ShowLeaderRanks (the rank marks over the four columns) once the
   // Leaders file has a reader.
 
-  const float fieldingEndurance = visitors ? s.HomePitcherEndurance : s.VisitorPitcherEndurance;
+  const float fieldingEndurance = Fielding(s, sides::PitcherEndurance);
   p.PitcherName = Shown(pitcher);
   p.PitcherFatigue = "FATIGUE: " + FormatRate(fieldingEndurance, 1);
   p.FatigueLight = FatigueLightColour(fieldingEndurance);
@@ -221,9 +223,8 @@ StatPanels BatterPitcherPanels(Game& g) {
     const double average = seasonAtBats && atBats != 0 ? static_cast<double>(hits) / atBats : 0.0;
     const double onBase =
         averagesShown && atBatsWithWalks != 0 ? static_cast<double>(hits + walks) / atBatsWithWalks : 0.0;
-    const double slugging = averagesShown && atBats != 0
-                                ? static_cast<double>(hits + doubles + 2 * triples + 3 * homeRuns) / atBats
-                                : 0.0;
+    const double slugging =
+        averagesShown && atBats != 0 ? static_cast<double>(hits + doubles + 2 * triples + 3 * homeRuns) / atBats : 0.0;
     p.AtBats = Whole(atBats);
     p.Average = FormatRate(average, 3);
     if (p.MiddleInnings)

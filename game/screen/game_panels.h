@@ -20,9 +20,9 @@ namespace tvr {
 
 // ---- Lineup column (labels lup(0..8) and bavg(0..8)).
 struct LineupRow {
-  std::string Player;   // lup: position abbreviation, a blank, the name
-  std::string Average;  // bavg
-  bool AtPlate = false; // shown green
+  std::string Player;    // lup: position abbreviation, a blank, the name
+  std::string Average;   // bavg
+  bool AtPlate = false;  // shown green
 };
 // `ShowLineupPanel`: with `replayAverages` the averages of this replay
 // season (files), else the card's printed average.

@@ -3,14 +3,16 @@
 // box, the waits (which use no processor time) and closing the window in the
 // middle of a game.
 
+#include "game/screen/main_window.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -27,13 +29,12 @@
 #include "common/game_state_file.h"
 #include "common/program_launcher.h"
 #include "common/random_source.h"
+#include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
 #include "game/engine/play_speed.h"
-#include "game/screen/dialog_exit.h"
-#include "game/screen/dialog_test_support.h"
-#include "game/screen/frm_tvr1.h"
-#include "game/screen/frm_tvr3.h"
+#include "game/screen/exit_game_window.h"
 #include "game/screen/qt_game_screen.h"
+#include "game/screen/settings_exit_window.h"
 #include "seasondata/demo_season.h"
 #include "seasondata/scheduled_game.h"
 
@@ -324,8 +325,8 @@ TEST_F(MainWindow, DecisionButtonsGiveTheirLetters) {
     QPushButton* button;
     const char* letter;
   };
-  for (const Case& c : {Case{w.cmdPitch, "D"}, Case{w.CmdFieldIn, "F"}, Case{w.CmdCornersIn, "Z"},
-                        Case{w.CmdIntentionalWalk, "I"}}) {
+  for (const Case& c :
+       {Case{w.cmdPitch, "D"}, Case{w.CmdFieldIn, "F"}, Case{w.CmdCornersIn, "Z"}, Case{w.CmdIntentionalWalk, "I"}}) {
     const DecisionInput in = Decide(DecisionPanel::Defense, [&] { QTest::mouseClick(c.button, Qt::LeftButton); });
     EXPECT_EQ(in.Letter, c.letter);
     EXPECT_FALSE(in.NormalPlayChosen);
@@ -339,10 +340,9 @@ TEST_F(MainWindow, DecisionButtonsGiveTheirLetters) {
   offense.Offense = offense.HitAndRun = offense.Steal = offense.Bunt = offense.RunOnContact = true;
   screen.SetDecisionButtons(offense);
   EXPECT_FALSE(w.cmdPitch->isEnabled());
-  for (const Case& c : {Case{w.CmdHitaway, "H"}, Case{w.CmdSteal, "S"}, Case{w.CmdBunt, "B"},
-                        Case{w.CmdOffIntentionalWalk, "I"}}) {
-    EXPECT_EQ(Decide(DecisionPanel::Offense, [&] { QTest::mouseClick(c.button, Qt::LeftButton); }).Letter,
-              c.letter);
+  for (const Case& c :
+       {Case{w.CmdHitaway, "H"}, Case{w.CmdSteal, "S"}, Case{w.CmdBunt, "B"}, Case{w.CmdOffIntentionalWalk, "I"}}) {
+    EXPECT_EQ(Decide(DecisionPanel::Offense, [&] { QTest::mouseClick(c.button, Qt::LeftButton); }).Letter, c.letter);
   }
   const DecisionInput contact =
       Decide(DecisionPanel::Offense, [&] { QTest::mouseClick(w.cmdOffRunContact, Qt::LeftButton); });
@@ -479,6 +479,29 @@ TEST_F(MainWindow, WaitingForEnterUsesNoProcessorTime) {
   const auto quick = std::chrono::steady_clock::now();
   screen.WaitForEnter(false);
   EXPECT_LT(Seconds(quick), 0.5);
+}
+
+// Until their windows exist these calls open nothing and never wait, and a
+// window that would let a person put a lineup right reports that none did.
+TEST_F(MainWindow, CallsWhoseWindowsAreStillToComeOpenNothing) {
+  auto visibleWindows = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible();
+    return n;
+  };
+  const int before = visibleWindows();
+  screen.ShowChart(45);
+  screen.InvertChartRectangle(10, 20, 30, 40);
+  screen.CloseChart();
+  screen.HighlightFlipCardLabel("P1", 3);
+  screen.ShowPlayerCardPrompt(true);
+  screen.ShowPlayerCardPrompt(false);
+  screen.RefreshQuickPlayLinescore();
+  screen.CloseQuickPlayWindows();
+  screen.ShowSubstitutionMenu();
+  EXPECT_FALSE(screen.ShowHitterSubstitutionWindow(0));
+  EXPECT_FALSE(screen.ShowPitcherSubstitutionWindow(1));
+  EXPECT_EQ(visibleWindows(), before);
 }
 
 }  // namespace

@@ -20,35 +20,37 @@
 #include <filesystem>
 
 #include "common/file_io.h"
+#include "common/game_side.h"
+#include "common/ui/text.h"
+#include "common/ui/window_units.h"
 #include "common/weather_record.h"
 #include "game/boxscore/end_of_game.h"
-#include "game/engine/stat_recorders.h"
 #include "game/cards/weather.h"
 #include "game/engine/game.h"
+#include "game/engine/stat_recorders.h"
+#include "game/engine/timings.h"
 #include "game/loop/startup.h"
 #include "game/plays/card_lookup.h"
+#include "game/screen/base_running_question_window.h"
 #include "game/screen/card_sheets.h"
-#include "game/screen/dialog_exit.h"
-#include "game/screen/frm_tvr1.h"
-#include "game/screen/frm_tvr14.h"
-#include "game/screen/frm_tvr20.h"
-#include "game/screen/frm_tvr3.h"
+#include "game/screen/computer_manager_window.h"
+#include "game/screen/double_steal_question_window.h"
+#include "game/screen/double_steal_throw_window.h"
+#include "game/screen/exit_game_window.h"
 #include "game/screen/game_panels.h"
-#include "game/screen/manager_questions.h"
+#include "game/screen/infield_in_window.h"
+#include "game/screen/main_window.h"
+#include "game/screen/manual_dice_window.h"
 #include "game/screen/play_by_play.h"
 #include "game/screen/screen_colour.h"
-#include "game/screen/window_units.h"
+#include "game/screen/settings_exit_window.h"
+#include "game/screen/stretch_for_triple_window.h"
 
 namespace tvr {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Texts of the season data are 8-bit Windows-1252.
-QString ToQt(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor ToQColor(const Rgb& c) { return QColor(c.red, c.green, c.blue); }
 
@@ -90,7 +92,7 @@ QPixmap DrawnDie(DiceImage image, const GameState& s) {
       look = {QColor(200, 0, 0), Qt::white, QString::number(s.DecisionDieValue)};
       break;
     case DiceImage::Pitcher:
-      look = {QColor(0, 0, 160), Qt::white, ToQt(s.PitcherDieFace)};
+      look = {QColor(0, 0, 160), Qt::white, Text(s.PitcherDieFace)};
       break;
   }
   QPixmap pm(48, 48);
@@ -111,7 +113,7 @@ constexpr int kSheetRowHeight = 16;
 
 }  // namespace
 
-QtGameScreen::QtGameScreen() : window_(std::make_unique<FrmTVR1>(waits_)) {}
+QtGameScreen::QtGameScreen() : window_(std::make_unique<FrmTVR1>(waits_)) { RegisterGameWindows(windows_); }
 
 QtGameScreen::~QtGameScreen() = default;
 
@@ -122,9 +124,7 @@ void QtGameScreen::Attach(Game& g) {
 
 bool QtGameScreen::WaitingForEnter() const { return enterWaits_ > 0; }
 
-bool QtGameScreen::Closing() const {
-  return window_->CloseRequested || (g_ != nullptr && g_->ProgramEndRequested);
-}
+bool QtGameScreen::Closing() const { return window_->CloseRequested || (g_ != nullptr && g_->ProgramEndRequested); }
 
 bool QtGameScreen::CloseRequested() const { return Closing(); }
 
@@ -154,7 +154,7 @@ void QtGameScreen::WaitAnnouncerDelay() {
 // ------------------------------------------------------------ play-by-play
 
 void QtGameScreen::SetBoxText(const std::string& text) {
-  window_->txtPlayByPlay->setPlainText(ToQt(WithLineFeeds(text)));
+  window_->txtPlayByPlay->setPlainText(Text(WithLineFeeds(text)));
 }
 
 void QtGameScreen::WriteAnnouncerLine(std::string_view line) {
@@ -170,12 +170,12 @@ void QtGameScreen::WriteAnnouncerLine(std::string_view line) {
     return;
   }
   if (s.TypewriterMode) {
-    // Typed out at 100 ms a character, the leading line break included; the
+    // Typed out a character at a time, the leading line break included; the
     // logs keep nothing of it.
     for (size_t i = 1; i <= written.size(); ++i) {
       SetBoxText(written.substr(0, i));
       ProcessEvents();
-      TimedWait(w.AnnouncerTimer, w.AnnouncerTimerFired, 100);
+      TimedWait(w.AnnouncerTimer, w.AnnouncerTimerFired, kTypewriterCharacter);
     }
     WaitAnnouncerDelay();
     SetBoxText("");
@@ -207,8 +207,7 @@ void QtGameScreen::StartEndOfGameDisplay(std::string_view winnerTeamName) {
 // ----------------------------------------------------------- message boxes
 
 bool QtGameScreen::AskYesNo(std::string_view question, std::string_view title, bool) {
-  QWidget* parent = window_->isVisible() ? window_.get() : nullptr;
-  return QMessageBox::question(parent, ToQt(title), ToQt(question), QMessageBox::Yes | QMessageBox::No) ==
+  return QMessageBox::question(DialogParent(), Text(title), Text(question), QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }
 
@@ -220,7 +219,7 @@ void QtGameScreen::ShowMessageBox(std::string_view text, std::string_view title,
   QMessageBox box(icon == MessageIcon::Information   ? QMessageBox::Information
                   : icon == MessageIcon::Exclamation ? QMessageBox::Warning
                                                      : QMessageBox::NoIcon,
-                  ToQt(title), ToQt(text), QMessageBox::Ok, window_->isVisible() ? window_.get() : nullptr);
+                  Text(title), Text(text), QMessageBox::Ok, DialogParent());
   box.exec();
 }
 
@@ -238,22 +237,21 @@ void QtGameScreen::ClearDicePictures() {
   for (QLabel* box : window_->DICE) box->clear();
 }
 
-void QtGameScreen::HighlightHitterCardCell(int16_t diceRoll) {
-  const std::string hand = ToUpperAscii(
-      TrimBlanks(g_->state.VisitorBatting == 1 ? g_->state.HomePitcherThrows : g_->state.VisitorPitcherThrows));
-  const SheetCell cell = HitterCardGridCell(diceRoll, hand);
-  PaintCardSheetCell(CardSheet::Hitter, cell.row, cell.column, true);
+// The roll's cell lies in the half of the card for the fielding pitcher's hand.
+void QtGameScreen::MarkHitterCardCell(int16_t diceRoll, bool highlight) {
+  const SheetCell cell =
+      HitterCardGridCell(diceRoll, ToUpperAscii(TrimBlanks(Fielding(g_->state, sides::PitcherThrows))));
+  PaintCardSheetCell(CardSheet::Hitter, cell.row, cell.column, highlight);
 }
 
-void QtGameScreen::ClearHitterCardCell(int16_t diceRoll) {
-  const std::string hand = ToUpperAscii(
-      TrimBlanks(g_->state.VisitorBatting == 1 ? g_->state.HomePitcherThrows : g_->state.VisitorPitcherThrows));
-  const SheetCell cell = HitterCardGridCell(diceRoll, hand);
-  PaintCardSheetCell(CardSheet::Hitter, cell.row, cell.column, false);
-}
+void QtGameScreen::HighlightHitterCardCell(int16_t diceRoll) { MarkHitterCardCell(diceRoll, true); }
+
+void QtGameScreen::ClearHitterCardCell(int16_t diceRoll) { MarkHitterCardCell(diceRoll, false); }
 
 std::optional<ManualDiceRoll> QtGameScreen::EnterDiceManually(ManualDiceLists lists) {
-  return EnterDiceInManualDiceWindow(g_->state, lists, window_.get());
+  // Nobody rolls by hand in quick play: the logic rolls the dice itself.
+  if (IsQuickPlay(*g_)) return std::nullopt;
+  return windows_.Make<FrmTVR20>(FrmTVR20::kId, *g_, window_.get())->Roll(lists);
 }
 
 // ------------------------------------------------------------------ sounds
@@ -272,7 +270,6 @@ void QtGameScreen::PlaySound(std::string_view soundFile) {
     if (effect.status() == QSoundEffect::Error) ended = true;
     waits_.Notify();
   });
-  // A sound never holds the game longer than this, whatever the device does.
   QTimer limit;
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, [&] {
@@ -281,7 +278,7 @@ void QtGameScreen::PlaySound(std::string_view soundFile) {
   });
   effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
   effect.play();
-  limit.start(15000);
+  limit.start(kLongestSound);
   waits_.WaitUntil([&] { return ended || Closing(); });
   effect.stop();
 }
@@ -309,7 +306,7 @@ DecisionInput QtGameScreen::WaitForDecisionClick(DecisionPanel panel) {
 void QtGameScreen::SetDecisionButtons(const DecisionButtons& buttons) { window_->SetDecisionButtons(buttons); }
 
 void QtGameScreen::ShowDecisionCaption(DecisionPanel panel, std::string_view text) {
-  (panel == DecisionPanel::Defense ? window_->DEFS : window_->OFFS)->setText(ToQt(text));
+  (panel == DecisionPanel::Defense ? window_->DEFS : window_->OFFS)->setText(Text(text));
 }
 
 void QtGameScreen::WaitForEnter(bool manualChartsOn) {
@@ -342,15 +339,16 @@ void QtGameScreen::DrawSheet(QTableWidget& grid, const CardSheetModel& m) {
   for (int r = 0; r < CardSheetModel::kRows; ++r)
     grid.setRowHeight(r, m.RowHeight[r] > 0 ? Twips(m.RowHeight[r]) : kSheetRowHeight);
   const QColor background = m.WhiteBackground ? QColor(Qt::white) : QColor(212, 208, 200);
-  grid.setStyleSheet(QString("QTableWidget { background-color: %1; gridline-color: #c0c0c0; border: 1px solid #404040; }")
-                         .arg(background.name()));
+  grid.setStyleSheet(
+      QString("QTableWidget { background-color: %1; gridline-color: #c0c0c0; border: 1px solid #404040; }")
+          .arg(background.name()));
   const QFont base = grid.font();
   for (int r = 0; r < CardSheetModel::kRows; ++r) {
     for (int c = 0; c < CardSheetModel::kColumns; ++c) {
       const CardSheetCell& cell = m.Cells[r][c];
-      auto* item = new QTableWidgetItem(ToQt(cell.Text));
+      auto* item = new QTableWidgetItem(Text(cell.Text));
       QFont f = base;
-      if (!cell.Font.empty()) f.setFamily(ToQt(cell.Font));
+      if (!cell.Font.empty()) f.setFamily(Text(cell.Font));
       if (cell.Size > 0) f.setPointSizeF(cell.Size);
       f.setBold(cell.Bold);
       item->setFont(f);
@@ -411,7 +409,7 @@ void QtGameScreen::SetCardCoversVisible(bool visible) {
 
 void QtGameScreen::ShowLineupHeaders() {
   FrmTVR1& w = *window_;
-  w.lb_rankings[0]->setText(ToQt(DefenseHeader(g_->state)));
+  w.lb_rankings[0]->setText(Text(DefenseHeader(g_->state)));
   // TODO: lb_rankings(1) shows the batting club's division standings, or
   // its batting average and earned-run average once the header is clicked,
   // when the standings and team averages are there.
@@ -424,8 +422,8 @@ void QtGameScreen::ShowLineupPanel() {
   for (int i = 0; i < 9; ++i) {
     const QColor fore = BgrColor(rows[i].AtPlate ? colours::kGreen : colours::kWhite);
     const QString css = QString("color: %1;").arg(fore.name());
-    w.lup[i]->setText(ToQt(rows[i].Player));
-    w.bavg[i]->setText(ToQt(rows[i].Average));
+    w.lup[i]->setText(Text(rows[i].Player));
+    w.bavg[i]->setText(Text(rows[i].Average));
     w.lup[i]->setStyleSheet(css);
     w.bavg[i]->setStyleSheet(css);
   }
@@ -436,34 +434,34 @@ void QtGameScreen::ShowDefensePanel() {
   const std::array<DefenseRow, 9> rows = DefensePanel(*g_);
   for (int k = 0; k < 9; ++k) {
     w.lup[9 + k]->setStyleSheet("color: white;");
-    w.lup[9 + k]->setText(ToQt(rows[k].Player));
-    w.lbl_defratings[k]->setText(ToQt(rows[k].Ratings));
+    w.lup[9 + k]->setText(Text(rows[k].Player));
+    w.lbl_defratings[k]->setText(Text(rows[k].Ratings));
   }
 }
 
 void QtGameScreen::ShowScoreboard() {
   FrmTVR1& w = *window_;
   const ScoreboardTexts t = ScoreboardFor(*g_);
-  w.BASE1->setText(ToQt(t.BASE[1]));
-  w.BASE2->setText(ToQt(t.BASE[2]));
-  w.BASE3->setText(ToQt(t.BASE[3]));
-  w.VISITORT->setText(ToQt(t.VISITORT));
-  w.HOMET->setText(ToQt(t.HOMET));
-  w.RV->setText(ToQt(t.RV));
-  w.RH->setText(ToQt(t.RH));
-  w.HV->setText(ToQt(t.HV));
-  w.HH->setText(ToQt(t.HH));
-  w.EV->setText(ToQt(t.EV));
-  w.EH->setText(ToQt(t.EH));
+  w.BASE1->setText(Text(t.BASE[1]));
+  w.BASE2->setText(Text(t.BASE[2]));
+  w.BASE3->setText(Text(t.BASE[3]));
+  w.VISITORT->setText(Text(t.VISITORT));
+  w.HOMET->setText(Text(t.HOMET));
+  w.RV->setText(Text(t.RV));
+  w.RH->setText(Text(t.RH));
+  w.HV->setText(Text(t.HV));
+  w.HH->setText(Text(t.HH));
+  w.EV->setText(Text(t.EV));
+  w.EH->setText(Text(t.EH));
   UpdateLineScorePage(*g_, lineScore_);
   for (int i = 0; i < 10; ++i) {
-    w.VI[i]->setText(ToQt(lineScore_.Visitor[i]));
-    w.HI[i]->setText(ToQt(lineScore_.Home[i]));
+    w.VI[i]->setText(Text(lineScore_.Visitor[i]));
+    w.HI[i]->setText(Text(lineScore_.Home[i]));
   }
-  w.TOUTS->setText(ToQt(t.TOUTS));
+  w.TOUTS->setText(Text(t.TOUTS));
 
   const StatPanels p = BatterPitcherPanels(*g_);
-  auto set = [&](int index, const std::string& text) { w.sb[index]->setText(ToQt(text)); };
+  auto set = [&](int index, const std::string& text) { w.sb[index]->setText(Text(text)); };
   set(0, p.BatterName);
   set(1, p.PitcherName);
   set(2, p.PitcherFatigue);
@@ -492,7 +490,7 @@ void QtGameScreen::ShowScoreboard() {
   set(48, p.CardAverage);
   set(49, p.CardHomeRuns);
   set(50, p.CardRunsBattedIn);
-  w.picPlays->setText(ToQt(p.Plays[0] + "\n" + p.Plays[1] + "\n" + p.Plays[2]));
+  w.picPlays->setText(Text(p.Plays[0] + "\n" + p.Plays[1] + "\n" + p.Plays[2]));
   w.shpFatique->setStyleSheet(
       QString("background-color: %1; border: 1px solid black;").arg(BgrColor(p.FatigueLight).name()));
   ProcessEvents();
@@ -505,9 +503,8 @@ void QtGameScreen::ShowBallpark() {
   // The picture's name comes from the database: only letters and digits
   // may form it, so it cannot lead out of the BallParks folder.
   const std::string& id = g_->ParkCard.ImageId;
-  const bool safeName = !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) {
-    return std::isalnum(c) != 0;
-  });
+  const bool safeName =
+      !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
   QPixmap picture;
   if (safeName) {
     const fs::path file = ResolveCaseInsensitive(g_->dataRoot, fs::path("BallParks") / ("bp" + id + ".bmp"));
@@ -524,8 +521,8 @@ void QtGameScreen::ShowBallpark() {
   } catch (const std::exception&) {
     // The record read at the start of the game stands in.
   }
-  w.lblWeather->setText(ToQt(weather.ParkName) + "\n" + ToQt(GetWindText(weather)) + "\n" + " Temperature: " +
-                        QString::number(weather.Temperature) + QChar(0xB0));
+  w.lblWeather->setText(Text(weather.ParkName) + "\n" + Text(GetWindText(weather)) + "\n" +
+                        " Temperature: " + QString::number(weather.Temperature) + QChar(0xB0));
 }
 
 void QtGameScreen::RefreshGameScreen() {
@@ -578,28 +575,58 @@ void QtGameScreen::ShowMainWindow() {
   ProcessEvents();
 }
 
-void QtGameScreen::ShowSettingsExitWindow() {
-  tvr::ShowSettingsExitWindow(*g_, window_->isVisible() ? window_.get() : nullptr, false);
+QWidget* QtGameScreen::DialogParent() { return window_->isVisible() ? window_.get() : nullptr; }
+
+void QtGameScreen::OpenSettingsExitWindow(bool afterGame) {
+  const std::unique_ptr<FrmTVR3> window = windows_.Make<FrmTVR3>(FrmTVR3::kId, *g_, DialogParent());
+  if (afterGame) window->PrepareForFinishedGame();
+  window->exec();
 }
 
-void QtGameScreen::ShowSettingsExitWindowAfterGame() {
-  tvr::ShowSettingsExitWindow(*g_, window_->isVisible() ? window_.get() : nullptr, true);
+void QtGameScreen::ShowSettingsExitWindow() { OpenSettingsExitWindow(false); }
+
+void QtGameScreen::ShowSettingsExitWindowAfterGame() { OpenSettingsExitWindow(true); }
+
+void QtGameScreen::ShowExitGameWindow() { windows_.Make<DialogExit>(DialogExit::kId, *g_, window_.get())->exec(); }
+
+bool QtGameScreen::ShowHitterSubstitutionWindow(int16_t) {
+  // TODO: the Hitter Substitution window frmTVR16 for the side, once it
+  // exists; until then nobody puts the lineup right.
+  return false;
 }
 
-void QtGameScreen::ShowExitGameWindow() { tvr::ShowExitGameWindow(*g_, window_.get()); }
+bool QtGameScreen::ShowPitcherSubstitutionWindow(int16_t) {
+  // TODO: the Pitcher Substitution window frmTVR17 for the side, once it
+  // exists; until then nobody names the starter.
+  return false;
+}
 
-std::string QtGameScreen::AskManagerQuestion(ManagerQuestion window, std::string_view question,
-                                             std::string_view) {
-  return tvr::AskManagerQuestion(g_->state, window, question, window_.get(),
-                                 [this] { window_->ToggleFlipCardFrames(); });
+void QtGameScreen::ShowSubstitutionMenu() {
+  // TODO: the substitution menu frmTVR15 ("Subsitution"), modal, once it
+  // exists.
+}
+
+// ------------------------------------------------------ manager questions
+
+std::string QtGameScreen::AskManagerQuestion(ManagerQuestion window, std::string_view question, std::string_view) {
+  const char* id = window == ManagerQuestion::DoubleSteal        ? FrmTVR24::kId
+                   : window == ManagerQuestion::StretchForTriple ? FrmTVR25::kId
+                                                                 : FrmTVR9::kId;
+  const std::unique_ptr<QuestionWindow> dialog = windows_.Make<QuestionWindow>(id, *g_, window_.get());
+  dialog->SetFlipCardToggle([this] { window_->ToggleFlipCardFrames(); });
+  return dialog->Ask(question);
 }
 
 std::string QtGameScreen::AskDoubleStealBase(std::string_view question, std::string_view) {
-  return tvr::AskDoubleStealBase(g_->state, question, window_.get());
+  return windows_.Make<FrmTVR22>(FrmTVR22::kId, *g_, window_.get())->Ask(question);
+}
+
+bool QtGameScreen::AskBringInfieldIn() {
+  return windows_.Make<FrmInfieldIn>(FrmInfieldIn::kId, *g_, window_.get())->Ask();
 }
 
 void QtGameScreen::ShowComputerManagerWindow(const ComputerManagerContents& contents) {
-  computerManagerWindow_ = std::make_unique<FrmTVR14>(g_->state, window_.get());
+  computerManagerWindow_ = windows_.Make<FrmTVR14>(FrmTVR14::kId, *g_, window_.get());
   computerManagerWindow_->Fill(contents);
   QObject::connect(computerManagerWindow_.get(), &FrmTVR14::EnterPressed, window_.get(), [this] {
     window_->EnterPressed = true;
@@ -610,6 +637,45 @@ void QtGameScreen::ShowComputerManagerWindow(const ComputerManagerContents& cont
 }
 
 void QtGameScreen::CloseComputerManagerWindow() { computerManagerWindow_.reset(); }
+
+// ------------------------------------------------------------ the charts
+
+void QtGameScreen::ShowChart(int16_t) {
+  // TODO: the Charts window frmCharts with the chart's picture, sized and
+  // placed for it, once it exists.
+}
+
+void QtGameScreen::InvertChartRectangle(int, int, int, int) {
+  // TODO: inverts the rectangle of the picture in frmCharts once the window
+  // exists.
+}
+
+void QtGameScreen::CloseChart() {
+  // TODO: unloads frmCharts once it exists.
+}
+
+void QtGameScreen::HighlightFlipCardLabel(std::string_view, int) {
+  // TODO: the hitting flip card's cells (P1 .. P4, SBA_R1, SBA_SP_R1,
+  // SBA_SP_R2, PDie) come with the chart and flip-card windows; the main
+  // window has the flip-card frames only.
+}
+
+void QtGameScreen::ShowPlayerCardPrompt(bool) {
+  // TODO: the window frmPlayerCardPrompt ("Press Enter to show Player
+  // Cards") once it exists; meanwhile the wait for Enter that follows shows
+  // the main window's own prompt.
+}
+
+// ---------------------------------------------------------- quick play
+
+void QtGameScreen::RefreshQuickPlayLinescore() {
+  // TODO: the Quick Play Linescore window frmTVR53 once it exists.
+}
+
+void QtGameScreen::CloseQuickPlayWindows() {
+  // TODO: unloads the Quick Play Linescore window frmTVR53 and releases the
+  // substitution menu frmTVR15 once they exist.
+}
 
 // ------------------------------------------------------------------ game
 

@@ -12,6 +12,7 @@
 #include "game/engine/game_screen.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/screen/event_waits.h"
+#include "game/screen/game_windows.h"
 #include "game/screen/scoreboard.h"
 
 class QTableWidget;
@@ -35,6 +36,8 @@ class QtGameScreen : public GameScreen {
   void Attach(Game& g);
 
   FrmTVR1& Window() { return *window_; }
+  // The windows the screen opens by id.
+  const GameWindows& Windows() const { return windows_; }
   EventWaits& Waits() { return waits_; }
   // The decision panel whose wait is running, if one is.
   std::optional<DecisionPanel> AwaitedDecision() const { return awaitedDecision_; }
@@ -54,6 +57,11 @@ class QtGameScreen : public GameScreen {
   void WaitDiceTimer(int16_t milliseconds) override;
   void WaitForEnter(bool manualChartsOn) override;
 
+  void ShowChart(int16_t chartNumber) override;
+  void InvertChartRectangle(int left, int top, int width, int height) override;
+  void CloseChart() override;
+  void CloseQuickPlayWindows() override;
+
   DecisionInput WaitForDecisionClick(DecisionPanel panel) override;
   void SetDecisionButtons(const DecisionButtons& buttons) override;
   void ShowDecisionCaption(DecisionPanel panel, std::string_view text) override;
@@ -62,19 +70,25 @@ class QtGameScreen : public GameScreen {
   void ShowDefensePanel() override;
   void ShowScoreboard() override;
   void RefreshGameScreen() override;
+  void RefreshQuickPlayLinescore() override;
   void ClearAnnouncerLog() override;
   void EmptyAnnouncerBox() override;
   void ClearPitcherSheetHighlight() override;
   void ShowMessage(std::string_view text, std::string_view title) override;
   void ShowMainWindow() override;
   void ShowSettingsExitWindow() override;
+  bool ShowHitterSubstitutionWindow(int16_t side) override;
+  void ShowSubstitutionMenu() override;
   bool CloseRequested() const override;
 
-  void PaintCardSheetCell(CardSheet sheet, std::optional<int> row, std::optional<int> column,
-                          bool highlight) override;
+  void PaintCardSheetCell(CardSheet sheet, std::optional<int> row, std::optional<int> column, bool highlight) override;
   void SetCardSheetsVisible(bool visible) override;
+  void ShowPlayerCardPrompt(bool visible) override;
+  void HighlightFlipCardLabel(std::string_view control, int index) override;
+  bool AskBringInfieldIn() override;
 
   void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) override;
+  bool ShowPitcherSubstitutionWindow(int16_t side) override;
   void StartEndOfGameDisplay(std::string_view winnerTeamName) override;
   void ShowSettingsExitWindowAfterGame() override;
 
@@ -99,10 +113,16 @@ class QtGameScreen : public GameScreen {
   void SetBoxText(const std::string& text);
   void ShowBallpark();
   void DrawSheet(QTableWidget& grid, const CardSheetModel& model);
+  void MarkHitterCardCell(int16_t diceRoll, bool highlight);
   bool Closing() const;
+  // The parent of a dialog: the main window once it shows, else none (the
+  // Settings/Exit window opens before it).
+  QWidget* DialogParent();
+  void OpenSettingsExitWindow(bool afterGame);
 
   Game* g_ = nullptr;
   EventWaits waits_;
+  GameWindows windows_;
   std::unique_ptr<FrmTVR1> window_;
   std::unique_ptr<FrmTVR14> computerManagerWindow_;
   std::optional<DecisionPanel> awaitedDecision_;

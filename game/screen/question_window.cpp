@@ -6,7 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "game/screen/window_units.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
+#include "common/ui/window_units.h"
 
 namespace tvr {
 
@@ -26,24 +28,33 @@ QuestionWindow::QuestionWindow(GameState& state, const Design& design, QWidget* 
 
   const int width = this->width();
   const int height = this->height();
-  question_ = new QPlainTextEdit(this);
-  question_->setReadOnly(true);
-  question_->setFocusPolicy(Qt::NoFocus);
-  question_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  question_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QFont font("Times New Roman", 9);
-  font.setBold(true);
-  font.setItalic(true);
-  question_->setFont(font);
-  PaintColours(question_, kYellow, kBlack);
-  question_->setGeometry(kMargin, kMargin, width - 2 * kMargin, height - 3 * kMargin - kButtonHeight);
+  QRect firstPlace, secondPlace;
+  if (design.questionBox) {
+    question_ = new QPlainTextEdit(this);
+    question_->setReadOnly(true);
+    question_->setFocusPolicy(Qt::NoFocus);
+    question_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    question_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont font("Times New Roman", 9);
+    font.setBold(true);
+    font.setItalic(true);
+    question_->setFont(font);
+    PaintColours(question_, kYellow, kBlack);
+    question_->setGeometry(kMargin, kMargin, width - 2 * kMargin, height - 3 * kMargin - kButtonHeight);
+    const int buttonWidth = (width - 3 * kMargin) / 2;
+    const int buttonTop = height - kMargin - kButtonHeight;
+    firstPlace = QRect(kMargin, buttonTop, buttonWidth, kButtonHeight);
+    secondPlace = QRect(2 * kMargin + buttonWidth, buttonTop, buttonWidth, kButtonHeight);
+  } else {
+    const QSize button = TwipsSize(design.buttonWidthTwips, design.buttonHeightTwips);
+    const int gap = (width - 2 * button.width()) / 3;
+    const int top = (height - button.height()) / 2;
+    firstPlace = QRect(QPoint(gap, top), button);
+    secondPlace = QRect(QPoint(2 * gap + button.width(), top), button);
+  }
 
-  const int buttonWidth = (width - 3 * kMargin) / 2;
-  const int buttonTop = height - kMargin - kButtonHeight;
-  first_ = new QPushButton(design.firstCaption, this);
-  second_ = new QPushButton(design.secondCaption, this);
-  first_->setGeometry(kMargin, buttonTop, buttonWidth, kButtonHeight);
-  second_->setGeometry(2 * kMargin + buttonWidth, buttonTop, buttonWidth, kButtonHeight);
+  first_ = MakeButton(this, design.firstCaption, firstPlace);
+  second_ = MakeButton(this, design.secondCaption, secondPlace);
   for (QPushButton* button : {first_, second_}) {
     PaintColours(button, kBlack, kWhite);
     FitCaption(button);
@@ -54,13 +65,20 @@ QuestionWindow::QuestionWindow(GameState& state, const Design& design, QWidget* 
 }
 
 void QuestionWindow::SetQuestion(std::string_view question) {
-  question_->setPlainText(QString::fromLatin1(question.data(), static_cast<qsizetype>(question.size())));
+  if (question_ != nullptr) question_->setPlainText(Text(question));
 }
 
-std::string QuestionWindow::Question() const { return question_->toPlainText().toStdString(); }
+std::string QuestionWindow::Question() const { return question_ != nullptr ? Cp1252(question_->toPlainText()) : ""; }
+
+std::string QuestionWindow::Ask(std::string_view question) {
+  SetQuestion(question);
+  exec();
+  return answer_;
+}
 
 void QuestionWindow::Answer(const char* letter) {
-  state_.DecisionLetter = letter;
+  answer_ = letter;
+  if (design_.setsDecisionLetter) state_.DecisionLetter = letter;
   answered_ = true;
   accept();
 }
@@ -78,5 +96,20 @@ void QuestionWindow::closeEvent(QCloseEvent* event) {
   else
     event->ignore();
 }
+
+ManagerDecisionWindow::ManagerDecisionWindow(GameState& state, int widthTwips, int heightTwips, QWidget* parent)
+    : QuestionWindow(state,
+                     Design{.caption = kTitle,
+                            .widthTwips = widthTwips,
+                            .heightTwips = heightTwips,
+                            .firstCaption = "Yes",
+                            .firstLetter = "Y",
+                            .secondCaption = "No",
+                            .secondLetter = "N",
+                            .flipCardKey = true},
+                     parent),
+      DECISION(QuestionBox()),
+      Command1(FirstButton()),
+      Command2(SecondButton()) {}
 
 }  // namespace tvr

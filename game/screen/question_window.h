@@ -1,8 +1,9 @@
 #pragma once
 // The small question windows of a manager's decision: a question at the top
 // and two answer buttons. The caller fills the question and shows the window
-// modally; a button writes its letter to DecisionLetter and closes the
-// window. There is no close box: the window stays until it is answered.
+// modally; a button gives its letter (written to DecisionLetter too, for the
+// windows whose answer the logic keeps there) and closes the window. There
+// is no close box: the window stays until it is answered.
 
 #include <QDialog>
 #include <functional>
@@ -30,7 +31,14 @@ class QuestionWindow : public QDialog {
     const char* firstLetter;
     const char* secondCaption;
     const char* secondLetter;
-    bool flipCardKey;
+    bool flipCardKey = false;
+    // Without a question box the caption asks, and the buttons have this
+    // size (twips), side by side in the middle of the window.
+    bool questionBox = true;
+    int buttonWidthTwips = 0;
+    int buttonHeightTwips = 0;
+    // The answer is written to DecisionLetter.
+    bool setsDecisionLetter = true;
   };
 
   QuestionWindow(GameState& state, const Design& design, QWidget* parent);
@@ -41,8 +49,14 @@ class QuestionWindow : public QDialog {
   // What "f" does: the main window's flip card is turned over.
   void SetFlipCardToggle(std::function<void()> toggle) { flipCardToggle_ = std::move(toggle); }
   bool Answered() const { return answered_; }
+  // The letter of the button that answered; empty before.
+  const std::string& AnswerLetter() const { return answer_; }
 
-  // The two buttons (Command1, Command2) and the question box.
+  // Shows `question` modally and returns the answer's letter.
+  std::string Ask(std::string_view question);
+
+  // The two buttons (Command1, Command2) and the question box (nullptr in a
+  // window without one).
   QPushButton* FirstButton() const { return first_; }
   QPushButton* SecondButton() const { return second_; }
   QPlainTextEdit* QuestionBox() const { return question_; }
@@ -57,12 +71,30 @@ class QuestionWindow : public QDialog {
   void Answer(const char* letter);
 
   GameState& state_;
-  const Design& design_;
-  QPlainTextEdit* question_;
+  const Design design_;
+  QPlainTextEdit* question_ = nullptr;
   QPushButton* first_;
   QPushButton* second_;
   std::function<void()> flipCardToggle_;
+  std::string answer_;
   bool answered_ = false;
+};
+
+// The "Manager Decision?" windows (frmTVR9, frmTVR24, frmTVR25): a question
+// answered "Yes" ("Y") or "No" ("N"), kept in DecisionLetter; "f" turns the
+// flip card over meanwhile. They differ only in size.
+class ManagerDecisionWindow : public QuestionWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kTitle = "Manager Decision?";
+
+  QPlainTextEdit* const DECISION;  // the question
+  QPushButton* const Command1;     // "Yes"
+  QPushButton* const Command2;     // "No"
+
+ protected:
+  ManagerDecisionWindow(GameState& state, int widthTwips, int heightTwips, QWidget* parent);
 };
 
 }  // namespace tvr

@@ -5,11 +5,11 @@
 #include "common/card_files.h"
 #include "common/database.h"
 #include "common/file_io.h"
-#include "game/engine/stat_recorders.h"
 #include "game/cards/weather.h"
-#include "game/engine/outs.h"
 #include "game/engine/matchup_letters.h"
+#include "game/engine/outs.h"
 #include "game/engine/runners.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 
@@ -70,8 +70,8 @@ std::string BaseRunnerText(Game& g, int base) {
   try {
     const HitterCard card = ReadHitterCardFile(
         HitterCardPath(g.seasonFolder, BattingTeamName(g), HandOf(FieldingPitcherThrows(s)), runner));
-    text += " " + std::to_string(card.StealRating) + "(" + std::to_string(card.AutoStealRating) + ")  " +
-            card.SpeedLetter;
+    text +=
+        " " + std::to_string(card.StealRating) + "(" + std::to_string(card.AutoStealRating) + ")  " + card.SpeedLetter;
   } catch (const DataFileError&) {
   } catch (const std::invalid_argument&) {
   }

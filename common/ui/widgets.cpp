@@ -1,0 +1,87 @@
+#include "common/ui/widgets.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tvr {
+
+QFont MakeFont(const QString& family, double points, bool bold) {
+  QFont font(family);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QString ColourStyle(const QColor& fore, const QColor& back) {
+  return QString("color: %1; background-color: %2;").arg(fore.name(), back.name());
+}
+
+QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QColor& fore, const QColor& back,
+                  const QFont& font, Qt::Alignment align) {
+  QLabel* label = MakeLabel(parent, geometry, text);
+  label->setFont(font);
+  label->setAlignment(align);
+  const bool filled = back.alpha() != 0;
+  label->setAutoFillBackground(filled);
+  label->setStyleSheet(filled ? ColourStyle(fore, back) : QString("color: %1;").arg(fore.name()));
+  return label;
+}
+
+QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& back) {
+  auto* frame = new QFrame(parent);
+  frame->setGeometry(geometry);
+  frame->setFrameShape(QFrame::Box);
+  frame->setAutoFillBackground(true);
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::Window, back);
+  palette.setColor(QPalette::WindowText, QColor(200, 200, 200));
+  frame->setPalette(palette);
+  return frame;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(geometry);
+  return button;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, const QRect& geometry) {
+  auto* box = new QGroupBox(caption, parent);
+  box->setGeometry(geometry);
+  return box;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, const QRect& geometry) {
+  auto* box = new QCheckBox(text, parent);
+  box->setGeometry(geometry);
+  return box;
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, QButtonGroup* group, const QString& text, const QRect& geometry) {
+  auto* radio = new QRadioButton(text, parent);
+  radio->setGeometry(geometry);
+  group->addButton(radio);
+  return radio;
+}
+
+QComboBox* MakeComboBox(QWidget* parent, const QStringList& items, const QRect& geometry) {
+  auto* list = new QComboBox(parent);
+  list->addItems(items);
+  list->setEditable(false);
+  list->setGeometry(geometry);
+  return list;
+}
+
+}  // namespace tvr

@@ -1,0 +1,50 @@
+#pragma once
+// The controls of the windows, made the one way every window makes them:
+// placed at fixed pixel geometry (the designs are fixed-size windows), as
+// children of `parent`, which owns them. Colours and fonts follow the
+// window's own look; these only save each window its copy of the same lines.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace tvr {
+
+// A font of `points` (fractions allowed, as the designs give them).
+QFont MakeFont(const QString& family, double points, bool bold = false);
+
+// A style sheet's text and background colours.
+QString ColourStyle(const QColor& fore, const QColor& back);
+
+// A label that takes the parent's font and colours.
+QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text = {});
+// A label in `fore` on `back` in `font`; a transparent `back` lets the parent
+// show through.
+QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QColor& fore, const QColor& back,
+                  const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A framed panel filled with `back`; its frame is drawn light grey.
+QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& back);
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry);
+// A captioned frame that groups controls.
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, const QRect& geometry);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, const QRect& geometry);
+// A radio button of `group`, whose buttons exclude each other.
+QRadioButton* MakeRadioButton(QWidget* parent, QButtonGroup* group, const QString& text, const QRect& geometry);
+// A drop-down list of `items` that cannot be typed into; the first is chosen.
+QComboBox* MakeComboBox(QWidget* parent, const QStringList& items, const QRect& geometry);
+
+}  // namespace tvr

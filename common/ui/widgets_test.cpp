@@ -1,0 +1,82 @@
+#include "common/ui/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/ui/dialog_test_support.h"
+#include "common/ui/window_units.h"
+
+namespace tvr {
+namespace {
+
+class WidgetsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing_support::EnsureQtApplication(); }
+  QWidget window;
+};
+
+TEST_F(WidgetsTest, EveryControlIsTheParentsAtItsGeometryWithItsText) {
+  const QRect place(4, 8, 120, 20);
+  QButtonGroup group;
+  QLabel* label = MakeLabel(&window, place, "Label");
+  QPushButton* button = MakeButton(&window, "Button", place);
+  QGroupBox* box = MakeGroupBox(&window, "Frame", place);
+  QCheckBox* check = MakeCheckBox(&window, "Check", place);
+  QRadioButton* radio = MakeRadioButton(&window, &group, "Radio", place);
+  QComboBox* list = MakeComboBox(&window, {"1", "2", "3"}, place);
+  struct Made {
+    QWidget* control;
+    QString shown;
+    const char* text;
+  };
+  const Made made[] = {{label, label->text(), "Label"}, {button, button->text(), "Button"},
+                       {box, box->title(), "Frame"},    {check, check->text(), "Check"},
+                       {radio, radio->text(), "Radio"}, {list, list->currentText(), "1"}};
+  for (const Made& m : made) {
+    SCOPED_TRACE(m.text);
+    EXPECT_EQ(m.control->parentWidget(), &window);
+    EXPECT_EQ(m.control->geometry(), place);
+    EXPECT_EQ(m.shown, m.text);
+  }
+  EXPECT_EQ(group.buttons(), QList<QAbstractButton*>{radio});
+  EXPECT_EQ(list->count(), 3);
+  EXPECT_FALSE(list->isEditable());
+}
+
+TEST_F(WidgetsTest, AColouredLabelFillsOnlyWhenItsBackIsOpaque) {
+  const QFont font = MakeFont("Arial", 7.5, true);
+  EXPECT_DOUBLE_EQ(font.pointSizeF(), 7.5);
+  EXPECT_TRUE(font.bold());
+  QLabel* filled =
+      MakeLabel(&window, QRect(0, 0, 50, 14), "R", BgrColor(kYellow), BgrColor(kDarkGreen), font, Qt::AlignCenter);
+  QLabel* clear = MakeLabel(&window, QRect(0, 20, 50, 14), "H", BgrColor(kWhite), QColor(0, 0, 0, 0), font);
+  EXPECT_TRUE(filled->autoFillBackground());
+  EXPECT_EQ(filled->styleSheet(), "color: #ffff00; background-color: #008000;");
+  EXPECT_EQ(filled->alignment(), Qt::AlignCenter);
+  EXPECT_FALSE(clear->autoFillBackground());
+  EXPECT_EQ(clear->styleSheet(), "color: #ffffff;");
+  EXPECT_EQ(clear->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(clear->font(), font);
+
+  QFrame* panel = MakePanel(&window, QRect(1, 2, 30, 40), QColor(66, 107, 74));
+  EXPECT_EQ(panel->frameShape(), QFrame::Box);
+  EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(66, 107, 74));
+  EXPECT_TRUE(panel->autoFillBackground());
+}
+
+TEST(WindowUnits, TwipsAreFifteenToAPixelAndColoursKeepRedInTheLowByte) {
+  EXPECT_EQ(Twips(15270), 1018);
+  EXPECT_EQ(TwipsRect(279, 187, 3252, 705), QRect(18, 12, 216, 47));
+  EXPECT_EQ(BgrColor(0x00FF8000), QColor(0x00, 0x80, 0xFF));
+}
+
+}  // namespace
+}  // namespace tvr

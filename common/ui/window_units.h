@@ -1,0 +1,62 @@
+#pragma once
+// The sizes and colours of the programs' windows are kept as the board
+// game's designs give them: lengths in twips (15 to a pixel) and colours as
+// &H00BBGGRR& numbers.
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <cstdint>
+
+namespace tvr {
+
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int Twips(int twips) { return twips / kTwipsPerPixel; }
+inline QSize TwipsSize(int width, int height) { return {Twips(width), Twips(height)}; }
+inline QPoint TwipsPoint(int left, int top) { return {Twips(left), Twips(top)}; }
+inline QRect TwipsRect(int left, int top, int width, int height) {
+  return {Twips(left), Twips(top), Twips(width), Twips(height)};
+}
+
+// &H00BBGGRR&: red in the low byte.
+inline QColor BgrColor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+inline constexpr uint32_t kDarkGreen = 0x008000;  // &H00008000&
+inline constexpr uint32_t kYellow = 0x00FFFF;     // &H0000FFFF&
+inline constexpr uint32_t kBlack = 0x000000;
+inline constexpr uint32_t kWhite = 0xFFFFFF;
+
+// A filled background (and text colour) for a window or control.
+inline void PaintBackground(QWidget* widget, uint32_t backBgr) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, BgrColor(backBgr));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+inline void PaintColours(QWidget* widget, uint32_t foreBgr, uint32_t backBgr) {
+  QPalette palette = widget->palette();
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+    palette.setColor(role, BgrColor(backBgr));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, BgrColor(foreBgr));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// The designs size buttons for a narrow system font; a wider one is made
+// smaller until the caption fits the button.
+inline void FitCaption(QAbstractButton* button) {
+  QFont font = button->font();
+  const int room = button->width() - 12;
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(button->text()) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  button->setFont(font);
+}
+
+}  // namespace tvr

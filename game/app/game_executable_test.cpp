@@ -1,0 +1,163 @@
+// GAME run as a user runs it: the built executable on a demo data root made
+// by make-demo-season, its result read back from the game-state file.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/game_state_file.h"
+
+extern char** environ;
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  bool exited = false;  // false when a signal ended it
+  int code = -1;        // the exit code, or the signal
+  std::string output;   // stdout and stderr together
+};
+
+// Runs `program` with `args` and the environment given (on top of this
+// process's own, without any TVR_ setting of it).
+RunResult RunProgram(const fs::path& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment, const fs::path& outputFile) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).substr(0, 4) != "TVR_" && std::string_view(*e).substr(0, 16) != "QT_QPA_PLATFORM=")
+      env.emplace_back(*e);
+  env.insert(env.end(), environment.begin(), environment.end());
+  std::vector<std::string> argStrings{program.string()};
+  argStrings.insert(argStrings.end(), args.begin(), args.end());
+  auto pointers = [](std::vector<std::string>& strings) {
+    std::vector<char*> p;
+    for (std::string& s : strings) p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+  };
+  std::vector<char*> argv = pointers(argStrings), envp = pointers(env);
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0) ::_exit(126);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(out, STDERR_FILENO);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  RunResult result;
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return result;
+  result.exited = WIFEXITED(status);
+  result.code = result.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+  std::ifstream in(outputFile);
+  std::ostringstream text;
+  text << in.rdbuf();
+  result.output = text.str();
+  return result;
+}
+
+class GameExecutable : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = new fs::path(fs::temp_directory_path() / ("tvr_game_executable_" + std::to_string(::getpid())));
+    fs::remove_all(*root_);
+    const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root_->string()}, {}, Log());
+    ASSERT_TRUE(made.exited && made.code == 0) << made.output;
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*root_);
+    fs::remove(Log());
+    delete root_;
+  }
+  static const fs::path& Root() { return *root_; }
+  static fs::path Log() { return fs::path(root_->string() + ".log"); }
+
+  // Leaves game 1 of 1995 AL ready for quick play, as DIVEVED would.
+  static void ReadyGame() {
+    const RunResult ready =
+        RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {Root().string(), "--ready-game", "1", "1", "2"}, {}, Log());
+    ASSERT_TRUE(ready.exited && ready.code == 0) << ready.output;
+  }
+  static RunResult RunGame() {
+    return RunProgram(GAME_EXECUTABLE, {},
+                      {"TVR_HOME=" + Root().string(), "TVR_SEED=4711", "TVR_NO_LAUNCH=1", "QT_QPA_PLATFORM=offscreen"},
+                      Log());
+  }
+  static fs::path StateFile() {
+    const CurrentSeason season = ReadActiveDir(Root());
+    return SeasonStateFilePath(Root(), "TVRVAL", season.LeagueSeasonCode, season.SeasonFolder);
+  }
+
+  static fs::path* root_;
+};
+fs::path* GameExecutable::root_ = nullptr;
+
+TEST_F(GameExecutable, PlaysAQuickGameToTheEnd) {
+  ASSERT_NO_FATAL_FAILURE(ReadyGame());
+  const RunResult game = RunGame();
+  ASSERT_TRUE(game.exited) << "GAME ended by signal " << game.code << "\n" << game.output;
+  ASSERT_EQ(game.code, 0) << game.output;
+
+  GameState saved;
+  LoadGameState(saved, Root());
+  EXPECT_EQ(saved.LeagueSeasonCode, 1);
+  EXPECT_EQ(saved.GameOver, 1);
+  EXPECT_EQ(saved.ResumeMarker, 0);
+  EXPECT_NE(saved.TeamRuns[0], saved.TeamRuns[1]);
+  // Innings 1..30 of the line score.
+  auto runs = [](const auto& line) { return std::accumulate(line.begin() + 1, line.begin() + 31, 0); };
+  EXPECT_EQ(runs(saved.VisitorLineScore), saved.TeamRuns[0]);
+  EXPECT_EQ(runs(saved.HomeLineScore), saved.TeamRuns[1]);
+}
+
+// A damaged state file or activeDir stops GAME before it plays, with a
+// message naming the file; it never crashes.
+TEST_F(GameExecutable, RefusesADamagedStateFileByName) {
+  auto rewrite = [](const fs::path& file, auto change) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string contents = text.str();
+    change(contents);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << contents;
+  };
+  struct Case {
+    const char* what;
+    bool stateFile;  // else activeDir
+    void (*change)(std::string&);
+  } cases[] = {
+      {"cut short", true, [](std::string& s) { s.resize(s.size() / 2); }},
+      {"emptied", true, [](std::string& s) { s.clear(); }},
+      {"a line past the last value", true, [](std::string& s) { s += "\"surplus\"\r\n"; }},
+      {"a text where the first number stands", true,
+       [](std::string& s) { s.replace(0, s.find('\n'), "\"ninety-five\"\r"); }},
+      {"activeDir damaged", false, [](std::string& s) { s = "garbage\r\n"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(ReadyGame());
+    const fs::path damaged = c.stateFile ? StateFile() : ActiveDirPath(Root());
+    rewrite(damaged, c.change);
+    const RunResult game = RunGame();
+    ASSERT_TRUE(game.exited) << "GAME ended by signal " << game.code << "\n" << game.output;
+    EXPECT_NE(game.code, 0) << game.output;
+    EXPECT_NE(game.output.find(damaged.string()), std::string::npos) << game.output;
+  }
+}
+
+}  // namespace
+}  // namespace tvr

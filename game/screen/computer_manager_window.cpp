@@ -1,0 +1,126 @@
+#include "game/screen/computer_manager_window.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "common/file_io.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
+#include "common/ui/window_units.h"
+
+namespace tvr {
+
+namespace {
+
+constexpr int kRowTop = 46;
+constexpr int kRowStep = 22;
+constexpr int kRowHeight = 20;
+constexpr int kDarkBlue = 0x800000;  // &H00800000&
+
+QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width) {
+  QLabel* label = MakeLabel(parent, QRect(left, top, width, kRowHeight), text);
+  PaintColours(label, kWhite, kDarkGreen);
+  return label;
+}
+
+QLabel* Box(QWidget* parent, int left, int top, int width) {
+  QLabel* box = MakeLabel(parent, QRect(left, top, width, kRowHeight));
+  box->setFrameShape(QFrame::Box);
+  box->setIndent(3);
+  PaintColours(box, kBlack, kWhite);
+  return box;
+}
+
+struct Column {
+  QLabel*& heading;
+  std::array<QLabel*, 9>& names;
+  std::array<QLabel*, 9>& positions;
+  QLabel*& pitcher;
+  QLabel*& throws;
+  QLabel*& fatigue;
+};
+
+void MakeColumn(QWidget* parent, int left, Column c) {
+  c.heading = Caption(parent, "", left, 8, 280);
+  QFont bold = c.heading->font();
+  bold.setBold(true);
+  c.heading->setFont(bold);
+  Caption(parent, "Pos", left + 216, 26, 50);
+  for (int i = 0; i < 9; ++i) {
+    const int top = kRowTop + i * kRowStep;
+    Caption(parent, QString(" %1").arg(i + 1), left, top, 20);
+    c.names[static_cast<size_t>(i)] = Box(parent, left + 22, top, 190);
+    c.positions[static_cast<size_t>(i)] = Box(parent, left + 216, top, 50);
+  }
+  const int pitcherTop = kRowTop + 9 * kRowStep + 6;
+  Caption(parent, "Pitcher", left, pitcherTop, 50);
+  c.pitcher = Box(parent, left + 52, pitcherTop, 160);
+  c.throws = Box(parent, left + 216, pitcherTop, 50);
+  Caption(parent, "Fatigue", left, pitcherTop + kRowStep + 2, 50);
+  c.fatigue = Box(parent, left + 52, pitcherTop + kRowStep + 2, 60);
+}
+
+void FillColumn(const ComputerManagerSide& side, const std::array<QLabel*, 9>& names,
+                const std::array<QLabel*, 9>& positions, QLabel* pitcher, QLabel* throws, QLabel* fatigue) {
+  for (size_t i = 0; i < 9; ++i) {
+    names[i]->setText(Text(side.Names[i]));
+    positions[i]->setText(Text(side.Positions[i]));
+  }
+  pitcher->setText(Text(side.Pitcher));
+  throws->setText(Text(side.Throws));
+  fatigue->setText(Text(side.Fatigue));
+}
+
+}  // namespace
+
+FrmTVR14::FrmTVR14(const GameState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName("FrmTVR14");
+  setWindowTitle(kTitle);
+  setFixedSize(TwipsSize(9060, 6540));
+  PaintBackground(this, kDarkGreen);
+  // The waits for Enter belong to the main window; showing this window
+  // leaves the keyboard there.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+
+  MakeColumn(this, 10, Column{Label1, SVIS, CMPV, SPVIS, VPTHROWS, CMFV});
+  MakeColumn(this, 307, Column{Label2, SHOM, CMPH, SPHOM, HPTHROWS, CMFH});
+
+  const int messageTop = kRowTop + 11 * kRowStep + 14;
+  Caption(this, "Computer Manager Decision:", 10, messageTop, 300);
+  auto* frame = new QFrame(this);
+  frame->setGeometry(10, messageTop + kRowHeight + 2, width() - 20, height() - messageTop - kRowHeight - 12);
+  frame->setFrameShape(QFrame::Box);
+  frame->setLineWidth(2);
+  QPalette framePalette = frame->palette();
+  framePalette.setColor(QPalette::WindowText, BgrColor(kYellow));
+  framePalette.setColor(QPalette::Window, BgrColor(kDarkBlue));
+  frame->setPalette(framePalette);
+  frame->setAutoFillBackground(true);
+  COMMESG = new QLabel(frame);
+  COMMESG->setGeometry(frame->rect().adjusted(6, 4, -6, -4));
+  COMMESG->setWordWrap(true);
+  COMMESG->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont messageFont("Bookman Old Style", 9);
+  messageFont.setBold(true);
+  COMMESG->setFont(messageFont);
+  PaintColours(COMMESG, kWhite, kDarkBlue);
+
+  Label1->setText(Text(TrimBlanks(state.VisitorTeamName) + " Lineup"));
+  Label2->setText(Text(state.HomeTeamName + " Lineup"));
+}
+
+void FrmTVR14::Fill(const ComputerManagerContents& contents) {
+  FillColumn(contents.Visitor, SVIS, CMPV, SPVIS, VPTHROWS, CMFV);
+  FillColumn(contents.Home, SHOM, CMPH, SPHOM, HPTHROWS, CMFH);
+  COMMESG->setText(Text(contents.Message));
+}
+
+void FrmTVR14::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) emit EnterPressed();
+  event->accept();
+}
+
+}  // namespace tvr
