@@ -66,6 +66,15 @@ class BaseRunningFixture : public HitFixture {
     UpdateBaseState(game);
   }
 
+  // Every fielding flip card of the deck with this RANGE code ("MP", "DNMP",
+  // "< 3" ...) and no BP value.
+  void Card(const std::string& range) {
+    FieldingCardRow card;
+    card.range = range;
+    card.bp = "";
+    UseFieldingCard(card);
+  }
+
   // The decision dice the play will roll, in order.
   void Dice(const std::vector<int>& dice) {
     for (int d : dice) this->dice.Push(d);

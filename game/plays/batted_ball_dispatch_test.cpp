@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/plays/card_result.h"
-#include "game/plays/pitcher_die.h"
 #include "game/plays/ground_play_test_support.h"
+#include "game/plays/pitcher_die.h"
 
 namespace tvr {
 namespace {
@@ -73,10 +73,13 @@ TEST_F(BattedBallDispatch, GroundersGoToTheFielderOfTheCell) {
     const char* code;
     const char* scored;
   } cases[] = {
-      {"SS", "HG1", "GO 6-3"}, {"2B", "HG4", "GO 4-3"}, {"3B", "RG3", "GO 5-3"},
+      {"SS", "HG1", "GO 6-3"},
+      {"2B", "HG4", "GO 4-3"},
+      {"3B", "RG3", "GO 5-3"},
       {"1B", "RG2", "GO 3U"},  // die 5: the first baseman takes it himself
       // A cell that names no infielder sends the ball to the shortstop.
-      {"LF", "HG2", "GO 6-3"}, {"C", "RG1", "GO 6-3"},
+      {"LF", "HG2", "GO 6-3"},
+      {"C", "RG1", "GO 6-3"},
   };
   for (const auto& c : cases) {
     for (int column = 1; column <= 4; ++column) card.cells[column][1] = c.cell;
@@ -165,7 +168,7 @@ TEST_F(BattedBallDispatch, DeepFliesStayDeepByTheirLetterAndTheDie) {
     int16_t die;
     const char* becomes;  // the code played in the end
   } cases[] = {
-      {"DFO2", 9, "DFO2"}, {"DFM1", 6, "DFM1"}, {"DFM1", 7, "LF1"}, {"DFM2", 9, "LF4"},
+      {"DFO2", 9, "DFO2"}, {"DFM1", 6, "DFM1"}, {"DFM1", 7, "LF1"},  {"DFM2", 9, "LF4"},
       {"DFL1", 2, "DFL1"}, {"DFL1", 3, "LF1"},  {"DFL2", 0, "DFL2"}, {"DFL2", 5, "LF4"},
   };
   dice.Seed(12);
@@ -197,6 +200,7 @@ TEST_F(BattedBallDispatch, ClutchCodesWithRunnersInScoringPositionRollTheClutchC
 TEST_F(BattedBallDispatch, RangeCodesReadTheirCellWithoutMarkingIt) {
   GameState& s = game.state;
   s.AnnouncerSpeed = 500;
+  UseFieldingCard({.range = "MP"});  // the fielder gets to it: the out stands
   dice.Seed(2);
   Dispatch("RNG-HG3", 0, 5);
   EXPECT_EQ(game.play.RangePlayActive, -1);

@@ -1,8 +1,8 @@
 #include "game/plays/card_result.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "game/engine/outs.h"
@@ -96,11 +96,15 @@ TEST_F(PlateAppearance, TwoLimitsWithARunnerInScoringPosition) {
 TEST_F(PlateAppearance, BracketLimitHoldsOnlyWithRunnersInScoringPosition) {
   SingleHitter(4.5f, 0);  // "(88)"
   AddFlipCard(PlainFlipCard(1, "95 or 2D"));
+  UseFieldingCard({});  // the range check lets the single through
   PutRunners(0);
   dice.AtBat(2, 2, 5);
   dice.Push(1);
   dice.Push(9);  // the pitcher's die decides whatever the card shows: "R"
   dice.Push(1);
+  dice.Push(0);  // the range check's fielding flip card
+  dice.Push(2);  // the white and black dice of the single that fell in: 34
+  dice.Push(3);
   ResolvePlateAppearance(game);
   EXPECT_EQ(game.state.PitcherDieFace, "R");
   EXPECT_EQ(game.state.RangeCheckMark, 42);
@@ -140,10 +144,14 @@ TEST_F(PlateAppearance, LowAverageGradeTakesChart43WithoutFlipCard) {
 TEST_F(PlateAppearance, EmptyGradeWithTheOptionOffRollsThePitcherDie) {
   SingleHitter(5.5f, 0);  // ""
   AddFlipCard(PlainFlipCard(4, "P. Die"));
+  UseFieldingCard({});  // the range check lets the single through
   Show();
   dice.AtBat(1, 1, 5);
   dice.Push(9);  // "R"
   dice.Push(4);  // the flip card of the single
+  dice.Push(0);  // the range check's fielding flip card
+  dice.Push(2);  // the white and black dice of the single that fell in: 34
+  dice.Push(3);
   ResolvePlateAppearance(game);
   EXPECT_EQ(game.state.CardRangeText, "");
   EXPECT_FALSE(shown.Saw("label PDie(0)"));
@@ -360,10 +368,16 @@ TEST_F(PlateAppearance, EveryCodeIsSettledAndTheBasesStayConsistent) {
   for (const char* n : {"198", "199", "200", "300"}) numbers.push_back(n);
   for (int n = -3; n <= 2; ++n) numbers.push_back("200(" + std::to_string(n) + ")");
   for (int n = -2; n <= 3; ++n) numbers.push_back("300(" + std::to_string(n) + ")");
-  // A pitcher's card overrules with outs.
+  // A pitcher's card overrules with outs. Its walk and strikeout columns
+  // answer the batter's own numbered walk or strikeout, which has no play in
+  // the field: a "BTR" alternative there would fall back on it, so those two
+  // columns hold no such alternative.
   std::vector<std::string> outs;
+  std::vector<std::string> outsWithoutBatter;
   for (int n = 41; n <= 152; ++n) outs.push_back(std::to_string(n));
   outs.push_back("200");
+  for (const std::string& n : outs)
+    if (MapCardCellToResultCode(n).find("BTR") == std::string::npos) outsWithoutBatter.push_back(n);
 
   const char* faces[] = {"-3", "-2", "-1", "0", "1", "2D", "3E", "A", "B", "R"};
   for (int id = 0; id < 100; ++id) {
@@ -372,6 +386,7 @@ TEST_F(PlateAppearance, EveryCodeIsSettledAndTheBasesStayConsistent) {
     const std::string pdie[] = {"P. Die", number + " or " + face, face, number};
     AddFlipCard(PlainFlipCard(id, pdie[id % 4]));
   }
+  UseFieldingCard({.range = "< 3"});
   dice.Seed(5);
   int settled = 0;
   for (int pa = 0; pa < 400; ++pa) {
@@ -382,9 +397,11 @@ TEST_F(PlateAppearance, EveryCodeIsSettledAndTheBasesStayConsistent) {
       batter.GradeAdjustmentR = static_cast<int16_t>(-pick.Below(4));
       batter.RatingLevel = static_cast<int16_t>(1 + pick.Below(5));
       batter.Power = static_cast<int16_t>(pick.Below(6));
-      for (auto* column : {&pitcher.HitColumn, &pitcher.WalkColumn, &pitcher.StrikeoutColumn})
+      for (auto* column : {&pitcher.HitColumn, &pitcher.WalkColumn, &pitcher.StrikeoutColumn}) {
+        const std::vector<std::string>& plays = column == &pitcher.HitColumn ? outs : outsWithoutBatter;
         for (int e = 0; e < 7; ++e)
-          (*column)[e] = testing_support::ColumnEntry(pick.Below(7) - 3, outs[pick.Below(outs.size())]);
+          (*column)[e] = testing_support::ColumnEntry(pick.Below(7) - 3, plays[pick.Below(plays.size())]);
+      }
       WriteCards();
       for (int slot = 2; slot <= 9; ++slot)
         for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/engine/outs.h"
-#include "game/plays/pitcher_die.h"
 #include "game/plays/hit_test_support.h"
+#include "game/plays/pitcher_die.h"
 
 namespace tvr {
 namespace {
@@ -228,6 +228,11 @@ TEST_F(HitDispatch, ADeepDriveIsADeepFlyAlreadyCountedAsAHit) {
 TEST_F(HitDispatch, UnderARangeCheckTheHitGoesToItsRangeCheck) {
   GameState& s = game.state;
   s.RangeCheckMark = 42;
+  // The drive goes through its range check (a hit on the fixture's flip
+  // card) to the home-run check, which this pitcher always loses.
+  pitcher.HomeRunRating = 10;
+  WriteCards();
+  dice.Seed(9);
   const int16_t homers = CubsField("DKKESSINGER", BattingField::GameHomeRuns);
   // The home run with the bases empty: a deep drive to center, counted.
   dice.Push(0);

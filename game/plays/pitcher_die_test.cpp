@@ -153,10 +153,19 @@ TEST_F(PitcherDieFixture, TiredPitcherLetsTheHitStand) {
 }
 
 TEST_F(PitcherDieFixture, RangeFaceCreditsTheHitForTheRangeCheck) {
-  dice.Push(0);
+  // The range check reads the matchup's cards again and draws a fielding
+  // flip card on which the fielder cannot reach the ball.
+  for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+    WritePitcherCardFile(PitcherCardPath(season, "CUBS", hand, "FJENKINS"), pitcher);
+  UseFieldingCard({});
+  dice.Push(0);  // the flip card of the single
+  dice.Push(0);  // the range check's fielding flip card
+  dice.Push(2);  // the white and black dice of the single that fell in: 34
+  dice.Push(3);
   Face("R", 0.0f);
   EXPECT_EQ(game.state.RangeCheckMark, 42);
   EXPECT_TRUE(HitStood());
+  EXPECT_EQ(dice.Left(), 0u);
 }
 
 TEST_F(PitcherDieFixture, RollDrawsTheTenFaces) {

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/baserunning/baserunning_test_support.h"
+#include "game/baserunning/range_checks.h"
+
+namespace tvr {
+namespace {
+
+using testing_support::BaseRunningFixture;
+
+// The METS field: DCLENDENON first, AWEIS second, EKCHARLES third,
+// BHARRELSON short. Runners by PutRunners: 1 FJENKINS, 2 DYOUNG,
+// 3 RHUNDLEY; B the batter.
+class InfieldRangeCheck : public BaseRunningFixture {
+ protected:
+  void Batter(const char* bats, int16_t power) {
+    batter.Bats = bats;
+    batter.Power = power;
+    WriteCards();
+  }
+
+  std::string BaseLabels() const {
+    const GameState& s = game.state;
+    auto label = [&](int16_t flag, const std::string& name) -> std::string {
+      if (flag != 1) return "-";
+      if (name == "DKKESSINGER") return "B";
+      if (name == "FJENKINS") return "1";
+      if (name == "DYOUNG") return "2";
+      if (name == "RHUNDLEY") return "3";
+      return "?" + name;
+    };
+    return label(s.RunnerOnThird, s.RunnerNameThird) + " " + label(s.RunnerOnSecond, s.RunnerNameSecond) + " " +
+           label(s.RunnerOnFirst, s.RunnerNameFirst);
+  }
+
+  int PitcherOuts() { return static_cast<int>(std::lround(Pitching("METS", "TSEAVER").GameInningsPitched * 3)); }
+
+  // A ground-ball single under a range check, counted for the batting side.
+  void GroundSingle(void (*check)(Game&), int16_t outs, int baseState) {
+    VisitorsBatWith(outs);
+    PutRunners(baseState);
+    game.state.VisitorHits = 1;
+    game.play.GroundHitFlag = 1;
+    game.play.RangePlayActive = -1;
+    check(game);
+  }
+};
+
+TEST_F(InfieldRangeCheck, AGroundBallSingleMeetsTheInfielderOfTheBattersSideAndPower) {
+  struct Case {
+    void (*check)(Game&);
+    const char* bats;
+    int16_t power;
+    const char* firstLine;  // of the gem with the bases empty on a ground ball
+  };
+  const char* kShortLeft = "SLAPPED INTO THE HOLE!";
+  const char* kThirdLeft = "BULLET BETWEEN THIRD AND SHORT";
+  const char* kSecondCenter = "HARD GROUND BALL";
+  const char* kShortCenter = "HARD HIT GROUNDER INTO CENTER - NO!!";
+  const char* kFirstRight = "GROUND SHOT RIGHT SIDE!";
+  const char* kSecondRight = "THIS ONE'S SCORCHED";
+  const Case cases[] = {
+      {RangeCheckSingleLeft, "RIGHT", 1, kShortLeft},      {RangeCheckSingleLeft, "RIGHT", 3, kShortLeft},
+      {RangeCheckSingleLeft, "RIGHT", 4, kThirdLeft},      {RangeCheckSingleLeft, "LEFT", 0, kThirdLeft},
+      {RangeCheckSingleLeft, "LEFT", 2, kShortLeft},       {RangeCheckSingleLeft, "LEFT", 5, kShortLeft},
+      {RangeCheckSingleCenter, "RIGHT", 1, kSecondCenter}, {RangeCheckSingleCenter, "RIGHT", 3, kShortCenter},
+      {RangeCheckSingleCenter, "RIGHT", 4, kShortCenter},  {RangeCheckSingleCenter, "LEFT", 1, kShortCenter},
+      {RangeCheckSingleCenter, "LEFT", 2, kSecondCenter},  {RangeCheckSingleCenter, "LEFT", 5, kSecondCenter},
+      {RangeCheckSingleRight, "RIGHT", 1, kFirstRight},    {RangeCheckSingleRight, "RIGHT", 2, kSecondRight},
+      {RangeCheckSingleRight, "RIGHT", 4, kSecondRight},   {RangeCheckSingleRight, "LEFT", 1, kSecondRight},
+      {RangeCheckSingleRight, "LEFT", 3, kSecondRight},    {RangeCheckSingleRight, "LEFT", 4, kFirstRight},
+  };
+  ShowGame();
+  Card("MP");
+  for (const Case& c : cases) {
+    Batter(c.bats, c.power);
+    shown.log.clear();
+    game.state.DiceRoll = 36;
+    dice.Push(0);
+    GroundSingle(c.check, 0, 0);
+    EXPECT_TRUE(SawLine(c.firstLine)) << c.bats << " power " << c.power << " wanted " << c.firstLine;
+    EXPECT_EQ(game.state.VisitorHits, 0) << c.bats << " power " << c.power;
+  }
+}
+
+TEST_F(InfieldRangeCheck, ABallThatGetsByTheInfielderIsASingleBehindHim) {
+  dice.Seed(7);
+  Batter("RIGHT", 1);
+  Card("DNMP");
+  GroundSingle(RangeCheckSingleRight, 0, 0);
+  EXPECT_EQ(BaseLabels(), "- - B");
+  EXPECT_EQ(game.state.FielderPosition[0], 9);
+  EXPECT_EQ(game.state.VisitorHits, 1);
+  EXPECT_EQ(game.state.Outs, 0);
+  EXPECT_EQ(game.RangePlaysMade, 0);
+}
+
+TEST_F(InfieldRangeCheck, OnlyAGroundBallOfARatedPowerMeetsAnInfielder) {
+  struct Case {
+    bool groundBall;
+    const char* bats;
+    int16_t power;
+  };
+  const Case cases[] = {{false, "RIGHT", 1}, {true, "RIGHT", -1}};
+  ShowGame();
+  dice.Seed(7);
+  Card("DNMP");
+  for (const Case& c : cases) {
+    Batter(c.bats, c.power);
+    shown.log.clear();
+    VisitorsBatWith(0);
+    PutRunners(0);
+    game.state.VisitorHits = 1;
+    game.play.GroundHitFlag = c.groundBall ? 1 : 0;
+    RangeCheckSingleRight(game);
+    const std::string what = std::string(c.bats) + " power " + std::to_string(c.power);
+    EXPECT_TRUE(SawLine("CHECKING WOBODA FOR RANGE PLAY")) << what;
+    EXPECT_FALSE(SawLine("CHECKING LENDENON FOR RANGE PLAY")) << what;
+    EXPECT_FALSE(SawLine("CHECKING EIS FOR RANGE PLAY")) << what;
+  }
+}
+
+TEST_F(InfieldRangeCheck, DefensiveGemsByOutsAndBases) {
+  struct Case {
+    void (*check)(Game&);
+    int16_t power;  // the batter bats right
+    int16_t outs;
+    int baseState;
+    int16_t roll, die;
+    const char* code;
+    const char* bases;
+    int runs;
+    int outsMade;
+  };
+  const auto L = RangeCheckSingleLeft;
+  const auto C = RangeCheckSingleCenter;
+  const auto R = RangeCheckSingleRight;
+  const Case cases[] = {
+      // First baseman (right, power 0-1).
+      {R, 1, 0, 0, 41, 5, "LO 3", "- - -", 0, 1},
+      {R, 1, 0, 0, 36, 5, "GO 3-1", "- - -", 0, 1},
+      {R, 1, 1, 4, 36, 5, "GO 3-1", "- 1 -", 1, 1},
+      {R, 1, 0, 7, 36, 5, "GO 3-1", "2 1 -", 1, 1},
+      {R, 1, 2, 7, 36, 3, "LO 3", "- - -", 0, 1},
+      {R, 1, 2, 7, 36, 9, "GO 3-1", "- - -", 0, 1},
+      // Second baseman to the right side (power 2-3).
+      {R, 2, 2, 7, 36, 3, "GO 4-3", "- - -", 0, 1},
+      {R, 2, 0, 1, 36, 5, "DP 463", "- - -", 0, 2},
+      {R, 2, 0, 4, 36, 5, "GO 4-3", "- 1 -", 1, 1},
+      {R, 2, 0, 5, 36, 5, "DP 463", "2 - -", 0, 2},
+      {R, 2, 1, 5, 36, 5, "DP 463", "- - -", 0, 2},
+      {R, 2, 0, 7, 36, 5, "GO 4-3", "2 1 -", 1, 1},
+      // Third baseman (left, power 4 and more).
+      {L, 4, 0, 2, 36, 5, "GO 5-3", "- 2 -", 0, 1},
+      {L, 4, 0, 6, 36, 5, "GO 5-3", "- 2 -", 1, 1},
+      {L, 4, 0, 4, 36, 5, "DP 543", "- - -", 1, 2},
+      {L, 4, 1, 4, 36, 5, "DP 543", "- - -", 0, 2},
+      {L, 4, 0, 7, 36, 5, "DP 543", "2 - -", 1, 2},
+      {L, 4, 1, 7, 36, 5, "DP 543", "- - -", 0, 2},
+      // Shortstop in the hole (left, power 0-3).
+      {L, 1, 0, 1, 36, 5, "FO 6-4", "- - B", 0, 1},
+      {L, 1, 0, 3, 36, 5, "LO 6", "3 - -", 0, 1},
+      {L, 1, 0, 5, 36, 5, "FO 6-4", "2 - B", 0, 1},
+      {L, 1, 0, 7, 36, 5, "FO 6-4", "2 - B", 1, 1},
+      // Second baseman up the middle (center, power 0-1).
+      {C, 1, 0, 0, 66, 5, "LO 4", "- - -", 0, 1},
+      {C, 1, 0, 1, 36, 5, "FO 4-6", "- - B", 0, 1},
+      {C, 1, 1, 4, 36, 5, "FO 4-6", "- - B", 1, 1},
+      {C, 1, 0, 6, 36, 5, "GO 4-3", "2 - -", 1, 1},
+      // Shortstop up the middle (center, power 2 and more).
+      {C, 2, 0, 2, 36, 5, "GO 6-3", "2 - -", 0, 1},
+      {C, 2, 0, 5, 36, 5, "FO 6-4", "2 - B", 0, 1},
+      {C, 2, 0, 7, 36, 5, "FO 6-4", "2 - B", 1, 1},
+      {C, 2, 2, 5, 36, 8, "GO 6-3", "- - -", 0, 1},
+  };
+  Card("MP");
+  for (const Case& c : cases) {
+    Batter("RIGHT", c.power);
+    const std::string what = std::string(c.code) + " outs " + std::to_string(c.outs) + " bases " +
+                             std::to_string(c.baseState) + " power " + std::to_string(c.power);
+    const int16_t runsBefore = Runs();
+    const int pitcherOutsBefore = PitcherOuts();
+    const int16_t rbiBefore = CubsField("DKKESSINGER", BattingField::GameRunsBattedIn);
+    const int16_t doublePlaysBefore = Team("METS").GameDoublePlays;
+    const float endurance = game.state.HomePitcherEndurance;
+    game.state.ScoreSheetInningBase = 18;
+    game.state.VisitorScoreSheet[19].fill(std::string(kScoreSheetCodeWidth, ' '));
+    game.state.DiceRoll = c.roll;
+    game.state.DecisionDieValue = c.die;
+    game.state.ErrorCheckFlag = 1;
+    dice.Push(0);
+    GroundSingle(c.check, c.outs, c.baseState);
+
+    const GameState& s = game.state;
+    const bool sidesChanged = s.InningValue != 2.0f;
+    EXPECT_EQ(TrimBlanks(s.VisitorScoreSheet[19][0]), c.code) << what;
+    EXPECT_EQ(BaseLabels(), c.bases) << what;
+    EXPECT_EQ(Runs() - runsBefore, c.runs) << what;
+    EXPECT_EQ(sidesChanged ? 3 - c.outs : s.Outs - c.outs, c.outsMade) << what;
+    EXPECT_EQ(PitcherOuts() - pitcherOutsBefore, c.outsMade) << what;
+    EXPECT_EQ(Team("METS").GameDoublePlays - doublePlaysBefore, c.outsMade == 2 ? 1 : 0) << what;
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameRunsBattedIn), rbiBefore) << what;
+    EXPECT_EQ(s.VisitorHits, 0) << what;
+    EXPECT_EQ(s.ErrorCheckFlag, 0) << what;
+    EXPECT_NEAR(s.HomePitcherEndurance, endurance - (c.outsMade == 2 ? 0.34f : 0.67f), 1e-4) << what;
+  }
+}
+
+TEST_F(InfieldRangeCheck, AGemDoublePlayCreditsThePitcherWithBothOuts) {
+  Card("MP");
+  Batter("RIGHT", 2);
+  const int before = PitcherOuts();
+  dice.Push(0);
+  GroundSingle(RangeCheckSingleRight, 0, 1);
+  EXPECT_EQ(game.state.Outs, 2);
+  EXPECT_EQ(PitcherOuts() - before, 2);
+}
+
+TEST_F(InfieldRangeCheck, GemLinesNameThePlayersBeforeThePlay) {
+  ShowGame();
+  Card("MP");
+  Batter("RIGHT", 2);
+  game.state.DiceRoll = 36;
+  dice.Push(0);
+  GroundSingle(RangeCheckSingleRight, 0, 5);
+  EXPECT_TRUE(SawLine("LINE SHOT ONE HOPS EIS"));
+  EXPECT_TRUE(SawLine("OUNG MOVES OVER TO THIRD"));
+  EXPECT_FALSE(SawLine("SLAMS THE DOOR SHUT ON THAT INNING"));
+
+  shown.log.clear();
+  Batter("RIGHT", 0);
+  dice.Push(0);
+  GroundSingle(RangeCheckSingleLeft, 0, 1);
+  EXPECT_TRUE(SawLine("HIGH CHOPPER OVER CHARLES"));
+  EXPECT_TRUE(SawLine("ARRELSON GETS TO IT!"));
+}
+
+// ---- Grounders under a range check.
+class GrounderRangeCheck : public InfieldRangeCheck {
+ protected:
+  void Rate(const char* fielder, int16_t rating) {
+    if (range[fielder] == rating) return;
+    range[fielder] = rating;
+    WritePlayerCards();
+  }
+  void Grounder(void (*check)(Game&)) {
+    VisitorsBatWith(0);
+    PutRunners(0);
+    game.state.VisitorHits = 0;
+    game.state.ErrorCheckFlag = 0;
+    game.play.RangePlayActive = -1;
+    game.state.ScoreSheetInningBase = 18;
+    game.state.VisitorScoreSheet[19].fill(std::string(kScoreSheetCodeWidth, ' '));
+    check(game);
+  }
+};
+
+TEST_F(GrounderRangeCheck, TheBallGetsThroughByRangeOrADrawnInInfield) {
+  struct Case {
+    void (*check)(Game&);
+    const char* fielder;
+    const char* range;
+    int16_t rating;
+    int16_t infieldIn;
+    bool cornersIn;
+    const char* hitCode;  // "" when the infielder makes the play
+    int16_t hitFielder;
+  };
+  const Case cases[] = {
+      {RangeCheckHardGrounderFirst, "DCLENDENON", "< 3", 2, 0, false, "", 0},
+      {RangeCheckHardGrounderFirst, "DCLENDENON", "< 3", 3, 0, false, "SNG 9", 9},
+      {RangeCheckHardGrounderFirst, "DCLENDENON", "MP", 1, 1, false, "SNG 9", 9},
+      {RangeCheckHardGrounderFirst, "DCLENDENON", "MP", 1, 0, true, "SNG 9", 9},
+      {RangeCheckHardGrounderThird, "EKCHARLES", "MP", 1, 0, true, "SNG 7", 7},
+      {RangeCheckHardGrounderSecond, "AWEIS", "MP", 1, 0, true, "", 0},
+      {RangeCheckHardGrounderSecond, "AWEIS", "MP", 1, 1, false, "SNG 8", 8},
+      {RangeCheckHardGrounderShort, "BHARRELSON", "< 4", 4, 0, false, "SNG 8", 8},
+      {RangeCheckRoutineGrounderThird, "EKCHARLES", "MP", 4, 1, true, "", 0},
+      {RangeCheckRoutineGrounderThird, "EKCHARLES", "DNMP", 1, 0, false, "SNG 7", 7},
+      {RangeCheckRoutineGrounderSecond, "AWEIS", "< 2", 1, 1, false, "", 0},
+      {RangeCheckRoutineGrounderShort, "BHARRELSON", "< 2", 2, 0, false, "SNG 8", 8},
+      {RangeCheckRoutineGrounderFirst, "DCLENDENON", "DNMP", 1, 0, false, "SNG 9", 9},
+      {RangeCheckSlowGrounderShort, "BHARRELSON", "DNMP", 1, 0, false, "SNG 6", 6},
+      {RangeCheckSlowGrounderFirst, "DCLENDENON", "< 4", 3, 1, true, "", 0},
+      {RangeCheckSlowGrounderThird, "EKCHARLES", "< 4", 4, 0, false, "SNG 5", 5},
+  };
+  dice.Seed(11);
+  for (const Case& c : cases) {
+    Rate(c.fielder, c.rating);
+    Card(c.range);
+    game.state.InfieldIn = c.infieldIn;
+    game.state.CornersIn = c.cornersIn;
+    const int made = game.RangePlaysMade;
+    Grounder(c.check);
+    const std::string what = std::string(c.fielder) + " " + c.range + " rated " + std::to_string(c.rating);
+    const GameState& s = game.state;
+    const bool hit = *c.hitCode != '\0';
+    EXPECT_EQ(s.VisitorHits, hit ? 1 : 0) << what;
+    EXPECT_EQ(game.RangePlaysMade - made, hit ? 1 : 0) << what;
+    if (hit) {
+      EXPECT_EQ(TrimBlanks(s.VisitorScoreSheet[19][0]), c.hitCode) << what;
+      EXPECT_EQ(s.FielderPosition[0], c.hitFielder) << what;
+      EXPECT_EQ(BaseLabels(), "- - B") << what;
+      EXPECT_EQ(s.Outs, 0) << what;
+    } else {
+      EXPECT_EQ(s.Outs, 1) << what;
+    }
+  }
+}
+
+TEST_F(GrounderRangeCheck, AGrounderThroughIsToldOnceWithItsChartRow) {
+  ShowGame();
+  Card("DNMP");
+  // The fielding flip card, then the sixth pair of white and black: 5 and 1.
+  dice.Push(0);
+  dice.Push(4);
+  dice.Push(0);
+  Grounder(RangeCheckSlowGrounderShort);
+  EXPECT_EQ(game.state.DiceRoll, 51);
+  EXPECT_TRUE(shown.Saw("chart 22"));
+  EXPECT_TRUE(shown.Saw("mark 14,278,62,19"));
+  EXPECT_TRUE(SawLine("HIGH BOUNCER OVER THE MOUND"));
+  EXPECT_TRUE(SawLine("LENDENON HAS TO COME OFF THE BAG"));
+  EXPECT_EQ(TrimBlanks(game.state.VisitorScoreSheet[19][0]), "SNG 6");
+
+  shown.log.clear();
+  dice.Push(0);
+  Grounder(RangeCheckRoutineGrounderShort);
+  EXPECT_TRUE(shown.Saw("mark 14,242,62,19"));
+  EXPECT_EQ(shown.Count("line BASE HIT CENTER FIELD"), 1);
+  EXPECT_EQ(game.state.RangeCheckDone, 1);
+}
+
+// ---- The infield single under a range check.
+TEST_F(InfieldRangeCheck, TheDecisionDiePicksTheInfielderOfAnInfieldSingle) {
+  struct Case {
+    int die;
+    int16_t fielder;
+    const char* code;
+  };
+  const Case cases[] = {{0, 3, "SNG 3"}, {4, 4, "SNG 4"}, {5, 6, "SNG 6"}, {7, 6, "SNG 6"}, {8, 5, "SNG 5"}};
+  Card("DNMP");
+  for (const Case& c : cases) {
+    VisitorsBatWith(0);
+    PutRunners(0);
+    game.state.VisitorHits = 1;
+    game.state.ErrorCheckFlag = 0;
+    game.state.VisitorScoreSheet[19].fill(std::string(kScoreSheetCodeWidth, ' '));
+    game.play.RangePlayActive = -1;
+    game.play.InfieldSingleRangePlay = -1;
+    dice.Push(c.die);
+    dice.Push(0);
+    RangeCheckInfieldSingle(game);
+    EXPECT_EQ(game.state.FielderPosition[0], c.fielder) << "die " << c.die;
+    EXPECT_EQ(TrimBlanks(game.state.VisitorScoreSheet[19][0]), c.code) << "die " << c.die;
+    EXPECT_EQ(game.state.VisitorHits, 1);
+  }
+}
+
+TEST_F(InfieldRangeCheck, AnInfielderWhoRunsDownAnInfieldSingleMakesTheSlowRollerOut) {
+  // Every infielder is rated 3: "< 4" is a play for any of them.
+  Card("< 4");
+  dice.Seed(3);
+  for (int n = 0; n < 6; ++n) {
+    VisitorsBatWith(0);
+    PutRunners(0);
+    game.state.VisitorHits = 1;
+    game.state.ErrorCheckFlag = 0;
+    game.play.RangePlayActive = -1;
+    game.play.InfieldSingleRangePlay = -1;
+    RangeCheckInfieldSingle(game);
+    const int16_t die = game.state.DecisionDieValue;
+    const int16_t infielder = die == 0 ? 3 : die <= 4 ? 4 : die <= 7 ? 6 : 5;
+    EXPECT_EQ(game.state.FielderPosition[0], infielder) << "die " << die;
+    EXPECT_EQ(game.state.Outs, 1) << "die " << die;
+    EXPECT_EQ(game.state.VisitorHits, 0) << "die " << die;
+    EXPECT_EQ(BaseLabels(), "- - -") << "die " << die;
+  }
+}
+
+}  // namespace
+}  // namespace tvr
