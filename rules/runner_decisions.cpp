@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/game_side.h"
+
 namespace tvr {
 
 namespace {
@@ -74,10 +76,8 @@ void DecideCmTryToScore(GameState& s) {
   } else if (x.outs == 1) {
     limit = deficit ? 2 : 4;
   } else {
-    const bool visitorsBat = s.VisitorBatting == 1;
-    const TwoOutLimits& row =
-        (visitorsBat ? kVisitorsTwoOuts
-                     : kHomeTwoOuts)[SlotRow(visitorsBat ? s.VisitorBattingSlot : s.HomeBattingSlot)];
+    const auto& limits = VisitorsBat(s) ? kVisitorsTwoOuts : kHomeTwoOuts;
+    const TwoOutLimits& row = limits[SlotRow(Batting(s, sides::BattingSlot))];
     limit = deficit ? row.withDeficit : lead ? row.withLead : row.otherwise;
   }
   Answer(s, x.threshold <= limit);
