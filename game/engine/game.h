@@ -89,6 +89,21 @@ struct PerPlayValues {
   // check chose.
   int16_t InfieldSingleErrorCheck = 0;
 
+  // ---- Errors: what kind of throw the error decision judges (the error
+  // checks raise the bunt, steal and dropped-throw flags around one decision;
+  // the pickoff routine raises the pickoff flag for the plate appearance).
+  struct ErrorCheckKindFlags {
+    int16_t Bunt = 0;
+    int16_t Steal = 0;
+    int16_t DroppedThrow = 0;
+    int16_t Pickoff = 0;
+  };
+  ErrorCheckKindFlags ErrorCheckKind;
+  // The side in the field when ChargeFieldingError charged the play's error
+  // (0 visitors, 1 home; -1 none): a third out later in the play changes
+  // sides before the error is put on the scoreboard.
+  int16_t ErrorChargedSide = -1;
+
   // ---- Flies, pop-ups, liners, foul pops and slow rollers.
   // 1 for a long fly, 0 for a deep fly: the tag-ups and the fly-ball error
   // narration go by it.

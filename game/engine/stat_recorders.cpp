@@ -179,6 +179,7 @@ void AddRunScored(Game& g) { AddToRunner(g, g.state.CurrentBatterName, BattingFi
 void ChargeFieldingError(Game& g) {
   GameState& s = g.state;
   s.PlayErrorCharged = true;
+  g.play.ErrorChargedSide = SideNumber(FieldingSide(s));
   const int16_t position = s.FielderPosition[0];
   std::string fielder;
   if (IsDesignatedHitterInUse(g) && position == 1) {

@@ -23,8 +23,20 @@ void CheckOutfieldErrorOnDouble(Game& g);
 // A ground ball, pop-up or foul pop to the fielder at FielderPosition[0]; a
 // dropped foul pop (FoulPopPlay set) goes to ResolveDroppedFoulPop.
 void CheckGroundBallError(Game& g);
-// A fly ball to the outfielder at FielderPosition[0].
+// A fly ball to the outfielder at FielderPosition[0]; one-base and two-base
+// errors are played alike.
 void CheckFlyBallError(Game& g);
+// The fielder's throw on a bunt (`throwToAnotherBase` 0 to first, 1 to
+// another base): every runner and the batter one or two bases on.
+void CheckBuntError(Game& g, int16_t throwToAnotherBase);
+// A steal's throw: the catcher's (or, on a decision die of 0, the covering
+// fielder's) rating against the STL value, never a two-base error; the
+// runners take the bases of a bad throw and the batter stays at the plate.
+void CheckStolenBaseError(Game& g);
+// The pitcher's pickoff throw (the pickoff routine has set the pickoff flag
+// and PlayCode "PKOFF"): the runners take one or two bases; the batter stays
+// at the plate.
+void CheckPickoffThrowError(Game& g);
 // The calls of a dropped long fly and of a dropped deep fly; each plays the
 // error to its end, the runners included.
 void NarrateErrorOnFairlyDeepFly(Game& g);

@@ -126,10 +126,14 @@ void ChargePlayError(Game& g) {
   GameState& s = g.state;
   if ((s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) && s.PlayErrorCharged) {
     s.ErrorCheckFlag = 0;
-    Fielding(s, sides::PitcherEndurance) -= 1;
-    Fielding(s, sides::Errors) += 1;
+    // The side whose fielder made the error, even when the play's third out
+    // has changed sides since.
+    const Side charged = g.play.ErrorChargedSide >= 0 ? SideOfNumber(g.play.ErrorChargedSide) : FieldingSide(s);
+    Of(s, charged, sides::PitcherEndurance) -= 1;
+    Of(s, charged, sides::Errors) += 1;
   }
   s.PlayErrorCharged = false;
+  g.play.ErrorChargedSide = -1;
 }
 
 void OpenRequestedWindow(Game& g) {

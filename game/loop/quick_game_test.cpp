@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "common/database.h"
 #include "common/file_io.h"
@@ -84,6 +86,9 @@ struct PlayedGame {
   // field, the plays that made two of them, and what the files gained in
   // the game: the pitchers' innings (as outs) and the team's double plays.
   std::array<int, 2> outsMade{}, twoOutPlays{}, pitcherOuts{}, teamDoublePlays{};
+  // By fielding side: the errors its fielders' files gained, and the runs and
+  // earned runs its pitchers' files gained.
+  std::array<int, 2> fielderErrors{}, runsAllowed{}, earnedRuns{};
   // Plays where a range check changed what the cards made.
   int rangePlays = 0;
 };
@@ -96,6 +101,30 @@ std::pair<int, int> FieldingCounts(const fs::path& season, const std::string& te
     innings += ReadPitchingRecord(PlayerFileName(season, team, p.PitcherCode, PlayerFile::Pitching)).GameInningsPitched;
   const int doublePlays = ReadTeamRecord(PlayerFileName(season, team, TeamFile::Team)).GameDoublePlays;
   return {static_cast<int>(std::lround(innings * 3)), doublePlays};
+}
+
+struct ErrorCounts {
+  int fielderErrors = 0, runsAllowed = 0, earnedRuns = 0;
+};
+
+// A team's fielders' game errors (every player with a batting file, the
+// pitchers included) and its pitchers' game runs and earned runs.
+ErrorCounts ErrorAndRunCounts(const fs::path& season, const std::string& team) {
+  ErrorCounts counts;
+  const auto roster = ReadRoster(PlayerFileName(season, team, TeamFile::Roster));
+  std::set<std::string> players;
+  for (const auto& p : roster.Hitters) players.insert(TrimBlanks(p.BatterCode));
+  for (const auto& p : roster.Pitchers) {
+    players.insert(TrimBlanks(p.PitcherCode));
+    const auto r = ReadPitchingRecord(PlayerFileName(season, team, p.PitcherCode, PlayerFile::Pitching));
+    counts.runsAllowed += r.GameRunsAllowed;
+    counts.earnedRuns += r.GameEarnedRuns;
+  }
+  for (const std::string& name : players) {
+    const fs::path file = PlayerFileName(season, team, name, PlayerFile::Batting);
+    if (fs::exists(file)) counts.fielderErrors += ReadBattingRecord(file).GameErrors;
+  }
+  return counts;
 }
 
 // A game ends only where its result is decided: the home side ahead in or
@@ -130,7 +159,11 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
   LoopStep step = PrepareGame(g);
   const std::array<std::string, 2> teams = {TrimBlanks(g.state.VisitorTeamName), TrimBlanks(g.state.HomeTeamName)};
   std::array<std::pair<int, int>, 2> countsBefore;
-  for (int side = 0; side < 2; ++side) countsBefore[side] = FieldingCounts(g.seasonFolder, teams[side]);
+  std::array<ErrorCounts, 2> errorsBefore;
+  for (int side = 0; side < 2; ++side) {
+    countsBefore[side] = FieldingCounts(g.seasonFolder, teams[side]);
+    errorsBefore[side] = ErrorAndRunCounts(g.seasonFolder, teams[side]);
+  }
   float halfInning = g.state.InningValue;
   Side batting = BattingSide(g.state);
   int runsAtHalfStart = Runs(g.state, batting);
@@ -142,6 +175,10 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
     const int16_t outsBefore = g.state.Outs;
     const float inningBefore = g.state.InningValue;
     const int fielding = SideNumber(FieldingSide(g.state));
+    // A dropped foul pop ends the plate appearance with the same batter
+    // still at the plate.
+    const bool batterStaysUp = step == LoopStep::EndPlateAppearance && g.state.FoulPopPlay == 1 &&
+                               g.state.PlayErrorCharged && (g.state.ErrorCheckFlag == 1 || g.state.ErrorCheckFlag == 2);
     step = RunLoopStep(g, step);
     // Outs made by the step, across a change of sides too.
     const int made = g.state.InningValue != inningBefore ? 3 - outsBefore + g.state.Outs : g.state.Outs - outsBefore;
@@ -150,8 +187,8 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
     // A plate appearance ends at EndPlateAppearance, or straight after a bunt.
     const bool ended = before == LoopStep::EndPlateAppearance || (bunt && step == LoopStep::NextBatter);
     if (!ended) continue;
-    ++batters;
     ++out.plateAppearances;
+    if (!batterStaysUp) ++batters;
     const GameState& s = g.state;
     const int runs = Runs(s, batting) - runsAtHalfStart;
     if (s.InningValue != halfInning) {
@@ -175,6 +212,10 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
     const std::pair<int, int> after = FieldingCounts(g.seasonFolder, teams[side]);
     out.pitcherOuts[side] = after.first - countsBefore[side].first;
     out.teamDoublePlays[side] = after.second - countsBefore[side].second;
+    const ErrorCounts errorsAfter = ErrorAndRunCounts(g.seasonFolder, teams[side]);
+    out.fielderErrors[side] = errorsAfter.fielderErrors - errorsBefore[side].fielderErrors;
+    out.runsAllowed[side] = errorsAfter.runsAllowed - errorsBefore[side].runsAllowed;
+    out.earnedRuns[side] = errorsAfter.earnedRuns - errorsBefore[side].earnedRuns;
   }
   out.state = g.state;
   out.rangePlays = g.RangePlaysMade;
@@ -257,12 +298,14 @@ TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
   int failures = 0;
   int played = 0;
   long rangePlays = 0;
+  long errors = 0;
   for (int i = 0; i < games && failures < 5; ++i) {
     const int code = (i % 3 == 0) ? 1 : (i % 3 == 1) ? 15 : 22;
     demo::PrepareScheduledGame(Root(), code, 1 + (i / 3) % 40, 2);
     const PlayedGame game = Play(Root(), 1000 + i);
     ++played;
     rangePlays += game.rangePlays;
+    errors += game.state.VisitorErrors + game.state.HomeErrors;
     int lineVisitor = 0, lineHome = 0;
     for (int inning = 1; inning <= 30; ++inning) {
       lineVisitor += game.state.VisitorLineScore[inning];
@@ -281,6 +324,15 @@ TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
                          " outs, pitchers " + std::to_string(game.pitcherOuts[side]) + "; " +
                          std::to_string(game.twoOutPlays[side]) + " two-out plays, double plays " +
                          std::to_string(game.teamDoublePlays[side]);
+      // The errors on the scoreboard are the fielders' errors, and a side's
+      // unearned runs are among the runs it gave up.
+      const int16_t scoreboardErrors = side == 0 ? game.state.VisitorErrors : game.state.HomeErrors;
+      const int unearned = game.runsAllowed[side] - game.earnedRuns[side];
+      const int runsGivenUp = game.state.TeamRuns[1 - side];
+      if (scoreboardErrors != game.fielderErrors[side] || unearned < 0 || unearned > runsGivenUp)
+        fieldingFault += std::string(side == 0 ? " visitors" : " home") + ": " + std::to_string(scoreboardErrors) +
+                         " errors, fielders " + std::to_string(game.fielderErrors[side]) + "; " +
+                         std::to_string(unearned) + " unearned of " + std::to_string(runsGivenUp) + " runs";
     }
     if (!ok || !fieldingFault.empty()) {
       ++failures;
@@ -302,6 +354,9 @@ TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
   std::printf("range plays: %ld in %d games (%.2f a game)\n", rangePlays, played,
               played > 0 ? static_cast<double>(rangePlays) / played : 0.0);
   EXPECT_GT(rangePlays, 0);
+  std::printf("errors: %ld in %d games (%.2f a game)\n", errors, played,
+              played > 0 ? static_cast<double>(errors) / played : 0.0);
+  EXPECT_GT(errors, 0);
 }
 
 }  // namespace

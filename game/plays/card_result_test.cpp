@@ -182,6 +182,8 @@ TEST_F(PlateAppearance, RarePlayWithTheBasesEmptyGoesStraightToTheChart) {
   BatterCardAll("0");
   Show();
   dice.AtBat(1, 1, 3);
+  dice.Push(4);  // the rare-play chart: 56, a line drive caught by the pitcher
+  dice.Push(5);
   ResolvePlateAppearance(game);
   EXPECT_FALSE(shown.Saw("line WP/PB: Third Die 0 to 6"));
   EXPECT_FALSE(shown.Saw("infield in?"));
@@ -199,6 +201,8 @@ TEST_F(PlateAppearance, RarePlayIn1995TestsTheRedDie) {
   VisitorsBatWith(0);
   PutRunners(1);
   dice.AtBat(1, 1, 7);
+  dice.Push(4);  // the rare-play chart: 56, a line drive caught by the pitcher
+  dice.Push(5);
   ResolvePlateAppearance(game);
   EXPECT_TRUE(shown.Saw("line WP/PB: Third Die 0 to 6"));
   EXPECT_EQ(game.state.RunnerOnFirst, 1);
@@ -211,6 +215,8 @@ TEST_F(PlateAppearance, RarePlayIn1995TestsTheRedDie) {
   PutRunners(1);
   dice.AtBat(1, 1, 3);
   dice.Push(7);
+  dice.Push(4);  // the rare-play chart: 56, a line drive caught by the pitcher
+  dice.Push(5);
   ResolvePlateAppearance(game);
   EXPECT_TRUE(shown.Saw("chart 6"));
   EXPECT_EQ(game.state.RunnerOnFirst, 0);
@@ -223,6 +229,8 @@ TEST_F(PlateAppearance, RarePlayIn1995TestsTheRedDie) {
   PutRunners(1);
   dice.AtBat(1, 1, 0);
   dice.Push(8);
+  dice.Push(4);  // the rare-play chart: 56, a line drive caught by the pitcher
+  dice.Push(5);
   ResolvePlateAppearance(game);
   EXPECT_EQ(game.state.RunnerOnSecond, 1);
   EXPECT_EQ(SeaverField(PitchingField::GameWildPitches), wildPitches + 1);
@@ -242,6 +250,8 @@ TEST_F(PlateAppearance, InfieldPromptOnlyWithARunnerOnThirdAndFewerThanTwoOuts) 
     VisitorsBatWith(c.outs);
     PutRunners(c.bases);
     dice.AtBat(1, 1, 3);
+    dice.Push(4);  // the rare-play chart: 56, a line drive caught by the pitcher
+    dice.Push(5);
     ResolvePlateAppearance(game);
     EXPECT_EQ(shown.Saw("infield in?"), c.asked) << c.bases << " with " << c.outs << " out(s)";
     EXPECT_EQ(dice.Left(), 0u);
@@ -252,6 +262,8 @@ TEST_F(PlateAppearance, InfieldPromptOnlyWithARunnerOnThirdAndFewerThanTwoOuts) 
   VisitorsBatWith(0);
   PutRunners(3);
   dice.AtBat(1, 1, 3);
+  dice.Push(4);
+  dice.Push(5);
   ResolvePlateAppearance(game);
   EXPECT_FALSE(shown.Saw("infield in?"));
   // Yes brings the infield in.
@@ -260,6 +272,8 @@ TEST_F(PlateAppearance, InfieldPromptOnlyWithARunnerOnThirdAndFewerThanTwoOuts) 
   VisitorsBatWith(0);
   PutRunners(3);
   dice.AtBat(1, 1, 3);
+  dice.Push(4);
+  dice.Push(5);
   ResolvePlateAppearance(game);
   EXPECT_EQ(game.state.InfieldIn, 1);
 }

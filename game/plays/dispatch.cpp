@@ -23,49 +23,6 @@ namespace tvr {
 namespace {
 
 constexpr int16_t kHitAndRunChart = 24;
-constexpr float kOutEndurance = 0.67f;
-
-enum class OutKind { Grounder, Fly, PopUp, Liner, FoulPop };
-
-// TODO: the grounder, fly-out, pop-up, line-drive and foul-pop routines of
-// the fielder, with their double plays, errors and runner advances.
-void ResolveOut(Game& g, OutKind kind, int16_t fielder) {
-  GameState& s = g.state;
-  s.FielderPosition[0] = fielder;
-  Fielding(s, sides::PitcherEndurance) -= kOutEndurance;
-  const std::string f = std::to_string(fielder);
-  const bool sacrificeFly = kind == OutKind::Fly && s.Outs < 2 && s.RunnerOnThird == 1;
-  if (sacrificeFly) {
-    RecordSacrificeFlyCode(g);
-  } else {
-    switch (kind) {
-      case OutKind::Grounder:
-        RecordScoreSheetCode(g, fielder == 3 ? "GO 3U" : "GO " + f + "-3", 0);
-        break;
-      case OutKind::Fly:
-        RecordScoreSheetCode(g, "FLY " + f, 0);
-        break;
-      case OutKind::Liner:
-        RecordScoreSheetCode(g, "LO " + f, 0);
-        break;
-      case OutKind::PopUp:
-      case OutKind::FoulPop:
-        RecordScoreSheetCode(g, "PO " + f, 0);
-        break;
-    }
-  }
-  AnnounceOut(g);
-  RecordOut(g);
-  if (sacrificeFly) {
-    // Fewer than two outs before the catch: the runner on third tags up.
-    const std::string runner = s.RunnerNameThird;
-    AddBatterSacrificeFly(g);
-    ScoreRun(g, runner, true, 0);
-    s.RunnerOnThird = 0;
-    s.RunnerNameThird.clear();
-  }
-  UpdateBaseState(g);
-}
 
 }  // namespace
 
@@ -99,8 +56,6 @@ void ResolveWildPitchOrPassedBall(Game& g) {
     RunnerName(s, base).clear();
   }
 }
-
-void RunRarePlayChart(Game& g) { ResolveOut(g, OutKind::Grounder, 6); }
 
 void DecideCmInfieldPositioning(Game&) {}
 

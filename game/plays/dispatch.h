@@ -29,9 +29,10 @@ void DispatchBattedBallCode(Game& g, int16_t pitcherCardFlag);
 // Chart 24, shown and waited for, by the hit-and-run branches of the plays.
 void ShowHitAndRunChart(Game& g);
 
-// ---- Stand-ins for routines of the wild-pitch, rare-play and computer
-// manager subsystems that the card-result routes call.
-// TODO: replace each by the real routine when it lands.
+// ---- Routines of the wild-pitch, rare-play and computer manager
+// subsystems that the card-result routes call; the wild-pitch and infield
+// ones are stand-ins.
+// TODO: replace each stand-in by the real routine when it lands.
 
 // TODO: the pitcher's wild-pitch rating against the catcher's range; until
 // then no wild pitch or passed ball comes from this check.
@@ -40,7 +41,7 @@ bool CheckWildPitchPassedBall(Game& g);
 // pitcher, 8..9 a passed ball charged to the catcher; every runner moves up
 // one base and a runner on third scores (unearned on a passed ball).
 void ResolveWildPitchOrPassedBall(Game& g);
-// TODO: the rare-play chart; until then a plain ground out to the shortstop.
+// The rare-play chart of "RP/+WP" (rare_plays.cpp).
 void RunRarePlayChart(Game& g);
 // TODO: the computer manager's infield; until then the infield stays as it is.
 void DecideCmInfieldPositioning(Game& g);

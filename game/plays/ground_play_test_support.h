@@ -24,6 +24,7 @@ class GroundPlayFixture : public PlayFixture {
       card.RangeRating = 3;
       card.DoublePlayRating = 0;
       card.SpeedLetter = "C";
+      card.ErrorRating = 20;  // no error unless a test sets one
       metsCards[p.code] = card;
       WriteCard("METS", card);
     }

@@ -52,6 +52,7 @@ class HitFixture : public PlayFixture {
         card.SpeedLetter = speed.contains(p.code) ? speed[p.code] : "C";
         card.ArmLetter = arm.contains(p.code) ? arm[p.code] : "B";
         card.RangeRating = range.contains(p.code) ? range[p.code] : 3;
+        card.ErrorRating = 20;  // no error unless a test makes one
         for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
           WriteHitterCardFile(HitterCardPath(season, team, hand, p.code), card);
       }

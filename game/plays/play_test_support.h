@@ -196,6 +196,7 @@ class PlayFixture : public StatFilesFixture {
         card.SpeedLetter = "C";
         card.ArmLetter = "B";
         card.RangeRating = 3;
+        card.ErrorRating = 20;  // no error: tests of errors set their own rating
         for (int roll = 11; roll <= 66; ++roll)
           if (HitterCardCellOfRoll(roll) != 0) card.Cells[HitterCardCellOfRoll(roll)] = StoredCell(roll, "52");
         for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})

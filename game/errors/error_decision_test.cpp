@@ -1,0 +1,128 @@
+#include "game/errors/error_decision.h"
+
+#include <gtest/gtest.h>
+
+#include "game/plays/play_test_support.h"
+
+namespace tvr {
+namespace {
+
+using testing_support::FieldingCardRow;
+using testing_support::PlayFixture;
+
+// The METS third baseman judged while the CUBS bat.
+class ErrorDecision : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    VisitorsBatWith(0);
+    game.state.VisitorBattingSlot = 1;
+    game.state.FielderPosition[0] = 5;
+    dice.Seed(5);
+  }
+  void RateThirdBaseman(int16_t rating) {
+    HitterCard card;
+    card.Name = "EKCHARLES";
+    card.ErrorRating = rating;
+    for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+      WriteHitterCardFile(HitterCardPath(season, "METS", hand, "EKCHARLES"), card);
+  }
+};
+
+struct DecisionCase {
+  const char* playCode;
+  int16_t baseState;
+  int16_t rating;
+  const char* errorLine;
+  int16_t expectedFlag;
+  const char* cardCell = "";
+  bool hitCredited = false;
+  bool steal = false;
+  bool droppedThrow = false;
+  bool pickoff = false;
+};
+
+TEST_F(ErrorDecision, ComparesTheRatingWithTheValueOfThePlay) {
+  const DecisionCase cases[] = {
+      // GB: strictly below is an error, the marker makes it two-base.
+      {"HG1", 0, 7, "GB:8   FB:1   POP:1  HIT:1   STL:1   ", 1},
+      {"HG1", 0, 8, "GB:8   FB:1   POP:1  HIT:1   STL:1   ", 0},
+      {"HG1", 0, 7, "GB:8*  FB:1   POP:1  HIT:1   STL:1   ", 2},
+      // A code outside its base-state group gets no error.
+      {"HG3/BTR", 1, 0, "GB:8   FB:1   POP:1  HIT:1   STL:1   ", 0},
+      {"BTR/HG2", 0, 0, "GB:8   FB:1   POP:1  HIT:1   STL:1   ", 0},
+      {"RNG-HG3", 6, 0, "GB:8   FB:1   POP:1  HIT:1   STL:1   ", 1},
+      {"LO1", 0, 0, "GB:9   FB:9   POP:9  HIT:9   STL:9   ", 0},
+      // FB with the sacrifice-fly rule, POP by the foul pops too.
+      {"LF1", 0, 3, "GB:1   FB:6*  POP:1  HIT:1   STL:1   ", 2},
+      {"LF1", 0, 3, "GB:1   FB:6*  POP:1  HIT:1   STL:1   ", 1, "12-SF"},
+      {"LF1", 0, 3, "GB:1   FB:6*  POP:1  HIT:1   STL:1   ", 1, "13 LF SF"},
+      {"FP1", 3, 3, "GB:1   FB:1   POP:4* HIT:1   STL:1   ", 2},
+      // A credited hit is judged by HIT.
+      {"SN3-gb", 0, 3, "GB:1   FB:1   POP:1  HIT:4* STL:1   ", 2, "", true},
+      // Throws: STL, two-base only on a pickoff.
+      {"HG1", 1, 3, "GB:1   FB:1   POP:1  HIT:1   STL:4*  ", 1, "", false, true},
+      {"HG1", 1, 3, "GB:1   FB:1   POP:1  HIT:1   STL:4*  ", 1, "", false, false, true},
+      {"PKOFF", 1, 3, "GB:1   FB:1   POP:1  HIT:1   STL:4*  ", 2, "", false, false, false, true},
+      // Rating 20: never an error.
+      {"HG1", 0, 20, "GB:99  FB:1   POP:1  HIT:1   STL:1   ", 0},
+  };
+  for (const DecisionCase& c : cases) {
+    SCOPED_TRACE(std::string(c.playCode) + " bases " + std::to_string(c.baseState) + " rating " +
+                 std::to_string(c.rating) + " " + c.errorLine + " " + c.cardCell);
+    GameState& s = game.state;
+    RateThirdBaseman(c.rating);
+    FieldingCardRow card;
+    card.error = c.errorLine;
+    UseFieldingCard(card);
+    PutRunners(c.baseState);
+    s.UnearnedRunnerCount = 0;
+    s.PlayErrorCharged = false;
+    s.CardCellText = c.cardCell;
+    s.HitCredited = c.hitCredited ? 1 : 0;
+    game.play = PerPlayValues{};
+    game.play.CurrentPlayCode = c.playCode;
+    game.play.ErrorCheckKind.Steal = c.steal ? 1 : 0;
+    game.play.ErrorCheckKind.DroppedThrow = c.droppedThrow ? 1 : 0;
+    game.play.ErrorCheckKind.Pickoff = c.pickoff ? 1 : 0;
+    const int16_t errorsBefore = FieldOf(Batting("METS", "EKCHARLES"), BattingField::GameErrors);
+    ReadHomeFielderErrorRating(game, 0);
+    DecideFieldingError(game);
+    EXPECT_EQ(s.ErrorCheckFlag, c.expectedFlag);
+    const bool error = c.expectedFlag != 0;
+    EXPECT_EQ(s.PlayErrorCharged, error);
+    EXPECT_EQ(FieldOf(Batting("METS", "EKCHARLES"), BattingField::GameErrors), errorsBefore + (error ? 1 : 0));
+    // The batter reached on the error unless he hit safely or is still up.
+    const bool batterReached = error && !c.hitCredited && !c.steal && !c.pickoff;
+    EXPECT_EQ(s.UnearnedRunnerCount, batterReached ? 1 : 0);
+  }
+}
+
+TEST_F(ErrorDecision, RatingTwentyDrawsNoCardAndTheRatingLineIsShown) {
+  GameState& s = game.state;
+  s.AnnouncerSpeed = 3;
+  s.AnnouncerTextOn = false;
+  RateThirdBaseman(20);
+  UseFieldingCard(FieldingCardRow{});
+  game.play.CurrentPlayCode = "HG1";
+  const int16_t roll = s.PhraseRollValue;
+  ReadHomeFielderErrorRating(game, 0);
+  DecideFieldingError(game);
+  EXPECT_EQ(s.ErrorCheckFlag, 0);
+  EXPECT_EQ(s.PhraseRollValue, roll);
+  EXPECT_TRUE(shown.Saw("line CHARLES ERROR RATING = 20"));
+}
+
+TEST_F(ErrorDecision, ColumnsGoByPlayCodeAndBaseState) {
+  EXPECT_EQ(ErrorColumnFor("HG3/BTR", 0), kErrorGB);
+  EXPECT_EQ(ErrorColumnFor("HG3/BTR", 1), std::nullopt);
+  EXPECT_EQ(ErrorColumnFor("HG2-SPH", 5), std::nullopt);
+  EXPECT_EQ(ErrorColumnFor("BTR/NF2", 7), kErrorFB);
+  EXPECT_EQ(ErrorColumnFor("FP2/BTR", 1), kErrorPOP);
+  EXPECT_EQ(ErrorColumnFor("PU2/BTR", 1), std::nullopt);
+  EXPECT_EQ(ErrorColumnFor("PKOFF", 6), kErrorSTL);
+  EXPECT_EQ(ErrorColumnFor("LO2", 0), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tvr

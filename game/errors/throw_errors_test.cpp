@@ -1,0 +1,117 @@
+// The calls of errors on throws: their lines by base state and error
+// length, the fielder put back, and the score-sheet code in every mode.
+
+#include "game/errors/throw_errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/baserunning/baserunning_test_support.h"
+
+namespace tvr {
+namespace {
+
+using namespace testing_support;
+
+class ThrowErrors : public BaseRunningFixture {
+ protected:
+  void Prepare(const std::string& third, const std::string& second, const std::string& first, int16_t fielder,
+               int16_t errorLength, bool quick = false) {
+    VisitorsBatWith(0);
+    Runners(third, second, first);
+    GameState& s = game.state;
+    s.AnnouncerSpeed = quick ? 1 : 500;
+    s.ErrorCheckFlag = errorLength;
+    s.FielderPosition[0] = fielder;
+    s.FielderName = "SOMEONE";
+    s.VisitorScoreSheet[s.ScoreSheetInningBase + s.VisitorBattingSlot] = {"        ", "        ", "        "};
+    shown.log.clear();
+  }
+  // The lines but the charge line, which is worded by a phrase roll.
+  std::vector<std::string> CallLines() const {
+    std::vector<std::string> lines = Lines();
+    if (!lines.empty()) lines.pop_back();
+    return lines;
+  }
+};
+
+TEST_F(ThrowErrors, BuntThrowsTellTheThrowAndEveryRunnersBase) {
+  struct Case {
+    void (*call)(Game&);
+    int bases;
+    int16_t errorLength;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {NarrateBuntErrorToFirst, 0, 1, {"ROTE THROWS IT IN THE DIRT AT FIRST"}},
+      {NarrateBuntErrorToBase, 0, 2, {}},
+      {NarrateBuntErrorToFirst,
+       1,
+       2,
+       {"ROTE THROWS IT DOWN THE FIRST BASE LINE", "ENKINS GOES TO THIRD", "KESSINGER IS SAFE SECOND"}},
+      {NarrateBuntErrorToBase,
+       6,
+       1,
+       {"ROTE THROWS IT IN THE DIRT AT HOME", "THIS WILL SCORE UNDLEY AND OUNG GOES TO THIRD!",
+        "KESSINGER IS ON AT FIRST"}},
+      {NarrateBuntErrorToBase,
+       5,
+       2,
+       {"ROTE THROWS IT INTO THE LEFT FIELD BULLPEN", "OUNG SCORES", "ENKINS IS IN AT THIRD",
+        "KESSINGER IS ON AT SECOND"}},
+  };
+  static constexpr bool kOn[8][3] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0},
+                                     {1, 0, 1}, {0, 1, 1}, {1, 1, 0}, {1, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bases);
+    Prepare(kOn[c.bases][0] ? kRunnerOnThird : "", kOn[c.bases][1] ? kRunnerOnSecond : "",
+            kOn[c.bases][2] ? kRunnerOnFirst : "", 2, c.errorLength);
+    c.call(game);
+    EXPECT_EQ(CallLines(), c.lines);
+    EXPECT_EQ(FirstCode(), "E2");
+    EXPECT_EQ(game.state.FielderPosition[0], 2);
+    EXPECT_EQ(game.state.FielderName, "ROTE");
+  }
+}
+
+TEST_F(ThrowErrors, StealErrorsTellTheThrowOrTheDropAndNoteNoCode) {
+  struct Case {
+    int16_t fielder;
+    std::string third, second, first;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {2, "", "", kRunnerOnFirst, {"ROTE THROWS IT INTO CENTER FIELD!", "ENKINS GOES INTO THIRD"}},
+      // The drop moves the runner to third as well, and says so.
+      {6, "", "", kRunnerOnFirst, {"ARRELSON DROPS THE BALL!", "ENKINS GOES INTO THIRD"}},
+      {2,
+       kRunnerOnThird,
+       kRunnerOnSecond,
+       kRunnerOnFirst,
+       {"ROTE DROPS THE BALL!", "UNDLEY SCORES", "OUNG GOES TO THIRD", "ENKINS GOES TO SECOND"}},
+      {2, "", "", "", {}},
+  };
+  for (const Case& c : cases) {
+    Prepare(c.third, c.second, c.first, c.fielder, 1);
+    NarrateErrorOnStealThrow(game);
+    EXPECT_EQ(CallLines(), c.lines);
+    EXPECT_EQ(FirstCode(), "");
+  }
+}
+
+TEST_F(ThrowErrors, QuickPlayNotesTheSameCodeWithoutALine) {
+  for (bool quick : {false, true}) {
+    Prepare("", "", kRunnerOnFirst, 5, 1, quick);
+    NarrateDroppedThrowError(game);
+    EXPECT_EQ(FirstCode(), "E5");
+    EXPECT_EQ(Lines().size(), quick ? 0u : 2u);
+    Prepare("", "", kRunnerOnFirst, 1, 2, quick);
+    NarrateBuntErrorToBase(game);
+    EXPECT_EQ(FirstCode(), "E1");
+  }
+}
+
+}  // namespace
+}  // namespace tvr

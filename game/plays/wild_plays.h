@@ -1,0 +1,95 @@
+#pragma once
+// The wild plays of the rare-play chart's second roll, and the steps every
+// one of them is made of. Each outcome is told in the play-by-play box only
+// in a shown game that is not played out of town; its rolls, runner moves,
+// runs, outs, statistics and score-sheet code are the same in every mode.
+//
+// TODO: the phrase lines of the wild plays come from the phrase library's
+// WildPlays(index, fill); each routine names the indices it tells where the
+// lines go. The fixed lines in quotes are written here already.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/game_side.h"
+#include "game/engine/game.h"
+
+namespace tvr {
+
+// ---- The outcomes, by second roll.
+// Temperature and the ball players' tempers.
+void ResolveRarePlayByTemperature(Game& g);            // 11
+void ResolveRarePlayBatterEjected(Game& g);            // 12, 13
+void ResolveRarePlayRunnerHitOrRundown(Game& g);       // 14
+void ResolveRarePlayObstructionOrHiddenBall(Game& g);  // 15
+void ResolveRarePlayGemOrMissedBag(Game& g);           // 16
+// Around the pitcher and the foul lines.
+void ResolveRarePlayBatterNotRunning(Game& g);              // 21
+void ResolveRarePlayDeflectionOffPitcher(Game& g);          // 22, 23
+void ResolveRarePlayCoachInterferenceOrRundown(Game& g);    // 24
+void ResolveRarePlayFanInterferenceOrFakeToThird(Game& g);  // 25
+// A muffed ball.
+void ResolveRarePlayErrorAndRunnerPassed(Game& g);  // 26
+// The appeal at first, the unassisted double plays, the batter hit by the
+// catcher's return throw.
+void ResolveRarePlayAppealOrUnassistedPlay(Game& g);  // 31
+// Balls juggled, dropped and let fall, and the injured pitcher.
+void ResolveRarePlayJuggledCatch(Game& g);             // 32
+void ResolveRarePlayStrikeoutOrPlateDrop(Game& g);     // 33
+void ResolveRarePlayPitcherInjured(Game& g);           // 34
+void ResolveRarePlayPopDropsAmongInfielders(Game& g);  // 42
+// The batter's sore back, his interference, the gap double and the
+// rundown, the fly dropped in center, and the delay of the game.
+void ResolveRarePlayBatterInjured(Game& g);       // 62
+void ResolveRarePlayRunnerInterference(Game& g);  // 63
+void ResolveRarePlayGapDoubleRundown(Game& g);    // 64
+void ResolveRarePlayDroppedFlyCenter(Game& g);    // 65
+void ResolveRarePlayDelay(Game& g);               // 66
+// Parks under a roof: a power failure, never a rain delay.
+bool IsDomedPark(std::string_view parkName);
+
+namespace wild {
+
+inline constexpr float kOutEndurance = 0.67f;
+
+// Lines are written: a shown game, not played out of town.
+bool Telling(const Game& g);
+// A fixed line, when telling.
+void Line(Game& g, const std::string& line);
+// A player's surname and a fixed text, when telling.
+void LineOf(Game& g, const std::string& lineupName, std::string_view text);
+
+// The common opening: fresh BaseState, the fielding pitcher's endurance
+// down by `endurance`, CurrentBatterName the batter.
+void Open(Game& g, float endurance);
+void Code(Game& g, std::string_view code);
+// The batter's single or double, with the team's hit and the pitcher's.
+void CreditSingle(Game& g);
+void CreditDouble(Game& g);
+// A run of `runner`, earned unless he is among the unearned runners, with
+// the batter's run batted in when `runBattedIn`; CurrentBatterName is the
+// batter again afterwards. The base the runner stood on is for the caller.
+void Run(Game& g, const std::string& runner, bool runBattedIn);
+// CheckGameOver: true when the game is over.
+bool GameEnded(Game& g);
+// The first out of a double play: counted and credited to the pitcher; the
+// second is RecordOut's.
+void FirstOutOfDoublePlay(Game& g);
+// The plate appearance does not count: the at-bat is taken back before the
+// play's outs, and the slot of the side that was batting (`side`, taken
+// before a third out changed sides) goes one lower once the play is over, so
+// that the same batter comes up again.
+void TakeBackAtBat(Game& g);
+void SameBatterAgain(Game& g, Side side);
+// The red die: by hand in a shown game (not played out of town) when the
+// batting side rolls its own dice, else by the computer.
+void RollDecisionDieForWildPlay(Game& g);
+// The lineup name of the batter at the plate.
+std::string Batter(const Game& g);
+// The fielder's name for a line about him (FielderPosition[0] := position).
+void NameFielder(Game& g, int16_t position);
+
+}  // namespace wild
+
+}  // namespace tvr

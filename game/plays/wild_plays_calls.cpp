@@ -1,0 +1,191 @@
+// The wild plays of the heat and of the umpires' calls: the temperature's
+// play, the ejected batter, the ball that hits a runner, the obstruction or
+// the hidden ball, the gem up the middle or the missed bag.
+
+#include <array>
+#include <string>
+
+#include "common/game_side.h"
+#include "game/baserunning/runner_moves.h"
+#include "game/engine/outs.h"
+#include "game/engine/stat_recorders.h"
+#include "game/engine/waits.h"
+#include "game/plays/card_result.h"
+#include "game/plays/pitcher_die.h"
+#include "game/plays/wild_plays.h"
+
+namespace tvr {
+
+namespace {
+
+constexpr int16_t kSpOutsChart = 41;
+constexpr int16_t kClutchHeat = 80;
+constexpr int16_t kNoPitchHeat = 70;
+
+// The out of chart 41 for each decision die.
+constexpr std::array<const char*, 10> kSpOuts = {"HG3", "RG2", "RG2", "RG2", "RG3", "LF2", "NF2", "NF2", "NF2", "SF3"};
+
+// The runner on `base` scores with the batter's run batted in.
+void RunFrom(Game& g, int base) {
+  GameState& s = g.state;
+  const std::string runner = RunnerName(s, base);
+  wild::LineOf(g, runner, " SCORES");
+  ClearBase(s, base);
+  wild::Run(g, runner, true);
+}
+
+// A run that ended the game: the batter keeps the base of his hit.
+bool StopsTheGame(Game& g, int batterBase) {
+  if (!wild::GameEnded(g)) return false;
+  if (batterBase != 0) PlaceBatterAfterWinningRun(g, batterBase);
+  return true;
+}
+
+}  // namespace
+
+void ResolveRarePlayByTemperature(Game& g) {
+  GameState& s = g.state;
+  const int16_t degrees = g.Weather.Temperature;
+  if (degrees >= kClutchHeat) {
+    g.play.ClutchRollAnimated = -1;
+    ResolveClutchHitChart(g);
+    g.play.ClutchRollAnimated = 0;
+  } else if (degrees >= kNoPitchHeat) {
+    const Side side = BattingSide(s);
+    wild::TakeBackAtBat(g);
+    wild::SameBatterAgain(g, side);
+  } else {
+    wild::RollDecisionDieForWildPlay(g);
+    ShowChart(g, kSpOutsChart);
+    // TODO: HighlightSPOuts marks the die's row of chart 41.
+    if (!IsQuickPlay(g)) WaitForEnterAndCloseChart(g);
+    s.CardResult = kSpOuts[static_cast<size_t>(s.DecisionDieValue) % kSpOuts.size()];
+    DispatchPlayCode(g, 0);
+  }
+}
+
+void ResolveRarePlayBatterEjected(Game& g) {
+  wild::Open(g, wild::kOutEndurance);
+  // TODO: WildPlays 1 (empty), 2 (batter), 3 (batter).
+  AddBatterStrikeout(g);
+  AddPitcherStrikeout(g);
+  wild::Code(g, "K");
+  RecordOut(g);
+}
+
+void ResolveRarePlayRunnerHitOrRundown(Game& g) {
+  GameState& s = g.state;
+  s.CurrentBatterName = wild::Batter(g);
+  Batting(s, sides::Hits) += 1;
+  UpdateBaseState(g);
+  AddBatterSingle(g);
+  AddPitcherSingleAllowed(g);
+  const bool runnerOnFirst = s.RunnerOnFirst == 1;
+  if (runnerOnFirst) {
+    // TODO: WildPlays 10 (batter), 11 (runner on first), 12 (batter),
+    // 13 (runner on first), 14 (empty).
+    wild::Code(g, "SNG 3");
+  } else {
+    // TODO: WildPlays 4 (empty), 5, 6, 7 (batter), 8 (catcher), 9 (batter).
+    wild::Code(g, "SNG 9");
+  }
+  switch (s.BaseState) {
+    case 2:
+      RunFrom(g, kSecondBase);
+      break;
+    case 3:
+    case 4:
+      RunFrom(g, kThirdBase);
+      break;
+    case 5:
+      wild::LineOf(g, s.RunnerNameSecond, " GOES TO THIRD");
+      MoveRunner(s, kSecondBase, kThirdBase);
+      break;
+    case 6:
+      RunFrom(g, kThirdBase);
+      if (StopsTheGame(g, kFirstBase)) return;
+      RunFrom(g, kSecondBase);
+      if (StopsTheGame(g, kFirstBase)) return;
+      break;
+    case 7:
+      RunFrom(g, kThirdBase);
+      wild::LineOf(g, s.RunnerNameSecond, " GOES TO THIRD");
+      MoveRunner(s, kSecondBase, kThirdBase);
+      break;
+    default:
+      break;
+  }
+  // The runner hit by the ball is out and the batter stands on first; with
+  // first base empty the batter is the one run down.
+  if (runnerOnFirst) PutBatterOn(g, kFirstBase);
+  RecordOut(g);
+  UpdateBaseState(g);
+}
+
+void ResolveRarePlayObstructionOrHiddenBall(Game& g) {
+  GameState& s = g.state;
+  wild::Open(g, wild::kOutEndurance);
+  if (s.BaseState == 1 && s.Outs < 2) {
+    // TODO: WildPlays 15 (empty), 16 and 17 (right fielder), 18 and 19
+    // (first baseman), 20 (empty), then Player2 := the runner on first and
+    // 21, 22 (first baseman), 23 (empty).
+    wild::Code(g, "DP 9-3");
+    ClearBase(s, kFirstBase);
+    wild::FirstOutOfDoublePlay(g);
+    RecordOut(g);
+  } else {
+    // TODO: WildPlays 24 (empty), then Player2 := the batter and 25 (first
+    // baseman), 26 (empty), 27 (batter), 28 (empty).
+    wild::Code(g, "FO 3");
+    RecordOut(g);
+  }
+  UpdateBaseState(g);
+}
+
+void ResolveRarePlayGemOrMissedBag(Game& g) {
+  GameState& s = g.state;
+  wild::Open(g, wild::kOutEndurance);
+  if (s.RunnerOnFirst != 1) {
+    // TODO: WildPlays 29 (empty), 30 and 31 (second baseman), 32 and 33
+    // (shortstop), 34 and 35 (empty).
+    wild::Code(g, "GO 4-6-3");
+    if (s.RunnerOnThird == 1) RunFrom(g, kThirdBase);
+    if (s.RunnerOnSecond == 1) {
+      wild::LineOf(g, s.RunnerNameSecond, " MOVES UP TO THIRD");
+      MoveRunner(s, kSecondBase, kThirdBase);
+    }
+    RecordOut(g);
+    UpdateBaseState(g);
+    return;
+  }
+
+  // TODO: WildPlays 36 (batter), 37 (empty), 38 (batter).
+  wild::CreditDouble(g);
+  wild::Code(g, "DBL 8");
+  const std::string fromFirst = s.RunnerNameFirst;
+  const std::string fromSecond = s.RunnerOnSecond == 1 ? s.RunnerNameSecond : "";
+  const std::string fromThird = s.RunnerOnThird == 1 ? s.RunnerNameThird : "";
+  for (const std::string* runner : {&fromThird, &fromSecond, &fromFirst})
+    if (!runner->empty()) wild::LineOf(g, *runner, " SCORES");
+  wild::NameFielder(g, 4);
+  wild::Line(g, "HOLD ON..........");
+  wild::Line(g, s.FielderName + " IS APPEALING");
+  wild::Line(g, s.FielderName + " SAYS THAT " + Surname(fromFirst) + " MISSED THE BAG");
+  wild::Line(g, "THE UMP AT SECOND CALLS " + Surname(fromFirst) + " OUT");
+  // With the bases loaded the game can end on either run; the runners not
+  // yet home then stay where they are.
+  const bool loaded = !fromThird.empty() && !fromSecond.empty();
+  for (int base : {kThirdBase, kSecondBase}) {
+    if (RunnerFlag(s, base) != 1) continue;
+    const std::string runner = RunnerName(s, base);
+    ClearBase(s, base);
+    wild::Run(g, runner, true);
+    if (loaded && StopsTheGame(g, kSecondBase)) return;
+  }
+  ClearBase(s, kFirstBase);
+  PutBatterOn(g, kSecondBase);
+  RecordOut(g);
+  UpdateBaseState(g);
+}
+
+}  // namespace tvr
