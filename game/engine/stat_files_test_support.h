@@ -5,6 +5,7 @@
 // between them in the top of the 1st with both lineups set.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -53,7 +54,9 @@ class StatFilesFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::temp_directory_path() / (std::string("tvr_rules_") + info->test_suite_name() + "_" + info->name());
+    // The process id keeps two test runs on one machine out of each other's folders.
+    root = fs::temp_directory_path() /
+           (std::string("tvr_rules_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(getpid()));
     fs::remove_all(root);
     season = root / "TVR69";
     fs::create_directories(season);
