@@ -31,6 +31,7 @@
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
+#include "game/errors/infield_errors.h"
 
 namespace tvr {
 
@@ -130,11 +131,6 @@ void SlowRollerRunnerOnFirst(Game& g, int fielder) {
 void SlowRollerAtThePlate(Game& g, const char* code) { Code(g, code); }
 
 // ---- Dropped balls.
-void RecordInfieldErrorCode(Game& g) {
-  const int16_t fielder = g.state.FielderPosition[0];
-  if (fielder >= 1 && fielder <= 6) Code(g, "E" + std::to_string(fielder));
-}
-
 // A run scored on a dropped fly: never earned, and the scorer noted among
 // the runners who scored on an error.
 void ScoreOnFlyBallError(Game& g, int base, int errorRunnerSlot) {
