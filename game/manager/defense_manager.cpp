@@ -22,8 +22,4 @@ void DecideCmDefense(Game& g) { PitchWithNoChange(g); }
 // TODO: the older seasons' rule set replaces this plain "pitch".
 void DecideCmDefenseOlderSeasons(Game& g) { PitchWithNoChange(g); }
 
-// TODO: the offense tables (steal, hit and run, bunt, pinch moves) replace
-// this plain "hit away".
-void DecideCmOffense(Game& g) { g.state.DecisionLetter = "H"; }
-
 }  // namespace tvr

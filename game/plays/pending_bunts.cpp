@@ -1,6 +1,5 @@
-// Plays whose own rules come with later work: steals, bunts and the
-// intentional walk. Each stands in with the plainest play, so a game can be
-// played through.
+// The short game's plays whose own rules come with later work. Each stands in
+// with the plainest play, so a game can be played through.
 
 #include "game/engine/current_play.h"
 #include "game/plays/card_result.h"
@@ -8,13 +7,6 @@
 #include "game/plays/walks_strikeouts.h"
 
 namespace tvr {
-
-// TODO: the automatic steal check and the steal signals replace this.
-bool CheckAutoSteal(Game& g) { return false; }
-
-// TODO: the steal attempt (jump, pickoff and balk charts, outcomes) replaces
-// this: the runner does not go.
-void ResolveStealAttempt(Game& g) { g.state.StealAttemptMade = 0; }
 
 // TODO: the bunt and squeeze charts replace this: the batter swings away.
 void ResolveBunt(Game& g) {
