@@ -720,4 +720,17 @@ void ReadGameHandOff(GameState& state, HandOverExtras& extras, const fs::path& d
   });
 }
 
+void ResetDivevedState(GameState& state, HandOverExtras& extras) {
+  static constexpr struct {
+    int first, last;
+  } kCleared[] = {{1, 38}, {40, 40}, {42, 167}, {171, 172}, {174, 186}, {192, 201}, {204, 206}, {212, 214}, {225, 225}};
+  const GameState fresh;
+  for (const auto& range : kCleared)
+    for (int n = range.first; n <= range.last; ++n) {
+      const StateItem& item = GameStateItem(n);
+      if (item.reset) item.reset(state, fresh);
+      if (item.kind == ItemKind::Empty) EmptyItemValue(extras, n) = 0;
+    }
+}
+
 }  // namespace tvr

@@ -150,6 +150,14 @@ void LoadDivevedState(GameState& state, HandOverExtras& extras, const std::files
 // outside 1..22 is a DataFileError after activeDir has been written.
 void SaveDivevedState(const GameState& state, const HandOverExtras& extras, const std::filesystem::path& dataRoot);
 
+// Clears the game values before DIVEVED prepares a game: items 1 to 38, 40,
+// 42 to 167 (the five empty items' integers too), 171, 172, 174 to 186, 192
+// to 201 (the starting lineups and the substitution lists), 204 to 206, 212
+// to 214 and 225. The settings, the per-season flags, GameMode, ManualDice,
+// the semi-computer flags, the out-of-town values, item 209, LeagueSeasonCode
+// and SeasonFolder stay; no file is written.
+void ResetDivevedState(GameState& state, HandOverExtras& extras);
+
 // ---- DERIZOZ.
 
 // Reads activeDir and the season's game-state file, the five empty items as

@@ -25,21 +25,6 @@ namespace {
 constexpr const char* kMonthNames[] = {"",     "",     "",       "MARCH",     "APRIL",  "MAY",
                                        "JUNE", "JULY", "AUGUST", "SEPTEMBER", "OCTOBER"};
 
-// The game items that DIVEVED clears before it prepares a game; settings,
-// per-season flags, the play mode and the out-of-town values stay.
-void ResetGameItems(GameState& state, HandOverExtras& extras) {
-  static constexpr struct {
-    int first, last;
-  } kCleared[] = {{1, 38}, {40, 40}, {42, 167}, {171, 172}, {174, 186}, {192, 201}, {204, 206}, {212, 214}, {225, 225}};
-  const GameState fresh;
-  for (const auto& range : kCleared)
-    for (int n = range.first; n <= range.last; ++n) {
-      const StateItem& item = GameStateItem(n);
-      if (item.reset) item.reset(state, fresh);
-      if (item.kind == ItemKind::Empty) EmptyItemValue(extras, n) = 0;
-    }
-}
-
 std::string TeamBySchedule(Database& db, int code, int scheduleId) {
   // A club of the other league of a shared schedule has its row under the
   // partner code.
@@ -123,7 +108,7 @@ PreparedGame PrepareScheduledGame(const fs::path& dataRoot, int leagueSeasonCode
   GameState state;
   HandOverExtras extras;
   LoadDivevedState(state, extras, dataRoot);
-  ResetGameItems(state, extras);
+  ResetDivevedState(state, extras);
   const bool quick = gameMode >= 2;
   state.GameMode = static_cast<int16_t>(gameMode);
   state.OutOfTownFlag = false;

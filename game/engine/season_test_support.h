@@ -22,7 +22,7 @@
 #include "common/database.h"
 #include "common/file_io.h"
 #include "common/player_files.h"
-#include "common/program_launcher.h"
+#include "common/program_launcher_test_support.h"
 #include "common/random_source.h"
 #include "common/weather_record.h"
 #include "game/engine/game.h"
@@ -74,21 +74,6 @@ class RecordingScreen : public HeadlessScreen {
   bool windowsOpen = true;
   std::function<void(int16_t)> onPitcherWindow;
   std::function<void()> onSettingsWindow;
-};
-
-// A launcher that starts nothing and remembers what it was asked for.
-class RecordingLauncher : public ProgramLauncher {
- public:
-  LaunchResult Launch(std::string_view programName) override {
-    launched.emplace_back(programName);
-    LaunchResult result;
-    result.status = answer;
-    result.program = std::string("/programs/") + std::string(programName);
-    if (answer == LaunchResult::Status::Missing) result.message = std::string(programName) + " is not there.";
-    return result;
-  }
-  std::vector<std::string> launched;
-  LaunchResult::Status answer = LaunchResult::Status::Started;
 };
 
 struct TestHitter {

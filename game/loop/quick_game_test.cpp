@@ -16,7 +16,7 @@
 #include "common/game_side.h"
 #include "common/game_state_file.h"
 #include "common/player_files.h"
-#include "common/program_launcher.h"
+#include "common/program_launcher_test_support.h"
 #include "common/random_source.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
@@ -30,17 +30,6 @@ namespace tvr {
 namespace {
 
 namespace fs = std::filesystem;
-
-class RecordingLauncher : public ProgramLauncher {
- public:
-  LaunchResult Launch(std::string_view programName) override {
-    launched.emplace_back(programName);
-    LaunchResult r;
-    r.status = LaunchResult::Status::Skipped;
-    return r;
-  }
-  std::vector<std::string> launched;
-};
 
 // Notes how deep the stack is each time the loop lets events run, once per
 // decision: a loop that recursed would go deeper with every batter.
@@ -150,6 +139,7 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
   SeededRandom rng(seed), wording(seed + 1);
   DepthScreen screen;
   RecordingLauncher launcher;
+  launcher.answer = LaunchResult::Status::Skipped;
   Database db(root / "TVR.db");
   Game g(rng, wording, screen);
   g.dataRoot = root;

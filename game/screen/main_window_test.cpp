@@ -27,7 +27,7 @@
 
 #include "common/database.h"
 #include "common/game_state_file.h"
-#include "common/program_launcher.h"
+#include "common/program_launcher_test_support.h"
 #include "common/random_source.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
@@ -54,17 +54,6 @@ double ProcessCpuSeconds() {
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
-
-class RecordingLauncher : public ProgramLauncher {
- public:
-  LaunchResult Launch(std::string_view programName) override {
-    launched.emplace_back(programName);
-    LaunchResult r;
-    r.status = LaunchResult::Status::Skipped;
-    return r;
-  }
-  std::vector<std::string> launched;
-};
 
 // Answers the modal window that is open, if any: message boxes with Yes or
 // OK, the Settings/Exit window with "Auto Lineups", the Exit Game window
@@ -106,6 +95,7 @@ struct ScreenGame {
     g.dataRoot = root;
     g.database = &database;
     g.launcher = &launcher;
+    launcher.answer = LaunchResult::Status::Skipped;
   }
   SeededRandom rng, wording;
   QtGameScreen screen;

@@ -1,0 +1,19 @@
+#include "diveved/season/diveved.h"
+
+#include "common/file_io.h"
+
+namespace tvr {
+
+std::filesystem::path Diveved::SeasonFolderPath() const {
+  const auto folder = tvr::SeasonFolderPath(dataRoot, state.SeasonFolder);
+  if (state.LeagueSeasonCode < 1 || state.LeagueSeasonCode > 22 || !folder || state.SeasonFolder.empty())
+    throw DataFileError(ActiveDirPath(dataRoot),
+                        "no season is chosen, or its folder lies outside " + dataRoot.string());
+  // activeDir names the folder with a trailing separator.
+  const std::filesystem::path named = folder->has_filename() ? *folder : folder->parent_path();
+  return ResolveCaseInsensitive(named);
+}
+
+std::filesystem::path Diveved::DatabaseFile() const { return ResolveCaseInsensitive(dataRoot, "TVR.db"); }
+
+}  // namespace tvr

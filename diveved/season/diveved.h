@@ -1,0 +1,90 @@
+#pragma once
+// DIVEVED's context: the state it shares with GAME and DERIZOZ, its working
+// copies of the game in hand, and what it shows, draws and starts.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_state.h"
+#include "common/game_state_file.h"
+#include "common/program_launcher.h"
+#include "common/random_source.h"
+#include "common/schedule_files.h"
+#include "common/weather_record.h"
+#include "diveved/weather/weather_dice.h"
+
+namespace tvr {
+
+// What DIVEVED shows while it prepares a game. The Play Game window fills its
+// labels and shows the weather dice; an automatic run without a display uses
+// QuietDivevedView.
+class DivevedView {
+ public:
+  virtual ~DivevedView() = default;
+  virtual void ShowGameNumber(int gameNumber) = 0;        // " Game"
+  virtual void ShowPairing(const std::string& text) = 0;  // "VISITOR @ HOME"
+  virtual void ShowMonth(const std::string& month) = 0;
+  virtual void ShowDayNight(const std::string& dayNight) = 0;  // the five-character field
+  // A message box with its title.
+  virtual void Message(const std::string& title, const std::string& text) = 0;
+  virtual WeatherDiceView& Dice() = 0;
+  // The pause after the weather is drawn, before GAME starts.
+  virtual void SpinDelay() = 0;
+};
+
+// Shows nothing and keeps the messages, for automatic runs and tests.
+class QuietDivevedView : public DivevedView {
+ public:
+  void ShowGameNumber(int gameNumber) override { shownGameNumber = gameNumber; }
+  void ShowPairing(const std::string& text) override { pairing = text; }
+  void ShowMonth(const std::string& month) override { this->month = month; }
+  void ShowDayNight(const std::string& dayNight) override { this->dayNight = dayNight; }
+  void Message(const std::string& title, const std::string& text) override { messages.push_back(title + ": " + text); }
+  WeatherDiceView& Dice() override { return dice_; }
+  void SpinDelay() override {}
+
+  int shownGameNumber = 0;
+  std::string pairing, month, dayNight;
+  std::vector<std::string> messages;
+
+ private:
+  HeadlessWeatherDiceView dice_;
+};
+
+struct Diveved {
+  Diveved(std::filesystem::path root, DivevedView& v, ProgramLauncher& l)
+      : dataRoot(std::move(root)), view(v), launcher(l) {}
+
+  std::filesystem::path dataRoot;
+  // The 227 items of the game-state file, with LeagueSeasonCode and
+  // SeasonFolder from activeDir.
+  GameState state;
+  HandOverExtras extras;
+  // The game last read from the schedule, and its clubs in the weather
+  // record of the home club.
+  ScheduleRecord ScheduleBuffer;
+  AutoSeriesRecord AutoSeriesBuffer;
+  WeatherRecord WeatherBuffer;
+  // Set when an automatic run stops at this start: no splash window.
+  bool SequenceEnded = false;
+  DivevedView& view;
+  ProgramLauncher& launcher;
+  // The weather draws. Made at the launch, seeded for the game, unless a test
+  // put its own here.
+  std::unique_ptr<RandomSource> random;
+
+  // The current season folder; DataFileError when activeDir names none or a
+  // folder outside the data root.
+  std::filesystem::path SeasonFolderPath() const;
+  // TVR.db in the data root.
+  std::filesystem::path DatabaseFile() const;
+};
+
+// The title of DIVEVED's message boxes.
+inline constexpr const char* kDivevedTitle = "TVR Diveved";
+// The title of the main and Play Game windows' messages: the executable's name.
+inline constexpr const char* kDivevedProgramName = "DIVEVED";
+
+}  // namespace tvr

@@ -1,0 +1,101 @@
+#include "diveved/season/game_launch.h"
+
+#include "common/file_io.h"
+#include "diveved/weather/park_weather.h"
+
+namespace tvr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// TODO: the eligibility of the club's players by the season's availability
+// tables (automatic rosters) replaces this: until then every player is
+// available and the roster is left as it is.
+void ComputeTeamEligibility(Diveved&) {}
+
+void MakeClubReady(Diveved& d, const std::string& club) {
+  d.state.CurrentTeam = club;
+  if (!d.state.ManualRosterFlags[static_cast<size_t>(d.state.LeagueSeasonCode)]) ComputeTeamEligibility(d);
+}
+
+WeatherRecord ReadRecord(const fs::path& file, int code) {
+  if (!fs::exists(file)) throw DataFileError(file, "the home club's weather file is missing");
+  return ReadWeatherRecord(file, code);
+}
+
+}  // namespace
+
+std::optional<std::string> GameMonthOf(int monthNumber) {
+  static constexpr const char* kMonths[] = {"MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER", "OCTOBER"};
+  if (monthNumber < 3 || monthNumber > 10) return std::nullopt;
+  return kMonths[monthNumber - 3];
+}
+
+std::optional<int16_t> TemperatureAdjustmentOf(int temperature, const std::string& dayOrNight) {
+  if (temperature < 56) return 0;
+  if (temperature <= 77) return 2;
+  if (temperature <= 90) return 0;
+  const std::string time = TrimBlanks(dayOrNight);
+  if (time == "DAY") return -4;
+  if (time == "NIGHT") return -2;
+  return std::nullopt;
+}
+
+LaunchResult LaunchScheduledGame(Diveved& d) {
+  const int code = d.state.LeagueSeasonCode;
+  const fs::path folder = d.SeasonFolderPath();
+  const std::string homeClub = TrimBlanks(d.WeatherBuffer.HomeClub);
+  if (homeClub.empty()) throw DataFileError(folder, "no scheduled game has been read to launch");
+  const fs::path weatherFile = WeatherFilePath(folder, homeClub);
+  if (!fs::is_directory(weatherFile.parent_path()))
+    throw DataFileError(weatherFile.parent_path(), "the home club's folder is missing");
+
+  // The record that the schedule read named the clubs in.
+  d.WeatherBuffer = ReadRecord(weatherFile, code);
+  const std::string visitor = TrimBlanks(d.WeatherBuffer.VisitorClub);
+  const std::string home = TrimBlanks(d.WeatherBuffer.HomeClub);
+  if (!fs::is_directory(WeatherFilePath(folder, visitor).parent_path()))
+    throw DataFileError(folder / visitor, "the visiting club's folder is missing");
+  MakeClubReady(d, visitor);
+  d.view.ShowPairing(visitor + " @ " + home);
+  MakeClubReady(d, home);
+
+  if (auto month = GameMonthOf(d.ScheduleBuffer.MonthNumber)) d.state.GameMonth = *month;
+  d.view.ShowMonth(d.state.GameMonth);
+  if (d.ScheduleBuffer.DayNightCode == 1) d.WeatherBuffer.TimeOfDay = "DAY  ";
+  if (d.ScheduleBuffer.DayNightCode == 2) d.WeatherBuffer.TimeOfDay = "NIGHT";
+  d.view.ShowDayNight(d.WeatherBuffer.TimeOfDay);
+  WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
+
+  // The home club's park and the game's weather, drawn for this game.
+  if (!d.random)
+    d.random = std::make_unique<SeededRandom>(
+        SeedForRun("DIVEVED " + std::to_string(code) + " " + std::to_string(d.AutoSeriesBuffer.NextGameNumber)));
+  WeatherGenerator generator(*d.random, d.view.Dice());
+  generator.SeasonFolder = folder;
+  generator.LeagueSeasonCode = static_cast<int16_t>(code);
+  generator.GameMonth = d.state.GameMonth;
+  generator.OutOfTownFlag = d.state.OutOfTownFlag;
+  generator.WeatherBuffer = d.WeatherBuffer;
+  if (!generator.GenerateHomeWeatherById(d.ScheduleBuffer.HomeScheduleId))
+    throw DataFileError(weatherFile, "no ballpark is known for schedule number " +
+                                         std::to_string(d.ScheduleBuffer.HomeScheduleId) + " of " + home);
+  d.state.DiceRoll = generator.Dice.WeatherDiceValue;
+  d.state.WhiteDieValue = generator.Dice.WhiteDieValue;
+  d.state.BlackDieValue = generator.Dice.BlackDieValue;
+
+  d.WeatherBuffer = ReadRecord(weatherFile, code);
+  if (auto adjustment = TemperatureAdjustmentOf(d.WeatherBuffer.Temperature, d.WeatherBuffer.TimeOfDay))
+    d.WeatherBuffer.TemperatureEnduranceAdjustment = *adjustment;
+  // The whole twelve-character fields, trailing blanks included.
+  d.state.VisitorTeamName = d.WeatherBuffer.VisitorClub;
+  d.state.HomeTeamName = d.WeatherBuffer.HomeClub;
+  WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
+  d.view.SpinDelay();
+
+  SaveDivevedState(d.state, d.extras, d.dataRoot);
+  return d.launcher.Launch("GAME");
+}
+
+}  // namespace tvr

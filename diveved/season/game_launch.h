@@ -1,0 +1,27 @@
+#pragma once
+// The launch of a scheduled game: both clubs made ready, the game's month,
+// day or night, ballpark and weather written into the home club's weather
+// record, the hand-over saved, and GAME started.
+
+#include <optional>
+
+#include "common/program_launcher.h"
+#include "diveved/season/diveved.h"
+
+namespace tvr {
+
+// "MARCH" for 3 .. "OCTOBER" for 10; nothing for any other month number.
+std::optional<std::string> GameMonthOf(int monthNumber);
+
+// The pitchers' endurance adjustment of a temperature: below 56 degrees 0,
+// 56 to 77 2, 78 to 90 0, 91 and above -4 in a day game and -2 at night.
+// Nothing above 90 when the time of day is neither: the record keeps its value.
+std::optional<int16_t> TemperatureAdjustmentOf(int temperature, const std::string& dayOrNight);
+
+// Launches the game in ScheduleBuffer and WeatherBuffer, which the last
+// schedule read left there. Everything is written before GAME is started;
+// the result says whether GAME runs. A missing club folder or a damaged file
+// is a DataFileError before the game-state file is written.
+LaunchResult LaunchScheduledGame(Diveved& d);
+
+}  // namespace tvr

@@ -1,0 +1,286 @@
+#include "diveved/season/play_modes.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/types.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "common/database.h"
+#include "common/file_io.h"
+#include "diveved/season/game_launch.h"
+#include "diveved/season/schedule_reader.h"
+
+extern char** environ;
+
+namespace tvr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SharesSchedule(int code) { return code == 7 || code == 8 || code == 13 || code == 14; }
+
+// The automatic-series file as it was before an entry advanced it: a launch
+// that fails puts it back, so the game it could not start is not skipped.
+class AutoSeriesRollback {
+ public:
+  explicit AutoSeriesRollback(Diveved& d) : file_(ResolveCaseInsensitive(d.SeasonFolderPath(), "AutoSeries")) {
+    existed_ = fs::exists(file_);
+    if (existed_) {
+      std::ifstream in(file_, std::ios::binary);
+      bytes_.assign(std::istreambuf_iterator<char>(in), {});
+    }
+  }
+  void Restore() const {
+    std::error_code ec;
+    if (!existed_) {
+      fs::remove(file_, ec);
+      return;
+    }
+    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+    out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+  }
+
+ private:
+  fs::path file_;
+  bool existed_ = false;
+  std::string bytes_;
+};
+
+PlayOutcome Launch(Diveved& d, const AutoSeriesRollback& rollback) {
+  PlayOutcome outcome;
+  try {
+    outcome.launch = LaunchScheduledGame(d);
+  } catch (...) {
+    rollback.Restore();
+    throw;
+  }
+  outcome.kind = PlayOutcome::Kind::Launched;
+  return outcome;
+}
+
+void SetQuickPlay(Diveved& d, int16_t gameMode) {
+  d.state.GameMode = gameMode;
+  d.state.VisitorComputerManaged = true;
+  d.state.HomeComputerManaged = true;
+}
+
+void ClearManualDice(Diveved& d) {
+  d.state.VisitorManualDice = false;
+  d.state.HomeManualDice = false;
+}
+
+// Shows the game about to be played and moves the record past it.
+void AdvanceAutoSeries(Diveved& d) {
+  ReadAutoSeriesBuffer(d);
+  d.view.ShowGameNumber(d.AutoSeriesBuffer.NextGameNumber);
+  d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
+}
+
+PlayOutcome Refuse(Diveved& d, const std::string& title, const std::string& text) {
+  d.view.Message(title, text);
+  return {};
+}
+
+// The season must have a schedule that DIVEVED reads.
+bool RefuseWithoutSchedule(Diveved& d, PlayOutcome& outcome) {
+  if (HasScheduleReader(d.state.LeagueSeasonCode)) return false;
+  outcome = Refuse(d, kDivevedTitle, "There is no schedule of this season to play from.");
+  return true;
+}
+
+// Reads the next game of a run; a record never written starts at game 1.
+bool ReadNextGame(Diveved& d) {
+  ReadAutoSeriesFromGameOne(d);
+  return LoadNextScheduledGame(d);
+}
+
+PlayOutcome StopRun(Diveved& d) {
+  d.SequenceEnded = true;
+  ResetDivevedState(d.state, d.extras);
+  d.state.GameMode = 0;
+  PlayOutcome outcome;
+  outcome.kind = PlayOutcome::Kind::Stopped;
+  return outcome;
+}
+
+PlayOutcome EndOfSchedule(Diveved& d) {
+  // The run is over with the season; the waiting program goes with it.
+  if (d.state.OutOfTownFlag) EndWaitingProgram(d);
+  PlayOutcome outcome;
+  outcome.kind = PlayOutcome::Kind::Stopped;
+  return outcome;
+}
+
+std::string WaitingProgramSetting() {
+  const char* setting = std::getenv("TVR_WAITING_PROGRAM");
+  return setting ? setting : "";
+}
+
+// Starts the waiting program named by TVR_WAITING_PROGRAM (a full path);
+// without one, or when it is not there, the step is skipped.
+void StartWaitingProgram(Diveved& d) {
+  const fs::path program = WaitingProgramSetting();
+  if (program.empty() || !program.is_absolute() || !fs::is_regular_file(program)) return;
+  const std::string path = program.string();
+  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) == 0)
+    d.state.WaitingProgramId = static_cast<double>(pid);
+}
+
+}  // namespace
+
+bool IsPlayEntryEnabled(int leagueSeasonCode, PlayEntry entry) {
+  return !(entry == PlayEntry::Series && SharesSchedule(leagueSeasonCode));
+}
+
+PlayOutcome PlayScheduledGame(Diveved& d, PlayEntry entry) {
+  PlayOutcome outcome;
+  if (RefuseWithoutSchedule(d, outcome)) return outcome;
+  if (!IsPlayEntryEnabled(d.state.LeagueSeasonCode, entry) || entry == PlayEntry::Team ||
+      entry == PlayEntry::OutOfTown || entry == PlayEntry::GameNumber)
+    return outcome;
+  const AutoSeriesRollback rollback(d);
+  d.state.OutOfTownFlag = false;
+  ResetDivevedState(d.state, d.extras);
+  switch (entry) {
+    case PlayEntry::ManualGame:
+      d.state.GameMode = 1;
+      break;
+    case PlayEntry::BoardGame:
+      d.state.GameMode = 0;
+      d.state.BoardGameFlag = true;
+      break;
+    case PlayEntry::QuickGame:
+      SetQuickPlay(d, 2);
+      break;
+    default:
+      SetQuickPlay(d, 3);
+      break;
+  }
+  AdvanceAutoSeries(d);
+  if (entry == PlayEntry::Series) {
+    d.AutoSeriesBuffer.SeriesHomeTeam = AutoSeriesName(TrimBlanks(d.WeatherBuffer.HomeClub));
+    d.AutoSeriesBuffer.SeriesVisitorTeam = AutoSeriesName(TrimBlanks(d.WeatherBuffer.VisitorClub));
+    d.AutoSeriesBuffer.StopAtTeam = AutoSeriesName(" ");
+  }
+  StoreAutoSeries(d);
+  if (entry == PlayEntry::QuickGame || entry == PlayEntry::Series) ClearManualDice(d);
+  return Launch(d, rollback);
+}
+
+std::vector<std::string> FillSelectTeamList(Diveved& d) {
+  Database db(d.DatabaseFile());
+  std::vector<std::string> teams;
+  for (const DbRow& row : db.Query("SELECT Team FROM Teams WHERE LeagueID = ? ORDER BY rowid",
+                                   {int64_t{d.state.LeagueSeasonCode}}, "Teams")) {
+    std::string team = row.Text("Team");
+    std::string upper = team.size() >= 5 ? team.substr(team.size() - 5) : team;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper != "STARS") teams.push_back(team);
+  }
+  return teams;
+}
+
+PlayOutcome StartTeamAutoPlay(Diveved& d, bool outOfTown, const std::string& chosenTeam) {
+  PlayOutcome outcome;
+  if (RefuseWithoutSchedule(d, outcome)) return outcome;
+  d.state.OutOfTownFlag = outOfTown;
+  ResetDivevedState(d.state, d.extras);
+  SetQuickPlay(d, 4);
+  d.state.CurrentTeam = TrimBlanks(chosenTeam);
+  if (d.state.CurrentTeam.empty()) return Refuse(d, kDivevedProgramName, "Please Select Team");
+  const AutoSeriesRollback rollback(d);
+  if (d.state.OutOfTownFlag) StartWaitingProgram(d);
+  ReadAutoSeriesBuffer(d);
+  d.view.ShowGameNumber(d.AutoSeriesBuffer.NextGameNumber);
+  d.state.OutOfTownStartGame = d.AutoSeriesBuffer.NextGameNumber;
+  d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
+  d.AutoSeriesBuffer.StopAtTeam = AutoSeriesName(d.state.CurrentTeam);
+  StoreAutoSeries(d);
+  ClearManualDice(d);
+  return Launch(d, rollback);
+}
+
+PlayOutcome StartAutoPlayToGame(Diveved& d, int targetGameNumber) {
+  PlayOutcome outcome;
+  if (RefuseWithoutSchedule(d, outcome) || targetGameNumber < 1 || targetGameNumber > 32767) return outcome;
+  d.state.OutOfTownFlag = false;
+  ResetDivevedState(d.state, d.extras);
+  SetQuickPlay(d, 5);
+  ReadAutoSeriesBuffer(d);
+  d.view.ShowGameNumber(d.AutoSeriesBuffer.NextGameNumber);
+  if (targetGameNumber < d.AutoSeriesBuffer.NextGameNumber)
+    return Refuse(d, kDivevedTitle, "Game Number must be equal or greater than currrent scheduled game");
+  const AutoSeriesRollback rollback(d);
+  d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
+  d.AutoSeriesBuffer.TargetGameNumber = static_cast<int16_t>(targetGameNumber);
+  StoreAutoSeries(d);
+  ClearManualDice(d);
+  return Launch(d, rollback);
+}
+
+PlayOutcome ContinueAutoSeries(Diveved& d) {
+  if (!ReadNextGame(d)) return EndOfSchedule(d);
+  const AutoSeriesRecord& series = d.AutoSeriesBuffer;
+  // Nine characters are kept of a club's name, so nine are compared.
+  const bool sameSeries = SeriesKey(series.SeriesVisitorTeam) == SeriesKey(d.WeatherBuffer.VisitorClub) &&
+                          SeriesKey(series.SeriesHomeTeam) == SeriesKey(d.WeatherBuffer.HomeClub);
+  const bool goesOn = (d.state.GameMode == 3 && sameSeries) ||
+                      (d.state.GameMode == 5 && series.NextGameNumber < series.TargetGameNumber);
+  if (!goesOn) return StopRun(d);
+
+  const AutoSeriesRollback rollback(d);
+  ResetDivevedState(d.state, d.extras);
+  SetQuickPlay(d, d.state.GameMode);
+  d.view.ShowGameNumber(d.AutoSeriesBuffer.NextGameNumber);
+  d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
+  d.AutoSeriesBuffer.SeriesHomeTeam = AutoSeriesName(TrimBlanks(d.WeatherBuffer.HomeClub));
+  d.AutoSeriesBuffer.SeriesVisitorTeam = AutoSeriesName(TrimBlanks(d.WeatherBuffer.VisitorClub));
+  d.AutoSeriesBuffer.StopAtTeam = AutoSeriesName(" ");
+  StoreAutoSeries(d);
+  ClearManualDice(d);
+  return Launch(d, rollback);
+}
+
+PlayOutcome ContinueTeamAutoPlay(Diveved& d) {
+  if (!ReadNextGame(d)) return EndOfSchedule(d);
+  const std::string stopAt = SeriesKey(d.AutoSeriesBuffer.StopAtTeam);
+  const bool teamPlays =
+      stopAt == SeriesKey(d.WeatherBuffer.VisitorClub) || stopAt == SeriesKey(d.WeatherBuffer.HomeClub);
+  if (teamPlays && !d.state.OutOfTownFlag) return StopRun(d);
+
+  const AutoSeriesRollback rollback(d);
+  if (teamPlays) {
+    // The chosen club's game is played by hand, the waiting over.
+    EndWaitingProgram(d);
+    ResetDivevedState(d.state, d.extras);
+    d.state.GameMode = 1;
+  } else {
+    ResetDivevedState(d.state, d.extras);
+    SetQuickPlay(d, 4);
+  }
+  d.view.ShowGameNumber(d.AutoSeriesBuffer.NextGameNumber);
+  d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
+  StoreAutoSeries(d);
+  if (!teamPlays) ClearManualDice(d);
+  return Launch(d, rollback);
+}
+
+void EndWaitingProgram(Diveved& d) {
+  const auto pid = static_cast<pid_t>(d.state.WaitingProgramId);
+  const fs::path program = WaitingProgramSetting();
+  if (pid <= 0 || program.empty()) return;
+  // The id was stored in a file and may belong to another process by now:
+  // only the waiting program itself is ended.
+  std::error_code ec;
+  const fs::path running = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+  if (ec || !fs::equivalent(running, program, ec) || ec) return;
+  kill(pid, SIGTERM);
+}
+
+}  // namespace tvr

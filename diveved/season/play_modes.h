@@ -1,0 +1,57 @@
+#pragma once
+// How a scheduled game is played: by hand, on the board, or in quick play as
+// one game, a series, a run until a chosen club plays, a run up to a game
+// number, or that club run "out of town" behind a waiting program; and the
+// continuations that carry an automatic run from one DIVEVED start to the
+// next.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/program_launcher.h"
+#include "diveved/season/diveved.h"
+
+namespace tvr {
+
+// The Play Game window's entries.
+enum class PlayEntry { ManualGame, BoardGame, QuickGame, Series, Team, OutOfTown, GameNumber };
+
+// "Series" is not offered for 2002 and 2004, whose leagues share a schedule.
+bool IsPlayEntryEnabled(int leagueSeasonCode, PlayEntry entry);
+
+// What an entry or a continuation came to.
+struct PlayOutcome {
+  enum class Kind {
+    Launched,  // the state is saved and GAME was asked to start (see launch)
+    Stopped,   // a continuation ended the run: GameMode 0, nothing launched
+    Refused,   // a message was shown; nothing was written
+  };
+  Kind kind = Kind::Refused;
+  LaunchResult launch;  // for Launched
+};
+
+// "Manual Game", "Board Game", "Game" and "Series". "Team", "Out Of Town" and
+// "Game #" go through StartTeamAutoPlay and StartAutoPlayToGame.
+PlayOutcome PlayScheduledGame(Diveved& d, PlayEntry entry);
+
+// The clubs the Select Team window offers: the league-season's Teams rows
+// but the all-star clubs.
+std::vector<std::string> FillSelectTeamList(Diveved& d);
+
+// "Team" (outOfTown false) and "Out Of Town" (true) once the Select Team
+// window has closed; an empty `chosenTeam` gives "Please Select Team".
+PlayOutcome StartTeamAutoPlay(Diveved& d, bool outOfTown, const std::string& chosenTeam);
+
+// "Game #" confirmed with `targetGameNumber` (1..32767).
+PlayOutcome StartAutoPlayToGame(Diveved& d, int targetGameNumber);
+
+// At start-up with GameMode 3 or 5, and with GameMode 4.
+PlayOutcome ContinueAutoSeries(Diveved& d);
+PlayOutcome ContinueTeamAutoPlay(Diveved& d);
+
+// Ends the waiting program of an out-of-town run, if the process of
+// WaitingProgramId is still that program; reports nothing.
+void EndWaitingProgram(Diveved& d);
+
+}  // namespace tvr

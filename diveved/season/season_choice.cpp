@@ -1,0 +1,67 @@
+#include "diveved/season/season_choice.h"
+
+#include <cctype>
+
+#include "common/season_catalogue.h"
+
+namespace tvr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> SeasonListText(int leagueSeasonCode) {
+  const auto season = FindLeagueSeason(leagueSeasonCode);
+  if (!season) return std::nullopt;
+  return std::to_string(season->year) + " " + LeagueAbbreviation(season->league);
+}
+
+std::optional<int> SeasonCodeOfListText(const std::string& text) {
+  for (int code = 1; code <= kLeagueSeasonCount; ++code)
+    if (SeasonListText(code) == text) return code;
+  return std::nullopt;
+}
+
+bool IsSeasonInstalled(const fs::path& dataRoot, const std::string& folderEntry) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dataRoot, ec))
+    if (SameNameIgnoringCase(entry.path().filename().string(), folderEntry)) return true;
+  return false;
+}
+
+std::vector<std::string> FillSeasonCombo(const fs::path& dataRoot) {
+  static constexpr int kYearsNewestFirst[] = {2004, 2002, 1997, 1996, 1995, 1977, 1971, 1969, 1964, 1962, 1956};
+  std::vector<std::string> list{kSelectSeason};
+  for (int year : kYearsNewestFirst) {
+    const auto nl = LeagueSeasonCodeOf(year, League::National);
+    const auto al = LeagueSeasonCodeOf(year, League::American);
+    if (!nl || !al) continue;
+    const auto season = FindLeagueSeason(*nl);
+    std::string entry = SeasonFolderName(*season);
+    for (char& c : entry) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!IsSeasonInstalled(dataRoot, entry)) continue;
+    list.push_back(*SeasonListText(*nl));
+    list.push_back(*SeasonListText(*al));
+  }
+  return list;
+}
+
+bool ChooseSeason(Diveved& d, const std::string& listText) {
+  const auto code = SeasonCodeOfListText(listText);
+  if (!code) return false;
+  d.state.LeagueSeasonCode = static_cast<int16_t>(*code);
+  d.state.SeasonFolder = SeasonFolderName(*FindLeagueSeason(*code)) + "/";
+  WriteActiveDir(d.dataRoot, {d.state.LeagueSeasonCode, d.state.SeasonFolder});
+  return true;
+}
+
+}  // namespace tvr

@@ -1,0 +1,300 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/program_launcher_test_support.h"
+#include "common/schedule_files.h"
+#include "common/weather_record.h"
+#include "diveved/season/game_launch.h"
+#include "diveved/season/play_modes.h"
+#include "diveved/season/schedule_reader.h"
+#include "diveved/season/season_choice.h"
+#include "diveved/season/startup.h"
+#include "gtest/gtest.h"
+#include "seasondata/demo_season.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One demo data root for the whole suite (1995 and 2002); each test works on
+// a copy of it.
+class DivevedSeason : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    demo_ = new fs::path(fs::temp_directory_path() / ("tvr-diveved-demo-" + std::to_string(getpid())));
+    fs::remove_all(*demo_);
+    demo::DemoSeasonOptions options;
+    options.seed = 5;
+    options.years = {1995, 2002};
+    demo::MakeDemoSeason(*demo_, options);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*demo_);
+    delete demo_;
+  }
+
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("tvr-diveved-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::copy(*demo_, root_, fs::copy_options::recursive);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // A DIVEVED start on the season `code`, as after choosing it in the list.
+  Diveved& Start(int code) {
+    d_ = std::make_unique<Diveved>(root_, view_, launcher_);
+    d_->random = std::make_unique<SeededRandom>(17);
+    EXPECT_TRUE(ChooseSeason(*d_, *SeasonListText(code)));
+    return *d_;
+  }
+  // The next DIVEVED start of an automatic run, which reads everything again.
+  StartOutcome Restart() {
+    d_ = std::make_unique<Diveved>(root_, view_, launcher_);
+    d_->random = std::make_unique<SeededRandom>(launcher_.launched.size());
+    return StartDiveved(*d_);
+  }
+  AutoSeriesRecord Series(int code) {
+    return ReadAutoSeries(ResolveCaseInsensitive(d_->SeasonFolderPath(), "AutoSeries"), code);
+  }
+  void SetNextGame(int code, int next) {
+    AutoSeriesRecord r = Series(code);
+    r.NextGameNumber = static_cast<int16_t>(next);
+    WriteAutoSeries(ResolveCaseInsensitive(d_->SeasonFolderPath(), "AutoSeries"), code, r);
+  }
+  // The games of the season's schedule, by number from 1.
+  std::vector<ScheduleRecord> Schedule(int code) { return ReadSchedule(*ScheduleFile(d_->SeasonFolderPath(), code)); }
+
+  static fs::path* demo_;
+  fs::path root_;
+  QuietDivevedView view_;
+  RecordingLauncher launcher_;
+  std::unique_ptr<Diveved> d_;
+};
+fs::path* DivevedSeason::demo_ = nullptr;
+
+TEST_F(DivevedSeason, SeasonListHoldsTheInstalledYearsNewestFirstNationalLeagueFirst) {
+  EXPECT_EQ(FillSeasonCombo(root_),
+            (std::vector<std::string>{"Select Season", "2002 NL", "2002 AL", "1995 NL", "1995 AL"}));
+  struct Case {
+    const char* text;
+    int code;
+  } cases[] = {{"1969 NL", 11}, {"1969 AL", 12}, {"1995 AL", 1}, {"2004 NL", 14}, {"1956 AL", 22}};
+  for (const Case& c : cases) EXPECT_EQ(SeasonCodeOfListText(c.text), c.code) << c.text;
+
+  // "Select Season" changes nothing and writes nothing.
+  Diveved d(root_, view_, launcher_);
+  fs::remove(ActiveDirPath(root_));
+  EXPECT_FALSE(ChooseSeason(d, kSelectSeason));
+  EXPECT_FALSE(fs::exists(root_ / "activeDir"));
+  EXPECT_TRUE(ChooseSeason(d, "2002 NL"));
+  EXPECT_EQ(ReadActiveDir(root_).LeagueSeasonCode, 8);
+}
+
+TEST_F(DivevedSeason, SharedScheduleFindsTheOtherLeaguesClubsAndKeepsBothLeaguesAtOneGame) {
+  Diveved& d = Start(7);  // 2002 AL reads the schedule of both leagues
+  const auto games = Schedule(7);
+  int nlGame = 0;
+  for (size_t i = 0; i < games.size() && !nlGame; ++i)
+    if (games[i].HomeScheduleId <= 16 && games[i].VisitorScheduleId <= 16) nlGame = static_cast<int>(i + 1);
+  ASSERT_GT(nlGame, 0) << "the demo schedule of 2002 has no game between two National League clubs";
+  ASSERT_TRUE(ReadCurrentScheduleGame(d, nlGame, ScheduleRead::ForDisplay));
+  EXPECT_EQ(TrimBlanks(d.WeatherBuffer.HomeClub), GetTeamByScheduleId(d, games[nlGame - 1].HomeScheduleId, 8));
+
+  ReadAutoSeriesBuffer(d);
+  d.AutoSeriesBuffer.NextGameNumber = 40;
+  d.AutoSeriesBuffer.StopAtTeam = AutoSeriesName("DIAMONDBACKS");
+  d.AutoSeriesBuffer.TargetGameNumber = 99;
+  StoreAutoSeries(d);
+  EXPECT_EQ(Series(8).NextGameNumber, 40);
+  EXPECT_EQ(Series(8).StopAtTeam, "DIAMONDBA");
+  EXPECT_NE(Series(8).TargetGameNumber, 99);  // each league keeps its own target
+
+  EXPECT_FALSE(IsPlayEntryEnabled(7, PlayEntry::Series));
+  EXPECT_FALSE(IsPlayEntryEnabled(14, PlayEntry::Series));
+  EXPECT_TRUE(IsPlayEntryEnabled(1, PlayEntry::Series));
+}
+
+TEST_F(DivevedSeason, OnlyTheLaunchReadWritesTheHomeClubsRecordAndOnlyItsNames) {
+  Diveved& d = Start(1);
+  const ScheduleRecord game = Schedule(1)[4];
+  const std::string home = GetTeamByScheduleId(d, game.HomeScheduleId, 1);
+  const fs::path weatherFile = WeatherFilePath(d.SeasonFolderPath(), home);
+  WeatherRecord saved = ReadWeatherRecord(weatherFile, 1);
+  saved.ParkName = "A GAME IN PROGRESS PARK";
+  saved = DecodeWeatherRecord(EncodeWeatherRecord(saved));
+  WriteWeatherRecord(weatherFile, 1, saved);
+  d.WeatherBuffer.Temperature = 12;  // whatever an earlier read left
+
+  ASSERT_TRUE(ReadCurrentScheduleGame(d, 5, ScheduleRead::ForDisplay));
+  EXPECT_EQ(ReadWeatherRecord(weatherFile, 1), saved);
+
+  ASSERT_TRUE(ReadCurrentScheduleGame(d, 5, ScheduleRead::ForLaunch));
+  const WeatherRecord named = ReadWeatherRecord(weatherFile, 1);
+  EXPECT_EQ(named.ParkName, saved.ParkName);
+  EXPECT_EQ(named.Temperature, saved.Temperature);
+  EXPECT_EQ(TrimBlanks(named.HomeClub), home);
+  EXPECT_EQ(TrimBlanks(named.VisitorClub), GetTeamByScheduleId(d, game.VisitorScheduleId, 1));
+
+  // One past the last game: no game, nothing changed but the schedule buffer.
+  const WeatherRecord before = d.WeatherBuffer;
+  EXPECT_FALSE(ReadCurrentScheduleGame(d, static_cast<int>(Schedule(1).size()) + 1));
+  EXPECT_EQ(d.ScheduleBuffer, ScheduleRecord{});
+  EXPECT_EQ(d.WeatherBuffer, before);
+}
+
+TEST_F(DivevedSeason, TemperatureAdjustmentBands) {
+  struct Case {
+    int temperature;
+    const char* time;
+    std::optional<int16_t> expected;
+  } cases[] = {{55, "DAY", 0}, {56, "DAY", 2},    {77, "NIGHT", 2},  {78, "DAY", 0},
+               {90, "DAY", 0}, {91, "DAY  ", -4}, {91, "NIGHT", -2}, {95, "", std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(TemperatureAdjustmentOf(c.temperature, c.time), c.expected) << c.temperature << " " << c.time;
+}
+
+TEST_F(DivevedSeason, QuickGameLaunchWritesTheWholeHandOver) {
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  const ScheduleRecord game = Schedule(1)[0];
+  const PlayOutcome outcome = PlayScheduledGame(d, PlayEntry::QuickGame);
+  ASSERT_EQ(outcome.kind, PlayOutcome::Kind::Launched);
+  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
+  EXPECT_EQ(Series(1).NextGameNumber, 2);
+
+  GameState state;
+  HandOverExtras extras;
+  LoadDivevedState(state, extras, root_);
+  EXPECT_EQ(state.GameMode, 2);
+  EXPECT_TRUE(state.VisitorComputerManaged && state.HomeComputerManaged);
+  EXPECT_EQ(state.HomeTeamName.size(), 12u);  // the record's whole field
+  const std::string home = GetTeamByScheduleId(d, game.HomeScheduleId, 1);
+  EXPECT_EQ(TrimBlanks(state.HomeTeamName), home);
+  EXPECT_EQ(state.CurrentTeam, home);
+  EXPECT_EQ(state.GameMonth, *GameMonthOf(game.MonthNumber));
+
+  const WeatherRecord weather = ReadWeatherRecord(WeatherFilePath(d.SeasonFolderPath(), home), 1);
+  EXPECT_EQ(TrimBlanks(weather.TimeOfDay), game.DayNightCode == 1 ? "DAY" : "NIGHT");
+  EXPECT_EQ(weather.TemperatureEnduranceAdjustment, *TemperatureAdjustmentOf(weather.Temperature, weather.TimeOfDay));
+  EXPECT_NE(TrimBlanks(weather.ParkName), "");
+}
+
+TEST_F(DivevedSeason, LaunchThatFailsLeavesTheGameToPlayNext) {
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  fs::remove_all(WeatherFilePath(d.SeasonFolderPath(), TrimBlanks(d.WeatherBuffer.HomeClub)).parent_path());
+  EXPECT_THROW(PlayScheduledGame(d, PlayEntry::QuickGame), DataFileError);
+  EXPECT_EQ(Series(1).NextGameNumber, 1);
+  EXPECT_TRUE(launcher_.launched.empty());
+}
+
+// Plays an automatic run through as the cycle would (GAME and DERIZOZ leave
+// the state as DIVEVED saved it): returns the games launched.
+TEST_F(DivevedSeason, GameNumberRunPlaysUpToTheTargetAndStops) {
+  Diveved& d = Start(1);
+  SetNextGame(1, 3);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  EXPECT_EQ(StartAutoPlayToGame(d, 2).kind, PlayOutcome::Kind::Refused);
+  EXPECT_EQ(view_.messages.back(), "TVR Diveved: Game Number must be equal or greater than currrent scheduled game");
+  EXPECT_EQ(Series(1).NextGameNumber, 3);
+
+  ASSERT_EQ(StartAutoPlayToGame(d, 6).kind, PlayOutcome::Kind::Launched);
+  for (int i = 0; i < 10; ++i)
+    if (!Restart().launched) break;
+  EXPECT_EQ(launcher_.launched.size(), 3u);  // games 3, 4 and 5
+  EXPECT_EQ(Series(1).NextGameNumber, 6);
+  EXPECT_EQ(d_->state.GameMode, 0);
+  EXPECT_TRUE(d_->SequenceEnded);
+  EXPECT_FALSE(Restart().launched);  // the saved GameMode 0 starts nothing
+}
+
+TEST_F(DivevedSeason, SeriesStopsAtTheFirstOtherPairing) {
+  Diveved& d = Start(1);
+  const auto games = Schedule(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  ASSERT_EQ(PlayScheduledGame(d, PlayEntry::Series).kind, PlayOutcome::Kind::Launched);
+  for (int i = 0; i < 20; ++i)
+    if (!Restart().launched) break;
+  size_t sameSeries = 1;
+  while (games[sameSeries].HomeScheduleId == games[0].HomeScheduleId &&
+         games[sameSeries].VisitorScheduleId == games[0].VisitorScheduleId)
+    ++sameSeries;
+  EXPECT_EQ(launcher_.launched.size(), sameSeries);
+  EXPECT_EQ(Series(1).NextGameNumber, static_cast<int>(sameSeries) + 1);
+  EXPECT_EQ(d_->state.GameMode, 0);
+}
+
+TEST_F(DivevedSeason, TeamRunPlaysItsFirstGameAndStopsBeforeTheTeamsNextGame) {
+  Diveved& d = Start(1);
+  const auto games = Schedule(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  const std::string team = TrimBlanks(d.WeatherBuffer.HomeClub);  // plays in the first game
+  EXPECT_EQ(StartTeamAutoPlay(d, false, "").kind, PlayOutcome::Kind::Refused);
+  EXPECT_EQ(view_.messages.back(), "DIVEVED: Please Select Team");
+
+  ASSERT_EQ(StartTeamAutoPlay(d, false, team).kind, PlayOutcome::Kind::Launched);
+  for (int i = 0; i < 40; ++i)
+    if (!Restart().launched) break;
+  size_t next = 1;
+  const int id = games[0].HomeScheduleId;
+  while (games[next].HomeScheduleId != id && games[next].VisitorScheduleId != id) ++next;
+  EXPECT_EQ(launcher_.launched.size(), next);
+  EXPECT_EQ(Series(1).NextGameNumber, static_cast<int>(next) + 1);
+  EXPECT_EQ(d_->state.GameMode, 0);
+}
+
+TEST_F(DivevedSeason, RunEndsWithTheSchedule) {
+  Diveved& d = Start(1);
+  const int last = static_cast<int>(Schedule(1).size());
+  SetNextGame(1, last);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  ASSERT_EQ(StartAutoPlayToGame(d, 32000).kind, PlayOutcome::Kind::Launched);
+  const StartOutcome next = Restart();
+  EXPECT_FALSE(next.launched);
+  EXPECT_TRUE(next.showSplash);  // the season is over, not a run stopped
+  EXPECT_EQ(d_->state.GameMode, 0);
+  EXPECT_EQ(launcher_.launched.size(), 1u);
+}
+
+TEST_F(DivevedSeason, SavedGameInProgressContinuesNoRun) {
+  Diveved& d = Start(1);
+  d.state.GameMode = 3;
+  d.state.ResumeMarker = 100;
+  SaveDivevedState(d.state, d.extras, root_);
+  const StartOutcome start = Restart();
+  EXPECT_FALSE(start.launched);
+  EXPECT_EQ(d_->state.ResumeMarker, 100);
+  EXPECT_EQ(ShowSeasonAndSave(*d_), "1995 AL");
+  ASSERT_TRUE(ContinueSavedGame(*d_).has_value());
+  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
+}
+
+TEST_F(DivevedSeason, NineteenNinetySevenIsRefusedWithAMessage) {
+  Diveved d(root_, view_, launcher_);
+  d.state.LeagueSeasonCode = 17;
+  d.state.SeasonFolder = "TVR95/";  // any folder: nothing is read
+  EXPECT_EQ(PlayScheduledGame(d, PlayEntry::QuickGame).kind, PlayOutcome::Kind::Refused);
+  EXPECT_FALSE(view_.messages.empty());
+  EXPECT_TRUE(launcher_.launched.empty());
+}
+
+TEST_F(DivevedSeason, ClearSeasonScheduleResetsOnlyTheNextGame) {
+  Diveved& d = Start(8);
+  ReadAutoSeriesBuffer(d);
+  d.AutoSeriesBuffer.NextGameNumber = 50;
+  d.AutoSeriesBuffer.TargetGameNumber = 60;
+  StoreAutoSeries(d);
+  ClearSeasonSchedule(d);
+  EXPECT_EQ(Series(8).NextGameNumber, 1);
+  EXPECT_EQ(Series(8).TargetGameNumber, 60);
+  EXPECT_EQ(Series(7).NextGameNumber, 50);
+}
+
+}  // namespace
+}  // namespace tvr

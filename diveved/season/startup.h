@@ -1,0 +1,41 @@
+#pragma once
+// DIVEVED's start: an automatic run goes on at once, without a window;
+// otherwise the main window comes up. Also the main window's commands that
+// need no window of their own.
+
+#include "common/program_launcher.h"
+#include "diveved/season/diveved.h"
+#include "diveved/season/play_modes.h"
+
+namespace tvr {
+
+struct StartOutcome {
+  // True when a continuation launched the next game of a run: DIVEVED ends.
+  bool launched = false;
+  LaunchResult launch;
+  // Otherwise the main window is shown, after the splash window unless a run
+  // has just stopped.
+  bool showSplash = true;
+};
+
+// Loads activeDir and the game-state file and, unless a game is saved in
+// progress, clears the game values and continues an automatic run.
+StartOutcome StartDiveved(Diveved& d);
+
+// The end of the start when the main window comes up: the current season is
+// named in activeDir again when its folder is there, and the state is saved.
+// Returns the season list text to select ("Select Season" when none).
+std::string ShowSeasonAndSave(Diveved& d);
+
+// "Continue Saved Game": reads the state again and starts GAME when a game
+// is saved in progress. Nothing (no launch) otherwise.
+std::optional<LaunchResult> ContinueSavedGame(Diveved& d);
+
+// "Clear Season Schedule": the season's next game becomes game 1; nothing
+// else of the record changes, and the other league's record keeps its number.
+void ClearSeasonSchedule(Diveved& d);
+
+// "TVR Stat Program" and "Stats": GameMode 0, the state saved, DERIZOZ started.
+LaunchResult StartStatistics(Diveved& d);
+
+}  // namespace tvr
