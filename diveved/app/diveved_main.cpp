@@ -1,0 +1,118 @@
+// DIVEVED: the season and the next game. Started with no arguments (by a
+// person, or by DERIZOZ after a posted game) it goes on with an automatic run
+// at once, with no window, or shows its main window. Started as
+//   DIVEVED --season CODE --play-to GAME
+// it starts a "Game #" run of the league-season CODE from its next scheduled
+// game up to game GAME (not included) with no window, as the play command does.
+// With TVR_END_WHEN_STOPPED=1 a DIVEVED that would show its main window after
+// a run has ended ends instead.
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "common/data_root.h"
+#include "common/file_io.h"
+#include "common/season_catalogue.h"
+#include "diveved/season/play_modes.h"
+#include "diveved/season/schedule_reader.h"
+#include "diveved/season/season_choice.h"
+#include "diveved/season/startup.h"
+
+namespace {
+
+using namespace tvr;
+
+// Messages go to the terminal when there is no window to show them in.
+class TerminalView : public QuietDivevedView {
+ public:
+  void Message(const std::string& title, const std::string& text) override {
+    std::cerr << title << ": " << text << "\n";
+  }
+};
+
+struct Options {
+  std::optional<int> season;
+  std::optional<int> playTo;
+};
+
+std::optional<int> Number(const char* text) {
+  try {
+    size_t used = 0;
+    const int n = std::stoi(text, &used);
+    if (used == std::string(text).size()) return n;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--season" || arg == "--play-to") && i + 1 < argc) {
+      const auto n = Number(argv[++i]);
+      if (!n) return false;
+      (arg == "--season" ? options.season : options.playTo) = *n;
+    } else {
+      return false;
+    }
+  }
+  return options.season.has_value() == options.playTo.has_value();
+}
+
+int Launched(const LaunchResult& launch) {
+  if (launch.Started() || launch.status == LaunchResult::Status::Skipped) return 0;
+  std::cerr << "DIVEVED: " << launch.message << "\n";
+  return 1;
+}
+
+// A "Game #" run from the season's next game, as the schedule window and the
+// Play Game window start it.
+int StartRun(Diveved& d, int season, int playTo) {
+  LoadDivevedState(d.state, d.extras, d.dataRoot);
+  if (!FindLeagueSeason(season) || !ChooseSeason(d, *SeasonListText(season))) {
+    std::cerr << "DIVEVED: there is no league-season " << season << " (1 to 22)\n";
+    return 2;
+  }
+  if (!HasScheduleReader(season)) {
+    std::cerr << "DIVEVED: there is no schedule of this season to play from\n";
+    return 2;
+  }
+  if (!ReadNextGameForPlay(d)) {
+    std::cerr << "DIVEVED: Season Completed\n";
+    return 3;
+  }
+  const PlayOutcome outcome = StartAutoPlayToGame(d, playTo);
+  if (outcome.kind != PlayOutcome::Kind::Launched) return 2;
+  return Launched(outcome.launch);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::cerr << "usage: DIVEVED [--season CODE --play-to GAME]\n";
+    return 2;
+  }
+  const std::filesystem::path root = DataRoot();
+  TerminalView view;
+  SiblingProgramLauncher launcher(ProgramFolder(), root);
+  Diveved d(root, view, launcher);
+  try {
+    if (options.season) return StartRun(d, *options.season, *options.playTo);
+    const StartOutcome start = StartDiveved(d);
+    if (start.launched) return Launched(start.launch);
+    ShowSeasonAndSave(d);
+    const char* end = std::getenv("TVR_END_WHEN_STOPPED");
+    if (end && std::string(end) == "1") return 0;
+    // TODO: the splash window, the backdrop and the main window with the
+    // season list, the schedule window and the Play Game window.
+    std::cerr << "DIVEVED: the main window is not there yet; the season and its schedule are kept.\n";
+    return 0;
+  } catch (const DataFileError& e) {
+    std::cerr << "DIVEVED: " << e.what() << "\n";
+    return 1;
+  }
+}
