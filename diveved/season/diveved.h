@@ -3,6 +3,7 @@
 // copies of the game in hand, and what it shows, draws and starts.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ struct Diveved {
   // The weather draws. Made at the launch, seeded for the game, unless a test
   // put its own here.
   std::unique_ptr<RandomSource> random;
+  // Club names by (league-season, schedule number), looked up once a run.
+  std::map<std::pair<int, int>, std::string> clubsByScheduleId;
 
   // The current season folder; DataFileError when activeDir names none or a
   // folder outside the data root.

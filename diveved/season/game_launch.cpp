@@ -51,8 +51,11 @@ LaunchResult LaunchScheduledGame(Diveved& d) {
   if (!fs::is_directory(weatherFile.parent_path()))
     throw DataFileError(weatherFile.parent_path(), "the home club's folder is missing");
 
-  // The record that the schedule read named the clubs in.
+  // The home club's record takes the clubs of the game read last.
+  const WeatherRecord game = d.WeatherBuffer;
   d.WeatherBuffer = ReadRecord(weatherFile, code);
+  d.WeatherBuffer.HomeClub = game.HomeClub;
+  d.WeatherBuffer.VisitorClub = game.VisitorClub;
   const std::string visitor = TrimBlanks(d.WeatherBuffer.VisitorClub);
   const std::string home = TrimBlanks(d.WeatherBuffer.HomeClub);
   if (!fs::is_directory(WeatherFilePath(folder, visitor).parent_path()))

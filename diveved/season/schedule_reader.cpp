@@ -35,13 +35,15 @@ AutoSeriesRecord ReadRecordOrZeros(const fs::path& file, int code) {
 }  // namespace
 
 std::string GetTeamByScheduleId(Diveved& d, int scheduleId, int leagueSeasonCode) {
+  const auto known = d.clubsByScheduleId.find({leagueSeasonCode, scheduleId});
+  if (known != d.clubsByScheduleId.end()) return known->second;
   Database db(d.DatabaseFile());
   // The other league is tried once: a shared schedule numbers both leagues'
   // clubs in one series.
   for (int code : {leagueSeasonCode, OtherLeague(leagueSeasonCode)}) {
     auto row = db.QueryFirst("SELECT Team FROM Teams WHERE LeagueID = ? AND ScheduleID = ? ORDER BY rowid",
                              {int64_t{code}, int64_t{scheduleId}}, "Teams");
-    if (row) return TrimBlanks(row->Text("Team"));
+    if (row) return d.clubsByScheduleId[{leagueSeasonCode, scheduleId}] = TrimBlanks(row->Text("Team"));
   }
   throw DataFileError(db.File(), "no club of league-season " + std::to_string(leagueSeasonCode) +
                                      " or its other league has the schedule number " + std::to_string(scheduleId));
@@ -51,7 +53,7 @@ bool HasScheduleReader(int leagueSeasonCode) {
   return FindLeagueSeason(leagueSeasonCode).has_value() && leagueSeasonCode != 17 && leagueSeasonCode != 18;
 }
 
-bool ReadCurrentScheduleGame(Diveved& d, int gameNumber, ScheduleRead read) {
+bool ReadCurrentScheduleGame(Diveved& d, int gameNumber) {
   const int code = d.state.LeagueSeasonCode;
   if (!HasScheduleReader(code))
     throw DataFileError(ActiveDirPath(d.dataRoot),
@@ -67,18 +69,6 @@ bool ReadCurrentScheduleGame(Diveved& d, int gameNumber, ScheduleRead read) {
   const std::string home = GetTeamByScheduleId(d, d.ScheduleBuffer.HomeScheduleId, code);
   d.WeatherBuffer.VisitorClub = Fit(visitor, 12);
   d.WeatherBuffer.HomeClub = Fit(home, 12);
-  if (read == ScheduleRead::ForLaunch) {
-    // Only the two names: the rest of the record is the home club's own
-    // until the launch draws the game's park and weather.
-    const fs::path weatherFile = WeatherFilePath(folder, home);
-    WeatherRecord record = d.WeatherBuffer;
-    if (fs::exists(weatherFile) &&
-        record_file::RecordCount(weatherFile, kWeatherRecordLength) >= static_cast<size_t>(code))
-      record = ReadWeatherRecord(weatherFile, code);
-    record.VisitorClub = d.WeatherBuffer.VisitorClub;
-    record.HomeClub = d.WeatherBuffer.HomeClub;
-    WriteWeatherRecord(weatherFile, code, record);
-  }
   return true;
 }
 

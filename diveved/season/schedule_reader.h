@@ -20,31 +20,22 @@ std::string GetTeamByScheduleId(Diveved& d, int scheduleId, int leagueSeasonCode
 // 1997, codes 17 and 18).
 bool HasScheduleReader(int leagueSeasonCode);
 
-// What a read does with the home club's weather record.
-enum class ScheduleRead {
-  // The game to be launched: the two club names are written into the home
-  // club's record, which the launch reads back.
-  ForLaunch,
-  // A game shown in a window: no file is written, so a game saved in
-  // progress at that club keeps its park and weather.
-  ForDisplay,
-};
-
 // Reads game `gameNumber` of the current league-season into ScheduleBuffer;
 // when it holds a game, its clubs' names go into WeatherBuffer (12
 // characters each). False for a number without a game (ScheduleBuffer is
 // then all zero, WeatherBuffer untouched). A missing or damaged schedule
-// file, or a season without a reader, is a DataFileError.
-bool ReadCurrentScheduleGame(Diveved& d, int gameNumber, ScheduleRead read = ScheduleRead::ForLaunch);
+// file, or a season without a reader, is a DataFileError. No file is
+// written: the launch names the clubs in the home club's weather record, so
+// a game saved in progress at a club keeps its record while games are only
+// shown.
+bool ReadCurrentScheduleGame(Diveved& d, int gameNumber);
 
-// The next game of an automatic run (AutoSeriesBuffer.NextGameNumber, read
-// for the launch). False when the season is over: the state is reset and
-// GameMode set to 0.
+// The next game of an automatic run (AutoSeriesBuffer.NextGameNumber). False when the season is over: the state is
+// reset and GameMode set to 0.
 bool LoadNextScheduledGame(Diveved& d);
 
 // The game to be played next, as the schedule window leaves it: a record
-// never written starts at game 1 (and is stored so); the game is read for the
-// launch. False when the season is completed.
+// never written starts at game 1 (and is stored so). False when the season is completed.
 bool ReadNextGameForPlay(Diveved& d);
 
 // Reads the current league-season's automatic-series record into

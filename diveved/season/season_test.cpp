@@ -5,16 +5,15 @@
 #include <vector>
 
 #include "common/file_io.h"
-#include "common/program_launcher_test_support.h"
 #include "common/schedule_files.h"
 #include "common/weather_record.h"
+#include "diveved/season/diveved_test_support.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
 #include "gtest/gtest.h"
-#include "seasondata/demo_season.h"
 
 namespace tvr {
 namespace {
@@ -23,60 +22,6 @@ namespace fs = std::filesystem;
 
 // One demo data root for the whole suite (1995 and 2002); each test works on
 // a copy of it.
-class DivevedSeason : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    demo_ = new fs::path(fs::temp_directory_path() / ("tvr-diveved-demo-" + std::to_string(getpid())));
-    fs::remove_all(*demo_);
-    demo::DemoSeasonOptions options;
-    options.seed = 5;
-    options.years = {1995, 2002};
-    demo::MakeDemoSeason(*demo_, options);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*demo_);
-    delete demo_;
-  }
-
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("tvr-diveved-" + std::to_string(getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::copy(*demo_, root_, fs::copy_options::recursive);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  // A DIVEVED start on the season `code`, as after choosing it in the list.
-  Diveved& Start(int code) {
-    d_ = std::make_unique<Diveved>(root_, view_, launcher_);
-    d_->random = std::make_unique<SeededRandom>(17);
-    EXPECT_TRUE(ChooseSeason(*d_, *SeasonListText(code)));
-    return *d_;
-  }
-  // The next DIVEVED start of an automatic run, which reads everything again.
-  StartOutcome Restart() {
-    d_ = std::make_unique<Diveved>(root_, view_, launcher_);
-    d_->random = std::make_unique<SeededRandom>(launcher_.launched.size());
-    return StartDiveved(*d_);
-  }
-  AutoSeriesRecord Series(int code) {
-    return ReadAutoSeries(ResolveCaseInsensitive(d_->SeasonFolderPath(), "AutoSeries"), code);
-  }
-  void SetNextGame(int code, int next) {
-    AutoSeriesRecord r = Series(code);
-    r.NextGameNumber = static_cast<int16_t>(next);
-    WriteAutoSeries(ResolveCaseInsensitive(d_->SeasonFolderPath(), "AutoSeries"), code, r);
-  }
-  // The games of the season's schedule, by number from 1.
-  std::vector<ScheduleRecord> Schedule(int code) { return ReadSchedule(*ScheduleFile(d_->SeasonFolderPath(), code)); }
-
-  static fs::path* demo_;
-  fs::path root_;
-  QuietDivevedView view_;
-  RecordingLauncher launcher_;
-  std::unique_ptr<Diveved> d_;
-};
-fs::path* DivevedSeason::demo_ = nullptr;
 
 TEST_F(DivevedSeason, SeasonListHoldsTheInstalledYearsNewestFirstNationalLeagueFirst) {
   EXPECT_EQ(FillSeasonCombo(root_),
@@ -103,7 +48,7 @@ TEST_F(DivevedSeason, SharedScheduleFindsTheOtherLeaguesClubsAndKeepsBothLeagues
   for (size_t i = 0; i < games.size() && !nlGame; ++i)
     if (games[i].HomeScheduleId <= 16 && games[i].VisitorScheduleId <= 16) nlGame = static_cast<int>(i + 1);
   ASSERT_GT(nlGame, 0) << "the demo schedule of 2002 has no game between two National League clubs";
-  ASSERT_TRUE(ReadCurrentScheduleGame(d, nlGame, ScheduleRead::ForDisplay));
+  ASSERT_TRUE(ReadCurrentScheduleGame(d, nlGame));
   EXPECT_EQ(TrimBlanks(d.WeatherBuffer.HomeClub), GetTeamByScheduleId(d, games[nlGame - 1].HomeScheduleId, 8));
 
   ReadAutoSeriesBuffer(d);
@@ -120,26 +65,16 @@ TEST_F(DivevedSeason, SharedScheduleFindsTheOtherLeaguesClubsAndKeepsBothLeagues
   EXPECT_TRUE(IsPlayEntryEnabled(1, PlayEntry::Series));
 }
 
-TEST_F(DivevedSeason, OnlyTheLaunchReadWritesTheHomeClubsRecordAndOnlyItsNames) {
+TEST_F(DivevedSeason, ScheduleReadsWriteNothing) {
   Diveved& d = Start(1);
   const ScheduleRecord game = Schedule(1)[4];
   const std::string home = GetTeamByScheduleId(d, game.HomeScheduleId, 1);
   const fs::path weatherFile = WeatherFilePath(d.SeasonFolderPath(), home);
-  WeatherRecord saved = ReadWeatherRecord(weatherFile, 1);
-  saved.ParkName = "A GAME IN PROGRESS PARK";
-  saved = DecodeWeatherRecord(EncodeWeatherRecord(saved));
-  WriteWeatherRecord(weatherFile, 1, saved);
-  d.WeatherBuffer.Temperature = 12;  // whatever an earlier read left
-
-  ASSERT_TRUE(ReadCurrentScheduleGame(d, 5, ScheduleRead::ForDisplay));
+  const WeatherRecord saved = ReadWeatherRecord(weatherFile, 1);
+  ASSERT_TRUE(ReadCurrentScheduleGame(d, 5));
   EXPECT_EQ(ReadWeatherRecord(weatherFile, 1), saved);
-
-  ASSERT_TRUE(ReadCurrentScheduleGame(d, 5, ScheduleRead::ForLaunch));
-  const WeatherRecord named = ReadWeatherRecord(weatherFile, 1);
-  EXPECT_EQ(named.ParkName, saved.ParkName);
-  EXPECT_EQ(named.Temperature, saved.Temperature);
-  EXPECT_EQ(TrimBlanks(named.HomeClub), home);
-  EXPECT_EQ(TrimBlanks(named.VisitorClub), GetTeamByScheduleId(d, game.VisitorScheduleId, 1));
+  EXPECT_EQ(TrimBlanks(d.WeatherBuffer.HomeClub), home);
+  EXPECT_EQ(TrimBlanks(d.WeatherBuffer.VisitorClub), GetTeamByScheduleId(d, game.VisitorScheduleId, 1));
 
   // One past the last game: no game, nothing changed but the schedule buffer.
   const WeatherRecord before = d.WeatherBuffer;

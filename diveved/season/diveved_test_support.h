@@ -1,0 +1,78 @@
+#pragma once
+// A demo data root for DIVEVED's tests (1995 and 2002), made once per test
+// program; each test works on its own copy.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/program_launcher_test_support.h"
+#include "common/schedule_files.h"
+#include "diveved/season/diveved.h"
+#include "diveved/season/season_choice.h"
+#include "diveved/season/startup.h"
+#include "gtest/gtest.h"
+#include "seasondata/demo_season.h"
+
+namespace tvr {
+
+class DivevedSeason : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    demo_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                      ("tvr-diveved-demo-" + std::to_string(getpid())));
+    std::filesystem::remove_all(*demo_);
+    demo::DemoSeasonOptions options;
+    options.seed = 5;
+    options.years = {1995, 2002};
+    demo::MakeDemoSeason(*demo_, options);
+  }
+  static void TearDownTestSuite() {
+    std::filesystem::remove_all(*demo_);
+    delete demo_;
+  }
+
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() / ("tvr-diveved-" + std::to_string(getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::copy(*demo_, root_, std::filesystem::copy_options::recursive);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  // A DIVEVED start on the season `code`, as after choosing it in the list.
+  Diveved& Start(int code) {
+    d_ = std::make_unique<Diveved>(root_, view_, launcher_);
+    d_->random = std::make_unique<SeededRandom>(17);
+    EXPECT_TRUE(ChooseSeason(*d_, *SeasonListText(code)));
+    return *d_;
+  }
+  // The next DIVEVED start of an automatic run, which reads everything again.
+  StartOutcome Restart() {
+    d_ = std::make_unique<Diveved>(root_, view_, launcher_);
+    d_->random = std::make_unique<SeededRandom>(launcher_.launched.size());
+    return StartDiveved(*d_);
+  }
+  AutoSeriesRecord Series(int code) {
+    return ReadAutoSeries(ResolveCaseInsensitive(d_->SeasonFolderPath(), "AutoSeries"), code);
+  }
+  void SetNextGame(int code, int next) {
+    AutoSeriesRecord r = Series(code);
+    r.NextGameNumber = static_cast<int16_t>(next);
+    WriteAutoSeries(ResolveCaseInsensitive(d_->SeasonFolderPath(), "AutoSeries"), code, r);
+  }
+  // The games of the season's schedule, by number from 1.
+  std::vector<ScheduleRecord> Schedule(int code) { return ReadSchedule(*ScheduleFile(d_->SeasonFolderPath(), code)); }
+
+  static inline std::filesystem::path* demo_ = nullptr;
+  std::filesystem::path root_;
+  QuietDivevedView view_;
+  RecordingLauncher launcher_;
+  std::unique_ptr<Diveved> d_;
+};
+
+}  // namespace tvr

@@ -1,0 +1,205 @@
+#include "diveved/season/schedule_views.h"
+
+#include <string>
+#include <vector>
+
+#include "common/card_files.h"
+#include "common/player_files.h"
+#include "diveved/season/diveved_test_support.h"
+#include "diveved/season/schedule_reader.h"
+#include "diveved/season/starter_projection.h"
+#include "gtest/gtest.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StarterProjection, EraAndInningsAllowance) {
+  struct EraCase {
+    int earnedRuns;
+    float innings;
+    const char* text;
+  } eras[] = {{0, 0, "0.00"}, {3, 6, "4.50"}, {9, 3, "27.00"}, {1, 6.67f, "1.35"}};
+  for (const EraCase& c : eras) {
+    PitchingRecord p;
+    p.SeasonEarnedRuns = static_cast<int16_t>(c.earnedRuns);
+    p.SeasonInningsPitched = c.innings;
+    EXPECT_EQ(FormatEra(ComputePitcherEra(p)), c.text) << c.earnedRuns << " in " << c.innings;
+  }
+
+  // 200 card innings, 81 of 162 games: a pace of 100 innings and 3 more.
+  PitchingRecord p;
+  p.SeasonInningsPitched = 103;
+  EXPECT_TRUE(IsWithinInningsAllowance(3, 200, p, 81, 0));
+  p.SeasonInningsPitched = 103.5f;
+  EXPECT_FALSE(IsWithinInningsAllowance(3, 200, p, 81, 0));
+  // Early in the season a rested pitcher is within whatever he pitched.
+  p.SeasonInningsPitched = 50;
+  p.GamesRested = 2;
+  EXPECT_TRUE(IsWithinInningsAllowance(3, 200, p, 3, 1));
+  EXPECT_FALSE(IsWithinInningsAllowance(3, 200, p, 4, 1));
+}
+
+TEST(ScheduleViews, CaptionsAndAbbreviations) {
+  EXPECT_EQ(ScheduleCaption(1), "95 AL");
+  EXPECT_EQ(ScheduleCaption(8), "02 NL_AL");
+  EXPECT_EQ(ScheduleCaption(13), "04 NL_AL");
+  EXPECT_EQ(ScheduleCaption(11), "69 NL");
+  struct Case {
+    const char* club;
+    int code;
+    const char* abbreviation;
+  } cases[] = {{"ATHLETICS", 19, "KC"}, {"ATHLETICS", 5, "Oak"}, {"BRAVES", 21, "Mil"}, {"BRAVES", 1, "Atl"},
+               {"ANGELS", 9, "LA"},     {"ANGELS", 7, "Cal"},    {"METS", 2, "NY"},     {"NOBODY", 1, ""}};
+  for (const Case& c : cases) EXPECT_EQ(GetTeamAbbreviation(c.club, c.code), c.abbreviation) << c.club << c.code;
+}
+
+// A club's staff written for the test: rank, rest and code per pitcher.
+struct Starter {
+  const char* code;
+  int rank;
+  int rest;
+};
+
+class ProjectionSeason : public DivevedSeason {
+ protected:
+  // Replaces the pitchers of `club` with these starters (innings within
+  // their cards') and sets the club's games played.
+  void WriteStaff(Diveved& d, const std::string& club, const std::vector<Starter>& staff, int gamesPlayed) {
+    const fs::path folder = d.SeasonFolderPath();
+    const fs::path rosterFile = PlayerFileName(folder, club, TeamFile::Roster);
+    Roster roster = ReadRoster(rosterFile);
+    roster.Pitchers.clear();
+    for (const Starter& s : staff) {
+      RosterRecord r;
+      r.PitcherCode = s.code;
+      r.PST = 1;
+      r.SRANKING = static_cast<int16_t>(s.rank);
+      r.ActiveRosterFlag = 1;
+      roster.Pitchers.push_back(r);
+      PitchingRecord p;
+      p.GamesRested = static_cast<int16_t>(s.rest);
+      p.SeasonWins = 3;
+      p.SeasonLosses = 1;
+      WritePitchingRecord(PlayerFileName(folder, club, s.code, PlayerFile::Pitching), p, true);
+    }
+    WriteRoster(rosterFile, roster);
+    TeamRecord team;
+    team.Wins = static_cast<int16_t>(gamesPlayed);
+    WriteTeamRecord(PlayerFileName(folder, club, TeamFile::Team), team, true);
+  }
+};
+
+TEST_F(ProjectionSeason, PassesChooseByRestThenRankAndNeverTwice) {
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadCurrentScheduleGame(d, 1));
+  const std::string home = TrimBlanks(d.WeatherBuffer.HomeClub);
+  const std::string visitor = TrimBlanks(d.WeatherBuffer.VisitorClub);
+  // The home club: rank 1 tired, rank 2 twice (the first on the roster wins).
+  WriteStaff(d, home, {{"JoTired", 1, 0}, {"AlSecond", 2, 4}, {"BoAlso", 2, 4}, {"CyRested", 3, 5}}, 20);
+  // The visitors have no rested pitcher at all: rank decides (pass 4).
+  WriteStaff(d, visitor, {{"DiOne", 1, 0}, {"EdTwo", 2, 0}}, 20);
+
+  ProjectionRun run;
+  const std::string text = BuildProjectedMatchupText(d, run, 1, home, visitor, 0);
+  EXPECT_EQ(text, "\r\nGame 1\r\n" + visitor + ": One (3 - 1 ERA: 0.00)\r\n" + home + ": Second (3 - 1 ERA: 0.00)\r\n");
+  EXPECT_EQ(run.StarterCodesText, "DiOne AlSecond ");
+
+  // The next games of the same run: a new starter each time, until none is left.
+  EXPECT_NE(BuildProjectedMatchupText(d, run, 2, home, visitor, 1).find("Also"), std::string::npos);
+  BuildProjectedMatchupText(d, run, 3, home, visitor, 2);
+  const std::string fourth = BuildProjectedMatchupText(d, run, 4, home, visitor, 3);
+  EXPECT_EQ(fourth.find(visitor + ":"), std::string::npos) << fourth;  // both visitors are taken
+  EXPECT_NE(fourth.find("Tired"), std::string::npos);
+
+  // One game into a modern season pass 1 asks a day of rest: JoTired, rested
+  // one game, is the rank-1 choice.
+  WriteStaff(d, home, {{"JoTired", 1, 1}, {"AlSecond", 2, 4}}, 1);
+  ProjectionRun early;
+  EXPECT_NE(BuildProjectedMatchupText(d, early, 1, home, visitor, 0).find(home + ": Tired"), std::string::npos);
+}
+
+TEST_F(DivevedSeason, ScheduleWindowShowsTheNextGamesAndTheHomeStand) {
+  Diveved& d = Start(2);
+  const auto games = Schedule(2);
+  ScheduleWindowModel model;
+  LoadScheduleWindow(d, model);
+  EXPECT_EQ(Series(2).NextGameNumber, 1);  // a record never written starts at game 1
+  EXPECT_EQ(model.caption, "95 NL");
+  EXPECT_TRUE(model.canPlay);
+  EXPECT_EQ(model.nextGame.rfind("Game 1 ", 0), 0u) << model.nextGame;
+  EXPECT_EQ(model.nextFive[0].rfind("Game 2 ", 0), 0u);
+  // The match-ups: game 1 and the games right after it at the same home club.
+  size_t homeStand = 1;
+  while (homeStand < 7 && games[homeStand].HomeScheduleId == games[0].HomeScheduleId) ++homeStand;
+  size_t listed = 0;
+  for (size_t at = model.matchUps.find("\r\nGame "); at != std::string::npos;
+       at = model.matchUps.find("\r\nGame ", at + 1))
+    ++listed;
+  EXPECT_EQ(listed, homeStand);
+  // The buffers hold the next game again, for the Play Game window.
+  EXPECT_EQ(d.ScheduleBuffer, games[0]);
+  EXPECT_EQ(d.extras.SpareTextPairs[0][0].text, "0");
+  EXPECT_EQ(d.extras.SpareTextPairs[4][0].text, "4");
+
+  // The third-last game: two lines, then blanks.
+  const int count = static_cast<int>(games.size());
+  ASSERT_TRUE(SetNextGameNumber(d, std::to_string(count - 2), model));
+  LoadScheduleWindow(d, model);
+  EXPECT_FALSE(model.nextFive[1].empty());
+  EXPECT_TRUE(model.nextFive[2].empty() && model.nextFive[4].empty());
+
+  // Past the end: completed, nothing to play, the other lines as they were.
+  const auto before = model.nextFive;
+  ASSERT_TRUE(SetNextGameNumber(d, std::to_string(count + 1), model));
+  EXPECT_EQ(model.nextGame, "Season Completed");
+  EXPECT_FALSE(model.canPlay);
+  LoadScheduleWindow(d, model);
+  EXPECT_EQ(model.nextGame, "Season Completed");
+  EXPECT_EQ(model.nextFive[3], before[3]);
+}
+
+TEST_F(DivevedSeason, SetGameNumberKeepsBothLeaguesOfASharedSchedule) {
+  Diveved& d = Start(8);
+  const int before = Series(8).NextGameNumber;
+  ScheduleWindowModel model;
+  EXPECT_FALSE(SetNextGameNumber(d, "", model));
+  EXPECT_FALSE(SetNextGameNumber(d, "000", model));
+  EXPECT_FALSE(SetNextGameNumber(d, "40000", model));
+  EXPECT_FALSE(model.canPlay);
+  EXPECT_EQ(Series(8).NextGameNumber, before);
+
+  ASSERT_TRUE(SetNextGameNumber(d, "500", model));
+  EXPECT_EQ(Series(8).NextGameNumber, 500);
+  EXPECT_EQ(Series(7).NextGameNumber, 500);
+  EXPECT_TRUE(model.canPlay);
+  EXPECT_EQ(model.nextGame.rfind("Game#  500 ", 0), 0u) << model.nextGame;
+  EXPECT_EQ(model.nextFive[0].rfind("Game#  501 ", 0), 0u);
+}
+
+TEST_F(DivevedSeason, SeasonGridMarksHomeAwayAndCompletedGames) {
+  Diveved& d = Start(1);
+  SetNextGame(1, 50);
+  const auto games = Schedule(1);
+  ASSERT_TRUE(ReadCurrentScheduleGame(d, 1));
+  const std::string club = TrimBlanks(d.WeatherBuffer.HomeClub);
+  const int id = games[0].HomeScheduleId;
+  const std::vector<SeasonGridCell> cells = ShowTeamSeasonSchedule(d, club);
+  std::vector<SeasonGridCell::Colour> expected;
+  for (size_t g = 0; g < games.size() && games[g].HasGame(); ++g) {
+    if (games[g].HomeScheduleId != id && games[g].VisitorScheduleId != id) continue;
+    expected.push_back(g + 1 < 50                      ? SeasonGridCell::Colour::Completed
+                       : games[g].HomeScheduleId == id ? SeasonGridCell::Colour::Home
+                                                       : SeasonGridCell::Colour::Away);
+  }
+  ASSERT_EQ(cells.size(), expected.size());
+  EXPECT_EQ(cells.size(), 144u);  // a 1995 club's season
+  for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i].colour, expected[i]) << i;
+  EXPECT_EQ(cells[0].text.rfind("1\r\n", 0), 0u);
+  const std::vector<std::string> clubs = FillScheduleTeamList(d);
+  EXPECT_EQ(clubs.size(), 14u);
+}
+
+}  // namespace
+}  // namespace tvr
