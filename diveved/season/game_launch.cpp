@@ -1,7 +1,6 @@
 #include "diveved/season/game_launch.h"
 
 #include "common/file_io.h"
-#include "diveved/weather/park_weather.h"
 
 namespace tvr {
 
@@ -42,6 +41,29 @@ std::optional<int16_t> TemperatureAdjustmentOf(int temperature, const std::strin
   return std::nullopt;
 }
 
+bool DrawParkWeather(Diveved& d, const fs::path& weatherFile,
+                     const std::function<std::optional<Club>(WeatherGenerator&)>& generate) {
+  const int code = d.state.LeagueSeasonCode;
+  if (!d.random)
+    d.random = std::make_unique<SeededRandom>(
+        SeedForRun("DIVEVED " + std::to_string(code) + " " + std::to_string(d.AutoSeriesBuffer.NextGameNumber)));
+  WeatherGenerator generator(*d.random, d.view.Dice());
+  generator.SeasonFolder = d.SeasonFolderPath();
+  generator.LeagueSeasonCode = static_cast<int16_t>(code);
+  generator.GameMonth = d.state.GameMonth;
+  generator.OutOfTownFlag = d.state.OutOfTownFlag;
+  generator.WeatherBuffer = d.WeatherBuffer;
+  if (!generate(generator)) return false;
+  d.state.DiceRoll = generator.Dice.WeatherDiceValue;
+  d.state.WhiteDieValue = generator.Dice.WhiteDieValue;
+  d.state.BlackDieValue = generator.Dice.BlackDieValue;
+
+  d.WeatherBuffer = ReadRecord(weatherFile, code);
+  if (auto adjustment = TemperatureAdjustmentOf(d.WeatherBuffer.Temperature, d.WeatherBuffer.TimeOfDay))
+    d.WeatherBuffer.TemperatureEnduranceAdjustment = *adjustment;
+  return true;
+}
+
 LaunchResult LaunchScheduledGame(Diveved& d) {
   const int code = d.state.LeagueSeasonCode;
   const fs::path folder = d.SeasonFolderPath();
@@ -71,26 +93,10 @@ LaunchResult LaunchScheduledGame(Diveved& d) {
   d.view.ShowDayNight(d.WeatherBuffer.TimeOfDay);
   WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
 
-  // The home club's park and the game's weather, drawn for this game.
-  if (!d.random)
-    d.random = std::make_unique<SeededRandom>(
-        SeedForRun("DIVEVED " + std::to_string(code) + " " + std::to_string(d.AutoSeriesBuffer.NextGameNumber)));
-  WeatherGenerator generator(*d.random, d.view.Dice());
-  generator.SeasonFolder = folder;
-  generator.LeagueSeasonCode = static_cast<int16_t>(code);
-  generator.GameMonth = d.state.GameMonth;
-  generator.OutOfTownFlag = d.state.OutOfTownFlag;
-  generator.WeatherBuffer = d.WeatherBuffer;
-  if (!generator.GenerateHomeWeatherById(d.ScheduleBuffer.HomeScheduleId))
+  if (!DrawParkWeather(d, weatherFile,
+                       [&](WeatherGenerator& w) { return w.GenerateHomeWeatherById(d.ScheduleBuffer.HomeScheduleId); }))
     throw DataFileError(weatherFile, "no ballpark is known for schedule number " +
                                          std::to_string(d.ScheduleBuffer.HomeScheduleId) + " of " + home);
-  d.state.DiceRoll = generator.Dice.WeatherDiceValue;
-  d.state.WhiteDieValue = generator.Dice.WhiteDieValue;
-  d.state.BlackDieValue = generator.Dice.BlackDieValue;
-
-  d.WeatherBuffer = ReadRecord(weatherFile, code);
-  if (auto adjustment = TemperatureAdjustmentOf(d.WeatherBuffer.Temperature, d.WeatherBuffer.TimeOfDay))
-    d.WeatherBuffer.TemperatureEnduranceAdjustment = *adjustment;
   // The whole twelve-character fields, trailing blanks included.
   d.state.VisitorTeamName = d.WeatherBuffer.VisitorClub;
   d.state.HomeTeamName = d.WeatherBuffer.HomeClub;

@@ -3,10 +3,13 @@
 // day or night, ballpark and weather written into the home club's weather
 // record, the hand-over saved, and GAME started.
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "common/program_launcher.h"
 #include "diveved/season/diveved.h"
+#include "diveved/weather/park_weather.h"
 
 namespace tvr {
 
@@ -17,6 +20,13 @@ std::optional<std::string> GameMonthOf(int monthNumber);
 // 56 to 77 2, 78 to 90 0, 91 and above -4 in a day game and -2 at night.
 // Nothing above 90 when the time of day is neither: the record keeps its value.
 std::optional<int16_t> TemperatureAdjustmentOf(int temperature, const std::string& dayOrNight);
+
+// Runs the home club's park-and-weather generator that `generate` picks (the
+// dice shown on the view), then reads the record back into WeatherBuffer with
+// the pitchers' temperature adjustment set; the caller writes it. False when
+// no generator knows the home club. The weather dice go to the game state.
+bool DrawParkWeather(Diveved& d, const std::filesystem::path& weatherFile,
+                     const std::function<std::optional<Club>(WeatherGenerator&)>& generate);
 
 // Launches the game in ScheduleBuffer and WeatherBuffer, which the last
 // schedule read left there. Everything is written before GAME is started;

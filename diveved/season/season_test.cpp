@@ -9,6 +9,7 @@
 #include "common/weather_record.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/game_launch.h"
+#include "diveved/season/other_games.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/season_choice.h"
@@ -229,6 +230,35 @@ TEST_F(DivevedSeason, ClearSeasonScheduleResetsOnlyTheNextGame) {
   EXPECT_EQ(Series(8).NextGameNumber, 1);
   EXPECT_EQ(Series(8).TargetGameNumber, 60);
   EXPECT_EQ(Series(7).NextGameNumber, 50);
+}
+
+TEST_F(DivevedSeason, InterleagueGameOfTwoPickedClubs) {
+  Diveved& d = Start(1);
+  const std::vector<std::string> own = FillPickTeamsLists(d, false);
+  const std::vector<std::string> both = FillPickTeamsLists(d, true);
+  ASSERT_GT(both.size(), own.size());
+  EXPECT_TRUE(std::equal(own.begin(), own.end(), both.begin()));  // the own league first
+
+  BeginOtherGame(d, true);
+  EXPECT_FALSE(PickTeams(d, "YANKEES", "YANKEES"));
+  ASSERT_TRUE(PickTeams(d, "YANKEES", "DODGERS"));
+  EXPECT_FALSE(PlayOtherGame(d, "", "DAY").has_value());  // no month: nothing launched
+  ASSERT_TRUE(PlayOtherGame(d, "JULY", "NIGHT").has_value());
+  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
+
+  GameState state;
+  HandOverExtras extras;
+  LoadDivevedState(state, extras, root_);
+  EXPECT_EQ(state.GameMode, 0);
+  EXPECT_EQ(state.ResumeMarker, 4);
+  EXPECT_TRUE(state.InterleagueFlag);
+  EXPECT_FALSE(state.NonScheduledGameFlag);
+  EXPECT_EQ(state.HomeTeamName, "YANKEES");  // as picked, not padded
+  EXPECT_EQ(state.GameMonth, "JULY");
+  const WeatherRecord weather = ReadWeatherRecord(WeatherFilePath(d.SeasonFolderPath(), "YANKEES"), 1);
+  EXPECT_EQ(TrimBlanks(weather.VisitorClub), "DODGERS");
+  EXPECT_EQ(weather.TimeOfDay, "NIGHT");
+  EXPECT_EQ(weather.TemperatureEnduranceAdjustment, *TemperatureAdjustmentOf(weather.Temperature, "NIGHT"));
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include "diveved/season/other_games.h"
+
+#include <algorithm>
+
+#include "common/database.h"
+#include "common/file_io.h"
+#include "diveved/season/game_launch.h"
+
+namespace tvr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int16_t kPreparingOtherGame = 4;
+
+// The other league whose clubs an interleague game offers; the seasons
+// without one offer their own league again.
+int InterleaguePartner(int code) {
+  if (code >= 17) return code;
+  return code % 2 != 0 ? code + 1 : code - 1;
+}
+
+// TODO: the eligibility of the club's players by the season's availability
+// tables (automatic rosters) replaces this: until then every player is
+// available and the roster is left as it is.
+void ComputeTeamEligibility(Diveved&) {}
+
+fs::path HomeWeatherFile(Diveved& d) { return WeatherFilePath(d.SeasonFolderPath(), TrimBlanks(d.state.HomeTeamName)); }
+
+}  // namespace
+
+void BeginOtherGame(Diveved& d, bool interleague) {
+  ResetDivevedState(d.state, d.extras);
+  d.state.OutOfTownFlag = false;
+  d.state.ResumeMarker = kPreparingOtherGame;
+  d.state.NonScheduledGameFlag = !interleague;
+  d.state.InterleagueFlag = interleague;
+}
+
+std::vector<std::string> FillPickTeamsLists(Diveved& d, bool interleague) {
+  Database db(d.DatabaseFile());
+  std::vector<std::string> clubs;
+  std::vector<int> codes{d.state.LeagueSeasonCode};
+  if (interleague) codes.push_back(InterleaguePartner(d.state.LeagueSeasonCode));
+  for (int code : codes)
+    for (const DbRow& row :
+         db.Query("SELECT Team FROM Teams WHERE LeagueID = ? ORDER BY rowid", {int64_t{code}}, "Teams"))
+      clubs.push_back(row.Text("Team"));
+  return clubs;
+}
+
+bool PickTeams(Diveved& d, const std::string& home, const std::string& visitor) {
+  if (TrimBlanks(home).empty() || TrimBlanks(visitor).empty()) return false;
+  if (TrimBlanks(home) == TrimBlanks(visitor)) {
+    d.view.Message(kDivevedTitle, "Please pick two different teams.");
+    return false;
+  }
+  d.state.HomeTeamName = home;
+  d.state.VisitorTeamName = visitor;
+  const fs::path weatherFile = HomeWeatherFile(d);
+  const int code = d.state.LeagueSeasonCode;
+  if (!fs::exists(weatherFile)) throw DataFileError(weatherFile, "the home club's weather file is missing");
+  d.WeatherBuffer = ReadWeatherRecord(weatherFile, code);
+  d.WeatherBuffer.VisitorClub = TrimBlanks(visitor);
+  d.WeatherBuffer.HomeClub = TrimBlanks(home);
+  d.WeatherBuffer = DecodeWeatherRecord(EncodeWeatherRecord(d.WeatherBuffer));
+  WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
+  for (const std::string& club : {TrimBlanks(visitor), TrimBlanks(home)}) {
+    d.state.CurrentTeam = club;
+    if (!d.state.ManualRosterFlags[static_cast<size_t>(code)]) ComputeTeamEligibility(d);
+  }
+  return true;
+}
+
+const std::vector<std::string>& GameConditionMonths() {
+  static const std::vector<std::string> kMonths{"MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER"};
+  return kMonths;
+}
+
+std::optional<LaunchResult> PlayOtherGame(Diveved& d, const std::string& month, const std::string& dayNight) {
+  const auto& months = GameConditionMonths();
+  // A game without a month or a time of day would get no weather at all.
+  if (std::find(months.begin(), months.end(), month) == months.end() || (dayNight != "DAY" && dayNight != "NIGHT")) {
+    d.view.Message(kDivevedTitle, "Please choose the month and day or night of the game.");
+    return std::nullopt;
+  }
+  d.state.GameMode = 0;
+  d.state.GameMonth = month;
+  d.state.DayNight = dayNight;
+  const fs::path weatherFile = HomeWeatherFile(d);
+  const int code = d.state.LeagueSeasonCode;
+  d.WeatherBuffer.TimeOfDay = dayNight == "DAY" ? "DAY  " : "NIGHT";
+  WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
+  // The home club's generator by its name, in either league of the season.
+  if (!DrawParkWeather(d, weatherFile, [&](WeatherGenerator& w) {
+        return w.GenerateHomeWeatherByName(TrimBlanks(d.state.HomeTeamName));
+      }))
+    d.WeatherBuffer = ReadWeatherRecord(weatherFile, code);
+  WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
+  SaveDivevedState(d.state, d.extras, d.dataRoot);
+  return d.launcher.Launch("GAME");
+}
+
+}  // namespace tvr
