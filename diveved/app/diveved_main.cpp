@@ -7,6 +7,8 @@
 // With TVR_END_WHEN_STOPPED=1 a DIVEVED that would show its main window after
 // a run has ended ends instead.
 
+#include <QApplication>
+#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
+#include "diveved/ui/diveved_windows.h"
 
 namespace {
 
@@ -90,6 +93,30 @@ int StartRun(Diveved& d, int season, int playTo) {
 
 }  // namespace
 
+// The splash (unless a run has just stopped), the backdrop and the main
+// window, until a command starts GAME or the window is closed.
+int ShowMainWindow(Diveved& d, QtDivevedView& view, bool showSplash, int argc, char** argv) {
+  QApplication app(argc, argv);
+  DivevedUi ui(d, view);
+  if (showSplash) {
+    SplashWindow splash;
+    QTimer::singleShot(5000, &splash, &QDialog::close);
+    splash.exec();
+  }
+  BackdropWindow backdrop(d.state.OutOfTownFlag);
+  if (!d.state.OutOfTownFlag) backdrop.showMaximized();
+  DivevedMainWindow window(ui, &backdrop);
+  ui.endProgram = [&] {
+    window.close();
+    backdrop.close();
+    QApplication::exit(0);
+  };
+  if (!d.state.OutOfTownFlag) window.show();
+  view.window = &window;
+  window.ShowSeasonAndSave();
+  return app.exec();
+}
+
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
@@ -104,13 +131,18 @@ int main(int argc, char** argv) {
     if (options.season) return StartRun(d, *options.season, *options.playTo);
     const StartOutcome start = StartDiveved(d);
     if (start.launched) return Launched(start.launch);
-    ShowSeasonAndSave(d);
     const char* end = std::getenv("TVR_END_WHEN_STOPPED");
-    if (end && std::string(end) == "1") return 0;
-    // TODO: the splash window, the backdrop and the main window with the
-    // season list, the schedule window and the Play Game window.
-    std::cerr << "DIVEVED: the main window is not there yet; the season and its schedule are kept.\n";
-    return 0;
+    if (end && std::string(end) == "1") {
+      ShowSeasonAndSave(d);
+      return 0;
+    }
+    QtDivevedView windowView;
+    d.random.reset();
+    Diveved shown(root, windowView, launcher);
+    shown.state = d.state;
+    shown.extras = d.extras;
+    shown.SequenceEnded = d.SequenceEnded;
+    return ShowMainWindow(shown, windowView, start.showSplash, argc, argv);
   } catch (const DataFileError& e) {
     std::cerr << "DIVEVED: " << e.what() << "\n";
     return 1;

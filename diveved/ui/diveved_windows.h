@@ -1,0 +1,231 @@
+#pragma once
+// DIVEVED's windows: the splash, the backdrop, the main window with the
+// season list, the schedule window with Set Game# and the season grid, the
+// Play Game window with Select Team and Auto Play, and Pick Teams with Game
+// Conditions for the games off the schedule.
+
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/program_launcher.h"
+#include "diveved/season/diveved.h"
+#include "diveved/season/play_modes.h"
+#include "diveved/season/schedule_views.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+class QTextEdit;
+class QAction;
+class QButtonGroup;
+class QProgressBar;
+class QPushButton;
+
+namespace tvr {
+
+class PlayGameWindow;
+
+// What DIVEVED shows while it launches a game, on the Play Game window or the
+// Game Conditions window that is open.
+class QtDivevedView : public DivevedView, public WeatherDiceView {
+ public:
+  void ShowGameNumber(int gameNumber) override;
+  void ShowPairing(const std::string& text) override;
+  void ShowMonth(const std::string& month) override;
+  void ShowDayNight(const std::string& dayNight) override;
+  void Message(const std::string& title, const std::string& text) override;
+  WeatherDiceView& Dice() override { return *this; }
+  void SpinDelay() override;
+  void ShowFaces(int white, int black) override;
+  void Clear() override;
+  void PlaySound() override {}
+  void Pause() override;
+
+  // The labels and dice of the window the game is launched from.
+  QLabel* gameNumber = nullptr;
+  QLabel* pairing = nullptr;
+  QLabel* month = nullptr;
+  QLabel* dayNight = nullptr;
+  QLabel* whiteDie = nullptr;
+  QLabel* blackDie = nullptr;
+  QWidget* window = nullptr;  // parent of the message boxes
+  // Milliseconds of the pauses; 0 in tests.
+  int pauseMs = 300;
+};
+
+// DIVEVED's running windows and what a command that starts a program does.
+struct DivevedUi {
+  DivevedUi(Diveved& d, QtDivevedView& v) : dv(d), view(v) {}
+  Diveved& dv;
+  QtDivevedView& view;
+  // Every road to GAME ends DIVEVED: the windows close and the program quits.
+  bool ended = false;
+  std::function<void()> endProgram;
+  // After a launch: a program that could not be started is named; DIVEVED
+  // ends either way, the state being saved.
+  void AfterLaunch(const LaunchResult& launch, QWidget* parent);
+  // Runs a command; a damaged or missing file is named in a message box.
+  bool Guarded(QWidget* parent, const std::function<void()>& command);
+};
+
+class SplashWindow : public QDialog {
+ public:
+  explicit SplashWindow(QWidget* parent = nullptr);
+  QLabel* lblProductName;
+  QLabel* lblVersion;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+// The full-screen backdrop behind the main window.
+class BackdropWindow : public QWidget {
+ public:
+  explicit BackdropWindow(bool outOfTown);
+};
+
+class DivevedMainWindow : public QMainWindow {
+ public:
+  DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop);
+  // Selects the current season's entry (writing activeDir) and saves the state.
+  void ShowSeasonAndSave();
+  QComboBox* ComboSeason;
+  QAction* PNSGITEM;
+  QAction* mnuInterleague;
+  QAction* mnuAllStarGame;
+  QAction* CSGITEM;
+  QAction* PSGame;
+  QAction* CSSchedule;
+  QAction* TVRSITEM;
+  QAction* mnuHelp;
+  QAction* mnuAbout;
+  // The toolbar buttons at positions 2, 4, 6, 8 and 10.
+  QAction* toolExit;
+  QAction* toolPlay;
+  QAction* toolContinue;
+  QAction* toolStats;
+  QAction* toolRecap;
+
+  void PlayScheduledGame();
+  void ContinueSaved();
+  void OpenStatistics();
+  void PlayOtherGame(bool interleague);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool SeasonChosen() const;
+  DivevedUi& ui_;
+  BackdropWindow* backdrop_;
+};
+
+class ScheduleWindow : public QDialog {
+ public:
+  ScheduleWindow(DivevedUi& ui, QWidget* parent);
+  void Rebuild();
+  std::array<QLabel*, 6> future_game;
+  QTextEdit* txtStarters;
+  QPushButton* btnPrint;
+  QAction* PPSGITEM;
+  QAction* SUSSITEM;
+  QAction* mnuSeasonSchedule;
+  ScheduleWindowModel model;
+  // "Play - Pre Set Season Game" was chosen: the Play Game window follows.
+  bool playChosen = false;
+
+ private:
+  void Show();
+  DivevedUi& ui_;
+};
+
+class SetGameWindow : public QDialog {
+ public:
+  SetGameWindow(DivevedUi& ui, ScheduleWindow& schedule);
+  QLineEdit* GNUMBER;
+  QPushButton* DSCH;
+
+ private:
+  DivevedUi& ui_;
+  ScheduleWindow& schedule_;
+};
+
+class SeasonGridWindow : public QDialog {
+ public:
+  SeasonGridWindow(DivevedUi& ui, QWidget* parent);
+  QComboBox* dp_teams;
+  QProgressBar* pb_seasonschedule;
+  QTableWidget* MSFlexGrid1;
+  void ShowTeam(const QString& club);
+
+ private:
+  DivevedUi& ui_;
+};
+
+class PlayGameWindow : public QDialog {
+ public:
+  PlayGameWindow(DivevedUi& ui, QWidget* parent);
+  QLabel* lblGame;
+  QLabel* SCHGAME;
+  QLabel* DNG;
+  QLabel* MONTHG;
+  QLabel* DICE1;
+  QLabel* DICE2;
+  QAction* mnuManualGame;
+  QAction* mnuBoardGame;
+  QAction* mnuCurrentGame;
+  QAction* mnuSeries;
+  QAction* mnuTeam;
+  QAction* mnuGameNumber;
+  QAction* mnuOutOfTown;
+  void Play(PlayEntry entry);
+
+ private:
+  DivevedUi& ui_;
+};
+
+// Select Team: the chosen club, or empty when closed without a choice.
+std::string ShowSelectTeamWindow(DivevedUi& ui, QWidget* parent);
+
+class AutoPlayWindow : public QDialog {
+ public:
+  AutoPlayWindow(DivevedUi& ui, QWidget* parent);
+  QLineEdit* GNUMBER;
+  QPushButton* DSCH;
+
+ private:
+  DivevedUi& ui_;
+};
+
+class PickTeamsWindow : public QDialog {
+ public:
+  PickTeamsWindow(DivevedUi& ui, bool interleague, QWidget* parent);
+  QListWidget* Hometeam;
+  QListWidget* visitorteam;
+  QPushButton* PTEAM;
+
+ private:
+  DivevedUi& ui_;
+};
+
+class GameConditionsWindow : public QDialog {
+ public:
+  GameConditionsWindow(DivevedUi& ui, QWidget* parent);
+  QButtonGroup* MON;
+  QButtonGroup* DAYNIGHT;
+  QLabel* DICE1;
+  QLabel* DICE2;
+  QPushButton* TVRPLAY;
+
+ private:
+  DivevedUi& ui_;
+};
+
+}  // namespace tvr

@@ -1,0 +1,168 @@
+#include "diveved/ui/diveved_windows.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <cstdlib>
+
+#include "common/ui/dialog_test_support.h"
+#include "common/ui/text.h"
+#include "diveved/season/diveved_test_support.h"
+#include "diveved/season/other_games.h"
+#include "diveved/season/schedule_reader.h"
+#include "gtest/gtest.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Saves a picture of the window when TVR_SCREENSHOT_DIR names a folder.
+void Screenshot(QWidget& window, const char* name) {
+  const char* folder = std::getenv("TVR_SCREENSHOT_DIR");
+  if (folder == nullptr) return;
+  window.grab().save(QString::fromStdString((fs::path(folder) / (std::string(name) + ".png")).string()));
+}
+
+class DivevedWindows : public DivevedSeason {
+ protected:
+  void SetUp() override {
+    DivevedSeason::SetUp();
+    testing_support::EnsureQtApplication();
+    previous_ = fs::current_path();
+    fs::current_path(root_);  // the pictures are read from the data root
+    view_.pauseMs = 0;
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    DivevedSeason::TearDown();
+  }
+  Diveved& StartShown(int code) {
+    shown_ = std::make_unique<Diveved>(root_, view_, launcher_);
+    shown_->random = std::make_unique<SeededRandom>(3);
+    EXPECT_TRUE(ChooseSeason(*shown_, *SeasonListText(code)));
+    ui_ = std::make_unique<DivevedUi>(*shown_, view_);
+    ui_->endProgram = [this] { ++ended_; };
+    return *shown_;
+  }
+  int NextGame(int code) {
+    return ReadAutoSeries(ResolveCaseInsensitive(shown_->SeasonFolderPath(), "AutoSeries"), code).NextGameNumber;
+  }
+
+  QtDivevedView view_;
+  std::unique_ptr<Diveved> shown_;
+  std::unique_ptr<DivevedUi> ui_;
+  int ended_ = 0;
+  fs::path previous_;
+};
+
+TEST_F(DivevedWindows, MainWindowListsSeasonsAndGuardsItsCommands) {
+  StartShown(1);
+  shown_->state.LeagueSeasonCode = 0;
+  BackdropWindow backdrop(false);
+  DivevedMainWindow window(*ui_, &backdrop);
+  QStringList entries;
+  for (int i = 0; i < window.ComboSeason->count(); ++i) entries << window.ComboSeason->itemText(i);
+  EXPECT_EQ(entries, (QStringList{"Select Season", "2002 NL", "2002 AL", "1995 NL", "1995 AL"}));
+  EXPECT_EQ(window.ComboSeason->currentText(), "Select Season");
+
+  // With no season chosen the guarded commands do nothing.
+  window.TVRSITEM->trigger();
+  EXPECT_TRUE(launcher_.launched.empty());
+
+  window.ComboSeason->setCurrentText("2002 NL");
+  EXPECT_EQ(ReadActiveDir(root_).LeagueSeasonCode, 8);
+  window.TVRSITEM->trigger();
+  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"DERIZOZ"});
+  Screenshot(window, "diveved_main_window");
+}
+
+TEST_F(DivevedWindows, ScheduleWindowLeadsToAQuickGame) {
+  StartShown(1);
+  ScheduleWindow schedule(*ui_, nullptr);
+  EXPECT_EQ(schedule.windowTitle(), "95 AL");
+  EXPECT_TRUE(schedule.future_game[5]->text().startsWith("Game 1 "));
+  EXPECT_TRUE(schedule.future_game[0]->text().startsWith("Game 2 "));
+  EXPECT_TRUE(schedule.txtStarters->toPlainText().contains("Game 1"));
+  Screenshot(schedule, "diveved_schedule_window");
+  schedule.PPSGITEM->trigger();
+  EXPECT_TRUE(schedule.playChosen);
+
+  PlayGameWindow play(*ui_, nullptr);
+  EXPECT_TRUE(play.mnuSeries->isEnabled());
+  Screenshot(play, "diveved_play_game_window");
+  play.Play(PlayEntry::QuickGame);
+  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
+  EXPECT_EQ(ended_, 1);
+  EXPECT_EQ(NextGame(1), 2);
+  EXPECT_EQ(play.SCHGAME->text(), "1");
+  EXPECT_FALSE(play.MONTHG->text().isEmpty());
+}
+
+TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
+  StartShown(8);
+  ScheduleWindow schedule(*ui_, nullptr);
+  PlayGameWindow play(*ui_, nullptr);
+  EXPECT_FALSE(play.mnuSeries->isEnabled());  // 2002 shares one schedule
+
+  SetGameWindow set(*ui_, schedule);
+  set.DSCH->click();  // an empty box stores nothing
+  EXPECT_FALSE(schedule.PPSGITEM->isEnabled());
+  set.GNUMBER->setText("25");
+  set.DSCH->click();
+  EXPECT_EQ(NextGame(8), 25);
+  EXPECT_EQ(NextGame(7), 25);
+  schedule.Rebuild();
+  EXPECT_TRUE(schedule.future_game[5]->text().startsWith("Game 25 "));
+  EXPECT_TRUE(schedule.PPSGITEM->isEnabled());
+
+  SeasonGridWindow grid(*ui_, nullptr);
+  ASSERT_GT(grid.dp_teams->count(), 1);
+  EXPECT_TRUE(grid.MSFlexGrid1->isHidden());
+  grid.dp_teams->setCurrentIndex(1);
+  EXPECT_FALSE(grid.MSFlexGrid1->isHidden());
+  ASSERT_NE(grid.MSFlexGrid1->item(0, 0), nullptr);
+  EXPECT_TRUE(grid.MSFlexGrid1->item(0, 0)->text().startsWith(QString::number(1)) ||
+              grid.MSFlexGrid1->item(0, 0)->text().front().isDigit());
+  // Games before the next game (25) are completed: yellow.
+  EXPECT_EQ(grid.MSFlexGrid1->item(0, 0)->background().color(), QColor(255, 255, 0));
+  Screenshot(grid, "diveved_season_grid");
+  grid.dp_teams->setCurrentIndex(0);
+  EXPECT_TRUE(grid.MSFlexGrid1->isHidden());
+}
+
+TEST_F(DivevedWindows, NonScheduledGameThroughPickTeamsAndGameConditions) {
+  StartShown(1);
+  BeginOtherGame(*shown_, false);
+  PickTeamsWindow pick(*ui_, false, nullptr);
+  ASSERT_GE(pick.Hometeam->count(), 2);
+  pick.PTEAM->click();  // nothing chosen: nothing happens
+  EXPECT_NE(pick.result(), QDialog::Accepted);
+  pick.Hometeam->setCurrentRow(0);
+  pick.visitorteam->setCurrentRow(1);
+  Screenshot(pick, "diveved_pick_teams");
+  pick.PTEAM->click();
+  EXPECT_EQ(pick.result(), QDialog::Accepted);
+
+  GameConditionsWindow conditions(*ui_, nullptr);
+  conditions.MON->buttons().at(3)->setChecked(true);       // JUNE
+  conditions.DAYNIGHT->buttons().at(0)->setChecked(true);  // DAY
+  conditions.TVRPLAY->click();
+  Screenshot(conditions, "diveved_game_conditions");
+  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
+  GameState state;
+  HandOverExtras extras;
+  LoadDivevedState(state, extras, root_);
+  EXPECT_TRUE(state.NonScheduledGameFlag);
+  EXPECT_EQ(state.GameMonth, "JUNE");
+  EXPECT_EQ(state.DayNight, "DAY");
+}
+
+}  // namespace
+}  // namespace tvr

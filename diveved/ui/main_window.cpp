@@ -1,0 +1,281 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <exception>
+
+#include "common/file_io.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
+#include "common/ui/window_units.h"
+#include "diveved/season/other_games.h"
+#include "diveved/season/season_choice.h"
+#include "diveved/season/startup.h"
+#include "diveved/ui/diveved_windows.h"
+
+namespace tvr {
+
+namespace {
+
+constexpr const char* kDieFaces[] = {"", "ONE", "TWO", "THR", "FOU", "FIV", "SIX"};
+
+void Wait(int ms) {
+  if (ms <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void SetLabel(QLabel* label, const std::string& text) {
+  if (label) label->setText(Text(text));
+}
+
+}  // namespace
+
+// ---- The view of a launch.
+
+void QtDivevedView::ShowGameNumber(int n) { SetLabel(gameNumber, std::to_string(n)); }
+void QtDivevedView::ShowPairing(const std::string& text) { SetLabel(pairing, text); }
+void QtDivevedView::ShowMonth(const std::string& text) { SetLabel(month, text); }
+void QtDivevedView::ShowDayNight(const std::string& text) { SetLabel(dayNight, text); }
+
+void QtDivevedView::Message(const std::string& title, const std::string& text) {
+  QMessageBox::information(window, Text(title), Text(text));
+}
+
+void QtDivevedView::SpinDelay() { Wait(pauseMs); }
+void QtDivevedView::Pause() { Wait(pauseMs); }
+
+void QtDivevedView::ShowFaces(int white, int black) {
+  if (!whiteDie || !blackDie || white < 1 || white > 6 || black < 1 || black > 6) return;
+  const auto face = [](const char* colour, int value) {
+    return QPixmap(QString::fromStdString(
+        ResolveCaseInsensitive(std::string(colour) + "DIE" + kDieFaces[value] + ".gif").string()));
+  };
+  whiteDie->setPixmap(face("W", white));
+  blackDie->setPixmap(face("B", black));
+  QApplication::processEvents();
+}
+
+void QtDivevedView::Clear() {
+  if (whiteDie) whiteDie->clear();
+  if (blackDie) blackDie->clear();
+}
+
+// ---- The program's roads to another program.
+
+void DivevedUi::AfterLaunch(const LaunchResult& launch, QWidget* parent) {
+  if (!launch.Started() && launch.status != LaunchResult::Status::Skipped)
+    QMessageBox::information(parent, kDivevedTitle, Text(launch.message + " The game is ready and saved."));
+  ended = true;
+  if (endProgram) endProgram();
+}
+
+bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
+  try {
+    command();
+    return true;
+  } catch (const std::exception& e) {
+    QMessageBox::information(parent, kDivevedTitle, Text(e.what()));
+    return false;
+  }
+}
+
+// ---- Splash and backdrop.
+
+SplashWindow::SplashWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName("frmTVRSplash");
+  setFixedSize(TwipsSize(7380, 4245));
+  QFrame* frame = MakePanel(this, TwipsRect(0, 0, 7380, 4245), QColor(Qt::white));
+  frame->setObjectName("Frame1");
+  lblProductName = MakeLabel(frame, TwipsRect(2400, 1300, 4700, 800), "TVR II", Qt::black, Qt::transparent,
+                             MakeFont("Arial", 32.25, true));
+  lblVersion = MakeLabel(frame, TwipsRect(2400, 2500, 4700, 400), "Version 6.0.0", Qt::black, Qt::transparent,
+                         MakeFont("Arial", 12, true), Qt::AlignRight | Qt::AlignVCenter);
+  QLabel* imgLogo = MakeLabel(frame, TwipsRect(300, 700, 1900, 2800));
+  imgLogo->setObjectName("imgLogo");
+  imgLogo->setScaledContents(true);
+  imgLogo->setPixmap(QPixmap("TVRCoverNoTitle.gif"));
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent*) { close(); }
+void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }
+
+BackdropWindow::BackdropWindow(bool outOfTown) {
+  setObjectName("TVRFrame");
+  setWindowTitle("TVR");
+  PaintBackground(this, kDarkGreen);
+  // An out-of-town run keeps the screen free for the waiting program.
+  if (outOfTown) setVisible(false);
+}
+
+// ---- The main window.
+
+DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      ui_(ui),
+      backdrop_(backdrop) {
+  setObjectName("frmPre1");
+  setWindowTitle("Diveved ");
+  setFixedSize(TwipsSize(15120, 11220));
+  QLabel* cover = new QLabel(this);
+  cover->setScaledContents(true);
+  cover->setPixmap(QPixmap("TVRCoverNoTitle.gif"));
+  setCentralWidget(cover);
+
+  QToolBar* toolbar = addToolBar("Toolbar1");
+  toolbar->setObjectName("Toolbar1");
+  toolbar->setMovable(false);
+  auto* caption = new QLineEdit("Select Season:", toolbar);
+  caption->setReadOnly(true);
+  caption->setFrame(false);
+  caption->setFixedWidth(110);
+  toolbar->addWidget(caption);
+  ComboSeason = new QComboBox(toolbar);
+  ComboSeason->setObjectName("ComboSeason");
+  ComboSeason->setFont(MakeFont("Arial", 10.5));
+  for (const std::string& entry : FillSeasonCombo(ui_.dv.dataRoot)) ComboSeason->addItem(Text(entry));
+  toolbar->addWidget(ComboSeason);
+  // The buttons stand at the even positions; the odd ones are gaps.
+  toolbar->addSeparator();
+  toolExit = toolbar->addAction("Exit");
+  toolbar->addSeparator();
+  toolPlay = toolbar->addAction("Play Scheduled Game");
+  toolbar->addSeparator();
+  toolContinue = toolbar->addAction("Continue Saved Game");
+  toolbar->addSeparator();
+  toolStats = toolbar->addAction("Stats");
+  toolbar->addSeparator();
+  toolRecap = toolbar->addAction("Replay Cap");
+
+  QMenu* menu = menuBar()->addMenu("Menu");
+  menu->setObjectName("mnuMenu");
+  QMenu* game = menu->addMenu("Game");
+  game->setObjectName("gameitem");
+  PNSGITEM = game->addAction("Play Non Scheduled Game");
+  mnuInterleague = game->addAction("Play Interleague Game");
+  mnuAllStarGame = game->addAction("Play All Star Game");
+  CSGITEM = game->addAction("Continue Saved Game");
+  // TODO: the all-star draft, the player ratings, roster management, lineups
+  // and actual lineups windows of team preparation, the all-star game and the
+  // series recap open here once they exist.
+  QAction* draft = menu->addAction("All Star Draft");
+  menu->addSeparator();
+  QAction* ratings = menu->addAction("Player Ratings");
+  QAction* rosters = menu->addAction("Roster Management");
+  menu->addSeparator();
+  QAction* lineups = menu->addAction("Lineups");
+  QAction* actual = menu->addAction("Actual Lineups");
+  for (QAction* later : {draft, ratings, rosters, lineups, actual, mnuAllStarGame, toolRecap}) later->setEnabled(false);
+  menu->addSeparator();
+  QMenu* schedule = menu->addMenu("Schedule");
+  schedule->setObjectName("Schitem");
+  PSGame = schedule->addAction("Play Scheduled Game");
+  CSSchedule = schedule->addAction("Clear Season Schedule");
+  menu->addSeparator();
+  TVRSITEM = menu->addAction("TVR Stat Program");
+  mnuHelp = menuBar()->addAction("Help");
+  mnuAbout = menuBar()->addAction("About");
+  // TODO: the About box once it exists.
+  mnuAbout->setEnabled(false);
+
+  connect(ComboSeason, &QComboBox::currentTextChanged, this,
+          [this](const QString& text) { ui_.Guarded(this, [&] { ChooseSeason(ui_.dv, Cp1252(text)); }); });
+  auto guarded = [this](QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command] {
+      if (SeasonChosen()) command();
+    });
+  };
+  guarded(toolExit, [] { QApplication::exit(0); });
+  guarded(toolPlay, [this] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    PlayScheduledGame();
+    QApplication::restoreOverrideCursor();
+  });
+  guarded(PSGame, [this] { PlayScheduledGame(); });
+  guarded(toolContinue, [this] { ContinueSaved(); });
+  guarded(CSGITEM, [this] { ContinueSaved(); });
+  guarded(toolStats, [this] { OpenStatistics(); });
+  guarded(TVRSITEM, [this] { OpenStatistics(); });
+  guarded(PNSGITEM, [this] { PlayOtherGame(false); });
+  guarded(mnuInterleague, [this] { PlayOtherGame(true); });
+  guarded(CSSchedule, [this] { ui_.Guarded(this, [this] { ClearSeasonSchedule(ui_.dv); }); });
+  connect(mnuHelp, &QAction::triggered, this, [this] {
+    const QString manual = QString::fromStdString((ui_.dv.dataRoot / "TVRIIBoardCardManual.pdf").string());
+    if (!QFile::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+      QMessageBox::information(this, "TVR II", "Please Install Acrobat Reader 5.0,6.0,7.0,8.0, or 9.0");
+  });
+  if (ui_.dv.state.OutOfTownFlag) setVisible(false);
+}
+
+bool DivevedMainWindow::SeasonChosen() const { return ComboSeason->currentText() != kSelectSeason; }
+
+void DivevedMainWindow::ShowSeasonAndSave() {
+  const QString text = Text(tvr::ShowSeasonAndSave(ui_.dv));
+  QSignalBlocker block(ComboSeason);  // ShowSeasonAndSave has already chosen it
+  ComboSeason->setCurrentText(text);
+}
+
+void DivevedMainWindow::PlayScheduledGame() {
+  ScheduleWindow schedule(ui_, this);
+  schedule.exec();
+  if (!schedule.playChosen) return;
+  auto* play = new PlayGameWindow(ui_, this);
+  play->setAttribute(Qt::WA_DeleteOnClose);
+  play->show();
+}
+
+void DivevedMainWindow::ContinueSaved() {
+  ui_.Guarded(this, [this] {
+    if (auto launch = ContinueSavedGame(ui_.dv)) ui_.AfterLaunch(*launch, this);
+  });
+}
+
+void DivevedMainWindow::OpenStatistics() {
+  ui_.Guarded(this, [this] {
+    const LaunchResult launch = StartStatistics(ui_.dv);
+    if (!launch.Started() && launch.status != LaunchResult::Status::Skipped)
+      QMessageBox::information(this, kDivevedTitle, Text(launch.message));
+  });
+}
+
+void DivevedMainWindow::PlayOtherGame(bool interleague) {
+  BeginOtherGame(ui_.dv, interleague);
+  PickTeamsWindow pick(ui_, interleague, this);
+  if (pick.exec() != QDialog::Accepted) return;
+  auto* conditions = new GameConditionsWindow(ui_, this);
+  conditions->setAttribute(Qt::WA_DeleteOnClose);
+  conditions->show();
+}
+
+void DivevedMainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && backdrop_ && backdrop_->isVisible()) {
+    if (isMinimized())
+      backdrop_->showMinimized();
+    else
+      backdrop_->showMaximized();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void DivevedMainWindow::closeEvent(QCloseEvent* event) {
+  if (!ui_.ended && SeasonChosen() && ui_.dv.state.LeagueSeasonCode != 0)
+    ui_.Guarded(this, [this] { SaveDivevedState(ui_.dv.state, ui_.dv.extras, ui_.dv.dataRoot); });
+  if (backdrop_) backdrop_->close();
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace tvr
