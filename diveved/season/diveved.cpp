@@ -16,4 +16,9 @@ std::filesystem::path Diveved::SeasonFolderPath() const {
 
 std::filesystem::path Diveved::DatabaseFile() const { return ResolveCaseInsensitive(dataRoot, "TVR.db"); }
 
+const SeasonAvailability& Diveved::Availability() {
+  if (!availability) availability = LoadSeasonAvailability(SeasonFolderPath());
+  return *availability;
+}
+
 }  // namespace tvr

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "common/random_source.h"
 #include "common/schedule_files.h"
 #include "common/weather_record.h"
+#include "diveved/availability/availability_tables.h"
 #include "diveved/weather/weather_dice.h"
 
 namespace tvr {
@@ -75,6 +77,8 @@ struct Diveved {
   // The weather draws. Made at the launch, seeded for the game, unless a test
   // put its own here.
   std::unique_ptr<RandomSource> random;
+  // The season's availability tables, read once a run (see Availability()).
+  std::optional<SeasonAvailability> availability;
   // Club names by (league-season, schedule number), looked up once a run.
   std::map<std::pair<int, int>, std::string> clubsByScheduleId;
 
@@ -83,6 +87,8 @@ struct Diveved {
   std::filesystem::path SeasonFolderPath() const;
   // TVR.db in the data root.
   std::filesystem::path DatabaseFile() const;
+  // The availability tables of the current season folder.
+  const SeasonAvailability& Availability();
 };
 
 // The title of DIVEVED's message boxes.

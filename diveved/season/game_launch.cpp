@@ -1,6 +1,7 @@
 #include "diveved/season/game_launch.h"
 
 #include "common/file_io.h"
+#include "diveved/teams/team_eligibility.h"
 
 namespace tvr {
 
@@ -8,14 +9,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// TODO: the eligibility of the club's players by the season's availability
-// tables (automatic rosters) replaces this: until then every player is
-// available and the roster is left as it is.
-void ComputeTeamEligibility(Diveved&) {}
-
 void MakeClubReady(Diveved& d, const std::string& club) {
   d.state.CurrentTeam = club;
-  if (!d.state.ManualRosterFlags[static_cast<size_t>(d.state.LeagueSeasonCode)]) ComputeTeamEligibility(d);
+  if (!d.state.ManualRosterFlags[static_cast<size_t>(d.state.LeagueSeasonCode)])
+    ComputeTeamEligibility(d.SeasonFolderPath(), d.state.LeagueSeasonCode, club, d.Availability());
 }
 
 WeatherRecord ReadRecord(const fs::path& file, int code) {

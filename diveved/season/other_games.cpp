@@ -5,6 +5,7 @@
 #include "common/database.h"
 #include "common/file_io.h"
 #include "diveved/season/game_launch.h"
+#include "diveved/teams/team_eligibility.h"
 
 namespace tvr {
 
@@ -20,11 +21,6 @@ int InterleaguePartner(int code) {
   if (code >= 17) return code;
   return code % 2 != 0 ? code + 1 : code - 1;
 }
-
-// TODO: the eligibility of the club's players by the season's availability
-// tables (automatic rosters) replaces this: until then every player is
-// available and the roster is left as it is.
-void ComputeTeamEligibility(Diveved&) {}
 
 fs::path HomeWeatherFile(Diveved& d) { return WeatherFilePath(d.SeasonFolderPath(), TrimBlanks(d.state.HomeTeamName)); }
 
@@ -68,7 +64,8 @@ bool PickTeams(Diveved& d, const std::string& home, const std::string& visitor) 
   WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
   for (const std::string& club : {TrimBlanks(visitor), TrimBlanks(home)}) {
     d.state.CurrentTeam = club;
-    if (!d.state.ManualRosterFlags[static_cast<size_t>(code)]) ComputeTeamEligibility(d);
+    if (!d.state.ManualRosterFlags[static_cast<size_t>(code)])
+      ComputeTeamEligibility(d.SeasonFolderPath(), code, club, d.Availability());
   }
   return true;
 }

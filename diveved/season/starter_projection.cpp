@@ -8,6 +8,7 @@
 #include "common/database.h"
 #include "common/file_io.h"
 #include "common/number_format.h"
+#include "diveved/teams/team_eligibility.h"
 
 namespace tvr {
 
@@ -104,9 +105,15 @@ std::vector<Candidate> LoadPitchers(const fs::path& folder, const std::string& t
   return pitchers;
 }
 
-// TODO: the season's pitcher availability table (when a pitcher joined or
-// left the club) replaces this: until then every pitcher is available.
-bool CheckPitcherAvailable(const Candidate&, const std::string&, int) { return true; }
+// Whether the season's pitcher table keeps him with the club `offset` games
+// after its next one.
+bool CheckPitcherAvailable(Diveved& d, const Candidate& c, const std::string& team, int gamesPlayed, int offset) {
+  RosterRecord record = c.roster;
+  record.ActiveRosterFlag = 1;
+  ApplyPitcherAvailability(d.Availability().Pitchers, static_cast<int16_t>(offset), team, d.state.CurrentTeam, record,
+                           static_cast<int16_t>(gamesPlayed));
+  return record.ActiveRosterFlag != 0;
+}
 
 bool AlreadyChosen(const ProjectionRun& run, const std::string& code) {
   for (const std::string& chosen : run.ChosenStarterCodes)
@@ -130,12 +137,6 @@ std::string SeasonCondition(int code, const char* column) {
 std::string TextOf(const DbRow& row, const std::string& column) { return row.OptionalText(column).value_or(""); }
 
 }  // namespace
-
-int SeasonLengthOf(int code) {
-  if (code == 1 || code == 2) return 144;
-  if (code == 21 || code == 22) return 154;
-  return 162;
-}
 
 float ComputePitcherEra(const PitchingRecord& record) {
   if (record.SeasonInningsPitched == 0) return 0;
@@ -172,7 +173,7 @@ std::string BuildProjectedMatchupText(Diveved& d, ProjectionRun& run, int gameNu
           if (c.roster.PST != 1 || c.roster.SRANKING != rank) continue;
           if (c.pitching.GamesRested + offset < minimumRest) continue;
           if (pass.innings && !IsWithinInningsAllowance(code, c.cardInnings, c.pitching, gamesPlayed, offset)) continue;
-          if (!CheckPitcherAvailable(c, team, offset)) continue;
+          if (!CheckPitcherAvailable(d, c, team, gamesPlayed, offset)) continue;
           chosen = &c;
           break;
         }

@@ -22,9 +22,6 @@ struct ProjectionRun {
   void EmptyChosen() { ChosenStarterCodes.assign(1, ""); }
 };
 
-// 144 games in 1995, 154 in 1956, 162 in every other season.
-int SeasonLengthOf(int leagueSeasonCode);
-
 // Earned runs (this game's and the season's) times nine over the season's
 // innings; 0 without innings.
 float ComputePitcherEra(const PitchingRecord& record);

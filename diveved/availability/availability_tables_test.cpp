@@ -1,0 +1,140 @@
+#include "diveved/availability/availability_tables.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "common/file_io.h"
+#include "gtest/gtest.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Kind = AvailabilityRuleKind;
+
+RosterRecord Batter(const std::string& code) {
+  RosterRecord r;
+  r.BatterCode = code;
+  r.PitcherCode = code;
+  r.ActiveRosterFlag = 1;
+  return r;
+}
+
+TEST(BatterAvailability, EachKindTakesThePlayerOffOutsideHisTimeAndPacesHim) {
+  struct Case {
+    AvailabilityRow row;
+    int16_t games, length;  // on entry
+    int16_t flag, gamesAfter, lengthAfter;
+  } cases[] = {
+      // Departed after 40, Fixed 40.
+      {{"JoDeparts", Kind::DepartedAfter, 0, 40, 0, 40, LengthMode::Fixed}, 40, 144, 1, 40, 40},
+      {{"JoDeparts", Kind::DepartedAfter, 0, 40, 0, 40, LengthMode::Fixed}, 41, 144, 0, 41, 40},
+      // Arrived at 60, offset 59, Fixed 84.
+      {{"JoDeparts", Kind::ArrivedAt, 60, 0, 59, 84, LengthMode::Fixed}, 59, 144, 0, 0, 84},
+      {{"JoDeparts", Kind::ArrivedAt, 60, 0, 59, 84, LengthMode::Fixed}, 60, 144, 1, 1, 84},
+      {{"JoDeparts", Kind::ArrivedAt, 60, 0, 59, 84, LengthMode::Fixed}, 0, 144, 0, -59, 84},
+      // Arrived at 30, Relative 30 of 162.
+      {{"JoDeparts", Kind::ArrivedAt, 30, 0, 29, 30, LengthMode::Relative}, 29, 162, 0, 0, 132},
+      {{"JoDeparts", Kind::ArrivedAt, 30, 0, 29, 30, LengthMode::Relative}, 100, 162, 1, 71, 132},
+      // With the club from 50 to 90.
+      {{"JoDeparts", Kind::WithTeamBetween, 50, 90, 49, 40, LengthMode::Fixed}, 49, 162, 0, 0, 40},
+      {{"JoDeparts", Kind::WithTeamBetween, 50, 90, 49, 40, LengthMode::Fixed}, 50, 162, 1, 1, 40},
+      {{"JoDeparts", Kind::WithTeamBetween, 50, 90, 49, 40, LengthMode::Fixed}, 90, 162, 1, 41, 40},
+      {{"JoDeparts", Kind::WithTeamBetween, 50, 90, 49, 40, LengthMode::Fixed}, 91, 162, 0, 42, 40},
+      // Away from 70 to 90.
+      {{"JoDeparts", Kind::AbsentBetween, 70, 90, 0, 0, LengthMode::Relative}, 69, 162, 1, 69, 162},
+      {{"JoDeparts", Kind::AbsentBetween, 70, 90, 0, 0, LengthMode::Relative}, 70, 162, 0, 70, 162},
+      {{"JoDeparts", Kind::AbsentBetween, 70, 90, 0, 0, LengthMode::Relative}, 91, 162, 1, 91, 162},
+  };
+  for (const Case& c : cases) {
+    const SeasonAvailabilityTable table{{"GIANTS", {c.row}}};
+    RosterRecord r = Batter("JoDeparts           ");
+    int16_t games = c.games, length = c.length;
+    ApplyBatterAvailability(table, "  GIANTS ", r, games, length);
+    EXPECT_EQ(r.ActiveRosterFlag, c.flag) << static_cast<int>(c.row.Kind) << " at " << c.games;
+    EXPECT_EQ(games, c.gamesAfter) << static_cast<int>(c.row.Kind) << " at " << c.games;
+    EXPECT_EQ(length, c.lengthAfter) << static_cast<int>(c.row.Kind) << " at " << c.games;
+  }
+}
+
+TEST(BatterAvailability, OnlyTheClubsOwnSectionAndExactNamesMatchAndEveryRowApplies) {
+  // Two rows of one player apply in order, the second seeing what the first left.
+  const SeasonAvailabilityTable table{{"GIANTS",
+                                       {{"JoBack", Kind::DepartedAfter, 0, 29, 0, 29, LengthMode::Fixed},
+                                        {"JoBack", Kind::ArrivedAt, 99, 0, 98, 99, LengthMode::Relative}}},
+                                      {"METS", {{"AlOther", Kind::ArrivedAt, 50, 0, 49, 50, LengthMode::Relative}}}};
+  RosterRecord r = Batter("JoBack");
+  int16_t games = 120, length = 162;
+  ApplyBatterAvailability(table, "GIANTS", r, games, length);
+  EXPECT_EQ(r.ActiveRosterFlag, 0);  // departed after 29
+  EXPECT_EQ(games, 22);
+  EXPECT_EQ(length, 29 - 99);
+
+  for (const char* club : {"giants", "CUBS", ""}) {
+    RosterRecord other = Batter("JoBack");
+    int16_t g = 120, l = 162;
+    ApplyBatterAvailability(table, club, other, g, l);
+    EXPECT_EQ(other.ActiveRosterFlag, 1) << club;
+    EXPECT_EQ(g, 120);
+    EXPECT_EQ(l, 162);
+  }
+}
+
+TEST(PitcherAvailability, TestsTheGameNumberAheadAndTheClubAsked) {
+  const SeasonAvailabilityTable table{{"CUBS",
+                                       {{"PeArrives", Kind::ArrivedAt, 20, 0},
+                                        {"PeWindow", Kind::WithTeamBetween, 12, 57},
+                                        {"PeLeaves", Kind::DepartedAfter, 0, 40}}}};
+  struct Case {
+    const char* code;
+    int16_t offset, games;
+    int16_t flag;
+  } cases[] = {{"PeArrives", 4, 15, 0}, {"PeArrives", 5, 15, 1}, {"PeWindow", 0, 11, 0}, {"PeWindow", 0, 12, 1},
+               {"PeWindow", 0, 57, 1},  {"PeWindow", 1, 57, 0},  {"PeLeaves", 0, 40, 1}, {"PeLeaves", 0, 41, 0}};
+  for (const Case& c : cases) {
+    RosterRecord r = Batter(c.code);
+    ApplyPitcherAvailability(table, c.offset, "CUBS", "METS", r, c.games);
+    EXPECT_EQ(r.ActiveRosterFlag, c.flag) << c.code << " " << c.offset << "+" << c.games;
+  }
+  // The empty club stands for the current one.
+  RosterRecord r = Batter("PeArrives");
+  ApplyPitcherAvailability(table, 0, "", "CUBS", r, 1);
+  EXPECT_EQ(r.ActiveRosterFlag, 0);
+  r = Batter("PeArrives");
+  ApplyPitcherAvailability(table, 0, "", "METS", r, 1);
+  EXPECT_EQ(r.ActiveRosterFlag, 1);
+}
+
+TEST(SeasonAvailabilityFiles, RoundTripAndDamagedLinesAreNamed) {
+  const fs::path folder = fs::temp_directory_path() / ("tvr-availability-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  EXPECT_TRUE(LoadSeasonAvailability(folder).Batters.empty());  // a season without moves
+
+  SeasonAvailability written;
+  written.Batters = {{"RED SOX", {{"JoDeparts", Kind::DepartedAfter, 0, 40, 0, 40, LengthMode::Fixed}}},
+                     {"METS", {{"AlArrives", Kind::ArrivedAt, 30, 0, 29, 30, LengthMode::Relative}}}};
+  written.Pitchers = {{"METS", {{"PeWindow", Kind::WithTeamBetween, 12, 57}}}};
+  WriteSeasonAvailability(folder, written);
+  const SeasonAvailability read = LoadSeasonAvailability(folder);
+  ASSERT_EQ(read.Batters.size(), 2u);
+  EXPECT_EQ(read.Batters[0].Club, "RED SOX");
+  EXPECT_EQ(read.Batters[1].Rows[0].Mode, LengthMode::Relative);
+  EXPECT_EQ(read.Batters[1].Rows[0].GamesOffset, 29);
+  EXPECT_EQ(read.Pitchers[0].Rows[0].LastGame, 57);
+
+  std::ofstream(folder / kPitcherAvailabilityFile, std::ios::app) << "METS,PeBad,AbsentBetween,1,2\r\n";
+  try {
+    LoadSeasonAvailability(folder);
+    FAIL() << "a pitcher absence was read";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("PitcherAvailability.csv"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tvr
