@@ -1,0 +1,161 @@
+#include "diveved/teams/roster_operations.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/file_io.h"
+#include "common/player_files.h"
+
+namespace tvr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMostPlayers = 99;
+
+size_t Players(const Roster& r) { return r.Hitters.size() + r.Pitchers.size(); }
+
+// A roster file that is not there yet is an empty roster.
+Roster ReadOrEmpty(const fs::path& file) { return fs::exists(file) ? ReadRoster(file) : Roster{}; }
+
+fs::path RosterFile(const fs::path& seasonFolder, const std::string& club) {
+  return PlayerFileName(seasonFolder, TrimBlanks(club), TeamFile::Roster);
+}
+
+template <class Code>
+std::vector<RosterRecord>::iterator FindCode(std::vector<RosterRecord>& records, const std::string& code, Code field) {
+  return std::find_if(records.begin(), records.end(),
+                      [&](const RosterRecord& r) { return TrimBlanks(r.*field) == code; });
+}
+
+RosterChange Draft(const fs::path& seasonFolder, const std::string& club, const std::string& typed, bool batter) {
+  const std::string code = RosterCode(typed);
+  if (TrimBlanks(code).empty()) return RosterChange::Nothing;
+  const fs::path file = RosterFile(seasonFolder, club);
+  Roster roster = ReadOrEmpty(file);
+  auto& list = batter ? roster.Hitters : roster.Pitchers;
+  const auto field = batter ? &RosterRecord::BatterCode : &RosterRecord::PitcherCode;
+  if (FindCode(list, code, field) != list.end())
+    return batter ? RosterChange::AlreadyBatter : RosterChange::AlreadyPitcher;
+  if (Players(roster) >= kMostPlayers) return RosterChange::RosterFull;
+  if (FindStemClash(seasonFolder, code)) return RosterChange::StemTaken;
+  RosterRecord record;
+  record.*field = code;
+  list.push_back(record);
+  WriteRoster(file, roster);
+  return RosterChange::Done;
+}
+
+RosterChange Delete(const fs::path& seasonFolder, const std::string& club, const std::string& typed, bool batter) {
+  const std::string code = RosterCode(typed);
+  if (TrimBlanks(code).empty()) return RosterChange::Nothing;
+  const fs::path file = RosterFile(seasonFolder, club);
+  Roster roster = ReadOrEmpty(file);
+  auto& list = batter ? roster.Hitters : roster.Pitchers;
+  const auto found = FindCode(list, code, batter ? &RosterRecord::BatterCode : &RosterRecord::PitcherCode);
+  if (found == list.end()) return RosterChange::Nothing;
+  list.erase(found);
+  WriteRoster(file, roster);
+  return RosterChange::Done;
+}
+
+}  // namespace
+
+std::string RosterChangeMessage(RosterChange change, const std::string& otherPlayer) {
+  switch (change) {
+    case RosterChange::AlreadyBatter:
+      return "Batter is already on the Roster!";
+    case RosterChange::AlreadyPitcher:
+      return "Pithcher is already on the Roster!";
+    case RosterChange::RosterFull:
+      return "The roster already holds 99 players.";
+    case RosterChange::StemTaken:
+      return "Another player of the season has files of the same name" +
+             (otherPlayer.empty() ? std::string(".") : ": " + otherPlayer + ".");
+    case RosterChange::NoTargetClub:
+      return "Please select the team to trade the player to.";
+    default:
+      return "";
+  }
+}
+
+std::string RosterCode(const std::string& typed) {
+  std::string code = typed.substr(0, std::min<size_t>(typed.size(), 20));
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return code;
+}
+
+std::optional<std::string> FindStemClash(const fs::path& seasonFolder, const std::string& code) {
+  const std::string name = TrimBlanks(code);
+  const std::string stem = FileStem(name);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(seasonFolder, ec)) {
+    if (!entry.is_directory()) continue;
+    for (const auto& file : fs::directory_iterator(entry.path(), ec)) {
+      std::string ext = file.path().extension().string();
+      for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (ext != ".ROS") continue;
+      Roster roster;
+      try {
+        roster = ReadRoster(file.path());
+      } catch (const DataFileError&) {
+        continue;  // a damaged roster is reported where it is used
+      }
+      for (const auto* list : {&roster.Hitters, &roster.Pitchers})
+        for (const RosterRecord& r : *list)
+          for (const std::string& other : {TrimBlanks(r.BatterCode), TrimBlanks(r.PitcherCode)})
+            if (!other.empty() && other != name && FileStem(other) == stem) return other;
+    }
+  }
+  return std::nullopt;
+}
+
+RosterChange DraftBatter(const fs::path& seasonFolder, const std::string& club, const std::string& typed) {
+  return Draft(seasonFolder, club, typed, true);
+}
+
+RosterChange DraftPitcher(const fs::path& seasonFolder, const std::string& club, const std::string& typed) {
+  return Draft(seasonFolder, club, typed, false);
+}
+
+RosterChange DeleteRosterBatter(const fs::path& seasonFolder, const std::string& club, const std::string& typed) {
+  return Delete(seasonFolder, club, typed, true);
+}
+
+RosterChange DeleteRosterPitcher(const fs::path& seasonFolder, const std::string& club, const std::string& typed) {
+  return Delete(seasonFolder, club, typed, false);
+}
+
+RosterChange TradeRosterPlayer(const fs::path& seasonFolder, const std::string& club, const std::string& player,
+                               const std::string& targetClub) {
+  const std::string code = TrimBlanks(player);
+  if (code.empty()) return RosterChange::Nothing;
+  const std::string target = TrimBlanks(RosterCode(targetClub));
+  if (target.empty() || target == TrimBlanks(club)) return RosterChange::NoTargetClub;
+  const fs::path fromFile = RosterFile(seasonFolder, club);
+  const fs::path toFile = RosterFile(seasonFolder, target);
+  Roster from = ReadOrEmpty(fromFile);
+  Roster to = ReadOrEmpty(toFile);
+  const auto batter = FindCode(from.Hitters, code, &RosterRecord::BatterCode);
+  const auto pitcher = FindCode(from.Pitchers, code, &RosterRecord::PitcherCode);
+  const bool moveBatter = batter != from.Hitters.end();
+  const bool movePitcher = pitcher != from.Pitchers.end();
+  if (!moveBatter && !movePitcher) return RosterChange::Nothing;
+  if (Players(to) + (moveBatter ? 1 : 0) + (movePitcher ? 1 : 0) > kMostPlayers) return RosterChange::RosterFull;
+  if (moveBatter) {
+    // After the position players, ahead of the batter records of the pitchers.
+    const size_t positionPlayers = to.Hitters.size() - std::min(to.Hitters.size(), to.Pitchers.size());
+    to.Hitters.insert(to.Hitters.begin() + static_cast<std::ptrdiff_t>(positionPlayers), *batter);
+  }
+  if (movePitcher) to.Pitchers.push_back(*pitcher);
+  if (movePitcher) from.Pitchers.erase(pitcher);
+  if (moveBatter) from.Hitters.erase(FindCode(from.Hitters, code, &RosterRecord::BatterCode));
+  // The player reaches his new club before he leaves the old one: a failure
+  // between the two writes leaves him on both rosters, never on none.
+  WriteRoster(toFile, to);
+  WriteRoster(fromFile, from);
+  return RosterChange::Done;
+}
+
+}  // namespace tvr

@@ -1,0 +1,49 @@
+#pragma once
+// Changing who is on a club's roster: drafting a batter or a pitcher,
+// deleting one, and trading a player to another club. The roster keeps its
+// layout: batters from record 1, pitchers right after them, the counts in
+// record 100, at most 99 players.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tvr {
+
+enum class RosterChange {
+  Done,
+  Nothing,         // an empty code, or a player who is not on the roster
+  AlreadyBatter,   // "Batter is already on the Roster!"
+  AlreadyPitcher,  // "Pithcher is already on the Roster!"
+  RosterFull,      // 99 players
+  StemTaken,       // another player of the season has the same file stem
+  NoTargetClub,    // a trade without a club to go to
+};
+
+// The message a window shows for a refused change; empty for Done and Nothing.
+std::string RosterChangeMessage(RosterChange change, const std::string& otherPlayer = "");
+
+// The code as the window stores it: upper case, at most 20 characters.
+std::string RosterCode(const std::string& typed);
+
+// A player of the season, other than `code` itself, whose code has the same
+// seven-character file stem (his files would be the new player's), found in
+// the rosters of the season folder's clubs.
+std::optional<std::string> FindStemClash(const std::filesystem::path& seasonFolder, const std::string& code);
+
+// Each reads and rewrites the roster file of `club` whole. A new player's
+// record starts blank but for his code; his ratings come from the Player
+// Ratings window and his statuses from the eligibility before a game.
+RosterChange DraftBatter(const std::filesystem::path& seasonFolder, const std::string& club, const std::string& typed);
+RosterChange DraftPitcher(const std::filesystem::path& seasonFolder, const std::string& club, const std::string& typed);
+RosterChange DeleteRosterBatter(const std::filesystem::path& seasonFolder, const std::string& club,
+                                const std::string& typed);
+RosterChange DeleteRosterPitcher(const std::filesystem::path& seasonFolder, const std::string& club,
+                                 const std::string& typed);
+// Moves the player's batter record, pitcher record or both, whole, to the
+// target club: a batter after the target's position players, a pitcher after
+// its pitchers. The target is written before the player leaves his club.
+RosterChange TradeRosterPlayer(const std::filesystem::path& seasonFolder, const std::string& club,
+                               const std::string& player, const std::string& targetClub);
+
+}  // namespace tvr
