@@ -18,6 +18,7 @@
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
+#include "diveved/season/all_star_game.h"
 #include "diveved/season/other_games.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
@@ -169,8 +170,8 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
   mnuAllStarGame = game->addAction("Play All Star Game");
   CSGITEM = game->addAction("Continue Saved Game");
   // TODO: the all-star draft, the player ratings, roster management, lineups
-  // and actual lineups windows of team preparation, the all-star game and the
-  // series recap open here once they exist.
+  // and actual lineups windows of team preparation and the series recap open
+  // here once they exist.
   QAction* draft = menu->addAction("All Star Draft");
   menu->addSeparator();
   QAction* ratings = menu->addAction("Player Ratings");
@@ -178,7 +179,7 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
   menu->addSeparator();
   QAction* lineups = menu->addAction("Lineups");
   QAction* actual = menu->addAction("Actual Lineups");
-  for (QAction* later : {draft, ratings, rosters, lineups, actual, mnuAllStarGame, toolRecap}) later->setEnabled(false);
+  for (QAction* later : {draft, ratings, rosters, lineups, actual, toolRecap}) later->setEnabled(false);
   menu->addSeparator();
   QMenu* schedule = menu->addMenu("Schedule");
   schedule->setObjectName("Schitem");
@@ -212,6 +213,16 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
   guarded(TVRSITEM, [this] { OpenStatistics(); });
   guarded(PNSGITEM, [this] { PlayOtherGame(false); });
   guarded(mnuInterleague, [this] { PlayOtherGame(true); });
+  guarded(mnuAllStarGame, [this] {
+    if (ui_.dv.state.LeagueSeasonCode == 0) {
+      QMessageBox::information(this, kDivevedProgramName, "Please Select Season...");
+      return;
+    }
+    ui_.dv.state.OutOfTownFlag = false;
+    ui_.view.window = this;
+    std::optional<LaunchResult> launch;
+    if (ui_.Guarded(this, [&] { launch = StartAllStarGame(ui_.dv); }) && launch) ui_.AfterLaunch(*launch, this);
+  });
   guarded(CSSchedule, [this] { ui_.Guarded(this, [this] { ClearSeasonSchedule(ui_.dv); }); });
   connect(mnuHelp, &QAction::triggered, this, [this] {
     const QString manual = QString::fromStdString((ui_.dv.dataRoot / "TVRIIBoardCardManual.pdf").string());

@@ -1,0 +1,73 @@
+#include "diveved/season/all_star_game.h"
+
+#include "common/file_io.h"
+#include "common/player_files.h"
+#include "common/season_catalogue.h"
+#include "diveved/season/game_launch.h"
+#include "diveved/teams/all_star_draft.h"
+
+namespace tvr {
+
+namespace fs = std::filesystem;
+
+std::optional<AllStarPairing> AllStarPairingOf(int code) {
+  const auto season = FindLeagueSeason(code);
+  if (!season) return std::nullopt;
+  static constexpr struct {
+    int year;
+    bool nationalAtHome;
+    Club host;
+  } kPairings[] = {
+      {1995, false, Club::Rangers},  {1996, true, Club::Phillies},  {1971, false, Club::Tigers},
+      {2002, true, Club::Brewers},   {1964, true, Club::Mets},      {1969, false, Club::Senators},
+      {2004, true, Club::Astros},    {1977, false, Club::Yankees},  {1997, false, Club::Yankees},
+      {1962, false, Club::Senators}, {1956, false, Club::Senators},
+  };
+  for (const auto& p : kPairings)
+    if (p.year == season->year)
+      return AllStarPairing{p.nationalAtHome ? kNationalAllStars : kAmericanAllStars,
+                            p.nationalAtHome ? kAmericanAllStars : kNationalAllStars, p.host};
+  return std::nullopt;
+}
+
+std::optional<LaunchResult> StartAllStarGame(Diveved& d) {
+  const auto pairing = AllStarPairingOf(d.state.LeagueSeasonCode);
+  if (!pairing) return std::nullopt;
+  const fs::path folder = d.SeasonFolderPath();
+  for (const char* team : {pairing->home, pairing->visitor}) {
+    const fs::path roster = PlayerFileName(folder, team, TeamFile::Roster);
+    if (!fs::exists(roster) || ReadRosterCounts(roster).Hitters == 0) {
+      d.view.Message(kDivevedTitle, std::string("The ") + team + " have no players yet: draft them first.");
+      return std::nullopt;
+    }
+  }
+  ResetDivevedState(d.state, d.extras);
+  d.state.AllStarGameFlag = true;
+  d.state.GameMode = 1;
+  d.state.HomeTeamName = pairing->home;
+  d.state.VisitorTeamName = pairing->visitor;
+  PrepareAllStarRoster(folder, pairing->home);
+  PrepareAllStarRoster(folder, pairing->visitor);
+
+  const int code = d.state.LeagueSeasonCode;
+  const fs::path weatherFile = WeatherFilePath(folder, pairing->home);
+  if (fs::exists(weatherFile) &&
+      record_file::RecordCount(weatherFile, kWeatherRecordLength) >= static_cast<size_t>(code))
+    d.WeatherBuffer = ReadWeatherRecord(weatherFile, code);
+  d.WeatherBuffer.VisitorClub = pairing->visitor;
+  d.WeatherBuffer.HomeClub = pairing->home;
+  d.WeatherBuffer.TimeOfDay = "DAY  ";
+  d.state.GameMonth = "JULY";
+  // The host's park and a July day's weather, on the record in hand.
+  DrawParkWeather(d, weatherFile, [&](WeatherGenerator& w) {
+    w.GenerateParkWeather(pairing->host, -1);
+    WriteWeatherRecord(weatherFile, code, w.WeatherBuffer);
+    return std::optional<Club>(pairing->host);
+  });
+  WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
+  d.view.SpinDelay();
+  SaveDivevedState(d.state, d.extras, d.dataRoot);
+  return d.launcher.Launch("GAME");
+}
+
+}  // namespace tvr

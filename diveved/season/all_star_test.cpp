@@ -1,0 +1,107 @@
+#include <string>
+
+#include "common/card_files.h"
+#include "common/player_files.h"
+#include "diveved/season/all_star_game.h"
+#include "diveved/season/diveved_test_support.h"
+#include "diveved/season/game_launch.h"
+#include "diveved/teams/all_star_draft.h"
+#include "gtest/gtest.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AllStars : public DivevedSeason {
+ protected:
+  // A club's first position player and first pitcher.
+  std::string FirstBatter(const std::string& club) {
+    return TrimBlanks(ShowDraftTeamRoster(d_->SeasonFolderPath(), club).batters.at(0));
+  }
+  std::string FirstPitcher(const std::string& club) {
+    return TrimBlanks(ShowDraftTeamRoster(d_->SeasonFolderPath(), club).pitchers.at(0));
+  }
+};
+
+TEST_F(AllStars, EachLeagueDraftsItsOwnTeam) {
+  EXPECT_EQ(AllStarFolderOf(1), "AL All Stars");
+  EXPECT_EQ(AllStarFolderOf(11), "NL All Stars");
+  EXPECT_EQ(AllStarFolderOf(17), "NL All Stars");  // 1997 NL too
+  EXPECT_EQ(AllStarFolderOf(18), "AL All Stars");
+  ASSERT_TRUE(AllStarPairingOf(13).has_value());
+  EXPECT_STREQ(AllStarPairingOf(13)->home, "NL All Stars");
+  EXPECT_EQ(AllStarPairingOf(14)->host, Club::Astros);
+  EXPECT_STREQ(AllStarPairingOf(1)->home, "AL All Stars");
+}
+
+TEST_F(AllStars, DraftCopiesTheWholeRecordAndTheFilesAndRemovesThemAgain) {
+  Diveved& d = Start(1);
+  const fs::path folder = d.SeasonFolderPath();
+  const std::string batter = FirstBatter("YANKEES");
+  const std::string pitcher = FirstPitcher("YANKEES");
+  ASSERT_EQ(DraftAllStarBatter(folder, 1, "YANKEES", batter), AllStarDraft::Drafted);
+  EXPECT_EQ(DraftAllStarBatter(folder, 1, "YANKEES", batter), AllStarDraft::AlreadyHitter);
+  EXPECT_TRUE(fs::exists(HitterCardPath(folder, "AL All Stars", OpposingHand::Left, batter)));
+  ASSERT_EQ(DraftAllStarPitcher(folder, 1, "YANKEES", pitcher), AllStarDraft::Drafted);
+  EXPECT_TRUE(fs::exists(PlayerFileName(folder, "AL All Stars", pitcher, PlayerFile::Pitching)));
+
+  AllStarLists lists = ShowAllStarRosterLists(folder, 1);
+  EXPECT_EQ(lists.rosterSize, 2);  // the pitcher's hitter record counts
+  EXPECT_EQ(lists.pitchers.size(), 1u);
+  const Roster club = ReadRoster(PlayerFileName(folder, "YANKEES", TeamFile::Roster));
+  const Roster stars = ReadRoster(PlayerFileName(folder, "AL All Stars", TeamFile::Roster));
+  EXPECT_EQ(stars.Pitchers[0], club.Pitchers[0]);
+
+  // The pitcher record goes, the hitter record stays until it is removed too.
+  EXPECT_TRUE(RemoveAllStarPitcher(folder, 1, pitcher));
+  EXPECT_FALSE(fs::exists(PitcherCardPath(folder, "AL All Stars", OpposingHand::Right, pitcher)));
+  lists = ShowAllStarRosterLists(folder, 1);
+  EXPECT_EQ(lists.rosterSize, 2);
+  EXPECT_TRUE(lists.pitchers.empty());
+  // Drafting him again as a pitcher is refused whole: his hitter record is there.
+  EXPECT_EQ(DraftAllStarPitcher(folder, 1, "YANKEES", pitcher), AllStarDraft::AlreadyHitter);
+  EXPECT_FALSE(RemoveAllStarBatter(folder, 1, "NOBODY"));
+}
+
+TEST_F(AllStars, TwentyFiveHittersAtMost) {
+  Diveved& d = Start(2);
+  const fs::path folder = d.SeasonFolderPath();
+  int drafted = 0;
+  for (const std::string club : {"GIANTS", "DODGERS", "CUBS", "METS"})
+    for (const std::string& code : ShowDraftTeamRoster(folder, club).batters)
+      if (drafted < 25 && DraftAllStarBatter(folder, 2, club, TrimBlanks(code)) == AllStarDraft::Drafted) ++drafted;
+  ASSERT_EQ(drafted, 25);
+  EXPECT_EQ(DraftAllStarPitcher(folder, 2, "REDS", FirstPitcher("REDS")), AllStarDraft::RosterFull);
+  EXPECT_EQ(AllStarDraftMessage(AllStarDraft::RosterFull), "Max Roster size is 25");
+}
+
+TEST_F(AllStars, GameNeedsBothTeamsAndIsAJulyDayAtTheHost) {
+  Diveved& d = Start(2);
+  const fs::path folder = d.SeasonFolderPath();
+  EXPECT_FALSE(StartAllStarGame(d).has_value());  // nobody drafted
+  EXPECT_TRUE(launcher_.launched.empty());
+  ASSERT_EQ(DraftAllStarPitcher(folder, 2, "GIANTS", FirstPitcher("GIANTS")), AllStarDraft::Drafted);
+  ASSERT_EQ(DraftAllStarBatter(folder, 1, "YANKEES", FirstBatter("YANKEES")), AllStarDraft::Drafted);
+  ASSERT_TRUE(StartAllStarGame(d).has_value());
+  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
+
+  GameState state;
+  HandOverExtras extras;
+  LoadDivevedState(state, extras, root_);
+  EXPECT_TRUE(state.AllStarGameFlag);
+  EXPECT_EQ(state.GameMode, 1);
+  EXPECT_EQ(state.GameMonth, "JULY");
+  EXPECT_EQ(state.HomeTeamName, "AL All Stars");
+  const WeatherRecord weather = ReadWeatherRecord(WeatherFilePath(folder, "AL All Stars"), 2);
+  EXPECT_EQ(weather.TimeOfDay, "DAY  ");
+  EXPECT_EQ(TrimBlanks(weather.VisitorClub), "NL All Stars");
+  EXPECT_EQ(weather.TemperatureEnduranceAdjustment, *TemperatureAdjustmentOf(weather.Temperature, "DAY"));
+  for (const RosterRecord& r : ReadRoster(PlayerFileName(folder, "NL All Stars", TeamFile::Roster)).Pitchers) {
+    EXPECT_EQ(r.ActiveRosterFlag, 1);
+    EXPECT_EQ(r.PitcherStatus, 1);
+  }
+}
+
+}  // namespace
+}  // namespace tvr
