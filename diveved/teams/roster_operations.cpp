@@ -158,4 +158,24 @@ RosterChange TradeRosterPlayer(const fs::path& seasonFolder, const std::string& 
   return RosterChange::Done;
 }
 
+std::string TransferTeamStats(const fs::path& seasonFolder, const std::string& club) {
+  const std::string team = TrimBlanks(club);
+  std::vector<std::string> names;
+  if (fs::exists(RosterFile(seasonFolder, team))) {
+    const Roster roster = ReadRoster(RosterFile(seasonFolder, team));
+    for (const RosterRecord& r : roster.Hitters) names.push_back(FileStem(TrimBlanks(r.BatterCode)) + ".bst");
+    for (const RosterRecord& r : roster.Pitchers) names.push_back(FileStem(TrimBlanks(r.PitcherCode)) + ".pst");
+  }
+  names.push_back(FileStem(team) + ".tst");
+  const fs::path clubFolder = TeamFolder(seasonFolder, team);
+  for (const std::string& name : names) {
+    const fs::path from = ResolveCaseInsensitive(seasonFolder, name);
+    std::error_code ec;
+    if (!fs::exists(from)) return "Stats not transferred: " + from.string() + " is missing.";
+    fs::copy_file(from, ResolveCaseInsensitive(clubFolder, name), fs::copy_options::overwrite_existing, ec);
+    if (ec) return "Stats not transferred: " + from.string() + ": " + ec.message() + ".";
+  }
+  return "Finished " + team + " Stats Transfer";
+}
+
 }  // namespace tvr

@@ -46,4 +46,10 @@ RosterChange DeleteRosterPitcher(const std::filesystem::path& seasonFolder, cons
 RosterChange TradeRosterPlayer(const std::filesystem::path& seasonFolder, const std::string& club,
                                const std::string& player, const std::string& targetClub);
 
+// "Transfer Stats": copies the club's players' statistics files and its team
+// file from the season folder itself into the club folder, overwriting them.
+// Returns the message to show: "Finished <club> Stats Transfer", or the file
+// that could not be copied and why (the files before it stay copied).
+std::string TransferTeamStats(const std::filesystem::path& seasonFolder, const std::string& club);
+
 }  // namespace tvr

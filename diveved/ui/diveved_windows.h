@@ -100,6 +100,9 @@ class DivevedMainWindow : public QMainWindow {
   QAction* mnuInterleague;
   QAction* mnuAllStarGame;
   QAction* CSGITEM;
+  QAction* mnuAllStarDraft;
+  QAction* manageritem;
+  QAction* rosteritem;
   QAction* PSGame;
   QAction* CSSchedule;
   QAction* TVRSITEM;

@@ -23,6 +23,7 @@
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
 #include "diveved/ui/diveved_windows.h"
+#include "diveved/ui/team_windows.h"
 
 namespace tvr {
 
@@ -169,17 +170,17 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
   mnuInterleague = game->addAction("Play Interleague Game");
   mnuAllStarGame = game->addAction("Play All Star Game");
   CSGITEM = game->addAction("Continue Saved Game");
-  // TODO: the all-star draft, the player ratings, roster management, lineups
-  // and actual lineups windows of team preparation and the series recap open
-  // here once they exist.
-  QAction* draft = menu->addAction("All Star Draft");
+  mnuAllStarDraft = menu->addAction("All Star Draft");
   menu->addSeparator();
-  QAction* ratings = menu->addAction("Player Ratings");
+  manageritem = menu->addAction("Player Ratings");
+  // TODO: the roster eligibility settings, lineups and actual lineups windows
+  // of team preparation and the series recap open here once they exist.
   QAction* rosters = menu->addAction("Roster Management");
+  rosteritem = menu->addAction("Rosters");
   menu->addSeparator();
   QAction* lineups = menu->addAction("Lineups");
   QAction* actual = menu->addAction("Actual Lineups");
-  for (QAction* later : {draft, ratings, rosters, lineups, actual, toolRecap}) later->setEnabled(false);
+  for (QAction* later : {rosters, lineups, actual, toolRecap}) later->setEnabled(false);
   menu->addSeparator();
   QMenu* schedule = menu->addMenu("Schedule");
   schedule->setObjectName("Schitem");
@@ -222,6 +223,20 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
     ui_.view.window = this;
     std::optional<LaunchResult> launch;
     if (ui_.Guarded(this, [&] { launch = StartAllStarGame(ui_.dv); }) && launch) ui_.AfterLaunch(*launch, this);
+  });
+  guarded(mnuAllStarDraft, [this] {
+    AllStarDraftWindow draft(ui_, this);
+    draft.exec();
+  });
+  guarded(manageritem, [this] {
+    auto* ratings = new PlayerRatingsWindow(ui_, this);
+    ratings->setAttribute(Qt::WA_DeleteOnClose);
+    ratings->show();
+  });
+  guarded(rosteritem, [this] {
+    ui_.dv.state.ResumeMarker = 1;
+    RosterManagementWindow rosters(ui_, this);
+    rosters.exec();
   });
   guarded(CSSchedule, [this] { ui_.Guarded(this, [this] { ClearSeasonSchedule(ui_.dv); }); });
   connect(mnuHelp, &QAction::triggered, this, [this] {

@@ -1,0 +1,68 @@
+#include "diveved/teams/player_ratings.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "common/file_io.h"
+#include "gtest/gtest.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PlayerRatings, BoxTexts) {
+  EXPECT_EQ(FormatRating(3), " 3");
+  EXPECT_EQ(FormatRating(-2), "-2");
+  struct Case {
+    const char* text;
+    std::optional<int16_t> value;
+  } cases[] = {{"2.5", 2}, {"3.5", 4},  {" 7", 7},  {"abc", 0},
+               {"", 0},    {"12x", 12}, {"-1", -1}, {"40000", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(ParseRating(c.text), c.value) << c.text;
+}
+
+TEST(PlayerRatings, SavedBoxesAreTheBytesOfTheRecord) {
+  const fs::path folder = fs::temp_directory_path() / ("tvr-ratings-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path file = folder / "METS.ROS";
+  Roster roster;
+  RosterRecord bat, arm;
+  bat.BatterCode = "JOBAT";
+  arm.BatterCode = "PEARM";
+  arm.PitcherCode = "PEARM";
+  roster.Hitters = {bat, arm};
+  roster.Pitchers = {arm};
+  WriteRoster(file, roster);
+
+  std::vector<std::string> values(kPitcherBoxes.size(), "0");
+  values[1] = "4";   // SRANKING
+  values[11] = "6";  // PSMRF
+  values[14] = "9";  // PSMLF: the later box of the shared fatigue wins
+  EXPECT_EQ(SavePlayerRatings(file, "PEARM", true, values, "LEFT"), std::string());
+  EXPECT_EQ(SavePlayerRatings(file, "NOBODY", true, values), std::nullopt);
+  values[3] = "99999";
+  EXPECT_EQ(SavePlayerRatings(file, "PEARM", true, values), std::string("PLREL"));
+
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  const size_t record = 2 * 105;  // the third record: the first pitcher
+  EXPECT_EQ(bytes[record + 40], 4);
+  EXPECT_EQ(bytes[record + 24], 9);
+  EXPECT_EQ(bytes[record + 102], 'L');
+  EXPECT_EQ(FindRatedPlayer(file, "PEARM", true)->PLREL, 0);  // the refused save wrote nothing
+
+  std::vector<std::string> batter{"1", "2", "3", "4", "6", "7", "0", "0"};
+  EXPECT_EQ(SavePlayerRatings(file, "JOBAT", false, batter), std::string());
+  const RosterRecord saved = *FindRatedPlayer(file, "JOBAT", false);
+  EXPECT_EQ(saved.BRRN, 1);
+  EXPECT_EQ(saved.BRLS, 4);
+  EXPECT_EQ(saved.Positions[1], 6);
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tvr
