@@ -13,28 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/lineup_files.h"
 #include "game/engine/game.h"
 #include "game/lineups/lineup_side.h"
 
 namespace tvr {
-
-// One line of a lineup file: the name as written (a roster batter code,
-// blanks kept) and the position (2..9; 0 or 10 the designated hitter).
-struct LineupFileLine {
-  std::string Name;
-  int16_t Position = 0;
-};
-
-// <season folder>/<team>/<hand><stem>: hand "L" or "R" (the opposing
-// starter's throws), stem the first seven letters of the team name; no
-// extension. Matched without regard to case.
-std::filesystem::path LineupFilePath(const std::filesystem::path& seasonFolder, std::string_view teamName,
-                                     std::string_view hand);
-
-// The nine lines, entries 1..9 (0 unused). A missing file, fewer than nine
-// lines or a line that is not a quoted name and a whole number is a
-// DataFileError naming the file.
-std::array<LineupFileLine, 10> ReadLineupFile(const std::filesystem::path& file);
 
 // `LoadLineupFile`: the side's lineup from its file for the opposing
 // starter's hand: slots 1..9 with the designated hitter, else 1..8 (slot 9

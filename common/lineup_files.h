@@ -1,0 +1,35 @@
+#pragma once
+// A club's two lineup files: the batting order with fielding positions
+// against left-handed ("L") and right-handed ("R") starting pitchers, in the
+// club's folder as the hand's letter and the club's file stem, no extension
+// ("LYANKEES", "RBLUE JA"). Nine lines in batting order, each a quoted name
+// (a roster batter code, blanks kept), a comma and the position: 2 catcher ..
+// 9 right fielder, 10 or 0 the designated hitter.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tvr {
+
+struct LineupFileLine {
+  std::string Name;
+  int16_t Position = 0;
+};
+
+// <season folder>/<team>/<hand><stem>, matched without regard to case.
+std::filesystem::path LineupFilePath(const std::filesystem::path& seasonFolder, std::string_view teamName,
+                                     std::string_view hand);
+
+// The nine lines, entries 1..9 (0 unused). A missing file, fewer than nine
+// lines or a line that is not a quoted name and a whole number is a
+// DataFileError naming the file.
+std::array<LineupFileLine, 10> ReadLineupFile(const std::filesystem::path& file);
+
+// Replaces the file with lines 1..9 of `lines`. A name holding a double
+// quote is refused (TextFormError) before anything is written.
+void WriteLineupFile(const std::filesystem::path& file, const std::array<LineupFileLine, 10>& lines);
+
+}  // namespace tvr
