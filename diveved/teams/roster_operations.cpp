@@ -178,4 +178,17 @@ std::string TransferTeamStats(const fs::path& seasonFolder, const std::string& c
   return "Finished " + team + " Stats Transfer";
 }
 
+void ActivateAllPlayers(const fs::path& seasonFolder, const std::vector<std::string>& clubs,
+                        const std::function<void(int)>& progress) {
+  int done = 0;
+  for (const std::string& club : clubs) {
+    const fs::path file = RosterFile(seasonFolder, club);
+    Roster roster = ReadRoster(file);
+    for (auto* list : {&roster.Hitters, &roster.Pitchers})
+      for (RosterRecord& r : *list) r.ActiveRosterFlag = 1;
+    WriteRoster(file, roster);
+    if (progress) progress(++done);
+  }
+}
+
 }  // namespace tvr

@@ -5,7 +5,9 @@
 // record 100, at most 99 players.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <vector>
 #include <string>
 
 namespace tvr {
@@ -45,6 +47,11 @@ RosterChange DeleteRosterPitcher(const std::filesystem::path& seasonFolder, cons
 // its pitchers. The target is written before the player leaves his club.
 RosterChange TradeRosterPlayer(const std::filesystem::path& seasonFolder, const std::string& club,
                                const std::string& player, const std::string& targetClub);
+
+// Manual rosters: every player of every listed club on the active roster
+// (statuses as they are); `progress` is told after each club.
+void ActivateAllPlayers(const std::filesystem::path& seasonFolder, const std::vector<std::string>& clubs,
+                        const std::function<void(int clubsDone)>& progress = {});
 
 // "Transfer Stats": copies the club's players' statistics files and its team
 // file from the season folder itself into the club folder, overwriting them.

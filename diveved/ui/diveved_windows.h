@@ -69,6 +69,9 @@ struct DivevedUi {
   // After a launch: a program that could not be started is named; DIVEVED
   // ends either way, the state being saved.
   void AfterLaunch(const LaunchResult& launch, QWidget* parent);
+  // A message box (title, text); tests put a recorder here.
+  std::function<void(QWidget*, const std::string&, const std::string&)> tell;
+  void Tell(QWidget* parent, const std::string& title, const std::string& text);
   // Runs a command; a damaged or missing file is named in a message box.
   bool Guarded(QWidget* parent, const std::function<void()>& command);
 };
@@ -103,6 +106,9 @@ class DivevedMainWindow : public QMainWindow {
   QAction* mnuAllStarDraft;
   QAction* manageritem;
   QAction* rosteritem;
+  QAction* mnuManualRosters;
+  QAction* lineupitem;
+  QAction* mnu_ActualLineups;
   QAction* PSGame;
   QAction* CSSchedule;
   QAction* TVRSITEM;

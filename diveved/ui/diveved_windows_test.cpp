@@ -48,6 +48,9 @@ class DivevedWindows : public DivevedSeason {
     shown_->random = std::make_unique<SeededRandom>(3);
     EXPECT_TRUE(ChooseSeason(*shown_, *SeasonListText(code)));
     ui_ = std::make_unique<DivevedUi>(*shown_, view_);
+    ui_->tell = [this](QWidget*, const std::string& title, const std::string& text) {
+      told_.push_back(title + ": " + text);
+    };
     ui_->endProgram = [this] { ++ended_; };
     return *shown_;
   }
@@ -58,6 +61,7 @@ class DivevedWindows : public DivevedSeason {
   QtDivevedView view_;
   std::unique_ptr<Diveved> shown_;
   std::unique_ptr<DivevedUi> ui_;
+  std::vector<std::string> told_;
   int ended_ = 0;
   fs::path previous_;
 };

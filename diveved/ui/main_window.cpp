@@ -78,9 +78,16 @@ void QtDivevedView::Clear() {
 
 void DivevedUi::AfterLaunch(const LaunchResult& launch, QWidget* parent) {
   if (!launch.Started() && launch.status != LaunchResult::Status::Skipped)
-    QMessageBox::information(parent, kDivevedTitle, Text(launch.message + " The game is ready and saved."));
+    Tell(parent, kDivevedTitle, launch.message + " The game is ready and saved.");
   ended = true;
   if (endProgram) endProgram();
+}
+
+void DivevedUi::Tell(QWidget* parent, const std::string& title, const std::string& text) {
+  if (tell)
+    tell(parent, title, text);
+  else
+    QMessageBox::information(parent, Text(title), Text(text));
 }
 
 bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
@@ -88,7 +95,7 @@ bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
     command();
     return true;
   } catch (const std::exception& e) {
-    QMessageBox::information(parent, kDivevedTitle, Text(e.what()));
+    Tell(parent, kDivevedTitle, e.what());
     return false;
   }
 }
@@ -173,14 +180,13 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
   mnuAllStarDraft = menu->addAction("All Star Draft");
   menu->addSeparator();
   manageritem = menu->addAction("Player Ratings");
-  // TODO: the roster eligibility settings, lineups and actual lineups windows
-  // of team preparation and the series recap open here once they exist.
-  QAction* rosters = menu->addAction("Roster Management");
+  mnuManualRosters = menu->addAction("Roster Management");
   rosteritem = menu->addAction("Rosters");
   menu->addSeparator();
-  QAction* lineups = menu->addAction("Lineups");
-  QAction* actual = menu->addAction("Actual Lineups");
-  for (QAction* later : {rosters, lineups, actual, toolRecap}) later->setEnabled(false);
+  lineupitem = menu->addAction("Lineups");
+  mnu_ActualLineups = menu->addAction("Actual Lineups");
+  // TODO: the series recap ("Replay Cap") opens here once it exists.
+  toolRecap->setEnabled(false);
   menu->addSeparator();
   QMenu* schedule = menu->addMenu("Schedule");
   schedule->setObjectName("Schitem");
@@ -216,7 +222,7 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
   guarded(mnuInterleague, [this] { PlayOtherGame(true); });
   guarded(mnuAllStarGame, [this] {
     if (ui_.dv.state.LeagueSeasonCode == 0) {
-      QMessageBox::information(this, kDivevedProgramName, "Please Select Season...");
+      ui_.Tell(this, kDivevedProgramName, "Please Select Season...");
       return;
     }
     ui_.dv.state.OutOfTownFlag = false;
@@ -233,6 +239,16 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
     ratings->setAttribute(Qt::WA_DeleteOnClose);
     ratings->show();
   });
+  const auto modeless = [this](QDialog* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+  };
+  guarded(mnuManualRosters, [this, modeless] { modeless(new RosterSettingsWindow(ui_, this)); });
+  guarded(lineupitem, [this, modeless] { modeless(new LineupsWindow(ui_, this)); });
+  guarded(mnu_ActualLineups, [this] {
+    ActualLineupsWindow window(ui_, this);
+    window.exec();
+  });
   guarded(rosteritem, [this] {
     ui_.dv.state.ResumeMarker = 1;
     RosterManagementWindow rosters(ui_, this);
@@ -242,7 +258,7 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
   connect(mnuHelp, &QAction::triggered, this, [this] {
     const QString manual = QString::fromStdString((ui_.dv.dataRoot / "TVRIIBoardCardManual.pdf").string());
     if (!QFile::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-      QMessageBox::information(this, "TVR II", "Please Install Acrobat Reader 5.0,6.0,7.0,8.0, or 9.0");
+      ui_.Tell(this, "TVR II", "Please Install Acrobat Reader 5.0,6.0,7.0,8.0, or 9.0");
   });
   if (ui_.dv.state.OutOfTownFlag) setVisible(false);
 }
@@ -274,7 +290,7 @@ void DivevedMainWindow::OpenStatistics() {
   ui_.Guarded(this, [this] {
     const LaunchResult launch = StartStatistics(ui_.dv);
     if (!launch.Started() && launch.status != LaunchResult::Status::Skipped)
-      QMessageBox::information(this, kDivevedTitle, Text(launch.message));
+      ui_.Tell(this, kDivevedTitle, launch.message);
   });
 }
 

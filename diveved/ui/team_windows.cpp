@@ -1,15 +1,25 @@
 #include "diveved/ui/team_windows.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTextDocument>
 
 #include "common/database.h"
 #include "common/file_io.h"
+#include "common/lineup_files.h"
+#include "common/number_format.h"
 #include "common/player_files.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -145,13 +155,13 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent)
   connect(CmdStats, &QPushButton::clicked, this, [this, folder] {
     std::string message;
     ui_.Guarded(this, [&] { message = TransferTeamStats(folder(), ui_.dv.state.CurrentTeam); });
-    if (!message.empty()) QMessageBox::information(this, kDivevedProgramName, Text(message));
+    if (!message.empty()) ui_.Tell(this, kDivevedProgramName, message);
   });
 }
 
 void RosterManagementWindow::Report(RosterChange change) {
   const std::string message = RosterChangeMessage(change);
-  if (!message.empty()) QMessageBox::warning(this, kDivevedProgramName, Text(message));
+  if (!message.empty()) ui_.Tell(this, kDivevedProgramName, message);
   if (change == RosterChange::Done) PLAYERSN->clear();
   LoadRosterLists();
 }
@@ -291,8 +301,7 @@ void PlayerRatingsWindow::Save() {
         PlayerFileName(ui_.dv.SeasonFolderPath(), TrimBlanks(ui_.dv.state.CurrentTeam), TeamFile::Roster);
     const auto refused = SavePlayerRatings(file, Cp1252(code), pitcher, values, Cp1252(PTHROWS->text()));
     if (refused && !refused->empty())
-      QMessageBox::information(this, kDivevedTitle,
-                               Text("Input Error: Please Input New Settings (" + *refused + " is out of range)"));
+      ui_.Tell(this, kDivevedTitle, "Input Error: Please Input New Settings (" + *refused + " is out of range)");
   });
 }
 
@@ -349,8 +358,7 @@ AllStarDraftWindow::AllStarDraftWindow(DivevedUi& ui, QWidget* parent)
     ui_.Guarded(this, [&] {
       const AllStarDraft result = (pitcher ? DraftAllStarPitcher : DraftAllStarBatter)(
           folder(), code(), Cp1252(Selected(Rosters)), Cp1252(player));
-      if (result != AllStarDraft::Drafted)
-        QMessageBox::warning(this, kDivevedProgramName, Text(AllStarDraftMessage(result)));
+      if (result != AllStarDraft::Drafted) ui_.Tell(this, kDivevedProgramName, AllStarDraftMessage(result));
     });
     ShowAllStarRosterLists();
   };
@@ -377,6 +385,393 @@ void AllStarDraftWindow::ShowAllStarRosterLists() {
     for (const std::string& h : lists.hitters) AllStarHitters->addItem(Text(h));
     for (const std::string& p : lists.pitchers) AllStarPitchers->addItem(Text(p));
   });
+}
+
+}  // namespace tvr
+
+namespace tvr {
+
+namespace {
+
+constexpr const char* kSlotCaptions[] = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9"};
+// The fielding-position buttons and the code each writes.
+constexpr struct {
+  const char* caption;
+  const char* code;
+} kFieldingButtons[] = {{" 1B", "3"}, {" 2B", "4"}, {" 3B", "5"}, {" SS", "6"}, {" C", "2"},
+                        {" LF", "7"}, {" CF", "8"}, {" RF", "9"}, {" DH", "0"}};
+
+void ClearChoice(QButtonGroup* group) {
+  group->setExclusive(false);
+  for (QAbstractButton* b : group->buttons()) b->setChecked(false);
+  group->setExclusive(true);
+}
+
+}  // namespace
+
+// ---- Lineups.
+
+LineupsWindow::LineupsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
+  setObjectName("frmPre5");
+  setWindowTitle("Lineups");
+  setFixedSize(TwipsSize(13800, 7600));
+  PaintBackground(this, kDarkGreen);
+  setFont(MakeFont("MS Sans Serif", 8.25, true));
+  Caption(this, TwipsRect(200, 100, 2000, 300), "Pick Team");
+  Rosters = MakeList(this, "Rosters", TwipsRect(200, 400, 2000, 3000));
+  TEAM4 = Caption(this, TwipsRect(200, 3500, 2600, 300), "");
+  TEAMLIST4 = MakeList(this, "TEAMLIST4", TwipsRect(200, 3800, 2600, 3500));
+  auto* side = new QButtonGroup(this);
+  QGroupBox* sideFrame = MakeGroupBox(this, "", TwipsRect(3000, 200, 2000, 700));
+  LVSR = MakeRadioButton(sideFrame, side, "VS R", TwipsRect(100, 200, 900, 330));
+  LVSL = MakeRadioButton(sideFrame, side, "VS L", TwipsRect(1000, 200, 900, 330));
+  QGroupBox* slotFrame = MakeGroupBox(this, "Place in Batting order", TwipsRect(3000, 1000, 2000, 3300));
+  BP = new QButtonGroup(this);
+  for (int i = 0; i < 9; ++i)
+    BP->setId(MakeRadioButton(slotFrame, BP, kSlotCaptions[i], TwipsRect(200, 250 + 330 * i, 1500, 320)), i);
+  QGroupBox* positions = MakeGroupBox(this, "Fielding Position", TwipsRect(3000, 4400, 2000, 3100));
+  FP = new QButtonGroup(this);
+  for (int i = 0; i < 9; ++i)
+    FP->setId(MakeRadioButton(positions, FP, kFieldingButtons[i].caption, TwipsRect(200, 250 + 310 * i, 1500, 300)), i);
+  const auto panel = [&](const char* title, int left, std::array<QLineEdit*, 9>& names,
+                         std::array<QLineEdit*, 9>& codes, const char* nameBox, const char* codeBox) {
+    QFrame* frame = MakePanel(this, TwipsRect(left, 200, 4000, 4400), BgrColor(kDarkGreen));
+    Caption(frame, TwipsRect(100, 50, 3000, 300), title);
+    Caption(frame, TwipsRect(3100, 50, 700, 300), "POS");
+    for (int i = 0; i < 9; ++i) {
+      Caption(frame, TwipsRect(100, 450 + 420 * i, 500, 330), QString("   %1").arg(i + 1));
+      names[static_cast<size_t>(i)] =
+          MakeBox(frame, (std::string(nameBox) + std::to_string(i)).c_str(), TwipsRect(600, 450 + 420 * i, 2400, 360));
+      codes[static_cast<size_t>(i)] =
+          MakeBox(frame, (std::string(codeBox) + std::to_string(i)).c_str(), TwipsRect(3100, 450 + 420 * i, 700, 360));
+    }
+  };
+  panel(" LINEUP VS LEFTIES", 5300, LUL, PLL, "LUL", "PLL");
+  panel("LINEUP VS RIGHTIES", 9500, LUR, PRR, "LUR", "PRR");
+  INSERT = MakeButton(this, "Insert Into Lineups", TwipsRect(5300, 4900, 2600, 500));
+  llineups = MakeButton(this, "Load Existing Lineups", TwipsRect(8100, 4900, 2600, 500));
+  slineups = MakeButton(this, "Save Lineups", TwipsRect(10900, 4900, 2600, 500));
+  FLINEUPS = MakeButton(this, " Done", TwipsRect(10900, 6800, 2600, 500));
+  for (QPushButton* b : {INSERT, llineups, slineups, FLINEUPS}) FitCaption(b);
+
+  ui_.Guarded(this, [&] {
+    for (const std::string& club : SeasonClubs(ui_)) Rosters->addItem(Text(club));
+  });
+  connect(Rosters, &QListWidget::currentTextChanged, this, [this](const QString& club) {
+    ui_.dv.state.CurrentTeam = Cp1252(club);
+    TEAMLIST4->clear();
+    TEAM4->setText(club + " BATTERS");
+    ui_.Guarded(this, [&] {
+      const fs::path file = PlayerFileName(ui_.dv.SeasonFolderPath(), TrimBlanks(Cp1252(club)), TeamFile::Roster);
+      if (!fs::exists(file)) return;
+      for (const RosterRecord& r : ReadRoster(file).Hitters) TEAMLIST4->addItem(Text(r.BatterCode));
+    });
+  });
+  connect(INSERT, &QPushButton::clicked, this, [this] { Insert(); });
+  connect(llineups, &QPushButton::clicked, this, [this] { Load(); });
+  connect(slineups, &QPushButton::clicked, this, [this] { Save(); });
+  connect(FLINEUPS, &QPushButton::clicked, this, [this] {
+    for (auto* boxes : {&LUL, &PLL, &LUR, &PRR})
+      for (QLineEdit* box : *boxes) box->clear();
+    close();
+  });
+}
+
+void LineupsWindow::Insert() {
+  const bool left = LVSL->isChecked(), right = LVSR->isChecked();
+  const int slot = BP->checkedId();
+  if ((left || right) && slot >= 0) {
+    auto& names = left ? LUL : LUR;
+    auto& codes = left ? PLL : PRR;
+    names[static_cast<size_t>(slot)]->setText(Selected(TEAMLIST4));
+    if (FP->checkedId() >= 0) codes[static_cast<size_t>(slot)]->setText(kFieldingButtons[FP->checkedId()].code);
+  }
+  ClearChoice(LVSR->group());
+  ClearChoice(BP);
+  ClearChoice(FP);
+}
+
+void LineupsWindow::Load() {
+  const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
+  if (team.empty()) return;
+  for (const char* hand : {"L", "R"}) {
+    std::array<LineupFileLine, 10> lines;
+    try {
+      lines = ReadLineupFile(LineupFilePath(ui_.dv.SeasonFolderPath(), team, hand));
+    } catch (const std::exception&) {
+      ui_.Tell(this, kDivevedProgramName, "No Lineups Exist For Team");
+      return;
+    }
+    auto& names = std::string(hand) == "L" ? LUL : LUR;
+    auto& codes = std::string(hand) == "L" ? PLL : PRR;
+    for (int k = 1; k <= 9; ++k) {
+      names[static_cast<size_t>(k - 1)]->setText(Text(lines[k].Name));
+      codes[static_cast<size_t>(k - 1)]->setText(lines[k].Position == 0 ? "10"
+                                                                        : " " + QString::number(lines[k].Position));
+    }
+    if (std::string(hand) == "R")
+      for (int k = 1; k <= 9; ++k) {
+        ui_.dv.state.LineupFileNames[static_cast<size_t>(k)] = lines[k].Name;
+        ui_.dv.state.LineupFilePositions[static_cast<size_t>(k)] = lines[k].Position;
+      }
+  }
+}
+
+void LineupsWindow::Save() {
+  const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
+  if (team.empty()) return;
+  std::array<std::array<LineupFileLine, 10>, 2> files{};
+  for (int side = 0; side < 2; ++side) {
+    auto& names = side == 0 ? LUL : LUR;
+    auto& codes = side == 0 ? PLL : PRR;
+    bool anyName = false;
+    for (int k = 1; k <= 9; ++k) {
+      auto& line = files[static_cast<size_t>(side)][static_cast<size_t>(k)];
+      line.Name = Cp1252(names[static_cast<size_t>(k - 1)]->text());
+      anyName |= !TrimBlanks(line.Name).empty();
+      const auto position = ParseRating(Cp1252(codes[static_cast<size_t>(k - 1)]->text()));
+      if (!position) {
+        ui_.Tell(this, kDivevedTitle, "Input Error: Please Input New Settings");
+        return;
+      }
+      line.Position = *position;
+    }
+    // Empty boxes would wipe the club's lineups out.
+    if (!anyName) {
+      ui_.Tell(this, kDivevedTitle,
+               "The lineup against " + std::string(side == 0 ? "lefties" : "righties") + " is empty: " + team +
+                   "'s lineups are kept.");
+      return;
+    }
+  }
+  ui_.Guarded(this, [&] {
+    WriteLineupFile(LineupFilePath(ui_.dv.SeasonFolderPath(), team, "L"), files[0]);
+    WriteLineupFile(LineupFilePath(ui_.dv.SeasonFolderPath(), team, "R"), files[1]);
+    for (int k = 1; k <= 9; ++k) {
+      ui_.dv.state.LineupFileNames[static_cast<size_t>(k)] = files[1][static_cast<size_t>(k)].Name;
+      ui_.dv.state.LineupFilePositions[static_cast<size_t>(k)] = files[1][static_cast<size_t>(k)].Position;
+    }
+  });
+}
+
+// ---- Roster eligibility settings.
+
+RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
+  setObjectName("frmPre13");
+  setWindowTitle("Roster Management");
+  setFixedSize(TwipsSize(7800, 6000));
+  PaintBackground(this, kDarkGreen);
+  SSTab1 = new QTabWidget(this);
+  SSTab1->setObjectName("SSTab1");
+  SSTab1->setGeometry(TwipsRect(150, 150, 7500, 5700));
+  auto* general = new QWidget;
+  QGroupBox* settings = MakeGroupBox(general, "Settings", TwipsRect(200, 200, 7000, 1800));
+  auto* mode = new QButtonGroup(this);
+  OptRostersAutomatic =
+      MakeRadioButton(settings, mode, "(Automatic Rosters) Uses computer system to determine eligiblity.",
+                      TwipsRect(200, 400, 6700, 400));
+  OptRostersManual = MakeRadioButton(settings, mode, "(Manual Rosters) All Players for league are eligible.",
+                                     TwipsRect(200, 1000, 6700, 400));
+  CmdSelectTeam = MakeButton(general, "Select Team", TwipsRect(600, 2400, 2600, 500));
+  CmdPrint = MakeButton(general, "Print Team Eligible List", TwipsRect(3700, 2400, 3000, 500));
+  CmdPrint->setEnabled(false);
+  SSTab1->addTab(general, "General");
+
+  const auto playerTab = [&](const char* title, QListWidget*& list, QLabel*& label, QRadioButton*& on,
+                             QRadioButton*& off, const char* onText, const char* offText, bool pitcher) {
+    auto* tab = new QWidget;
+    list = MakeList(tab, pitcher ? "ListPitchers" : "ListHitters", TwipsRect(200, 200, 3000, 4800));
+    label = MakeLabel(tab, TwipsRect(3500, 300, 3500, 400), "", Qt::black, Qt::white,
+                      MakeFont("MS Sans Serif", 8.25, true), Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    QGroupBox* status = MakeGroupBox(tab, "Status", TwipsRect(3500, 1000, 3600, 1600));
+    auto* group = new QButtonGroup(tab);
+    on = MakeRadioButton(status, group, onText, TwipsRect(150, 350, 3300, 400));
+    off = MakeRadioButton(status, group, offText, TwipsRect(150, 900, 3300, 400));
+    SSTab1->addTab(tab, title);
+    connect(list, &QListWidget::currentTextChanged, this, [this, label, pitcher](const QString& code) {
+      label->setText(code);
+      ShowStatus(pitcher);
+    });
+    connect(on, &QRadioButton::clicked, this, [this, pitcher] { SetActive(pitcher, true); });
+    connect(off, &QRadioButton::clicked, this, [this, pitcher] { SetActive(pitcher, false); });
+  };
+  playerTab("Hitters", ListHitters, lblHitter, OptHitterOn, OptHitterOff, "Hitter is on Active Roster",
+            "Hitter is not on Active Roster", false);
+  playerTab("Pitchers", ListPitchers, LblPitcher, OptPitcherOn, OptPitcherOff, "Pitcher is on Active Roster",
+            "Pitcher is not on Active Roster", true);
+  SSTab1->setTabEnabled(1, false);
+  SSTab1->setTabEnabled(2, false);
+
+  connect(OptRostersAutomatic, &QRadioButton::clicked, this, [this] { SetAutomatic(); });
+  connect(OptRostersManual, &QRadioButton::clicked, this, [this] { SetManual(); });
+  connect(CmdSelectTeam, &QPushButton::clicked, this, [this] {
+    const std::string team = ShowSelectTeamWindow(ui_, this);
+    if (!team.empty()) ui_.dv.state.CurrentTeam = team;
+    if (TrimBlanks(ui_.dv.state.CurrentTeam).empty()) return;
+    ShowClub();
+  });
+  connect(CmdPrint, &QPushButton::clicked, this, [this] {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    ui_.Guarded(this, [&] {
+      const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
+      const Roster roster = ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster));
+      // Columns as character cells of a fixed-width font.
+      const auto at = [](std::string& line, int column, const std::string& text) {
+        if (static_cast<int>(line.size()) < column - 1) line.resize(static_cast<size_t>(column - 1), ' ');
+        line += text;
+      };
+      const std::string title = "**** " + team + " Eligibility List ****";
+      std::string page;
+      std::string head;
+      at(head, static_cast<int>(62 - RoundHalfEven(title.size() / 2.0)), title);
+      page += head + "\n\n";
+      std::string heads;
+      for (auto [column, text] : {std::pair{2, "Hitters"},
+                                  {32, "Available"},
+                                  {45, "Not Available"},
+                                  {62, "Pitchers"},
+                                  {92, "Available"},
+                                  {105, "Not Available"}})
+        at(heads, column, text);
+      page += heads + "\n";
+      const size_t hitters = roster.Hitters.size() - std::min(roster.Hitters.size(), roster.Pitchers.size());
+      for (size_t row = 0; row < std::max(hitters, roster.Pitchers.size()); ++row) {
+        std::string line;
+        if (row < hitters) {
+          const RosterRecord& r = roster.Hitters[row];
+          at(line, 2, r.BatterCode);
+          if (r.ActiveRosterFlag == 1 || r.ActiveRosterFlag == 0) at(line, r.ActiveRosterFlag == 1 ? 37 : 51, "X");
+        }
+        if (row < roster.Pitchers.size()) {
+          const RosterRecord& r = roster.Pitchers[row];
+          at(line, 62, r.PitcherCode);
+          if (r.ActiveRosterFlag == 1 || r.ActiveRosterFlag == 0) at(line, r.ActiveRosterFlag == 1 ? 97 : 111, "X");
+        }
+        page += line + "\n";
+      }
+      QTextDocument document(Text(page));
+      document.setDefaultFont(QFont("Courier New", 8));
+      document.print(&printer);
+    });
+  });
+}
+
+void RosterSettingsWindow::showEvent(QShowEvent* event) {
+  showing_ = true;
+  (ui_.dv.state.ManualRosterFlags[static_cast<size_t>(ui_.dv.state.LeagueSeasonCode)] ? OptRostersManual
+                                                                                      : OptRostersAutomatic)
+      ->setChecked(true);
+  showing_ = false;
+  QDialog::showEvent(event);
+}
+
+void RosterSettingsWindow::SetAutomatic() {
+  ui_.dv.state.ManualRosterFlags[static_cast<size_t>(ui_.dv.state.LeagueSeasonCode)] = false;
+  ui_.Guarded(this, [&] { SaveDivevedState(ui_.dv.state, ui_.dv.extras, ui_.dv.dataRoot); });
+}
+
+void RosterSettingsWindow::SetManual() {
+  auto& flag = ui_.dv.state.ManualRosterFlags[static_cast<size_t>(ui_.dv.state.LeagueSeasonCode)];
+  if (flag || showing_) return;
+  flag = true;
+  ui_.Guarded(this, [&] {
+    SaveDivevedState(ui_.dv.state, ui_.dv.extras, ui_.dv.dataRoot);
+    const std::vector<std::string> clubs = FillSelectTeamList(ui_.dv);
+    QProgressDialog wait("Activating All Players", QString(), 1, std::max<int>(1, static_cast<int>(clubs.size())),
+                         this);
+    wait.setWindowTitle("Please Wait...");
+    wait.show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ActivateAllPlayers(ui_.dv.SeasonFolderPath(), clubs, [&](int done) {
+      wait.setValue(done);
+      QApplication::processEvents();
+    });
+    QApplication::restoreOverrideCursor();
+  });
+}
+
+void RosterSettingsWindow::ShowClub() {
+  SSTab1->setTabEnabled(1, true);
+  SSTab1->setTabEnabled(2, true);
+  CmdPrint->setEnabled(true);
+  ListHitters->clear();
+  ListPitchers->clear();
+  ui_.Guarded(this, [&] {
+    const Roster roster =
+        ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), TrimBlanks(ui_.dv.state.CurrentTeam), TeamFile::Roster));
+    const size_t hitters = roster.Hitters.size() - std::min(roster.Hitters.size(), roster.Pitchers.size());
+    for (size_t i = 0; i < hitters; ++i) ListHitters->addItem(Text(roster.Hitters[i].BatterCode));
+    for (const RosterRecord& r : roster.Pitchers) ListPitchers->addItem(Text(r.PitcherCode));
+  });
+  if (ListHitters->count() > 0) ListHitters->setCurrentRow(0);
+  if (ListPitchers->count() > 0) ListPitchers->setCurrentRow(0);
+}
+
+void RosterSettingsWindow::ShowStatus(bool pitcher) {
+  const int row = (pitcher ? ListPitchers : ListHitters)->currentRow();
+  if (row < 0) return;
+  ui_.Guarded(this, [&] {
+    const fs::path file =
+        PlayerFileName(ui_.dv.SeasonFolderPath(), TrimBlanks(ui_.dv.state.CurrentTeam), TeamFile::Roster);
+    const RosterCounts counts = ReadRosterCounts(file);
+    const RosterRecord r = ReadRosterRecord(file, pitcher ? counts.Hitters + row + 1 : row + 1);
+    if (r.ActiveRosterFlag == 1) (pitcher ? OptPitcherOn : OptHitterOn)->setChecked(true);
+    if (r.ActiveRosterFlag == 0) (pitcher ? OptPitcherOff : OptHitterOff)->setChecked(true);
+  });
+}
+
+void RosterSettingsWindow::SetActive(bool pitcher, bool active) {
+  const int row = (pitcher ? ListPitchers : ListHitters)->currentRow();
+  if (row < 0) return;
+  ui_.Guarded(this, [&] {
+    const fs::path file =
+        PlayerFileName(ui_.dv.SeasonFolderPath(), TrimBlanks(ui_.dv.state.CurrentTeam), TeamFile::Roster);
+    const RosterCounts counts = ReadRosterCounts(file);
+    const int number = pitcher ? counts.Hitters + row + 1 : row + 1;
+    RosterRecord r = ReadRosterRecord(file, number);
+    r.ActiveRosterFlag = active ? 1 : 0;
+    WriteRosterRecord(file, number, r);
+  });
+}
+
+// ---- Actual Lineups.
+
+ActualLineupsWindow::ActualLineupsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
+  setObjectName("frmPre16");
+  setWindowTitle("Actual Lineups");
+  setModal(true);
+  setFixedSize(TwipsSize(4600, 5000));
+  PaintBackground(this, kDarkGreen);
+  QGroupBox* frame = MakeGroupBox(this, "", TwipsRect(200, 100, 4200, 4700));
+  // Box, caption, league-season, whether it may be changed; rows from 1956 down to 2004.
+  static constexpr struct {
+    int box;
+    const char* caption;
+    int code;
+    bool enabled;
+  } kBoxes[] = {
+      {18, "1956AL", 22, true},  {19, "1956NL", 21, true},  {17, "1962AL", 20, true},  {16, "1962 NL", 19, true},
+      {0, "1964 AL", 9, true},   {1, "1964 NL", 10, true},  {2, "1969 AL", 12, true},  {3, "1969 NL", 11, true},
+      {4, "1971 AL", 5, false},  {5, "1971 NL", 6, false},  {14, "1977 AL", 15, true}, {15, "1977 NL", 16, true},
+      {6, "1995 AL", 1, true},   {7, "1995 NL", 2, true},   {8, "1996 AL", 3, false},  {9, "1996 NL", 4, false},
+      {10, "2002 AL", 7, false}, {11, "2002 NL", 8, false}, {12, "2004 AL", 13, true}, {13, "2004 NL", 14, true}};
+  for (size_t i = 0; i < std::size(kBoxes); ++i) {
+    const auto& b = kBoxes[i];
+    QCheckBox* box =
+        MakeCheckBox(frame, b.caption,
+                     TwipsRect(200 + 2000 * static_cast<int>(i % 2), 200 + 440 * static_cast<int>(i / 2), 1800, 400));
+    box->setObjectName(QString("chb_actuallineups%1").arg(b.box));
+    box->setProperty("Tag", b.code);
+    box->setFont(MakeFont("MS Sans Serif", 8.25, true));
+    box->setChecked(ui_.dv.state.ActualLineupFlags[static_cast<size_t>(b.code)]);
+    box->setEnabled(b.enabled);
+    chb_actuallineups[static_cast<size_t>(b.box)] = box;
+    connect(box, &QCheckBox::toggled, this,
+            [this, code = b.code](bool on) { ui_.dv.state.ActualLineupFlags[static_cast<size_t>(code)] = on; });
+  }
 }
 
 }  // namespace tvr

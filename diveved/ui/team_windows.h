@@ -3,13 +3,17 @@
 // Draft.
 
 #include <QDialog>
+#include <array>
 #include <map>
 #include <string>
 
 #include "diveved/teams/roster_operations.h"
 #include "diveved/ui/diveved_windows.h"
 
+class QButtonGroup;
+class QCheckBox;
 class QListWidget;
+class QTabWidget;
 class QLineEdit;
 class QRadioButton;
 class QLabel;
@@ -73,6 +77,70 @@ class AllStarDraftWindow : public QDialog {
   QPushButton* DRBATTER;
   QPushButton* Command1;
   void ShowAllStarRosterLists();
+
+ private:
+  DivevedUi& ui_;
+};
+
+class LineupsWindow : public QDialog {
+ public:
+  LineupsWindow(DivevedUi& ui, QWidget* parent);
+  QListWidget* Rosters;
+  QLabel* TEAM4;
+  QListWidget* TEAMLIST4;
+  QRadioButton* LVSR;
+  QRadioButton* LVSL;
+  QButtonGroup* BP;  // batting slots, ids 0..8
+  QButtonGroup* FP;  // fielding positions, ids 0..8
+  std::array<QLineEdit*, 9> LUL, PLL, LUR, PRR;
+  QPushButton* INSERT;
+  QPushButton* llineups;
+  QPushButton* slineups;
+  QPushButton* FLINEUPS;
+  void Insert();
+  void Load();
+  void Save();
+
+ private:
+  DivevedUi& ui_;
+};
+
+class RosterSettingsWindow : public QDialog {
+ public:
+  RosterSettingsWindow(DivevedUi& ui, QWidget* parent);
+  QTabWidget* SSTab1;
+  QRadioButton* OptRostersAutomatic;
+  QRadioButton* OptRostersManual;
+  QPushButton* CmdSelectTeam;
+  QPushButton* CmdPrint;
+  QListWidget* ListHitters;
+  QLabel* lblHitter;
+  QRadioButton* OptHitterOn;
+  QRadioButton* OptHitterOff;
+  QListWidget* ListPitchers;
+  QLabel* LblPitcher;
+  QRadioButton* OptPitcherOn;
+  QRadioButton* OptPitcherOff;
+  // The club whose players the tabs show (Select Team).
+  void ShowClub();
+  // Manual rosters for the season, every player of the league activated.
+  void SetManual();
+  void SetAutomatic();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ShowStatus(bool pitcher);
+  void SetActive(bool pitcher, bool active);
+  DivevedUi& ui_;
+  bool showing_ = false;
+};
+
+class ActualLineupsWindow : public QDialog {
+ public:
+  ActualLineupsWindow(DivevedUi& ui, QWidget* parent);
+  std::array<QCheckBox*, 20> chb_actuallineups;
 
  private:
   DivevedUi& ui_;

@@ -1,12 +1,16 @@
 #include "diveved/ui/team_windows.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <cstdlib>
 
+#include "common/lineup_files.h"
 #include "common/player_files.h"
 #include "common/ui/dialog_test_support.h"
 #include "diveved/season/diveved_test_support.h"
@@ -32,6 +36,9 @@ class TeamWindows : public DivevedSeason {
     d_ = std::make_unique<Diveved>(root_, view_, launcher_);
     EXPECT_TRUE(ChooseSeason(*d_, "1995 AL"));
     ui_ = std::make_unique<DivevedUi>(*d_, view_);
+    ui_->tell = [this](QWidget*, const std::string& title, const std::string& text) {
+      told_.push_back(title + ": " + text);
+    };
   }
   static void Pick(QListWidget* list, const QString& text) {
     const auto found = list->findItems(text, Qt::MatchStartsWith);
@@ -40,6 +47,7 @@ class TeamWindows : public DivevedSeason {
   }
   QtDivevedView view_;
   std::unique_ptr<DivevedUi> ui_;
+  std::vector<std::string> told_;
 };
 
 TEST_F(TeamWindows, RatingEditedInTheWindowIsTheRecordWritten) {
@@ -101,6 +109,91 @@ TEST_F(TeamWindows, AllStarDraftByDoubleClick) {
   window.Command1->click();
   EXPECT_EQ(window.AllStarPitchers->count(), 0);
   EXPECT_EQ(window.lblRosterSize->text(), "1");  // the hitter record stays
+}
+
+TEST_F(TeamWindows, LineupsInsertSaveAndLoad) {
+  LineupsWindow window(*ui_, nullptr);
+  Pick(window.Rosters, "YANKEES");
+  EXPECT_EQ(window.TEAM4->text(), "YANKEES BATTERS");
+  window.Load();
+  const QString first = window.LUR[0]->text();
+  ASSERT_FALSE(first.isEmpty());
+  // "VS R", slot 4, shortstop: the selected batter and "6".
+  window.TEAMLIST4->setCurrentRow(2);
+  window.LVSR->setChecked(true);
+  window.BP->button(3)->setChecked(true);
+  window.FP->button(3)->setChecked(true);
+  window.Insert();
+  EXPECT_EQ(window.LUR[3]->text(), window.TEAMLIST4->item(2)->text());
+  EXPECT_EQ(window.PRR[3]->text(), "6");
+  EXPECT_EQ(window.BP->checkedId(), -1);
+  EXPECT_FALSE(window.LVSR->isChecked());
+  // No side: nothing changes.
+  window.BP->button(8)->setChecked(true);
+  window.Insert();
+  EXPECT_EQ(window.LUL[8]->text(), window.LUL[8]->text());
+  window.PLL[0]->setText("0");  // a designated hitter placed by Insert
+  window.Save();
+  Screenshot(window, "diveved_lineups");
+  const auto right = ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "R"));
+  EXPECT_EQ(TrimBlanks(right[4].Name), TrimBlanks(window.TEAMLIST4->item(2)->text().toStdString()));
+  EXPECT_EQ(right[4].Position, 6);
+  EXPECT_EQ(ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "L"))[1].Position, 0);
+  window.Load();
+  EXPECT_EQ(window.PLL[0]->text(), "10");
+  EXPECT_EQ(window.PRR[3]->text(), " 6");
+
+  // Empty boxes never wipe a club's lineups out.
+  for (QLineEdit* box : window.LUL) box->clear();
+  window.Save();
+  ASSERT_FALSE(told_.empty());
+  EXPECT_NE(told_.back().find("lineups are kept"), std::string::npos) << told_.back();
+  EXPECT_FALSE(TrimBlanks(ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "L"))[1].Name).empty());
+}
+
+TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
+  const fs::path folder = d_->SeasonFolderPath();
+  const fs::path tigers = PlayerFileName(folder, "TIGERS", TeamFile::Roster);
+  Roster roster = ReadRoster(tigers);
+  roster.Pitchers[2].ActiveRosterFlag = 0;
+  WriteRoster(tigers, roster);
+
+  RosterSettingsWindow window(*ui_, nullptr);
+  window.show();
+  EXPECT_TRUE(window.OptRostersAutomatic->isChecked());
+  EXPECT_FALSE(window.SSTab1->isTabEnabled(1));
+  window.OptRostersManual->click();
+  EXPECT_TRUE(d_->state.ManualRosterFlags[1]);
+  EXPECT_EQ(ReadRoster(tigers).Pitchers[2].ActiveRosterFlag, 1);
+  GameState saved;
+  HandOverExtras extras;
+  LoadDivevedState(saved, extras, root_);
+  EXPECT_TRUE(saved.ManualRosterFlags[1]);
+
+  d_->state.CurrentTeam = "TIGERS";
+  window.ShowClub();
+  EXPECT_TRUE(window.SSTab1->isTabEnabled(2));
+  EXPECT_EQ(window.ListPitchers->count(), static_cast<int>(roster.Pitchers.size()));
+  window.ListPitchers->setCurrentRow(2);
+  window.OptPitcherOff->click();
+  EXPECT_EQ(ReadRoster(tigers).Pitchers[2].ActiveRosterFlag, 0);
+  Screenshot(window, "diveved_roster_settings");
+  window.OptRostersAutomatic->click();
+  EXPECT_FALSE(d_->state.ManualRosterFlags[1]);
+  EXPECT_EQ(ReadRoster(tigers).Pitchers[2].ActiveRosterFlag, 0);  // no roster file changes
+}
+
+TEST_F(TeamWindows, ActualLineupsBoxesStandForTheirSeasons) {
+  d_->state.ActualLineupFlags[5] = true;
+  ActualLineupsWindow window(*ui_, nullptr);
+  EXPECT_TRUE(window.chb_actuallineups[4]->isChecked());  // 1971 AL, shown but fixed
+  EXPECT_FALSE(window.chb_actuallineups[4]->isEnabled());
+  window.chb_actuallineups[2]->setChecked(true);  // "1969 AL"
+  EXPECT_TRUE(d_->state.ActualLineupFlags[12]);
+  EXPECT_FALSE(d_->state.ActualLineupFlags[11]);
+  window.chb_actuallineups[16]->setChecked(true);  // "1962 NL"
+  EXPECT_TRUE(d_->state.ActualLineupFlags[19]);
+  Screenshot(window, "diveved_actual_lineups");
 }
 
 }  // namespace
