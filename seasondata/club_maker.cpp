@@ -779,12 +779,16 @@ struct ClubContext {
 
 // Names: codes differ in their first four characters, so no two players
 // share a file and no batter is taken for one of his club's pitchers.
-std::vector<PersonName> DrawNames(RandomSource& rng) {
+std::vector<PersonName> DrawNames(RandomSource& rng, std::set<std::string>* seasonStems) {
   std::vector<PersonName> names;
   std::set<std::string> prefixes;
   while (static_cast<int>(names.size()) < 25) {
     PersonName name = DrawPersonName(rng);
-    if (prefixes.insert(PlayerCode(name).substr(0, 4)).second) names.push_back(std::move(name));
+    const std::string code = PlayerCode(name);
+    if (seasonStems && seasonStems->count(FileStem(code))) continue;
+    if (!prefixes.insert(code.substr(0, 4)).second) continue;
+    if (seasonStems) seasonStems->insert(FileStem(code));
+    names.push_back(std::move(name));
   }
   return names;
 }
@@ -1365,7 +1369,7 @@ MadeClub GenerateClub(const ClubSpec& spec, RandomSource& rng) {
 
   const int positionPlayers = spec.designatedHitter ? 14 + rng.Below(2) : 13 + rng.Below(2);
   const int pitcherCount = 25 - positionPlayers;
-  const std::vector<PersonName> names = DrawNames(rng);
+  const std::vector<PersonName> names = DrawNames(rng, spec.seasonStems);
   MakePositionPlayers(ctx, names, positionPlayers, rng, club);
   MakePitchers(ctx, names, pitcherCount, rng, club);
 

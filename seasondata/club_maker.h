@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct ClubSpec {
   std::string clubName;
   std::filesystem::path folder;
   bool designatedHitter;
+  // The file stems of the players already made in the season folder: every
+  // player of a season has files of his own name (the statistics export puts
+  // a season's players side by side). Null: this club alone.
+  std::set<std::string>* seasonStems = nullptr;
 };
 
 // Writes every file of one club into spec.folder (created by the caller).

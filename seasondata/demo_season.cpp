@@ -137,6 +137,7 @@ void MakeSeasonFolder(const fs::path& dataRoot, int year, const DemoSeasonOption
   start.NextGameNumber = 1;
   for (int code : codes) WriteAutoSeries(AutoSeriesFile(seasonFolder), code, start);
 
+  std::set<std::string> seasonStems;
   for (int code : codes) {
     for (const auto& club : ClubsOf(code)) {
       const fs::path folder = TeamFolder(seasonFolder, club.team);
@@ -148,7 +149,7 @@ void MakeSeasonFolder(const fs::path& dataRoot, int year, const DemoSeasonOption
       for (int c : codes) WriteWeatherRecord(WeatherFilePath(seasonFolder, club.team), c, weather);
 
       SeededRandom rng(PartSeed(options.seed, "club " + std::to_string(code) + " " + club.team));
-      MakeClub(ClubSpec{code, club.team, folder, UsesDesignatedHitter(club.team, code)}, rng);
+      MakeClub(ClubSpec{code, club.team, folder, UsesDesignatedHitter(club.team, code), &seasonStems}, rng);
     }
   }
 

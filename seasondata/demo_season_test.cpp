@@ -218,6 +218,30 @@ void CheckAllStarFoldersHoldWhatTheDraftAndTheGameRead(const fs::path& root) {
   }
 }
 
+// Every player of a season folder has files of his own: no two codes of a
+// season share a file stem (the statistics export puts them side by side).
+void CheckEveryPlayerOfASeasonHasHisOwnFileStem(const fs::path& root) {
+  SCOPED_TRACE("EveryPlayerOfASeasonHasHisOwnFileStem");
+  for (const auto& season : fs::directory_iterator(root)) {
+    if (!season.is_directory()) continue;
+    std::map<std::string, std::string> codeOfStem;
+    for (const auto& club : fs::directory_iterator(season.path())) {
+      if (!club.is_directory()) continue;
+      for (const auto& file : fs::directory_iterator(club.path())) {
+        if (file.path().extension() != ".ROS") continue;
+        const Roster roster = ReadRoster(file.path());
+        for (const auto* list : {&roster.Hitters, &roster.Pitchers})
+          for (const RosterRecord& r : *list)
+            for (const std::string& code : {TrimBlanks(r.BatterCode), TrimBlanks(r.PitcherCode)}) {
+              if (code.empty()) continue;
+              const auto [at, fresh] = codeOfStem.emplace(FileStem(code), code);
+              EXPECT_TRUE(fresh || at->second == code) << season.path() << ": " << at->second << " and " << code;
+            }
+      }
+    }
+  }
+}
+
 void CheckPlaySpeedHoldsTheTwoPauses(const fs::path& root) {
   SCOPED_TRACE("PlaySpeedHoldsTheTwoPauses");
   EXPECT_EQ(ReadWholeFile(root / "PlaySpeed"), "500\r\n300\r\n");
@@ -236,6 +260,7 @@ TEST(DemoSeason, WritesADataRootThatTheProgramsReadersAccept) {
   CheckEveryRosteredPlayerHasHisCardsAndStatistics(root);
   CheckAllStarFoldersHoldWhatTheDraftAndTheGameRead(root);
   CheckPlaySpeedHoldsTheTwoPauses(root);
+  CheckEveryPlayerOfASeasonHasHisOwnFileStem(root);
   // Each season draws from its own streams, whatever else is written.
   const fs::path alone = TempRoot("alone");
   MakeDemoSeason(alone, DemoSeasonOptions{11, {1956}});
