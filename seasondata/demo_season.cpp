@@ -13,6 +13,7 @@
 #include "common/schedule_files.h"
 #include "common/season_catalogue.h"
 #include "common/weather_record.h"
+#include "seasondata/availability_rows.h"
 #include "seasondata/ballpark_tables.h"
 #include "seasondata/club_maker.h"
 #include "seasondata/flip_card_tables.h"
@@ -152,6 +153,8 @@ void MakeSeasonFolder(const fs::path& dataRoot, int year, const DemoSeasonOption
       MakeClub(ClubSpec{code, club.team, folder, UsesDesignatedHitter(club.team, code), &seasonStems}, rng);
     }
   }
+
+  WriteDemoAvailability(seasonFolder, codes, options.seed);
 
   // The all-star clubs: an empty roster for the draft to fill, a team
   // statistics file for GAME to add the game to, and the home club's weather.

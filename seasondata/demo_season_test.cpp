@@ -11,8 +11,10 @@
 #include "common/card_files.h"
 #include "common/database.h"
 #include "common/file_io.h"
+#include "common/lineup_files.h"
 #include "common/player_files.h"
 #include "common/schedule_files.h"
+#include "common/season_availability.h"
 #include "common/season_catalogue.h"
 #include "common/text_form.h"
 #include "common/weather_record.h"
@@ -242,6 +244,36 @@ void CheckEveryPlayerOfASeasonHasHisOwnFileStem(const fs::path& root) {
   }
 }
 
+// The seasons' availability rows name players of their clubs, never a
+// starter or a lineup regular, so every club fields a team in every game.
+void CheckAvailabilityRowsNameOnlyBenchPlayersAndRelievers(const fs::path& root) {
+  SCOPED_TRACE("AvailabilityRowsNameOnlyBenchPlayersAndRelievers");
+  for (int code : Codes()) {
+    const fs::path season = SeasonFolderOf(root, code);
+    const SeasonAvailability availability = LoadSeasonAvailability(season);
+    if (FindLeagueSeason(code)->year == 1997) {
+      EXPECT_TRUE(availability.Batters.empty());
+      continue;
+    }
+    EXPECT_FALSE(availability.Batters.empty()) << code;
+    for (const ClubSection& section : availability.Pitchers)
+      for (const AvailabilityRow& row : section.Rows) {
+        const Roster roster = ReadRoster(PlayerFileName(season, section.Club, TeamFile::Roster));
+        const auto pitcher = std::find_if(roster.Pitchers.begin(), roster.Pitchers.end(), [&](const RosterRecord& r) {
+          return TrimBlanks(r.PitcherCode) == row.PlayerCode;
+        });
+        ASSERT_NE(pitcher, roster.Pitchers.end()) << section.Club << " " << row.PlayerCode;
+        EXPECT_EQ(pitcher->PST, 0) << row.PlayerCode;
+      }
+    for (const ClubSection& section : availability.Batters)
+      for (const AvailabilityRow& row : section.Rows)
+        for (const char* hand : {"L", "R"}) {
+          const auto lines = ReadLineupFile(LineupFilePath(season, section.Club, hand));
+          for (int k = 1; k <= 9; ++k) EXPECT_NE(TrimBlanks(lines[k].Name), row.PlayerCode) << section.Club;
+        }
+  }
+}
+
 void CheckPlaySpeedHoldsTheTwoPauses(const fs::path& root) {
   SCOPED_TRACE("PlaySpeedHoldsTheTwoPauses");
   EXPECT_EQ(ReadWholeFile(root / "PlaySpeed"), "500\r\n300\r\n");
@@ -261,6 +293,7 @@ TEST(DemoSeason, WritesADataRootThatTheProgramsReadersAccept) {
   CheckAllStarFoldersHoldWhatTheDraftAndTheGameRead(root);
   CheckPlaySpeedHoldsTheTwoPauses(root);
   CheckEveryPlayerOfASeasonHasHisOwnFileStem(root);
+  CheckAvailabilityRowsNameOnlyBenchPlayersAndRelievers(root);
   // Each season draws from its own streams, whatever else is written.
   const fs::path alone = TempRoot("alone");
   MakeDemoSeason(alone, DemoSeasonOptions{11, {1956}});

@@ -1,59 +1,15 @@
 #pragma once
-// Who belonged to a club when: the players of a historical season who joined
-// a club, left it or were with it for a stretch. Before a game the batter
-// table may take a batter off the active roster and pace his playing time
-// over his own share of the season; the pitcher table takes a pitcher off
-// for a game number.
-//
-// The rows are season data, kept beside the season's schedule as two text
-// files, "BatterAvailability.csv" and "PitcherAvailability.csv", one row a
-// line after a heading line:
-//   club,player code,kind,first game,last game,games offset,own length,length mode
-//   club,player code,kind,first game,last game
-// Kinds: DepartedAfter, ArrivedAt, WithTeamBetween, AbsentBetween (batters
-// only); length modes Fixed and Relative. A season without moves has no files.
+// Who belonged to a club when: before a game the season's batter table may
+// take a batter off the active roster and pace his playing time over his own
+// share of the season; the pitcher table takes a pitcher off for a game
+// number. The rows are the season's (common/season_availability.h).
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "common/player_files.h"
+#include "common/season_availability.h"
 
 namespace tvr {
-
-enum class AvailabilityRuleKind { DepartedAfter, ArrivedAt, WithTeamBetween, AbsentBetween };
-enum class LengthMode { Fixed, Relative };
-
-struct AvailabilityRow {
-  std::string PlayerCode;  // trimmed, at most 20 characters
-  AvailabilityRuleKind Kind = AvailabilityRuleKind::DepartedAfter;
-  int16_t FirstGame = 0;
-  int16_t LastGame = 0;
-  int16_t GamesOffset = 0;  // batter rows only
-  int16_t OwnLength = 0;    // batter rows only
-  LengthMode Mode = LengthMode::Fixed;
-};
-
-// Clubs in table order, each with its rows in order; a club has one section.
-struct ClubSection {
-  std::string Club;  // in capitals, as the Teams table spells it
-  std::vector<AvailabilityRow> Rows;
-};
-using SeasonAvailabilityTable = std::vector<ClubSection>;
-
-struct SeasonAvailability {
-  SeasonAvailabilityTable Batters;
-  SeasonAvailabilityTable Pitchers;
-};
-
-inline constexpr const char* kBatterAvailabilityFile = "BatterAvailability.csv";
-inline constexpr const char* kPitcherAvailabilityFile = "PitcherAvailability.csv";
-
-// The tables of a season folder. Missing files are empty tables (a season
-// without moves; 1997 keeps none); a line that cannot be read is a
-// DataFileError naming the file and the line.
-SeasonAvailability LoadSeasonAvailability(const std::filesystem::path& seasonFolder);
 
 // The season's batter table on the batter of `record` at the club
 // `currentTeam`: every row of his code, in order, may clear ActiveRosterFlag
@@ -66,8 +22,5 @@ void ApplyBatterAvailability(const SeasonAvailabilityTable& table, const std::st
 // ActiveRosterFlag. An empty `club` stands for `currentTeam`.
 void ApplyPitcherAvailability(const SeasonAvailabilityTable& table, int16_t gameOffset, const std::string& club,
                               const std::string& currentTeam, RosterRecord& record, int16_t teamGamesPlayed);
-
-// Writes the two files of a season folder (the season maker).
-void WriteSeasonAvailability(const std::filesystem::path& seasonFolder, const SeasonAvailability& availability);
 
 }  // namespace tvr
