@@ -1,0 +1,198 @@
+#include "common/posting.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <stdexcept>
+
+#include "common/file_io.h"
+
+namespace tvr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPostingTables[] = {
+    // One row per posted game.
+    "CREATE TABLE IF NOT EXISTS \"PostedGames\" (\"seasonLeague\" INTEGER NOT NULL, \"Game\" INTEGER NOT NULL, "
+    "\"PostedBy\" TEXT, PRIMARY KEY (\"seasonLeague\", \"Game\"))",
+    // The files a committed posting still has to put in place.
+    "CREATE TABLE IF NOT EXISTS \"PendingFileMoves\" (\"Id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "\"Staged\" TEXT NOT NULL, \"Target\" TEXT NOT NULL)",
+};
+
+void WriteAndFlush(const fs::path& file, const std::string& bytes) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw DataFileError(file, std::string("cannot be written: ") + std::strerror(errno));
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    int err = errno;
+    throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
+  }
+}
+
+// A rename is only lasting once its folder is flushed.
+void FlushFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void MoveIntoPlace(const fs::path& staged, const fs::path& target) {
+  std::error_code ec;
+  // A staged file already gone was moved before an interruption.
+  if (!fs::exists(staged, ec)) return;
+  fs::rename(staged, target, ec);
+  if (ec) throw DataFileError(target, "cannot be put in place from " + staged.string() + ": " + ec.message());
+}
+
+std::string InsertStatement(const RowToInsert& row) {
+  std::string columns;
+  std::string marks;
+  for (const auto& [column, value] : row.Values) {
+    if (!columns.empty()) {
+      columns += ", ";
+      marks += ", ";
+    }
+    columns += "\"" + column + "\"";
+    marks += "?";
+  }
+  return "INSERT INTO \"" + row.Table + "\" (" + columns + ") VALUES (" + marks + ")";
+}
+
+void Notify(const PostingStepHook& hook, PostingStep step, size_t index) {
+  if (hook) hook(step, index);
+}
+
+}  // namespace
+
+fs::path StagedFileName(const fs::path& target) {
+  fs::path staged = target;
+  staged += ".posting";
+  return staged;
+}
+
+void EnsurePostingTables(Database& db) {
+  for (const char* sql : kPostingTables) db.Execute(sql);
+}
+
+bool IsGamePosted(Database& db, int16_t leagueSeasonCode, int32_t gameNumber) {
+  return PostedByOf(db, leagueSeasonCode, gameNumber).has_value();
+}
+
+std::optional<std::string> PostedByOf(Database& db, int16_t leagueSeasonCode, int32_t gameNumber) {
+  EnsurePostingTables(db);
+  auto row = db.QueryFirst("SELECT \"PostedBy\" FROM \"PostedGames\" WHERE \"seasonLeague\" = ? AND \"Game\" = ?",
+                           {int64_t{leagueSeasonCode}, int64_t{gameNumber}}, "posted games");
+  if (!row) return std::nullopt;
+  return row->OptionalText("PostedBy").value_or("");
+}
+
+std::string AlreadyPostedMessage(int32_t gameNumber, const std::string& postedBy) {
+  return "Game " + std::to_string(gameNumber) + " of this season has already been posted" +
+         (postedBy.empty() ? std::string() : " (by " + postedBy + ")") + "; it is not posted again.";
+}
+
+PostingResult CommitPosting(Database& db, const PostingPlan& plan, const PostingStepHook& hook) {
+  EnsurePostingTables(db);
+  if (plan.Mark && IsGamePosted(db, plan.Mark->LeagueSeasonCode, plan.Mark->GameNumber))
+    return PostingResult::AlreadyPosted;
+
+  std::set<fs::path> targets;
+  for (const ReplacedFile& f : plan.Files)
+    if (!targets.insert(f.Target).second) throw std::logic_error("a posting replaces " + f.Target.string() + " twice");
+
+  // 1. New files beside the old ones.
+  std::vector<fs::path> staged;
+  auto removeStaged = [&] {
+    std::error_code ec;
+    for (const fs::path& s : staged) fs::remove(s, ec);
+  };
+  try {
+    for (size_t i = 0; i < plan.Files.size(); ++i) {
+      const fs::path s = StagedFileName(plan.Files[i].Target);
+      staged.push_back(s);
+      WriteAndFlush(s, plan.Files[i].Bytes);
+      Notify(hook, PostingStep::FileStaged, i);
+    }
+  } catch (const DataFileError&) {
+    removeStaged();
+    throw;
+  }
+
+  // 2. Rows, mark and list in one transaction.
+  SQLite::Database& connection = db.Connection();
+  try {
+    SQLite::Transaction tx(connection);
+    if (plan.Mark) {
+      // Asked again inside the transaction: another program may have posted
+      // the game since.
+      if (IsGamePosted(db, plan.Mark->LeagueSeasonCode, plan.Mark->GameNumber)) {
+        removeStaged();
+        return PostingResult::AlreadyPosted;
+      }
+      db.Execute("INSERT INTO \"PostedGames\" (\"seasonLeague\", \"Game\", \"PostedBy\") VALUES (?, ?, ?)",
+                 {int64_t{plan.Mark->LeagueSeasonCode}, int64_t{plan.Mark->GameNumber}, plan.Mark->PostedBy});
+    }
+    for (const RowToInsert& row : plan.Rows) {
+      std::vector<DbValue> values;
+      for (const auto& [column, value] : row.Values) values.push_back(value);
+      db.Execute(InsertStatement(row), values);
+    }
+    for (size_t i = 0; i < plan.Files.size(); ++i)
+      db.Execute("INSERT INTO \"PendingFileMoves\" (\"Staged\", \"Target\") VALUES (?, ?)",
+                 {fs::absolute(staged[i]).string(), fs::absolute(plan.Files[i].Target).string()});
+    tx.commit();
+  } catch (const SQLite::Exception& e) {
+    removeStaged();
+    throw DatabaseError(db.File(), std::string("the posting could not be stored: ") + e.what());
+  } catch (const DataFileError&) {
+    removeStaged();
+    throw;
+  }
+  Notify(hook, PostingStep::Committed, 0);
+
+  // 3. and 4.
+  FinishPendingPostings(db, hook);
+  return PostingResult::Posted;
+}
+
+size_t FinishPendingPostings(Database& db, const PostingStepHook& hook) {
+  std::error_code ec;
+  if (!db.IsOpen() && !fs::is_regular_file(db.File(), ec)) return 0;
+  EnsurePostingTables(db);
+  const auto pending =
+      db.Query("SELECT \"Staged\", \"Target\" FROM \"PendingFileMoves\" ORDER BY \"Id\"", {}, "pending file moves");
+  if (pending.empty()) return 0;
+  std::set<fs::path> folders;
+  for (size_t i = 0; i < pending.size(); ++i) {
+    const fs::path target = pending[i].Text("Target");
+    MoveIntoPlace(pending[i].Text("Staged"), target);
+    folders.insert(target.parent_path());
+    Notify(hook, PostingStep::FileMoved, i);
+  }
+  for (const fs::path& folder : folders) FlushFolder(folder);
+  db.Execute("DELETE FROM \"PendingFileMoves\"");
+  Notify(hook, PostingStep::ListCleared, 0);
+  return pending.size();
+}
+
+}  // namespace tvr

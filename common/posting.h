@@ -1,0 +1,95 @@
+#pragma once
+// Posting a game (or an import) into a season so that a crash or a second run
+// neither loses nor doubles it. The caller computes the whole change first;
+// then:
+//   1. every new record file is written beside the one it replaces;
+//   2. one transaction inserts the rows, the posted mark of the game and the
+//      list of files to put in place, and commits;
+//   3. the files are renamed into place;
+//   4. the list is cleared.
+// A crash before the commit leaves the season as it was (the files written
+// beside are stray copies the next posting overwrites); a crash after it is
+// finished by FinishPendingPostings, which every program that posts runs at
+// start-up before anything else. A game already marked is refused.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/database.h"
+
+namespace tvr {
+
+// A game is posted once per league-season code and game number.
+struct PostedMark {
+  int16_t LeagueSeasonCode = 0;
+  int32_t GameNumber = 0;
+  std::string PostedBy;  // the program, for the user: "DERIZOZ"
+};
+
+// A whole new record file and the place it goes.
+struct ReplacedFile {
+  std::filesystem::path Target;
+  std::string Bytes;
+};
+
+// One row to insert: table and column names are the program's own, the
+// values are bound.
+struct RowToInsert {
+  std::string Table;
+  std::vector<std::pair<std::string, DbValue>> Values;
+};
+
+struct PostingPlan {
+  // Nothing when the change is not a game (clearing a game's lines): then no
+  // mark is checked or written.
+  std::optional<PostedMark> Mark;
+  std::vector<ReplacedFile> Files;
+  std::vector<RowToInsert> Rows;
+};
+
+// The boundaries between the steps. `index` counts the files of the step.
+enum class PostingStep {
+  FileStaged,   // one more new file written beside its target
+  Committed,    // rows, mark and list are in the database
+  FileMoved,    // one more file renamed into place
+  ListCleared,  // done
+};
+// Called after each step; it may throw to stop the posting there (tests use
+// that to play a crash). Production passes none.
+using PostingStepHook = std::function<void(PostingStep step, size_t index)>;
+
+enum class PostingResult { Posted, AlreadyPosted };
+
+// The file a new record is written to before it is renamed into place.
+std::filesystem::path StagedFileName(const std::filesystem::path& target);
+
+// True when the mark's game has been posted.
+bool IsGamePosted(Database& db, int16_t leagueSeasonCode, int32_t gameNumber);
+// Who posted it ("DERIZOZ"), or nothing.
+std::optional<std::string> PostedByOf(Database& db, int16_t leagueSeasonCode, int32_t gameNumber);
+
+// "Game 12 of this season has already been posted (by DERIZOZ); it is not
+// posted again."
+std::string AlreadyPostedMessage(int32_t gameNumber, const std::string& postedBy);
+
+// Carries out the plan as described above. A game already marked gives
+// AlreadyPosted and changes nothing. A failure before the commit (a file or
+// row that cannot be written) throws with nothing changed and the staged
+// files removed; a failure after it throws too, and the list left behind is
+// finished by FinishPendingPostings.
+PostingResult CommitPosting(Database& db, const PostingPlan& plan, const PostingStepHook& hook = {});
+
+// Renames into place every file a committed posting left unmoved, then clears
+// the list. Returns the number of entries finished. Safe to run any number of
+// times; a missing database file has nothing to finish.
+size_t FinishPendingPostings(Database& db, const PostingStepHook& hook = {});
+
+// Makes the posting tables (the marks and the list) when they are missing.
+void EnsurePostingTables(Database& db);
+
+}  // namespace tvr

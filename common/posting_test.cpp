@@ -1,0 +1,137 @@
+#include "common/posting.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/file_io.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimulatedCrash {};
+
+class PostingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() /
+            ("tvr_posting_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "TIGERS");
+    WriteFileAtomically(File("A.BST"), "old a");
+    WriteFileAtomically(File("B.BST"), "old b");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path File(const std::string& name) const { return root_ / "TIGERS" / name; }
+  fs::path DbFile() const { return root_ / "TVR.db"; }
+
+  PostingPlan Plan(int32_t game) const {
+    PostingPlan plan;
+    plan.Mark = PostedMark{3, game, "DERIZOZ"};
+    plan.Files = {{File("A.BST"), "new a"}, {File("B.BST"), "new b"}, {File("C.PST"), "new c"}};
+    plan.Rows = {{"QPLog", {{"Game", int64_t{game}}, {"seasonLeague", int64_t{3}}, {"HomeTeam", "TIGERS"}}}};
+    return plan;
+  }
+
+  int64_t Count(Database& db, const std::string& sql) { return db.QueryFirst(sql)->Int("n"); }
+
+  // Every file either wholly old (with no row) or wholly new (with the row).
+  void ExpectAllOrNothing(Database& db, bool posted) {
+    EXPECT_EQ(ReadWholeFile(File("A.BST")), posted ? "new a" : "old a");
+    EXPECT_EQ(ReadWholeFile(File("B.BST")), posted ? "new b" : "old b");
+    EXPECT_EQ(fs::exists(File("C.PST")), posted);
+    EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM QPLog"), posted ? 1 : 0);
+    EXPECT_EQ(IsGamePosted(db, 3, 7), posted);
+    EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
+  }
+
+  fs::path root_;
+};
+
+TEST_F(PostingTest, PostsFilesRowsAndMarkThenRefusesTheSameGame) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  ExpectAllOrNothing(db, true);
+  EXPECT_FALSE(fs::exists(StagedFileName(File("A.BST"))));
+  EXPECT_EQ(PostedByOf(db, 3, 7), "DERIZOZ");
+
+  PostingPlan again = Plan(7);
+  again.Files[0].Bytes = "newer a";
+  EXPECT_EQ(CommitPosting(db, again), PostingResult::AlreadyPosted);
+  ExpectAllOrNothing(db, true);
+  EXPECT_FALSE(fs::exists(StagedFileName(File("A.BST"))));
+  EXPECT_EQ(AlreadyPostedMessage(7, "DERIZOZ"),
+            "Game 7 of this season has already been posted (by DERIZOZ); it is not posted again.");
+  // Another game of the season is not held back by the mark.
+  EXPECT_FALSE(IsGamePosted(db, 3, 8));
+  EXPECT_FALSE(IsGamePosted(db, 4, 7));
+}
+
+TEST_F(PostingTest, ACrashAtAnyStepEndsWithTheGamePostedOnceOrNotAtAll) {
+  // Crash after the k-th step boundary, restart (finish the list, post
+  // again), and the season holds the game exactly once.
+  for (int crashAt = 0;; ++crashAt) {
+    SCOPED_TRACE("crash after step " + std::to_string(crashAt));
+    SetUp();
+    int steps = 0;
+    bool crashed = false;
+    bool committed = false;
+    {
+      Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+      try {
+        CommitPosting(db, Plan(7), [&](PostingStep step, size_t) {
+          if (step == PostingStep::Committed) committed = true;
+          if (steps++ == crashAt) throw SimulatedCrash{};
+        });
+      } catch (const SimulatedCrash&) {
+        crashed = true;
+      }
+    }
+    Database db(DbFile());
+    FinishPendingPostings(db);
+    // Before the commit the season is untouched; from the commit on, the
+    // files follow the rows.
+    ExpectAllOrNothing(db, committed);
+    if (!committed) {
+      EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+    }
+    EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::AlreadyPosted);
+    ExpectAllOrNothing(db, true);
+    if (!crashed) break;
+  }
+}
+
+TEST_F(PostingTest, ARowThatCannotBeStoredLeavesEverythingAsItWas) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  PostingPlan plan = Plan(7);
+  plan.Rows.push_back({"NoSuchTable", {{"x", int64_t{1}}}});
+  EXPECT_THROW(CommitPosting(db, plan), DatabaseError);
+  ExpectAllOrNothing(db, false);
+  EXPECT_FALSE(fs::exists(StagedFileName(File("A.BST"))));
+  EXPECT_FALSE(fs::exists(StagedFileName(File("C.PST"))));
+}
+
+TEST_F(PostingTest, APlanWithoutAMarkIsNeitherCheckedNorMarked) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  PostingPlan plan;
+  plan.Files = {{File("A.BST"), "cleared"}};
+  EXPECT_EQ(CommitPosting(db, plan), PostingResult::Posted);
+  EXPECT_EQ(CommitPosting(db, plan), PostingResult::Posted);
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "cleared");
+  EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PostedGames"), 0);
+}
+
+TEST_F(PostingTest, NothingToFinishWithoutADatabase) {
+  Database db(root_ / "missing.db");
+  EXPECT_EQ(FinishPendingPostings(db), 0u);
+  EXPECT_FALSE(fs::exists(root_ / "missing.db"));
+}
+
+}  // namespace
+}  // namespace tvr

@@ -1,0 +1,98 @@
+// DERIZOZ: posts the game GAME handed over, then shows the statistics main
+// window or hands the cycle back to DIVEVED. A finished game of an automatic
+// run (game modes 3 to 5) is posted with no question and no window, so that
+// run needs no display at all.
+
+#include <QApplication>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "common/data_root.h"
+#include "common/database.h"
+#include "common/posting.h"
+#include "common/program_launcher.h"
+#include "statistics/posting/post_game.h"
+#include "statistics/posting/stats_program.h"
+#include "statistics/posting/stats_startup.h"
+#include "statistics/ui/main_window.h"
+#include "statistics/ui/posting_questions.h"
+
+namespace {
+
+using namespace tvr::stats;
+
+// The main window's posting commands, on the program's current season.
+class MainPosting : public MainWindowPosting {
+ public:
+  MainPosting(StatsProgram& p, PostingSetup setup) : p_(p), setup_(std::move(setup)) {}
+
+  std::string SaveGameStats(StatsProgress& progress) override {
+    PostingSetup setup = setup_;
+    setup.progress = &progress;
+    return tvr::stats::SaveGameStats(p_, setup).message;
+  }
+  std::string ClearGameStats() override { return DiscardGameLines(p_, setup_).message; }
+
+ private:
+  StatsProgram& p_;
+  PostingSetup setup_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  const fs::path dataRoot = tvr::DataRoot();
+  std::error_code ec;
+  fs::current_path(dataRoot, ec);
+  if (ec) {
+    std::fprintf(stderr, "TVR: the data root %s cannot be opened (%s)\n", dataRoot.c_str(), ec.message().c_str());
+    return 1;
+  }
+  tvr::Database database(dataRoot / "TVR.db");
+  try {
+    // A posting stored before an interruption is put in place before
+    // anything else reads the season's files.
+    if (const size_t finished = tvr::FinishPendingPostings(database); finished > 0)
+      std::fprintf(stderr, "TVR: an interrupted posting was finished (%zu files put in place).\n", finished);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "TVR: an interrupted posting could not be finished: %s\n", e.what());
+    return 1;
+  }
+
+  StatsProgram p;
+  p.dataRoot = dataRoot;
+  ReadGameHandOff(p);
+  tvr::SiblingProgramLauncher launcher(tvr::ProgramFolder(), dataRoot);
+  PostingSetup setup;
+  setup.database = &database;
+  setup.exportRoot = tvr::ExportRoot();
+
+  if (IsAutomaticPosting(p)) {
+    ConsolePostingQuestions questions;
+    RunAutomaticPosting(p, setup, questions, launcher);
+    return 0;
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("TVR");
+  QtPostingQuestions questions;
+  const StartupNext next = StartStatsProgram(p, setup, questions, launcher);
+  if (next == StartupNext::EndProgram) return 0;
+
+  MainPosting posting(p, setup);
+  MainWindowServices services;
+  services.database = &database;
+  services.launcher = &launcher;
+  services.posting = &posting;
+  FrmSta1 window(p, services);
+  if (next == StartupNext::MainWindowWithoutGamePosting) window.HideGamePostingItems();
+  // TODO: the backdrop TVRFrame is shown behind the main window once it is built.
+  // The window is shown even while OutOfTownFlag is set: a program with no
+  // window to end it would run on unseen.
+  window.show();
+  window.SelectSeasonInList();
+  return app.exec();
+}

@@ -1,0 +1,142 @@
+#include "statistics/leaders/export_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/file_io.h"
+#include "statistics/leaders/league_test_support.h"
+
+namespace tvr::stats {
+namespace {
+
+using testing_support::Batting;
+using testing_support::FixtureClub;
+using testing_support::LeagueFixture;
+using testing_support::Pitching;
+
+constexpr int k1995AL = 1;
+constexpr int k1995NL = 2;
+
+class ExportTree : public LeagueFixture {
+ protected:
+  void MakeSeason() {
+    AddClub(k1995AL, {"WHITE SOX",
+                      {{"THOMAS", Batting(30, 9)}, {"VENTURA", Batting(28, 7)}},
+                      {{"MCDOWELL", Pitching(20.0f, 6)}},
+                      {}});
+    AddClub(k1995NL, {"CUBS", {{"GRACE", Batting(25, 8)}, {"SANDBERG", Batting(12, 3)}}, {}, {}});
+    AddTeamsRow(k1995NL, "NL STARS");  // all-star rows are exported like any other; this one has no folder
+  }
+
+  fs::path ExportRoot() const { return root / "export"; }
+
+  std::set<std::string> Listing(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(ExportTree, CopiesBothLeaguesFlatIntoTheSeasonFolder) {
+  MakeSeason();
+  struct Progress : StatsProgress {
+    void SetMessage(std::string_view text) override { message = text; }
+    void SetRange(int, int maximum) override { max = maximum; }
+    void SetValue(int v) override { value = v; }
+    std::string message;
+    int max = -1, value = -1;
+  } progress;
+
+  const ExportReport report = ExportSeasonStats(*db, root, ExportRoot(), k1995NL, &progress);
+  EXPECT_EQ(report.Refused, "");
+  EXPECT_EQ(Listing(ExportRoot()), (std::set<std::string>{"95Stats"}));
+  // The club's stem keeps the blank of "WHITE SOX".
+  EXPECT_EQ(Listing(ExportRoot() / "95Stats"),
+            (std::set<std::string>{"THOMAS.bst", "VENTURA.bst", "MCDOWEL.pst", "WHITE S.tst", "GRACE.bst",
+                                   "SANDBER.bst", "CUBS.tst"}));
+  EXPECT_EQ(report.FilesCopied, 7);
+  // The all-star club has no files: its copy is passed over and said so.
+  EXPECT_FALSE(report.Skipped.empty());
+  EXPECT_EQ(ReadWholeFile(ExportRoot() / "95Stats" / "GRACE.bst"),
+            ReadWholeFile(PlayerFileName(SeasonFolder(k1995NL), "CUBS", "GRACE", PlayerFile::Batting)));
+  EXPECT_EQ(progress.message, "Exporting 95 Stats");
+  EXPECT_EQ(progress.max, 28);
+  EXPECT_EQ(progress.value, 28);
+  // Nothing but whole files: no temporary is left behind.
+  for (const std::string& name : Listing(ExportRoot() / "95Stats")) EXPECT_NE(name[0], '.');
+}
+
+TEST_F(ExportTree, ReplacesEarlierFilesWithTheCurrentOnes) {
+  MakeSeason();
+  ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+  WriteBattingRecord(PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting),
+                     Batting(31, 10));
+  ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+  EXPECT_EQ(ReadWholeFile(ExportRoot() / "95Stats" / "THOMAS.bst"),
+            ReadWholeFile(PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting)));
+}
+
+TEST_F(ExportTree, TwoPlayersWithOneStemRefuseTheExportByName) {
+  MakeSeason();
+  AddClub(k1995AL, {"YANKEES", {{"RODRIGUEZA", Batting(10, 2)}}, {}, {}});
+  AddClub(k1995NL, {"METS", {{"RODRIGUEZB", Batting(10, 3)}}, {}, {}});
+
+  const ExportReport report = ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+  EXPECT_NE(report.Refused.find("hitter RODRIGUEZA of YANKEES"), std::string::npos) << report.Refused;
+  EXPECT_NE(report.Refused.find("hitter RODRIGUEZB of METS"), std::string::npos) << report.Refused;
+  EXPECT_NE(report.Refused.find("RODRIGU.bst"), std::string::npos) << report.Refused;
+  EXPECT_EQ(report.FilesCopied, 0);
+  EXPECT_FALSE(fs::exists(ExportRoot() / "95Stats"));
+}
+
+TEST_F(ExportTree, AllStarCopiesYieldToThePlayersOwnFiles) {
+  MakeSeason();
+  // The draft copied THOMAS's file into the all-star club, which comes later
+  // in the Teams table; his own club's current file is the one exported.
+  AddClub(k1995AL, {"AL All Stars", {{"THOMAS", Batting(5, 1)}}, {}, {}});
+  const ExportReport report = ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+  EXPECT_EQ(report.Refused, "");
+  EXPECT_EQ(ReadWholeFile(ExportRoot() / "95Stats" / "THOMAS.bst"),
+            ReadWholeFile(PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting)));
+  EXPECT_TRUE(fs::exists(ExportRoot() / "95Stats" / "AL All .tst"));
+}
+
+TEST_F(ExportTree, CodeOutsideTheSeasonsMakesOnlyTheRoot) {
+  MakeSeason();
+  const ExportReport report = ExportSeasonStats(*db, root, ExportRoot(), 0);
+  EXPECT_EQ(report.Refused, "");
+  EXPECT_TRUE(fs::is_directory(ExportRoot()));
+  EXPECT_TRUE(Listing(ExportRoot()).empty());
+}
+
+TEST_F(ExportTree, RootThatIsAPlainFileRefusesWithItsName) {
+  MakeSeason();
+  WriteFileAtomically(ExportRoot(), "not a folder");
+  const ExportReport report = ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+  EXPECT_NE(report.Refused.find(ExportRoot().string()), std::string::npos) << report.Refused;
+  EXPECT_NE(CopyDatabaseToExport(*db, ExportRoot()), "");
+}
+
+TEST_F(ExportTree, DatabaseCopyIsAWholeReadableDatabase) {
+  MakeSeason();
+  ASSERT_EQ(CopyDatabaseToExport(*db, ExportRoot()), "");
+  AddTeamsRow(k1995AL, "TIGERS");
+  ASSERT_EQ(CopyDatabaseToExport(*db, ExportRoot()), "");  // the older copy is replaced
+  Database copy(ExportRoot() / "TVR.db");
+  EXPECT_EQ(copy.QueryFirst("SELECT COUNT(*) AS N FROM Teams")->Int("N"), 4);
+  EXPECT_EQ(Listing(ExportRoot()), (std::set<std::string>{"TVR.db"}));
+}
+
+TEST_F(ExportTree, TeamListTakesTheFirstSlotsOfBothLeagues) {
+  MakeSeason();
+  EXPECT_EQ(ListTeamsOfLeaguePair(*db, k1995AL, k1995NL, 28),
+            (std::vector<std::string>{"WHITE SOX", "CUBS", "NL STARS"}));
+  EXPECT_EQ(ListTeamsOfLeaguePair(*db, k1995AL, k1995NL, 2), (std::vector<std::string>{"WHITE SOX", "CUBS"}));
+  ASSERT_NE(FindSeasonExport(22), nullptr);
+  EXPECT_STREQ(FindSeasonExport(22)->folder, "56Stats");
+  EXPECT_EQ(FindSeasonExport(23), nullptr);
+}
+
+}  // namespace
+}  // namespace tvr::stats

@@ -1,0 +1,124 @@
+#include "statistics/posting/post_game.h"
+
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+#include "common/file_io.h"
+#include "statistics/leaders/export_tree.h"
+#include "statistics/leaders/team_ranks.h"
+#include "statistics/posting/game_log.h"
+#include "statistics/posting/pitching_decisions.h"
+#include "statistics/posting/season_files.h"
+#include "statistics/posting/season_totals.h"
+#include "statistics/posting/team_results.h"
+
+namespace tvr::stats {
+
+namespace {
+
+constexpr const char* kProgramName = "DERIZOZ";
+
+enum class Road { AfterGame, Menu };
+
+PostingOutcome Refused(std::string message, int16_t game = 0) {
+  return {PostingOutcome::Status::Refused, std::move(message), game};
+}
+
+void RecordTeamResult(StatsProgram& p, SeasonFileSet& files) {
+  const auto& runs = p.handOff.TeamRuns;
+  if (runs[0] < runs[1])
+    RecordHomeWin(p, files);
+  else if (runs[0] > runs[1])
+    RecordVisitorWin(p, files);
+  // A tie adds no result to either team.
+}
+
+PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
+  Database& db = *setup.database;
+  const auto folder = p.SeasonPath();
+  if (!folder) return Refused("No season is chosen; the game was not posted.");
+  int16_t game = 0;
+  try {
+    game = PostingGameNumber(p);
+    if (auto by = PostedByOf(db, p.LeagueSeasonCode, game))
+      return {PostingOutcome::Status::AlreadyPosted, AlreadyPostedMessage(game, *by), game};
+    const int16_t month = GetScheduledMonth(p, game);
+
+    // Everything is computed before anything is written.
+    SeasonFileSet files(*folder);
+    std::vector<RowToInsert> rows;
+    // TODO: the box score archive (ArchiveBoxScore) runs here first, its rows
+    // joining `rows`, once the archive is built.
+    RecordTeamResult(p, files);
+    DecidePitchingRecords(p, files, StatsMode::Post);
+    if (road == Road::AfterGame) {
+      UpdatePitcherWorkload(p, files, p.handOff.VisitorTeamName, 0, StatsMode::Post);
+      UpdatePitcherWorkload(p, files, p.handOff.HomeTeamName, 1, StatsMode::Post);
+      rows.push_back(WriteGameLogRow(p, files, game, month));
+    }
+    PostOrDiscardGame(p, files, rows, static_cast<int>(PostOrDiscard::Post), game, month);
+
+    PostingPlan plan{PostedMark{p.LeagueSeasonCode, game, kProgramName}, files.ChangedFiles(), std::move(rows)};
+    if (CommitPosting(db, plan, setup.stepHook) == PostingResult::AlreadyPosted)
+      return {PostingOutcome::Status::AlreadyPosted,
+              AlreadyPostedMessage(game, PostedByOf(db, p.LeagueSeasonCode, game).value_or("")), game};
+  } catch (const PostingRefused& e) {
+    return Refused(e.what(), game);
+  } catch (const DataFileError& e) {
+    return Refused(std::string("The game was not posted: ") + e.what(), game);
+  } catch (const std::invalid_argument& e) {
+    return Refused(std::string("The game was not posted: ") + e.what(), game);
+  } catch (const std::overflow_error& e) {
+    return Refused(std::string("The game was not posted: ") + e.what(), game);
+  }
+  return {PostingOutcome::Status::Posted, RefreshAfterPosting(p, setup, road == Road::AfterGame), game};
+}
+
+}  // namespace
+
+PostingOutcome PostFinishedGame(StatsProgram& p, const PostingSetup& setup) { return Post(p, setup, Road::AfterGame); }
+
+PostingOutcome SaveGameStats(StatsProgram& p, const PostingSetup& setup) { return Post(p, setup, Road::Menu); }
+
+PostingOutcome DiscardGameLines(StatsProgram& p, const PostingSetup& setup) {
+  const auto folder = p.SeasonPath();
+  if (!folder) return Refused("No season is chosen; no game lines were cleared.");
+  try {
+    SeasonFileSet files(*folder);
+    std::vector<RowToInsert> rows;
+    PostOrDiscardGame(p, files, rows, static_cast<int>(PostOrDiscard::Discard), 0, 0);
+    CommitPosting(*setup.database, PostingPlan{std::nullopt, files.ChangedFiles(), {}}, setup.stepHook);
+  } catch (const DataFileError& e) {
+    return Refused(std::string("The game lines were not cleared: ") + e.what());
+  } catch (const std::invalid_argument& e) {
+    return Refused(std::string("The game lines were not cleared: ") + e.what());
+  }
+  return {PostingOutcome::Status::Posted, "", 0};
+}
+
+std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool withExport) {
+  const auto folder = p.SeasonPath();
+  if (!folder) return "";
+  Database& db = *setup.database;
+  std::string trouble;
+  auto note = [&trouble](const std::string& what) { trouble += (trouble.empty() ? "" : "\n") + what; };
+  try {
+    UpdateTeamRanks(db, *folder, p.LeagueSeasonCode, setup.progress);
+  } catch (const std::exception& e) {
+    note(std::string("The clubs' ranks were not updated: ") + e.what());
+  }
+  if (!withExport) return trouble;
+  try {
+    const ExportReport report = ExportSeasonStats(db, p.dataRoot, setup.exportRoot, p.LeagueSeasonCode, setup.progress);
+    if (!report.Refused.empty()) note("The statistics were not exported: " + report.Refused);
+    for (const std::string& skipped : report.Skipped) note("Not exported: " + skipped);
+  } catch (const std::exception& e) {
+    note(std::string("The statistics were not exported: ") + e.what());
+  }
+  if (std::string copy = CopyDatabaseToExport(db, setup.exportRoot); !copy.empty())
+    note("The database was not copied to the export folder: " + copy);
+  return trouble;
+}
+
+}  // namespace tvr::stats

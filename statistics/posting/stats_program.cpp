@@ -1,0 +1,43 @@
+#include "statistics/posting/stats_program.h"
+
+#include "common/file_io.h"
+#include "common/schedule_files.h"
+
+namespace tvr::stats {
+
+std::optional<std::filesystem::path> StatsProgram::SeasonPath() const {
+  if (LeagueSeasonCode < 1 || LeagueSeasonCode > 22 || SeasonFolder.empty()) return std::nullopt;
+  return SeasonFolderPath(dataRoot, SeasonFolder);
+}
+
+void ReadGameHandOff(StatsProgram& p) {
+  p.handOff.LeagueSeasonCode = p.LeagueSeasonCode;
+  p.handOff.SeasonFolder = p.SeasonFolder;
+  tvr::ReadGameHandOff(p.handOff, p.extras, p.dataRoot);
+  p.LeagueSeasonCode = p.handOff.LeagueSeasonCode;
+  p.SeasonFolder = p.handOff.SeasonFolder;
+}
+
+bool HasNoGame(const StatsProgram& p) { return p.handOff.TeamRuns[0] == 0 && p.handOff.TeamRuns[1] == 0; }
+
+namespace {
+bool EndsInStars(const std::string& name) {
+  // Club names may come padded to their field.
+  const std::string trimmed = TrimRightBlanks(name);
+  const std::string tail = trimmed.size() < 5 ? trimmed : trimmed.substr(trimmed.size() - 5);
+  return ToUpperAscii(tail) == "STARS";
+}
+}  // namespace
+
+bool IsAllStarGame(const StatsProgram& p) {
+  return EndsInStars(p.handOff.VisitorTeamName) || EndsInStars(p.handOff.HomeTeamName);
+}
+
+int16_t PostingGameNumber(const StatsProgram& p) {
+  const auto folder = p.SeasonPath();
+  if (!folder) throw DataFileError(ActiveDirPath(p.dataRoot), "no season is chosen");
+  const AutoSeriesRecord series = ReadAutoSeries(AutoSeriesFile(*folder), p.LeagueSeasonCode);
+  return static_cast<int16_t>(series.NextGameNumber - 1);
+}
+
+}  // namespace tvr::stats

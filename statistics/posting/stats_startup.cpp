@@ -1,0 +1,129 @@
+#include "statistics/posting/stats_startup.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "statistics/leaders/leaders_file.h"
+
+namespace tvr::stats {
+
+namespace {
+
+constexpr const char* kMessageTitle = "TVR";
+
+// The leaders of the program's season; a failure is told, the run goes on.
+void UpdateSeasonLeaders(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
+                         StatsProgress* progress) {
+  const auto folder = p.SeasonPath();
+  if (!folder) return;
+  try {
+    UpdateLeaders(*setup.database, *folder, p.LeagueSeasonCode, progress);
+  } catch (const std::exception& e) {
+    questions.Inform(kMessageTitle, std::string("The leaders were not updated: ") + e.what());
+  }
+}
+
+void StartDiveved(PostingQuestions& questions, ProgramLauncher& launcher) {
+  const LaunchResult result = launcher.Launch("DIVEVED");
+  if (result.status == LaunchResult::Status::Missing || result.status == LaunchResult::Status::Failed)
+    questions.Inform(kMessageTitle, result.message);
+}
+
+void TellTrouble(PostingQuestions& questions, const PostingOutcome& outcome) {
+  if (!outcome.message.empty()) questions.Inform(kMessageTitle, outcome.message);
+}
+
+// "Update Stats?" answered Yes.
+void PostAfterDialogue(StatsProgram& p, const PostingSetup& base, PostingQuestions& questions) {
+  PostingSetup setup = base;
+  setup.progress = questions.ShowProgress("Saving Game Stats");
+  const PostingOutcome outcome = PostFinishedGame(p, setup);
+  if (!outcome.Posted()) {
+    questions.CloseProgress();
+    TellTrouble(questions, outcome);
+    return;
+  }
+  TellTrouble(questions, outcome);
+  if (questions.AskYesNo("TVR Leaders", "Update Leaders?")) {
+    questions.SetBusy(true);
+    setup.progress->SetMessage("Updating Leaders");
+    UpdateSeasonLeaders(p, setup, questions, setup.progress);
+    questions.SetBusy(false);
+  }
+  questions.CloseProgress();
+}
+
+void DiscardLines(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions) {
+  const PostingOutcome outcome = DiscardGameLines(p, setup);
+  if (!outcome.Posted()) TellTrouble(questions, outcome);
+}
+
+StartupNext AfterGameDialogue(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
+                              ProgramLauncher& launcher) {
+  if (IsAllStarGame(p)) {
+    // Shown, never posted. Its lines are thrown away now and the program
+    // ends, rather than waiting hidden for a window that never closes.
+    if (questions.AskYesNo("TVR BoxScore", "BoxScore?")) questions.ShowBoxScore();
+    p.DiscardGameFlag = true;
+    DiscardLines(p, setup, questions);
+    return StartupNext::EndProgram;
+  }
+  if (p.handOff.BoxScorePromptOn && questions.AskYesNo("TVR BoxScore", "BoxScore?")) questions.ShowBoxScore();
+  if (questions.AskYesNo("TVR Score Sheet", "Score Sheet?")) questions.ShowScoreSheet();
+  if (questions.AskYesNo("TVR Game Stats", "Update Stats?"))
+    PostAfterDialogue(p, setup, questions);
+  else
+    DiscardLines(p, setup, questions);
+  if (p.handOff.GameMode == 2) {
+    StartDiveved(questions, launcher);
+    return StartupNext::EndProgram;
+  }
+  return StartupNext::MainWindow;
+}
+
+}  // namespace
+
+bool ConsolePostingQuestions::AskYesNo(std::string_view title, std::string_view question) {
+  std::fprintf(stderr, "%.*s: %.*s No\n", static_cast<int>(title.size()), title.data(),
+               static_cast<int>(question.size()), question.data());
+  return false;
+}
+
+void ConsolePostingQuestions::Inform(std::string_view title, std::string_view text) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
+               text.data());
+}
+
+bool IsAutomaticPosting(const StatsProgram& p) {
+  return p.handOff.GameMode >= 3 && p.handOff.GameMode <= 5 && p.handOff.GameOver == 1;
+}
+
+StartupNext StartStatsProgram(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
+                              ProgramLauncher& launcher) {
+  const int16_t mode = p.handOff.GameMode;
+  if (mode == 0) return StartupNext::MainWindowWithoutGamePosting;
+  if ((mode == 1 || mode == 2) && p.handOff.GameOver == 1) return AfterGameDialogue(p, setup, questions, launcher);
+  if (IsAutomaticPosting(p)) {
+    RunAutomaticPosting(p, setup, questions, launcher);
+    return StartupNext::EndProgram;
+  }
+  // An unfinished game, or a mode DERIZOZ does not know.
+  return StartupNext::MainWindow;
+}
+
+void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
+                         ProgramLauncher& launcher) {
+  const PostingOutcome outcome = PostFinishedGame(p, setup);
+  TellTrouble(questions, outcome);
+  if (outcome.status == PostingOutcome::Status::Refused) return;
+  if (outcome.status == PostingOutcome::Status::AlreadyPosted) {
+    // An earlier run may have stopped after storing the game but before
+    // these; they are computed from the files, so making them again is safe.
+    if (std::string trouble = RefreshAfterPosting(p, setup, true); !trouble.empty())
+      questions.Inform(kMessageTitle, trouble);
+  }
+  UpdateSeasonLeaders(p, setup, questions, setup.progress);
+  StartDiveved(questions, launcher);
+}
+
+}  // namespace tvr::stats

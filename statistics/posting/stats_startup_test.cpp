@@ -1,0 +1,213 @@
+#include "statistics/posting/stats_startup.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/posting.h"
+#include "statistics/posting/posting_test_support.h"
+
+namespace tvr::stats {
+namespace {
+
+using testing_support::kFixtureCode;
+using testing_support::kFixtureGame;
+
+// Answers from a table; records every question, message and window.
+class ScriptedQuestions : public PostingQuestions {
+ public:
+  explicit ScriptedQuestions(std::map<std::string, bool> answers) : answers_(std::move(answers)) {}
+  bool AskYesNo(std::string_view title, std::string_view question) override {
+    asked.emplace_back(question);
+    auto it = answers_.find(std::string(question));
+    return it != answers_.end() && it->second;
+  }
+  void Inform(std::string_view title, std::string_view text) override { told.emplace_back(text); }
+  void ShowBoxScore() override { shown.push_back("box score"); }
+  void ShowScoreSheet() override { shown.push_back("score sheet"); }
+  StatsProgress* ShowProgress(std::string_view message) override {
+    shown.emplace_back(message);
+    return &progress_;
+  }
+  void CloseProgress() override {}
+  void SetBusy(bool) override {}
+
+  std::vector<std::string> asked, told, shown;
+
+ private:
+  std::map<std::string, bool> answers_;
+  StatsProgress progress_;
+};
+
+class RecordingLauncher : public ProgramLauncher {
+ public:
+  LaunchResult Launch(std::string_view name) override {
+    launched.emplace_back(name);
+    LaunchResult r;
+    r.status = LaunchResult::Status::Started;
+    return r;
+  }
+  std::vector<std::string> launched;
+};
+
+class StartupTest : public testing_support::FinishedGameFixture {
+ protected:
+  StartupNext Start(ScriptedQuestions& q, RecordingLauncher& launcher) {
+    program = Program();
+    return StartStatsProgram(program, Posting(), q, launcher);
+  }
+  bool Posted() { return IsGamePosted(*db, kFixtureCode, kFixtureGame); }
+
+  StatsProgram program;
+};
+
+const std::map<std::string, bool> kYesToAll = {
+    {"BoxScore?", true}, {"Score Sheet?", true}, {"Update Stats?", true}, {"Update Leaders?", true}};
+
+struct ModeCase {
+  const char* what;
+  int16_t mode;
+  int16_t gameOver;
+  StartupNext next;
+  bool posted;
+  std::vector<std::string> asked;
+  std::vector<std::string> launched;
+};
+
+TEST_F(StartupTest, ActsByGameMode) {
+  const ModeCase cases[] = {
+      {"menu use", 0, 1, StartupNext::MainWindowWithoutGamePosting, false, {}, {}},
+      {"an unfinished quick game", 2, 0, StartupNext::MainWindow, false, {}, {}},
+      {"an unfinished automatic game", 4, 0, StartupNext::MainWindow, false, {}, {}},
+      {"an unknown mode", 7, 1, StartupNext::MainWindow, false, {}, {}},
+      {"a finished manual game",
+       1,
+       1,
+       StartupNext::MainWindow,
+       true,
+       {"Score Sheet?", "Update Stats?", "Update Leaders?"},
+       {}},
+      {"a finished quick game",
+       2,
+       1,
+       StartupNext::EndProgram,
+       true,
+       {"Score Sheet?", "Update Stats?", "Update Leaders?"},
+       {"DIVEVED"}},
+      {"a finished automatic game asks nothing", 5, 1, StartupNext::EndProgram, true, {}, {"DIVEVED"}},
+  };
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeSeason();
+    state.GameMode = c.mode;
+    state.GameOver = c.gameOver;
+    SaveHandOff();
+    ScriptedQuestions q(kYesToAll);
+    RecordingLauncher launcher;
+    EXPECT_EQ(Start(q, launcher), c.next);
+    EXPECT_EQ(Posted(), c.posted);
+    EXPECT_EQ(q.asked, c.asked);
+    EXPECT_EQ(launcher.launched, c.launched);
+    EXPECT_TRUE(q.told.empty()) << q.told.front();
+  }
+}
+
+TEST_F(StartupTest, BoxScorePromptAsksForTheBoxScoreFirst) {
+  state.GameMode = 1;
+  state.BoxScorePromptOn = true;
+  SaveHandOff();
+  ScriptedQuestions q({{"BoxScore?", true}});
+  RecordingLauncher launcher;
+  Start(q, launcher);
+  EXPECT_EQ(q.asked, (std::vector<std::string>{"BoxScore?", "Score Sheet?", "Update Stats?"}));
+  EXPECT_EQ(q.shown, std::vector<std::string>{"box score"});
+}
+
+TEST_F(StartupTest, UpdateStatsAnsweredNoThrowsTheLinesAway) {
+  state.GameMode = 2;
+  SaveHandOff();
+  ScriptedQuestions q({});
+  RecordingLauncher launcher;
+  EXPECT_EQ(Start(q, launcher), StartupNext::EndProgram);
+  EXPECT_FALSE(Posted());
+  EXPECT_EQ(Count("QPLog"), 0);
+  EXPECT_EQ(Batting("TIGERS", "DTRAMMEL").GameAtBats, 0);
+  EXPECT_EQ(Batting("TIGERS", "DTRAMMEL").SeasonAtBats, 100);
+  EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
+}
+
+TEST_F(StartupTest, AnAllStarGameIsShownThenThrownAwayWithoutDiveved) {
+  state.GameMode = 2;
+  state.BoxScorePromptOn = false;
+  state.HomeTeamName = "NL All Stars";
+  SaveHandOff();
+  // The clubs' own files hold the all-star lines.
+  const fs::path roster = PlayerFileName(season(), "YANKEES", TeamFile::Roster);
+  const fs::path team = PlayerFileName(season(), "YANKEES", TeamFile::Team);
+  fs::rename(season() / "YANKEES", TeamFolder(season(), "NL All Stars"));
+  fs::rename(TeamFolder(season(), "NL All Stars") / roster.filename(),
+             PlayerFileName(season(), "NL All Stars", TeamFile::Roster));
+  fs::rename(TeamFolder(season(), "NL All Stars") / team.filename(),
+             PlayerFileName(season(), "NL All Stars", TeamFile::Team));
+  ScriptedQuestions q(kYesToAll);
+  RecordingLauncher launcher;
+  EXPECT_EQ(Start(q, launcher), StartupNext::EndProgram);
+  EXPECT_EQ(q.asked, std::vector<std::string>{"BoxScore?"});
+  EXPECT_TRUE(program.DiscardGameFlag);
+  EXPECT_FALSE(Posted());
+  EXPECT_TRUE(launcher.launched.empty());
+  EXPECT_EQ(Batting("TIGERS", "DTRAMMEL").GameAtBats, 0);
+  EXPECT_TRUE(q.told.empty()) << q.told.front();
+}
+
+TEST_F(StartupTest, ASecondAutomaticRunSaysTheGameIsPostedAndGoesOnToDiveved) {
+  state.GameMode = 3;
+  SaveHandOff();
+  ScriptedQuestions first({});
+  RecordingLauncher launcher;
+  Start(first, launcher);
+  const auto files = SeasonFiles();
+
+  ScriptedQuestions second({});
+  Start(second, launcher);
+  EXPECT_EQ(second.told, std::vector<std::string>{
+                             "Game 5 of this season has already been posted (by DERIZOZ); it is not posted again."});
+  EXPECT_EQ(launcher.launched, (std::vector<std::string>{"DIVEVED", "DIVEVED"}));
+  EXPECT_EQ(SeasonFiles(), files);
+  EXPECT_EQ(Count("QPLog"), 1);
+}
+
+TEST_F(StartupTest, ARefusedAutomaticPostingEndsWithoutDiveved) {
+  state.GameMode = 3;
+  SaveHandOff();
+  fs::remove(PlayerFileName(season(), "YANKEES", "JKEY", PlayerFile::Pitching));
+  ScriptedQuestions q({});
+  RecordingLauncher launcher;
+  EXPECT_EQ(Start(q, launcher), StartupNext::EndProgram);
+  ASSERT_EQ(q.told.size(), 1u);
+  EXPECT_NE(q.told[0].find("JKEY.PST"), std::string::npos) << q.told[0];
+  EXPECT_TRUE(launcher.launched.empty());
+  EXPECT_FALSE(Posted());
+}
+
+TEST_F(StartupTest, WithoutAHandOverDerizozStartsInMenuUse) {
+  // activeDir but no game-state file: the season is known, there is no game.
+  fs::remove(season() / "TVRVAL95al");
+  ScriptedQuestions q(kYesToAll);
+  RecordingLauncher launcher;
+  EXPECT_EQ(Start(q, launcher), StartupNext::MainWindowWithoutGamePosting);
+  EXPECT_EQ(program.LeagueSeasonCode, kFixtureCode);
+  EXPECT_TRUE(HasNoGame(program));
+  // No activeDir either: no season.
+  fs::remove(root / "activeDir");
+  EXPECT_EQ(Start(q, launcher), StartupNext::MainWindowWithoutGamePosting);
+  EXPECT_EQ(program.LeagueSeasonCode, 0);
+  EXPECT_FALSE(program.SeasonPath());
+  EXPECT_TRUE(q.asked.empty());
+  EXPECT_TRUE(launcher.launched.empty());
+}
+
+}  // namespace
+}  // namespace tvr::stats

@@ -1,0 +1,68 @@
+#include "statistics/ui/posting_questions.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+#include "statistics/ui/progress_window.h"
+
+namespace tvr::stats {
+
+namespace {
+
+QString Text(std::string_view s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+QtPostingQuestions::QtPostingQuestions(QWidget* parent) : parent_(parent) {}
+
+QtPostingQuestions::~QtPostingQuestions() {
+  CloseProgress();
+  SetBusy(false);
+}
+
+bool QtPostingQuestions::AskYesNo(std::string_view title, std::string_view question) {
+  return QMessageBox::question(parent_, Text(title), Text(question), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+void QtPostingQuestions::Inform(std::string_view title, std::string_view text) {
+  QMessageBox::information(parent_, Text(title), Text(text));
+}
+
+void QtPostingQuestions::ShowBoxScore() {
+  // TODO: the box score window (frmTVR62) replaces this notice once it is built.
+  Inform("TVR", "The box score window is not there yet.");
+}
+
+void QtPostingQuestions::ShowScoreSheet() {
+  // TODO: the score sheet window (frmSta10) replaces this notice once it is built.
+  Inform("TVR", "The score sheet window is not there yet.");
+}
+
+StatsProgress* QtPostingQuestions::ShowProgress(std::string_view message) {
+  if (!progress_) progress_ = std::make_unique<FrmSta11>(parent_);
+  progress_->show();
+  progress_->SetMessage(message);
+  QApplication::processEvents();
+  return progress_.get();
+}
+
+void QtPostingQuestions::CloseProgress() {
+  if (!progress_) return;
+  progress_->close();
+  progress_.reset();
+  QApplication::processEvents();
+}
+
+void QtPostingQuestions::SetBusy(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+  QApplication::processEvents();
+}
+
+}  // namespace tvr::stats
