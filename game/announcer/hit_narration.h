@@ -27,6 +27,9 @@ void NarrateGroundSingleToRight(Game& g);
 void NarrateArmCheckSingleToLeft(Game& g, int16_t starredParkPlay);
 void NarrateArmCheckSingleToCenter(Game& g, int16_t starredParkPlay);
 void NarrateArmCheckSingleToRight(Game& g, int16_t starredParkPlay);
+// The common close of the singles above: the code "SNG " + the field and a
+// remark on the batter's or the team's hits.
+void NarrateSingleEnding(Game& g, int16_t position);
 
 // ---- Doubles: "DBL 7", "DBL 8", "DBL 9".
 void NarrateGapDoubleToCenter(Game& g);

@@ -1,11 +1,11 @@
-// The hit calls' bookkeeping, ahead of their wording: each call writes the
-// score-sheet code and the fielder it leaves behind, in every mode, and
-// nothing else yet.
+// The triple and home-run calls' bookkeeping, ahead of their wording: each
+// call writes the score-sheet code, in every mode, and nothing else yet.
 //
-// TODO: the lines of each call (phrase rolls from the wording stream, the
-// park lines of the home clubs, the batter's hit counts, the crowd sounds,
-// the locator chart's highlight) replace these as the announcer's hit calls
-// are written; their bookkeeping stays as it is here.
+// TODO: the lines of the triples and home runs (phrase rolls from the
+// wording stream, the park lines of the home clubs, the triple and home-run
+// count remarks, the crowd sounds, the field calls through the home-run
+// phrases, the locator chart's highlight and the depth description) replace
+// these; their bookkeeping stays as it is here.
 
 #include <string>
 
@@ -26,46 +26,6 @@ void RecordHitCode(Game& g, const char* kind, int16_t field) {
 }
 
 }  // namespace
-
-// ---- Singles
-
-// TODO: chart 42 and the lines for the fielder and a new decision die; the
-// infield-single play writes its own code.
-void NarrateInfieldSingle(Game& g) {}
-
-void NarrateLinerSingleToLeft(Game& g, int16_t) { RecordHitCode(g, "SNG", 7); }
-void NarrateLinerSingleToCenter(Game& g, int16_t) { RecordHitCode(g, "SNG", 8); }
-void NarrateLinerSingleToRight(Game& g, int16_t) { RecordHitCode(g, "SNG", 9); }
-void NarrateGroundSingleToLeft(Game& g) { RecordHitCode(g, "SNG", 7); }
-void NarrateGroundSingleToCenter(Game& g) { RecordHitCode(g, "SNG", 8); }
-void NarrateGroundSingleToRight(Game& g) { RecordHitCode(g, "SNG", 9); }
-void NarrateArmCheckSingleToLeft(Game& g, int16_t) { RecordHitCode(g, "SNG", 7); }
-void NarrateArmCheckSingleToCenter(Game& g, int16_t) { RecordHitCode(g, "SNG", 8); }
-void NarrateArmCheckSingleToRight(Game& g, int16_t) { RecordHitCode(g, "SNG", 9); }
-
-// ---- Doubles
-
-void NarrateGapDoubleToCenter(Game& g) {
-  // The shown call re-reads the bases before its opener.
-  if (!IsQuickPlay(g)) UpdateBaseState(g);
-  RecordHitCode(g, "DBL", 8);
-}
-void NarrateWallDoubleToCenter(Game& g, int16_t) { RecordHitCode(g, "DBL", 8); }
-void NarrateGapDoubleToLeft(Game& g) { RecordHitCode(g, "DBL", 7); }
-void NarrateWallDoubleToLeft(Game& g, int16_t) { RecordHitCode(g, "DBL", 7); }
-void NarrateLineDoubleToRight(Game& g) { RecordHitCode(g, "DBL", 9); }
-void NarrateGapDoubleToRight(Game& g) { RecordHitCode(g, "DBL", 9); }
-void NarrateWallDoubleToRight(Game& g, int16_t) { RecordHitCode(g, "DBL", 9); }
-// The calls down the line name the infielder the ball passed; the
-// outfielder is the play's fielder again afterwards.
-void NarrateGroundDoubleToLeft(Game& g) {
-  RecordHitCode(g, "DBL", 7);
-  g.state.FielderPosition[0] = 7;
-}
-void NarrateGroundDoubleToRight(Game& g) {
-  RecordHitCode(g, "DBL", 9);
-  g.state.FielderPosition[0] = 9;
-}
 
 // ---- Triples
 

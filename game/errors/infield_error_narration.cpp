@@ -3,11 +3,14 @@
 // charts' die; they move no runner.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/phrase_library.h"
+#include "game/announcer/phrase_objects.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
@@ -212,6 +215,7 @@ void Describe(Game& g, const DescriptionChart& chart, bool slowGrounder) {
   // TODO: highlight the rolled row of the chart.
   if (IsQuickPlay(g)) return;
   const int16_t die = s.DecisionDieValue;
+  std::unique_ptr<ClsNRT6> phrases = CreatePhraseObject<ClsNRT6>(g);
   for (const ChartRow& row : chart.rows) {
     if (die < row.dieFrom || die > row.dieTo) continue;
     if ((row.slow == kNotSlow && slowGrounder) || (row.slow == kSlowOnly && !slowGrounder)) continue;
@@ -222,8 +226,9 @@ void Describe(Game& g, const DescriptionChart& chart, bool slowGrounder) {
         s.FielderPosition[0] = entry.fielder;
         LoadFielderName(g);
       }
-      // TODO: Errors phrase `entry.index` (the phrase library), filled with
-      // FielderName, or "" when `entry.fixed`.
+      if (phrases == nullptr) continue;
+      std::string line;
+      WritePhraseLine(g, phrases->Errors(entry.index, entry.fixed ? "" : s.FielderName, line), line);
     }
     return;
   }

@@ -113,10 +113,10 @@ TEST_F(HitDispatch, EachCodeGoesToThePlayOfTheFielderOnTheFlipCard) {
       {"DB2/TP1", 4, 2, "DBL 8", "- DKKESSINGER -", 8},
       {"DB2/TP1", 9, 2, "TPL 9", "DKKESSINGER - -", 9},
       {"SN2/HBP", 2, 1, "SNG 8", "- - DKKESSINGER", 8},
-      {"SN2/HBP", 7, 0, "HBP", "- - DKKESSINGER", -1},
-      {"HBP/SN2", 0, 0, "HBP", "- - DKKESSINGER", -1},
+      {"SN2/HBP", 7, 0, "HBP", "- - DKKESSINGER", 1},  // the call names the pitcher
+      {"HBP/SN2", 0, 0, "HBP", "- - DKKESSINGER", 1},
       {"HBP/SN2", 8, 1, "SNG 8", "- - DKKESSINGER", 8},
-      {"HBP", 0, 0, "HBP", "- - DKKESSINGER", -1},
+      {"HBP", 0, 0, "HBP", "- - DKKESSINGER", 1},
   };
   for (const auto& c : cases) {
     for (int i = 0; i < c.cardsDrawn; ++i) dice.Push(i);

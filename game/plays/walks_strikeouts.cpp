@@ -4,6 +4,7 @@
 
 #include "common/file_io.h"
 #include "common/game_side.h"
+#include "game/announcer/free_pass_narration.h"
 #include "game/engine/fatigue.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"
@@ -44,13 +45,6 @@ int16_t CodeNumber(std::string_view code) {
   if (open == std::string_view::npos) return 0;
   return static_cast<int16_t>(ReadLeadingInteger(code.substr(open + 1)).value_or(0));
 }
-
-// TODO: the narration of strikeouts, walks and hits by pitch (the
-// announcer). Their bookkeeping is all here: the hit by pitch is counted in
-// the batter's file, in quick play too.
-void NarrateStrikeout(Game&) {}
-void NarrateWalk(Game&) {}
-void NarrateHitByPitch(Game& g) { AddBatterHitByPitch(g); }
 
 void StrikeoutOnChart(Game& g) {
   ShowChart(g, kStrikeoutChart);

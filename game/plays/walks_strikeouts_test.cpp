@@ -105,9 +105,12 @@ TEST_F(WalksStrikeouts, HitByPitchLinesByBases) {
     shown.log.clear();
     AwardHitByPitch(game);
     const bool hasLine = !std::string(lines[bases]).empty();
-    EXPECT_EQ(shown.log.size(), hasLine ? 1u : 0u) << bases;
+    // The bases' line follows the announcer's own lines of the hit batsman.
+    ASSERT_GE(shown.log.size(), hasLine ? 2u : 1u) << bases;
     if (hasLine) {
-      EXPECT_EQ(shown.log[0], lines[bases]);
+      EXPECT_EQ(shown.log.back(), lines[bases]);
+    } else {
+      for (const char* line : lines) EXPECT_FALSE(*line != '\0' && shown.Saw(line)) << bases;
     }
   }
 }
@@ -116,6 +119,10 @@ TEST_F(WalksStrikeouts, StrikeoutWithHitAndRun) {
   game.state.HitAndRunOn = 1;
   PutRunners(1);
   game.state.Outs = 1;
+  // The runner's steal: red 5, white 1, black 6 (16 is safe at any rating).
+  dice.Push(5);
+  dice.Push(0);
+  dice.Push(5);
   RecordStrikeout(game);
   EXPECT_EQ(game.state.Outs, 2);
   EXPECT_EQ(game.state.StrikeoutOnPlayFlag, 1);

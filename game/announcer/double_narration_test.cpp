@@ -1,0 +1,145 @@
+// Doubles as the announcer tells them, with the double's code.
+
+#include <gtest/gtest.h>
+
+#include "game/announcer/hit_narration.h"
+#include "game/announcer/narration_test_support.h"
+
+namespace tvr {
+namespace {
+
+using LineList = std::vector<std::string>;
+
+class DoubleNarration : public testing_support::NarrationFixture {};
+
+TEST_F(DoubleNarration, StepsByRollAndTheParksWalls) {
+  struct Case {
+    void (*call)(Game&, int16_t);
+    const char* home;
+    int16_t starred;
+    int16_t season;
+    int bases;
+    std::vector<int> rolls;
+    LineList lines;
+    const char* code;
+  };
+  const Case cases[] = {
+      // gap to left, bases empty: opener, fielder, closing
+      {[](Game& g, int16_t) { NarrateGapDoubleToLeft(g); },
+       "METS",
+       0,
+       11,
+       0,
+       {0, 50, 95},
+       {"RIPPED INTO LEFT CENTER!", "ONES CAN'T CUT IT OFF", "KESSINGER WILL STAY AT SECOND WITH A DOUBLE"},
+       "DBL 7"},
+      // a runner on: no closing, no third roll
+      {[](Game& g, int16_t) { NarrateLineDoubleToRight(g); },
+       "METS",
+       0,
+       11,
+       1,
+       {0, 40},
+       {"IT'S BLOOPED DOWN THE RIGHT FIELD LINE!", "IT RATTLES AROUND IN THE CORNER", "WOBODA THROWS IT BACK IN"},
+       "DBL 9"},
+      // down the line to left past the third baseman, back to the outfielder
+      {[](Game& g, int16_t) { NarrateGroundDoubleToLeft(g); },
+       "METS",
+       0,
+       11,
+       0,
+       {80, 80, 75},
+       {"LINED!", "PAST CHARLES INTO LEFT FIELD!", "ONES CAN'T CUT IT OFF!", "IT'LL BE A DOUBLE"},
+       "DBL 7"},
+      // a starred wall double at the Reds' park: the first band and the scoreboard
+      {NarrateWallDoubleToCenter,
+       "REDS",
+       -1,
+       11,
+       0,
+       {30, 80, 50},
+       {"RIPPED TO CENTER", "GEE GOES BACK", "IT'S OVER HIS HEAD!", "HE PLAYS IT OFF THE WALL",
+        "THAT BALL WENT OFF THE 37 FOOT SCOREBOARD IN LEFT CENTER FIELD!"},
+       "DBL 8"},
+      // the Red Sox' wall without a starred play
+      {NarrateWallDoubleToLeft,
+       "RED SOX",
+       0,
+       11,
+       1,
+       {0, 10},
+       {"HIGH DRIVE!", "ONES GOES BACK", "IT'S OVER HIS HEAD!",
+        "IT RICOCHETS OFF THE GREEN MONSTER! ONES RETRIEVES IT"},
+       "DBL 7"},
+      // the Twins' wall is not told in an older season
+      {NarrateWallDoubleToRight,
+       "TWINS",
+       -1,
+       5,
+       1,
+       {0, 45},
+       {"HIGH DRIVE!", "THIS IS GONNA BE EXTRA BASES!", "WOBODA PLAYS IT OFF THE WALL"},
+       "DBL 9"},
+      {NarrateWallDoubleToRight,
+       "DODGERS",
+       -1,
+       21,
+       1,
+       {0, 45},
+       {"HIGH DRIVE!", "GOING BACK ON IT IS WOBODA", "HE LEAPS - IT'S OFF THE 38 FOOT WALL!"},
+       "DBL 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rolls.front());
+    screen.log.clear();
+    told.state.VisitorScoreSheet[19] = {"", "", ""};
+    PutRunners(c.bases);
+    told.state.BaseState = game.state.BaseState;
+    told.state.HomeTeamName = c.home;
+    told.state.LeagueSeasonCode = c.season;
+    wording.script.assign(c.rolls.begin(), c.rolls.end());
+    c.call(told, c.starred);
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(Codes(), c.code);
+    EXPECT_TRUE(wording.script.empty());
+  }
+  // The ground double leaves the outfielder as the play's fielder.
+  EXPECT_EQ(told.state.FielderPosition[0], 9);
+}
+
+TEST_F(DoubleNarration, QuickPlayWritesOnlyTheCode) {
+  told.state.AnnouncerSpeed = 1;
+  told.state.PhraseRollValue = 42;
+  NarrateWallDoubleToCenter(told, -1);
+  EXPECT_EQ(Codes(), "DBL 8");
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(told.state.PhraseRollValue, 42);
+}
+
+TEST_F(DoubleNarration, GapToCenterOpenerByTheBattersSideAndDie) {
+  struct Case {
+    int16_t side;
+    int16_t die;
+    const char* opener;
+  };
+  const Case cases[] = {{'L', 2, "RIPPED INTO THE LEFT CENTER FIELD GAP!"},
+                        {'L', 3, "RIPPED INTO THE RIGHT CENTER FIELD GAP!"},
+                        {'R', 6, "RIPPED INTO THE LEFT CENTER FIELD GAP!"},
+                        {'R', 7, "RIPPED INTO THE RIGHT CENTER FIELD GAP!"},
+                        {'S', 0, nullptr}};
+  PutRunners(1);
+  told.state.RunnerOnFirst = 1;
+  for (const Case& c : cases) {
+    screen.log.clear();
+    told.state.BatterSideCode = c.side;
+    told.state.DecisionDieValue = c.die;
+    Roll({0, 0});
+    NarrateGapDoubleToCenter(told);
+    LineList expected = {"IT'S GONNA GO TO THE FENCE"};
+    if (c.opener != nullptr) expected.insert(expected.begin(), c.opener);
+    EXPECT_EQ(Lines(), expected) << c.side << c.die;
+  }
+}
+
+}  // namespace
+}  // namespace tvr
