@@ -20,6 +20,7 @@
 namespace tvr {
 
 class Database;
+class PhraseLibrary;
 class ProgramLauncher;
 
 // Working values that live for one play only. Every play, base-running,
@@ -29,6 +30,15 @@ struct PerPlayValues {
   // A double play that makes the second and third outs is being narrated
   // (set by its narration before the out line, which then speaks its own).
   int16_t DoublePlayTurned = 0;
+
+  // A person declined the computer manager's pitching change: no further
+  // change is proposed in this plate appearance.
+  bool PitchingChangeDeclined = false;
+
+  // -1 once the offense computer manager's pre-pitch steps ended with a
+  // substitution: without the designated hitter the decision then goes
+  // straight to the play chooser when the pitch restarts.
+  int16_t CmPitcherPinchHitDone = 0;
 
   // ---- Card-result routing and the pitcher's die.
   // The batter card's own result, as first looked up (the "BTR" alternatives
@@ -168,15 +178,35 @@ struct Game {
   bool ProgramEndRequested = false;
   // A club city the out lines could not find has been reported (once a run).
   bool CityLookupProblemReported = false;
+  // The announcer's phrase library; none: the one beside the running
+  // program. Tests put another here.
+  PhraseLibrary* phraseLibrary = nullptr;
 
   // ---- Start data: the home club's weather record and ballpark card.
   WeatherRecord Weather;
   ParkCardResults ParkCard;
+  // The rare plays' wind shift: added to the wind effect of every later deep
+  // fly (5 or -5 once the wind has turned). It lasts as long as GAME runs and
+  // is not saved.
+  int16_t WindShiftAdjustment = 0;
   // The fielding flip card drawn last.
   FieldingFlipCard FieldingCard;
 
   // Values of the current play; EndPlateAppearance resets them all.
   PerPlayValues play;
+
+  // ---- Steals: working values of the steal attempt and of the automatic
+  // steal check that outlive a play (never in the game-state file).
+  struct StealValues {
+    int16_t TargetBase = 0;         // 2, 3 or 4: the base the lead runner tries for
+    bool ErrorHandled = false;      // a throwing error settled the attempt: no out follows
+    bool NewRunner = false;         // the last automatic check found the runner in no signal slot
+    bool CodeHasE = false;          // the last steal number read found "E" in the steal cell
+    int16_t RunnerGrade = 0;        // the runner's SBF
+    int16_t PitcherAdjustment = 0;  // the fielding pitcher's SBF
+    std::string PitcherBalkRating;  // the fielding pitcher's BK, as read with his hold rating
+  };
+  StealValues steal;
 
   // Plays in this game where a range check changed what the cards made (an
   // out that fell in, a hit that was run down); read by the soak tests.

@@ -128,6 +128,13 @@ bool EndedWhereDecided(const GameState& s) {
   return false;
 }
 
+// The last roll of a game may come from a steal between pitches rather than
+// from a plate appearance: a few frames apart, never a growing stack.
+bool SameDepth(uintptr_t first, uintptr_t last) {
+  constexpr uintptr_t kFewFrames = 1024;
+  return (first > last ? first - last : last - first) < kFewFrames;
+}
+
 int RunnersOnBase(const GameState& s) {
   return (s.RunnerOnFirst != 0) + (s.RunnerOnSecond != 0) + (s.RunnerOnThird != 0);
 }
@@ -176,6 +183,21 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
     if (made == 2) ++out.twoOutPlays[fielding];
     // A plate appearance ends at EndPlateAppearance, or straight after a bunt.
     const bool ended = before == LoopStep::EndPlateAppearance || (bunt && step == LoopStep::NextBatter);
+    // A runner caught stealing or picked off for the third out ends the
+    // half-inning between pitches: the batter at the plate has not batted.
+    const bool endedOnBases = !bunt && before == LoopStep::DispatchOffenseDecision && step == LoopStep::NextBatter &&
+                              g.state.InningValue != halfInning;
+    if (endedOnBases) {
+      const int leftOnBase = batters - (Runs(g.state, batting) - runsAtHalfStart) - 3;
+      if (leftOnBase < 0 || leftOnBase > 3)
+        out.accountingFault = "half-inning " + std::to_string(halfInning) +
+                              " ended on the bases: " + std::to_string(batters) + " batters";
+      halfInning = g.state.InningValue;
+      batting = BattingSide(g.state);
+      runsAtHalfStart = Runs(g.state, batting);
+      batters = 0;
+      if (!out.accountingFault.empty()) break;
+    }
     if (!ended) continue;
     ++out.plateAppearances;
     if (!batterStaysUp) ++batters;
@@ -303,8 +325,8 @@ TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
     }
     const bool lineScoreAddsUp = lineVisitor == game.state.TeamRuns[0] && lineHome == game.state.TeamRuns[1];
     const bool ok = game.outcome == LoopOutcome::ProgramEnds && game.accountingFault.empty() && lineScoreAddsUp &&
-                    EndedWhereDecided(game.state) && game.state.GameOver == 1 && game.depthLast == game.depthFirst &&
-                    game.depthFirst - game.depthLowest < 64 * 1024;
+                    EndedWhereDecided(game.state) && game.state.GameOver == 1 &&
+                    SameDepth(game.depthFirst, game.depthLast) && game.depthFirst - game.depthLowest < 64 * 1024;
     // Every out is a pitcher's, and every play that made two outs is one
     // double play of the team in the field.
     std::string fieldingFault;

@@ -239,6 +239,9 @@ TEST_F(PlateAppearance, RarePlayIn1995TestsTheRedDie) {
 
 TEST_F(PlateAppearance, InfieldPromptOnlyWithARunnerOnThirdAndFewerThanTwoOuts) {
   BatterCardAll("0");
+  // A pitcher who never throws a wild pitch: the runners stay where they are.
+  pitcher.WildPitchRating = 20;
+  WriteCards();
   Show();
   const struct {
     int bases;
@@ -262,6 +265,7 @@ TEST_F(PlateAppearance, InfieldPromptOnlyWithARunnerOnThirdAndFewerThanTwoOuts) 
   VisitorsBatWith(0);
   PutRunners(3);
   dice.AtBat(1, 1, 3);
+  dice.Push(99);  // its own infield draw: the infield stays back
   dice.Push(4);
   dice.Push(5);
   ResolvePlateAppearance(game);

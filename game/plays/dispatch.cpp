@@ -31,32 +31,4 @@ void ShowHitAndRunChart(Game& g) {
   WaitForEnterAndCloseChart(g);
 }
 
-// ------------------------------------------------------------- stand-ins
-
-bool CheckWildPitchPassedBall(Game&) { return false; }
-
-void ResolveWildPitchOrPassedBall(Game& g) {
-  GameState& s = g.state;
-  const bool wildPitch = s.DecisionDieValue >= 0 && s.DecisionDieValue <= 7;
-  if (wildPitch) {
-    AddPitcherWildPitch(g);
-  } else {
-    ChargePassedBall(g);
-  }
-  for (int base = 3; base >= 1; --base) {
-    if (RunnerFlag(s, base) != 1) continue;
-    const std::string runner = RunnerName(s, base);
-    if (base == 3) {
-      ScoreRun(g, runner, false, wildPitch ? 0 : 1);
-    } else {
-      RunnerFlag(s, base + 1) = 1;
-      RunnerName(s, base + 1) = runner;
-    }
-    RunnerFlag(s, base) = 0;
-    RunnerName(s, base).clear();
-  }
-}
-
-void DecideCmInfieldPositioning(Game&) {}
-
 }  // namespace tvr

@@ -30,20 +30,19 @@ void DispatchBattedBallCode(Game& g, int16_t pitcherCardFlag);
 void ShowHitAndRunChart(Game& g);
 
 // ---- Routines of the wild-pitch, rare-play and computer manager
-// subsystems that the card-result routes call; the wild-pitch and infield
-// ones are stand-ins.
-// TODO: replace each stand-in by the real routine when it lands.
+// subsystems that the card-result routes call.
 
-// TODO: the pitcher's wild-pitch rating against the catcher's range; until
-// then no wild pitch or passed ball comes from this check.
+// With runners on: the pitcher's wild-pitch rating and the decision die
+// against the catcher's range; true when a pitch gets away (a new decision
+// die then says which: wild_pitches.cpp).
 bool CheckWildPitchPassedBall(Game& g);
-// TODO: the narration. A decision die 0..7 is a wild pitch charged to the
-// pitcher, 8..9 a passed ball charged to the catcher; every runner moves up
-// one base and a runner on third scores (unearned on a passed ball).
+// A decision die 0..7 is a wild pitch charged to the pitcher, 8..9 a passed
+// ball charged to the catcher; every runner moves up one base and a runner
+// on third scores (unearned on a passed ball).
 void ResolveWildPitchOrPassedBall(Game& g);
 // The rare-play chart of "RP/+WP" (rare_plays.cpp).
 void RunRarePlayChart(Game& g);
-// TODO: the computer manager's infield; until then the infield stays as it is.
+// The computer manager's infield (infield_positioning.cpp).
 void DecideCmInfieldPositioning(Game& g);
 
 }  // namespace tvr

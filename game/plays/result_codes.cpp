@@ -13,6 +13,7 @@
 #include "game/plays/card_lookup.h"
 #include "game/plays/card_result.h"
 #include "game/plays/pitcher_die.h"
+#include "rules/grade_chart_cells.h"
 
 namespace tvr {
 
@@ -175,18 +176,32 @@ std::string RollLowAverageBatterCheck(Game& g, float grade) {
   RollPlayDice(g);
   s.DiceRoll = static_cast<int16_t>(s.WhiteDieValue * 10 + s.BlackDieValue);
   ShowChart(g, kLowAverageChart43);
-  // TODO: HighlightLowAverageBatterHitCheckChart marks the grade's cell of
-  // the roll on the chart picture (chart highlighting of the screen).
-  if (!IsQuickPlay(g)) WaitForEnterAndCloseChart(g);
+  HighlightLowAverageBatterHitCheckChart(g, grade);
   return LowAverageBatterFace(grade, s.DiceRoll);
+}
+
+// Both marks end the chart: the wait, then it closes (also when no cell
+// applies).
+void HighlightSPOuts(Game& g) {
+  if (IsQuickPlay(g)) return;
+  if (const std::optional<ChartCell> cell = SpOutsChartCell(g.state.DecisionDieValue))
+    g.screen.InvertChartRectangle(cell->left, cell->top, cell->width, cell->height);
+  g.screen.ProcessEvents();
+  WaitForEnterAndCloseChart(g);
+}
+
+void HighlightLowAverageBatterHitCheckChart(Game& g, float grade) {
+  if (IsQuickPlay(g)) return;
+  if (const std::optional<ChartCell> cell = LowAverageBatterChartCell(grade, g.state.DiceRoll))
+    g.screen.InvertChartRectangle(cell->left, cell->top, cell->width, cell->height);
+  g.screen.ProcessEvents();
+  WaitForEnterAndCloseChart(g);
 }
 
 void RollSpOutsChart(Game& g) {
   RollDecisionDieForChart(g);
   ShowChart(g, kSpOutsChart);
-  // TODO: HighlightSPOuts marks the die's row on the chart picture (chart
-  // highlighting of the screen).
-  if (!IsQuickPlay(g)) WaitForEnterAndCloseChart(g);
+  HighlightSPOuts(g);
   if (const std::optional<std::string> code = SpOutsCode(g.state.DecisionDieValue)) g.state.CardResult = *code;
   DispatchPlayCode(g, 0);
 }

@@ -52,4 +52,10 @@ std::string RollLowAverageBatterCheck(Game& g, float grade);
 // Rolls the decision die, shows chart 41 and dispatches its out.
 void RollSpOutsChart(Game& g);
 
+// The marks of the rolled cell on chart 41 (the red die's row) and chart 43
+// (the grade's cell of DiceRoll), then the wait and the chart closes.
+// Nothing in quick play.
+void HighlightSPOuts(Game& g);
+void HighlightLowAverageBatterHitCheckChart(Game& g, float grade);
+
 }  // namespace tvr
