@@ -28,9 +28,6 @@ constexpr int16_t kDeepFlyChart = 5;
 constexpr int16_t kDeepFlyBaseAdvanceChart = 33;
 // Every deep fly holds the game this long, in quick play as well.
 constexpr int32_t kDeepFlyPauseMilliseconds = 2000;
-// The rare-play chart's wind change; no rare play changes the wind yet.
-// TODO: the rare plays' wind adjustment once they keep one.
-constexpr int16_t kWindGustAdjustment = 0;
 
 // Chart 5 by home-run total: the lowest die that is a home run (10: none)
 // and the face that rerolls (-1: none). Each 2 of the total moves the band
@@ -149,7 +146,7 @@ void ResolveDeepFly(Game& g, int16_t rerollFlag) {
     SayForced(g, TrimBlanks(s.BallparkName) + " " + batters + " = " + std::to_string(parkFactor));
   }
 
-  s.WindEffect = ComputeWindEffect(g.Weather, s.FielderPosition[0], kWindGustAdjustment, s.WindEffect);
+  s.WindEffect = ComputeWindEffect(g.Weather, s.FielderPosition[0], g.WindShiftAdjustment, s.WindEffect);
   const int16_t total = static_cast<int16_t>(g.PitcherCardBuffer.HomeRunRating + parkFactor + s.WindEffect);
   if (!IsQuickPlay(g)) {
     SayForced(g, "WIND EFFECT = " + std::to_string(s.WindEffect));

@@ -16,8 +16,9 @@ class OutPlayFixture : public HitFixture {
   // The visitors at bat with these bases and outs in a shown game; the
   // infield back, no hit and run, no error due, no runs yet, the home
   // pitcher at 5.0 and the batter's score-sheet cell empty. The cards are
-  // written again from `speed`, `arm` and `range`.
-  void Prepare(int bases, int16_t outs) {
+  // written again from `speed`, `arm` and `range` unless `writeCards` is
+  // false (a test that plays many plays on the same cards).
+  void Prepare(int bases, int16_t outs, bool writeCards = true) {
     VisitorsBatWith(outs);
     PutRunners(bases);
     GameState& s = game.state;
@@ -40,7 +41,7 @@ class OutPlayFixture : public HitFixture {
     game.play = PerPlayValues{};
     shown.log.clear();
     shown.managerAnswers.clear();
-    WritePlayerCards();
+    if (writeCards) WritePlayerCards();
   }
 
   // Outs credited to the home pitcher this game.

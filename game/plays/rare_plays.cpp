@@ -79,17 +79,22 @@ const FirstRollRow& FirstRollRowOf(int16_t roll) {
   return kFirstRolls.back();
 }
 
-// The wild plays whose routines are still to come: a plain ground out to
-// the shortstop, the runners holding.
-// TODO: the ballpark plays (35-41) and the plays of 43 to 61.
-void PlainGroundOut(Game& g) {
-  GameState& s = g.state;
-  s.FielderPosition[0] = 6;
-  Fielding(s, sides::PitcherEndurance) -= wild::kOutEndurance;
-  RecordScoreSheetCode(g, "GO 6-3", 0);
-  AnnounceOut(g);
-  RecordOut(g);
-  UpdateBaseState(g);
+// Rolls 52 to 61: one play for each base state.
+constexpr std::array<void (*)(Game&), 8> kThrowPlaysByBases = {
+    ResolveRarePlayDriveToLeftWall,          // 0 empty
+    ResolveRarePlayStealThrowIntoCenter,     // 1 first
+    ResolveRarePlayBloopThrowingError,       // 2 second
+    ResolveRarePlayRunnerCaughtOffThird,     // 3 third
+    ResolveRarePlayForceJarredLoose,         // 4 first and third
+    ResolveRarePlayPickoffThrowIntoCenter,   // 5 first and second
+    ResolveRarePlayPitchOffGloveOutAtPlate,  // 6 second and third
+    ResolveRarePlayCollisionAtPlate,         // 7 loaded
+};
+
+void PlayThrowByBaseState(Game& g) {
+  const int16_t bases = g.state.BaseState;
+  if (bases < 0 || bases >= static_cast<int16_t>(kThrowPlaysByBases.size())) return;
+  kThrowPlaysByBases[static_cast<size_t>(bases)](g);
 }
 
 // TODO: the replacements that the ejection (12, 13), the injured pitcher
@@ -117,12 +122,12 @@ constexpr std::array<SecondRollRow, 25> kSecondRolls = {{
     {32, 32, ResolveRarePlayJuggledCatch},
     {33, 33, ResolveRarePlayStrikeoutOrPlateDrop},
     {34, 34, ResolveRarePlayPitcherInjured},
-    {35, 41, PlainGroundOut},
+    {35, 41, ResolveRarePlayBallparkSpecific},
     {42, 42, ResolveRarePlayPopDropsAmongInfielders},
-    {43, 43, PlainGroundOut},
-    {44, 44, PlainGroundOut},
-    {45, 51, PlainGroundOut},
-    {52, 61, PlainGroundOut},
+    {43, 43, ResolveRarePlayCollisionOrFanBall},
+    {44, 44, ResolveRarePlayOutfieldCollision},
+    {45, 51, DispatchRarePlayByBaseState},
+    {52, 61, PlayThrowByBaseState},
     {62, 62, ResolveRarePlayBatterInjured},
     {63, 63, ResolveRarePlayRunnerInterference},
     {64, 64, ResolveRarePlayGapDoubleRundown},

@@ -9,6 +9,7 @@
 #include "common/game_side.h"
 #include "game/engine/runners.h"
 #include "game/plays/out_play_test_support.h"
+#include "game/plays/wild_plays.h"
 
 namespace tvr {
 namespace {
@@ -21,6 +22,23 @@ class RarePlay : public testing_support::OutPlayFixture {
     dice.Push(roll % 10 - 1);
   }
   int16_t VisitorSlot() const { return game.state.VisitorBattingSlot; }
+
+  // The home side at bat in the bottom of the 9th, the score tied, with
+  // runners (the home nine's slots 7, 8, 9) on these bases.
+  void HomeBatsTiedInTheNinth(int bases, int16_t outs) {
+    Prepare(bases, outs);
+    GameState& s = game.state;
+    SetBattingSide(s, Side::Home);
+    s.InningValue = 8.5f;
+    s.HomeBattingSlot = 1;
+    s.TeamRuns = {3, 3};
+    s.HomeScoreSheet[s.ScoreSheetInningBase + 1] = {"        ", "        ", "        "};
+    for (int base = 1; base <= 3; ++base)
+      if (RunnerFlag(s, base) == 1) RunnerName(s, base) = s.HomeLineup[10 - base];
+  }
+  int16_t MetsErrors(const char* code) { return FieldOf(Batting("METS", code), BattingField::GameErrors); }
+  int16_t SeaverEarnedRuns() { return SeaverField(PitchingField::GameEarnedRuns); }
+  int16_t SeaverRunsAllowed() { return SeaverField(PitchingField::GameRunsAllowed); }
 };
 
 bool Taken(int bases, int base) {
@@ -77,8 +95,57 @@ std::string ExpectedCode(int roll, int bases, int outs) {
       return first ? "DBL E2" : "K E1";
     case 34:
       return "";
+    case 35:
+    case 36:
+    case 41:
+      return outs == 2 ? "DBL 9" : "SNG 9";  // a day game in a park without a play of its own
     case 42:
       return "SNG 6";
+    case 43:
+      if (!third) return "SNG 3";
+      return outs < 2 ? "FLY 9" : "";  // two out: the pickoff throw, no code
+    case 44:
+      return "TPL 8";  // the batter has speed C
+    case 45:
+    case 46:
+    case 51:
+      switch (bases) {
+        case 0:
+          return "HBP";
+        case 1:
+          return "CS 2-3";
+        case 2:
+          return "FC 6545";
+        case 3:
+          return outs < 2 ? "FC 1-2" : "CS 2-1";
+        case 5:
+          return outs == 0 ? "TP 543" : "FC 6-4";
+        case 7:
+          return "WP 705";
+        default:
+          return "SNG 9";
+      }
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 61:
+      switch (bases) {
+        case 0:
+          return "DBL 7";  // the park card has no wall height
+        case 2:
+        case 7:
+          return "SNG 8";
+        case 3:
+          return outs < 2 ? "GO15262" : "GO 1-3";
+        case 4:
+          return outs < 2 ? "FO 6-4" : "E4";
+        case 6:
+          return "PO 2-1";
+        default:
+          return "";
+      }
     case 62:
       return "K";
     case 63:
@@ -90,7 +157,7 @@ std::string ExpectedCode(int roll, int bases, int outs) {
     case 66:
       return "";
     default:
-      return "GO 6-3";
+      return "?";
   }
 }
 
@@ -102,7 +169,7 @@ TEST_F(RarePlay, EverySecondRollKeepsEveryRunnerOnABaseScoredOrOut) {
       for (int bases = 0; bases <= 7; ++bases) {
         for (int16_t outs = 0; outs <= 2; ++outs) {
           game.state.VisitorBattingSlot = 1;  // a play before may have kept its batter up
-          Prepare(bases, outs);
+          Prepare(bases, outs, false);
           GameState& s = game.state;
           s.AnnouncerSpeed = 1;
           for (int i = 0; i < 40; ++i) dice.Push(0);
@@ -252,6 +319,473 @@ TEST_F(RarePlay, TheDelayIsAPowerFailureUnderEveryRoofAndRainElsewhere) {
     EXPECT_EQ(VisitorSlot(), 0) << park;  // the same batter again
     game.state.VisitorBattingSlot = 1;
   }
+}
+
+// ---- Plays of the park.
+
+TEST_F(RarePlay, EveryParkWithAPlayOfItsOwnGetsItAndEveryOtherParkTheSunOrTheLights) {
+  struct Case {
+    const char* park;
+    const char* dayNight;
+    int16_t die;  // the red die of the plate appearance
+    const char* code;
+  };
+  const Case cases[] = {
+      {"CANDLESTICK PARK", "DAY", 0, "SNG 8"},
+      {"PAC BELL PARK", "NIGHT", 0, "SNG 8"},
+      {"WRIGLEY FIELD", "DAY", 5, "DBL 8"},  // lost in the ivy
+      {"WRIGLEY FIELD", "DAY", 4, ""},       // the wind turns: no play
+      {"FENWAY PARK", "NIGHT", 0, "SNG 7"},
+      {"  FENWAY PARK ", "DAY", 0, "SNG 7"},  // blanks around the name do not count
+      {"Fenway Park", "DAY", 0, "SNG 9"},     // letter case does
+      {"MINUTE MAID PARK", "DAY", 0, "SNG 7"},
+      {"SKYDOME", "DAY", 0, "DBL 7"},
+      {"KINGDOME", "DAY", 0, "DBL 7"},
+      {"ASTRODOME", "NIGHT", 0, "DBL 7"},
+      {"METRODOME", "DAY", 0, "DBL 7"},
+      {"OLYMPIC STADIUM", "DAY", 0, "DBL 7"},
+      {"MILE HIGH STADIUM", "DAY", 0, "SNG 6"},
+      {"COORS FIELD", "NIGHT", 0, "SNG 6"},  // the park's play, not the lights
+      {"ALAMEDA COUNTY COLISEUM", "DAY", 0, "FO 3"},
+      {"OAKLAND COLISEUM", "NIGHT", 0, "FO 3"},
+      {"SHEA STADIUM", "DAY", 0, "K"},
+      {"DODGER STADIUM", "DAY", 0, "SNG 9"},
+      {"DODGER STADIUM", "NIGHT", 0, "SNG 7"},
+      {"", "", 0, "SNG 9"},
+  };
+  for (const Case& c : cases) {
+    game.state.VisitorBattingSlot = 1;
+    Prepare(0, 0, false);
+    GameState& s = game.state;
+    s.BallparkName = c.park;
+    s.DayNight = c.dayNight;
+    s.DecisionDieValue = c.die;
+    PlayRarePlaySecondRoll(game, 36);
+    EXPECT_EQ(Codes(), c.code) << c.park << " " << c.dayNight;
+  }
+}
+
+TEST_F(RarePlay, AFlyLostInTheSunIsADoubleWithTwoOutAndASingleOtherwise) {
+  struct Case {
+    int16_t outs;
+    const char* code;
+    int runs;
+    const char* runLine;                   // after the surname of the runner from third
+    int thirdSlot, secondSlot, firstSlot;  // visitors' slots on base afterwards, 0 none, 1 the batter
+  };
+  const Case cases[] = {
+      {2, "DBL 9", 2, " AND OUNG SCORE", 9, 1, 0},  // YOUNG from second
+      {1, "SNG 9", 1, " SCORES", 8, 9, 1},
+  };
+  for (const Case& c : cases) {
+    Prepare(7, c.outs);
+    GameState& s = game.state;
+    s.DayNight = "DAY";
+    const float endurance = s.HomePitcherEndurance;
+    PlayRarePlaySecondRoll(game, 41);
+    auto at = [&s](int slot) { return slot == 0 ? std::string("-") : s.VisitorLineup[slot]; };
+    EXPECT_EQ(Codes(), c.code);
+    EXPECT_EQ(s.TeamRuns[0], c.runs);
+    EXPECT_TRUE(SawLine(Surname(s.VisitorLineup[7]) + c.runLine)) << c.code;
+    EXPECT_EQ(Bases(), at(c.thirdSlot) + " " + at(c.secondSlot) + " " + at(c.firstSlot));
+    EXPECT_EQ(s.VisitorHits, 1);
+    EXPECT_FLOAT_EQ(s.HomePitcherEndurance, endurance - 1.0f);
+  }
+}
+
+TEST_F(RarePlay, AWinningRunOnAParkPlayStopsThePlay) {
+  // Two out, runners on second and third, the bottom of the 9th tied: the
+  // run from third ends the game. The sun's double has its code already and
+  // tells no run; the gale's pop-up tells both runs first and writes no code.
+  for (const char* park : {"DODGER STADIUM", "CANDLESTICK PARK"}) {
+    HomeBatsTiedInTheNinth(6, 2);
+    GameState& s = game.state;
+    s.BallparkName = park;
+    s.DayNight = "DAY";
+    const std::string third = Surname(s.RunnerNameThird);
+    const std::string second = Surname(s.RunnerNameSecond);
+    PlayRarePlaySecondRoll(game, 35);
+    const bool gale = std::string(park) == "CANDLESTICK PARK";
+    EXPECT_EQ(s.GameOver, 1) << park;
+    EXPECT_EQ(s.TeamRuns[1], 4) << park;
+    EXPECT_EQ(s.RunnerOnSecond, 1) << park << ": the runner from second did not score";
+    EXPECT_EQ(SawLine(third + " SCORES"), gale) << park;
+    EXPECT_EQ(SawLine(second + " SCORES"), gale) << park;
+    EXPECT_EQ(TrimBlanks(s.HomeScoreSheet[s.ScoreSheetInningBase + 1][0]), gale ? "" : "DBL 9") << park;
+  }
+}
+
+TEST_F(RarePlay, TheWindTurnsByTheWindOfTheDayAndTheBatterBatsAgain) {
+  struct Case {
+    const char* windText;
+    int16_t direction;  // of the weather, when the wind text is empty
+    int16_t adjustment;
+  };
+  const Case cases[] = {
+      {"BLOWING OUT", 0, 5},
+      {"NORMAL", 0, 5},
+      {"BLOWING IN", 0, -5},
+      {"GUSTY", 0, 0},
+      {"", 0, 5},   // no wind
+      {"", 2, 5},   // out to center
+      {"", 6, -5},  // in from center
+  };
+  for (const Case& c : cases) {
+    game.state.VisitorBattingSlot = 2;
+    Prepare(1, 1, false);
+    GameState& s = game.state;
+    s.BallparkName = "WRIGLEY FIELD";
+    s.WindText = c.windText;
+    game.Weather.WindDirection = c.direction;
+    s.DecisionDieValue = 0;
+    game.WindShiftAdjustment = 0;
+    const int16_t atBats = CubsField("GBBECKERT", BattingField::GameAtBats);
+    PlayRarePlaySecondRoll(game, 35);
+    EXPECT_EQ(game.WindShiftAdjustment, c.adjustment) << c.windText << c.direction;
+    EXPECT_EQ(CubsField("GBBECKERT", BattingField::GameAtBats), atBats - 1);
+    EXPECT_EQ(VisitorSlot(), 1);
+    EXPECT_EQ(s.Outs, 1);
+    EXPECT_EQ(s.RunnerOnFirst, 1);
+    EXPECT_EQ(Codes(), "");
+  }
+}
+
+TEST_F(RarePlay, ABallLostInTheIvyIsAGroundRuleDouble) {
+  Prepare(0, 0);
+  GameState& s = game.state;
+  s.BallparkName = "WRIGLEY FIELD";
+  s.DecisionDieValue = 9;
+  PlayRarePlaySecondRoll(game, 35);
+  EXPECT_EQ(Bases(), "- " + BatterAtPlate(game) + " -");
+
+  Prepare(7, 0);
+  const std::string first = s.RunnerNameFirst;
+  PlayRarePlaySecondRoll(game, 35);
+  EXPECT_EQ(s.TeamRuns[0], 2);
+  EXPECT_TRUE(SawLine(Surname(s.VisitorLineup[7]) + " AND " + Surname(s.VisitorLineup[8]) + " SCORED"));
+  EXPECT_EQ(Bases(), first + " " + BatterAtPlate(game) + " -");
+}
+
+// ---- Rolls 43 to 51.
+
+TEST_F(RarePlay, RollFortyThreeByTheRunnerOnThirdAndTheOuts) {
+  // Bases empty: the drag bunt single. First and third, one out: the fly
+  // handed to a fan, the run batted in but no sacrifice fly. Loaded, two
+  // out: the catcher's wild pickoff throw, an unearned run and the same
+  // batter again.
+  {
+    Prepare(0, 0);
+    PlayRarePlaySecondRoll(game, 43);
+    EXPECT_EQ(Codes(), "SNG 3");
+    EXPECT_EQ(Bases(), "- - " + BatterAtPlate(game));
+    EXPECT_EQ(game.state.Outs, 0);
+  }
+  {
+    Prepare(4, 1);
+    const std::string first = game.state.RunnerNameFirst;
+    const int16_t rbi = CubsField("DKKESSINGER", BattingField::GameRunsBattedIn);
+    const int16_t flies = CubsField("DKKESSINGER", BattingField::GameSacrificeFlies);
+    PlayRarePlaySecondRoll(game, 43);
+    EXPECT_EQ(Codes(), "FLY 9");
+    EXPECT_EQ(game.state.TeamRuns[0], 1);
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameRunsBattedIn), rbi + 1);
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameSacrificeFlies), flies);
+    EXPECT_EQ(Bases(), "- " + first + " -");
+    EXPECT_EQ(game.state.Outs, 2);
+  }
+  {
+    Prepare(7, 2);
+    GameState& s = game.state;
+    const std::string second = s.RunnerNameSecond;
+    const std::string first = s.RunnerNameFirst;
+    const int16_t rbi = CubsField("DKKESSINGER", BattingField::GameRunsBattedIn);
+    const int16_t atBats = CubsField("DKKESSINGER", BattingField::GameAtBats);
+    const int16_t earned = SeaverEarnedRuns();
+    const int16_t catcherErrors = MetsErrors("JGROTE");
+    PlayRarePlaySecondRoll(game, 43);
+    EXPECT_EQ(Codes(), "");
+    EXPECT_EQ(s.TeamRuns[0], 1);
+    EXPECT_EQ(SeaverEarnedRuns(), earned);
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameRunsBattedIn), rbi);
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameAtBats), atBats - 1);
+    EXPECT_EQ(MetsErrors("JGROTE"), catcherErrors + 1);
+    EXPECT_EQ(s.HomeErrors, 1);
+    EXPECT_EQ(Bases(), second + " " + first + " -");
+    EXPECT_EQ(s.Outs, 2);
+    EXPECT_EQ(VisitorSlot(), 0);
+  }
+}
+
+TEST_F(RarePlay, TheOutfieldCollisionIsATripleOrForAFastBatterAnInsideTheParkHomeRun) {
+  {
+    Prepare(7, 0);
+    PlayRarePlaySecondRoll(game, 44);
+    EXPECT_EQ(Codes(), "TPL 8");
+    EXPECT_EQ(game.state.TeamRuns[0], 3);
+    EXPECT_TRUE(SawLine("CLEARS THE BASES"));
+    EXPECT_EQ(Bases(), BatterAtPlate(game) + " - -");
+  }
+  speed["DKKESSINGER"] = "A";
+  {
+    Prepare(0, 0);
+    const int16_t homeRuns = CubsField("DKKESSINGER", BattingField::GameHomeRuns);
+    const int16_t rbi = CubsField("DKKESSINGER", BattingField::GameRunsBattedIn);
+    PlayRarePlaySecondRoll(game, 44);
+    EXPECT_EQ(Codes(), "HR");
+    EXPECT_EQ(game.state.TeamRuns[0], 1);
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameHomeRuns), homeRuns + 1);
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameRunsBattedIn), rbi + 1);
+    EXPECT_TRUE(SawLine("HE'S GOT AN INSIDE THE PARK HOMERUN!"));
+    EXPECT_EQ(Bases(), "- - -");
+  }
+}
+
+TEST_F(RarePlay, AnInsideTheParkHomeRunThatEndsTheGameStillCountsAsAHomeRun) {
+  // The winning run is the runner's from third; the batter's home run and
+  // the pitcher's home run allowed are recorded all the same.
+  HomeBatsTiedInTheNinth(3, 1);
+  GameState& s = game.state;
+  const std::string batter = BatterAtPlate(game);
+  speed[TrimBlanks(batter)] = "A";
+  WritePlayerCards();
+  auto homeRuns = [&] { return FieldOf(Batting("METS", TrimBlanks(batter)), BattingField::GameHomeRuns); };
+  auto allowed = [&] { return FieldOf(Pitching("CUBS", "FJENKINS"), PitchingField::GameHomeRunsAllowed); };
+  const int16_t before = homeRuns();
+  const int16_t allowedBefore = allowed();
+  PlayRarePlaySecondRoll(game, 44);
+  EXPECT_EQ(s.GameOver, 1);
+  EXPECT_EQ(s.TeamRuns[1], 4);
+  EXPECT_EQ(homeRuns(), before + 1);
+  EXPECT_EQ(allowed(), allowedBefore + 1);
+  EXPECT_EQ(TrimBlanks(s.HomeScoreSheet[s.ScoreSheetInningBase + 1][0]), "HR");
+  EXPECT_FALSE(SawLine("HE'S GOT AN INSIDE THE PARK HOMERUN!"));
+}
+
+TEST_F(RarePlay, ABeanballIsAHitBatsmanAndEarlierOnesMeanBothBenchesWereWarned) {
+  Prepare(0, 1);
+  GameState& s = game.state;
+  const int16_t atBats = CubsField("DKKESSINGER", BattingField::GameAtBats);
+  dice.Push(3);
+  PlayRarePlaySecondRoll(game, 45);
+  EXPECT_EQ(Codes(), "HBP");
+  EXPECT_EQ(Bases(), "- - " + BatterAtPlate(game));
+  EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameAtBats), atBats - 1);
+  EXPECT_EQ(s.Outs, 1);
+  // That hit batsman is on the visitors' sheet now; the home side's holds
+  // none.
+  EXPECT_EQ(HitBatsmenOnSheet(s), 1);
+  SetBattingSide(s, Side::Home);
+  EXPECT_EQ(HitBatsmenOnSheet(s), 0);
+
+  struct Case {
+    bool warned;
+    int16_t die;
+    bool batterEjected;
+    bool pitcherEjected;
+  };
+  const Case cases[] = {
+      {false, 3, false, false}, {false, 0, true, false}, {true, 5, false, true},
+      {true, 6, true, true},    {true, 1, false, true},  {false, 9, true, false},
+  };
+  for (const Case& c : cases) {
+    const BeanballAftermath& row = BeanballAftermathOf(c.warned, c.die);
+    EXPECT_EQ(row.batterEjected, c.batterEjected) << c.warned << c.die;
+    EXPECT_EQ(row.pitcherEjected, c.pitcherEjected) << c.warned << c.die;
+  }
+}
+
+TEST_F(RarePlay, RunnersOnFirstAndSecondGiveATriplePlayWithNobodyOutAndTwoWildThrowsOtherwise) {
+  {
+    Prepare(5, 0);
+    const int outs = SeaverOuts();
+    const int16_t leftOnBase = Team("CUBS").GameLeftOnBase;
+    PlayRarePlaySecondRoll(game, 46);
+    EXPECT_EQ(game.state.VisitorBatting, 0);
+    EXPECT_EQ(SeaverOuts(), outs + 3);
+    EXPECT_EQ(Team("CUBS").GameLeftOnBase, leftOnBase) << "the runners were put out, not left on base";
+  }
+  {
+    Prepare(5, 1);
+    GameState& s = game.state;
+    const int16_t rbi = CubsField("DKKESSINGER", BattingField::GameRunsBattedIn);
+    const int16_t earned = SeaverEarnedRuns();
+    const int16_t shortstop = MetsErrors("BHARRELSON");
+    const int16_t rightFielder = MetsErrors("RSWOBODA");
+    PlayRarePlaySecondRoll(game, 46);
+    EXPECT_EQ(s.TeamRuns[0], 2);
+    EXPECT_EQ(SeaverEarnedRuns(), earned);
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameRunsBattedIn), rbi);
+    EXPECT_EQ(MetsErrors("BHARRELSON"), shortstop + 1);
+    EXPECT_EQ(MetsErrors("RSWOBODA"), rightFielder + 1);
+    EXPECT_EQ(s.HomeErrors, 2);
+    EXPECT_EQ(s.VisitorHits, 0);
+    EXPECT_EQ(Bases(), BatterAtPlate(game) + " - -");
+    EXPECT_EQ(s.Outs, 1);
+  }
+}
+
+TEST_F(RarePlay, TheRunnerOnThirdNailedAtThePlateWithTwoOutBringsTheSameBatterBackNextInning) {
+  Prepare(3, 2);
+  const int16_t atBats = CubsField("DKKESSINGER", BattingField::GameAtBats);
+  PlayRarePlaySecondRoll(game, 51);
+  EXPECT_EQ(game.state.VisitorBatting, 0);
+  EXPECT_EQ(VisitorSlot(), 0);
+  EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameAtBats), atBats - 1);
+}
+
+TEST_F(RarePlay, APassedBallStoppedWithTheMaskMovesEveryRunnerUpTwoBases) {
+  Prepare(7, 0);
+  GameState& s = game.state;
+  const std::string first = s.RunnerNameFirst;
+  const int16_t rbi = CubsField("DKKESSINGER", BattingField::GameRunsBattedIn);
+  const int16_t earned = SeaverEarnedRuns();
+  PlayRarePlaySecondRoll(game, 51);
+  EXPECT_EQ(s.TeamRuns[0], 2);
+  EXPECT_EQ(SeaverEarnedRuns(), earned + 2);
+  EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameRunsBattedIn), rbi);
+  EXPECT_EQ(Bases(), first + " - -");
+  EXPECT_EQ(VisitorSlot(), 0);
+  EXPECT_EQ(TrimBlanks(s.VisitorScoreSheet[s.ScoreSheetInningBase + 1][0]), "WP 705") << "the batter's own cell";
+}
+
+// ---- Rolls 52 to 61.
+
+TEST_F(RarePlay, ADriveToLeftWithTheBasesEmptyGoesByTheHeightOfTheWall) {
+  struct Case {
+    const char* height;
+    const char* code;
+    const char* stored;
+  };
+  const Case cases[] = {{"10", "DBL 7", "10"}, {"11", "SNG 7", "11"}, {"", "DBL 7", "0"}};
+  for (const Case& c : cases) {
+    Prepare(0, 0);
+    game.ParkCard.WallHeights[0] = c.height;
+    PlayRarePlaySecondRoll(game, 52);
+    const bool single = std::string(c.code) == "SNG 7";
+    EXPECT_EQ(Codes(), c.code) << c.height;
+    EXPECT_EQ(Bases(), single ? "- - " + BatterAtPlate(game) : "- " + BatterAtPlate(game) + " -") << c.height;
+    EXPECT_EQ(game.ParkCard.WallHeights[0], c.stored);
+    EXPECT_EQ(game.state.VisitorHits, 1);
+  }
+}
+
+TEST_F(RarePlay, TheStealThrowIntoCenterGoesByTheCenterFieldersArm) {
+  struct Case {
+    const char* arm;
+    int16_t outs;  // made
+    bool onThird;
+    int16_t catcherErrors;
+  };
+  // The runner is credited with the steal of second either way; with no arm
+  // to go by he stays on first.
+  const Case cases[] = {{"C", 0, true, 1}, {"D", 0, true, 1}, {"A", 1, false, 0}, {"B", 1, false, 0}};
+  for (const Case& c : cases) {
+    arm["TAGEE"] = c.arm;
+    Prepare(1, 0);
+    GameState& s = game.state;
+    const std::string runner = s.RunnerNameFirst;
+    const int16_t steals = CubsField(runner.c_str(), BattingField::GameStolenBases);
+    const int16_t atBats = CubsField("DKKESSINGER", BattingField::GameAtBats);
+    const int16_t catcherErrors = MetsErrors("JGROTE");
+    PlayRarePlaySecondRoll(game, 53);
+    EXPECT_EQ(s.Outs, c.outs) << c.arm;
+    EXPECT_EQ(Bases(), c.onThird ? runner + " - -" : "- - -") << c.arm;
+    EXPECT_EQ(CubsField(runner.c_str(), BattingField::GameStolenBases), steals + 1) << c.arm;
+    EXPECT_EQ(MetsErrors("JGROTE"), catcherErrors + c.catcherErrors) << c.arm;
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameAtBats), atBats - 1) << c.arm;
+    EXPECT_EQ(VisitorSlot(), 0) << c.arm;
+    EXPECT_EQ(Codes(), "") << c.arm;
+    s.VisitorBattingSlot = 1;
+  }
+}
+
+TEST_F(RarePlay, AStealThrowWithNoArmToGoByKeepsTheRunnerOnFirstAndTheBatterUp) {
+  arm["TAGEE"] = "?";
+  Prepare(1, 0);
+  GameState& s = game.state;
+  s.FielderArmLetter = 0;
+  const std::string runner = s.RunnerNameFirst;
+  PlayRarePlaySecondRoll(game, 54);
+  EXPECT_EQ(Bases(), "- - " + runner);
+  EXPECT_EQ(s.Outs, 0);
+  EXPECT_EQ(VisitorSlot(), 0) << "the batter whose at-bat was taken back bats again";
+}
+
+TEST_F(RarePlay, TheBloopAndTheThrowOverEverybodyScoreAnUnearnedRunBattedIn) {
+  Prepare(2, 1);
+  GameState& s = game.state;
+  const int16_t rbi = CubsField("DKKESSINGER", BattingField::GameRunsBattedIn);
+  const int16_t earned = SeaverEarnedRuns();
+  const int16_t allowed = SeaverRunsAllowed();
+  const int16_t centerFielder = MetsErrors("TAGEE");
+  PlayRarePlaySecondRoll(game, 55);
+  EXPECT_EQ(s.TeamRuns[0], 1);
+  EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameRunsBattedIn), rbi + 1);
+  EXPECT_EQ(SeaverRunsAllowed(), allowed + 1);
+  EXPECT_EQ(SeaverEarnedRuns(), earned);
+  EXPECT_EQ(Bases(), "- " + BatterAtPlate(game) + " -");
+  EXPECT_EQ(MetsErrors("TAGEE"), centerFielder + 1);
+  EXPECT_EQ(s.HomeErrors, 1);
+}
+
+TEST_F(RarePlay, AForceJarredLooseByTheOuts) {
+  {
+    Prepare(4, 1);
+    GameState& s = game.state;
+    const int16_t earned = SeaverEarnedRuns();
+    const int16_t secondBaseman = MetsErrors("AWEIS");
+    PlayRarePlaySecondRoll(game, 56);
+    EXPECT_EQ(s.TeamRuns[0], 1);
+    EXPECT_EQ(SeaverEarnedRuns(), earned);
+    EXPECT_EQ(Bases(), "- " + BatterAtPlate(game) + " -");
+    EXPECT_EQ(s.Outs, 2);
+    EXPECT_EQ(MetsErrors("AWEIS"), secondBaseman + 1);
+  }
+  {
+    Prepare(4, 2);
+    GameState& s = game.state;
+    const std::string first = s.RunnerNameFirst;
+    const int16_t earned = SeaverEarnedRuns();
+    const int16_t errors = s.HomeErrors;
+    PlayRarePlaySecondRoll(game, 56);
+    EXPECT_EQ(s.TeamRuns[0], 1);
+    EXPECT_EQ(SeaverEarnedRuns(), earned + 1);
+    EXPECT_EQ(Bases(), "- " + first + " " + BatterAtPlate(game));
+    EXPECT_EQ(s.Outs, 2);
+    EXPECT_EQ(s.HomeErrors, errors + 1);
+  }
+}
+
+TEST_F(RarePlay, APickoffThrowIntoCenterMovesBothRunnersUpAndTheBatterStaysUp) {
+  Prepare(5, 0);
+  GameState& s = game.state;
+  const std::string second = s.RunnerNameSecond;
+  const std::string first = s.RunnerNameFirst;
+  const int16_t pitcherErrors = MetsErrors("TSEAVER");
+  PlayRarePlaySecondRoll(game, 61);
+  EXPECT_EQ(Bases(), second + " " + first + " -");
+  EXPECT_EQ(MetsErrors("TSEAVER"), pitcherErrors + 1);
+  EXPECT_EQ(Codes(), "");
+  EXPECT_EQ(VisitorSlot(), 0);
+}
+
+TEST_F(RarePlay, TheBatterOutOneThreeForTheThirdOutLeavesTheRunnerOnThird) {
+  Prepare(3, 2);
+  const int16_t leftOnBase = Team("CUBS").GameLeftOnBase;
+  PlayRarePlaySecondRoll(game, 52);
+  EXPECT_EQ(game.state.VisitorBatting, 0);
+  EXPECT_EQ(Team("CUBS").GameLeftOnBase, leftOnBase + 1);
+}
+
+TEST_F(RarePlay, TheCollisionAtThePlateThatEndsTheGameStillChargesTheCatchersError) {
+  HomeBatsTiedInTheNinth(7, 1);
+  GameState& s = game.state;
+  const int16_t catcherErrors = FieldOf(Batting("CUBS", "RHUNDLEY"), BattingField::GameErrors);
+  PlayRarePlaySecondRoll(game, 61);
+  EXPECT_EQ(s.GameOver, 1);
+  EXPECT_EQ(s.TeamRuns[1], 4);
+  EXPECT_EQ(s.VisitorErrors, 1);
+  EXPECT_EQ(FieldOf(Batting("CUBS", "RHUNDLEY"), BattingField::GameErrors), catcherErrors + 1);
 }
 
 }  // namespace

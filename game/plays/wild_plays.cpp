@@ -24,6 +24,10 @@ void LineOf(Game& g, const std::string& lineupName, std::string_view text) {
   if (Telling(g)) g.screen.WriteAnnouncerLine(Surname(lineupName) + std::string(text));
 }
 
+void SayOf(Game& g, const std::string& lineupName, std::string_view text) {
+  if (!IsQuickPlay(g)) g.screen.WriteAnnouncerLine(Surname(lineupName) + std::string(text));
+}
+
 std::string Batter(const Game& g) { return BatterAtPlate(g); }
 
 void Open(Game& g, float endurance) {
@@ -51,6 +55,13 @@ void CreditDouble(Game& g) {
 void Run(Game& g, const std::string& runner, bool runBattedIn) {
   ScoreRun(g, runner, runBattedIn, 0);
   g.state.CurrentBatterName = Batter(g);
+}
+
+void CountError(Game& g, int16_t position) {
+  GameState& s = g.state;
+  Fielding(s, sides::Errors) += 1;
+  s.FielderPosition[0] = position;
+  ChargeFieldingError(g);
 }
 
 bool GameEnded(Game& g) {

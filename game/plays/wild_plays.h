@@ -8,6 +8,7 @@
 // WildPlays(index, fill); each routine names the indices it tells where the
 // lines go. The fixed lines in quotes are written here already.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,6 +40,22 @@ void ResolveRarePlayJuggledCatch(Game& g);             // 32
 void ResolveRarePlayStrikeoutOrPlateDrop(Game& g);     // 33
 void ResolveRarePlayPitcherInjured(Game& g);           // 34
 void ResolveRarePlayPopDropsAmongInfielders(Game& g);  // 42
+// What only happens in some parks (35, 36, 41): the park's own play, else a
+// ball lost in the sun or, at night, in the lights.
+void ResolveRarePlayBallparkSpecific(Game& g);
+// Collisions and a fan's souvenir, and seven plays chosen by the bases.
+void ResolveRarePlayCollisionOrFanBall(Game& g);  // 43
+void ResolveRarePlayOutfieldCollision(Game& g);   // 44
+void DispatchRarePlayByBaseState(Game& g);        // 45 to 51
+// Throws gone astray, one play for each base state (52 to 61).
+void ResolveRarePlayDriveToLeftWall(Game& g);          // bases empty
+void ResolveRarePlayStealThrowIntoCenter(Game& g);     // first
+void ResolveRarePlayBloopThrowingError(Game& g);       // second
+void ResolveRarePlayRunnerCaughtOffThird(Game& g);     // third
+void ResolveRarePlayForceJarredLoose(Game& g);         // first and third
+void ResolveRarePlayPickoffThrowIntoCenter(Game& g);   // first and second
+void ResolveRarePlayPitchOffGloveOutAtPlate(Game& g);  // second and third
+void ResolveRarePlayCollisionAtPlate(Game& g);         // loaded
 // The batter's sore back, his interference, the gap double and the
 // rundown, the fly dropped in center, and the delay of the game.
 void ResolveRarePlayBatterInjured(Game& g);       // 62
@@ -48,6 +65,24 @@ void ResolveRarePlayDroppedFlyCenter(Game& g);    // 65
 void ResolveRarePlayDelay(Game& g);               // 66
 // Parks under a roof: a power failure, never a rain delay.
 bool IsDomedPark(std::string_view parkName);
+
+// The wind the wind shift starts from: the game's wind text when it holds
+// one, else the weather's wind ("NORMAL", "BLOWING OUT" or "BLOWING IN").
+std::string WindConditionOf(const Game& g);
+
+// After a batter charges the mound: the lines told and who is thrown out, by
+// whether both benches had been warned (an earlier hit batsman of the side
+// at bat) and the red die.
+struct BeanballAftermath {
+  bool benchesWarned;
+  bool brawl;                    // the red die 0 or 6 to 9
+  std::array<int16_t, 4> lines;  // WildPlays indices after 213 and 214; 0 ends
+  bool batterEjected;            // a runner takes his place at first
+  bool pitcherEjected;
+};
+const BeanballAftermath& BeanballAftermathOf(bool benchesWarned, int16_t decisionDie);
+// Hit batsmen ("HBP") on the score sheet of the side at bat.
+int HitBatsmenOnSheet(const GameState& s);
 
 namespace wild {
 
@@ -59,6 +94,9 @@ bool Telling(const Game& g);
 void Line(Game& g, const std::string& line);
 // A player's surname and a fixed text, when telling.
 void LineOf(Game& g, const std::string& lineupName, std::string_view text);
+// The same in every shown game, out of town too (the plays that are told
+// whenever the game is shown).
+void SayOf(Game& g, const std::string& lineupName, std::string_view text);
 
 // The common opening: fresh BaseState, the fielding pitcher's endurance
 // down by `endurance`, CurrentBatterName the batter.
@@ -71,6 +109,9 @@ void CreditDouble(Game& g);
 // the batter's run batted in when `runBattedIn`; CurrentBatterName is the
 // batter again afterwards. The base the runner stood on is for the caller.
 void Run(Game& g, const std::string& runner, bool runBattedIn);
+// An error the play counts itself: the fielding side's error and the
+// fielder's at `position`.
+void CountError(Game& g, int16_t position);
 // CheckGameOver: true when the game is over.
 bool GameEnded(Game& g);
 // The first out of a double play: counted and credited to the pitcher; the

@@ -12,6 +12,7 @@
 #include "game/engine/waits.h"
 #include "game/plays/card_result.h"
 #include "game/plays/pitcher_die.h"
+#include "game/plays/result_codes.h"
 #include "game/plays/wild_plays.h"
 
 namespace tvr {
@@ -57,8 +58,7 @@ void ResolveRarePlayByTemperature(Game& g) {
   } else {
     wild::RollDecisionDieForWildPlay(g);
     ShowChart(g, kSpOutsChart);
-    // TODO: HighlightSPOuts marks the die's row of chart 41.
-    if (!IsQuickPlay(g)) WaitForEnterAndCloseChart(g);
+    HighlightSPOuts(g);
     s.CardResult = kSpOuts[static_cast<size_t>(s.DecisionDieValue) % kSpOuts.size()];
     DispatchPlayCode(g, 0);
   }
