@@ -342,6 +342,14 @@ struct GameState {
   // the grade check itself).
   int16_t StarterGradeApplied = 0;
 
+  // ---- Working values of the computer manager's defense: the sides the
+  // batter at the plate and the next two bat from, as character codes (66
+  // both, 76 left, 82 right; 0 before a card was read). A card that names no
+  // side leaves the value as it was.
+  int16_t BatterBattingSide = 0;
+  int16_t OnDeckBattingSide = 0;
+  int16_t InTheHoleBattingSide = 0;
+
   // ---- Working values of the game screen.
   // The batter's grade letter ("A" .. "D"), set by the screen refresh for
   // the computer manager's offense tables; not saved.

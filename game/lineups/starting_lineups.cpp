@@ -13,6 +13,7 @@
 #include "common/weather_record.h"
 #include "game/engine/season_rules.h"
 #include "game/lineups/automatic_lineups.h"
+#include "game/lineups/cm_lineup_changes.h"
 #include "game/lineups/lineup_side.h"
 #include "game/lineups/starting_pitchers.h"
 
@@ -175,9 +176,7 @@ void ManageLineups(Game& g) {
     if (!IsQuickPlay(g)) g.screen.ShowSubstitutionMenu();
     return;
   }
-  // TODO: the replacements that rare plays ask for (ejection, injury, a
-  // long delay) and the computer manager's pending substitution or pitching
-  // change, with the Computer Manager window.
+  ManageCmLineupChanges(g);
 }
 
 void LoadStoredLineups(Game& g) {

@@ -1,0 +1,182 @@
+#include "game/lineups/cm_lineup_changes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/lineups/cm_change_test_support.h"
+
+namespace tvr {
+namespace {
+
+class CmLineupChangesTest : public testing_support::CmChangeFixture {
+ protected:
+  int CountInPlayersUsed(const std::string& name) const {
+    int n = 0;
+    for (int k = 1; k <= g.state.GamePlayersUsedCount; ++k) n += TrimBlanks(g.state.GamePlayersUsed[k]) == name;
+    return n;
+  }
+  // Batting ranks against right-handers with nobody in scoring position.
+  void RankHomeBench(const std::map<std::string, std::pair<int16_t, int16_t>>& rankAndStatus) {
+    Roster roster = ReadRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster));
+    for (RosterRecord& r : roster.Hitters) {
+      r.BRRN = 0;
+      if (auto it = rankAndStatus.find(TrimBlanks(r.BatterCode)); it != rankAndStatus.end()) {
+        r.BRRN = it->second.first;
+        r.BatterStatus = it->second.second;
+      }
+    }
+    WriteRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster), roster);
+  }
+};
+
+TEST_F(CmLineupChangesTest, PitchingChangeListsTheNewPitcherOnceAndPutsHimInTheOrder) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  GameState& s = g.state;
+  s.HomeBattingSlot = 2;  // far from the pitcher's turn: no double switch
+  s.HalfInningBatterCount = 3;
+  s.CmSubstitutionPending = 1;
+  s.RunnerOnFirst = 1;
+  s.RunnerNameFirst = "A.LEADOFF";
+  BattingRecord runner;
+  runner.GameRunsScored = 1;
+  WriteBattingRecord(PlayerFileName(season, "BLUE JAYS", "A.LEADOFF", PlayerFile::Batting), runner, true);
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.PendingCmChange, kCmHomePitchingChange);
+  EXPECT_EQ(s.HomePitcher, "T.MIDDLE");
+  EXPECT_EQ(s.HomePitchersUsedCount, 2);
+  EXPECT_EQ(s.HomePitchersUsed[2], "T.MIDDLE");
+  EXPECT_EQ(s.HomeLineup[9], "T.MIDDLE");
+  EXPECT_EQ(CountInPlayersUsed("T.MIDDLE"), 1);
+  EXPECT_EQ(s.HalfInningBatterCount, 4);
+  EXPECT_EQ(s.VisitorInheritedRunnerNames[kInheritedFirst], "A.LEADOFF");
+  EXPECT_EQ(s.VisitorInheritedRunnerRuns[kInheritedFirst], 1);
+  EXPECT_EQ(s.HomePitcherEntryInning, 6.0f);
+}
+
+TEST_F(CmLineupChangesTest, NoPitcherLeftKeepsThePitcherInAndTheListsAsTheyAre) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}});
+  GameState& s = g.state;
+  // A pinch hitter batted for him; nobody is left to take over.
+  s.HomeLineup[9] = "J.BENCHSS";
+  const int playersUsed = s.GamePlayersUsedCount;
+  ChangeHomePitcher(g);
+  EXPECT_EQ(s.HomePitcher, "P.ACE");
+  EXPECT_EQ(s.HomePitchersUsedCount, 1);
+  EXPECT_EQ(s.GamePlayersUsedCount, playersUsed);
+  // He bats in his own slot again, so the manager stops asking.
+  EXPECT_EQ(s.HomeLineup[9], "P.ACE");
+  EXPECT_TRUE(g.play.PitchingChangeDeclined);
+}
+
+TEST_F(CmLineupChangesTest, DeclinedChangeHandsTheSemiComputerSideToItsManager) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  GameState& s = g.state;
+  s.AnnouncerSpeed = 500;
+  s.HomeSemiComputer = true;
+  struct NoScreen : testing_support::RecordingScreen {
+    bool AskYesNo(std::string_view question, std::string_view, bool) override {
+      asked = question;
+      return false;
+    }
+    std::string asked;
+  } no;
+  Game shown(rng, wording, no);
+  shown.state = s;
+  shown.seasonFolder = season;
+  ChangeHomePitcher(shown);
+  EXPECT_EQ(no.asked, "CM wants to bring in MIDDLE to pitch, allow change?");
+  EXPECT_EQ(shown.state.HomePitcher, "P.ACE");
+  EXPECT_TRUE(shown.play.PitchingChangeDeclined);
+  EXPECT_FALSE(shown.state.HomeComputerManaged);
+  EXPECT_TRUE(shown.state.SemiComputerRestorePending[1]);
+}
+
+TEST_F(CmLineupChangesTest, PinchHitterForThePitcherIsTheBestRankedWhoMayPlay) {
+  GameState& s = g.state;
+  SetBattingSide(s, Side::Home);
+  s.HomeBattingSlot = 9;
+  s.VisitorPitcherThrows = "R";
+  RankHomeBench({{"J.BENCHSS", {2, 0}}, {"K.UTILITY", {1, 1}}, {"M.FOURTHOF", {2, 2}}});
+  MakeHomeCmSubstitution(g);
+  // K.UTILITY may not play; of the two ranked 2 the earlier record comes in.
+  EXPECT_EQ(s.HomeLineup[9], "J.BENCHSS");
+  EXPECT_EQ(s.HomePositions[9], 1);
+  EXPECT_EQ(s.HomeSubstitutionCount, 1);
+  EXPECT_EQ(s.HomeSubstitutionLog[0][1], " 9");
+  EXPECT_EQ(s.HomeSubstitutionLog[0][2], " 6");
+  EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "J.BENCHSS");
+  EXPECT_TRUE(s.HomePitcherPinchHitFlags[1]);
+  EXPECT_EQ(CountInPlayersUsed("J.BENCHSS"), 1);
+}
+
+TEST_F(CmLineupChangesTest, OnlyADoNotPlayHitterLeftStillBats) {
+  GameState& s = g.state;
+  SetBattingSide(s, Side::Home);
+  s.HomeBattingSlot = 9;
+  RankHomeBench({{"K.UTILITY", {1, 1}}});
+  MakeHomeCmSubstitution(g);
+  EXPECT_EQ(s.HomeLineup[9], "K.UTILITY");
+}
+
+TEST_F(CmLineupChangesTest, PinchHitterRecordedOnceThoughTheOffenseListedHimAlready) {
+  GameState& s = g.state;
+  SetBattingSide(s, Side::Home);
+  s.HomeBattingSlot = 3;
+  s.InningValue = 7.5f;
+  s.TeamRuns = {3, 3};
+  s.HomeLineup[3] = "M.FOURTHOF";
+  AppendPlayerUsed(s, "M.FOURTHOF");
+  s.CmOffensiveSubPending = 1;
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.PendingCmChange, kCmHomeSubstitution);
+  EXPECT_EQ(CountInPlayersUsed("M.FOURTHOF"), 1);
+  EXPECT_EQ(s.HomeSubstitutionCount, 1);
+  EXPECT_EQ(s.HomeSubstitutionLog[0][2], " 7.5");
+  EXPECT_EQ(s.HomeBoxScoreSubCount, 1);
+}
+
+TEST_F(CmLineupChangesTest, QueuedReplacementsTakeTheFieldAtTheHalfInningStart) {
+  GameState& s = g.state;
+  s.HalfInningStart = 1;
+  s.HomePinchPlayers[1] = "J.BENCHSS";
+  s.HomePinchPlayerPositions[1] = 6;
+  s.HomePinchPlayerCount = 1;
+  QueueHomeDefensiveReplacements(g);
+  EXPECT_EQ(s.PendingCmChange, kCmHomeSubstitution);
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.HomeLineup[6], "J.BENCHSS");
+  EXPECT_EQ(s.HomePinchPlayerCount, 0);
+  EXPECT_EQ(s.HalfInningStart, 0);
+  // An empty queue ends the half-inning start at once.
+  s.HalfInningStart = 1;
+  QueueVisitorDefensiveReplacements(g);
+  EXPECT_EQ(s.HalfInningStart, 0);
+}
+
+TEST_F(CmLineupChangesTest, EjectedBatterGivesWayToAnUnusedPlayerOfHisPosition) {
+  GameState& s = g.state;
+  SetBattingSide(s, Side::Home);
+  s.HomeBattingSlot = 6;
+  s.CurrentBatterName = "F.SHORT";
+  s.VisitorLineup[6] = "Z.OTHER";
+  s.PlayEventFlags[4] = 1;
+  AppendPlayerUsed(s, "J.BENCHSS");  // already in and out of the game
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.HomeLineup[6], "K.UTILITY");
+  EXPECT_EQ(s.VisitorLineup[6], "Z.OTHER");
+  EXPECT_EQ(CountInPlayersUsed("K.UTILITY"), 1);
+}
+
+TEST_F(CmLineupChangesTest, PitcherInSlotChecks) {
+  GameState& s = g.state;
+  EXPECT_TRUE(IsPitcherInLineupSlot(g, "YANKEES"));
+  s.HomeLineup[9] = "J.BENCHSS";
+  EXPECT_FALSE(IsPitcherInLineupSlot(g, "YANKEES"));
+  EXPECT_TRUE(IsPitcherInLineupSlot(g, "SOMEBODY ELSE"));
+  s.HomeLeague = 0;  // the designated hitter bats for him
+  EXPECT_TRUE(IsPitcherInLineupSlot(g, "YANKEES"));
+}
+
+}  // namespace
+}  // namespace tvr

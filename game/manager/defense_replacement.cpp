@@ -1,0 +1,111 @@
+// The late defensive replacement: taking the field for the 9th with a lead
+// of one to three, the computer manager puts in at most one better fielder,
+// looking at the middle of the field first.
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+#include "common/card_files.h"
+#include "common/file_io.h"
+#include "common/game_side.h"
+#include "game/engine/card_readers.h"
+#include "game/lineups/cm_lineup_changes.h"
+#include "game/lineups/cm_pitcher_choice.h"
+#include "game/manager/defense_steps.h"
+
+namespace tvr {
+
+namespace {
+
+// Shortstop, second base, center field, left field, third base, right
+// field, first base; the catcher and the pitcher stay.
+constexpr std::array<int16_t, 7> kPositionsExamined = {6, 4, 8, 7, 5, 9, 3};
+
+// Range rating 1 (best) .. 4 as points; other values count as they are.
+constexpr std::array<int, 5> kRangePoints = {0, 20, 15, 10, 5};
+
+std::optional<HitterCard> FielderCard(Game& g, const std::string& player) {
+  const GameState& s = g.state;
+  // The card against the hand of the pitcher the fielders face.
+  const std::string hand = ToUpperAscii(TrimBlanks(Batting(s, sides::PitcherThrows)));
+  try {
+    return ReadHitterCardFile(HitterCardPath(g.seasonFolder, TrimBlanks(Fielding(s, sides::TeamName)),
+                                             hand == "L" ? OpposingHand::Left : OpposingHand::Right,
+                                             TrimBlanks(player)));
+  } catch (const DataFileError&) {
+    return std::nullopt;
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+}
+
+// The value at a position; in the seasons with second ratings a player away
+// from his first listed position is valued by them where his card has them.
+std::optional<int> ValueAt(Game& g, const std::string& player, const RosterRecord* record, int16_t position) {
+  const std::optional<HitterCard> card = FielderCard(g, player);
+  if (!card) return std::nullopt;
+  int range = card->RangeRating;
+  int error = card->ErrorRating;
+  if (HasSecondPositionRatings(g) && record && record->Positions[1] != position) {
+    if (card->SecondRangeRating != -1) range = card->SecondRangeRating;
+    if (card->SecondErrorRating != -1) error = card->SecondErrorRating;
+  }
+  return FieldingValue(range, error);
+}
+
+const RosterRecord* FindHitter(const Roster& roster, const std::string& player) {
+  const std::string wanted = TrimBlanks(player);
+  for (const RosterRecord& r : roster.Hitters)
+    if (TrimBlanks(r.BatterCode) == wanted) return &r;
+  return nullptr;
+}
+
+bool PlaysPosition(const RosterRecord& r, int16_t position) {
+  for (int k = 1; k <= 4; ++k)
+    if (r.Positions[k] == position) return true;
+  return false;
+}
+
+}  // namespace
+
+int FieldingValue(int range, int error) {
+  const int points = range >= 1 && range <= 4 ? kRangePoints[range] : range;
+  return points + error;
+}
+
+void DecideCmDefensiveReplacement(Game& g) {
+  GameState& s = g.state;
+  const Side side = FieldingSide(s);
+  const Roster roster =
+      ReadRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), TeamFile::Roster));
+  for (int16_t position : kPositionsExamined) {
+    s.FielderPosition[0] = position;
+    const int slot = SlotOfPosition(s, side, position);
+    if (slot == 0) continue;
+    const std::string starter = Of(s, side, sides::Lineup)[slot];
+    const std::optional<int> starterValue = ValueAt(g, starter, FindHitter(roster, starter), position);
+    if (!starterValue) continue;
+    for (const RosterRecord& r : roster.Hitters) {
+      const std::string code = TrimBlanks(r.BatterCode);
+      // The side's own queue: a player waiting to take the field stays put.
+      if (code.empty() || r.ActiveRosterFlag == 0 || IsPlayerUsed(s, code) || IsQueued(s, side, code) ||
+          !PlaysPosition(r, position))
+        continue;
+      const std::optional<int> value = ValueAt(g, code, &r, position);
+      if (!value || *value <= *starterValue) continue;
+      Of(s, side, sides::Lineup)[slot] = code;
+      // Listed with the box score's substitutes, so that his turns at bat
+      // are printed.
+      if (AppendPlayerUsed(s, code)) AddBoxScoreSubstitute(s, side, code, slot);
+      if (!IsQuickPlay(g)) {
+        // TODO: the defensive ratings notice that blinks the changed
+        // position comes with the defensive ratings windows.
+        g.screen.ShowDefensePanel();
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace tvr
