@@ -1,19 +1,101 @@
 // game-summary: prints the line score and the final score of the game in the
 // current season's game-state file (the data root is TVR_HOME, or the first
-// argument).
+// argument). With "--next-game CODE" it prints instead the next game of
+// league-season CODE's schedule, as its automatic-series record holds it;
+// with "--run CODE FIRST LAST" the posted games FIRST..LAST of CODE from the
+// game log and the league's won-lost table from the clubs' team files.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "common/data_root.h"
+#include "common/database.h"
 #include "common/file_io.h"
 #include "common/game_state_file.h"
+#include "common/player_files.h"
+#include "common/schedule_files.h"
+#include "common/season_catalogue.h"
+
+namespace {
+
+int PrintNextGame(const std::filesystem::path& dataRoot, const char* codeText) {
+  const int code = std::atoi(codeText);
+  const auto season = tvr::FindLeagueSeason(code);
+  if (!season) {
+    std::fprintf(stderr, "game-summary: there is no league-season %s\n", codeText);
+    return 1;
+  }
+  try {
+    const std::filesystem::path folder = tvr::ResolveCaseInsensitive(dataRoot, tvr::SeasonFolderName(*season));
+    const std::filesystem::path file = tvr::AutoSeriesFile(folder);
+    const int next = std::filesystem::exists(file) ? tvr::ReadAutoSeries(file, code).NextGameNumber : 0;
+    std::printf("%d\n", std::max(next, 1));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "game-summary: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+int PrintRun(const std::filesystem::path& dataRoot, int code, int first, int last) {
+  const auto season = tvr::FindLeagueSeason(code);
+  if (!season) {
+    std::fprintf(stderr, "game-summary: there is no league-season %d\n", code);
+    return 1;
+  }
+  try {
+    tvr::Database db(tvr::ResolveCaseInsensitive(dataRoot, "TVR.db"));
+    for (const tvr::DbRow& row :
+         db.Query("SELECT * FROM QPLog WHERE seasonLeague = ? AND Game BETWEEN ? AND ? ORDER BY Game",
+                  {int64_t{code}, int64_t{first}, int64_t{last}}, "QPLog")) {
+      std::string line = "Game " + row.Text("Game") + ": " + tvr::TrimBlanks(row.Text("VisitorTeam")) + " " +
+                         row.Text("VisitorScore") + ", " + tvr::TrimBlanks(row.Text("HomeTeam")) + " " +
+                         row.Text("HomeScore");
+      for (const char* pitcher : {"winningPitcher", "losingPitcher", "savePitcher"})
+        if (const std::string p = tvr::TrimBlanks(row.OptionalText(pitcher).value_or("")); !p.empty()) line += "  " + p;
+      std::printf("%s\n", line.c_str());
+    }
+    // The league's clubs by winning percentage.
+    const std::filesystem::path folder = tvr::ResolveCaseInsensitive(dataRoot, tvr::SeasonFolderName(*season));
+    struct Club {
+      std::string name;
+      int wins, losses;
+    };
+    std::vector<Club> clubs;
+    for (const tvr::DbRow& row :
+         db.Query("SELECT Team FROM Teams WHERE LeagueID = ? ORDER BY rowid", {int64_t{code}}, "Teams")) {
+      const std::string team = tvr::TrimBlanks(row.Text("Team"));
+      if (team.size() >= 5 && team.substr(team.size() - 5) == "Stars") continue;
+      const tvr::TeamRecord record = tvr::ReadTeamRecord(tvr::PlayerFileName(folder, team, tvr::TeamFile::Team));
+      clubs.push_back({team, record.Wins, record.Losses});
+    }
+    const auto pct = [](const Club& c) { return c.wins + c.losses ? double(c.wins) / (c.wins + c.losses) : 0.0; };
+    std::stable_sort(clubs.begin(), clubs.end(), [&](const Club& a, const Club& b) {
+      return pct(a) != pct(b) ? pct(a) > pct(b) : a.wins > b.wins;
+    });
+    std::printf("\n%-14s %4s %4s\n", "", "W", "L");
+    for (const Club& c : clubs) std::printf("%-14s %4d %4d\n", c.name.c_str(), c.wins, c.losses);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "game-summary: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path dataRoot = argc > 1 ? std::filesystem::path(argv[1]) : tvr::DataRoot();
+  if (argc == 6 && std::string(argv[2]) == "--run")
+    return PrintRun(argv[1], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+  const bool next = argc > 2 && std::string(argv[argc - 2]) == "--next-game";
+  const int plain = next ? argc - 2 : argc;
+  const std::filesystem::path dataRoot = plain > 1 ? std::filesystem::path(argv[1]) : tvr::DataRoot();
+  if (next) return PrintNextGame(dataRoot, argv[argc - 1]);
   tvr::GameState s;
   try {
     tvr::LoadGameState(s, dataRoot);

@@ -1,0 +1,67 @@
+#pragma once
+// Runs one of the suite's programs as a user runs it, for the tests of the
+// executables: its environment is this process's own without any TVR_ or
+// Qt platform setting, plus the settings given.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace tvr {
+
+struct RunResult {
+  bool exited = false;  // false when a signal ended it
+  int code = -1;        // the exit code, or the signal
+  std::string output;   // stdout and stderr together
+};
+
+// Runs `program` with `args` and the environment given (on top of this
+// process's own, without any TVR_ setting of it).
+inline RunResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                            const std::vector<std::string>& environment, const std::filesystem::path& outputFile) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).substr(0, 4) != "TVR_" && std::string_view(*e).substr(0, 16) != "QT_QPA_PLATFORM=")
+      env.emplace_back(*e);
+  env.insert(env.end(), environment.begin(), environment.end());
+  std::vector<std::string> argStrings{program.string()};
+  argStrings.insert(argStrings.end(), args.begin(), args.end());
+  auto pointers = [](std::vector<std::string>& strings) {
+    std::vector<char*> p;
+    for (std::string& s : strings) p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+  };
+  std::vector<char*> argv = pointers(argStrings), envp = pointers(env);
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0) ::_exit(126);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(out, STDERR_FILENO);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  RunResult result;
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return result;
+  result.exited = WIFEXITED(status);
+  result.code = result.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+  std::ifstream in(outputFile);
+  std::ostringstream text;
+  text << in.rdbuf();
+  result.output = text.str();
+  return result;
+}
+
+}  // namespace tvr
