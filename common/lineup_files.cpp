@@ -42,8 +42,7 @@ std::array<LineupFileLine, 10> ReadLineupFile(const fs::path& file) {
 
 void WriteLineupFile(const fs::path& file, const std::array<LineupFileLine, 10>& lines) {
   std::string text;
-  for (int k = 1; k <= 9; ++k)
-    text += FormatQuoted(lines[k].Name) + "," + FormatInteger(lines[k].Position) + "\r\n";
+  for (int k = 1; k <= 9; ++k) text += FormatQuoted(lines[k].Name) + "," + FormatInteger(lines[k].Position) + "\r\n";
   WriteFileAtomically(file, text);
 }
 

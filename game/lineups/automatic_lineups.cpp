@@ -219,7 +219,6 @@ const std::vector<ReorderStep>& ReorderSteps() {
   return kSteps;
 }
 
-
 }  // namespace
 
 float RatingTextValue(std::string_view text) {
