@@ -20,6 +20,7 @@
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/infield_errors.h"
+#include "game/errors/throw_errors.h"
 
 namespace tvr {
 
@@ -68,12 +69,6 @@ void SayTwoBaseAdvance(Game& g) {
     default:
       break;
   }
-}
-
-// The line that charges the error; its roll is drawn in quick play too.
-void SayErrorCharged(Game& g) {
-  const int16_t roll = DrawPhrase(g, 100);
-  Say(g, roll <= 49 ? "THAT'S AN ERROR ON " + Fielder(g) : Fielder(g) + " IS CHARGED WITH AN ERROR");
 }
 
 // The description chart of the infielder at FielderPosition[0].
@@ -271,7 +266,7 @@ void NarrateErrorOnSlowGrounder(Game& g) {
   }
   s.FielderPosition[0] = fielder;
   LoadFielderName(g);
-  SayErrorCharged(g);
+  WriteErrorChargeLine(g);
   RecordInfieldErrorCode(g);
 }
 
