@@ -1,6 +1,7 @@
 #include "diveved/season/game_launch.h"
 
 #include "common/file_io.h"
+#include "common/player_files.h"
 #include "diveved/teams/team_eligibility.h"
 
 namespace tvr {
@@ -9,8 +10,47 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Clears the game part of a statistics file that holds one; true when it did.
+template <class Record>
+bool ClearLeftLines(const fs::path& file, Record (*read)(const fs::path&),
+                    void (*write)(const fs::path&, const Record&, bool)) {
+  if (!fs::exists(file)) return false;
+  Record record = read(file);
+  Record cleared = record;
+  ClearGamePart(cleared);
+  if (cleared == record) return false;
+  write(file, cleared, false);
+  return true;
+}
+
+}  // namespace
+
+void DiscardLeftLines(Diveved& d, const std::string& club) {
+  const fs::path folder = d.SeasonFolderPath();
+  bool found =
+      ClearLeftLines<TeamRecord>(PlayerFileName(folder, club, TeamFile::Team), ReadTeamRecord, WriteTeamRecord);
+  const fs::path rosterFile = PlayerFileName(folder, club, TeamFile::Roster);
+  if (fs::exists(rosterFile)) {
+    const Roster roster = ReadRoster(rosterFile);
+    for (const RosterRecord& r : roster.Hitters)
+      found |=
+          ClearLeftLines<BattingRecord>(PlayerFileName(folder, club, TrimBlanks(r.BatterCode), PlayerFile::Batting),
+                                        ReadBattingRecord, WriteBattingRecord);
+    for (const RosterRecord& r : roster.Pitchers)
+      found |=
+          ClearLeftLines<PitchingRecord>(PlayerFileName(folder, club, TrimBlanks(r.PitcherCode), PlayerFile::Pitching),
+                                         ReadPitchingRecord, WritePitchingRecord);
+  }
+  if (found)
+    d.view.Message(kDivevedTitle, "The " + club + " held the statistics of an earlier game that was never posted; " +
+                                      "they were discarded before this game.");
+}
+
+namespace {
+
 void MakeClubReady(Diveved& d, const std::string& club) {
   d.state.CurrentTeam = club;
+  DiscardLeftLines(d, club);
   if (!d.state.ManualRosterFlags[static_cast<size_t>(d.state.LeagueSeasonCode)])
     ComputeTeamEligibility(d.SeasonFolderPath(), d.state.LeagueSeasonCode, club, d.Availability());
 }

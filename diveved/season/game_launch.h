@@ -21,6 +21,11 @@ std::optional<std::string> GameMonthOf(int monthNumber);
 // Nothing above 90 when the time of day is neither: the record keeps its value.
 std::optional<int16_t> TemperatureAdjustmentOf(int temperature, const std::string& dayOrNight);
 
+// Lines of an earlier game that was never posted nor discarded would add to
+// the next game's: a club's statistics files holding a game part are cleared
+// before its next game, and the user is told.
+void DiscardLeftLines(Diveved& d, const std::string& club);
+
 // Runs the home club's park-and-weather generator that `generate` picks (the
 // dice shown on the view), then reads the record back into WeatherBuffer with
 // the pitchers' temperature adjustment set; the caller writes it. False when

@@ -64,6 +64,7 @@ bool PickTeams(Diveved& d, const std::string& home, const std::string& visitor) 
   WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
   for (const std::string& club : {TrimBlanks(visitor), TrimBlanks(home)}) {
     d.state.CurrentTeam = club;
+    DiscardLeftLines(d, club);
     if (!d.state.ManualRosterFlags[static_cast<size_t>(code)])
       ComputeTeamEligibility(d.SeasonFolderPath(), code, club, d.Availability());
   }

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "common/database.h"
 #include "common/file_io.h"
+#include "common/player_files.h"
+#include "common/posting.h"
 #include "common/schedule_files.h"
 #include "common/weather_record.h"
 #include "diveved/season/diveved_test_support.h"
@@ -259,6 +262,43 @@ TEST_F(DivevedSeason, InterleagueGameOfTwoPickedClubs) {
   EXPECT_EQ(TrimBlanks(weather.VisitorClub), "DODGERS");
   EXPECT_EQ(weather.TimeOfDay, "NIGHT");
   EXPECT_EQ(weather.TemperatureEnduranceAdjustment, *TemperatureAdjustmentOf(weather.Temperature, "NIGHT"));
+}
+
+TEST_F(DivevedSeason, AnUnpostedGameGoesToDerizozAndLeftLinesAreDiscarded) {
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  ASSERT_EQ(StartAutoPlayToGame(d, 5).kind, PlayOutcome::Kind::Launched);
+  // GAME finished game 1 and saved it, but DERIZOZ never posted it.
+  GameState state;
+  HandOverExtras extras;
+  LoadDivevedState(state, extras, root_);
+  state.GameOver = 1;
+  SaveDivevedState(state, extras, root_);
+  launcher_.launched.clear();
+  EXPECT_TRUE(Restart().launched);
+  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"DERIZOZ"});
+  // Once DERIZOZ has posted it, the run goes on.
+  {
+    Database db(root_ / "TVR.db");
+    EnsurePostingTables(db);
+    db.Execute("INSERT INTO PostedGames (seasonLeague, Game, PostedBy) VALUES (1, 1, 'DERIZOZ')");
+  }
+  // A player of the next game's home club still holds lines of some game.
+  ASSERT_TRUE(ReadCurrentScheduleGame(*d_, 2));
+  const std::string home = TrimBlanks(d_->WeatherBuffer.HomeClub);
+  const Roster roster = ReadRoster(PlayerFileName(d_->SeasonFolderPath(), home, TeamFile::Roster));
+  const fs::path batting =
+      PlayerFileName(d_->SeasonFolderPath(), home, TrimBlanks(roster.Hitters[0].BatterCode), PlayerFile::Batting);
+  BattingRecord left = ReadBattingRecord(batting);
+  left.GameAtBats = 3;
+  WriteBattingRecord(batting, left);
+  launcher_.launched.clear();
+  view_.messages.clear();
+  EXPECT_TRUE(Restart().launched);
+  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
+  EXPECT_EQ(ReadBattingRecord(batting).GameAtBats, 0);
+  ASSERT_EQ(view_.messages.size(), 1u);
+  EXPECT_NE(view_.messages[0].find(home), std::string::npos) << view_.messages[0];
 }
 
 }  // namespace

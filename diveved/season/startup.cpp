@@ -1,6 +1,8 @@
 #include "diveved/season/startup.h"
 
+#include "common/database.h"
 #include "common/file_io.h"
+#include "common/posting.h"
 #include "common/season_catalogue.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/season_choice.h"
@@ -11,11 +13,35 @@ namespace {
 
 constexpr int16_t kGameSavedInProgress = 100;
 
+// A finished game of an automatic run that was never posted (DERIZOZ was
+// killed or could not start): its hand-over is whole in the state file.
+bool HasUnpostedHandOver(Diveved& d) {
+  const GameState& s = d.state;
+  if (s.GameOver != 1 || s.ResumeMarker == kGameSavedInProgress || s.GameMode < 3 || s.GameMode > 5) return false;
+  if (s.AllStarGameFlag || s.NonScheduledGameFlag || s.InterleagueFlag) return false;
+  ReadAutoSeriesBuffer(d);
+  const int game = d.AutoSeriesBuffer.NextGameNumber - 1;
+  if (game < 1) return false;
+  Database db(d.DatabaseFile());
+  EnsurePostingTables(db);
+  return !IsGamePosted(db, s.LeagueSeasonCode, game);
+}
+
 }  // namespace
 
 StartOutcome StartDiveved(Diveved& d) {
   StartOutcome outcome;
   LoadDivevedState(d.state, d.extras, d.dataRoot);
+  // The run's last game goes to DERIZOZ first, which posts it and starts
+  // DIVEVED again; its players' lines never mix with the next game's.
+  if (d.state.LeagueSeasonCode >= 1 && HasUnpostedHandOver(d)) {
+    outcome.launch = d.launcher.Launch("DERIZOZ");
+    if (outcome.launch.Started() || outcome.launch.status == LaunchResult::Status::Skipped) {
+      outcome.launched = true;
+      return outcome;
+    }
+    d.view.Message(kDivevedTitle, "The last game was not posted: " + outcome.launch.message);
+  }
   if (d.state.ResumeMarker != kGameSavedInProgress) {
     d.state.CurrentTeam.clear();
     d.state.ResumeMarker = 0;
