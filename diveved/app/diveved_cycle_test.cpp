@@ -43,10 +43,13 @@ TEST(AutomaticRun, ThirtyGamesArePlayedAndPostedOnceEachAndTheRunEnds) {
       DIVEVED_EXECUTABLE, {"--season", "1", "--play-to", std::to_string(first + 30)},
       {"TVR_HOME=" + root.string(), "TVR_SEED=21", "TVR_END_WHEN_STOPPED=1", "QT_QPA_PLATFORM=offscreen"}, log);
   ASSERT_TRUE(run.exited && run.code == 0) << run.output;
-  // The programs start each other and end; wait for the last one.
+  // The programs start each other and end; the run is over when none has
+  // been seen for a second (one is briefly hard to see while it starts the next).
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-  while (AnyProgramRunsIn(root) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (int quiet = 0; quiet < 20 && std::chrono::steady_clock::now() < deadline;) {
+    quiet = AnyProgramRunsIn(root) ? 0 : quiet + 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   EXPECT_FALSE(AnyProgramRunsIn(root)) << "a program of the run is still running";
 
   EXPECT_EQ(ReadAutoSeries(series, 1).NextGameNumber, first + 30);
