@@ -12,6 +12,7 @@
 #include "game/engine/waits.h"
 #include "game/lineups/cm_pitcher_choice.h"
 #include "game/lineups/starting_pitchers.h"
+#include "game/plays/wild_plays.h"
 
 namespace tvr {
 
@@ -22,13 +23,6 @@ constexpr int kPitchersUsedSize = 15;
 constexpr int kSubstitutionRows = 15;
 constexpr int kBoxScoreSubs = 10;
 constexpr int kQueueSize = 10;
-
-// The rare plays' requests in PlayEventFlags.
-constexpr int kReplaceNamedPlayer = 4;
-constexpr int kReplaceInjuredPitcher = 5;
-constexpr int kReplacedRunnerOnFirst = 6;
-constexpr int kReplaceBothPitchers = 7;
-constexpr int kReplaceBattingSidePlayer = 8;
 
 bool Flag(const GameState& s, int element) { return s.PlayEventFlags[element] == 1; }
 

@@ -20,6 +20,7 @@
 #include "game/manager/computer_manager.h"
 #include "game/plays/card_result.h"
 #include "game/plays/running_game.h"
+#include "game/plays/wild_plays.h"
 
 namespace tvr {
 
@@ -425,6 +426,15 @@ LoopStep EndPlateAppearance(Game& g) {
   const bool quick = IsQuickPlay(g);
   if (s.HalfInningStart == 1) s.OneTwoThreeInning = false;
   if (!quick) CheckGameOverAndYield(g);
+  // A player a wild play took out of the game (ejected, hurt, or a pitcher
+  // after a long delay) is replaced before the next pitch.
+  if (s.GameOver != 1) {
+    for (int element : {kReplaceNamedPlayer, kReplaceInjuredPitcher, kReplaceBothPitchers, kReplaceBattingSidePlayer})
+      if (s.PlayEventFlags[element] == 1) {
+        ManageLineups(g);
+        break;
+      }
+  }
   for (int i = 1; i <= 9; ++i) s.PlayEventFlags[i] = 0;
   ChargePlayError(g);
   ClearCurrentPlay(g);

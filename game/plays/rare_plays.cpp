@@ -97,10 +97,6 @@ void PlayThrowByBaseState(Game& g) {
   kThrowPlaysByBases[static_cast<size_t>(bases)](g);
 }
 
-// TODO: the replacements that the ejection (12, 13), the injured pitcher
-// (34) and the rain delay (66) ask for: replace the ejected batter (or the fielding side's pitcher)
-// in the same plate appearance, once the lineups can take such a request
-// from a play.
 struct SecondRollRow {
   int16_t first;
   int16_t last;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/file_io.h"
 #include "common/game_side.h"
@@ -318,6 +320,35 @@ TEST_F(RarePlay, TheDelayIsAPowerFailureUnderEveryRoofAndRainElsewhere) {
     EXPECT_EQ(SawLine(power), std::string(park) != "WRIGLEY FIELD") << park;
     EXPECT_EQ(VisitorSlot(), 0) << park;  // the same batter again
     game.state.VisitorBattingSlot = 1;
+  }
+}
+
+// Each play that takes a player out of the game asks the lineups for his
+// replacement by name; the loop serves the request before the next pitch.
+TEST_F(RarePlay, PlaysThatTakeAPlayerOutAskForHisReplacement) {
+  struct Case {
+    int roll, bases;
+    std::vector<int> requests;
+    bool namesTheBatter;
+  } cases[] = {
+      {12, 0, {kReplaceNamedPlayer}, true},                          // the ejected batter
+      {34, 0, {kReplaceInjuredPitcher}, false},                      // the injured pitcher
+      {66, 0, {kReplaceBothPitchers}, false},                        // a rain delay
+      {31, 2, {kReplaceBattingSidePlayer}, true},                    // hit by the return throw
+      {43, 0, {kReplaceNamedPlayer, kReplacedRunnerOnFirst}, true},  // hurt on the drag bunt
+  };
+  for (const Case& c : cases) {
+    Prepare(c.bases, 0);
+    game.Weather.ParkName = "WRIGLEY FIELD";
+    const std::string batter = BatterAtPlate(game);
+    PlayRarePlaySecondRoll(game, c.roll);
+    for (int element = 4; element <= 8; ++element) {
+      const bool asked = std::find(c.requests.begin(), c.requests.end(), element) != c.requests.end();
+      EXPECT_EQ(game.state.PlayEventFlags[element] == 1, asked) << c.roll << " element " << element;
+    }
+    if (c.namesTheBatter) EXPECT_EQ(TrimBlanks(game.state.CurrentBatterName), TrimBlanks(batter)) << c.roll;
+    for (int element = 4; element <= 8; ++element) game.state.PlayEventFlags[element] = 0;
+    game.state.VisitorBattingSlot = 1;  // some plays bring the same batter up again
   }
 }
 

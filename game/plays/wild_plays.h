@@ -84,6 +84,15 @@ const BeanballAftermath& BeanballAftermathOf(bool benchesWarned, int16_t decisio
 // Hit batsmen ("HBP") on the score sheet of the side at bat.
 int HitBatsmenOnSheet(const GameState& s);
 
+// What a wild play asks of the lineups in PlayEventFlags; the loop serves
+// the requests at the end of the plate appearance.
+inline constexpr int kReplaceNamedPlayer = 4;        // the player in CurrentBatterName, either side
+inline constexpr int kReplaceInjuredPitcher = 5;     // the fielding side's pitcher
+inline constexpr int kReplacedRunnerOnFirst = 6;     // the one replaced under 4 was the runner on first
+inline constexpr int kReplaceBothPitchers = 7;       // after a long delay
+inline constexpr int kReplaceBattingSidePlayer = 8;  // the player in CurrentBatterName, side at bat
+inline void RequestReplacement(GameState& s, int element) { s.PlayEventFlags[element] = 1; }
+
 namespace wild {
 
 inline constexpr float kOutEndurance = 0.67f;

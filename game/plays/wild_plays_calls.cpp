@@ -65,6 +65,7 @@ void ResolveRarePlayByTemperature(Game& g) {
 }
 
 void ResolveRarePlayBatterEjected(Game& g) {
+  RequestReplacement(g.state, kReplaceNamedPlayer);
   wild::Open(g, wild::kOutEndurance);
   // TODO: WildPlays 1 (empty), 2 (batter), 3 (batter).
   AddBatterStrikeout(g);

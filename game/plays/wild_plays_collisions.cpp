@@ -45,8 +45,9 @@ void DragBuntCollision(Game& g) {
   RunnersUpOneBase(s);
   PutBatterOn(g, kFirstBase);
   s.CurrentBatterName = wild::Batter(g);
-  // TODO: the lineups replace the injured batter, his replacement running
-  // for him at first, once they take such a request from a play.
+  // The injured batter's replacement runs for him at first.
+  RequestReplacement(s, kReplaceNamedPlayer);
+  RequestReplacement(s, kReplacedRunnerOnFirst);
 }
 
 // A runner on third and fewer than two out: the right fielder hands the
@@ -155,12 +156,18 @@ void ResolveRarePlayBeanballBrawl(Game& g) {
   RemoveBatterAtBat(g);
   PutBatterOn(g, kFirstBase);
   Fielding(s, sides::PitcherEndurance) -= kHitEndurance;
-  [[maybe_unused]] const BeanballAftermath& aftermath = BeanballAftermathOf(warned, s.DecisionDieValue);
+  const BeanballAftermath& aftermath = BeanballAftermathOf(warned, s.DecisionDieValue);
   // TODO: WildPlays 213 (runner on first, the batter), 214 (empty), then
-  // aftermath.lines (the batter or empty); the lineups replace an ejected
-  // batter by a runner at first and an ejected pitcher, once they take such
-  // a request from a play.
+  // aftermath.lines (the batter or empty).
   wild::Code(g, "HBP");
+  // An ejected batter's replacement runs for him at first; the lineups
+  // serve that request before the pitcher's.
+  if (aftermath.batterEjected) {
+    s.CurrentBatterName = wild::Batter(g);
+    RequestReplacement(s, kReplaceNamedPlayer);
+    RequestReplacement(s, kReplacedRunnerOnFirst);
+  }
+  if (aftermath.pitcherEjected) RequestReplacement(s, kReplaceInjuredPitcher);
 }
 
 // A runner on first: caught napping off first on the catcher's throw; the

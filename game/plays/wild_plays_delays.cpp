@@ -216,8 +216,7 @@ void ResolveRarePlayDelay(Game& g) {
     TypeOut(g,
             "IT IS STARTING TO RAIN CATS AND DOGS HERE!     THE DELAY HAS BEEN TOO LONG - BOTH PITCHERS SHOULD BE "
             "REPLACED     AND THAT'S A CRYING SHAME");
-    // TODO: both teams' pitchers are replaced after the rain, once the
-    // lineups take such a request from a play.
+    RequestReplacement(s, kReplaceBothPitchers);
   }
   const Side side = BattingSide(s);
   wild::TakeBackAtBat(g);

@@ -89,6 +89,7 @@ void ResolveRarePlayStrikeoutOrPlateDrop(Game& g) {
 
 void ResolveRarePlayPitcherInjured(Game& g) {
   GameState& s = g.state;
+  RequestReplacement(s, kReplaceInjuredPitcher);
   const Side side = BattingSide(s);
   wild::TakeBackAtBat(g);
   if (wild::Telling(g)) {

@@ -168,8 +168,12 @@ void ResolveRarePlayForceJarredLoose(Game& g) {
     PutBatterOn(g, kFirstBase);
     wild::Code(g, "E4");
     wild::CountError(g, kSecondBaseman);
-    // TODO: the fielding side replaces its injured second baseman, once the
-    // lineups take such a request from a play.
+    // The injured second baseman is replaced by name: he is of the side in
+    // the field, which a request for the side at bat would never find.
+    for (int slot = 1; slot <= 9; ++slot)
+      if (Fielding(s, sides::Positions)[static_cast<size_t>(slot)] == kSecondBaseman)
+        s.CurrentBatterName = Fielding(s, sides::Lineup)[static_cast<size_t>(slot)];
+    RequestReplacement(s, kReplaceNamedPlayer);
   }
   UpdateBaseState(g);
 }

@@ -110,11 +110,12 @@ void BatterHitByTheReturnThrow(Game& g) {
     wild::NameFielder(g, 2);
   }
   const Side side = BattingSide(s);
+  s.CurrentBatterName = wild::Batter(g);
   wild::TakeBackAtBat(g);
   Fielding(s, sides::PitcherEndurance) += wild::kOutEndurance;
   wild::SameBatterAgain(g, side);
-  // TODO: the injured batter's replacement in the batting side's lineup,
-  // once the lineups take such a request from a play.
+  // His replacement bats in his slot.
+  RequestReplacement(s, kReplaceBattingSidePlayer);
 }
 
 }  // namespace
