@@ -218,6 +218,10 @@ class GameScreen {
                                          std::string_view computerLetter) = 0;
   // The double-steal window (frmTVR22), modal: "2" or "3".
   virtual std::string AskDoubleStealBase(std::string_view question, std::string_view computerLetter) = 0;
+  // frmTVR63: a throw-through question of a double steal, the question as
+  // the window's caption, answered Yes or No. Where no person is asked, the
+  // computer manager's answer is taken.
+  virtual bool AskStealQuestion(std::string_view question, bool computerAnswer) = 0;
   // Shows the Computer Manager window without waiting; the caller then waits
   // (WaitForEnter with manual charts on, else the chart pause) and closes it.
   virtual void ShowComputerManagerWindow(const ComputerManagerContents& contents) = 0;

@@ -105,6 +105,8 @@ std::string HeadlessScreen::AskDoubleStealBase(std::string_view, std::string_vie
   return std::string(computerLetter);
 }
 
+bool HeadlessScreen::AskStealQuestion(std::string_view, bool computerAnswer) { return computerAnswer; }
+
 void HeadlessScreen::ShowComputerManagerWindow(const ComputerManagerContents&) {}
 
 void HeadlessScreen::CloseComputerManagerWindow() {}

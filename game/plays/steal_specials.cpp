@@ -56,7 +56,7 @@ void DefenseChoosesThrow(Game& g, const std::string& question) {
 
 // A question of the throw-through window: the caption is the question.
 bool AskThrowThroughQuestion(Game& g, const std::string& question, bool computerAnswer) {
-  return g.screen.AskYesNo(question, question, computerAnswer);
+  return g.screen.AskStealQuestion(question, computerAnswer);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ class StealScreen : public PlayScreen {
     yesNoAnswers.erase(yesNoAnswers.begin());
     return answer;
   }
+  bool AskStealQuestion(std::string_view question, bool computerAnswer) override {
+    return AskYesNo(question, question, computerAnswer);
+  }
   std::string AskDoubleStealBase(std::string_view question, std::string_view computerLetter) override {
     Log("double steal " + std::string(question));
     if (doubleStealBase.empty()) return std::string(computerLetter);

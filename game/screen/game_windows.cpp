@@ -12,6 +12,7 @@
 #include "game/screen/infield_in_window.h"
 #include "game/screen/manual_dice_window.h"
 #include "game/screen/settings_exit_window.h"
+#include "game/screen/steal_question_window.h"
 #include "game/screen/stretch_for_triple_window.h"
 
 namespace tvr {
@@ -43,6 +44,7 @@ void RegisterGameWindows(GameWindows& windows) {
   Add<FrmTVR22>(windows);
   Add<FrmTVR24>(windows);
   Add<FrmTVR25>(windows);
+  Add<FrmTVR63>(windows);
   Add<FrmInfieldIn>(windows);
   Add<DialogExit>(windows);
 }

@@ -26,15 +26,11 @@ TEST(GameWindows, EachWindowIsMadeByItsIdAndCarriesItsTitle) {
     const char* className;
   };
   const Case cases[] = {
-      {"frmTVR3", "Settings/Exit", "tvr::FrmTVR3"},
-      {"frmTVR4", "Game Settings", "tvr::FrmTVR4"},
-      {"frmTVR9", "Manager Decision?", "tvr::FrmTVR9"},
-      {"frmTVR14", "Computer Manager", "tvr::FrmTVR14"},
-      {"frmTVR20", "Manual Dice", "tvr::FrmTVR20"},
-      {"frmTVR22", "Double Steal?", "tvr::FrmTVR22"},
-      {"frmTVR24", "Manager Decision?", "tvr::FrmTVR24"},
-      {"frmTVR25", "Manager Decision?", "tvr::FrmTVR25"},
-      {"frmInfieldIn", "Bring Infield In?", "tvr::FrmInfieldIn"},
+      {"frmTVR3", "Settings/Exit", "tvr::FrmTVR3"},          {"frmTVR4", "Game Settings", "tvr::FrmTVR4"},
+      {"frmTVR9", "Manager Decision?", "tvr::FrmTVR9"},      {"frmTVR14", "Computer Manager", "tvr::FrmTVR14"},
+      {"frmTVR20", "Manual Dice", "tvr::FrmTVR20"},          {"frmTVR22", "Double Steal?", "tvr::FrmTVR22"},
+      {"frmTVR24", "Manager Decision?", "tvr::FrmTVR24"},    {"frmTVR25", "Manager Decision?", "tvr::FrmTVR25"},
+      {"frmTVR63", "Choose Base To Steal", "tvr::FrmTVR63"}, {"frmInfieldIn", "Bring Infield In?", "tvr::FrmInfieldIn"},
       {"DialogExit", "Exit Game", "tvr::DialogExit"},
   };
   ASSERT_EQ(windows.Windows().size(), std::size(cases));

@@ -44,6 +44,7 @@
 #include "game/screen/play_by_play.h"
 #include "game/screen/screen_colour.h"
 #include "game/screen/settings_exit_window.h"
+#include "game/screen/steal_question_window.h"
 #include "game/screen/stretch_for_triple_window.h"
 
 namespace tvr {
@@ -619,6 +620,10 @@ std::string QtGameScreen::AskManagerQuestion(ManagerQuestion window, std::string
 
 std::string QtGameScreen::AskDoubleStealBase(std::string_view question, std::string_view) {
   return windows_.Make<FrmTVR22>(FrmTVR22::kId, *g_, window_.get())->Ask(question);
+}
+
+bool QtGameScreen::AskStealQuestion(std::string_view question, bool) {
+  return windows_.Make<FrmTVR63>(FrmTVR63::kId, *g_, window_.get())->Ask(question) == "Y";
 }
 
 bool QtGameScreen::AskBringInfieldIn() {

@@ -95,6 +95,7 @@ class QtGameScreen : public GameScreen {
   std::string AskManagerQuestion(ManagerQuestion window, std::string_view question,
                                  std::string_view computerLetter) override;
   std::string AskDoubleStealBase(std::string_view question, std::string_view computerLetter) override;
+  bool AskStealQuestion(std::string_view question, bool computerAnswer) override;
   void ShowComputerManagerWindow(const ComputerManagerContents& contents) override;
   void CloseComputerManagerWindow() override;
 

@@ -65,10 +65,15 @@ QuestionWindow::QuestionWindow(GameState& state, const Design& design, QWidget* 
 }
 
 void QuestionWindow::SetQuestion(std::string_view question) {
-  if (question_ != nullptr) question_->setPlainText(Text(question));
+  if (question_ != nullptr)
+    question_->setPlainText(Text(question));
+  else if (!question.empty())
+    setWindowTitle(Text(question));  // the caption asks
 }
 
-std::string QuestionWindow::Question() const { return question_ != nullptr ? Cp1252(question_->toPlainText()) : ""; }
+std::string QuestionWindow::Question() const {
+  return Cp1252(question_ != nullptr ? question_->toPlainText() : windowTitle());
+}
 
 std::string QuestionWindow::Ask(std::string_view question) {
   SetQuestion(question);

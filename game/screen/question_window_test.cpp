@@ -21,6 +21,7 @@
 #include "game/screen/double_steal_throw_window.h"
 #include "game/screen/infield_in_window.h"
 #include "game/screen/qt_game_screen.h"
+#include "game/screen/steal_question_window.h"
 #include "game/screen/stretch_for_triple_window.h"
 
 namespace tvr {
@@ -118,6 +119,23 @@ TEST_F(ManagerQuestionsTest, TheInfieldQuestionIsItsCaptionAndLeavesTheDecisionL
   }
   // Without a person the infield stays back.
   EXPECT_FALSE(HeadlessScreen().AskBringInfieldIn());
+}
+
+TEST_F(ManagerQuestionsTest, TheThrowThroughQuestionIsTheCaptionOfItsWindow) {
+  for (const bool yes : {true, false}) {
+    std::string caption;
+    auto watch = WhenModalShown<FrmTVR63>([&](FrmTVR63* window) {
+      caption = window->windowTitle().toStdString();
+      EXPECT_EQ(window->QuestionBox(), nullptr);
+      EXPECT_EQ(window->Command1->text(), "Yes");
+      QTest::mouseClick(yes ? window->Command1 : window->Command2, Qt::LeftButton);
+    });
+    EXPECT_EQ(screen.AskStealQuestion("METS throw tru to second?", !yes), yes);
+    EXPECT_TRUE(watch->opened);
+    EXPECT_EQ(caption, "METS throw tru to second?");
+    EXPECT_EQ(state.DecisionLetter, yes ? "Y" : "N");
+  }
+  EXPECT_TRUE(HeadlessScreen().AskStealQuestion("CUBS Steal Home?", true));
 }
 
 TEST_F(ManagerQuestionsTest, NoKeyAndNoCloseDismissesAQuestionAndFTurnsTheFlipCard) {
