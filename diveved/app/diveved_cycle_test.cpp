@@ -11,8 +11,14 @@
 
 #include "common/database.h"
 #include "common/game_state_file.h"
+#include "common/lineup_files.h"
+#include "common/player_files.h"
+#include "common/program_launcher_test_support.h"
 #include "common/run_program_test_support.h"
 #include "common/schedule_files.h"
+#include "diveved/season/all_star_game.h"
+#include "diveved/season/season_choice.h"
+#include "diveved/teams/all_star_draft.h"
 
 namespace tvr {
 namespace {
@@ -66,6 +72,62 @@ TEST(AutomaticRun, ThirtyGamesArePlayedAndPostedOnceEachAndTheRunEnds) {
   GameState state;
   LoadGameState(state, root);
   EXPECT_EQ(state.GameMode, 0);
+  fs::remove_all(root);
+  fs::remove(log);
+}
+
+// The season's two all-star teams drafted and their game played in quick
+// play through GAME, on the all-star copies of the players' files.
+TEST(AllStarGame, PlaysInQuickPlayOnTheAllStarCopies) {
+  const fs::path root = fs::canonical(fs::temp_directory_path()) / ("tvr_all_star_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  const fs::path log = root.string() + ".log";
+  const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root.string()}, {}, log);
+  ASSERT_TRUE(made.exited && made.code == 0) << made.output;
+
+  QuietDivevedView view;
+  RecordingLauncher launcher;
+  Diveved d(root, view, launcher);
+  ASSERT_TRUE(ChooseSeason(d, "1995 AL"));
+  const fs::path folder = d.SeasonFolderPath();
+  // Each team: a club's position players and five of its pitchers.
+  for (const auto& [code, club] : {std::pair{1, "YANKEES"}, std::pair{2, "GIANTS"}}) {
+    const ClubDraftLists lists = ShowDraftTeamRoster(folder, club);
+    for (const std::string& batter : lists.batters)
+      ASSERT_EQ(DraftAllStarBatter(folder, code, club, TrimBlanks(batter)), AllStarDraft::Drafted) << batter;
+    for (size_t i = 0; i < 5 && i < lists.pitchers.size(); ++i)
+      ASSERT_EQ(DraftAllStarPitcher(folder, code, club, TrimBlanks(lists.pitchers[i])), AllStarDraft::Drafted);
+    EXPECT_LE(ShowAllStarRosterLists(folder, code).rosterSize, kAllStarRosterSize);
+    // The team's lineups, as a person saves them in the Lineups window.
+    for (const char* hand : {"L", "R"})
+      WriteLineupFile(LineupFilePath(folder, AllStarFolderOf(code), hand),
+                      ReadLineupFile(LineupFilePath(folder, club, hand)));
+  }
+  ASSERT_TRUE(StartAllStarGame(d).has_value());
+  // Played in quick play rather than by hand.
+  GameState state;
+  HandOverExtras extras;
+  LoadDivevedState(state, extras, root);
+  state.GameMode = 2;
+  SaveDivevedState(state, extras, root);
+
+  const std::vector<std::string> env{"TVR_HOME=" + root.string(), "TVR_SEED=8", "TVR_NO_LAUNCH=1",
+                                     "QT_QPA_PLATFORM=offscreen"};
+  const RunResult game = RunProgram(GAME_EXECUTABLE, {}, env, log);
+  ASSERT_TRUE(game.exited && game.code == 0) << game.output;
+  LoadGameState(state, root);
+  EXPECT_EQ(state.GameOver, 1);
+  EXPECT_TRUE(state.AllStarGameFlag);
+  // The game's lines are on the all-star copies; the clubs' own files are
+  // untouched (DERIZOZ throws the all-star lines away, statistics tests).
+  int atBats = 0;
+  const Roster roster = ReadRoster(PlayerFileName(folder, kAmericanAllStars, TeamFile::Roster));
+  for (const RosterRecord& r : roster.Hitters) {
+    const std::string code = TrimBlanks(r.BatterCode);
+    atBats += ReadBattingRecord(PlayerFileName(folder, kAmericanAllStars, code, PlayerFile::Batting)).GameAtBats;
+    EXPECT_EQ(ReadBattingRecord(PlayerFileName(folder, "YANKEES", code, PlayerFile::Batting)).GameAtBats, 0) << code;
+  }
+  EXPECT_GT(atBats, 25);
   fs::remove_all(root);
   fs::remove(log);
 }
