@@ -24,6 +24,7 @@
 #include "game/engine/headless_screen.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/take_back.h"
+#include "game/loop/demo_suite_test_support.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/loop/startup.h"
 #include "seasondata/demo_season.h"
@@ -34,23 +35,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DefenseManagerSoak : public ::testing::Test {
+class DefenseManagerSoak : public testing_support::DemoSeasonSuite {
  protected:
-  static void SetUpTestSuite() {
-    root_ = new fs::path(fs::temp_directory_path() / ("tvr_defense_soak_" + std::to_string(::getpid())));
-    fs::remove_all(*root_);
-    demo::DemoSeasonOptions options;
-    options.seed = 23;
-    options.years = {1995, 1977, 1956};
-    demo::MakeDemoSeason(*root_, options);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*root_);
-    delete root_;
-  }
-  static fs::path* root_;
+  static void SetUpTestSuite() { MakeDemoRoot("tvr_defense_soak", 23); }
 };
-fs::path* DefenseManagerSoak::root_ = nullptr;
 
 struct GameReport {
   std::string fault;              // empty: a sound game

@@ -20,6 +20,7 @@
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/engine/take_back.h"
+#include "game/loop/demo_suite_test_support.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/loop/startup.h"
 #include "seasondata/demo_season.h"
@@ -30,23 +31,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class OffenseManagerSoak : public ::testing::Test {
+class OffenseManagerSoak : public testing_support::DemoSeasonSuite {
  protected:
-  static void SetUpTestSuite() {
-    root_ = new fs::path(fs::temp_directory_path() / ("tvr_offense_soak_" + std::to_string(::getpid())));
-    fs::remove_all(*root_);
-    demo::DemoSeasonOptions options;
-    options.seed = 31;
-    options.years = {1995, 1977, 1956};
-    demo::MakeDemoSeason(*root_, options);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*root_);
-    delete root_;
-  }
-  static fs::path* root_;
+  static void SetUpTestSuite() { MakeDemoRoot("tvr_offense_soak", 31); }
 };
-fs::path* OffenseManagerSoak::root_ = nullptr;
 
 struct Counts {
   std::map<std::string, int> letters;  // the offense manager's letters

@@ -21,6 +21,7 @@
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/engine/take_back.h"
+#include "game/loop/demo_suite_test_support.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/loop/startup.h"
 #include "seasondata/demo_season.h"
@@ -44,25 +45,10 @@ class DepthScreen : public HeadlessScreen {
   uintptr_t first = 0, lowest = 0, last = 0;
 };
 
-class QuickGame : public ::testing::Test {
+class QuickGame : public testing_support::DemoSeasonSuite {
  protected:
-  static void SetUpTestSuite() {
-    root_ = new fs::path(fs::temp_directory_path() / ("tvr_quick_game_" + std::to_string(::getpid())));
-    fs::remove_all(*root_);
-    demo::DemoSeasonOptions options;
-    options.seed = 11;
-    options.years = {1995, 1977, 1956};
-    demo::MakeDemoSeason(*root_, options);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*root_);
-    delete root_;
-  }
-  static const fs::path& Root() { return *root_; }
-
-  static fs::path* root_;
+  static void SetUpTestSuite() { MakeDemoRoot("tvr_quick_game", 11); }
 };
-fs::path* QuickGame::root_ = nullptr;
 
 struct PlayedGame {
   LoopOutcome outcome;

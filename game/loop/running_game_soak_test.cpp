@@ -26,6 +26,7 @@
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/engine/take_back.h"
+#include "game/loop/demo_suite_test_support.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/loop/startup.h"
 #include "seasondata/demo_season.h"
@@ -83,24 +84,10 @@ class RunningGameManagers : public HeadlessScreen {
   DecisionButtons buttons_;
 };
 
-class RunningGameSoak : public ::testing::Test {
+class RunningGameSoak : public testing_support::DemoSeasonSuite {
  protected:
-  static void SetUpTestSuite() {
-    root_ = new fs::path(fs::temp_directory_path() / ("tvr_running_game_soak_" + std::to_string(::getpid())));
-    fs::remove_all(*root_);
-    demo::DemoSeasonOptions options;
-    options.seed = 23;
-    options.years = {1995, 1977, 1956};
-    demo::MakeDemoSeason(*root_, options);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*root_);
-    delete root_;
-  }
-  static const fs::path& Root() { return *root_; }
-  static fs::path* root_;
+  static void SetUpTestSuite() { MakeDemoRoot("tvr_running_game_soak", 23); }
 };
-fs::path* RunningGameSoak::root_ = nullptr;
 
 // The running game of one team's players in the current game.
 struct RunningCounts {
