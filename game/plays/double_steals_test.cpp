@@ -9,7 +9,7 @@ namespace {
 
 using testing_support::StealFixture;
 
-class StealSpecials : public StealFixture {
+class DoubleSteals : public StealFixture {
  protected:
   void SetUp() override {
     StealFixture::SetUp();
@@ -26,7 +26,7 @@ class StealSpecials : public StealFixture {
   GameState start;
 };
 
-TEST_F(StealSpecials, DoubleStealPutsOutTheRunnerTheDefenseThrowsAt) {
+TEST_F(DoubleSteals, DoubleStealPutsOutTheRunnerTheDefenseThrowsAt) {
   const struct {
     int throwRoll;  // 0..9 to second, else to third
     int black;      // steal roll 3x: 33 (read 34) safe, 35 (36) safe, 55 (56) out
@@ -61,7 +61,7 @@ TEST_F(StealSpecials, DoubleStealPutsOutTheRunnerTheDefenseThrowsAt) {
   }
 }
 
-TEST_F(StealSpecials, DoubleStealDeclinedOrComputerOffenseStealsThirdAlone) {
+TEST_F(DoubleSteals, DoubleStealDeclinedOrComputerOffenseStealsThirdAlone) {
   for (const bool computerOffense : {true, false}) {
     SCOPED_TRACE(computerOffense);
     Reset(5);
@@ -80,7 +80,7 @@ TEST_F(StealSpecials, DoubleStealDeclinedOrComputerOffenseStealsThirdAlone) {
   }
 }
 
-TEST_F(StealSpecials, HumanDefenseChoosesTheThrowInItsWindow) {
+TEST_F(DoubleSteals, HumanDefenseChoosesTheThrowInItsWindow) {
   Reset(5);
   Show();
   sg.state.VisitorComputerManaged = false;
@@ -95,7 +95,7 @@ TEST_F(StealSpecials, HumanDefenseChoosesTheThrowInItsWindow) {
   EXPECT_EQ(Bases(), "- FJENKINS -");  // the runner going to third is out
 }
 
-TEST_F(StealSpecials, StealOfHomeByTheChart) {
+TEST_F(DoubleSteals, StealOfHomeByTheChart) {
   const struct {
     int white, black;
     const char* bases;
@@ -126,7 +126,7 @@ TEST_F(StealSpecials, StealOfHomeByTheChart) {
   }
 }
 
-TEST_F(StealSpecials, SlowRunnerOnThirdHolds) {
+TEST_F(DoubleSteals, SlowRunnerOnThirdHolds) {
   Runner("RHUNDLEY", 0, 1);
   Reset(3);
   Show();
@@ -137,7 +137,7 @@ TEST_F(StealSpecials, SlowRunnerOnThirdHolds) {
   EXPECT_EQ(sg.state.StealCheckDone, 1);
 }
 
-TEST_F(StealSpecials, ThrowThroughWithFirstAndThird) {
+TEST_F(DoubleSteals, ThrowThroughWithFirstAndThird) {
   const struct {
     bool computerDefense, computerOffense;
     std::vector<bool> answers;  // the defense's, then the offense's
@@ -182,7 +182,7 @@ TEST_F(StealSpecials, ThrowThroughWithFirstAndThird) {
   }
 }
 
-TEST_F(StealSpecials, FirstAndThirdInQuickPlayAsksNothing) {
+TEST_F(DoubleSteals, FirstAndThirdInQuickPlayAsksNothing) {
   Reset(4);
   sg.state.HomeComputerManaged = false;
   sg.state.VisitorComputerManaged = false;
