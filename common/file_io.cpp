@@ -23,11 +23,10 @@ std::string ReadWholeFile(const fs::path& file) {
   return std::move(out).str();
 }
 
-void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
-  fs::path temp = file;
-  temp += ".tmp" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw DataFileError(file, std::string("cannot be written: ") + std::strerror(errno));
+void WriteFileWhole(const fs::path& path, std::string_view bytes, bool flush, const fs::path& named) {
+  const fs::path& shown = named.empty() ? path : named;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw DataFileError(shown, std::string("cannot be written: ") + std::strerror(errno));
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
@@ -36,21 +35,30 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
       if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
-      ::unlink(temp.c_str());
-      throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
+      throw DataFileError(shown, std::string("cannot be written: ") + std::strerror(err));
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
+  if ((flush && ::fsync(fd) != 0) || ::close(fd) != 0) {
+    int err = errno;
+    throw DataFileError(shown, std::string("cannot be written: ") + std::strerror(err));
+  }
+}
+
+void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  fs::path temp = file;
+  temp += ".tmp" + std::to_string(::getpid());
   // Only a file that replaces an older one is flushed before the rename: a
   // crash must never leave the old contents lost and the new ones unwritten.
   // A new file has nothing to lose, and a season maker writes thousands.
   std::error_code ec;
   const bool replacing = fs::exists(file, ec);
-  if ((replacing && ::fsync(fd) != 0) || ::close(fd) != 0) {
-    int err = errno;
+  try {
+    WriteFileWhole(temp, bytes, replacing, file);
+  } catch (...) {
     ::unlink(temp.c_str());
-    throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
+    throw;
   }
   if (::rename(temp.c_str(), file.c_str()) != 0) {
     int err = errno;

@@ -29,6 +29,9 @@ std::string ReadWholeFile(const fs::path& file);
 // which is flushed and then renamed over the old one, so a crash mid-write
 // leaves the old file as it was.
 void WriteFileAtomically(const fs::path& file, std::string_view bytes);
+// Writes `bytes` to `path` in place, flushed to the disk when `flush` is set.
+// A failure is a DataFileError naming `named` (default: the path itself).
+void WriteFileWhole(const fs::path& path, std::string_view bytes, bool flush, const fs::path& named = {});
 
 // Finds `name` inside `folder` without regard to case. Every component of a
 // relative name ("WHITE SOX/LSMITH.hit") is matched in turn. When no entry

@@ -26,28 +26,6 @@ constexpr const char* kPostingTables[] = {
     "\"Staged\" TEXT NOT NULL, \"Target\" TEXT NOT NULL)",
 };
 
-void WriteAndFlush(const fs::path& file, const std::string& bytes) {
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw DataFileError(file, std::string("cannot be written: ") + std::strerror(errno));
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    int err = errno;
-    throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
-  }
-}
-
 // A rename is only lasting once its folder is flushed.
 void FlushFolder(const fs::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -130,7 +108,7 @@ PostingResult CommitPosting(Database& db, const PostingPlan& plan, const Posting
     for (size_t i = 0; i < plan.Files.size(); ++i) {
       const fs::path s = StagedFileName(plan.Files[i].Target);
       staged.push_back(s);
-      WriteAndFlush(s, plan.Files[i].Bytes);
+      WriteFileWhole(s, plan.Files[i].Bytes, true);
       Notify(hook, PostingStep::FileStaged, i);
     }
   } catch (const DataFileError&) {
