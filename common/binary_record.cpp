@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "common/file_io.h"
+#include "common/file_unit.h"
 
 namespace tvr {
 
@@ -71,13 +72,26 @@ void RecordBytes::SetText(size_t offset, size_t width, std::string_view value) {
 
 namespace record_file {
 
-size_t RecordCount(const std::filesystem::path& file, size_t recordLength) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(file, ec);
-  if (ec) throw DataFileError(file, "the file is missing or cannot be read");
+namespace {
+
+void CheckWhole(const std::filesystem::path& file, uintmax_t size, size_t recordLength) {
   if (size % recordLength != 0)
     throw DataFileError(file, "the file is damaged: its size " + std::to_string(size) + " is not a whole number of " +
                                   std::to_string(recordLength) + "-byte records");
+}
+
+}  // namespace
+
+size_t RecordCount(const std::filesystem::path& file, size_t recordLength) {
+  if (FileUnit* unit = FileUnit::Active()) {
+    const std::string& bytes = unit->Read(file);
+    CheckWhole(file, bytes.size(), recordLength);
+    return bytes.size() / recordLength;
+  }
+  std::error_code ec;
+  auto size = std::filesystem::file_size(file, ec);
+  if (ec) throw DataFileError(file, "the file is missing or cannot be read");
+  CheckWhole(file, size, recordLength);
   return static_cast<size_t>(size / recordLength);
 }
 
@@ -86,6 +100,8 @@ RecordBytes Read(const std::filesystem::path& file, size_t recordLength, size_t 
   if (number < 1 || number > count)
     throw DataFileError(
         file, "record " + std::to_string(number) + " is missing (the file holds " + std::to_string(count) + ")");
+  if (FileUnit* unit = FileUnit::Active())
+    return RecordBytes(std::string_view(unit->Read(file)).substr((number - 1) * recordLength, recordLength));
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw DataFileError(file, "the file cannot be opened");
   std::string buf(recordLength, '\0');
@@ -113,8 +129,17 @@ void Write(const std::filesystem::path& file, const RecordBytes& record, size_t 
     if (number > count)
       throw DataFileError(
           file, "record " + std::to_string(number) + " is missing (the file holds " + std::to_string(count) + ")");
-  } else if (std::filesystem::exists(file)) {
+  } else if (FileExists(file)) {
     RecordCount(file, len);  // refuses a damaged file before writing into it
+  }
+  if (FileUnit* unit = FileUnit::Active()) {
+    const std::string* old = unit->Find(file);
+    std::string bytes = old != nullptr ? *old : std::string();
+    const size_t end = number * len;
+    if (bytes.size() < end) bytes.resize(end, '\0');
+    bytes.replace((number - 1) * len, len, record.Bytes());
+    unit->Write(file, std::move(bytes));
+    return;
   }
   int flags = O_WRONLY | O_CLOEXEC | (create ? O_CREAT : 0);
   int fd = ::open(file.c_str(), flags, 0644);

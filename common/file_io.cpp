@@ -1,6 +1,7 @@
 #include "common/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,18 +10,60 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/file_unit.h"
+
 namespace tvr {
 
 DataFileError::DataFileError(const fs::path& file, const std::string& what)
     : std::runtime_error(file.string() + ": " + what), file_(file) {}
 
-std::string ReadWholeFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataFileError(file, "the file is missing or cannot be read");
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) throw DataFileError(file, "the file cannot be read");
-  return std::move(out).str();
+namespace {
+
+std::string TooLarge(size_t limit) {
+  return "the file is larger than " + std::to_string(limit) + " bytes, more than this file can hold";
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& file, size_t limit) {
+  if (FileUnit* unit = FileUnit::Active()) {
+    const std::string& bytes = unit->Read(file);
+    if (bytes.size() > limit) throw DataFileError(file, TooLarge(limit));
+    return bytes;
+  }
+  // Opened without waiting, so that a named pipe cannot hold the program up;
+  // only a regular file is read.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw DataFileError(file, "the file is missing or cannot be read");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw DataFileError(file, "is not a regular file and is not read");
+  }
+  if (limit != kNoReadLimit && static_cast<unsigned long long>(st.st_size) > limit) {
+    ::close(fd);
+    throw DataFileError(file, TooLarge(limit));
+  }
+  std::string out;
+  out.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      throw DataFileError(file, "the file cannot be read");
+    }
+    if (n == 0) break;
+    // The file may have grown since it was measured.
+    if (static_cast<size_t>(n) > limit - out.size()) {
+      ::close(fd);
+      throw DataFileError(file, TooLarge(limit));
+    }
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return out;
 }
 
 void WriteFileWhole(const fs::path& path, std::string_view bytes, bool flush, const fs::path& named) {
@@ -47,6 +90,10 @@ void WriteFileWhole(const fs::path& path, std::string_view bytes, bool flush, co
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  if (FileUnit* unit = FileUnit::Active()) {
+    unit->Write(file, std::string(bytes));
+    return;
+  }
   fs::path temp = file;
   temp += ".tmp" + std::to_string(::getpid());
   // Only a file that replaces an older one is flushed before the rename: a
@@ -105,8 +152,30 @@ std::string TrimBlanks(std::string_view s) {
   return TrimRightBlanks(s.substr(begin));
 }
 
+bool FileExists(const fs::path& file) {
+  if (FileUnit* unit = FileUnit::Active()) return unit->Exists(file);
+  std::error_code ec;
+  return fs::exists(file, ec);
+}
+
+void RemoveFile(const fs::path& file) {
+  if (FileUnit* unit = FileUnit::Active()) {
+    unit->Remove(file);
+    return;
+  }
+  std::error_code ec;
+  fs::remove(file, ec);
+}
+
 fs::path ResolveCaseInsensitive(const fs::path& folder, const fs::path& name) {
   fs::path current = folder;
+  if (FileUnit* unit = FileUnit::Active()) {
+    for (const auto& part : name) {
+      fs::path found = unit->FindInFolder(current, part.string());
+      current = found.empty() ? current / part : found;
+    }
+    return current;
+  }
   for (const auto& part : name) {
     fs::path exact = current / part;
     std::error_code ec;

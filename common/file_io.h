@@ -22,16 +22,28 @@ class DataFileError : public std::runtime_error {
   fs::path file_;
 };
 
-// Reads a whole file as bytes. A missing file is a DataFileError; nothing is created.
-std::string ReadWholeFile(const fs::path& file);
+// No cap on the size of a file read whole.
+inline constexpr size_t kNoReadLimit = static_cast<size_t>(-1);
+
+// Reads a whole file as bytes. A missing file, or anything that is not a
+// regular file (a pipe, a device), is a DataFileError; nothing is created.
+// A file larger than `limit` bytes is a DataFileError too, and no more than
+// that is ever read. With a file unit open (file_unit.h) the unit's copy is read.
+std::string ReadWholeFile(const fs::path& file, size_t limit = kNoReadLimit);
 
 // Replaces a file whole: the bytes go to a temporary file in the same folder,
 // which is flushed and then renamed over the old one, so a crash mid-write
-// leaves the old file as it was.
+// leaves the old file as it was. With a file unit open the bytes wait in the
+// unit for its commit.
 void WriteFileAtomically(const fs::path& file, std::string_view bytes);
 // Writes `bytes` to `path` in place, flushed to the disk when `flush` is set.
 // A failure is a DataFileError naming `named` (default: the path itself).
 void WriteFileWhole(const fs::path& path, std::string_view bytes, bool flush, const fs::path& named = {});
+
+// True when the file exists (in the open file unit, if any: see file_unit.h).
+bool FileExists(const fs::path& file);
+// Removes the file if it exists; with a file unit open, at its commit.
+void RemoveFile(const fs::path& file);
 
 // Finds `name` inside `folder` without regard to case. Every component of a
 // relative name ("WHITE SOX/LSMITH.hit") is matched in turn. When no entry

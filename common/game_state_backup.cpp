@@ -99,10 +99,7 @@ bool SaveGameStateBackup(const GameState& state, const fs::path& dataRoot) {
   } catch (const std::exception&) {
     // The backup on disk belongs to an earlier play now; a take-back must not
     // restore it.
-    if (file) {
-      std::error_code ignored;
-      fs::remove(*file, ignored);
-    }
+    if (file) RemoveFile(*file);
     return false;
   }
 }

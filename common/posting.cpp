@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,23 @@ void FlushFolder(const fs::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The new files must be on the disk before the list that moves them is
+// committed. One flush of each file system that holds them costs far less
+// than a flush per file when a game changes a hundred small files.
+void FlushFileSystems(const std::vector<fs::path>& files) {
+  std::set<dev_t> done;
+  for (const fs::path& file : files) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !done.insert(st.st_dev).second) continue;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw DataFileError(file, std::string("cannot be flushed: ") + std::strerror(errno));
+    const int rc = ::syncfs(fd);
+    const int err = errno;
+    ::close(fd);
+    if (rc != 0) throw DataFileError(file, std::string("cannot be flushed: ") + std::strerror(err));
+  }
 }
 
 void MoveIntoPlace(const fs::path& staged, const fs::path& target) {
@@ -90,6 +108,11 @@ std::string AlreadyPostedMessage(int32_t gameNumber, const std::string& postedBy
 }
 
 PostingResult CommitPosting(Database& db, const PostingPlan& plan, const PostingStepHook& hook) {
+  return CommitPostingWith(db, plan, {}, hook);
+}
+
+PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const PostingStatements& statements,
+                                const PostingStepHook& hook) {
   EnsurePostingTables(db);
   if (plan.Mark && IsGamePosted(db, plan.Mark->LeagueSeasonCode, plan.Mark->GameNumber))
     return PostingResult::AlreadyPosted;
@@ -108,9 +131,10 @@ PostingResult CommitPosting(Database& db, const PostingPlan& plan, const Posting
     for (size_t i = 0; i < plan.Files.size(); ++i) {
       const fs::path s = StagedFileName(plan.Files[i].Target);
       staged.push_back(s);
-      WriteFileWhole(s, plan.Files[i].Bytes, true);
+      WriteFileWhole(s, plan.Files[i].Bytes, false);
       Notify(hook, PostingStep::FileStaged, i);
     }
+    FlushFileSystems(staged);
   } catch (const DataFileError&) {
     removeStaged();
     throw;
@@ -135,6 +159,7 @@ PostingResult CommitPosting(Database& db, const PostingPlan& plan, const Posting
       for (const auto& [column, value] : row.Values) values.push_back(value);
       db.Execute(InsertStatement(row), values);
     }
+    if (statements) statements(db);
     for (size_t i = 0; i < plan.Files.size(); ++i)
       db.Execute("INSERT INTO \"PendingFileMoves\" (\"Staged\", \"Target\") VALUES (?, ?)",
                  {fs::absolute(staged[i]).string(), fs::absolute(plan.Files[i].Target).string()});

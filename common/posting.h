@@ -84,6 +84,14 @@ std::string AlreadyPostedMessage(int32_t gameNumber, const std::string& postedBy
 // finished by FinishPendingPostings.
 PostingResult CommitPosting(Database& db, const PostingPlan& plan, const PostingStepHook& hook = {});
 
+// Further statements of the change, run inside the transaction after the
+// plan's rows (an import replacing a season's rows). They throw a
+// DataFileError or an SQLite exception to undo the whole change.
+using PostingStatements = std::function<void(Database& db)>;
+// CommitPosting with `statements` in its transaction.
+PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const PostingStatements& statements,
+                                const PostingStepHook& hook = {});
+
 // Renames into place every file a committed posting left unmoved, then clears
 // the list. Returns the number of entries finished. Safe to run any number of
 // times; a missing database file has nothing to finish.

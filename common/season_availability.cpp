@@ -43,8 +43,8 @@ int IndexOf(const char* const (&names)[N], const std::string& text, const fs::pa
 SeasonAvailabilityTable LoadTable(const fs::path& folder, const char* name, bool batters) {
   SeasonAvailabilityTable table;
   const fs::path file = ResolveCaseInsensitive(folder, name);
-  if (!fs::exists(file)) return table;
-  std::ifstream in(file, std::ios::binary);
+  if (!FileExists(file)) return table;
+  std::istringstream in(ReadWholeFile(file));
   std::string line;
   int lineNumber = 0;
   const size_t fieldCount = batters ? 8 : 5;

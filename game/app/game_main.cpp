@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/data_root.h"
 #include "common/database.h"
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/game_state_file.h"
+#include "common/posting.h"
 #include "common/random_source.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
@@ -43,6 +47,14 @@ std::string WorkId(const std::filesystem::path& dataRoot) {
          tvr::TrimBlanks(peek.HomeTeamName) + ":" + peek.GameMonth + ":" + peek.CurrentTeam;
 }
 
+// The game's files are held in one unit and reach the disk together (every
+// decision on the screen, the whole game in quick play), unless
+// TVR_WRITE_THROUGH=1 asks for every change to be written at once.
+void OpenFileUnit(std::optional<tvr::FileUnit>& unit, tvr::Database& database) {
+  const char* through = std::getenv("TVR_WRITE_THROUGH");
+  if (through == nullptr || std::string(through) != "1") unit.emplace(&database);
+}
+
 // A game on the screen: the windows, then the same loop as quick play.
 int PlayOnScreen(int argc, char** argv, const std::filesystem::path& dataRoot, uint64_t seed) {
   QApplication app(argc, argv);
@@ -52,11 +64,14 @@ int PlayOnScreen(int argc, char** argv, const std::filesystem::path& dataRoot, u
     tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
     tvr::QtGameScreen screen;
     tvr::Database database(dataRoot / "TVR.db");
+    std::optional<tvr::FileUnit> unit;
+    OpenFileUnit(unit, database);
     tvr::Game g(rng, wording, screen);
     screen.Attach(g);
     g.dataRoot = dataRoot;
     g.database = &database;
     tvr::PlayGameOnScreen(g, screen);
+    tvr::CommitOpenFileUnit();
     return 0;
   } catch (const std::exception& e) {
     // The state was saved at the last decision; only the play under way is lost.
@@ -78,6 +93,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
+    // A unit of files left half put in place by a crash is finished first.
+    {
+      tvr::Database database(dataRoot / "TVR.db");
+      tvr::FinishPendingPostings(database);
+    }
     const uint64_t seed = tvr::SeedForRun(WorkId(dataRoot));
     tvr::GameState peek;
     tvr::LoadGameState(peek, dataRoot);
@@ -86,6 +106,8 @@ int main(int argc, char** argv) {
     tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
     ConsoleScreen screen;
     tvr::Database database(dataRoot / "TVR.db");
+    std::optional<tvr::FileUnit> unit;
+    OpenFileUnit(unit, database);
     tvr::Game g(rng, wording, screen);
     g.dataRoot = dataRoot;
     g.database = &database;
@@ -94,6 +116,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const tvr::LoopOutcome outcome = tvr::StartGameProgram(g);
+    tvr::CommitOpenFileUnit();
     return outcome == tvr::LoopOutcome::CloseRequested ? 0 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "TVR: %s\n", e.what());

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "common/database.h"
+#include "common/file_unit.h"
 #include "common/game_state_file.h"
 #include "common/program_launcher.h"
 #include "common/random_source.h"
@@ -45,8 +47,10 @@ const fs::path& DemoRoot() {
 }
 
 // One whole quick game: prepare it as DIVEVED would, play it, and clear its
-// game parts again so that every iteration starts alike.
-void BM_QuickGameInProcess(benchmark::State& st) {
+// game parts again so that every iteration starts alike. With `unit` the
+// game's files are held in a file unit and committed at its end, as GAME
+// does; without it every change is written through at once.
+void PlayQuickGames(benchmark::State& st, bool unit) {
   const fs::path& root = DemoRoot();
   uint64_t seed = 1;
   int game = 0;
@@ -63,7 +67,12 @@ void BM_QuickGameInProcess(benchmark::State& st) {
     g.dataRoot = root;
     g.database = &db;
     g.launcher = &launcher;
-    benchmark::DoNotOptimize(tvr::StartGameProgram(g));
+    {
+      std::optional<tvr::FileUnit> files;
+      if (unit) files.emplace(&db);
+      benchmark::DoNotOptimize(tvr::StartGameProgram(g));
+      tvr::CommitOpenFileUnit();
+    }
     st.PauseTiming();
     tvr::DeleteCurrentGameStats(g);
     st.ResumeTiming();
@@ -71,7 +80,14 @@ void BM_QuickGameInProcess(benchmark::State& st) {
   st.counters["games_per_second"] =
       benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_QuickGameInProcess)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+void BM_QuickGameInProcess(benchmark::State& st) { PlayQuickGames(st, true); }
+void BM_QuickGameInProcessWriteThrough(benchmark::State& st) { PlayQuickGames(st, false); }
+BENCHMARK(BM_QuickGameInProcess)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_QuickGameInProcessWriteThrough)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "common/data_root.h"
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/game_side.h"
 #include "common/game_state_file.h"
 #include "common/program_launcher.h"
@@ -56,6 +57,7 @@ bool StartSiblingProgram(Game& g, std::string_view programName) {
 void HandOverToStatProgram(Game& g) {
   // Saved before DERIZOZ starts, so a failed start loses nothing.
   SaveGameState(g.state, g.dataRoot);
+  CommitOpenFileUnit();
   StartSiblingProgram(g, "DERIZOZ");
   g.screen.ProcessEvents();
   g.ProgramEndRequested = true;
@@ -110,6 +112,7 @@ void ExitAndDeleteCurrentGame(Game& g) {
   }
   ResetGameState(g.state);
   SaveGameState(g.state, g.dataRoot);
+  CommitOpenFileUnit();
   if (!problem.empty())
     g.screen.ShowMessageBox("The current game could not be taken out of every file: " + problem, "TVR",
                             Icon::Exclamation);
@@ -120,6 +123,7 @@ void ExitAndDeleteCurrentGame(Game& g) {
 
 void ExitAndContinueLater(Game& g) {
   SaveGameState(g.state, g.dataRoot);
+  CommitOpenFileUnit();
   StartSiblingProgram(g, "DIVEVED");
   g.screen.ProcessEvents();
   g.ProgramEndRequested = true;

@@ -108,8 +108,7 @@ std::optional<HitterCard> ReadSlotCard(const Game& g, std::string_view team, Opp
   } catch (const std::invalid_argument&) {
     return std::nullopt;
   }
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return std::nullopt;
+  if (!FileExists(file)) return std::nullopt;
   return ReadHitterCardFile(file);
 }
 

@@ -180,13 +180,13 @@ void WriteEntryFields(Game& g, Side side) {
   UpdateBaseState(g);
   const fs::path file = PlayerFileName(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)),
                                        Of(s, side, sides::Pitcher), PlayerFile::Pitching);
-  std::error_code ec;
+  const bool exists = FileExists(file);
   PitchingRecord record;
-  if (fs::exists(file, ec)) record = ReadPitchingRecord(file);
+  if (exists) record = ReadPitchingRecord(file);
   record.EntryBaseState = s.BaseState;
   record.EntryVisitorRuns = s.TeamRuns[0];
   record.EntryHomeRuns = s.TeamRuns[1];
-  WritePitchingRecord(file, record, !fs::exists(file, ec));
+  WritePitchingRecord(file, record, !exists);
 }
 
 // The batting rank column for the situation and the opposing pitcher's hand;

@@ -22,8 +22,7 @@ constexpr int kPitchersUsedSize = 15;
 // Team games played; a club without a statistics file has played none.
 int GamesPlayed(const Game& g, const std::string& team) {
   const fs::path file = PlayerFileName(g.seasonFolder, team, TeamFile::Team);
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return 0;
+  if (!FileExists(file)) return 0;
   const TeamRecord record = ReadTeamRecord(file);
   return record.Wins + record.Losses;
 }
@@ -31,8 +30,7 @@ int GamesPlayed(const Game& g, const std::string& team) {
 // Team games since the pitcher last pitched; none without a statistics file.
 int GamesRested(const Game& g, const std::string& team, const RosterRecord& pitcher) {
   const fs::path file = PlayerFileName(g.seasonFolder, team, TrimBlanks(pitcher.PitcherCode), PlayerFile::Pitching);
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return 0;
+  if (!FileExists(file)) return 0;
   return ReadPitchingRecord(file).GamesRested;
 }
 

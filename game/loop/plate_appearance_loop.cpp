@@ -1,6 +1,7 @@
 #include "game/loop/plate_appearance_loop.h"
 
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/game_state_backup.h"
 #include "common/game_state_file.h"
 #include "game/announcer/weather_report.h"
@@ -198,6 +199,9 @@ LoopStep AwaitDefenseDecision(Game& g) {
   if (s.ResumeMarker != 1) {
     s.ResumeMarker = 100;
     SaveGameState(s, g.dataRoot);
+    // On the screen every decision is a unit on the disk; quick play keeps
+    // the whole game as one.
+    if (!quick) CommitOpenFileUnit();
   }
   if (!quick) {
     g.screen.ShowDecisionCaption(DecisionPanel::Defense, "");

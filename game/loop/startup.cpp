@@ -12,6 +12,7 @@
 #include "game/engine/take_back.h"
 #include "game/engine/timings.h"
 #include "game/lineups/starting_lineups.h"
+#include "game/loop/game_files_check.h"
 #include "game/manager/computer_manager.h"
 #include "game/plays/card_result.h"
 #include "game/plays/running_game.h"
@@ -51,6 +52,7 @@ LoopStep PrepareGame(Game& g) {
   ClearSignalSlots(g);
   LoadGameState(s, g.dataRoot);
   if (auto folder = SeasonFolderPath(g.dataRoot, s.SeasonFolder)) g.seasonFolder = *folder;
+  CheckGameFiles(g);
   s.ChartNumber = 0;
   if (s.GameStarted == 0) {
     s.VisitorBattingSlot = 0;

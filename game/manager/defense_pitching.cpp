@@ -41,8 +41,7 @@ PitchingRecord GameLine(const Game& g) {
   const GameState& s = g.state;
   const fs::path file = PlayerFileName(g.seasonFolder, TrimBlanks(Fielding(s, sides::TeamName)),
                                        TrimBlanks(Fielding(s, sides::Pitcher)), PlayerFile::Pitching);
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return {};
+  if (!FileExists(file)) return {};
   return ReadPitchingRecord(file);
 }
 

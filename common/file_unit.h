@@ -1,0 +1,94 @@
+#pragma once
+// A unit of file changes: while one is open, every file that the common
+// readers and writers touch (record files, whole files, the game-state file)
+// is read from the disk once and then held in memory, and every change stays
+// in memory until Commit puts all of them on the disk together through the
+// posting mechanism (new files beside the old ones, the list of moves in the
+// database, the renames). A program killed before the commit leaves every
+// file as it was; one killed after it is finished by FinishPendingPostings at
+// the next start. Nothing is written when the unit is dropped uncommitted.
+//
+// GAME holds one unit for its run: in quick play the whole game is committed
+// at its end, on the screen every decision is.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/posting.h"
+
+namespace tvr {
+
+class Database;
+
+class FileUnit {
+ public:
+  // Opens the unit and makes it the one the readers and writers use. Only
+  // one unit is open at a time. Without a database the commit writes each
+  // file by the plain atomic replace (for tests).
+  explicit FileUnit(Database* db);
+  ~FileUnit();
+  FileUnit(const FileUnit&) = delete;
+  FileUnit& operator=(const FileUnit&) = delete;
+
+  // The unit open now, or none.
+  static FileUnit* Active();
+
+  // The file's bytes, read from the disk the first time; none when the file
+  // does not exist (or was removed in the unit).
+  const std::string* Find(const std::filesystem::path& file);
+  // The same; a missing file is a DataFileError naming it.
+  const std::string& Read(const std::filesystem::path& file);
+  bool Exists(const std::filesystem::path& file) { return Find(file) != nullptr; }
+
+  // The new bytes of a file, kept until the commit.
+  void Write(const std::filesystem::path& file, std::string bytes);
+  // Removes the file at the commit.
+  void Remove(const std::filesystem::path& file);
+
+  // The case-insensitive match of one name inside `folder`, from an index of
+  // the folder made once (and kept up to date with the files the unit makes).
+  // Empty when nothing matches.
+  std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name);
+
+  // True when a change waits for the commit.
+  bool HasChanges() const;
+
+  // Puts every change on the disk as one unit. On a failure before the
+  // database commit nothing has changed on the disk and the changes are
+  // still held, so the caller can report and retry; the exception names the
+  // file. `hook` lets tests stop the commit between its steps.
+  void Commit(const PostingStepHook& hook = {});
+
+  // Drops every change not committed and forgets what was read.
+  void Discard();
+
+ private:
+  struct Entry {
+    std::string bytes;
+    bool present = false;
+    bool dirty = false;
+  };
+  struct Folder {
+    // Every entry of the folder in the order the folder lists them.
+    std::vector<std::string> names;
+  };
+
+  Entry& Load(const std::filesystem::path& file);
+  Folder& IndexOf(const std::filesystem::path& folder);
+  void NoteInFolder(const std::filesystem::path& file);
+  static std::string KeyOf(const std::filesystem::path& file);
+
+  Database* db_;
+  std::map<std::string, Entry> files_;
+  std::map<std::string, Folder> folders_;
+  FileUnit* previous_;
+};
+
+// Commits the open unit, if any.
+void CommitOpenFileUnit();
+
+}  // namespace tvr

@@ -1,0 +1,109 @@
+#include "common/file_unit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/binary_record.h"
+#include "common/database.h"
+#include "common/file_io.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileUnitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("file_unit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Club");
+    WriteFileAtomically(root_ / "Club" / "ABLE.BST", std::string(8, 'a'));
+    WriteFileAtomically(root_ / "state.txt", "old state");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path root_;
+};
+
+TEST_F(FileUnitTest, ChangesReachTheDiskOnlyAtTheCommit) {
+  Database db(root_ / "TVR.db", Database::OpenMode::CreateIfMissing);
+  FileUnit unit(&db);
+  const fs::path record = ResolveCaseInsensitive(root_, "club/able.bst");
+  EXPECT_EQ(record, root_ / "Club" / "ABLE.BST");
+  record_file::Write(record, RecordBytes(std::string("bbbb")), 2);
+  WriteFileAtomically(root_ / "state.txt", "new state");
+  WriteFileAtomically(root_ / "Club" / "NEW.PST", "made");
+
+  // Read back through the unit; the disk still holds the old files.
+  EXPECT_EQ(ReadWholeFile(record), "aaaabbbb");
+  EXPECT_EQ(record_file::RecordCount(root_ / "Club" / "NEW.PST", 4), 1u);
+  EXPECT_EQ(ResolveCaseInsensitive(root_, "CLUB/new.pst"), root_ / "Club" / "NEW.PST");
+  EXPECT_TRUE(FileExists(root_ / "Club" / "NEW.PST"));
+  EXPECT_FALSE(fs::exists(root_ / "Club" / "NEW.PST"));
+  EXPECT_EQ(fs::file_size(record), 8u);
+
+  unit.Commit();
+  EXPECT_FALSE(unit.HasChanges());
+  FileUnit::Active()->Discard();
+  EXPECT_EQ(ReadWholeFile(record), "aaaabbbb");
+  EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), "new state");
+  EXPECT_EQ(ReadWholeFile(root_ / "Club" / "NEW.PST"), "made");
+}
+
+TEST_F(FileUnitTest, ADroppedUnitWritesNothing) {
+  {
+    Database db(root_ / "TVR.db", Database::OpenMode::CreateIfMissing);
+    FileUnit unit(&db);
+    WriteFileAtomically(root_ / "state.txt", "half a game");
+    RemoveFile(root_ / "Club" / "ABLE.BST");
+    EXPECT_FALSE(FileExists(root_ / "Club" / "ABLE.BST"));
+  }
+  EXPECT_EQ(FileUnit::Active(), nullptr);
+  EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), "old state");
+  EXPECT_TRUE(fs::exists(root_ / "Club" / "ABLE.BST"));
+}
+
+// A commit stopped at each of its steps leaves either the old files or,
+// once the list of moves is in the database, the new ones after the next
+// start finishes the list.
+TEST_F(FileUnitTest, ACommitStoppedAtAnyStepIsAllOrNothing) {
+  struct Stop {};
+  for (PostingStep stopAt : {PostingStep::FileStaged, PostingStep::Committed, PostingStep::FileMoved}) {
+    SCOPED_TRACE(static_cast<int>(stopAt));
+    WriteFileAtomically(root_ / "state.txt", "old state");
+    WriteFileAtomically(root_ / "Club" / "ABLE.BST", std::string(8, 'a'));
+    Database db(root_ / "TVR.db", Database::OpenMode::CreateIfMissing);
+    {
+      FileUnit unit(&db);
+      WriteFileAtomically(root_ / "state.txt", "new state");
+      WriteFileAtomically(root_ / "Club" / "ABLE.BST", std::string(8, 'z'));
+      EXPECT_THROW(unit.Commit([&](PostingStep step, size_t) {
+        if (step == stopAt) throw Stop{};
+      }),
+                   Stop);
+    }
+    const bool committed = stopAt != PostingStep::FileStaged;
+    FinishPendingPostings(db);
+    EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), committed ? "new state" : "old state");
+    EXPECT_EQ(ReadWholeFile(root_ / "Club" / "ABLE.BST"), std::string(8, committed ? 'z' : 'a'));
+  }
+}
+
+TEST_F(FileUnitTest, AFailedCommitKeepsTheChangesAndTheDiskAsItWas) {
+  Database db(root_ / "TVR.db", Database::OpenMode::CreateIfMissing);
+  FileUnit unit(&db);
+  WriteFileAtomically(root_ / "state.txt", "new state");
+  WriteFileAtomically(root_ / "Gone" / "X.BST", "cannot be made: no such folder");
+  EXPECT_THROW(unit.Commit(), DataFileError);
+  EXPECT_TRUE(unit.HasChanges());
+  fs::path staged = StagedFileName(root_ / "state.txt");
+  EXPECT_FALSE(fs::exists(staged));
+  unit.Discard();
+  EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), "old state");
+}
+
+}  // namespace
+}  // namespace tvr
