@@ -22,11 +22,15 @@ void NarrateSlowRollerToFirst(Game& g);
 void NarrateSlowRollerToSecond(Game& g);
 void NarrateSlowRollerToThird(Game& g);
 void NarrateSlowRollerToShort(Game& g);
+void NarrateSlowRollerToCatcher(Game& g);
+// The pitcher's also serves a runner on third, or second and third.
+void NarrateSlowRollerToPitcher(Game& g);
 // Runner on second alone: he moves up while the batter is out at first.
 void NarrateSlowRollerToFirstRunnerToThird(Game& g);
 void NarrateSlowRollerToSecondRunnerToThird(Game& g);
 void NarrateSlowRollerToThirdRunnerToThird(Game& g);
 void NarrateSlowRollerToShortRunnerToThird(Game& g);
+void NarrateSlowRollerToCatcherRunnerToThird(Game& g);
 // Runner on first (or first and second): the force at second or the out at
 // first, by the hit and run and the speed in RunnerSpeedLetter, or by the
 // play's own decision in SlowRollerForcePlay when it has one.
@@ -34,6 +38,13 @@ void NarrateSlowRollerToFirstRunnerOnFirst(Game& g);
 void NarrateSlowRollerToSecondRunnerOnFirst(Game& g);
 void NarrateSlowRollerToThirdRunnerOnFirst(Game& g);
 void NarrateSlowRollerToShortRunnerOnFirst(Game& g);
+// The catcher's: the out at first, the runners moving up.
+void NarrateSlowRollerToCatcherRunnerOnFirst(Game& g);
+// The pitcher's with runners on first or second (base states 1, 2, 4, 5):
+// the out at first, the runners moving up; with the bases loaded he throws
+// home for the force.
+void NarrateSlowRollerToPitcherRunnersAdvance(Game& g);
+void NarrateSlowRollerToPitcherForceAtHome(Game& g);
 // Runner on third: he holds, is out at the plate, is safe there, or scores
 // while the out is taken at first.
 void NarrateSlowRollerToFirstRunnerHolds(Game& g);
@@ -52,6 +63,8 @@ void NarrateSlowRollerToFirstRunScores(Game& g);
 void NarrateSlowRollerToSecondRunScores(Game& g);
 void NarrateSlowRollerToThirdRunScores(Game& g);
 void NarrateSlowRollerToShortRunScores(Game& g);
+// The catcher takes the out at first while the runner on third scores.
+void NarrateSlowRollerToCatcherRunScores(Game& g);
 
 // ---- Fly balls caught by an outfielder. The play routine writes the code
 // of a long, normal or deep fly; a short fly's call writes "FLY 7", "FLY 8"
@@ -100,9 +113,10 @@ void NarrateErrorOnFlyBall(Game& g);
 // are unearned.
 void AdvanceRunnersOnFlyBallError(Game& g, int16_t twoOutAdvance, int16_t batterTakesSecond);
 // The bookkeeping of a dropped medium fly without its lines: the batter's
-// speed, the error code and the moves.
+// speed, the error code and the moves, as NarrateErrorOnFlyBall keeps it.
 void ScoreDroppedFlyBall(Game& g);
-// A dropped foul pop ("E1" .. "E6" by FielderPosition[0]); nobody moves.
+// A dropped foul pop ("E1" .. "E6" by FielderPosition[0]: the fielder the
+// error check charged, who is the one the lines name); nobody moves.
 void NarrateErrorOnFoulPop(Game& g);
 // A dropped infield pop-up ("E1" .. "E6"); the error routine moves the
 // runners afterwards.

@@ -206,13 +206,6 @@ std::string OneTwoThreeLine(const GameState& s, int roll) {
   }
 }
 
-// TODO: each phrasing variant gets its own wording tables; until then they
-// all speak this one plain count.
-void SayPlainOutCount(Game& g, const std::string& countWord, const std::string& inningWord) {
-  if (IsQuickPlay(g)) return;
-  Say(g, countWord + (countWord == "ONE" ? " OUT" : " OUTS") + " IN THE " + inningWord);
-}
-
 }  // namespace
 
 std::string OutCountWords(int16_t outs) {
@@ -287,44 +280,6 @@ void AnnounceOut(Game& g) {
     WaitAnnouncerDelay(g);
     WaitAnnouncerDelay(g);
   }
-}
-
-// TODO: the wording of each variant (retired, gone, away, down, gets the
-// out, out number, is the out, men down, there are outs).
-void NarrateOutIsRetired(Game& g, const std::string& countWord, const std::string& inningWord) {
-  SayPlainOutCount(g, countWord, inningWord);
-}
-void NarrateOutGone(Game& g, const std::string& countWord, const std::string& inningWord) {
-  SayPlainOutCount(g, countWord, inningWord);
-}
-void NarrateOutAway(Game& g, const std::string& countWord, const std::string& inningWord) {
-  SayPlainOutCount(g, countWord, inningWord);
-}
-void NarrateOutDown(Game& g, const std::string& countWord, const std::string& inningWord) {
-  SayPlainOutCount(g, countWord, inningWord);
-}
-void NarrateOutGetsTheOut(Game& g, const std::string& countWord, const std::string& ordinalWord,
-                          const std::string& inningWord) {
-  SayPlainOutCount(g, countWord, inningWord);
-}
-void NarrateOutNumber(Game& g, const std::string& countWord, const std::string& inningWord) {
-  SayPlainOutCount(g, countWord, inningWord);
-}
-void NarrateOutIsTheOut(Game& g, const std::string& countWord, const std::string& ordinalWord,
-                        const std::string& inningWord) {
-  SayPlainOutCount(g, countWord, inningWord);
-}
-void NarrateOutMenDown(Game& g, const std::string& countWord, const std::string& inningWord) {
-  SayPlainOutCount(g, countWord, inningWord);
-}
-void NarrateOutThereAreOuts(Game& g, const std::string& countWord, const std::string& inningWord) {
-  SayPlainOutCount(g, countWord, inningWord);
-}
-
-// TODO: the double-play closing lines by half-inning, runs and score.
-void NarrateInningEndingDoublePlay(Game& g, const std::string& inningWord) {
-  if (IsQuickPlay(g)) return;
-  Say(g, "THE DOUBLE PLAY ENDS THE INNING");
 }
 
 }  // namespace tvr

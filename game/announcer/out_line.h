@@ -38,10 +38,17 @@ void AnnounceOut(Game& g);
 void NarrateOutIsRetired(Game& g, const std::string& countWord, const std::string& inningWord);
 void NarrateOutGone(Game& g, const std::string& countWord, const std::string& inningWord);
 void NarrateOutAway(Game& g, const std::string& countWord, const std::string& inningWord);
+// The away phrasing's later closing lines: the top of the 5th to the top of
+// the 7th, then the rest of the game. Each takes the third outs that the one
+// before has no line for.
+void NarrateOutAwayContinued(Game& g, const std::string& countWord, const std::string& inningWord);
+void NarrateOutAwayConcluded(Game& g, const std::string& countWord, const std::string& inningWord);
 void NarrateOutDown(Game& g, const std::string& countWord, const std::string& inningWord);
 void NarrateOutGetsTheOut(Game& g, const std::string& countWord, const std::string& ordinalWord,
                           const std::string& inningWord);
 void NarrateOutNumber(Game& g, const std::string& countWord, const std::string& inningWord);
+// The out-number phrasing's closing lines from the 5th inning on.
+void NarrateOutNumberContinued(Game& g, const std::string& countWord, const std::string& inningWord);
 void NarrateOutIsTheOut(Game& g, const std::string& countWord, const std::string& ordinalWord,
                         const std::string& inningWord);
 void NarrateOutMenDown(Game& g, const std::string& countWord, const std::string& inningWord);

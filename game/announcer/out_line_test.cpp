@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/engine/season_test_support.h"
 
 namespace tvr {
@@ -207,6 +209,88 @@ TEST_F(AnnounceOutTest, EveryBandSpeaksOneLine) {
     AnnounceOut(g);
     EXPECT_EQ(screen.lines.size(), 1u) << roll;
   }
+}
+
+TEST_F(AnnounceOutTest, EachBandHandsTheOutToItsPhrasing) {
+  struct Case {
+    int roll;
+    const char* line;
+  };
+  // The edges of every band, at the first out of the top of the 3rd.
+  const Case cases[] = {
+      {0, "BONDS IS RETIRED"},
+      {7, "BONDS IS RETIRED"},
+      {8, "ONE GONE"},
+      {15, "ONE GONE"},
+      {16, "ONE AWAY"},
+      {23, "ONE AWAY"},
+      {24, "ONE DOWN"},
+      {32, "ONE DOWN"},
+      {33, "CLEMENS GETS THE FIRST OUT"},
+      {39, "CLEMENS GETS THE FIRST OUT"},
+      {40, "OUT NUMBER ONE"},
+      {47, "OUT NUMBER ONE"},
+      {48, "BONDS IS THE FIRST OUT"},
+      {55, "BONDS IS THE FIRST OUT"},
+      {56, "ONE MAN IS DOWN"},
+      {65, "ONE MAN IS DOWN"},
+      {66, "THERE'S ONE OUT HERE IN THE AL ALL STARS THIRD"},
+      {73, "THERE'S ONE OUT HERE IN THE AL ALL STARS THIRD"},
+      {74, "ONE DOWN IN THE TOP HALF OF THE THIRD"},
+      {79, "ONE DOWN IN THE TOP HALF OF THE THIRD"},
+      {80, "ONE AWAY"},
+      {99, "ONE AWAY"},
+  };
+  for (const Case& c : cases) {
+    screen.lines.clear();
+    At(2.0f, 0, 0, 0);
+    wording.Push(c.roll);
+    AnnounceOut(g);
+    EXPECT_EQ(screen.lines, std::vector<std::string>{c.line}) << c.roll;
+  }
+}
+
+TEST_F(AnnounceOutTest, AThirdOutPassedThroughTheAwayPhrasingPausesInEveryProcedure) {
+  // Top of the 8th, no runs, a runner left on first: the last away procedure
+  // speaks; three pauses of the phrasing and two of the out line follow.
+  At(7.0f, 2, 3, 2);
+  g.state.RunnerOnFirst = 1;
+  wording.Push(20);
+  AnnounceOut(g);
+  EXPECT_EQ(g.state.BaseState, 1);
+  EXPECT_EQ(screen.lines,
+            std::vector<std::string>{"THAT CLOSES OUT THE INNING, THE AL ALL STARS STRAND ONE, NO CHANGE IN "
+                                     "OUR SCORE, IT'S STILL AL ALL STARS - 3 And NL ALL STARS - 2"});
+  EXPECT_EQ(screen.events.size(), 5u);
+}
+
+TEST_F(AnnounceOutTest, EveryPhrasingIsSilentAndWaitsNothingInQuickPlay) {
+  g.state.AnnouncerSpeed = 1;
+  const std::function<void(Game&)> phrasings[] = {
+      [](Game& g) { NarrateOutIsRetired(g, "ONE", "FIFTH"); },
+      [](Game& g) { NarrateOutGone(g, "ONE", "FIFTH"); },
+      [](Game& g) { NarrateOutAway(g, "ONE", "FIFTH"); },
+      [](Game& g) { NarrateOutAwayContinued(g, "ONE", "FIFTH"); },
+      [](Game& g) { NarrateOutAwayConcluded(g, "ONE", "FIFTH"); },
+      [](Game& g) { NarrateOutDown(g, "ONE", "FIFTH"); },
+      [](Game& g) { NarrateOutGetsTheOut(g, "ONE", "FIRST", "FIFTH"); },
+      [](Game& g) { NarrateOutNumber(g, "ONE", "FIFTH"); },
+      [](Game& g) { NarrateOutNumberContinued(g, "ONE", "FIFTH"); },
+      [](Game& g) { NarrateOutIsTheOut(g, "ONE", "FIRST", "FIFTH"); },
+      [](Game& g) { NarrateOutMenDown(g, "ONE", "FIFTH"); },
+      [](Game& g) { NarrateOutThereAreOuts(g, "ONE", "FIFTH"); },
+      [](Game& g) { NarrateInningEndingDoublePlay(g, "FIFTH"); },
+  };
+  for (float inningValue : {0.0f, 4.0f, 8.5f, 11.0f}) {
+    for (int16_t outs : {0, 1, 2}) {
+      for (const auto& speak : phrasings) {
+        At(inningValue, outs, 1, 1);
+        speak(g);
+      }
+    }
+  }
+  EXPECT_TRUE(screen.lines.empty());
+  EXPECT_TRUE(screen.events.empty());
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/file_io.h"
 #include "common/phrase_library.h"
+#include "game/announcer/grounder_narration_support.h"
 #include "game/announcer/phrase_objects.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/engine/dice.h"
@@ -92,19 +94,38 @@ void DescribeInfieldError(Game& g, bool slowGrounder) {
   }
 }
 
-// The hard and routine grounders' calls: a one-base error by an infielder
-// told by his chart, the fielder put back, then the code.
-void NarrateFastGrounderError(Game& g, void (*twoBaseCall)(Game&), bool drawsForTwoBase) {
+// The openers of the hard and routine grounders' errors: the text, then the
+// fielder.
+constexpr std::array<grounder::GBand, 6> kHardGrounderErrorOpener = {{
+    {19, {{{"HIT HARD TO {F}"}}}},
+    {39, {{{"HARD GROUNDER - {F}"}}}},
+    {59, {{{"RIPPED ON THE GROUND TO {F}"}}}},
+    {69, {{{"LINED ON ONE HOP TO {F}"}}}},
+    {89, {{{"GROUNDED SHARPLY TO {F}"}}}},
+    {99, {{{"GROUNDED HARD TO {F}"}}}},
+}};
+constexpr std::span<const grounder::GBand> kRoutineGrounderErrorOpener = grounder::kSixBandOpener;
+
+// The hard and routine grounders' calls: the opener, a one-base error told
+// by the fielder's chart or a two-base error by its wild throw, then the
+// charge line and the code.
+void NarrateFastGrounderError(Game& g, std::span<const grounder::GBand> opener, void (*twoBaseCall)(Game&)) {
   GameState& s = g.state;
+  // A pivot man's failed check is told and coded as the error of the man
+  // who fielded the ball, and the advance that follows goes by him too.
+  if (g.play.PivotManErrorFlag != 0) s.FielderPosition[0] = grounder::OtherMiddleInfielder(s.FielderPosition[0]);
   const int16_t fielder = s.FielderPosition[0];
-  // TODO: the grounder's own opener and charge lines (phrase library).
+  if (!IsQuickPlay(g)) grounder::Open(g, 0, opener);
   if (s.ErrorCheckFlag == 1 && fielder >= 1 && fielder <= 6) DescribeInfieldError(g, false);
   if (s.ErrorCheckFlag == 2 && !IsQuickPlay(g)) {
-    if (drawsForTwoBase) DrawPhrase(g, 100);
+    DrawPhrase(g, 100);
     twoBaseCall(g);
   }
   s.FielderPosition[0] = fielder;
   LoadFielderName(g);
+  const int16_t roll = DrawPhrase(g, 100);
+  const std::string name = Fielder(g);
+  Say(g, roll <= 49 ? "THAT'S AN ERROR ON " + name : name + " IS CHARGED WITH AN ERROR");
   RecordInfieldErrorCode(g);
 }
 
@@ -270,8 +291,12 @@ void NarrateErrorOnSlowGrounder(Game& g) {
   RecordInfieldErrorCode(g);
 }
 
-void NarrateErrorOnHardGrounder(Game& g) { NarrateFastGrounderError(g, NarrateTwoBaseErrorOnHardGrounder, false); }
-void NarrateErrorOnRoutineGrounder(Game& g) { NarrateFastGrounderError(g, NarrateTwoBaseErrorOnRoutineGrounder, true); }
+void NarrateErrorOnHardGrounder(Game& g) {
+  NarrateFastGrounderError(g, kHardGrounderErrorOpener, NarrateTwoBaseErrorOnHardGrounder);
+}
+void NarrateErrorOnRoutineGrounder(Game& g) {
+  NarrateFastGrounderError(g, kRoutineGrounderErrorOpener, NarrateTwoBaseErrorOnRoutineGrounder);
+}
 
 void NarrateShortFlyErrorOpener(Game& g) {
   const int16_t roll = g.state.PhraseRollValue;
