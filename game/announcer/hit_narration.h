@@ -10,7 +10,9 @@
 // home club's ballpark card (its park lines).
 
 #include <cstdint>
+#include <optional>
 
+#include "common/player_files.h"
 #include "game/engine/game.h"
 
 namespace tvr {
@@ -50,11 +52,46 @@ void NarrateTripleToRight(Game& g);
 // ---- Home runs: the field call of the drive writes "HR 7", "HR 8" or
 // "HR 9". Called after the home run is counted and before any run scores.
 void NarrateHomeRun(Game& g);
+// The crack of the bat, and the crowd once the ball is gone (the home crowd
+// by a roll of the wording stream; the visitors' always the same).
+void PlayBatSound(Game& g);
+void PlayHomeRunCrowdSound(Game& g);
 
-// The field scored for the home run's call, by FielderPosition 7, 8 or 9:
-// the fielder's own, or with the locator chart the part of the field its
-// black die (1-6) gives; 0 when the position is none of them (no call, no
-// code).
-int16_t HomeRunCallField(int16_t fielderPosition, bool locatorChartsOn, int16_t blackDie);
+// The field calls: with the locator charts an opening and the depth
+// description, else lines by rolls; every call writes its code, in quick
+// play too (left line, left and left-center "HR 7", center "HR 8", the rest
+// "HR 9").
+enum class HomeRunCall {
+  None,
+  DownLeftFieldLine,
+  ToLeft,
+  ToLeftCenter,
+  ToCenter,
+  ToRightCenter,
+  ToRight,
+  DownRightFieldLine
+};
+// The call for the drive's FielderPosition 7, 8 or 9: with the locator
+// charts by the black die (1-2, 3-4, 5-6), else a red die of 7 (to left) or
+// 9 (to right) moves the drive into the alley. None for any other fielder.
+HomeRunCall ChooseHomeRunCall(int16_t fielderPosition, bool locatorChartsOn, int16_t blackDie, int16_t decisionDie);
+void NarrateHomeRunDownLeftFieldLine(Game& g);
+void NarrateHomeRunToLeft(Game& g);
+void NarrateHomeRunToLeftCenter(Game& g);
+void NarrateHomeRunToCenter(Game& g);
+void NarrateHomeRunToRightCenter(Game& g);
+void NarrateHomeRunToRight(Game& g);
+void NarrateHomeRunDownRightFieldLine(Game& g);
+// The flights of the calls (shown games only). A nonzero argument: the call
+// came from the alley. The center flight writes the code "HR 8".
+void NarrateHomeRunFlightToLeft(Game& g, int16_t fromLeftCenter);
+void NarrateHomeRunFlightToCenter(Game& g);
+void NarrateHomeRunFlightToRight(Game& g, int16_t fromRightCenter);
+
+// The batter's batting record for the count remarks of his extra-base hits:
+// read by his file stem (CurrentBatterNameLength meanwhile the stem's
+// length, afterwards his name's full trimmed length again). Nothing, after a
+// message naming the file, when it cannot be read.
+std::optional<BattingRecord> ReadBatterRecordForRemarks(Game& g);
 
 }  // namespace tvr

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "game/announcer/hit_narration.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/engine/dice.h"
 #include "game/engine/runners.h"
@@ -55,23 +56,23 @@ void Describe(Game& g, int16_t cornerFlag) {
   LoadFielderName(g);
   s.PhraseRollValue = static_cast<int16_t>(g.wording.Below(100));
   const std::optional<HomeRunDepth> depth = HomeRunDepthFor(g.HitterCardBuffer.Power, s.DecisionDieValue);
-  if (!depth) return;
-  switch (*depth) {
-    case HomeRunDepth::JustOver:
-      DescribeHomeRunJustOver(g, cornerFlag);
-      break;
-    case HomeRunDepth::IntoTheStands:
-      DescribeHomeRunIntoStands(g);
-      break;
-    case HomeRunDepth::DeepInTheSeats:
-      DescribeHomeRunDeepInSeats(g);
-      break;
-    case HomeRunDepth::Monster:
-      DescribeHomeRunMonster(g);
-      break;
+  if (depth) {
+    switch (*depth) {
+      case HomeRunDepth::JustOver:
+        DescribeHomeRunJustOver(g, cornerFlag);
+        break;
+      case HomeRunDepth::IntoTheStands:
+        DescribeHomeRunIntoStands(g);
+        break;
+      case HomeRunDepth::DeepInTheSeats:
+        DescribeHomeRunDeepInSeats(g);
+        break;
+      case HomeRunDepth::Monster:
+        DescribeHomeRunMonster(g);
+        break;
+    }
   }
-  // TODO: PlayHomeRunCrowdSound, the announcer's crowd after a home run,
-  // follows the description once the home-run calls have their sounds.
+  if (!IsQuickPlay(g)) PlayHomeRunCrowdSound(g);
 }
 
 std::string FielderText(const Game& g) { return TrimBlanks(g.state.FielderName); }

@@ -97,14 +97,20 @@ TEST_F(Triple, TheRunnersLinesFollowTheBases) {
     PutRunners(c.bases);
     shown.log.clear();
     s.PhraseRollValue = 77;
-    ResolveTripleToLeft(game);
-    std::vector<std::string> lines = Lines();
     if (c.bases == 0) {
-      EXPECT_TRUE(lines.empty()) << "no runner and no batter line with the bases empty";
+      // The advance alone: the announcer's call of the triple has lines of
+      // its own.
+      AdvanceRunnersOnTriple(game);
+      EXPECT_TRUE(Lines().empty()) << "no runner and no batter line with the bases empty";
       EXPECT_EQ(s.PhraseRollValue, 77);
       continue;
     }
-    ASSERT_EQ(lines.size(), c.lines.size() + 1) << c.bases;
+    ResolveTripleToLeft(game);
+    std::vector<std::string> lines = Lines();
+    // The call of the triple comes first; the runners' lines and the
+    // batter's close the play.
+    ASSERT_GE(lines.size(), c.lines.size() + 1) << c.bases;
+    lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(c.lines.size() + 1));
     EXPECT_TRUE(std::equal(c.lines.begin(), c.lines.end(), lines.begin())) << c.bases;
     ASSERT_GE(s.PhraseRollValue, 0);
     ASSERT_LE(s.PhraseRollValue, 5);

@@ -4,6 +4,7 @@
 
 #include "common/file_io.h"
 #include "common/game_side.h"
+#include "game/announcer/phrase_objects.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
@@ -92,6 +93,42 @@ void RollDecisionDieForWildPlay(Game& g) {
 void NameFielder(Game& g, int16_t position) {
   g.state.FielderPosition[0] = position;
   LoadFielderName(g);
+}
+
+Phrases::Phrases(Game& g, Told when) : g_(g), when_(when) {}
+
+Phrases::~Phrases() = default;
+
+bool Phrases::IsTold() const { return when_ == Told::WhenShown ? !IsQuickPlay(g_) : Telling(g_); }
+
+ClsNRT2* Phrases::Object() {
+  if (object_ == nullptr) object_ = CreatePhraseObject<ClsNRT2>(g_);
+  return object_.get();
+}
+
+void Phrases::Say(std::initializer_list<int16_t> indices, std::string_view fill) {
+  if (!IsTold()) return;
+  for (int16_t index : indices) {
+    ClsNRT2* phrases = Object();
+    if (phrases == nullptr) return;
+    std::string text;
+    const PhraseStatus status = phrases->WildPlays(index, fill, text);
+    WritePhraseLine(g_, status, text);
+  }
+}
+
+void Phrases::SayFielder(std::initializer_list<int16_t> indices, int16_t position) {
+  if (!IsTold()) return;
+  NameFielder(g_, position);
+  Say(indices, g_.state.FielderName);
+}
+
+void Phrases::Player2(std::string_view lineupName) {
+  if (IsTold() && Object() != nullptr) Object()->Player2(lineupName);
+}
+
+void Phrases::Fielder2(std::string_view name) {
+  if (IsTold() && Object() != nullptr) Object()->Fielder2(name);
 }
 
 }  // namespace tvr::wild

@@ -4,16 +4,18 @@
 // in a shown game that is not played out of town; its rolls, runner moves,
 // runs, outs, statistics and score-sheet code are the same in every mode.
 //
-// TODO: the phrase lines of the wild plays come from the phrase library's
-// WildPlays(index, fill); each routine names the indices it tells where the
-// lines go. The fixed lines in quotes are written here already.
+// Their phrase lines come from the phrase library's WildPlays(index, fill);
+// the fixed lines in quotes are written here.
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "common/game_side.h"
+#include "common/phrase_library.h"
 #include "game/engine/game.h"
 
 namespace tvr {
@@ -139,6 +141,39 @@ void RollDecisionDieForWildPlay(Game& g);
 std::string Batter(const Game& g);
 // The fielder's name for a line about him (FielderPosition[0] := position).
 void NameFielder(Game& g, int16_t position);
+
+// When the phrase lines of a wild play are told.
+enum class Told {
+  WhenTelling,  // a shown game not played out of town
+  WhenShown,    // every shown game, out of town too
+};
+
+// A wild play's phrase lines: the library's object is made at the first
+// line told and goes with the routine. Nothing is made, set or written when
+// the play is not told.
+class Phrases {
+ public:
+  explicit Phrases(Game& g, Told when = Told::WhenTelling);
+  ~Phrases();
+  Phrases(const Phrases&) = delete;
+  Phrases& operator=(const Phrases&) = delete;
+
+  bool IsTold() const;
+  // WildPlays(index, fill) for each index, as one line each.
+  void Say(std::initializer_list<int16_t> indices, std::string_view fill = {});
+  // The same with a fielder's name as the fill (FielderPosition[0] and
+  // FielderName set to him).
+  void SayFielder(std::initializer_list<int16_t> indices, int16_t position);
+  // The second player (a lineup name) and fielder some lines name.
+  void Player2(std::string_view lineupName);
+  void Fielder2(std::string_view name);
+
+ private:
+  ClsNRT2* Object();
+  Game& g_;
+  Told when_;
+  std::unique_ptr<ClsNRT2> object_;
+};
 
 }  // namespace wild
 

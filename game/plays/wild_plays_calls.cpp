@@ -22,6 +22,11 @@ namespace {
 constexpr int16_t kSpOutsChart = 41;
 constexpr int16_t kClutchHeat = 80;
 constexpr int16_t kNoPitchHeat = 70;
+constexpr int16_t kCatcher = 2;
+constexpr int16_t kFirstBaseman = 3;
+constexpr int16_t kSecondBaseman = 4;
+constexpr int16_t kShortstop = 6;
+constexpr int16_t kRightFielder = 9;
 
 // The out of chart 41 for each decision die.
 constexpr std::array<const char*, 10> kSpOuts = {"HG3", "RG2", "RG2", "RG2", "RG3", "LF2", "NF2", "NF2", "NF2", "SF3"};
@@ -67,7 +72,9 @@ void ResolveRarePlayByTemperature(Game& g) {
 void ResolveRarePlayBatterEjected(Game& g) {
   RequestReplacement(g.state, kReplaceNamedPlayer);
   wild::Open(g, wild::kOutEndurance);
-  // TODO: WildPlays 1 (empty), 2 (batter), 3 (batter).
+  wild::Phrases lines(g);
+  lines.Say({1});
+  lines.Say({2, 3}, g.state.CurrentBatterName);
   AddBatterStrikeout(g);
   AddPitcherStrikeout(g);
   wild::Code(g, "K");
@@ -81,13 +88,20 @@ void ResolveRarePlayRunnerHitOrRundown(Game& g) {
   UpdateBaseState(g);
   AddBatterSingle(g);
   AddPitcherSingleAllowed(g);
+  wild::Phrases lines(g);
   const bool runnerOnFirst = s.RunnerOnFirst == 1;
   if (runnerOnFirst) {
-    // TODO: WildPlays 10 (batter), 11 (runner on first), 12 (batter),
-    // 13 (runner on first), 14 (empty).
+    lines.Say({10}, s.CurrentBatterName);
+    lines.Say({11}, s.RunnerNameFirst);
+    lines.Say({12}, s.CurrentBatterName);
+    lines.Say({13}, s.RunnerNameFirst);
+    lines.Say({14});
     wild::Code(g, "SNG 3");
   } else {
-    // TODO: WildPlays 4 (empty), 5, 6, 7 (batter), 8 (catcher), 9 (batter).
+    lines.Say({4});
+    lines.Say({5, 6, 7}, s.CurrentBatterName);
+    lines.SayFielder({8}, kCatcher);
+    lines.Say({9}, s.CurrentBatterName);
     wild::Code(g, "SNG 9");
   }
   switch (s.BaseState) {
@@ -126,17 +140,26 @@ void ResolveRarePlayRunnerHitOrRundown(Game& g) {
 void ResolveRarePlayObstructionOrHiddenBall(Game& g) {
   GameState& s = g.state;
   wild::Open(g, wild::kOutEndurance);
+  wild::Phrases lines(g);
   if (s.BaseState == 1 && s.Outs < 2) {
-    // TODO: WildPlays 15 (empty), 16 and 17 (right fielder), 18 and 19
-    // (first baseman), 20 (empty), then Player2 := the runner on first and
-    // 21, 22 (first baseman), 23 (empty).
+    lines.Say({15});
+    lines.SayFielder({16, 17}, kRightFielder);
+    lines.SayFielder({18, 19}, kFirstBaseman);
+    lines.Say({20});
+    lines.Player2(s.RunnerNameFirst);
+    lines.SayFielder({21, 22}, kFirstBaseman);
+    lines.Say({23});
     wild::Code(g, "DP 9-3");
     ClearBase(s, kFirstBase);
     wild::FirstOutOfDoublePlay(g);
     RecordOut(g);
   } else {
-    // TODO: WildPlays 24 (empty), then Player2 := the batter and 25 (first
-    // baseman), 26 (empty), 27 (batter), 28 (empty).
+    lines.Say({24});
+    lines.Player2(s.CurrentBatterName);
+    lines.SayFielder({25}, kFirstBaseman);
+    lines.Say({26});
+    lines.Say({27}, s.CurrentBatterName);
+    lines.Say({28});
     wild::Code(g, "FO 3");
     RecordOut(g);
   }
@@ -146,9 +169,12 @@ void ResolveRarePlayObstructionOrHiddenBall(Game& g) {
 void ResolveRarePlayGemOrMissedBag(Game& g) {
   GameState& s = g.state;
   wild::Open(g, wild::kOutEndurance);
+  wild::Phrases lines(g);
   if (s.RunnerOnFirst != 1) {
-    // TODO: WildPlays 29 (empty), 30 and 31 (second baseman), 32 and 33
-    // (shortstop), 34 and 35 (empty).
+    lines.Say({29});
+    lines.SayFielder({30, 31}, kSecondBaseman);
+    lines.SayFielder({32, 33}, kShortstop);
+    lines.Say({34, 35});
     wild::Code(g, "GO 4-6-3");
     if (s.RunnerOnThird == 1) RunFrom(g, kThirdBase);
     if (s.RunnerOnSecond == 1) {
@@ -160,7 +186,9 @@ void ResolveRarePlayGemOrMissedBag(Game& g) {
     return;
   }
 
-  // TODO: WildPlays 36 (batter), 37 (empty), 38 (batter).
+  lines.Say({36}, s.CurrentBatterName);
+  lines.Say({37});
+  lines.Say({38}, s.CurrentBatterName);
   wild::CreditDouble(g);
   wild::Code(g, "DBL 8");
   const std::string fromFirst = s.RunnerNameFirst;

@@ -5,6 +5,7 @@
 // the plate, the single off the fence, the triple play or the two wild
 // throws, and the passed ball stopped with the mask.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/score_sheet.h"
+#include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/plays/wild_plays.h"
 
@@ -22,9 +24,16 @@ namespace tvr {
 
 namespace {
 
+constexpr int16_t kPitcher = 1;
 constexpr int16_t kCatcher = 2;
+constexpr int16_t kFirstBaseman = 3;
+constexpr int16_t kThirdBaseman = 5;
 constexpr int16_t kShortstop = 6;
+constexpr int16_t kLeftFielder = 7;
+constexpr int16_t kCenterFielder = 8;
 constexpr int16_t kRightFielder = 9;
+// The lines after the charge to the mound that name the batter.
+constexpr std::array<int16_t, 3> kBeanballBatterLines = {215, 217, 219};
 constexpr int16_t kUnearned = -1;
 
 // The runners on first and second (those there) move up one base.
@@ -37,8 +46,15 @@ void RunnersUpOneBase(GameState& s) {
 // collision at first.
 void DragBuntCollision(Game& g) {
   GameState& s = g.state;
-  // TODO: WildPlays 198 (batter), 199 (first baseman), 200 (pitcher), 201
-  // (batter), 202 (empty), 203 (pitcher), 204 (batter), 205 (empty).
+  wild::Phrases lines(g);
+  lines.Say({198}, s.CurrentBatterName);
+  lines.SayFielder({199}, kFirstBaseman);
+  lines.SayFielder({200}, kPitcher);
+  lines.Say({201}, s.CurrentBatterName);
+  lines.Say({202});
+  lines.SayFielder({203}, kPitcher);
+  lines.Say({204}, s.CurrentBatterName);
+  lines.Say({205});
   wild::Code(g, "SNG 3");
   wild::CreditSingle(g);
   UpdateBaseState(g);
@@ -54,8 +70,10 @@ void DragBuntCollision(Game& g) {
 // ball to a fan, and the runner from third tags and scores.
 void FlyHandedToFan(Game& g) {
   GameState& s = g.state;
-  // TODO: WildPlays 206 (batter), 207 (right fielder), 208 (empty).
-  if (wild::Telling(g)) wild::NameFielder(g, kRightFielder);
+  wild::Phrases lines(g);
+  lines.Say({206}, s.CurrentBatterName);
+  lines.SayFielder({207}, kRightFielder);
+  lines.Say({208});
   wild::Code(g, "FLY 9");
   UpdateBaseState(g);
   const std::string runner = s.RunnerNameThird;
@@ -70,8 +88,9 @@ void FlyHandedToFan(Game& g) {
 // third and the runner scores on the error; the batter is still up.
 void WildPickoffThrow(Game& g) {
   GameState& s = g.state;
-  if (wild::Telling(g)) wild::NameFielder(g, kCatcher);
-  // TODO: WildPlays 209 (catcher), 210 (empty).
+  wild::Phrases lines(g);
+  lines.SayFielder({209}, kCatcher);
+  lines.Say({210});
   UpdateBaseState(g);
   const Side side = BattingSide(s);
   const std::string runner = s.RunnerNameThird;
@@ -157,8 +176,16 @@ void ResolveRarePlayBeanballBrawl(Game& g) {
   PutBatterOn(g, kFirstBase);
   Fielding(s, sides::PitcherEndurance) -= kHitEndurance;
   const BeanballAftermath& aftermath = BeanballAftermathOf(warned, s.DecisionDieValue);
-  // TODO: WildPlays 213 (runner on first, the batter), 214 (empty), then
-  // aftermath.lines (the batter or empty).
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  const std::string batter = wild::Batter(g);
+  lines.Say({213}, s.RunnerNameFirst);
+  lines.Say({214});
+  for (int16_t index : aftermath.lines) {
+    if (index == 0) break;
+    const bool namesBatter =
+        std::find(kBeanballBatterLines.begin(), kBeanballBatterLines.end(), index) != kBeanballBatterLines.end();
+    lines.Say({index}, namesBatter ? batter : "");
+  }
   wild::Code(g, "HBP");
   // An ejected batter's replacement runs for him at first; the lineups
   // serve that request before the pitcher's.
@@ -176,8 +203,11 @@ void ResolveRarePlayPickoffAtFirst(Game& g) {
   GameState& s = g.state;
   const Side side = BattingSide(s);
   wild::TakeBackAtBat(g);
-  // TODO: WildPlays 223 (pitcher), 224 (empty), 225 (catcher), 226 (runner
-  // on first).
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.SayFielder({223}, kPitcher);
+  lines.Say({224});
+  lines.SayFielder({225}, kCatcher);
+  lines.Say({226}, s.RunnerNameFirst);
   ClearBase(s, kFirstBase);
   wild::Code(g, "CS 2-3");
   RecordOut(g);
@@ -190,8 +220,12 @@ void ResolveRarePlayPickoffAtFirst(Game& g) {
 void ResolveRarePlayRundownFieldersChoice(Game& g) {
   GameState& s = g.state;
   wild::Open(g, wild::kOutEndurance);
-  // TODO: WildPlays 227 (shortstop), 228 (runner on second), 229 to 232
-  // (empty), 233 (runner on first, the batter), 234 (empty).
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.SayFielder({227}, kShortstop);
+  lines.Say({228}, s.RunnerNameSecond);
+  lines.Say({229, 230, 231, 232});
+  lines.Say({233}, wild::Batter(g));
+  lines.Say({234});
   ClearBase(s, kSecondBase);
   PutBatterOn(g, kFirstBase);
   wild::Code(g, "FC 6545");
@@ -204,17 +238,26 @@ void ResolveRarePlayRundownFieldersChoice(Game& g) {
 void ResolveRarePlaySqueezeOrPlayAtPlate(Game& g) {
   GameState& s = g.state;
   wild::Open(g, wild::kOutEndurance);
+  wild::Phrases lines(g, wild::Told::WhenShown);
   if (s.Outs < 2) {
-    // TODO: WildPlays 235 (empty), 236 and 237 (pitcher), 238 (catcher);
-    // Player2 := the runner on third; 239 (catcher), 240 (pitcher).
+    lines.Say({235});
+    lines.SayFielder({236, 237}, kPitcher);
+    lines.SayFielder({238}, kCatcher);
+    lines.Player2(s.RunnerNameThird);
+    lines.SayFielder({239}, kCatcher);
+    lines.SayFielder({240}, kPitcher);
     ClearBase(s, kThirdBase);
     PutBatterOn(g, kFirstBase);
     wild::Code(g, "FC 1-2");
     RecordOut(g);
   } else {
-    // TODO: WildPlays 241 (pitcher), 242 (catcher), 243 (runner on third),
-    // 244 (catcher); Player2 := the fielding side's pitcher; 245 (catcher),
-    // 246 (runner on third).
+    lines.SayFielder({241}, kPitcher);
+    lines.SayFielder({242}, kCatcher);
+    lines.Say({243}, s.RunnerNameThird);
+    lines.SayFielder({244}, kCatcher);
+    lines.Player2(Fielding(s, sides::Pitcher));
+    lines.SayFielder({245}, kCatcher);
+    lines.Say({246}, s.RunnerNameThird);
     const Side side = BattingSide(s);
     ClearBase(s, kThirdBase);
     wild::Code(g, "CS 2-1");
@@ -231,7 +274,9 @@ void ResolveRarePlaySqueezeOrPlayAtPlate(Game& g) {
 void ResolveRarePlayWallSingleBatterThrownOut(Game& g) {
   GameState& s = g.state;
   wild::Open(g, wild::kOutEndurance);
-  // TODO: WildPlays 261 and 262 (batter), 263 (empty).
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.Say({261, 262}, s.CurrentBatterName);
+  lines.Say({263});
   wild::CreditSingle(g);
   const int other = s.RunnerOnFirst == 1 ? kFirstBase : kSecondBase;
   Say(g, "BOTH " + Surname(s.RunnerNameThird) + " AND " + Surname(RunnerName(s, other)) + " SCORE");
@@ -254,9 +299,10 @@ void ResolveRarePlayWallSingleBatterThrownOut(Game& g) {
 // two wild throws that bring both runners home and the batter to third.
 void ResolveRarePlayTriplePlayOrWildThrows(Game& g) {
   GameState& s = g.state;
+  wild::Phrases lines(g, wild::Told::WhenShown);
   if (s.Outs == 0) {
-    // TODO: WildPlays 247 (third baseman), 248 to 251 (empty; 249 is empty,
-    // 252 calls the triple play).
+    lines.SayFielder({247}, kThirdBaseman);
+    lines.Say({248, 249, 250, 251});
     // Both runners are out: none of them is left on base.
     ClearBase(s, kSecondBase);
     ClearBase(s, kFirstBase);
@@ -269,9 +315,14 @@ void ResolveRarePlayTriplePlayOrWildThrows(Game& g) {
     return;
   }
   s.CurrentBatterName = wild::Batter(g);
-  // TODO: WildPlays 253 (empty), 254 (shortstop), 255 (runner on second), 256
-  // (right fielder), 257 (runner on second), 258 (empty), 259 (runner on
-  // first), 260 (batter).
+  lines.Say({253});
+  lines.SayFielder({254}, kShortstop);
+  lines.Say({255}, s.RunnerNameSecond);
+  lines.SayFielder({256}, kRightFielder);
+  lines.Say({257}, s.RunnerNameSecond);
+  lines.Say({258});
+  lines.Say({259}, s.RunnerNameFirst);
+  lines.Say({260}, s.CurrentBatterName);
   s.FielderPosition[0] = kShortstop;
   ChargeFieldingError(g);
   s.FielderPosition[0] = kRightFielder;
@@ -299,7 +350,10 @@ void ResolveRarePlayRule705PassedBall(Game& g) {
   GameState& s = g.state;
   const Side side = BattingSide(s);
   wild::TakeBackAtBat(g);
-  // TODO: WildPlays 264 (empty), 265 (catcher), 266 to 268 (empty).
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.Say({264});
+  lines.SayFielder({265}, kCatcher);
+  lines.Say({266, 267, 268});
   wild::SayOf(g, s.RunnerNameThird, " SCORES");
   wild::SayOf(g, s.RunnerNameSecond, " SCORES");
   wild::SayOf(g, s.RunnerNameFirst, " GOES TO THIRD");
@@ -374,10 +428,11 @@ void ResolveRarePlayOutfieldCollision(Game& g) {
   GameState& s = g.state;
   wild::Open(g, kHitEndurance);
   if (wild::Telling(g)) {
-    // TODO: WildPlays 211 (batter); Player2 := the center fielder's lineup
-    // name; 212 (left fielder).
-    wild::NameFielder(g, 8);
-    wild::NameFielder(g, 7);
+    wild::Phrases lines(g);
+    lines.Say({211}, s.CurrentBatterName);
+    wild::NameFielder(g, kCenterFielder);
+    lines.Player2(GetFielderNameAt(g, kCenterFielder));
+    lines.SayFielder({212}, kLeftFielder);
   }
   Batting(s, sides::Hits) += 1;
   s.RunnerName = wild::Batter(g);

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int16_t kPitcher = 1;
 constexpr int16_t kCatcher = 2;
+constexpr int16_t kThirdBaseman = 5;
+constexpr int16_t kLeftFielder = 7;
 
 // The batter takes first and every runner moves up one base; a runner from
 // third scores with the batter's run batted in.
@@ -44,8 +46,12 @@ void CountError(Game& g, int16_t position) {
 
 void ResolveRarePlayJuggledCatch(Game& g) {
   wild::Open(g, wild::kOutEndurance);
-  // TODO: WildPlays 135 (batter), 136 (third baseman), 137 (empty), 138
-  // (left fielder), 139 (empty).
+  wild::Phrases lines(g);
+  lines.Say({135}, g.state.CurrentBatterName);
+  lines.SayFielder({136}, kThirdBaseman);
+  lines.Say({137});
+  lines.SayFielder({138}, kLeftFielder);
+  lines.Say({139});
   wild::Code(g, "FLY 5-7");
   RecordOut(g);
   UpdateBaseState(g);
@@ -54,9 +60,12 @@ void ResolveRarePlayJuggledCatch(Game& g) {
 void ResolveRarePlayStrikeoutOrPlateDrop(Game& g) {
   GameState& s = g.state;
   wild::Open(g, 1.0f);
+  wild::Phrases lines(g);
   if (s.RunnerOnFirst != 1) {
-    // TODO: WildPlays 140 (batter), 141 (catcher), 142 (batter), 143
-    // (empty).
+    lines.Say({140}, s.CurrentBatterName);
+    lines.SayFielder({141}, kCatcher);
+    lines.Say({142}, s.CurrentBatterName);
+    lines.Say({143});
     wild::Code(g, "K E1");
     CountError(g, kPitcher);
     AddBatterStrikeout(g);
@@ -65,8 +74,13 @@ void ResolveRarePlayStrikeoutOrPlateDrop(Game& g) {
     UpdateBaseState(g);
     return;
   }
-  // TODO: WildPlays 144 (batter), 145 (runner on first), 146 (catcher), 147
-  // (batter), 148 (catcher), 149 (batter), 150 (empty).
+  lines.Say({144}, s.CurrentBatterName);
+  lines.Say({145}, s.RunnerNameFirst);
+  lines.SayFielder({146}, kCatcher);
+  lines.Say({147}, s.CurrentBatterName);
+  lines.SayFielder({148}, kCatcher);
+  lines.Say({149}, s.CurrentBatterName);
+  lines.Say({150});
   wild::Code(g, "DBL E2");
   Batting(s, sides::Hits) += 1;
   CountError(g, kCatcher);
@@ -92,10 +106,9 @@ void ResolveRarePlayPitcherInjured(Game& g) {
   RequestReplacement(s, kReplaceInjuredPitcher);
   const Side side = BattingSide(s);
   wild::TakeBackAtBat(g);
-  if (wild::Telling(g)) {
-    wild::NameFielder(g, kPitcher);
-    // TODO: WildPlays 151 (pitcher), 152 and 153 (empty).
-  }
+  wild::Phrases lines(g);
+  lines.SayFielder({151}, kPitcher);
+  lines.Say({152, 153});
   wild::SameBatterAgain(g, side);
 }
 
@@ -103,7 +116,9 @@ void ResolveRarePlayPopDropsAmongInfielders(Game& g) {
   GameState& s = g.state;
   Fielding(s, sides::PitcherEndurance) -= 1.0f;
   s.CurrentBatterName = wild::Batter(g);
-  // TODO: WildPlays 195 (batter), 196 and 197 (empty).
+  wild::Phrases lines(g);
+  lines.Say({195}, s.CurrentBatterName);
+  lines.Say({196, 197});
   wild::Code(g, "SNG 6");
   wild::CreditSingle(g);
   UpdateBaseState(g);

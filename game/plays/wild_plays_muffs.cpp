@@ -14,6 +14,7 @@ namespace tvr {
 namespace {
 
 constexpr int16_t kFirstBaseman = 3;
+constexpr int16_t kShortstop = 6;
 constexpr int16_t kCenterFielder = 8;
 
 // A run on the muff: no run batted in unless `runBattedIn`.
@@ -115,11 +116,16 @@ void ResolveRarePlayErrorAndRunnerPassed(Game& g) {
   GameState& s = g.state;
   wild::Open(g, wild::kOutEndurance);
   const bool runnerOnFirst = s.RunnerOnFirst == 1;
+  wild::Phrases lines(g);
+  // The fielder of the error is named in every mode: he is charged with it.
   if (runnerOnFirst) {
-    // TODO: WildPlays 90 (empty), 91 and 89 (center fielder).
+    lines.Say({90});
+    lines.SayFielder({91, 89}, kCenterFielder);
     wild::NameFielder(g, kCenterFielder);
   } else {
-    // TODO: WildPlays 87 (empty), 88 (shortstop), 89 (first baseman).
+    lines.Say({87});
+    lines.SayFielder({88}, kShortstop);
+    lines.SayFielder({89}, kFirstBaseman);
     wild::NameFielder(g, kFirstBaseman);
   }
   wild::Code(g, runnerOnFirst ? "E8" : "E3");

@@ -101,12 +101,19 @@ struct LostBall {
   int16_t fielder;
   const char* doubleCode;
   const char* singleCode;
+  int16_t batterLine, fielderLine;
+  std::array<int16_t, 2> closingLines;  // 0 ends
 };
 
 void PlayLostBall(Game& g, const LostBall& ball) {
   GameState& s = g.state;
   wild::Open(g, kHitEndurance);
   NameForLine(g, ball.fielder);
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.Say({ball.batterLine}, s.CurrentBatterName);
+  lines.Say({ball.fielderLine}, s.FielderName);
+  for (int16_t index : ball.closingLines)
+    if (index != 0) lines.Say({index});
   if (s.Outs == 2) {
     wild::CreditDouble(g);
     wild::Code(g, ball.doubleCode);
@@ -119,30 +126,37 @@ void PlayLostBall(Game& g, const LostBall& ball) {
   UpdateBaseState(g);
 }
 
+// A phrase line of a park's play; `batter`: it names the batter.
+struct ParkLine {
+  int16_t index;
+  bool batter;
+};
+
 // A ground-rule double: everybody moves up two bases.
-void PlayGroundRuleDouble(Game& g, const char* code) {
+void PlayGroundRuleDouble(Game& g, const char* code, const std::array<ParkLine, 4>& phrases) {
   wild::Open(g, kHitEndurance);
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  for (const ParkLine& line : phrases) lines.Say({line.index}, line.batter ? g.state.CurrentBatterName : "");
   wild::Code(g, code);
   wild::CreditDouble(g);
   AdvanceEverybody(g, kTwoBases, kScoredJoined);
   UpdateBaseState(g);
 }
 
-void ResolveRarePlayFlyLostInSun(Game& g) {
-  // TODO: WildPlays 191 (batter), 192 (right fielder), 193 and 194 (empty).
-  PlayLostBall(g, {kRightFielder, "DBL 9", "SNG 9"});
-}
+void ResolveRarePlayFlyLostInSun(Game& g) { PlayLostBall(g, {kRightFielder, "DBL 9", "SNG 9", 191, 192, {193, 194}}); }
 
 void ResolveRarePlayLinerLostInLights(Game& g) {
-  // TODO: WildPlays 188 (batter), 189 (left fielder), 190 (empty).
-  PlayLostBall(g, {kLeftFielder, "DBL 7", "SNG 7"});
+  PlayLostBall(g, {kLeftFielder, "DBL 7", "SNG 7", 188, 189, {190, 0}});
 }
 
-void ResolveRarePlayOffHighLeftFieldWall(Game& g, [[maybe_unused]] int16_t hugeWallPhrase) {
+void ResolveRarePlayOffHighLeftFieldWall(Game& g, int16_t hugeWallPhrase) {
+  GameState& s = g.state;
   wild::Open(g, kHitEndurance);
   NameForLine(g, kLeftFielder);
-  // TODO: WildPlays 170 (batter) when hugeWallPhrase is nonzero, else 167
-  // (batter); 168 (left fielder), 169 (batter).
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.Say({hugeWallPhrase != 0 ? int16_t{170} : int16_t{167}}, s.CurrentBatterName);
+  lines.Say({168}, s.FielderName);
+  lines.Say({169}, s.CurrentBatterName);
   wild::Code(g, "SNG 7");
   wild::CreditSingle(g);
   UpdateBaseState(g);
@@ -153,7 +167,9 @@ void ResolveRarePlayOffHighLeftFieldWall(Game& g, [[maybe_unused]] int16_t hugeW
 void ResolveRarePlayBadHopOverShortstop(Game& g) {
   wild::Open(g, kHitEndurance);
   NameForLine(g, kShortstop);
-  // TODO: WildPlays 175 (shortstop), 176 and 177 (empty).
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.Say({175}, g.state.FielderName);
+  lines.Say({176, 177});
   // The ball bounces over the shortstop: a single to short, not to right.
   wild::Code(g, "SNG 6");
   wild::CreditSingle(g);
@@ -165,8 +181,13 @@ void ResolveRarePlayBadHopOverShortstop(Game& g) {
 void ResolveRarePlayJetNoiseCalledStrike(Game& g) {
   wild::Open(g, wild::kOutEndurance);
   NameForLine(g, kPitcher);
-  // TODO: WildPlays 182 (empty), 183 (batter), 184 (pitcher), 185, 186
-  // (empty), 187 (batter).
+  const GameState& s = g.state;
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.Say({182});
+  lines.Say({183}, s.CurrentBatterName);
+  lines.Say({184}, s.FielderName);
+  lines.Say({185, 186});
+  lines.Say({187}, s.CurrentBatterName);
   wild::Code(g, "K");
   AddBatterStrikeout(g);
   AddPitcherStrikeout(g);
@@ -175,12 +196,13 @@ void ResolveRarePlayJetNoiseCalledStrike(Game& g) {
 
 void ResolveRarePlayWindShift(Game& g) {
   const std::string wind = WindConditionOf(g);
+  wild::Phrases lines(g, wild::Told::WhenShown);
   if (wind == "NORMAL" || wind == "BLOWING OUT") {
     g.WindShiftAdjustment = kWindShiftOut;
-    // TODO: WildPlays 158, 159, 160 (empty; 160 is a blank line).
+    lines.Say({158, 159, 160});
   } else if (wind == "BLOWING IN") {
     g.WindShiftAdjustment = kWindShiftIn;
-    // TODO: WildPlays 158, 161, 162 (empty).
+    lines.Say({158, 161, 162});
   }
   const Side side = BattingSide(g.state);
   wild::TakeBackAtBat(g);
@@ -188,8 +210,7 @@ void ResolveRarePlayWindShift(Game& g) {
 }
 
 void ResolveRarePlayBallLostInIvy(Game& g) {
-  // TODO: WildPlays 163 (batter), 164 (empty), 165 (batter), 166 (empty).
-  PlayGroundRuleDouble(g, "DBL 8");
+  PlayGroundRuleDouble(g, "DBL 8", {{{163, true}, {164, false}, {165, true}, {166, false}}});
 }
 
 void ResolveRarePlayWindOrIvy(Game& g) {
@@ -201,17 +222,19 @@ void ResolveRarePlayWindOrIvy(Game& g) {
 }
 
 void ResolveRarePlayOffDomeSpeaker(Game& g) {
-  // TODO: WildPlays 171 (batter), 172, 173 and 174 (empty).
-  PlayGroundRuleDouble(g, "DBL 7");
+  PlayGroundRuleDouble(g, "DBL 7", {{{171, true}, {172, false}, {173, false}, {174, false}}});
 }
 
 void ResolveRarePlayWindBlownPopUp(Game& g) {
   GameState& s = g.state;
   wild::Open(g, kHitEndurance);
   NameForLine(g, kSecondBaseman);
-  // TODO: WildPlays 154 (batter); Fielder2 := the second baseman; 155
-  // (shortstop), 156 and 157 (empty).
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.Say({154}, s.CurrentBatterName);
+  lines.Fielder2(s.FielderName);
   NameForLine(g, kShortstop);
+  lines.Say({155}, s.FielderName);
+  lines.Say({156, 157});
   wild::CreditSingle(g);
   UpdateBaseState(g);
   // The code follows the runners: a run that ends the game leaves none.
@@ -223,7 +246,11 @@ void ResolveRarePlayWindBlownPopUp(Game& g) {
 void ResolveRarePlayFoulTerritoryCatch(Game& g) {
   wild::Open(g, wild::kOutEndurance);
   NameForLine(g, kFirstBaseman);
-  // TODO: WildPlays 178 (batter), 179 (first baseman), 180 and 181 (empty).
+  const GameState& s = g.state;
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.Say({178}, s.CurrentBatterName);
+  lines.Say({179}, s.FielderName);
+  lines.Say({180, 181});
   wild::Code(g, "FO 3");
   RecordOut(g);
 }

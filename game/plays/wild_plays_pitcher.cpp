@@ -18,6 +18,12 @@ namespace tvr {
 namespace {
 
 constexpr int16_t kSafeBackAtThird = 4;  // the decision die up to this
+constexpr int16_t kPitcher = 1;
+constexpr int16_t kCatcher = 2;
+constexpr int16_t kFirstBaseman = 3;
+constexpr int16_t kSecondBaseman = 4;
+constexpr int16_t kThirdBaseman = 5;
+constexpr int16_t kShortstop = 6;
 
 void ScoreFromThird(Game& g, std::string_view text, bool runBattedIn) {
   GameState& s = g.state;
@@ -38,15 +44,22 @@ void MoveUp(Game& g, int from, std::string_view text) {
 void ResolveRarePlayBatterNotRunning(Game& g) {
   GameState& s = g.state;
   wild::Open(g, wild::kOutEndurance);
+  wild::Phrases lines(g);
   if (s.BaseState == 0) {
-    // TODO: WildPlays 39 (batter), 40 (empty), 41, 42 (batter and empty),
-    // 43 (pitcher), 44 and 45 (empty).
+    lines.Say({39}, s.CurrentBatterName);
+    lines.Say({40});
+    lines.Say({41}, s.CurrentBatterName);
+    lines.Say({42});
+    lines.SayFielder({43}, kPitcher);
+    lines.Say({44, 45});
     wild::Code(g, "GO 7-3-1");
     RecordOut(g);
     UpdateBaseState(g);
     return;
   }
-  // TODO: WildPlays 46 and 47 (pitcher), 48 (empty), 49 (batter).
+  lines.SayFielder({46, 47}, kPitcher);
+  lines.Say({48});
+  lines.Say({49}, s.CurrentBatterName);
   wild::CreditSingle(g);
   wild::Code(g, "SNG 1");
   if (s.BaseState == 5) {
@@ -69,22 +82,30 @@ void ResolveRarePlayDeflectionOffPitcher(Game& g) {
   wild::Open(g, wild::kOutEndurance);
   const bool runnerOnFirst = s.RunnerOnFirst == 1;
   const bool runnerOnThird = s.RunnerOnThird == 1;
+  wild::Phrases lines(g);
   if (!runnerOnFirst && (!runnerOnThird || s.Outs == 2)) {
-    // TODO: WildPlays 50 (pitcher), 51 (shortstop), 52 and 53 (empty).
+    lines.SayFielder({50}, kPitcher);
+    lines.SayFielder({51}, kShortstop);
+    lines.Say({52, 53});
     wild::Code(g, "GO 1-6-3");
     RecordOut(g);
   } else if (!runnerOnFirst) {
-    // TODO: WildPlays 54 (empty), 55 and 56 (first baseman).
+    lines.Say({54});
+    lines.SayFielder({55, 56}, kFirstBaseman);
     wild::Code(g, "SF 3");
     AddBatterSacrificeFly(g);
     ScoreFromThird(g, " TAGS UP AND SCORES", true);
     RecordOut(g);
   } else if (s.Outs == 2) {
-    // TODO: WildPlays 57 (pitcher), 58 (second baseman), 59 and 61 (empty).
+    lines.SayFielder({57}, kPitcher);
+    lines.SayFielder({58}, kSecondBaseman);
+    lines.Say({59, 61});
     wild::Code(g, "GO 1-4");
     RecordOut(g);
   } else {
-    // TODO: WildPlays 57 (pitcher), 58 (second baseman), 59 and 60 (empty).
+    lines.SayFielder({57}, kPitcher);
+    lines.SayFielder({58}, kSecondBaseman);
+    lines.Say({59, 60});
     wild::Code(g, "DP 143");
     if (s.Outs == 0) {
       if (runnerOnThird) ScoreFromThird(g, " SCORES", true);
@@ -101,9 +122,13 @@ void ResolveRarePlayDeflectionOffPitcher(Game& g) {
 void ResolveRarePlayCoachInterferenceOrRundown(Game& g) {
   GameState& s = g.state;
   wild::Open(g, wild::kOutEndurance);
+  wild::Phrases lines(g);
   if (s.BaseState != 3) {
-    // TODO: WildPlays 62 (empty), 63 (first baseman), 64 (empty), 65
-    // (batter), 66 (empty).
+    lines.Say({62});
+    lines.SayFielder({63}, kFirstBaseman);
+    lines.Say({64});
+    lines.Say({65}, s.CurrentBatterName);
+    lines.Say({66});
     wild::Code(g, "PO 3");
     RecordOut(g);
     UpdateBaseState(g);
@@ -119,7 +144,8 @@ void ResolveRarePlayCoachInterferenceOrRundown(Game& g) {
   CheckRunnerSpeed(g, 0);
   switch (s.RunnerSpeedLetter) {
     case 'A':
-      // TODO: WildPlays 67 (runner), 68 (runner), 69 (empty).
+      lines.Say({67, 68}, runner);
+      lines.Say({69});
       wild::Code(g, "SB 4");
       s.StealRunnerName = runner;
       AddStolenBase(g);
@@ -127,13 +153,15 @@ void ResolveRarePlayCoachInterferenceOrRundown(Game& g) {
       wild::Run(g, runner, false);
       break;
     case 'B':
-      // TODO: WildPlays 67 (runner), 70 (empty), 71 (catcher), 72 (third
-      // baseman).
+      lines.Say({67}, runner);
+      lines.Say({70});
+      lines.SayFielder({71}, kCatcher);
+      lines.SayFielder({72}, kThirdBaseman);
       wild::RollDecisionDieForWildPlay(g);
       if (s.DecisionDieValue <= kSafeBackAtThird) {
         wild::LineOf(g, runner, " SNEAKS BACK INTO THIRD");
       } else {
-        wild::NameFielder(g, 2);
+        wild::NameFielder(g, kCatcher);
         wild::Line(g, Surname(runner) + " IS TAGGED OUT BY " + s.FielderName);
         ClearBase(s, kThirdBase);
         RecordOut(g);
@@ -141,7 +169,8 @@ void ResolveRarePlayCoachInterferenceOrRundown(Game& g) {
       break;
     case 'C':
     case 'D':
-      // TODO: WildPlays 73 and 74 (pitcher), 75 (runner).
+      lines.SayFielder({73, 74}, kPitcher);
+      lines.Say({75}, runner);
       wild::Code(g, "PO 1");
       ClearBase(s, kThirdBase);
       RecordOut(g);
@@ -157,9 +186,12 @@ void ResolveRarePlayFanInterferenceOrFakeToThird(Game& g) {
   GameState& s = g.state;
   UpdateBaseState(g);
   s.CurrentBatterName = wild::Batter(g);
+  wild::Phrases lines(g);
   if (s.BaseState == 4) {
-    // TODO: WildPlays 81 and 82 (pitcher), 83 and 84 (empty), 85 (runner on
-    // first), 86 (the batting team's name).
+    lines.SayFielder({81, 82}, kPitcher);
+    lines.Say({83, 84});
+    lines.Say({85}, s.RunnerNameFirst);
+    lines.Say({86}, Batting(s, sides::TeamName));
     const Side side = BattingSide(s);
     wild::TakeBackAtBat(g);
     wild::Code(g, "PK 1");
@@ -167,8 +199,11 @@ void ResolveRarePlayFanInterferenceOrFakeToThird(Game& g) {
     RecordOut(g);
     wild::SameBatterAgain(g, side);
   } else {
-    // TODO: WildPlays 76 (empty), 77 (third baseman), 78 (empty), 79
-    // (batter), 80 (empty).
+    lines.Say({76});
+    lines.SayFielder({77}, kThirdBaseman);
+    lines.Say({78});
+    lines.Say({79}, s.CurrentBatterName);
+    lines.Say({80});
     Fielding(s, sides::PitcherEndurance) -= wild::kOutEndurance;
     wild::Code(g, "FI 5");
     RecordOut(g);

@@ -22,7 +22,10 @@ namespace {
 
 constexpr int16_t kPitcher = 1;
 constexpr int16_t kCatcher = 2;
+constexpr int16_t kFirstBaseman = 3;
 constexpr int16_t kSecondBaseman = 4;
+constexpr int16_t kThirdBaseman = 5;
+constexpr int16_t kShortstop = 6;
 constexpr int16_t kLeftFielder = 7;
 constexpr int16_t kCenterFielder = 8;
 constexpr int16_t kUnearned = -1;
@@ -47,14 +50,17 @@ void ResolveRarePlayDriveToLeftWall(Game& g) {
   // A card without a height reads as a wall of 0 feet.
   std::string& wall = g.ParkCard.WallHeights[kLeftFieldWall];
   if (TrimBlanks(wall).empty()) wall = "0";
+  wild::Phrases lines(g, wild::Told::WhenShown);
   if (WallFeet(wall) > kDoubleOverWallUpTo) {
-    // TODO: WildPlays 273, 274 (empty), 275 (left fielder), 276 (batter).
+    lines.Say({273, 274});
+    lines.SayFielder({275}, kLeftFielder);
+    lines.Say({276}, s.CurrentBatterName);
     wild::Code(g, "SNG 7");
     AddBatterSingle(g);
     AddPitcherSingleAllowed(g);
     PutBatterOn(g, kFirstBase);
   } else {
-    // TODO: WildPlays 269 to 272 (empty).
+    lines.Say({269, 270, 271, 272});
     wild::Code(g, "DBL 7");
     AddBatterDouble(g);
     AddPitcherDoubleAllowed(g);
@@ -67,8 +73,11 @@ void ResolveRarePlayStealThrowIntoCenter(Game& g) {
   GameState& s = g.state;
   const Side side = BattingSide(s);
   wild::TakeBackAtBat(g);
-  // TODO: WildPlays 277 (runner on first), 278 (catcher), 279 (empty), 280
-  // (runner on first).
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.Say({277}, s.RunnerNameFirst);
+  lines.SayFielder({278}, kCatcher);
+  lines.Say({279});
+  lines.Say({280}, s.RunnerNameFirst);
   s.FielderPosition[0] = kCenterFielder;
   ReadFieldingSideArm(g);
   const std::string runner = s.RunnerNameFirst;
@@ -105,8 +114,10 @@ void ResolveRarePlayBloopThrowingError(Game& g) {
   wild::Open(g, kHitEndurance);
   const std::string runner = s.RunnerNameSecond;
   const std::string batter = s.CurrentBatterName;
-  // TODO: WildPlays 281, 282 (empty), 283 (runner on second), 284 (center
-  // fielder).
+  wild::Phrases lines(g, wild::Told::WhenShown);
+  lines.Say({281, 282});
+  lines.Say({283}, runner);
+  lines.SayFielder({284}, kCenterFielder);
   const std::string centerFielder = FielderForLine(g, kCenterFielder);
   wild::SayOf(g, runner, " SCORES");
   wild::SayOf(g, batter, " IS IN AT SECOND ON THE ERROR BY " + centerFielder);
@@ -125,15 +136,20 @@ void ResolveRarePlayBloopThrowingError(Game& g) {
 void ResolveRarePlayRunnerCaughtOffThird(Game& g) {
   GameState& s = g.state;
   wild::Open(g, kRunnerThrownOutEndurance);
+  wild::Phrases lines(g, wild::Told::WhenShown);
   if (s.Outs < 2) {
-    // TODO: WildPlays 285 (third baseman), 286 (runner on third), 287, 288
-    // (empty), 289 (runner on third), 290 (batter).
+    lines.SayFielder({285}, kThirdBaseman);
+    lines.Say({286}, s.RunnerNameThird);
+    lines.Say({287, 288});
+    lines.Say({289}, s.RunnerNameThird);
+    lines.Say({290}, s.CurrentBatterName);
     ClearBase(s, kThirdBase);
     PutBatterOn(g, kSecondBase);
     wild::Code(g, "GO15262");
   } else {
-    // TODO: WildPlays 291 and 292 (pitcher), 293 (first baseman), 294
-    // (empty).
+    lines.SayFielder({291, 292}, kPitcher);
+    lines.SayFielder({293}, kFirstBaseman);
+    lines.Say({294});
     // The batter's out ends the half-inning with the runner left on third.
     wild::Code(g, "GO 1-3");
   }
@@ -146,10 +162,14 @@ void ResolveRarePlayForceJarredLoose(Game& g) {
   const bool twoOuts = s.Outs == 2;
   wild::Open(g, twoOuts ? kHitEndurance : wild::kOutEndurance);
   const std::string runner = s.RunnerNameThird;
+  wild::Phrases lines(g, wild::Told::WhenShown);
   if (!twoOuts) {
-    // TODO: WildPlays 295 (shortstop), 296 and 297 (second baseman), 298,
-    // 299 (empty), 300 (batter), 301 (runner on third), 302 (second
-    // baseman).
+    lines.SayFielder({295}, kShortstop);
+    lines.SayFielder({296, 297}, kSecondBaseman);
+    lines.Say({298, 299});
+    lines.Say({300}, s.CurrentBatterName);
+    lines.Say({301}, runner);
+    lines.SayFielder({302}, kSecondBaseman);
     ClearBase(s, kThirdBase);
     ScoreRun(g, runner, true, kUnearned);
     s.CurrentBatterName = wild::Batter(g);
@@ -159,9 +179,13 @@ void ResolveRarePlayForceJarredLoose(Game& g) {
     RecordOut(g);
     wild::CountError(g, kSecondBaseman);
   } else {
-    // TODO: WildPlays 303 (shortstop), 304 (second baseman), 305 (empty),
-    // 306 (second baseman), 307 (runner on third), 308 (empty), 309 and 310
-    // (second baseman).
+    lines.SayFielder({303}, kShortstop);
+    lines.SayFielder({304}, kSecondBaseman);
+    lines.Say({305});
+    lines.SayFielder({306}, kSecondBaseman);
+    lines.Say({307}, runner);
+    lines.Say({308});
+    lines.SayFielder({309, 310}, kSecondBaseman);
     ClearBase(s, kThirdBase);
     wild::Run(g, runner, true);
     MoveRunner(s, kFirstBase, kSecondBase);

@@ -15,6 +15,13 @@ namespace tvr {
 
 namespace {
 
+constexpr int16_t kPitcher = 1;
+constexpr int16_t kCatcher = 2;
+constexpr int16_t kFirstBaseman = 3;
+constexpr int16_t kSecondBaseman = 4;
+constexpr int16_t kCenterFielder = 8;
+constexpr int16_t kRightFielder = 9;
+
 void ChargeError(Game& g, int16_t position) {
   GameState& s = g.state;
   s.FielderPosition[0] = position;
@@ -26,11 +33,18 @@ void ChargeError(Game& g, int16_t position) {
 // Bases empty: a triple, the appeal, and the throw over the first baseman.
 void AppealAtFirst(Game& g) {
   GameState& s = g.state;
-  // TODO: WildPlays 92 (batter), 93 (empty), 94 (batter), 95 (the fielding
-  // team's name), 96 (batter), 97 (pitcher), 98 (first baseman), 99
-  // (empty), 100 (batter).
+  wild::Phrases lines(g);
+  lines.Say({92}, s.CurrentBatterName);
+  lines.Say({93});
+  lines.Say({94}, s.CurrentBatterName);
+  lines.Say({95}, Fielding(s, sides::TeamName));
+  lines.Say({96}, s.CurrentBatterName);
+  lines.SayFielder({97}, kPitcher);
+  lines.SayFielder({98}, kFirstBaseman);
+  lines.Say({99});
+  lines.Say({100}, s.CurrentBatterName);
   wild::Code(g, "E1");
-  ChargeError(g, 1);
+  ChargeError(g, kPitcher);
   AddBatterTriple(g);
   AddPitcherTripleAllowed(g);
   wild::Run(g, wild::Batter(g), false);
@@ -41,9 +55,17 @@ void AppealAtFirst(Game& g) {
 // Runner on first: the diving catch in right and the race to first.
 void RightFielderUnassisted(Game& g) {
   GameState& s = g.state;
-  // TODO: WildPlays 101 (batter), 102 to 103 (right fielder), 104 (empty);
-  // with fewer than two outs 105 (runner on first), 106 (right fielder), 107
-  // (empty), 108 (right fielder), 109 (empty).
+  wild::Phrases lines(g);
+  lines.Say({101}, s.CurrentBatterName);
+  lines.SayFielder({102, 103}, kRightFielder);
+  lines.Say({104});
+  if (s.Outs < 2) {
+    lines.Say({105}, s.RunnerNameFirst);
+    lines.SayFielder({106}, kRightFielder);
+    lines.Say({107});
+    lines.SayFielder({108}, kRightFielder);
+    lines.Say({109});
+  }
   if (s.Outs == 2) {
     wild::Code(g, "LO 9");
     RecordOut(g);
@@ -59,10 +81,18 @@ void RightFielderUnassisted(Game& g) {
 // sails to the screen.
 void ThrowToTheScreen(Game& g) {
   GameState& s = g.state;
-  // TODO: WildPlays 110 (empty), 111 and 112 (center fielder); with fewer
-  // than two outs 113 (runner on first), 114 (center fielder), 115 (runner
-  // on first), 116 (runner on second), 117 (first baseman), 118 (empty),
-  // 119 (runner on second).
+  wild::Phrases lines(g);
+  lines.Say({110});
+  lines.SayFielder({111, 112}, kCenterFielder);
+  if (s.Outs < 2) {
+    lines.Say({113}, s.RunnerNameFirst);
+    lines.SayFielder({114}, kCenterFielder);
+    lines.Say({115}, s.RunnerNameFirst);
+    lines.Say({116}, s.RunnerNameSecond);
+    lines.SayFielder({117}, kFirstBaseman);
+    lines.Say({118});
+    lines.Say({119}, s.RunnerNameSecond);
+  }
   if (s.Outs == 2) {
     wild::Code(g, "FLY 8");
     RecordOut(g);
@@ -70,7 +100,7 @@ void ThrowToTheScreen(Game& g) {
   }
   wild::Code(g, "E3");
   AddUnearnedRunner(s, wild::Batter(g));
-  ChargeError(g, 3);
+  ChargeError(g, kFirstBaseman);
   const std::string runner = s.RunnerNameSecond;
   ClearBase(s, kSecondBase);
   wild::Run(g, runner, false);
@@ -82,9 +112,16 @@ void ThrowToTheScreen(Game& g) {
 // first.
 void SecondBasemanUnassisted(Game& g) {
   GameState& s = g.state;
-  // TODO: WildPlays 120 (empty), 121 (runner on third), 122 and 123 (runner
-  // on first), 124 (second baseman); with fewer than two outs 125 (second
-  // baseman), 126 (batter), 127 (empty).
+  wild::Phrases lines(g);
+  lines.Say({120});
+  lines.Say({121}, s.RunnerNameThird);
+  lines.Say({122, 123}, s.RunnerNameFirst);
+  lines.SayFielder({124}, kSecondBaseman);
+  if (s.Outs < 2) {
+    lines.SayFielder({125}, kSecondBaseman);
+    lines.Say({126}, s.CurrentBatterName);
+    lines.Say({127});
+  }
   if (s.Outs == 2) {
     wild::Code(g, "FC 4");
     ClearBase(s, kFirstBase);
@@ -104,11 +141,14 @@ void SecondBasemanUnassisted(Game& g) {
 // batter, whose replacement takes over the plate appearance.
 void BatterHitByTheReturnThrow(Game& g) {
   GameState& s = g.state;
-  if (wild::Telling(g)) {
-    // TODO: WildPlays 128 (pitcher), 129 (empty), 130 (catcher), 131 and
-    // 132 (batter), 133 (empty), 134 (batter).
-    wild::NameFielder(g, 2);
-  }
+  wild::Phrases lines(g);
+  const std::string batter = wild::Batter(g);
+  lines.SayFielder({128}, kPitcher);
+  lines.Say({129});
+  lines.SayFielder({130}, kCatcher);
+  lines.Say({131, 132}, batter);
+  lines.Say({133});
+  lines.Say({134}, batter);
   const Side side = BattingSide(s);
   s.CurrentBatterName = wild::Batter(g);
   wild::TakeBackAtBat(g);

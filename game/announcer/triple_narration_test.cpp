@@ -1,0 +1,220 @@
+// Triples as the announcer tells them, with the triple's code.
+
+#include <gtest/gtest.h>
+
+#include "game/announcer/hit_narration.h"
+#include "game/announcer/narration_test_support.h"
+
+namespace tvr {
+namespace {
+
+using LineList = std::vector<std::string>;
+
+class TripleNarration : public testing_support::NarrationFixture {
+ protected:
+  void BatterHasTriples(int16_t today, int16_t season) {
+    BattingRecord r = Batting("CUBS", "DKKESSINGER");
+    r.GameTriples = today;
+    r.SeasonTriples = season;
+    WriteBattingRecord(PlayerFileName(this->season, "CUBS", "DKKESSINGER", PlayerFile::Batting), r, true);
+  }
+};
+
+TEST_F(TripleNarration, DescriptionClosingAndCountByRollAndPark) {
+  struct Case {
+    void (*call)(Game&, int16_t);
+    const char* home;
+    int16_t season;
+    int16_t starred;
+    int16_t bp;
+    const char* centerWall;
+    int bases;
+    const char* time;
+    int16_t today, before;  // the batter's triples today (this one counted) and before the game
+    std::vector<int> rolls;
+    LineList lines;
+    const char* code;
+  };
+  const auto center = [](Game& g, int16_t starred) { NarrateTripleToCenter(g, starred); };
+  const auto left = [](Game& g, int16_t) { NarrateTripleToLeft(g); };
+  const auto right = [](Game& g, int16_t) { NarrateTripleToRight(g); };
+  const Case cases[] = {
+      // into the gap, bases empty: closing and the first triple of his year
+      {center,
+       "METS",
+       11,
+       0,
+       0,
+       "8",
+       0,
+       "NIGHT",
+       1,
+       0,
+       {20, 0},
+       {"DRIVEN DEEP INTO THE GAP!", "IT'S GOING IN BETWEEN THEM!", "IT ROLLS TO THE FENCE",
+        "KESSINGER IS AROUND SECOND AND HEADING FOR THIRD!", "A TRIPLE FOR KESSINGER!",
+        "KESSINGER HAS HIS FIRST TRIPLE OF THE YEAR!"},
+       "TPL 8"},
+      // a runner on: the description alone; the center fielder throws it in
+      {left,
+       "METS",
+       11,
+       0,
+       0,
+       "8",
+       1,
+       "DAY",
+       1,
+       0,
+       {40, 35},
+       {"LONG DRIVE! LEFT FIELD", "ONES RACES BACK", "IT'S OFF THE WALL!", "IT BOUNCES BEHIND ONES!",
+        "GEE THROWS IT IN"},
+       "TPL 7"},
+      // to right, a chase roll of 70-84 tells nothing; the second today at night
+      {right,
+       "METS",
+       11,
+       0,
+       0,
+       "8",
+       0,
+       "NIGHT",
+       2,
+       6,
+       {0, 75, 50},
+       {"RIPPED DOWN THE LINE!", "HE HAS A STAND UP TRIPLE!", "KESSINGER NOW HAS TWO TRIPLES IN TONIGHTS GAME!"},
+       "TPL 9"},
+      // the season's number is told in a day game only
+      {right,
+       "METS",
+       11,
+       0,
+       0,
+       "8",
+       0,
+       "DAY",
+       1,
+       4,
+       {66, 10, 0},
+       {"THIS IS HAMMERED INTO RIGHT!", "IT'S A FAIRBALL!", "IT BOUNCES AWAY FROM WOBODA!",
+        "KESSINGER IS GOING TO THIRD!", "IT'S A TRIPLE!", "THAT IS TRIPLE NUMBER 5 FOR KESSINGER ON THE SEASON"},
+       "TPL 9"},
+      {right,
+       "METS",
+       11,
+       0,
+       0,
+       "8",
+       0,
+       "NIGHT",
+       1,
+       4,
+       {66, 75, 0},
+       {"THIS IS HAMMERED INTO RIGHT!", "IT'S A TRIPLE!"},
+       "TPL 9"},
+      // a starred triple in the old Yankee Stadium with a BP of neither 1 nor 2
+      {center, "YANKEES", 22, -1, 3, "8", 0, "NIGHT", 1, 3, {5, 80}, {"A STAND UP TRIPLE"}, "TPL 8"},
+      {center,
+       "YANKEES",
+       22,
+       -1,
+       1,
+       "8",
+       1,
+       "NIGHT",
+       1,
+       3,
+       {50},
+       {"LONG DRIVE, CENTER FIELD", "GEE RACES BACK", "IT'S OFF THE WALL!", "IT GOES BEHIND GEE",
+        "ONES PLAYS IT BACK IN"},
+       "TPL 8"},
+      {center,
+       "MARLINS",
+       7,
+       -1,
+       0,
+       "8",
+       1,
+       "DAY",
+       1,
+       3,
+       {90},
+       {"DRIVEN DEEP INTO THE GAP!", "IT'S GOING IN BETWEEN THEM!", "IT ROLLS ALL THE WAY TO THE 434ft CREVICE",
+        "KESSINGER IS EASILY INTO THIRD"},
+       "TPL 8"},
+      // an ordinary triple at the Marlins' park; the high and the low wall
+      {center,
+       "MARLINS",
+       7,
+       0,
+       0,
+       "10",
+       1,
+       "DAY",
+       1,
+       3,
+       {90},
+       {"THIS IS HIT WELL INTO THE ALLEY!", "GEE IS AFTER IT", "HE LEAPS", "IT'S OFF THE WALL!",
+        "KESSINGER IS TRYING FOR THREE!"},
+       "TPL 8"},
+      {center,
+       "METS",
+       11,
+       0,
+       0,
+       "8",
+       1,
+       "DAY",
+       1,
+       3,
+       {90},
+       {"LINED INTO RIGHT CENTER FIELD", "IT GETS BY GEE", "IT ROLLS TO THE FENCE",
+        "GEE FINALLY PLAYS IT IN OFF THE WALL"},
+       "TPL 8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.home) + " " + std::to_string(c.rolls.front()));
+    screen.log.clear();
+    told.state.VisitorScoreSheet[19] = {"", "", ""};
+    PutRunners(c.bases);
+    told.state.BaseState = game.state.BaseState;
+    told.state.HomeTeamName = c.home;
+    told.state.LeagueSeasonCode = c.season;
+    told.state.DayNight = c.time;
+    told.FieldingCard.RangeCheckCard[kBpValue] = c.bp;
+    told.ParkCard.WallHeights[2] = c.centerWall;
+    BatterHasTriples(c.today, c.before);
+    wording.script.assign(c.rolls.begin(), c.rolls.end());
+    c.call(told, c.starred);
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(Codes(), c.code);
+    EXPECT_TRUE(wording.script.empty());
+    EXPECT_EQ(told.state.CurrentBatterNameLength, 11);
+  }
+}
+
+TEST_F(TripleNarration, QuickPlayWritesOnlyTheCodeAndReadsNoFile) {
+  told.state.AnnouncerSpeed = 1;
+  told.state.PhraseRollValue = 42;
+  std::filesystem::remove(PlayerFileName(season, "CUBS", "DKKESSINGER", PlayerFile::Batting));
+  NarrateTripleToCenter(told, -1);
+  EXPECT_EQ(Codes(), "TPL 8");
+  EXPECT_TRUE(screen.log.empty());
+  EXPECT_EQ(told.state.PhraseRollValue, 42);
+}
+
+TEST_F(TripleNarration, AMissingBatterFileIsNamedAndCostsOnlyTheRemark) {
+  std::filesystem::remove(PlayerFileName(season, "CUBS", "DKKESSINGER", PlayerFile::Batting));
+  Roll({0, 0, 0});
+  NarrateTripleToLeft(told);
+  const LineList lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "IT'S A TRIPLE!");
+  bool named = false;
+  for (const std::string& e : screen.log) named = named || (e.starts_with("message ") && e.find("DKKESSI") != e.npos);
+  EXPECT_TRUE(named);
+  EXPECT_EQ(Codes(), "TPL 7");
+}
+
+}  // namespace
+}  // namespace tvr

@@ -1,0 +1,85 @@
+// The phrase lines of the wild plays: the library's sentences in the play's
+// order, with the batter, runners and fielders they name, and when they are
+// told.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/game_side.h"
+#include "game/engine/runners.h"
+#include "game/plays/out_play_test_support.h"
+#include "game/plays/rare_plays.h"
+#include "game/plays/wild_plays.h"
+
+namespace tvr {
+namespace {
+
+using LineList = std::vector<std::string>;
+
+class WildPlayPhrases : public testing_support::OutPlayFixture {};
+
+TEST_F(WildPlayPhrases, TheEjectedBatterIsToldOnlyInAShownGameAtHome) {
+  Prepare(0, 0);
+  PlayRarePlaySecondRoll(game, 12);
+  EXPECT_EQ(Lines(), (LineList{"STRIKEOUT LOOKING!", "KESSINGER IS YELLING AT THE UMP",
+                               "KESSINGER IS THROWN OUT OF THE GAME!"}));
+
+  // Out of town, and in quick play, the same play is silent.
+  for (const bool quick : {false, true}) {
+    Prepare(0, 0);
+    game.state.OutOfTownFlag = !quick;
+    if (quick) game.state.AnnouncerSpeed = 1;
+    PlayRarePlaySecondRoll(game, 12);
+    EXPECT_TRUE(Lines().empty()) << quick;
+    EXPECT_EQ(Codes(), "K");
+    game.state.OutOfTownFlag = false;
+  }
+}
+
+TEST_F(WildPlayPhrases, TheSecondPlayerANamedLineSets) {
+  // The hidden ball: the first baseman tags the runner from first.
+  Prepare(1, 0);
+  const std::string runner = Surname(game.state.RunnerNameFirst);
+  PlayRarePlaySecondRoll(game, 15);
+  EXPECT_EQ(Lines(),
+            (LineList{"FLY BALL TO RIGHT", "WOBODA MAKES THE CATCH", "WOBODA FIRES IT BACK IN TO THE FIRST BASEMAN",
+                      "LENDENON WALKS THE BALL BACK TO THE MOUND", "LENDENON HEADS BACK TO FIRST", "WHAT'S THIS!",
+                      "LENDENON JUST TAGGED " + runner + " OUT", "LENDENON HAD THE BALL HIDDEN IN HIS GLOVE",
+                      "THAT WAS AS GOOD AS ANY DETECTIVE MYSTERY"}));
+
+  // Two outfielders collide: the left fielder, and the center fielder as
+  // the second player, in capitals.
+  Prepare(0, 0);
+  PlayRarePlaySecondRoll(game, 44);
+  const LineList lines = Lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "KESSINGER HITS A LONG DRIVE INTO LEFT CENTER");
+  EXPECT_EQ(lines[1], "ONES AND GEE COLLIDE");
+  EXPECT_EQ(game.state.FielderPosition[0], 7);
+}
+
+TEST_F(WildPlayPhrases, PlaysChosenByTheBasesAreToldOutOfTownToo) {
+  // The triple play around the horn, its silent entry a blank line.
+  Prepare(5, 0);
+  game.state.OutOfTownFlag = true;
+  PlayRarePlaySecondRoll(game, 46);
+  EXPECT_EQ(Lines(),
+            (LineList{"SMASHED ON ONE HOP TO CHARLES", "HE STEPS ON THIRD", "", "RIFLES IT TO SECOND", "ON TO FIRST"}));
+  game.state.OutOfTownFlag = false;
+
+  // The beanball after an earlier hit batsman, and a brawl: the batter is
+  // named where the lines say so.
+  Prepare(0, 0);
+  game.state.VisitorScoreSheet[1] = {"HBP     ", "        ", "        "};
+  dice.Push(0);
+  PlayRarePlaySecondRoll(game, 47);
+  EXPECT_EQ(Lines(), (LineList{"KESSINGER IS HIT BY A PITCH NEAR HIS HEAD", "HE GROGGILY GETS UP AND CHARGES THE MOUND",
+                               "KESSINGER STARTS A BRAWL", "AFTER CALM IS RESTORED",
+                               "THE BATTER, THE PITCHER AND THE DEFENSIVE MANAGER ARE ALL EJECTED",
+                               "BOTH MANAGERS WERE PREVIOUSLY WARNED"}));
+}
+
+}  // namespace
+}  // namespace tvr
