@@ -234,8 +234,6 @@ StatPanels BatterPitcherPanels(Game& g) {
     p.GameRunsBattedIn = Whole(b->GameRunsBattedIn);
     p.GameRuns = Whole(b->GameRunsScored);
     p.Plays = BatterPlayLines(s, b->GameAtBats + b->GameWalks + b->GameHitByPitch + b->GameSacrificeFlies);
-    // TODO: with no play yet, ShowLastTenGames prints the batter's line of
-    // ten games back from the HitterStats table.
   }
 
   const auto r = TryRead(

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -17,14 +18,25 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
+#include "game/boxscore/season_strips.h"
 #include "game/engine/game.h"
 #include "game/engine/outs.h"
+#include "game/engine/season_rules.h"
 #include "game/engine/timings.h"
 #include "game/engine/waits.h"
+#include "game/screen/box_score_window.h"
+#include "game/screen/defensive_ratings_window.h"
+#include "game/screen/hitter_substitution_window.h"
+#include "game/screen/out_of_town_window.h"
+#include "game/screen/runner_substitution_window.h"
+#include "game/screen/score_sheet_window.h"
 #include "game/screen/screen_colour.h"
+#include "game/screen/season_stats_window.h"
 
 namespace tvr {
 
@@ -261,8 +273,24 @@ void FrmTVR1::BuildControls() {
   QObject::connect(CmdSteal, &QPushButton::clicked, this, [this] { Decide("S"); });
   QObject::connect(CmdBunt, &QPushButton::clicked, this, [this] { Decide("B"); });
   QObject::connect(CmdOffIntentionalWalk, &QPushButton::clicked, this, [this] { Decide("I"); });
-  // TODO: the four view buttons open the Hitter and Pitcher Substitution
-  // windows of their club ("X" after the window closes) once those exist.
+  // The four view buttons open their club's substitution window; "X" then
+  // lets the decision wait again with the changed lineup.
+  const std::pair<QPushButton*, int16_t> batters[] = {{cmdVisitorBatters, 0}, {cmdHomeBatters, 1}};
+  for (const auto& [button, side] : batters) {
+    QObject::connect(button, &QPushButton::clicked, this, [this, side] {
+      ShowHitterSubstitutionWindow(*game_, side, this, /*menuButton=*/false);
+      Pending.Letter = "X";
+      RaiseDecision();
+    });
+  }
+  const std::pair<QPushButton*, int16_t> pitchers[] = {{cmdVisitorPitchers, 0}, {cmdHomePitchers, 1}};
+  for (const auto& [button, side] : pitchers) {
+    QObject::connect(button, &QPushButton::clicked, this, [this, side] {
+      game_->screen.ShowPitcherSubstitutionWindow(side);
+      Pending.Letter = "X";
+      RaiseDecision();
+    });
+  }
 }
 
 void FrmTVR1::BuildCardSheets() {
@@ -527,11 +555,30 @@ void FrmTVR1::ToolbarClicked(int index) {
     case 21:  // Help
       mnuHelp->popup(Toolbar2->mapToGlobal(Toolbar2->widgetForAction(ToolbarButtons[21])->geometry().bottomLeft()));
       break;
+    case 3:  // Box Score
+      ShowBoxScoreWindow(*game_, this);
+      Pending.ToolbarInterrupt = true;
+      FocusDefenseButton();
+      break;
+    case 7:  // Score Sheet
+      ShowScoreSheetWindow(*game_, this);
+      Pending.ToolbarInterrupt = true;
+      FocusDefenseButton();
+      break;
+    case 13:  // Defense
+      ShowDefensiveRatingsWindow(*game_, this);
+      Pending.ToolbarInterrupt = true;
+      FocusDefenseButton();
+      break;
+    case 19:  // Out Of Town Scoreboard: not modal, the wait goes on
+      ShowOutOfTownScoreboard(*game_, this);
+      break;
+    case 17:  // Base Runners
+      ShowRunnerSubstitutionWindow(*game_, this);
+      Pending.Letter = "X";
+      RaiseDecision();
+      break;
     default:
-      // TODO: 3 Box Score, 7 Score Sheet, 13 Defense (their windows, then the
-      // wait is interrupted), 17 Base Runners (the Runner Substitution
-      // window, then "X") and 19 the Out Of Town Scoreboard, once those
-      // windows exist.
       break;
   }
 }
@@ -621,8 +668,10 @@ bool FrmTVR1::HandleKey(QKeyEvent* key) {
       s.SubstitutionMenuRequested = true;
     else if (text == "f")
       ToggleFlipCardFrames();
-    // TODO: "h" and "p" open the Season Stats window for the batter and the
-    // pitcher once it exists.
+    else if (text == "h")
+      ShowSeasonStatsWindow(*game_, this, true, false);
+    else if (text == "p")
+      ShowSeasonStatsWindow(*game_, this, false, true);
   }
   // Every character is consumed: no control receives it.
   return true;
@@ -632,6 +681,41 @@ bool FrmTVR1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && watched->parent() == fraControls) {
     ShowFocusCaption(static_cast<QWidget*>(watched));
     return false;
+  }
+  if (event->type() == QEvent::MouseButtonPress && game_ != nullptr) {
+    const GameState& s = game_->state;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // The batter's and the pitcher's names open their season lines.
+    if (watched == sb[0] || watched == sb[1]) {
+      ShowSeasonStatsWindow(*game_, this, watched == sb[0], watched == sb[1]);
+      return true;
+    }
+    // The rankings labels switch between the standings and the batting
+    // club's averages.
+    if (watched == lb_rankings[0] || watched == lb_rankings[1]) {
+      const bool averages = !lb_rankings[1]->property(kTeamAveragesShown).toBool();
+      lb_rankings[1]->setProperty(kTeamAveragesShown, averages);
+      const std::string team = TrimBlanks(Batting(s, sides::TeamName));
+      if (averages)
+        lb_rankings[1]->setText(Text(TeamAveragesText(*game_, team)));
+      else if (const auto standings = ShowDivisionStandings(*game_))
+        lb_rankings[1]->setText(Text(*standings));
+      return true;
+    }
+    // "Show Player Season Stats" of a lineup name: the batting order, then
+    // the fielders by position.
+    for (int i = 0; i < 18 && mouse->button() == Qt::RightButton; ++i) {
+      if (watched != lup[static_cast<size_t>(i)]) continue;
+      const bool batting = i < 9;
+      const std::string player = batting ? Batting(s, sides::Lineup)[static_cast<size_t>(i + 1)]
+                                         : GetFielderNameAt(*game_, static_cast<int16_t>(i - 8));
+      const std::string team = TrimBlanks(batting ? Batting(s, sides::TeamName) : Fielding(s, sides::TeamName));
+      QMenu menu;
+      QAction* stats = menu.addAction("Show Player Season Stats");
+      if (menu.exec(mouse->globalPosition().toPoint()) == stats && !TrimBlanks(player).empty())
+        ShowSeasonStatsWindow(*game_, this, true, false, TrimBlanks(player), team);
+      return true;
+    }
   }
   if (event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);

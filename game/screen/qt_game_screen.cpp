@@ -25,6 +25,7 @@
 #include "common/ui/window_units.h"
 #include "common/weather_record.h"
 #include "game/boxscore/end_of_game.h"
+#include "game/boxscore/season_strips.h"
 #include "game/cards/weather.h"
 #include "game/engine/game.h"
 #include "game/engine/stat_recorders.h"
@@ -38,14 +39,17 @@
 #include "game/screen/double_steal_throw_window.h"
 #include "game/screen/exit_game_window.h"
 #include "game/screen/game_panels.h"
+#include "game/screen/hitter_substitution_window.h"
 #include "game/screen/infield_in_window.h"
 #include "game/screen/main_window.h"
 #include "game/screen/manual_dice_window.h"
 #include "game/screen/play_by_play.h"
 #include "game/screen/screen_colour.h"
+#include "game/screen/season_stats_window.h"
 #include "game/screen/settings_exit_window.h"
 #include "game/screen/steal_question_window.h"
 #include "game/screen/stretch_for_triple_window.h"
+#include "game/screen/substitution_menu_window.h"
 
 namespace tvr {
 
@@ -411,9 +415,13 @@ void QtGameScreen::SetCardCoversVisible(bool visible) {
 void QtGameScreen::ShowLineupHeaders() {
   FrmTVR1& w = *window_;
   w.lb_rankings[0]->setText(Text(DefenseHeader(g_->state)));
-  // TODO: lb_rankings(1) shows the batting club's division standings, or
-  // its batting average and earned-run average once the header is clicked,
-  // when the standings and team averages are there.
+  // A click on the label switches it between the batting club's division
+  // standings and its averages. A club in no division list (an all-star
+  // side) leaves the standings as they were.
+  if (w.lb_rankings[1]->property(kTeamAveragesShown).toBool())
+    w.lb_rankings[1]->setText(Text(TeamAveragesText(*g_, TrimBlanks(Batting(g_->state, sides::TeamName)))));
+  else if (const auto standings = ShowDivisionStandings(*g_))
+    w.lb_rankings[1]->setText(Text(*standings));
   ProcessEvents();
 }
 
@@ -491,7 +499,13 @@ void QtGameScreen::ShowScoreboard() {
   set(48, p.CardAverage);
   set(49, p.CardHomeRuns);
   set(50, p.CardRunsBattedIn);
-  w.picPlays->setText(Text(p.Plays[0] + "\n" + p.Plays[1] + "\n" + p.Plays[2]));
+  std::array<std::string, 3> plays = p.Plays;
+  // With no play of this game yet, the batter's line of ten games back.
+  if (plays[0].empty() && plays[1].empty() && plays[2].empty()) {
+    const std::vector<std::string> back = ShowLastTenGames(*g_);
+    for (size_t i = 0; i < back.size() && i < plays.size(); ++i) plays[i] = back[i];
+  }
+  w.picPlays->setText(Text(plays[0] + "\n" + plays[1] + "\n" + plays[2]));
   w.shpFatique->setStyleSheet(
       QString("background-color: %1; border: 1px solid black;").arg(BgrColor(p.FatigueLight).name()));
   ProcessEvents();
@@ -590,10 +604,9 @@ void QtGameScreen::ShowSettingsExitWindowAfterGame() { OpenSettingsExitWindow(tr
 
 void QtGameScreen::ShowExitGameWindow() { windows_.Make<DialogExit>(DialogExit::kId, *g_, window_.get())->exec(); }
 
-bool QtGameScreen::ShowHitterSubstitutionWindow(int16_t) {
-  // TODO: the Hitter Substitution window frmTVR16 for the side, once it
-  // exists; until then nobody puts the lineup right.
-  return false;
+bool QtGameScreen::ShowHitterSubstitutionWindow(int16_t side) {
+  tvr::ShowHitterSubstitutionWindow(*g_, side, DialogParent());
+  return true;
 }
 
 bool QtGameScreen::ShowPitcherSubstitutionWindow(int16_t) {
@@ -602,10 +615,7 @@ bool QtGameScreen::ShowPitcherSubstitutionWindow(int16_t) {
   return false;
 }
 
-void QtGameScreen::ShowSubstitutionMenu() {
-  // TODO: the substitution menu frmTVR15 ("Subsitution"), modal, once it
-  // exists.
-}
+void QtGameScreen::ShowSubstitutionMenu() { ShowSubstitutionMenuWindow(*g_, DialogParent()); }
 
 // ------------------------------------------------------ manager questions
 

@@ -12,12 +12,16 @@
 #include <exception>
 
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/game_state_file.h"
+#include "common/ui/about_box.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/engine/take_back.h"
+#include "game/screen/defensive_ratings_window.h"
 #include "game/screen/exit_game_window.h"
 #include "game/screen/game_settings_window.h"
+#include "game/screen/score_sheet_window.h"
 
 namespace tvr {
 
@@ -74,11 +78,14 @@ FrmTVR3::FrmTVR3(Game& g, QWidget* parent)
   connect(statitem, &QAction::triggered, this, [this] { StatProgram(); });
   for (QAction* settings : {mnuGameSettings, toolbarGameSettings_})
     connect(settings, &QAction::triggered, this, [this] { ShowGameSettingsWindow(g_, this); });
-  // TODO: the score sheet (once the game has started), the defensive ratings
-  // and the about box open here when those windows exist.
-  connect(ssitem, &QAction::triggered, this, [] {});
-  connect(DEFITEM, &QAction::triggered, this, [] {});
-  connect(mnuAbout, &QAction::triggered, this, [] {});
+  connect(ssitem, &QAction::triggered, this, [this] {
+    if (g_.state.GameStarted == 1) ShowScoreSheetWindow(g_, this);
+  });
+  connect(DEFITEM, &QAction::triggered, this, [this] { ShowDefensiveRatingsWindow(g_, this); });
+  connect(mnuAbout, &QAction::triggered, this, [this] {
+    FrmAbout about("TVR Game", this);
+    about.exec();
+  });
 
   // Load: the cover, then the items that the game's stage rules out.
   const fs::path coverFile = ResolveCaseInsensitive(g_.dataRoot, "TVRCoverNoTitle.gif");
@@ -151,6 +158,7 @@ void FrmTVR3::ExitCurrentGame() {
     ResetGameState(g_.state);
     try {
       SaveGameState(g_.state, g_.dataRoot);
+      CommitOpenFileUnit();
     } catch (const std::exception& e) {
       g_.screen.ShowMessageBox(std::string("The game could not be saved: ") + e.what(), "TVR",
                                GameScreen::MessageIcon::Exclamation);

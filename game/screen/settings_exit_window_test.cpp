@@ -8,10 +8,13 @@
 #include <QTest>
 
 #include "common/game_state_file.h"
+#include "common/ui/about_box.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/season_test_support.h"
+#include "game/screen/defensive_ratings_window.h"
 #include "game/screen/exit_game_window.h"
 #include "game/screen/game_settings_window.h"
+#include "game/screen/score_sheet_window.h"
 #include "seasondata/pictures.h"
 
 namespace tvr {
@@ -186,11 +189,21 @@ TEST_F(SettingsExitWindowTest, GameSettingsOpensTheGameSettingsWindowAndComesBac
   }
 }
 
-TEST_F(SettingsExitWindowTest, ItemsWhoseWindowsDoNotExistYetAndEscapeLeaveTheWindowOpen) {
+TEST_F(SettingsExitWindowTest, ItemsOpenTheirWindowsAndEscapeLeavesTheWindowOpen) {
+  g.state.GameStarted = 1;
   FrmTVR3 window(g);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  for (QAction* item : {window.ssitem, window.DEFITEM, window.mnuAbout}) item->trigger();
+  // Score Sheet, Defense and About each open their window modally.
+  auto sheet = WhenModalShown<FrmTVR12>([](FrmTVR12* w) { w->accept(); });
+  window.ssitem->trigger();
+  EXPECT_TRUE(sheet->opened);
+  auto defense = WhenModalShown<FrmTVR10>([](FrmTVR10* w) { w->accept(); });
+  window.DEFITEM->trigger();
+  EXPECT_TRUE(defense->opened);
+  auto about = WhenModalShown<FrmAbout>([](FrmAbout* w) { w->accept(); });
+  window.mnuAbout->trigger();
+  EXPECT_TRUE(about->opened);
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(g.state.SettingsAnswered, 0);

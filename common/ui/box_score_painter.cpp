@@ -1,0 +1,103 @@
+#include "common/ui/box_score_painter.h"
+
+#include <QFontMetrics>
+#include <QPrinter>
+#include <algorithm>
+
+#include "common/ui/text.h"
+#include "common/ui/window_units.h"
+
+namespace tvr {
+
+QSize BoxScorePageSize() { return TwipsSize(12242, 16562); }
+
+QFont BoxScoreFont(int points) {
+  QFont font("Times New Roman");
+  font.setPointSize(points);
+  font.setBold(true);
+  return font;
+}
+
+namespace {
+
+// Lays the page out on a device: calls draw(font, x, baseline, text) for
+// every text; returns the size used.
+template <typename Draw>
+QSize LayOut(QPaintDevice* device, const BoxScorePage& page, Draw draw) {
+  int y = 0, width = 0;
+  for (const BoxScoreRow& row : page.Rows) {
+    const QFont font = BoxScoreFont(row.FontSize);
+    const QFontMetrics metrics(font, device);
+    const int column = metrics.averageCharWidth();
+    int x = 0;
+    for (const BoxScoreText& t : row.Texts) {
+      const int at = std::max(0, t.Column - 1) * column;
+      if (at < x) {  // left of where the row has got to: the next line
+        y += metrics.lineSpacing();
+        x = 0;
+      }
+      const QString text = Text(t.Text);
+      draw(font, at, y + metrics.ascent(), text);
+      x = at + metrics.horizontalAdvance(text);
+      width = std::max(width, x);
+    }
+    y += metrics.lineSpacing();
+  }
+  return {width, y};
+}
+
+}  // namespace
+
+QSize PaintBoxScore(QPainter& painter, const BoxScorePage& page) {
+  painter.setPen(Qt::black);
+  return LayOut(painter.device(), page, [&](const QFont& font, int x, int baseline, const QString& text) {
+    painter.setFont(font);
+    painter.drawText(x, baseline, text);
+  });
+}
+
+QImage BoxScoreImage(const BoxScorePage& page) {
+  QImage probe(1, 1, QImage::Format_RGB32);
+  const QSize used = LayOut(&probe, page, [](const QFont&, int, int, const QString&) {});
+  const QSize designed = BoxScorePageSize();
+  // A little room on the right so that the last letter is not cut.
+  QImage image(std::max(designed.width(), used.width() + 16), std::max(designed.height(), used.height() + 16),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintBoxScore(painter, page);
+  return image;
+}
+
+namespace {
+
+bool StartPrinting(QPainter& painter, QPrinter& printer, QString* error) {
+  if (painter.begin(&printer)) return true;
+  if (error != nullptr) *error = "The printer could not be started.";
+  return false;
+}
+
+}  // namespace
+
+bool PrintBoxScorePage(QPrinter& printer, const BoxScorePage& page, QString* error) {
+  QPainter painter;
+  if (!StartPrinting(painter, printer, error)) return false;
+  const QSize used = LayOut(&printer, page, [](const QFont&, int, int, const QString&) {});
+  const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+  const double scale =
+      std::min({1.0, area.width() / std::max(1, used.width()), area.height() / std::max(1, used.height())});
+  painter.scale(scale, scale);
+  PaintBoxScore(painter, page);
+  return painter.end();
+}
+
+bool PrintPicture(QPrinter& printer, const QImage& picture, QString* error) {
+  QPainter painter;
+  if (!StartPrinting(painter, printer, error)) return false;
+  const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+  const QSizeF size = QSizeF(picture.size()).scaled(area.size(), Qt::KeepAspectRatio);
+  painter.drawImage(QRectF(QPointF(0, 0), size), picture);
+  return painter.end();
+}
+
+}  // namespace tvr

@@ -1,0 +1,59 @@
+#pragma once
+// frmTVR62, the Box Score window of every program: a box score page
+// (common/box_score_model.h) that scrolls in its frame, saved as a bitmap,
+// printed, or handed to the picture conversion window. The files or rows the
+// page could not read are named under it.
+//
+//   FrmTVR62 window(page, parent);
+//   window.exec();
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "common/box_score_model.h"
+
+class QLabel;
+class QPrinter;
+class QScrollArea;
+class QToolBar;
+
+namespace tvr {
+
+class FrmTVR62 : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kId = "frmTVR62";
+
+  explicit FrmTVR62(BoxScorePage page, QWidget* parent = nullptr);
+
+  // `SaveBoxScorePicture`: the whole page as a bitmap under the name chosen,
+  // as typed.
+  void SaveBoxScorePicture();
+  // `PrintBoxScore`: the printer dialog, then the page; Cancel prints
+  // nothing.
+  void PrintBoxScore();
+
+  const BoxScorePage& Page() const { return page_; }
+  const QImage& Picture() const { return picture_; }
+
+  QToolBar* Toolbar1;
+  QScrollArea* PicBoxScoreFrame;
+  QLabel* PicBoxScoreDisplay;
+  QLabel* lblProblems;  // the files that could not be read, if any
+
+  // The dialogs the window asks; tests put their own here. An empty name or
+  // false is Cancel.
+  std::function<QString()> ChooseSaveFile;
+  std::function<bool(QPrinter& printer)> AskPrinter;
+  std::function<void(const QString& text, const QString& title)> ShowError;
+  std::function<void()> ShowConverter;
+
+ private:
+  BoxScorePage page_;
+  QImage picture_;
+};
+
+}  // namespace tvr

@@ -1,0 +1,411 @@
+#include "game/boxscore/box_score_renderer.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "common/file_io.h"
+#include "common/number_format.h"
+#include "common/player_files.h"
+#include "common/schedule_files.h"
+#include "common/weather_record.h"
+#include "game/cards/weather.h"
+#include "game/engine/season_rules.h"
+
+namespace tvr {
+
+namespace {
+
+constexpr int kNoteEntries = 11;  // a footer list names at most 11 players
+
+struct Note {
+  std::string Name;
+  int Game = 0;
+  int Season = 0;  // season total, this game included
+};
+
+// The footer lists, in the order they are collected.
+enum NoteList {
+  kErrors,
+  kHomeRuns,
+  kRunsBattedIn,
+  kStolenBases,
+  kCaughtStealing,
+  kDoubles,
+  kTriples,
+  kPassedBalls,
+  kWildPitches,
+  kNoteLists
+};
+
+struct NoteListRule {
+  const char* Label;
+  int16_t BattingRecord::*GameCount;
+  int16_t BattingRecord::*SeasonCount;
+};
+
+// The batting-record counts of the lists that the hitters fill, in
+// collection order (the wild pitches come from the pitchers' lines).
+constexpr NoteListRule kBattingNoteRules[] = {
+    /* kErrors */ {"E - ", &BattingRecord::GameErrors, &BattingRecord::SeasonErrors},
+    /* kHomeRuns */ {"HR - ", &BattingRecord::GameHomeRuns, &BattingRecord::SeasonHomeRuns},
+    /* kRunsBattedIn */ {"RBIS - ", &BattingRecord::GameRunsBattedIn, &BattingRecord::SeasonRunsBattedIn},
+    /* kStolenBases */ {"SB - ", &BattingRecord::GameStolenBases, &BattingRecord::SeasonStolenBases},
+    /* kCaughtStealing */ {"CS - ", &BattingRecord::GameCaughtStealing, &BattingRecord::SeasonCaughtStealing},
+    /* kDoubles */ {"2B - ", &BattingRecord::GameDoubles, &BattingRecord::SeasonDoubles},
+    /* kTriples */ {"3B - ", &BattingRecord::GameTriples, &BattingRecord::SeasonTriples},
+    /* kPassedBalls */ {"PB - ", &BattingRecord::GamePassedBalls, &BattingRecord::SeasonPassedBalls},
+};
+
+// The order of the footer rows after the DP and LOB rows.
+constexpr NoteList kLowerFooterRows[] = {kStolenBases, kCaughtStealing, kDoubles,    kTriples,
+                                         kHomeRuns,    kRunsBattedIn,   kPassedBalls};
+
+constexpr const char* kMonthNames[] = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                                       "July", "August",  "September", "October", "November", "December"};
+
+// Line 1 of the weather by wind direction 0..8.
+constexpr const char* kWindTexts[] = {
+    /* 0 */ "No Wind",
+    /* 1 */ "Wind was blowing out to left at ",
+    /* 2 */ "Wind was blowing out to center at ",
+    /* 3 */ "Wind was blowing out to right at ",
+    /* 4 */ "Wind was blowing left to right at ",
+    /* 5 */ "Wind was blowing in from left at ",
+    /* 6 */ "Wind was blowing in from center at ",
+    /* 7 */ "Wind was blowing in from right at ",
+    /* 8 */ "Wind was blowing from right to left at ",
+};
+
+std::string Whole(int value) { return std::to_string(value); }
+
+std::string Capitalised(const std::string& text) {
+  if (text.empty()) return text;
+  return ToUpperAscii(text.substr(0, 1)) + ToLowerAscii(text.substr(1));
+}
+
+// One drawing: the game, the page and the footer lists it fills.
+class BoxScoreDrawing {
+ public:
+  explicit BoxScoreDrawing(const Game& g) : g_(g), s_(g.state) {}
+
+  BoxScorePage Draw();
+
+ private:
+  template <typename Record>
+  std::optional<Record> Read(const std::function<Record()>& read) {
+    try {
+      return read();
+    } catch (const std::exception& e) {
+      page_.Problems.push_back(e.what());
+      return std::nullopt;
+    }
+  }
+  std::optional<BattingRecord> Batting(const std::string& team, const std::string& code) {
+    return Read<BattingRecord>(
+        [&] { return ReadBattingRecord(PlayerFileName(g_.seasonFolder, team, code, PlayerFile::Batting)); });
+  }
+  const std::vector<RosterRecord>& Hitters(Side side);
+  TeamRecord Team(Side side);
+
+  void Heading();
+  std::string Month();
+  void LineScore();
+  void StarterLine(Side side, int slot);
+  void SubstituteLines(Side side, int slot);
+  void BattingLine(const std::string& label, const BattingRecord& b);
+  void CollectNotes(Side side);
+  void PitcherLine(Side side, int k);
+  void Footer();
+  void AddNote(NoteList list, std::string name, int game, int season);
+  void NoteRow(NoteList list, const char* label);
+  std::string TeamName(Side side) const { return TrimBlanks(Of(s_, side, sides::TeamName)); }
+
+  const Game& g_;
+  const GameState& s_;
+  BoxScorePage page_;
+  bool allStar_ = false;
+  std::array<std::vector<Note>, kNoteLists> notes_;
+  std::array<std::optional<std::vector<RosterRecord>>, 2> rosters_;
+  std::array<std::optional<TeamRecord>, 2> teams_;
+};
+
+const std::vector<RosterRecord>& BoxScoreDrawing::Hitters(Side side) {
+  auto& roster = rosters_[SideNumber(side)];
+  if (!roster) {
+    const auto read =
+        Read<Roster>([&] { return ReadRoster(PlayerFileName(g_.seasonFolder, TeamName(side), TeamFile::Roster)); });
+    roster = read ? read->Hitters : std::vector<RosterRecord>{};
+  }
+  return *roster;
+}
+
+TeamRecord BoxScoreDrawing::Team(Side side) {
+  auto& team = teams_[SideNumber(side)];
+  if (!team) {
+    const auto read = Read<TeamRecord>(
+        [&] { return ReadTeamRecord(PlayerFileName(g_.seasonFolder, TeamName(side), TeamFile::Team)); });
+    team = read.value_or(TeamRecord{});
+  }
+  return *team;
+}
+
+BoxScorePage BoxScoreDrawing::Draw() {
+  allStar_ = IsAllStarClub(s_.VisitorTeamName) || IsAllStarClub(s_.HomeTeamName);
+  Heading();
+  page_.AddEmpty();
+  LineScore();
+  for (Side side : {Side::Visitors, Side::Home}) {
+    page_.AddEmpty();
+    const char* average = side == Side::Visitors ? "BAvg" : "Bavg";
+    page_.Rows.push_back({8, {{25, "AB"}, {30, "R"}, {36, "H"}, {41, "BI"}, {46, "BB"}, {51, "SO"}, {56, average}}});
+    for (int slot = 1; slot <= 9; ++slot) {
+      StarterLine(side, slot);
+      SubstituteLines(side, slot);
+    }
+    CollectNotes(side);
+    page_.AddEmpty();
+    page_.Rows.push_back(
+        {8, {{25, "IP"}, {30, "R"}, {35, "ER"}, {40, "H"}, {45, "HR"}, {50, "BB"}, {55, "SO"}, {60, "ERA"}}});
+    const int pitchers = Of(s_, side, sides::PitchersUsedCount);
+    for (int k = 1; k <= pitchers && k < static_cast<int>(s_.VisitorPitchersUsed.size()); ++k) PitcherLine(side, k);
+  }
+  Footer();
+  return std::move(page_);
+}
+
+std::string BoxScoreDrawing::Month() {
+  if (allStar_) return "July";
+  if (s_.GameMode == 0) return "";
+  const auto month = Read<int>([&] {
+    const int next = ReadAutoSeries(AutoSeriesFile(g_.seasonFolder), s_.LeagueSeasonCode).NextGameNumber;
+    // The game being played is the one before the next; before game 2 there
+    // is no record of it to read.
+    if (next - 1 < 1) return 0;
+    const auto file = ScheduleFile(g_.seasonFolder, s_.LeagueSeasonCode);
+    if (!file) return 0;
+    return static_cast<int>(ReadScheduleGame(*file, next - 1).MonthNumber);
+  });
+  return month && *month >= 1 && *month <= 12 ? kMonthNames[*month] : "";
+}
+
+void BoxScoreDrawing::Heading() {
+  const TeamRecord visitors = Team(Side::Visitors), home = Team(Side::Home);
+  const std::string title = BoxScoreTitle(s_, visitors.Wins, visitors.Losses, home.Wins, home.Losses);
+  const std::string yearLine = BoxScoreYearLine(GetSeasonYear(s_.LeagueSeasonCode), title.size(), allStar_);
+  const std::string month = Month();
+  page_.AddEmpty();
+  page_.Add(30, yearLine, 12);
+  page_.Add(30, title, 12);
+  WeatherRecord weather;
+  const auto read = Read<WeatherRecord>([&] {
+    return ReadWeatherRecord(WeatherFilePath(g_.seasonFolder, TrimBlanks(s_.HomeTeamName)), s_.LeagueSeasonCode);
+  });
+  const auto lines = BoxScoreWeatherLines(month, read.value_or(WeatherRecord{}));
+  page_.AddEmpty();
+  for (int i = 0; i < 3; ++i) page_.Add(42, std::string(static_cast<size_t>(2 * i), ' ') + lines[i]);
+  page_.AddEmpty();
+}
+
+void BoxScoreDrawing::LineScore() {
+  const int n = BoxScoreInningsShown(s_.InningValue);
+  BoxScoreRow header{8, {}};
+  for (int i = 1; i <= n; ++i) header.Texts.push_back({25 + 5 * (i - 1), Whole(i)});
+  header.Texts.push_back({25 + 5 * n, "R"});
+  header.Texts.push_back({29 + 5 * n, "H"});
+  header.Texts.push_back({34 + 5 * n, "E"});
+  page_.Rows.push_back(header);
+  for (Side side : {Side::Visitors, Side::Home}) {
+    std::string name = TeamName(side);
+    if (!allStar_ && g_.database != nullptr) {
+      const auto city =
+          Read<std::optional<std::string>>([&] { return LookUpTeamCity(*g_.database, name, s_.LeagueSeasonCode); });
+      if (city && *city) name = **city;
+      // A club in neither league of its season shows under its own name.
+    }
+    BoxScoreRow row{8, {{2, name}}};
+    const auto& lineScore = Of(s_, side, sides::LineScore);
+    for (int i = 1; i <= n && i < static_cast<int>(lineScore.size()); ++i)
+      row.Texts.push_back({25 + 5 * (i - 1), Whole(lineScore[static_cast<size_t>(i)])});
+    row.Texts.push_back({25 + 5 * n, Whole(Runs(s_, side))});
+    row.Texts.push_back({29 + 5 * n, Whole(Of(s_, side, sides::Hits))});
+    row.Texts.push_back({34 + 5 * n, Whole(Of(s_, side, sides::Errors))});
+    page_.Rows.push_back(row);
+  }
+}
+
+void BoxScoreDrawing::BattingLine(const std::string& label, const BattingRecord& b) {
+  const int gameHits = b.GameSingles + b.GameDoubles + b.GameTriples + b.GameHomeRuns;
+  // Season sums are 16-bit in the files; the stored at-bats count walks.
+  const int16_t seasonHits =
+      static_cast<int16_t>(gameHits + b.SeasonSingles + b.SeasonDoubles + b.SeasonTriples + b.SeasonHomeRuns);
+  const int16_t atBats = static_cast<int16_t>(b.GameAtBats + b.SeasonAtBats - (b.GameWalks + b.SeasonWalks));
+  const float average = atBats != 0 ? static_cast<float>(seasonHits) / static_cast<float>(atBats) : 0.0f;
+  page_.Rows.push_back({8,
+                        {{2, label},
+                         {25, Whole(b.GameAtBats - b.GameWalks)},
+                         {30, Whole(b.GameRunsScored)},
+                         {36, Whole(gameHits)},
+                         {41, Whole(b.GameRunsBattedIn)},
+                         {46, Whole(b.GameWalks)},
+                         {51, Whole(b.GameStrikeouts)},
+                         {56, FormatRate(average, 3)}}});
+}
+
+void BoxScoreDrawing::StarterLine(Side side, int slot) {
+  const std::string& code = Of(s_, side, sides::StartingLineup)[static_cast<size_t>(slot)];
+  if (TrimBlanks(code).empty()) return;
+  const int16_t position = Of(s_, side, sides::StartingPositions)[static_cast<size_t>(slot)];
+  static constexpr const char* kPositions[] = {"", "p", "c", "1b", "2b", "3b", "ss", "lf", "cf", "rf", "dh"};
+  const char* abbreviation = position >= 1 && position <= 10 ? kPositions[position] : "";
+  const auto b = Batting(TeamName(side), code);
+  BattingLine(BoxScoreDisplayName(code) + " " + abbreviation, b.value_or(BattingRecord{}));
+}
+
+void BoxScoreDrawing::SubstituteLines(Side side, int slot) {
+  const auto& subs = Of(s_, side, sides::BoxScoreSubs);
+  const auto& subSlots = Of(s_, side, sides::BoxScoreSubSlots);
+  const auto& starters = Of(s_, side, sides::StartingLineup);
+  for (size_t k = 0; k < subs.size(); ++k) {
+    const std::string entry = TrimBlanks(subs[k]);
+    if (subSlots[k] != slot || entry.empty()) continue;
+    bool starter = false;
+    for (int i = 1; i <= 9; ++i) starter = starter || TrimBlanks(starters[static_cast<size_t>(i)]) == entry;
+    if (starter) continue;
+    for (const RosterRecord& r : Hitters(side)) {
+      if (TrimBlanks(r.BatterCode) != entry) continue;
+      const auto b = Batting(TeamName(side), r.BatterCode);
+      BattingLine(BoxScoreDisplayName(r.BatterCode) + " ph ", b.value_or(BattingRecord{}));
+    }
+  }
+}
+
+void BoxScoreDrawing::AddNote(NoteList list, std::string name, int game, int season) {
+  if (static_cast<int>(notes_[list].size()) >= kNoteEntries) return;
+  notes_[list].push_back({std::move(name), game, season});
+}
+
+void BoxScoreDrawing::CollectNotes(Side side) {
+  for (const RosterRecord& r : Hitters(side)) {
+    if (TrimBlanks(r.BatterCode).empty()) continue;
+    const auto b = Batting(TeamName(side), r.BatterCode);
+    if (!b) continue;
+    for (int list = kErrors; list <= kPassedBalls; ++list) {
+      const NoteListRule& rule = kBattingNoteRules[list];
+      const int game = (*b).*rule.GameCount;
+      if (game >= 1)
+        AddNote(static_cast<NoteList>(list), BoxScoreDisplayName(r.BatterCode), game, game + (*b).*rule.SeasonCount);
+    }
+  }
+}
+
+void BoxScoreDrawing::PitcherLine(Side side, int k) {
+  const std::string& code = Of(s_, side, sides::PitchersUsed)[static_cast<size_t>(k)];
+  if (TrimBlanks(code).empty()) return;
+  const auto read = Read<PitchingRecord>(
+      [&] { return ReadPitchingRecord(PlayerFileName(g_.seasonFolder, TeamName(side), code, PlayerFile::Pitching)); });
+  if (!read) return;
+  const PitchingRecord& p = *read;
+  const float gameInnings = RoundInningsPitched(p.GameInningsPitched);
+  const float innings = RoundInningsPitched(gameInnings + RoundInningsPitched(p.SeasonInningsPitched));
+  const int earnedRuns = p.GameEarnedRuns + p.SeasonEarnedRuns;
+  const float era = innings != 0 ? static_cast<float>(earnedRuns * 9) / innings : 0.0f;
+  const std::string name = BoxScoreDisplayName(code);
+  if (p.GameWildPitches >= 1) AddNote(kWildPitches, name, p.GameWildPitches, p.GameWildPitches + p.SeasonWildPitches);
+  const int hits = p.GameSinglesAllowed + p.GameDoublesAllowed + p.GameTriplesAllowed + p.GameHomeRunsAllowed;
+  if (gameInnings == 0 && p.GameWalks == 0 && hits == 0) return;
+  page_.Rows.push_back({8,
+                        {{2, name},
+                         {25, FormatRate(gameInnings, 2)},
+                         {30, Whole(p.GameRunsAllowed)},
+                         {35, Whole(p.GameEarnedRuns)},
+                         {40, Whole(hits)},
+                         {45, Whole(p.GameHomeRunsAllowed)},
+                         {50, Whole(p.GameWalks)},
+                         {55, Whole(p.GameStrikeouts)},
+                         {60, FormatRate(era, 2)}}});
+}
+
+void BoxScoreDrawing::NoteRow(NoteList list, const char* label) {
+  const auto& notes = notes_[list];
+  if (notes.empty()) return;
+  std::string text = label;
+  for (size_t i = 0; i < notes.size(); ++i) {
+    if (i > 0) text += " ";
+    text += notes[i].Name + " " + Whole(notes[i].Game) + "(" + Whole(notes[i].Season) + ")";
+  }
+  page_.Add(2, text);
+}
+
+void BoxScoreDrawing::Footer() {
+  const TeamRecord visitors = Team(Side::Visitors), home = Team(Side::Home);
+  const std::string visitorName = Capitalised(TeamName(Side::Visitors));
+  const std::string homeName = Capitalised(TeamName(Side::Home));
+  page_.AddEmpty();
+  NoteRow(kErrors, kBattingNoteRules[kErrors].Label);
+  page_.Add(1, "  DP - " + visitorName + " " + Whole(visitors.GameDoublePlays) + " " + homeName + " " +
+                   Whole(home.GameDoublePlays));
+  page_.Add(1, "  LOB - " + visitorName + " " + Whole(visitors.GameLeftOnBase) + " " + homeName + " " +
+                   Whole(home.GameLeftOnBase));
+  for (NoteList list : kLowerFooterRows) NoteRow(list, kBattingNoteRules[list].Label);
+  // The page always ends with the wild-pitch row's line end.
+  if (notes_[kWildPitches].empty())
+    page_.AddEmpty();
+  else
+    NoteRow(kWildPitches, "WP - ");
+}
+
+}  // namespace
+
+BoxScorePage RenderBoxScore(const Game& g) { return BoxScoreDrawing(g).Draw(); }
+
+std::string BoxScoreDisplayName(std::string_view code) {
+  const std::string first = code.size() > 2 ? TrimBlanks(code.substr(2)) : "";
+  const std::string rest = code.size() > 3 ? TrimBlanks(code.substr(3)) : "";
+  return ToUpperAscii(first.substr(0, 1)) + ToLowerAscii(rest);
+}
+
+std::string BoxScoreTitle(const GameState& s, int16_t visitorWins, int16_t visitorLosses, int16_t homeWins,
+                          int16_t homeLosses) {
+  const bool allStar = IsAllStarClub(s.VisitorTeamName) || IsAllStarClub(s.HomeTeamName);
+  if (allStar || s.GameMode == 0) return s.VisitorTeamName + " @ " + s.HomeTeamName;
+  auto record = [](int wins, int losses) { return "(" + Whole(wins) + " -  " + Whole(losses) + ")"; };
+  std::string visitors, home;
+  const int v = Runs(s, Side::Visitors), h = Runs(s, Side::Home);
+  if (v > h) {
+    visitors = record(visitorWins + 1, visitorLosses);
+    home = record(homeWins, homeLosses + 1);
+  } else if (h > v) {
+    visitors = record(visitorWins, visitorLosses + 1);
+    home = record(homeWins + 1, homeLosses);
+  }
+  return s.VisitorTeamName + " " + visitors + " @ " + s.HomeTeamName + " " + home;
+}
+
+std::string BoxScoreYearLine(const std::string& year, size_t titleLength, bool allStarGame) {
+  const size_t h = static_cast<size_t>(RoundHalfEven(static_cast<double>(titleLength) / 2.0));
+  const std::string half(h, ' ');
+  if (allStarGame) return half + std::string(12, ' ') + year + half;
+  std::string s = half + std::string(11, ' ') + year + half;
+  if (s.size() < titleLength) s.insert(0, titleLength - s.size(), ' ');
+  if (s.size() > titleLength) s.resize(titleLength);
+  return s;
+}
+
+std::array<std::string, 3> BoxScoreWeatherLines(const std::string& month, const WeatherRecord& weather) {
+  std::array<std::string, 3> lines;
+  const std::string dayOrNight = TrimBlanks(weather.TimeOfDay);
+  lines[0] = month + " " + dayOrNight.substr(0, 1) + ToLowerAscii(dayOrNight.substr(dayOrNight.empty() ? 0 : 1)) +
+             " game at " + TrimBlanks(weather.ParkName);
+  const int direction = weather.WindDirection;
+  if (direction == 0)
+    lines[1] = kWindTexts[0];
+  else if (direction >= 1 && direction <= 8)
+    lines[1] = std::string(kWindTexts[direction]) + Whole(weather.WindSpeed) + " mph";
+  lines[2] = "Temperature was " + Whole(weather.Temperature) + " degrees";
+  return lines;
+}
+
+int BoxScoreInningsShown(float inningValue) { return static_cast<int>(std::floor(inningValue - 0.5f)) + 1; }
+
+}  // namespace tvr

@@ -1,0 +1,130 @@
+#include "game/boxscore/season_strips.h"
+
+#include <gtest/gtest.h>
+
+#include "common/player_files.h"
+#include "game/engine/season_test_support.h"
+
+namespace tvr {
+namespace {
+
+class SeasonStripsTest : public testing_support::LineupSeasonFixture {
+ protected:
+  void SetUp() override {
+    LineupSeasonFixture::SetUp();
+    OpenDatabase();
+  }
+  void Record(const char* team, int wins, int losses) {
+    fs::create_directories(season / team);
+    TeamRecord r;
+    r.Wins = static_cast<int16_t>(wins);
+    r.Losses = static_cast<int16_t>(losses);
+    WriteTeamRecord(PlayerFileName(season, team, TeamFile::Team), r, true);
+  }
+  void Ranks(const char* team, int league, int runs, int era) {
+    db->Execute("INSERT INTO Teams (LeagueID, Team, RunsScored, ERA) VALUES (?, ?, ?, ?)",
+                {int64_t{league}, team, int64_t{runs}, int64_t{era}});
+  }
+};
+
+// AL East of 1995: RED SOX, YANKEES, ORIOLES, TIGERS, BLUE JAYS.
+TEST_F(SeasonStripsTest, DivisionPlacesTiesInListOrderAndRanks) {
+  Record("RED SOX", 45, 30);
+  Record("YANKEES", 48, 27);
+  Record("ORIOLES", 45, 30);  // tied with the Red Sox, later in the list
+  Record("TIGERS", 0, 70);    // no win: percentage 0, like a club without games
+  // The Blue Jays have no team file: 0-0.
+  Ranks("YANKEES", 2, 3, 4);  // found in the other league of the season pair
+  Ranks("ORIOLES", 1, 0, 4);
+  Ranks("RED SOX", 1, 3, 0);
+  struct Case {
+    const char* batting;
+    const char* strip;
+  } cases[] = {
+      {"YANKEES", "1st  48-27  .640  0.0 B#3  P#4"}, {"RED SOX", "2nd  45-30  .600  3.0 B#3"},
+      {"ORIOLES", "3rd  45-30  .600  3.0 P#4"},      {"TIGERS", "4th  0-70  .000  45.5 "},
+      {"BLUE JAYS", "5th  0-0  .000  10.5 "},
+  };
+  g.state.VisitorBatting = 1;
+  for (const Case& c : cases) {
+    g.state.VisitorTeamName = c.batting;
+    EXPECT_EQ(ShowDivisionStandings(g).value_or("none"), c.strip) << c.batting;
+  }
+  g.state.VisitorTeamName = "AL ALL STARS";
+  EXPECT_FALSE(ShowDivisionStandings(g).has_value());
+}
+
+TEST_F(SeasonStripsTest, TenGamesBackOnlyFromTheTenthRow) {
+  g.state.VisitorBatting = 1;
+  g.state.VisitorBattingSlot = 1;
+  g.state.VisitorLineup[1] = "A.LEADOFF";
+  auto post = [&](int game, int atBats, int walks, int singles, int homeRuns) {
+    db->Execute(
+        "INSERT INTO HitterStats (SeasonLeague, Player, Month, Game, AtBats, Walks, Singles, Doubles, Triples, "
+        "Homeruns, RunsBattedIn) VALUES (1, 'A.LEADOFF', 5, ?, ?, ?, ?, 0, 0, ?, 7)",
+        {int64_t{game}, int64_t{atBats}, int64_t{walks}, int64_t{singles}, int64_t{homeRuns}});
+  };
+  for (int game = 1; game <= 9; ++game) post(game, 4 * game, 0, game, 0);
+  EXPECT_TRUE(ShowLastTenGames(g).empty());
+  post(10, 44, 4, 9, 1);
+  // With ten rows the oldest is the tenth newest.
+  EXPECT_EQ(ShowLastTenGames(g), (std::vector<std::string>{"", "Stats Ten Games Back:", "Bavg  .250  HR  0  RBI  7"}));
+  for (int game = 11; game <= 20; ++game) post(game, 50, 50, 0, 2);
+  // Game 11, with at-bats equal to walks: no average.
+  EXPECT_EQ(ShowLastTenGames(g).back(), "Bavg  .000  HR  2  RBI  7");
+}
+
+TEST_F(SeasonStripsTest, SeasonLinesAndTeamAverages) {
+  BattingRecord b;
+  b.GamesPlayed = 50;
+  b.SeasonAtBats = 210;
+  b.SeasonWalks = 10;
+  b.SeasonSingles = 40;
+  b.SeasonDoubles = 10;
+  b.SeasonHomeRuns = 5;
+  WriteBattingRecord(PlayerFileName(season, "YANKEES", "A.LEADOFF", PlayerFile::Batting), b, true);
+  PitchingRecord p;
+  p.SeasonInningsPitched = 10.67f;
+  p.SeasonEarnedRuns = 8;
+  p.SeasonWins = 4;
+  p.SeasonLosses = 3;
+  p.SeasonSaves = 1;
+  WritePitchingRecord(PlayerFileName(season, "YANKEES", "P.ACE", PlayerFile::Pitching), p, true);
+  PitchingRecord q;
+  q.SeasonInningsPitched = 5.33f;
+  WritePitchingRecord(PlayerFileName(season, "YANKEES", "Q.DEUCE", PlayerFile::Pitching), q, true);
+
+  const auto hitter = BoxScoreTextLines(ShowHitterSeasonStrip(g, "A.LEADOFF", "YANKEES"));
+  ASSERT_EQ(hitter.size(), 2u);
+  EXPECT_EQ(hitter[1].substr(0, 10), " A.LEADOFF");
+  EXPECT_EQ(hitter[1].substr(24, 10), "50   200  ");
+  EXPECT_EQ(hitter[1].substr(39, 4), ".275");
+  const auto pitcher = BoxScoreTextLines(ShowPitcherSeasonStrip(g, "P.ACE", "YANKEES"));
+  EXPECT_EQ(pitcher[1].substr(159), "4-3-1");
+  EXPECT_EQ(pitcher[1].substr(149, 4), "6.75");  // 8 x 9 / 10.67
+  // Two pitchers of 10.67 and 5.33 innings make 16; 8 earned runs: 4.50.
+  EXPECT_FLOAT_EQ(GetTeamEra(g, "YANKEES"), 4.5f);
+  EXPECT_NEAR(GetTeamBattingAverage(g, "YANKEES"), 55.0 / 200, 1e-9);
+  EXPECT_EQ(TeamAveragesText(g, "YANKEES"), "BAVG: .275 ERA: 4.50");
+  // A club with no files at all has nothing to average.
+  EXPECT_EQ(GetTeamEra(g, "PILOTS"), 0.0f);
+  // A missing file is named, not shown as zeros.
+  EXPECT_EQ(BoxScoreTextLines(ShowHitterSeasonStrip(g, "B.SECOND", "YANKEES")).size(), 1u);
+}
+
+TEST_F(SeasonStripsTest, CardLogos) {
+  db->Execute("INSERT INTO Teams (LeagueID, Team, CardLogo) VALUES (2, 'CUBS', 'cubs95')");
+  db->Execute("INSERT INTO Teams (LeagueID, Team, CardLogo) VALUES (1, 'TWINS', NULL)");
+  db->Execute("INSERT INTO Teams (LeagueID, Team, CardLogo) VALUES (1, 'ROYALS', '../../etc/x')");
+  EXPECT_EQ(LoadCardLogo(g, "CUBS", 0).value_or(""), "cubs95_A");
+  EXPECT_EQ(LoadCardLogo(g, "CUBS", 1).value_or(""), "cubs95_B");
+  EXPECT_FALSE(LoadCardLogo(g, "TWINS", 0));
+  EXPECT_FALSE(LoadCardLogo(g, "ROYALS", 0));
+}
+
+TEST(StandingPercentages, SortDescending) {
+  EXPECT_EQ(SortStandingPercentages({0.5f, 0.6f, 0.0f, 0.6f}), (std::vector<float>{0.6f, 0.6f, 0.5f, 0.0f}));
+}
+
+}  // namespace
+}  // namespace tvr

@@ -1,0 +1,120 @@
+#include "game/lineups/bench_listing.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/file_io.h"
+#include "common/number_format.h"
+
+namespace tvr {
+namespace {
+
+// The seasons whose cards keep the batting average in the second field.
+constexpr int kSecondAverageSeasons[] = {5, 6, 9, 10, 19, 20, 21, 22};
+
+// The leading number of a card text; blank reads as 0.
+double LeadingNumber(const std::string& text) { return std::strtod(TrimBlanks(text).c_str(), nullptr); }
+
+// Rates of 1 or more do not fit the column and show as ".999".
+std::string CappedText(const std::string& text) { return LeadingNumber(text) >= 1 ? ".999" : text; }
+std::string CappedRate(const std::string& text) {
+  const double value = LeadingNumber(text);
+  return value >= 1 ? ".999" : FormatRate(value);
+}
+
+BenchAvailability AvailabilityOf(int16_t status) {
+  switch (status) {
+    case 0:
+      return BenchAvailability::Available;
+    case 1:
+      return BenchAvailability::DoesNotPlay;
+    case 2:
+      return BenchAvailability::PinchHitOnly;
+    default:
+      return BenchAvailability::Unknown;
+  }
+}
+
+bool InList(const std::string& name, const std::string* first, const std::string* last) {
+  return std::any_of(first, last, [&](const std::string& entry) { return TrimBlanks(entry) == name; });
+}
+
+}  // namespace
+
+const std::array<std::string, kBenchColumns>& BenchHeadings() {
+  static const std::array<std::string, kBenchColumns> kHeadings = {"Player", "B",   "POS", "RNG", "E",    "AB",
+                                                                   "AVG",    "OBP", "SLG", "SP",  "B\\R", "SB\\R"};
+  return kHeadings;
+}
+
+std::string PositionText(int position) {
+  static constexpr const char* kTexts[] = {"", " P", " C", " 1B", " 2B", " 3B", " SS", " LF", " CF", " RF", " DH"};
+  return position >= 1 && position <= 10 ? kTexts[position] : "";
+}
+
+std::vector<BenchRow> ListBenchRows(const GameState& s, const std::filesystem::path& seasonFolder,
+                                    const std::string& team, OpposingHand hand, bool includePitchers,
+                                    const std::array<std::string, 10>* lineupToSkip) {
+  const Roster roster = ReadRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
+  const int usedCount = std::clamp<int>(s.GamePlayersUsedCount, 0, static_cast<int>(s.GamePlayersUsed.size()) - 1);
+  const bool secondAverage =
+      std::ranges::find(kSecondAverageSeasons, s.LeagueSeasonCode) != std::end(kSecondAverageSeasons);
+  const bool secondRatings = HasSecondPositionRatings(s.LeagueSeasonCode);
+  std::vector<BenchRow> rows;
+  for (const RosterRecord& r : roster.Hitters) {
+    if (static_cast<int>(rows.size()) >= kBenchRowLimit) break;
+    const std::string name = TrimBlanks(r.BatterCode);
+    if (r.ActiveRosterFlag == 0) continue;
+    if (InList(name, s.GamePlayersUsed.data() + 1, s.GamePlayersUsed.data() + 1 + usedCount)) continue;
+    if (lineupToSkip && InList(name, lineupToSkip->data() + 1, lineupToSkip->data() + 10)) continue;
+    if (!includePitchers && r.Positions[1] == 0) continue;
+    const HitterCard card = ReadHitterCardFile(HitterCardPath(seasonFolder, team, hand, name));
+    std::string positions;
+    for (int i = 1; i <= 4; ++i) positions += PositionText(r.Positions[i]);
+    if (positions.empty()) positions = " P";
+    const bool twoRatings = secondRatings && !(card.SecondRangeRating == -1 && card.SecondErrorRating == -1);
+    const bool vsRight = hand == OpposingHand::Right;
+    BenchRow row;
+    row.availability = AvailabilityOf(r.BatterStatus);
+    row.cells = {
+        name,
+        TrimBlanks(card.Bats).substr(0, 1),
+        positions,
+        std::to_string(card.RangeRating) + (twoRatings ? "/" + std::to_string(card.SecondRangeRating) : ""),
+        std::to_string(card.ErrorRating) + (twoRatings ? "/" + std::to_string(card.SecondErrorRating) : ""),
+        std::to_string(card.CardAtBats),
+        CappedText(secondAverage ? card.SecondAverage : card.Average),
+        CappedRate(vsRight ? card.OnBaseVsRight : card.OnBaseVsLeft),
+        CappedRate(vsRight ? card.SluggingVsRight : card.SluggingVsLeft),
+        std::to_string(vsRight ? card.GradeAdjustmentR : card.GradeAdjustmentOther),
+        TrimBlanks(card.SpeedLetter),
+        std::to_string(card.StealRating),
+    };
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::vector<RunnerRow> ListRunnerRows(const GameState& s, const std::filesystem::path& seasonFolder,
+                                      const std::string& team, bool includePitchers) {
+  const Roster roster = ReadRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
+  const int hitters = static_cast<int>(roster.Hitters.size());
+  const int positionPlayers = std::max(0, hitters - static_cast<int>(roster.Pitchers.size()));
+  const int usedCount = std::clamp<int>(s.GamePlayersUsedCount, 0, static_cast<int>(s.GamePlayersUsed.size()) - 1);
+  std::vector<RunnerRow> rows;
+  for (int i = 0; i < (includePitchers ? hitters : positionPlayers); ++i) {
+    const RosterRecord& r = roster.Hitters[i];
+    const std::string name = TrimBlanks(r.BatterCode);
+    if (i < positionPlayers) {
+      if (r.ActiveRosterFlag == 0) continue;
+      if (s.GameStarted == 1 && InList(name, s.GamePlayersUsed.data() + 1, s.GamePlayersUsed.data() + 1 + usedCount))
+        continue;
+    }
+    const HitterCard card = ReadHitterCardFile(HitterCardPath(seasonFolder, team, OpposingHand::Right, name));
+    rows.push_back(
+        {name, TrimBlanks(card.SpeedLetter), std::to_string(card.StealRating), std::to_string(card.AutoStealRating)});
+  }
+  return rows;
+}
+
+}  // namespace tvr

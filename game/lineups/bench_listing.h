@@ -1,0 +1,55 @@
+#pragma once
+// The bench of a substitution window: the position players of a club who
+// can still come into the game, in roster order, with the card figures a
+// manager chooses by.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/card_files.h"
+#include "common/game_state.h"
+#include "common/player_files.h"
+
+namespace tvr {
+
+inline constexpr int kBenchColumns = 12;
+inline constexpr int kBenchRowLimit = 30;
+
+// The row colour a batter status gives: 0 available, 1 does not play, 2
+// pinch hitter only; any other status leaves the row as it is.
+enum class BenchAvailability { Available, DoesNotPlay, PinchHitOnly, Unknown };
+
+struct BenchRow {
+  // "Player", "B", "POS", "RNG", "E", "AB", "AVG", "OBP", "SLG", "SP", "B\R", "SB\R".
+  std::array<std::string, kBenchColumns> cells;
+  BenchAvailability availability = BenchAvailability::Unknown;
+};
+
+// The headings of the bench grid's columns.
+const std::array<std::string, kBenchColumns>& BenchHeadings();
+
+// " P", " C", " 1B" ... " DH" for positions 1..10; "" otherwise.
+std::string PositionText(int position);
+
+// The club's bench: active players not yet in the game (nor in
+// `lineupToSkip` when given), without those whose first position is 0
+// unless `includePitchers`, at most thirty. Figures from the card against
+// `hand`. A roster or card that cannot be read throws DataFileError naming
+// the file.
+std::vector<BenchRow> ListBenchRows(const GameState& s, const std::filesystem::path& seasonFolder,
+                                    const std::string& team, OpposingHand hand, bool includePitchers,
+                                    const std::array<std::string, 10>* lineupToSkip = nullptr);
+
+// A row of the Runner Substitution window: "Runner", "BR", "SB", "SBF".
+using RunnerRow = std::array<std::string, 4>;
+
+// The club's possible pinch runners in roster order: the position players
+// (the first hitters less the pitchers' batter records) who are active and,
+// once the game has started, not yet in it; with `includePitchers` the
+// pitchers' batter records too, unfiltered. Figures from the R card.
+std::vector<RunnerRow> ListRunnerRows(const GameState& s, const std::filesystem::path& seasonFolder,
+                                      const std::string& team, bool includePitchers);
+
+}  // namespace tvr

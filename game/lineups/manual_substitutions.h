@@ -1,0 +1,45 @@
+#pragma once
+// Lineup changes a person makes in the substitution windows. They write the
+// same lists as the computer managers' changes (players used, score-sheet
+// rows, box-score substitutes, batted-for flags), so a player who left the
+// game cannot come back whoever took him out.
+
+#include <string>
+
+#include "game/engine/game.h"
+#include "game/lineups/lineup_side.h"
+
+namespace tvr {
+
+// Puts `player` into batting slot `slot` (1..9) at `position`. Before the
+// first pitch this edits the starting lineup: the replaced starter's entry
+// in the players used becomes the new player. During the game it is a
+// substitution: listed as used, a score-sheet row, a box-score substitute,
+// and the current pitcher marked as batted for when `position` is 1.
+// False, and nothing changed, when the name is empty, the slot is out of
+// range, or during the game the player has already been in it.
+bool ReplaceHitterByHand(GameState& s, Side side, int slot, const std::string& player, int16_t position);
+
+// The double switch: `player` takes position `position` in the pitcher's
+// batting slot and the side's pitcher moves to the slot that held
+// `position`, whose player leaves. Nothing happens before the first pitch
+// without the designated hitter, when no slot holds the pitcher or
+// `position`, or when the player has already been in the game.
+bool MakeDoubleSwitchByHand(GameState& s, Side side, int16_t position, const std::string& player,
+                            bool designatedHitter);
+
+// Before the first pitch: exchanges two batting slots (names and positions
+// together, so the pitcher's slot moves with him) and rebuilds the players
+// and pitchers used. False during the game or for slots out of range.
+bool SwapLineupSlotsBeforeGame(Game& g, Side side, int from, int to);
+
+// The batting side's pinch runner for base 1, 2 or 3: he takes the runner's
+// place on base and his slot in the batting order. False when the name is
+// empty, the base is empty, or the player has already been in the game.
+bool ChangeRunnerByHand(GameState& s, int base, const std::string& player);
+
+// Hands the game to the computer managers until `stopInning` (0: to the
+// end), keeping what is restored when the quick play stops.
+void StartQuickPlayFromMenu(GameState& s, float stopInning);
+
+}  // namespace tvr

@@ -1,0 +1,197 @@
+#include "game/lineups/manual_substitutions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "game/lineups/cm_change_test_support.h"
+#include "game/lineups/cm_lineup_changes.h"
+
+namespace tvr {
+namespace {
+
+using testing_support::CmChangeFixture;
+
+class ManualSubstitutionTest : public CmChangeFixture {
+ protected:
+  int CountInLineup(Side side, const std::string& name) const {
+    const auto& lineup = Of(g.state, side, sides::Lineup);
+    return static_cast<int>(std::count(lineup.begin() + 1, lineup.end(), name));
+  }
+};
+
+TEST_F(ManualSubstitutionTest, PinchHitterForPitcherIsRecordedEverywhere) {
+  GameState& s = g.state;
+  ASSERT_TRUE(ReplaceHitterByHand(s, Side::Visitors, 9, "Q.PINCH  ", 1));
+  EXPECT_EQ(s.VisitorLineup[9], "Q.PINCH");
+  EXPECT_EQ(s.VisitorPositions[9], 1);
+  EXPECT_TRUE(IsPlayerUsed(s, "Q.PINCH"));
+  ASSERT_EQ(s.VisitorSubstitutionCount, 1);
+  EXPECT_EQ(s.VisitorSubstitutionLog[0], (std::array<std::string, 3>{"Q.PINCH", " 9", " 6"}));
+  ASSERT_EQ(s.VisitorBoxScoreSubCount, 1);
+  EXPECT_EQ(TrimBlanks(s.VisitorBoxScoreSubs[0]), "Q.PINCH");
+  EXPECT_EQ(s.VisitorBoxScoreSubSlots[0], 9);
+  EXPECT_TRUE(s.VisitorPitcherPinchHitFlags[1]);
+  EXPECT_EQ(s.HomeSubstitutionCount, 0);
+}
+
+TEST_F(ManualSubstitutionTest, RefusesWhatCannotComeIn) {
+  GameState& s = g.state;
+  struct Case {
+    int slot;
+    std::string player;
+    const char* why;
+  };
+  const Case cases[] = {
+      {9, "", "no bench player selected"},
+      {0, "Q.PINCH", "slot out of range"},
+      {10, "Q.PINCH", "slot out of range"},
+      {2, "A.LEADOFF", "a player in the game already"},
+  };
+  for (const Case& c : cases) {
+    const GameState before = s;
+    EXPECT_FALSE(ReplaceHitterByHand(s, Side::Visitors, c.slot, c.player, 4)) << c.why;
+    EXPECT_EQ(s.VisitorLineup, before.VisitorLineup) << c.why;
+    EXPECT_EQ(s.GamePlayersUsedCount, before.GamePlayersUsedCount) << c.why;
+  }
+  // Once out, a substituted player does not return.
+  ASSERT_TRUE(ReplaceHitterByHand(s, Side::Visitors, 2, "Q.ONE", 4));
+  EXPECT_FALSE(ReplaceHitterByHand(s, Side::Visitors, 2, "B.SECOND", 4));
+  EXPECT_EQ(s.VisitorLineup[2], "Q.ONE");
+}
+
+TEST_F(ManualSubstitutionTest, FullListsKeepTheirEntriesButTheChangeStands) {
+  GameState& s = g.state;
+  for (int i = 1; i <= 16; ++i) {
+    ASSERT_TRUE(ReplaceHitterByHand(s, Side::Home, 3, "Q.SUB" + std::to_string(i), 3));
+  }
+  EXPECT_EQ(s.HomeLineup[3], "Q.SUB16");
+  EXPECT_EQ(s.HomeBoxScoreSubCount, 10);
+  EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[9]), "Q.SUB10");
+  EXPECT_EQ(s.HomeSubstitutionCount, 15);
+  EXPECT_TRUE(IsPlayerUsed(s, "Q.SUB16"));
+}
+
+TEST_F(ManualSubstitutionTest, BeforeTheGameAReplacedStarterReturnsToTheBench) {
+  GameState& s = g.state;
+  s.GameStarted = 0;
+  const int used = s.GamePlayersUsedCount;
+  ASSERT_TRUE(ReplaceHitterByHand(s, Side::Visitors, 4, "Q.NEWBAT", 7));
+  EXPECT_EQ(s.VisitorLineup[4], "Q.NEWBAT");
+  EXPECT_EQ(s.GamePlayersUsedCount, used);
+  EXPECT_TRUE(IsPlayerUsed(s, "Q.NEWBAT"));
+  EXPECT_EQ(s.VisitorSubstitutionCount, 0);
+  EXPECT_EQ(s.VisitorBoxScoreSubCount, 0);
+}
+
+TEST_F(ManualSubstitutionTest, DoubleSwitchMovesThePitcherToTheLeavingSlot) {
+  GameState& s = g.state;
+  ASSERT_TRUE(MakeDoubleSwitchByHand(s, Side::Home, 6, "Q.GLOVE", false));
+  EXPECT_EQ(s.HomeLineup[9], "Q.GLOVE");
+  EXPECT_EQ(s.HomePositions[9], 6);
+  EXPECT_EQ(s.HomeLineup[6], "P.ACE");
+  EXPECT_EQ(s.HomePositions[6], 1);
+  EXPECT_EQ(CountInLineup(Side::Home, "F.SHORT"), 0);
+  EXPECT_TRUE(IsPlayerUsed(s, "Q.GLOVE"));
+  EXPECT_TRUE(s.HomePitcherPinchHitFlags[1]);
+  ASSERT_EQ(s.HomeBoxScoreSubCount, 1);
+  EXPECT_EQ(s.HomeBoxScoreSubSlots[0], 9);
+  EXPECT_EQ(s.HomeSubstitutionCount, 0);
+}
+
+TEST_F(ManualSubstitutionTest, DoubleSwitchThatCannotBeMadeChangesNothing) {
+  GameState& s = g.state;
+  struct Case {
+    int16_t gameStarted;
+    bool designatedHitter;
+    int16_t pitcherSlotPosition;  // slot 9's position
+    std::string player;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, false, 1, "Q.GLOVE", "before the game without the designated hitter"},
+      {1, true, 10, "Q.GLOVE", "no slot bats the pitcher"},
+      {1, false, 1, "", "no bench player selected"},
+      {1, false, 1, "C.THIRD", "a player in the game already"},
+  };
+  for (const Case& c : cases) {
+    s.GameStarted = c.gameStarted;
+    s.HomePositions[9] = c.pitcherSlotPosition;
+    const auto lineup = s.HomeLineup;
+    const auto positions = s.HomePositions;
+    EXPECT_FALSE(MakeDoubleSwitchByHand(s, Side::Home, 6, c.player, c.designatedHitter)) << c.why;
+    EXPECT_EQ(s.HomeLineup, lineup) << c.why;
+    EXPECT_EQ(s.HomePositions, positions) << c.why;
+  }
+}
+
+TEST_F(ManualSubstitutionTest, SwapMovingThePitcherOutOfSlotNineLeavesOneOfEach) {
+  GameState& s = g.state;
+  s.GameStarted = 0;
+  ASSERT_TRUE(SwapLineupSlotsBeforeGame(g, Side::Visitors, 9, 1));
+  EXPECT_EQ(s.VisitorLineup[1], "P.ACE");
+  EXPECT_EQ(s.VisitorPositions[1], 1);
+  EXPECT_EQ(s.VisitorLineup[9], "A.LEADOFF");
+  EXPECT_EQ(s.VisitorPositions[9], 8);
+  EXPECT_EQ(CountInLineup(Side::Visitors, "P.ACE"), 1);
+  EXPECT_EQ(CountInLineup(Side::Visitors, "A.LEADOFF"), 1);
+
+  s.GameStarted = 1;
+  EXPECT_FALSE(SwapLineupSlotsBeforeGame(g, Side::Visitors, 1, 2));
+  EXPECT_EQ(s.VisitorLineup[1], "P.ACE");
+}
+
+TEST_F(ManualSubstitutionTest, PinchRunnerTakesTheBaseAndTheBattingSlot) {
+  GameState& s = g.state;
+  s.RunnerNameSecond = "D.CLEANUP";
+  ASSERT_TRUE(ChangeRunnerByHand(s, 2, "Q.SPEED"));
+  EXPECT_EQ(s.RunnerNameSecond, "Q.SPEED");
+  EXPECT_EQ(s.VisitorLineup[4], "Q.SPEED");
+  EXPECT_EQ(s.VisitorPositions[4], 7);
+  EXPECT_TRUE(IsPlayerUsed(s, "Q.SPEED"));
+  EXPECT_EQ(s.VisitorSubstitutionCount, 0);
+  EXPECT_EQ(s.VisitorBoxScoreSubCount, 0);
+
+  // An empty base, no selection or a used player change nothing.
+  EXPECT_FALSE(ChangeRunnerByHand(s, 1, "Q.OTHER"));
+  EXPECT_FALSE(ChangeRunnerByHand(s, 2, ""));
+  EXPECT_FALSE(ChangeRunnerByHand(s, 2, "A.LEADOFF"));
+  EXPECT_EQ(s.RunnerNameFirst, "");
+  EXPECT_EQ(s.RunnerNameSecond, "Q.SPEED");
+}
+
+TEST_F(ManualSubstitutionTest, QuickPlayFromTheMenuKeepsWhatItRestores) {
+  struct Case {
+    float stop;
+    bool keepsManagers;  // the saved managers are the game's
+  };
+  const Case cases[] = {
+      {0.0f, false},  // Full Game keeps only the announcer speed
+      {7.0f, true},   // 8th Inning
+  };
+  for (const Case& c : cases) {
+    GameState& s = g.state;
+    s = GameState{};
+    s.AnnouncerSpeed = 40;
+    s.ChartSpeed = 3;
+    s.ResumeMarker = 0;
+    s.HomeSemiComputer = true;
+    s.VisitorManualDice = true;
+    StartQuickPlayFromMenu(s, c.stop);
+    EXPECT_EQ(s.QuickPlayStopInning, c.stop);
+    EXPECT_TRUE(s.QuickPlayActive);
+    EXPECT_EQ(s.SettingsBeforeQuickPlay.AnnouncerSpeed, 40);
+    EXPECT_EQ(s.SettingsBeforeQuickPlay.ChartSpeed, c.keepsManagers ? 3 : 0);
+    EXPECT_EQ(s.SettingsBeforeQuickPlay.HomeSemiComputer, c.keepsManagers);
+    EXPECT_EQ(s.AnnouncerSpeed, 1);
+    EXPECT_EQ(s.ChartSpeed, 1);
+    EXPECT_EQ(s.ResumeMarker, 1);
+    EXPECT_TRUE(s.VisitorComputerManaged && s.HomeComputerManaged);
+    EXPECT_FALSE(s.VisitorSemiComputer || s.HomeSemiComputer);
+    EXPECT_FALSE(s.VisitorManualDice || s.HomeManualDice);
+  }
+}
+
+}  // namespace
+}  // namespace tvr

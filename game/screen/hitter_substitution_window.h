@@ -1,0 +1,86 @@
+#pragma once
+// frmTVR16, the Hitter Substitution window: one side's batting order with
+// its positions, the opposing pitcher and, on request, the bench. A click on
+// a lineup slot puts the selected bench player in (or makes a double
+// switch); before the first pitch a slot dragged onto another swaps them.
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "game/engine/game.h"
+#include "game/lineups/lineup_side.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace tvr {
+
+class FrmTVR16 : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kId = "frmTVR16";
+  static constexpr const char* kTitle = "Hitter Substitution";
+
+  // `menuButton` false hides Return to Sub Screen (opened without the menu).
+  FrmTVR16(Game& g, Side side, QWidget* parent = nullptr, bool menuButton = true);
+
+  std::array<QLabel*, 9> lb_hitter{};
+  std::array<QFrame*, 9> sh_CurrentHitter{};
+  std::array<QComboBox*, 9> Pos{};
+  QTableWidget* flxgrdHitters;
+  QLabel* lb_Pitcher;
+  QLabel* lb_Throws;
+  QLabel* lb_Fatigue;
+  QLabel* lb_hitrl;
+  QLabel* lb_walkrl;
+  QLabel* lb_hitrr;
+  QLabel* lb_walkrr;
+  QLabel* TEAMNAME;
+  QLabel* TEAMPIT;
+  QCheckBox* chbIncludePitchers;
+  QPushButton* Command3;  // "Roster Vs Righties"
+  QPushButton* Command4;  // "Roster Vs Lefties"
+  QPushButton* Command1;  // "Return to Sub Screen"
+  QPushButton* Command6;  // "Return to Game"
+
+  // The Yes/No questions ("Replace ... With ...", "Double Switch?"); the
+  // game screen's message box unless a caller answers them itself.
+  std::function<bool(const std::string& question, const std::string& title)> ask;
+
+  // A click on lineup slot `index` (0..8), and a label dropped on another.
+  void ClickSlot(int index);
+  void DropSlot(int from, int to);
+
+  // Left with Return to Game during the game: the menu closes too.
+  bool ReturnToGameRequested() const { return returnToGame_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Load();
+  void FillBench(bool force, bool includePitchers);
+  void ShowSlot(int index);
+  void ColourSlot(int index);
+  void Leave(bool toGame);
+  std::string SelectedBenchPlayer() const;
+
+  Game& g_;
+  Side side_;
+  int pressed_ = -1;
+  bool vsRight_ = true;  // the bench shows figures against right-handers
+  bool returnToGame_ = false;
+};
+
+// Shows the window modally for side 0 (visitors) or 1 (home); true when it
+// was left with Return to Game during the game.
+bool ShowHitterSubstitutionWindow(Game& g, int16_t side, QWidget* parent, bool menuButton = true);
+
+}  // namespace tvr

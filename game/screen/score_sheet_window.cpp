@@ -1,0 +1,212 @@
+#include "game/screen/score_sheet_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/ui/box_score_painter.h"
+#include "common/ui/picture_converter_window.h"
+#include "common/ui/picture_files.h"
+#include "common/ui/report_grid_painter.h"
+#include "common/ui/text.h"
+#include "common/ui/widgets.h"
+#include "common/ui/window_units.h"
+#include "game/boxscore/score_sheet_grid.h"
+
+namespace tvr {
+
+namespace {
+
+QFont GridFont() {
+  // Where the design's face is not installed a condensed face keeps codes
+  // such as "DP 463" on one line of their inning's cell.
+  QFont font("Bookman Old Style");
+  if (!QFontDatabase::hasFamily("Bookman Old Style")) font.setStretch(QFont::Condensed);
+  font.setPointSizeF(9.75);
+  font.setWeight(QFont::DemiBold);
+  return font;
+}
+
+// The block selected on the screen, when it is more than one cell.
+std::optional<GridBlock> SelectedBlock(const QTableWidget& shown) {
+  const auto ranges = shown.selectedRanges();
+  if (ranges.size() != 1) return std::nullopt;
+  const QTableWidgetSelectionRange& r = ranges.first();
+  if (r.rowCount() * r.columnCount() <= 1) return std::nullopt;
+  return GridBlock{r.topRow(), r.leftColumn(), r.bottomRow(), r.rightColumn()};
+}
+
+}  // namespace
+
+QImage MakeGridPicture(const ReportGrid& grid, const QTableWidget& shown, bool gridLines) {
+  return ReportGridImage(grid, GridFont(), SelectedBlock(shown), gridLines);
+}
+
+FrmTVR12::FrmTVR12(const Game& g, QWidget* parent)
+    : QDialog(parent), g_(g), grid_(kScoreSheetRows, kScoreSheetColumns, 0, 0) {
+  setObjectName(kId);
+  setWindowTitle("Score Sheet");
+  setModal(true);
+  setFixedSize(TwipsSize(15270, 11085));
+  PaintBackground(this, kDarkGreen);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  Toolbar1 = new QToolBar(this);
+  QAction* exit = Toolbar1->addAction("Exit");
+  Toolbar1->addSeparator();
+  ComboScoreSheet = new QComboBox(Toolbar1);
+  ComboScoreSheet->setFont(MakeFont("Arial", 10.5));
+  ComboScoreSheet->setFixedWidth(Twips(3324));
+  Toolbar1->addWidget(ComboScoreSheet);
+  Toolbar1->addSeparator();
+  QAction* save = Toolbar1->addAction("Save Score Sheet");
+  Toolbar1->addSeparator();
+  QAction* print = Toolbar1->addAction("Print Score Sheet");
+  Toolbar1->addSeparator();
+  QAction* convert = Toolbar1->addAction("Convert Image");
+  // Score sheets are always saved and printed with their grid lines.
+  chbx_gridlines = new QCheckBox("Print Grid Lines", this);
+  chbx_gridlines->setChecked(true);
+  chbx_gridlines->hide();
+  layout->addWidget(Toolbar1);
+
+  MSFlexGrid1 = new QTableWidget(kScoreSheetRows, kScoreSheetColumns, this);
+  MSFlexGrid1->horizontalHeader()->hide();
+  MSFlexGrid1->verticalHeader()->hide();
+  MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlexGrid1->setFont(GridFont());
+  MSFlexGrid1->setStyleSheet("QTableWidget { gridline-color: #404040; background: white; }");
+  layout->addWidget(MSFlexGrid1, 1);
+
+  ChooseSaveFile = [this] {
+    QFileDialog dialog(this, "Save Stat Report", {}, "Report Files (*.bmp)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+  };
+  AskPrinter = [this](QPrinter& printer) {
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  ShowError = [this](const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    box.exec();
+  };
+  ShowConverter = [this] {
+    FrmConverter converter(this);
+    converter.exec();
+    Activate();  // closing the converter activates the window again
+  };
+  connect(exit, &QAction::triggered, this, &QDialog::accept);
+  connect(save, &QAction::triggered, this, [this] { SaveGrid(); });
+  connect(print, &QAction::triggered, this, [this] { PrintGrid(); });
+  connect(convert, &QAction::triggered, this, [this] { ShowConverter(); });
+  connect(ComboScoreSheet, &QComboBox::activated, this, [this] { ComboScoreSheetClick(); });
+  Activate();
+}
+
+void FrmTVR12::Activate() {
+  const GameState& s = g_.state;
+  // The chooser is emptied first, so each activation leaves the two names once.
+  ComboScoreSheet->clear();
+  ComboScoreSheet->addItem(Text(s.HomeTeamName));
+  ComboScoreSheet->addItem(Text(s.VisitorTeamName));
+  ComboScoreSheet->setCurrentIndex(s.VisitorBatting == 1 ? 1 : 0);
+  ComboScoreSheetClick();
+}
+
+void FrmTVR12::ComboScoreSheetClick() {
+  const std::string chosen = Cp1252(ComboScoreSheet->currentText());
+  if (chosen == g_.state.HomeTeamName) {
+    HomeSheetShown = true;
+    VisitorSheetShown = false;
+  } else if (chosen == g_.state.VisitorTeamName) {
+    VisitorSheetShown = true;
+    HomeSheetShown = false;
+  } else {
+    return;
+  }
+  DrawScoreSheet();
+}
+
+void FrmTVR12::DrawScoreSheet() {
+  if (!HomeSheetShown && !VisitorSheetShown) return;
+  grid_ = tvr::DrawScoreSheet(g_.state, VisitorSheetShown ? Side::Visitors : Side::Home);
+  ShowGrid();
+}
+
+void FrmTVR12::ShowGrid() {
+  QTableWidget& t = *MSFlexGrid1;
+  t.hide();
+  t.clearSpans();
+  t.clearContents();
+  const QFont font = GridFont();
+  for (int r = 0; r < grid_.Rows(); ++r) {
+    const int height = grid_.RowHeights[static_cast<size_t>(r)];
+    t.setRowHidden(r, height == 0);
+    if (height > 0) t.setRowHeight(r, Twips(height));
+  }
+  for (int c = 0; c < grid_.Columns(); ++c) t.setColumnWidth(c, Twips(grid_.ColumnWidths[static_cast<size_t>(c)]));
+  for (int r = 0; r < grid_.Rows(); ++r) {
+    for (int c = 0; c < grid_.Columns(); ++c) {
+      const ReportCell& cell = grid_.At(r, c);
+      auto* item = new QTableWidgetItem(Text(cell.Text));
+      QFont cellFont = font;
+      if (cell.Bold) cellFont.setBold(true);
+      item->setFont(cellFont);
+      if (cell.Red) item->setForeground(QColor(255, 0, 0));
+      item->setTextAlignment((cell.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+      t.setItem(r, c, item);
+    }
+  }
+  // Equal names and letters of neighbouring rows show as one tall cell.
+  for (int c : grid_.MergedColumns) {
+    for (int r = 0; r < grid_.Rows(); ++r) {
+      if (grid_.RowHeights[static_cast<size_t>(r)] == 0) continue;
+      const auto [first, last] = grid_.MergedSpan(r, c);
+      if (first == r && last > r) t.setSpan(r, c, last - r + 1, 1);
+      r = std::max(r, last);
+    }
+  }
+  t.show();
+}
+
+void FrmTVR12::SaveGrid() {
+  const QImage picture = MakeGridPicture(grid_, *MSFlexGrid1, chbx_gridlines->isChecked());
+  // The picture is also left on the clipboard, as the grid routines always did.
+  if (QClipboard* clipboard = QApplication::clipboard()) clipboard->setImage(picture);
+  const QString file = ChooseSaveFile();
+  if (file.isEmpty()) return;
+  const std::string error = SavePicture(picture, file.toStdString(), PictureFormat::Bmp);
+  if (!error.empty()) ShowError(Text(error), "TVR");
+}
+
+void FrmTVR12::PrintGrid() {
+  PrintCancelled = false;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!AskPrinter(printer)) {
+    PrintCancelled = true;
+    return;
+  }
+  const QImage picture = MakeGridPicture(grid_, *MSFlexGrid1, chbx_gridlines->isChecked());
+  if (QClipboard* clipboard = QApplication::clipboard()) clipboard->setImage(picture);
+  QString error;
+  if (!PrintPicture(printer, picture, &error)) ShowError(error, "Tolvara");
+}
+
+void ShowScoreSheetWindow(const Game& g, QWidget* parent) {
+  FrmTVR12 window(g, parent);
+  window.exec();
+}
+
+}  // namespace tvr
