@@ -144,11 +144,14 @@ std::vector<TableDef> BuildSchema() {
     t.columns.push_back({"vc_notes", kText});
     tables.push_back(std::move(t));
   }
+  // A child row belongs to its game: deleting the game (clearing a season)
+  // deletes its lines too.
+  constexpr const char* kBoxScoreKey = "INTEGER REFERENCES \"BoxScore\" (\"l_boxscoreid\") ON DELETE CASCADE";
   for (const char* side : {"visitor", "home"}) {
     const std::string sideName = side[0] == 'v' ? "Visitor" : "Home";
     tables.push_back({"BoxScore_" + sideName + "_Hitters",
                       {{std::string("l_boxscore") + side + "hittersid", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-                       {"l_boxscoreid", kInteger},
+                       {"l_boxscoreid", kBoxScoreKey},
                        {"vc_hitter", kText},
                        {"vc_position", kText},
                        {"l_ab", kInteger},
@@ -161,7 +164,7 @@ std::vector<TableDef> BuildSchema() {
                       {{"l_boxscoreid"}}});
     tables.push_back({"BoxScore_" + sideName + "_Pitchers",
                       {{std::string("l_boxscore") + side + "pitchersid", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-                       {"l_boxscoreid", kInteger},
+                       {"l_boxscoreid", kBoxScoreKey},
                        {"vc_pitcher", kText},
                        {"vc_record", kText},
                        {"s_ip", kReal},
@@ -358,6 +361,7 @@ SQLite::Database& Database::Connection() {
   try {
     auto db = std::make_unique<SQLite::Database>(file_.string(), flags, 5000);
     db->exec("SELECT count(*) FROM sqlite_master");  // a file that is not a database fails here
+    db->exec("PRAGMA foreign_keys = ON");            // the box score lines go with their game
     connection_ = std::move(db);
   } catch (const SQLite::Exception& e) {
     throw DatabaseError(file_, std::string("the database cannot be opened: ") + e.what());

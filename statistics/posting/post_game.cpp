@@ -1,12 +1,14 @@
 #include "statistics/posting/post_game.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "common/file_io.h"
 #include "statistics/leaders/export_tree.h"
 #include "statistics/leaders/team_ranks.h"
+#include "statistics/posting/box_score_archive.h"
 #include "statistics/posting/game_log.h"
 #include "statistics/posting/pitching_decisions.h"
 #include "statistics/posting/season_files.h"
@@ -48,8 +50,10 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
     // Everything is computed before anything is written.
     SeasonFileSet files(*folder);
     std::vector<RowToInsert> rows;
-    // TODO: the box score archive (ArchiveBoxScore) runs here first, its rows
-    // joining `rows`, once the archive is built.
+    // The archive first: it reads the files before this game is added to
+    // them. Its rows go in the posting's transaction (below).
+    std::optional<BoxScoreArchive> archive;
+    if (road == Road::AfterGame) archive = BuildBoxScoreArchive(p, files, db, game);
     RecordTeamResult(p, files);
     DecidePitchingRecords(p, files, StatsMode::Post);
     if (road == Road::AfterGame) {
@@ -60,7 +64,10 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
     PostOrDiscardGame(p, files, rows, static_cast<int>(PostOrDiscard::Post), game, month);
 
     PostingPlan plan{PostedMark{p.LeagueSeasonCode, game, kProgramName}, files.ChangedFiles(), std::move(rows)};
-    if (CommitPosting(db, plan, setup.stepHook) == PostingResult::AlreadyPosted)
+    const PostingStatements storeArchive = [&archive](Database& d) {
+      if (archive) StoreBoxScoreArchive(d, *archive);
+    };
+    if (CommitPostingWith(db, plan, storeArchive, setup.stepHook) == PostingResult::AlreadyPosted)
       return {PostingOutcome::Status::AlreadyPosted,
               AlreadyPostedMessage(game, PostedByOf(db, p.LeagueSeasonCode, game).value_or("")), game};
   } catch (const PostingRefused& e) {

@@ -21,6 +21,7 @@
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 #include "statistics/leaders/leaders_file.h"
+#include "statistics/reports/season_clear.h"
 #include "statistics/ui/progress_window.h"
 
 namespace tvr::stats {
@@ -308,16 +309,29 @@ void FrmSta1::ClearGameStats() {
 }
 
 void FrmSta1::SeasonStats() {
-  // TODO: the Season Stats window frmSta3 opens here, modally.
-  Inform(kTvr, NotThereYet("The Season Stats window"));
+  if (services_.database == nullptr) return;
+  // Loaded afresh each time, so its lists follow the season chosen here.
+  FrmSta3 window(p_, *services_.database, selection_, services_.seasonStatsDialogs, this);
+  window.exec();
 }
 
 void FrmSta1::ClearSeasonStats() {
   if (!SeasonGuard()) return;
   if (!AskYesNo("Clear Season Stats", kAreYouSure)) return;
-  // TODO: under the "Clearing Season Stats" progress window, the season's
-  // statistics are cleared here.
-  Inform(kTvr, NotThereYet("Clearing a season"));
+  // The season shown here, whatever another program wrote to activeDir since.
+  const auto season = p_.SeasonPath();
+  if (!season || services_.database == nullptr) return;
+  std::string trouble;
+  {
+    ProgressScope progress(this, "Clearing Season Stats", true);
+    QApplication::processEvents();
+    try {
+      tvr::stats::ClearSeasonStats(*services_.database, *season, p_.LeagueSeasonCode, &progress.Window());
+    } catch (const std::exception& e) {
+      trouble = std::string("The season's statistics were not cleared: ") + e.what();
+    }
+  }
+  if (!trouble.empty()) Inform(kTvr, Text(trouble));
 }
 
 void FrmSta1::BoardGameStats() {

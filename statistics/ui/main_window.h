@@ -17,6 +17,7 @@
 #include "common/program_launcher.h"
 #include "statistics/leaders/progress.h"
 #include "statistics/posting/stats_program.h"
+#include "statistics/ui/season_stats_window.h"
 
 class QAction;
 class QComboBox;
@@ -63,7 +64,8 @@ struct MainWindowServices {
   Database* database = nullptr;  // for the leaders update
   ProgramLauncher* launcher = nullptr;
   MainWindowPosting* posting = nullptr;
-  MainWindowPrompts* prompts = nullptr;  // nullptr: message boxes
+  MainWindowPrompts* prompts = nullptr;              // nullptr: message boxes
+  SeasonStatsDialogs* seasonStatsDialogs = nullptr;  // nullptr: the system's dialogs
 };
 
 // "1995 AL" for code 1 ... "1956 AL" for 22; nothing outside 1..22.
@@ -98,6 +100,8 @@ class FrmSta1 : public QMainWindow {
   // Set when a command ends the program (Exit, Diveved).
   bool ProgramEnded() const { return programEnded_; }
   bool CoverLoaded() const { return !cover_.isNull(); }
+  // The team and sort column the Season Stats window's pages last used.
+  const ReportSelection& Selection() const { return selection_; }
 
   QToolBar* Toolbar1;
   QLineEdit* Text1;
@@ -147,6 +151,7 @@ class FrmSta1 : public QMainWindow {
   MainWindowServices services_;
   QtMainWindowPrompts qtPrompts_;
   QPixmap cover_;
+  ReportSelection selection_;
   std::array<QAction*, 5> toolbarButtons_{};
   bool programEnded_ = false;
   bool gameDiscarded_ = false;

@@ -1,20 +1,26 @@
-#include "statistics/leaders/export_tree.h"
+#include "common/season_export.h"
 
 #include <SQLiteCpp/Database.h>
 
 #include <map>
+#include <string_view>
 #include <system_error>
 
 #include "common/file_io.h"
 #include "common/player_files.h"
 #include "common/season_catalogue.h"
-#include "statistics/leaders/leaders_file.h"
 
-namespace tvr::stats {
+namespace tvr {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// True for an all-star club: the last five characters, upper-cased, read "STARS".
+bool IsAllStarTeam(std::string_view team) {
+  if (team.size() < 5) return false;
+  return ToUpperAscii(team.substr(team.size() - 5)) == "STARS";
+}
 
 constexpr SeasonExport kSeasonExports[] = {
     {1995, 1, 2, 28, "95Stats", "Exporting 95 Stats"},   {1996, 3, 4, 28, "96Stats", "Exporting 96 Stats"},
@@ -145,13 +151,13 @@ std::vector<std::string> ListTeamsOfLeaguePair(Database& db, int firstCode, int 
 }
 
 ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs::path& exportRoot, int leagueSeasonCode,
-                               StatsProgress* progress) {
+                               ProgressSink* progress) {
   ExportReport report;
   if (!MakeFolder(exportRoot, report.Refused)) return report;
   const SeasonExport* season = FindSeasonExport(leagueSeasonCode);
   if (season == nullptr) return report;
-  StatsProgress silent;
-  StatsProgress& bar = progress ? *progress : silent;
+  ProgressSink silent;
+  ProgressSink& bar = progress ? *progress : silent;
   bar.SetMessage(season->message);
 
   std::vector<std::string> teams;
@@ -215,4 +221,4 @@ std::string CopyDatabaseToExport(Database& db, const fs::path& exportRoot) {
   return {};
 }
 
-}  // namespace tvr::stats
+}  // namespace tvr

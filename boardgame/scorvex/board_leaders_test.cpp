@@ -1,0 +1,53 @@
+#include "boardgame/scorvex/board_leaders.h"
+
+#include <gtest/gtest.h>
+
+#include "boardgame/scorvex/board_test_support.h"
+
+namespace tvr::board {
+namespace {
+
+using namespace testing_support;
+
+TEST(BoardLeaders, RateDivisorsTakeTheSeasonWalksOffAndKeepTheGameWalks) {
+  BattingRecord r;
+  r.SeasonAtBats = 10, r.SeasonWalks = 2, r.SeasonSingles = 4;
+  r.GameAtBats = 4, r.GameWalks = 1, r.GameSingles = 2;
+  EXPECT_FLOAT_EQ(BoardLeaderValue(1, r, 0), 4.0f / 8);         // season fields only
+  EXPECT_FLOAT_EQ(BoardLeaderValue(2, r, 0), (6.0f + 3) / 14);  // hits and walks of both parts
+  EXPECT_FLOAT_EQ(BoardLeaderValue(3, r, 0), 6.0f / 12);
+  EXPECT_FLOAT_EQ(BoardLeaderValue(1, r, 12), 0.0f);  // not past the qualifier
+  BattingRecord hitOnly;
+  hitOnly.SeasonHitByPitch = 2;
+  for (int category : {1, 2, 3}) EXPECT_EQ(BoardLeaderValue(category, hitOnly, 0), 0.0f);
+}
+
+TEST(BoardLeaders, TiesKeepListOrder) { EXPECT_EQ(RankLeaders({1, 3, 3, 0, 2}), (std::vector<int>{1, 2, 4, 0, 3})); }
+
+TEST(BoardLeaders, WritesTheLeaguesHalfAndKeepsTheRest) {
+  BoardSeason s("leaders");
+  // A file whose other half and eleventh-rank-free entries must survive.
+  const fs::path file = s.Season() / "Leaders";
+  std::string bytes(kLeadersRecordLength, ' ');
+  bytes.replace(0, 5, "NLEAD");                                                // the National League's half
+  bytes.replace(kLeadersRecordLength / 2 + 6 * kLeaderNameWidth, 5, "OLDER");  // AL average, rank 7
+  WriteFileAtomically(file, bytes);
+  s.AddClub("ORIOLES", {{"BANDERSN", 50}, {"CRIPKEN", 60}, {"RPALMEIR", 70}}, {});
+  ChangeBattingRecord(PlayerFileName(s.Season(), "ORIOLES", "CRIPKEN", PlayerFile::Batting),
+                      [](BattingRecord& b) { b.SeasonHomeRuns = 30; });
+  UpdateBoardLeaders(*s.db, s.Season(), kCode, nullptr);
+  const std::string after = ReadWholeFile(file);
+  EXPECT_EQ(after.substr(0, 5), "NLEAD");
+  // Listed: roster records 1 .. hitters - pitchers of each club: DTRAMMEL,
+  // none of the Yankees, the three Orioles. Home runs are the fifth list of the half.
+  const size_t homeRuns = LeaderOffset(kCode, 4);
+  EXPECT_EQ(homeRuns, kLeadersRecordLength / 2 + 4 * 200);
+  const char* expected[] = {"CRIPKEN", "DTRAMMEL", "BANDERSN", "RPALMEIR"};  // ties in list order
+  for (int rank = 0; rank < 4; ++rank)
+    EXPECT_EQ(TrimBlanks(after.substr(homeRuns + rank * kLeaderNameWidth, kLeaderNameWidth)), expected[rank]);
+  // Only four hitters listed: rank 7 keeps its name.
+  EXPECT_EQ(after.substr(kLeadersRecordLength / 2 + 6 * kLeaderNameWidth, 5), "OLDER");
+}
+
+}  // namespace
+}  // namespace tvr::board

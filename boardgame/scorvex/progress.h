@@ -1,0 +1,11 @@
+#pragma once
+// What the steps after a lock-down (the export, the leaders) tell the "Please
+// Wait..." window: the suite's progress sink (common/progress_sink.h).
+
+#include "common/progress_sink.h"
+
+namespace tvr::board {
+
+using BoardProgress = tvr::ProgressSink;
+
+}  // namespace tvr::board

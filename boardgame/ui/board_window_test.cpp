@@ -1,0 +1,286 @@
+#include "boardgame/ui/board_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <deque>
+
+#include "boardgame/scorvex/board_test_support.h"
+#include "common/game_state_file.h"
+#include "common/ui/dialog_test_support.h"
+
+namespace tvr::board {
+namespace {
+
+using namespace testing_support;
+
+// Answers the window's questions from a script and records every message.
+struct ScriptedPrompts : ScorvexPrompts {
+  void Inform(QWidget*, Icon, const QString& text) override { said.push_back(text.toStdString()); }
+  bool AskYesNo(QWidget*, Icon, const QString& text) override {
+    asked.push_back(text.toStdString());
+    const bool yes = !answers.empty() && answers.front();
+    if (!answers.empty()) answers.pop_front();
+    return yes;
+  }
+  std::string Last() const { return said.empty() ? "" : said.back(); }
+  std::vector<std::string> said, asked;
+  std::deque<bool> answers;
+};
+
+// Saves the window as a picture when SCORVEX_SCREENSHOTS names a folder.
+void Screenshot(QWidget& w, const char* name) {
+  if (const char* dir = std::getenv("SCORVEX_SCREENSHOTS")) w.grab().save(QString("%1/%2.png").arg(dir, name));
+}
+
+class BoardWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tvr::testing_support::EnsureQtApplication();
+    p.dataRoot = season.root;
+    window = std::make_unique<FrmScv1>(p, *season.db, season.root / "export", &prompts);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  void ChooseSeason() {
+    window->ComboSeason->setCurrentText("1995 AL");
+    window->ComboSeasonClick("1995 AL");
+  }
+
+  // Types as a user types: the box gets the focus, its text is replaced key by key.
+  void Type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+  }
+
+  void Choose(QComboBox* list, const QString& text) {
+    const int index = list->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  }
+
+  void EnterLineScore(const QString& visitor, const QString& home, const QString& vRuns, const QString& hRuns) {
+    Type(window->txt_game, "5");
+    window->cmbVisitor->setCurrentText(visitor);
+    window->cmbHome->setCurrentText(home);
+    Type(window->txtVINN[0], vRuns);
+    Type(window->txtHINN[0], hRuns);
+    window->txtVLOB->setFocus();  // leaving the inning boxes sums the runs
+  }
+
+  void SetHitter(const QString& name, std::initializer_list<const char*> values, const QString& order) {
+    Choose(window->cbHitters, name);
+    const auto boxes = window->HitterBoxes();
+    size_t i = 0;
+    for (const char* v : values) Type(boxes[i++], v);
+    window->cbOrderInLineup->setCurrentText(order);
+    QTest::mouseClick(window->CmdUpdateBatterStats, Qt::LeftButton);
+  }
+
+  void SetPitcher(const QString& name, const QString& innings, const char* hits, const char* runs,
+                  std::initializer_list<QCheckBox*> checks) {
+    Choose(window->cbPitchers, name);
+    Type(window->TxtInningsPitched, innings);
+    Type(window->TxtPHits, hits);
+    Type(window->TxtRunsAllowed, runs);
+    Type(window->TxtEarnRuns, runs);
+    for (QCheckBox* c : checks) c->setChecked(true);
+    QTest::mouseClick(window->CmdUpdatePStats, Qt::LeftButton);
+  }
+
+  BoardSeason season{"window_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+  BoardProgram p;
+  ScriptedPrompts prompts;
+  std::unique_ptr<FrmScv1> window;
+};
+
+TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
+  EXPECT_EQ(window->ComboSeason->count(), 3);  // "Select Season", "1995 NL", "1995 AL"
+  EXPECT_FALSE(window->btnWinningTeam->isEnabled());
+  ChooseSeason();
+  EXPECT_EQ(ReadActiveDir(season.root).LeagueSeasonCode, 1);
+  EXPECT_EQ(window->cmbVisitor->count(), 2);
+
+  EnterLineScore("TIGERS", "YANKEES", "3", "5");
+  EXPECT_EQ(window->txtVRuns->text(), "3");
+  EXPECT_EQ(window->txtHRuns->text(), "5");
+  Type(window->txtVLOB, "7");
+  Type(window->txtHDP, "2");
+  QTest::mouseClick(window->cmd_teamstats, Qt::LeftButton);
+  ASSERT_TRUE(prompts.said.empty()) << prompts.Last();
+  EXPECT_EQ(window->lblWinningTeam->text(), "YANKEES");
+  EXPECT_EQ(window->LlbWinningTeamRecord->text(), "2 - 2");
+  EXPECT_FALSE(p.GameLockedDown);
+
+  QTest::mouseClick(window->btnWinningTeam, Qt::LeftButton);
+  EXPECT_EQ(window->FraHitterStats->title(), "YANKEES Hitter Stats");
+  EXPECT_EQ(window->cbHitters->itemText(0), "<Select>");
+  SetHitter("DMATTNGL", {"4", "1", "2", "2", "1", "0", "1", "1"}, "3");
+  SetHitter("BWILLIAM", {"3"}, "4");
+  EXPECT_EQ(window->LblSeasonWinLossSave->text(), "0 - 0 - 0");
+  SetPitcher("JKEY", "8", "5", "3", {window->ChkWinningPitcher, window->ChkStarter});
+  SetPitcher("JWETTELAND", "1", "2", "0", {window->ChkSave});
+  // Choosing a hitter again shows his line, at-bats without the walks.
+  Choose(window->cbHitters, "DMATTNGL");
+  EXPECT_EQ(window->TxtAtBats->text(), "4");
+  EXPECT_EQ(window->cbOrderInLineup->currentText(), "3");
+  Screenshot(*window, "scorvex_entry");
+
+  QTest::mouseClick(window->btnLosingTeam, Qt::LeftButton);
+  SetHitter("DTRAMMEL", {"4", "1", "1", "1", "0", "0", "1"}, "1");
+  SetPitcher("JMORRIS", "6.2", "7", "5", {window->ChkLosingPitcher, window->ChkStarter});
+  SetPitcher("MHENNEMA", "1.1", "2", "0", {});
+  ASSERT_TRUE(prompts.said.empty()) << prompts.Last();
+
+  prompts.answers = {true};
+  window->Toolbar1ButtonClick(FrmScv1::kLockDown);
+  EXPECT_EQ(prompts.asked.back(), "Lock Down Game Stats?");
+  EXPECT_EQ(prompts.Last(), "Scorvex are Updated");
+  EXPECT_EQ(season.Team("YANKEES").Wins, 3);
+  EXPECT_EQ(season.Team("TIGERS").SeasonLeftOnBase, 27);
+  EXPECT_EQ(season.Batting("YANKEES", "DMATTNGL").SeasonAtBats, 110 + 5);
+  EXPECT_FLOAT_EQ(season.Pitching("TIGERS", "JMORRIS").SeasonInningsPitched, 12.0f);
+  EXPECT_FALSE(window->actLockDown->isEnabled());
+  EXPECT_EQ(window->LlbWinningTeamRecord->text(), "3 - 2");
+  // The season went to the export tree, the database copy beside it.
+  EXPECT_EQ(ReadTeamRecord(season.root / "export" / "95Stats" / "YANKEES.tst").Wins, 3);
+  EXPECT_TRUE(fs::exists(season.root / "export" / "TVR.db"));
+  EXPECT_TRUE(p.GameLockedDown);
+  Screenshot(*window, "scorvex_locked_down");
+
+  // The same game again, even through the command itself: refused before any question.
+  prompts.asked.clear();
+  window->Toolbar1ButtonClick(FrmScv1::kLockDown);
+  EXPECT_EQ(prompts.Last(), "Game already recorded");
+  EXPECT_TRUE(prompts.asked.empty());
+  EXPECT_EQ(season.Team("YANKEES").Wins, 3);
+
+  // New clears the entry and opens Lock Down again; the season stays.
+  window->Toolbar1ButtonClick(FrmScv1::kNew);
+  EXPECT_TRUE(window->actLockDown->isEnabled());
+  EXPECT_TRUE(window->txt_game->text().isEmpty());
+  EXPECT_EQ(window->txtVRuns->text(), "0");
+  EXPECT_FALSE(window->btnWinningTeam->isEnabled());
+  EXPECT_EQ(p.LeagueSeasonCode, 1);
+}
+
+TEST_F(BoardWindowTest, PastedTextIsHeldToWhatTypingAllows) {
+  ChooseSeason();
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    if (box->isReadOnly() || box->objectName().isEmpty()) continue;
+    const bool innings = box == window->TxtInningsPitched;
+    box->setText("1");
+    for (const char* bad : {"1x", "1;DROP", "12345678", " 2", innings ? "6.2a" : "6.2"}) {
+      QApplication::clipboard()->setText(bad);
+      box->selectAll();
+      box->paste();
+      EXPECT_EQ(box->text(), "1") << box->objectName().toStdString() << " took " << bad;
+    }
+  }
+  // What typing admits is pasted as well.
+  QApplication::clipboard()->setText("6.2");
+  window->TxtInningsPitched->selectAll();
+  window->TxtInningsPitched->paste();
+  EXPECT_EQ(window->TxtInningsPitched->text(), "6.2");
+  QApplication::clipboard()->setText("-3");
+  window->TxtPHits->selectAll();
+  window->TxtPHits->paste();
+  EXPECT_EQ(window->TxtPHits->text(), "-3");
+}
+
+TEST_F(BoardWindowTest, ChecksAnswerWithTheirMessagesAndKeepTheTeamButtonsShut) {
+  window->CmdTeamStatsClick();
+  EXPECT_EQ(prompts.Last(), "Please Select a Season");
+  window->Toolbar1ButtonClick(FrmScv1::kExit);
+  EXPECT_EQ(prompts.Last(), "Please Select a Season");
+  ChooseSeason();
+
+  struct Case {
+    const char* game;
+    const char* visitor;
+    const char* home;
+    const char* vRuns;
+    const char* hRuns;
+    const char* teamStats;  // what Set Team Stats says
+  };
+  const Case cases[] = {
+      {"0", "TIGERS", "YANKEES", "3", "5", "Need to enter Game#"},
+      {"5", "TIGERS", "YANKEES", "3", "3", "Score Input Error"},   // a tie
+      {"5", "YANKEES", "YANKEES", "3", "5", "Score Input Error"},  // one club twice
+      {"5", "", "YANKEES", "3", "5", "Score Input Error"},         // no visitor
+  };
+  for (const Case& c : cases) {
+    window->txt_game->setText(c.game);
+    window->cmbVisitor->setCurrentIndex(window->cmbVisitor->findText(c.visitor));
+    window->cmbHome->setCurrentIndex(window->cmbHome->findText(c.home));
+    window->txtVRuns->setText(c.vRuns);
+    window->txtHRuns->setText(c.hRuns);
+    window->CmdTeamStatsClick();
+    EXPECT_EQ(prompts.Last(), c.teamStats) << c.game << " " << c.visitor << " " << c.vRuns << "-" << c.hRuns;
+    EXPECT_FALSE(window->btnWinningTeam->isEnabled());
+    EXPECT_TRUE(window->btnLosingTeam->text().isEmpty());
+    EXPECT_TRUE(p.GameLockedDown);
+  }
+  // The tie through the toolbar: Box Score and Lock Down have their own words.
+  window->Toolbar1ButtonClick(FrmScv1::kBoxScore);
+  EXPECT_EQ(prompts.Last(), "Invalid Line Score!");
+  window->txt_game->setText("5");
+  window->txtVRuns->setText("3");
+  window->txtHRuns->setText("3");
+  window->cmbVisitor->setCurrentIndex(window->cmbVisitor->findText("TIGERS"));
+  prompts.answers = {true};
+  window->Toolbar1ButtonClick(FrmScv1::kLockDown);
+  EXPECT_EQ(prompts.Last(), "Scorvex not Saved; Input Error!");
+  EXPECT_EQ(season.Team("YANKEES").Wins, 2);
+}
+
+TEST_F(BoardWindowTest, ExtraInningsOpenAndCloseByClick) {
+  ChooseSeason();
+  QLineEdit* tenth = window->txtVINN[9];
+  EXPECT_TRUE(tenth->isReadOnly());
+  window->InningBoxClick(true, 8);  // the ninth is always open
+  EXPECT_FALSE(window->txtVINN[8]->isReadOnly());
+  QTest::mouseClick(tenth, Qt::LeftButton);
+  EXPECT_FALSE(tenth->isReadOnly());
+  Type(window->txtVINN[0], "3");
+  Type(tenth, "2");
+  window->txtVLOB->setFocus();
+  EXPECT_EQ(window->txtVRuns->text(), "5");
+  Screenshot(*window, "scorvex_extra_innings");
+  QTest::mouseClick(tenth, Qt::LeftButton);
+  EXPECT_TRUE(tenth->isReadOnly());
+  EXPECT_EQ(tenth->text(), "0");
+  window->RecomputeRuns(true);
+  EXPECT_EQ(window->txtVRuns->text(), "3");
+}
+
+TEST_F(BoardWindowTest, ClosingAsksOnlyWhileAGameIsOpen) {
+  ChooseSeason();
+  EnterLineScore("TIGERS", "YANKEES", "3", "5");
+  window->CmdTeamStatsClick();
+  prompts.answers = {false};
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(prompts.asked.back(), "Scorvex not Locked Down,\nDo you want to exit?");
+  EXPECT_EQ(window->txt_game->text(), "5");  // nothing lost
+  window->Toolbar1ButtonClick(FrmScv1::kNew);
+  prompts.asked.clear();
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(prompts.asked.empty());
+}
+
+}  // namespace
+}  // namespace tvr::board

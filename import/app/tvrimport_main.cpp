@@ -1,0 +1,35 @@
+// TVRImport: brings the statistics export tree back into the seasons and the
+// database, then ends. It reads no command line.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <iostream>
+#include <system_error>
+
+#include "common/data_root.h"
+#include "common/database.h"
+#include "common/ui/text.h"
+#include "import/statistics_import.h"
+#include "import/ui/import_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const std::filesystem::path root = tvr::DataRoot();
+  std::error_code ec;
+  std::filesystem::current_path(root, ec);
+
+  tvr::import::FrmSta11 window;
+  window.show();
+  QApplication::processEvents();
+
+  tvr::Database db(tvr::Database::DefaultFile());
+  const tvr::import::ImportReport report = tvr::import::ImportStatistics(db, root, tvr::ExportRoot(), &window);
+  window.hide();
+  const std::string summary = tvr::import::ImportSummary(report);
+  std::cout << summary << std::endl;
+  if (!report.Refused.empty()) {
+    QMessageBox::critical(nullptr, "TVRImport", tvr::Text(summary));
+    return 1;
+  }
+  return 0;
+}

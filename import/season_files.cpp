@@ -1,0 +1,189 @@
+#include "import/season_files.h"
+
+#include <map>
+#include <system_error>
+
+#include "common/file_io.h"
+#include "common/player_files.h"
+#include "common/season_export.h"
+
+namespace tvr::import {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The order of import; 1962 is imported like every other season.
+const std::vector<ImportSeason> kImportSeasons = {
+    {1971, 5, 6, 24, "71Stats", "Importing 71 Stats"},   {1995, 1, 2, 28, "95Stats", "Importing 95 Stats"},
+    {1996, 3, 4, 28, "96Stats", "Importing 96 Stats"},   {2002, 7, 8, 30, "02Stats", "Importing 02 Stats"},
+    {1964, 9, 10, 24, "64Stats", "Importing 64 Stats"},  // 20 clubs: the spare slots copy nothing
+    {1969, 11, 12, 24, "69Stats", "Importing 69 Stats"}, {2004, 13, 14, 30, "04Stats", "Importing 04 Stats"},
+    {1977, 15, 16, 26, "77Stats", "Importing 77 Stats"}, {1997, 17, 18, 28, "97Stats", "Importing 97 Stats"},
+    {1962, 19, 20, 20, "62Stats", "Importing 62 Stats"}, {1956, 21, 22, 16, "56Stats", "Importing 56 Stats"},
+};
+
+// The kinds of file a club's folder takes back.
+struct FileKind {
+  const char* extension;  // as the export names it
+  const char* what;
+  size_t length;
+};
+constexpr FileKind kBatting{".bst", "batting file", kBattingRecordLength};
+constexpr FileKind kPitching{".pst", "pitching file", kPitchingRecordLength};
+constexpr FileKind kTeam{".tst", "team file", kTeamRecordLength};
+
+// One file to bring back.
+struct PlannedCopy {
+  fs::path source;
+  fs::path target;
+  const FileKind* kind;
+  std::string owner;  // "hitter SMITH of CUBS", for messages
+  std::string code;   // the player's code or the club's name, trimmed
+  bool allStar;
+};
+
+bool IsAllStarTeam(std::string_view team) {
+  return team.size() >= 5 && ToUpperAscii(team.substr(team.size() - 5)) == "STARS";
+}
+
+// True when `path` names an entry of `folder` itself, not the folder, not
+// above it and not further down.
+bool IsEntryOf(const fs::path& folder, const fs::path& path) {
+  const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+  return !relative.empty() && relative != "." && relative.begin()->string() != ".." &&
+         std::next(relative.begin()) == relative.end();
+}
+
+// The copies of one club; the roster must be readable.
+void PlanClub(const fs::path& exportFolder, const fs::path& seasonFolder, const fs::path& teamFolder,
+              const std::string& team, std::vector<PlannedCopy>& copies, std::vector<std::string>& skipped) {
+  const auto add = [&](const std::string& code, const FileKind& kind, const std::string& who, auto target) {
+    const std::string trimmed = TrimBlanks(code);
+    if (trimmed.empty() || trimmed.find('\0') != std::string::npos) {
+      skipped.push_back("a " + who + " of " + TrimBlanks(team) + " has no code in the roster");
+      return;
+    }
+    const std::string owner = who + " " + trimmed + " of " + TrimBlanks(team);
+    const std::string name = FileStem(code) + kind.extension;
+    PlannedCopy copy{ResolveCaseInsensitive(exportFolder, name), {}, &kind, owner, trimmed, IsAllStarTeam(team)};
+    try {
+      copy.target = target(trimmed);
+    } catch (const std::invalid_argument&) {
+      throw ImportRefused(std::string("The ") + kind.what + " of " + owner + " would not stay inside " +
+                          teamFolder.string() + "; nothing was imported.");
+    }
+    if (!IsEntryOf(exportFolder, copy.source) || !IsEntryOf(teamFolder, copy.target))
+      throw ImportRefused("The file name \"" + name + "\" of " + owner +
+                          " would leave its folder; nothing was imported.");
+    copies.push_back(std::move(copy));
+  };
+
+  Roster roster;
+  try {
+    roster = ReadRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
+  } catch (const DataFileError& e) {
+    throw ImportRefused(std::string(e.what()) + "; nothing was imported.");
+  }
+  for (const RosterRecord& r : roster.Hitters)
+    add(r.BatterCode, kBatting, "hitter",
+        [&](const std::string& code) { return PlayerFileName(seasonFolder, team, code, PlayerFile::Batting); });
+  for (const RosterRecord& r : roster.Pitchers)
+    add(r.PitcherCode, kPitching, "pitcher",
+        [&](const std::string& code) { return PlayerFileName(seasonFolder, team, code, PlayerFile::Pitching); });
+  add(team, kTeam, "club", [&](const std::string&) { return PlayerFileName(seasonFolder, team, TeamFile::Team); });
+}
+
+// The flat export holds one file per name. Two different players bound for
+// one name cannot both be right, so that refuses the import. An all-star
+// club holds copies of its players' files; the file exported is the player's
+// own club's, which goes back there and not over the all-star copy.
+std::vector<PlannedCopy> ResolveClashes(std::vector<PlannedCopy> copies, const ImportSeason& season) {
+  std::map<std::string, PlannedCopy*> byName;
+  std::vector<bool> dropped(copies.size(), false);
+  for (size_t i = 0; i < copies.size(); ++i) {
+    PlannedCopy& copy = copies[i];
+    auto [it, added] = byName.emplace(ToLowerAscii(copy.source.filename().string()), &copy);
+    if (added) continue;
+    PlannedCopy& first = *it->second;
+    if (first.target.lexically_normal() == copy.target.lexically_normal()) {
+      dropped[i] = true;  // one player listed twice in a roster
+    } else if (first.code == copy.code && first.allStar != copy.allStar) {
+      if (copy.allStar) {
+        dropped[i] = true;
+      } else {
+        dropped[&first - copies.data()] = true;
+        it->second = &copy;
+      }
+    } else {
+      throw ImportRefused(first.owner + " and " + copy.owner + " would both be read from " +
+                          copy.source.filename().string() + " of " + season.folder + "; nothing was imported.");
+    }
+  }
+  std::vector<PlannedCopy> kept;
+  for (size_t i = 0; i < copies.size(); ++i)
+    if (!dropped[i]) kept.push_back(std::move(copies[i]));
+  return kept;
+}
+
+}  // namespace
+
+const std::vector<ImportSeason>& ImportSeasons() { return kImportSeasons; }
+
+SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const fs::path& exportFolder,
+                               const fs::path& seasonFolder, std::vector<std::string>& skipped,
+                               const std::function<void(int slot)>& onClub) {
+  SeasonFilePlan plan;
+  std::vector<PlannedCopy> copies;
+  const std::vector<std::string> teams =
+      ListTeamsOfLeaguePair(db, season.firstCode, season.secondCode, season.teamSlots);
+  for (size_t t = 0; t < teams.size(); ++t) {
+    if (onClub) onClub(static_cast<int>(t) + 1);
+    const std::string& team = teams[t];
+    fs::path teamFolder;
+    try {
+      teamFolder = TeamFolder(seasonFolder, team);
+    } catch (const std::invalid_argument&) {
+      throw ImportRefused("The club name \"" + team + "\" of the Teams table does not name a folder inside " +
+                          seasonFolder.string() + "; nothing was imported.");
+    }
+    std::error_code ec;
+    if (!fs::is_directory(teamFolder, ec)) {
+      skipped.push_back("No folder " + teamFolder.string() + " for the club " + TrimBlanks(team) +
+                        ": its files are not imported.");
+      continue;
+    }
+    ++plan.Clubs;
+    PlanClub(exportFolder, seasonFolder, teamFolder, team, copies, skipped);
+  }
+
+  for (const PlannedCopy& copy : ResolveClashes(std::move(copies), season)) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(copy.source, ec);
+    if (!fs::exists(status)) {
+      skipped.push_back("The " + std::string(copy.kind->what) + " of " + copy.owner + " is not in the export (" +
+                        copy.source.string() + ").");
+      continue;
+    }
+    if (!fs::is_regular_file(status))
+      throw ImportRefused(copy.source.string() + " is not a plain file; nothing was imported.");
+    const std::string bytes = ReadWholeFile(copy.source);
+    if (bytes.size() != copy.kind->length)
+      throw ImportRefused(copy.source.string() + " holds " + std::to_string(bytes.size()) + " bytes; a " +
+                          copy.kind->what + " holds " + std::to_string(copy.kind->length) +
+                          ". The export is damaged; nothing was imported.");
+    const fs::file_status targetStatus = fs::symlink_status(copy.target, ec);
+    if (fs::exists(targetStatus)) {
+      if (!fs::is_regular_file(targetStatus))
+        throw ImportRefused(copy.target.string() + " is not a plain file; nothing was imported.");
+      if (ReadWholeFile(copy.target) == bytes) {
+        ++plan.Unchanged;
+        continue;
+      }
+    }
+    plan.Files.push_back({copy.target, bytes});
+  }
+  return plan;
+}
+
+}  // namespace tvr::import

@@ -1,0 +1,51 @@
+#pragma once
+// The players' and clubs' season files of an export tree and where they go
+// back: for each season folder of the export ("95Stats"), every club of the
+// season's two leagues (the Teams table, in its order) and every player of
+// the club's roster. Nothing is copied here: the plan is checked whole first.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/database.h"
+#include "common/posting.h"
+
+namespace tvr::import {
+
+// One season of the export, both leagues.
+struct ImportSeason {
+  int year;
+  int firstCode, secondCode;  // the league-season pair
+  int teamSlots;              // clubs taken from the Teams table, and the progress bar's maximum
+  const char* folder;         // "95Stats"
+  const char* caption;        // "Importing 95 Stats"
+};
+
+// The eleven seasons in the order of import.
+const std::vector<ImportSeason>& ImportSeasons();
+
+// Refuses the whole import; the message says which file or name and why.
+class ImportRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The files of one season: the new contents of every file that changes.
+struct SeasonFilePlan {
+  std::vector<ReplacedFile> Files;
+  int Unchanged = 0;  // files whose contents already equal the export's
+  int Clubs = 0;      // clubs whose folder was found
+};
+
+// Plans the season's files from `exportFolder` into `seasonFolder`. A club
+// without a folder and a file missing from the export are passed over and
+// listed in `skipped`. A file of the wrong size, anything but a plain file,
+// a name that would leave its folder, an unreadable roster, or two players
+// of different clubs bound for one file name throw ImportRefused.
+// `onClub` is called with the slot number 1.. of each club.
+SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const std::filesystem::path& exportFolder,
+                               const std::filesystem::path& seasonFolder, std::vector<std::string>& skipped,
+                               const std::function<void(int slot)>& onClub = {});
+
+}  // namespace tvr::import

@@ -1,0 +1,258 @@
+#include "import/season_rows.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "import/season_files.h"
+
+namespace tvr::import {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The tables an import replaces, in the order they are filled.
+struct TableCopy {
+  const char* name;
+  const char* seasonColumn;  // the league-season, or nullptr for a box score's lines
+  const char* key;           // the own key that is kept where free, or nullptr
+  bool columnsOptional;      // a missing column takes its default (the box scores)
+  bool tableOptional;        // an export without it leaves the destination's rows
+  std::vector<std::string> columns;
+};
+
+std::vector<std::string> Numbered(std::vector<std::string> columns, const std::string& prefix, int last) {
+  for (int i = 1; i <= last; ++i) columns.push_back(prefix + std::to_string(i));
+  return columns;
+}
+
+std::vector<std::string> BoxScoreColumns() {
+  std::vector<std::string> c = {"l_boxscoreid",   "l_gamenumber", "l_seasonleague", "vc_year",
+                                "vc_heading",     "vc_weather1",  "vc_weather2",    "vc_weather3",
+                                "vc_visitorteam", "vc_hometeam",  "l_vruns",        "l_vhits",
+                                "l_verrors",      "l_hruns",      "l_hhits",        "l_herrors"};
+  c = Numbered(c, "l_vinn", 30);
+  c = Numbered(c, "l_hinn", 30);
+  c = Numbered(c, "vc_recap", 11);
+  c.push_back("vc_notes");
+  return c;
+}
+
+std::vector<std::string> HitterLines(const char* key) {
+  return {key, "l_boxscoreid", "vc_hitter", "vc_position", "l_ab", "l_r", "l_h", "l_bi", "l_bb", "l_so", "s_bavg"};
+}
+std::vector<std::string> PitcherLines(const char* key) {
+  return {key,    "l_boxscoreid", "vc_pitcher", "vc_record", "s_ip", "l_r",
+          "l_er", "l_h",          "l_hr",       "l_bb",      "l_so", "s_era"};
+}
+
+const std::vector<TableCopy>& Tables() {
+  static const std::vector<TableCopy> tables = {
+      {"HitterStats",
+       "seasonLeague",
+       nullptr,
+       false,
+       false,
+       {"seasonLeague", "Game", "Month", "Player", "AtBats", "Singles", "Doubles", "Triples", "Homeruns", "SacFlys",
+        "Walks", "HitByPitch", "Strikeouts", "StolenBases", "CaughtStealing", "RunsBattedIn", "RunsScored", "Errors",
+        "PassedBalls"}},
+      {"PitcherStats",
+       "seasonLeague",
+       nullptr,
+       false,
+       false,
+       {"seasonLeague", "Game", "Month", "Player", "InningsPitched", "SinglesAllowed", "DoublesAllowed",
+        "TriplesAllowed", "HomerunsAllowed", "Walks", "Strikeouts", "RunsAllowed", "WildPitch"}},
+      {"QPLog", "seasonLeague", nullptr, false, false,
+       Numbered({"Game", "Month", "seasonLeague", "VisitorTeam", "HomeTeam", "VisitorScore", "HomeScore",
+                 "WinningPitcher", "LosingPitcher", "SavePitcher"},
+                "PlayerHr", 10)},
+      {"BoxScore", "l_seasonleague", "l_boxscoreid", true, false, BoxScoreColumns()},
+      {"BoxScore_Home_Hitters", nullptr, "l_boxscorehomehittersid", false, false,
+       HitterLines("l_boxscorehomehittersid")},
+      {"BoxScore_Home_Pitchers", nullptr, "l_boxscorehomepitchersid", false, false,
+       PitcherLines("l_boxscorehomepitchersid")},
+      {"BoxScore_Visitor_Hitters", nullptr, "l_boxscorevisitorhittersid", false, false,
+       HitterLines("l_boxscorevisitorhittersid")},
+      {"BoxScore_Visitor_Pitchers", nullptr, "l_boxscorevisitorpitchersid", false, false,
+       PitcherLines("l_boxscorevisitorpitchersid")},
+      // Which games are posted goes with the rows, so a game imported is not posted again.
+      {"PostedGames", "seasonLeague", nullptr, false, true, {"seasonLeague", "Game", "PostedBy"}},
+  };
+  return tables;
+}
+
+std::string Quoted(const std::string& identifier) { return "\"" + identifier + "\""; }
+
+std::string ColumnList(const std::vector<std::string>& columns) {
+  std::string out;
+  for (const std::string& c : columns) out += (out.empty() ? "" : ", ") + Quoted(c);
+  return out;
+}
+
+std::string InsertSql(const std::string& table, const std::vector<std::string>& columns) {
+  std::string marks;
+  for (size_t i = 0; i < columns.size(); ++i) marks += i ? ", ?" : "?";
+  return "INSERT INTO " + Quoted(table) + " (" + ColumnList(columns) + ") VALUES (" + marks + ")";
+}
+
+// Binds an export value as parameter `to`, as it is.
+void BindAsIs(SQLite::Statement& insert, int to, const SQLite::Column& value) {
+  if (value.isInteger())
+    insert.bind(to, static_cast<int64_t>(value.getInt64()));
+  else if (value.isFloat())
+    insert.bind(to, value.getDouble());
+  else if (value.isText())
+    insert.bind(to, value.getString());
+  else if (value.isBlob())
+    insert.bind(to, value.getBlob(), value.getBytes());
+  else
+    insert.bind(to);
+}
+
+std::unordered_set<int64_t> KeysOf(SQLite::Database& connection, const std::string& table, const std::string& key) {
+  std::unordered_set<int64_t> keys;
+  SQLite::Statement query(connection, "SELECT " + Quoted(key) + " FROM " + Quoted(table));
+  while (query.executeStep())
+    if (!query.getColumn(0).isNull()) keys.insert(query.getColumn(0).getInt64());
+  return keys;
+}
+
+}  // namespace
+
+ExportDatabase::ExportDatabase(const fs::path& file) : file_(file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(file, ec)))
+    throw ImportRefused("The export holds no copy of the database (" + file.string() + "); nothing was imported.");
+  try {
+    connection_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+    connection_->exec("SELECT count(*) FROM sqlite_master");  // a file that is not a database fails here
+    for (const TableCopy& t : Tables()) {
+      std::set<std::string> present;
+      SQLite::Statement info(*connection_, "SELECT name FROM pragma_table_info(?)");
+      info.bind(1, t.name);
+      while (info.executeStep()) present.insert(ToLowerAscii(info.getColumn(0).getString()));
+      if (present.empty()) {
+        if (t.tableOptional) continue;
+        throw ImportRefused("The export's database " + file.string() + " has no table " + t.name +
+                            "; nothing was imported.");
+      }
+      std::vector<std::string>& read = columns_[t.name];
+      for (const std::string& column : t.columns) {
+        if (present.count(ToLowerAscii(column))) {
+          read.push_back(column);
+        } else if (!t.columnsOptional || (t.key && column == t.key) || (t.seasonColumn && column == t.seasonColumn)) {
+          throw ImportRefused("The table " + std::string(t.name) + " of the export's database " + file.string() +
+                              " has no column " + column + "; nothing was imported.");
+        }
+      }
+    }
+  } catch (const SQLite::Exception& e) {
+    throw ImportRefused("The export's database " + file.string() + " cannot be read (" + e.what() +
+                        "); nothing was imported.");
+  }
+}
+
+ExportDatabase::~ExportDatabase() = default;
+
+std::map<std::string, int> ExportDatabase::ReplaceSeasonRows(Database& db, const std::vector<int>& codes,
+                                                             std::vector<std::string>& skipped) {
+  SQLite::Database& main = db.Connection();
+  std::map<std::string, int> inserted;
+  const auto has = [&](const TableCopy& t) { return columns_.count(t.name) > 0; };
+
+  // Out with the seasons' rows: a box score's lines first, by their box score.
+  for (int code : codes) {
+    for (const TableCopy& t : Tables()) {
+      if (t.seasonColumn || !has(t)) continue;
+      SQLite::Statement del(main, "DELETE FROM " + Quoted(t.name) +
+                                      " WHERE \"l_boxscoreid\" IN (SELECT \"l_boxscoreid\" FROM \"BoxScore\" WHERE "
+                                      "\"l_seasonleague\" = ?)");
+      del.bind(1, code);
+      del.exec();
+    }
+    for (const TableCopy& t : Tables()) {
+      if (!t.seasonColumn || !has(t)) continue;
+      SQLite::Statement del(main, "DELETE FROM " + Quoted(t.name) + " WHERE " + Quoted(t.seasonColumn) + " = ?");
+      del.bind(1, code);
+      del.exec();
+    }
+  }
+
+  // Box-score keys of the export and where each lands.
+  std::unordered_set<int64_t> exportBoxScores = KeysOf(*connection_, "BoxScore", "l_boxscoreid");
+  std::unordered_map<int64_t, int64_t> newBoxScoreKey;
+  int strayLines = 0;
+
+  for (const TableCopy& t : Tables()) {
+    if (!has(t)) continue;
+    const std::vector<std::string>& columns = columns_.at(t.name);
+    int& count = inserted[t.name];
+    std::unordered_set<int64_t> takenKeys;
+    if (t.key) takenKeys = KeysOf(main, t.name, t.key);
+    const bool isBoxScore = std::string(t.name) == "BoxScore";
+    // A box score's line names its box score here.
+    const int parentIndex =
+        t.seasonColumn ? -1
+                       : static_cast<int>(std::find(columns.begin(), columns.end(), "l_boxscoreid") - columns.begin());
+    SQLite::Statement insert(main, InsertSql(t.name, columns));
+    const auto copyRow = [&](SQLite::Statement& rows, int64_t parent) {
+      int64_t oldKey = 0;
+      for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        const SQLite::Column value = rows.getColumn(i);
+        if (i == parentIndex) {
+          insert.bind(i + 1, newBoxScoreKey.at(parent));  // a line follows its box score
+        } else if (t.key && columns[i] == t.key) {
+          // A key is kept where it is free, else numbered anew.
+          oldKey = value.isNull() ? 0 : value.getInt64();
+          if (!value.isNull() && !takenKeys.count(oldKey))
+            insert.bind(i + 1, oldKey);
+          else
+            insert.bind(i + 1);
+        } else {
+          BindAsIs(insert, i + 1, value);
+        }
+      }
+      insert.exec();
+      ++count;
+      if (t.key) {
+        const int64_t key = main.getLastInsertRowid();
+        takenKeys.insert(key);
+        if (isBoxScore) newBoxScoreKey[oldKey] = key;
+      }
+      insert.reset();
+      insert.clearBindings();
+    };
+    const std::string select = "SELECT " + ColumnList(columns) + " FROM " + Quoted(t.name);
+    if (t.seasonColumn) {
+      for (int code : codes) {
+        SQLite::Statement rows(*connection_, select + " WHERE " + Quoted(t.seasonColumn) + " = ? ORDER BY rowid");
+        rows.bind(1, code);
+        while (rows.executeStep()) copyRow(rows, 0);
+      }
+    } else {
+      // The lines of the box scores just imported; those of other seasons'
+      // box scores are not this import's, and lines of no box score at all
+      // are counted.
+      SQLite::Statement rows(*connection_, select + " ORDER BY rowid");
+      while (rows.executeStep()) {
+        const SQLite::Column parentColumn = rows.getColumn(parentIndex);
+        const int64_t parent = parentColumn.isNull() ? 0 : parentColumn.getInt64();
+        if (newBoxScoreKey.count(parent))
+          copyRow(rows, parent);
+        else if (!exportBoxScores.count(parent))
+          ++strayLines;
+      }
+    }
+  }
+  if (strayLines > 0)
+    skipped.push_back(std::to_string(strayLines) +
+                      " box-score lines of the export belong to no box score it holds and were not imported.");
+  return inserted;
+}
+
+}  // namespace tvr::import

@@ -1,0 +1,116 @@
+#include "import/statistics_import.h"
+
+#include <system_error>
+
+#include "common/file_io.h"
+#include "common/season_catalogue.h"
+#include "import/season_files.h"
+#include "import/season_rows.h"
+
+namespace tvr::import {
+
+namespace fs = std::filesystem;
+
+ImportReport ImportStatistics(Database& db, const fs::path& dataRoot, const fs::path& exportRoot,
+                              ImportProgress* progress, const PostingStepHook& hook) {
+  ImportProgress silent;
+  ImportProgress& window = progress ? *progress : silent;
+  ImportReport report;
+  std::error_code ec;
+  if (!fs::is_directory(exportRoot, ec)) {
+    report.Refused = "There is no export folder " + exportRoot.string() + "; nothing was imported.";
+    return report;
+  }
+
+  PostingPlan plan;
+  std::vector<int> codes;
+  bool committed = false;
+  const PostingStepHook noteCommit = [&](PostingStep step, size_t index) {
+    if (step == PostingStep::Committed) committed = true;
+    if (hook) hook(step, index);
+  };
+  try {
+    FinishPendingPostings(db);
+    for (const ImportSeason& season : ImportSeasons()) {
+      window.SetMessage(season.caption);
+      const fs::path exportFolder = exportRoot / season.folder;
+      const fs::file_status status = fs::symlink_status(exportFolder, ec);
+      if (!fs::exists(status)) continue;
+      if (!fs::is_directory(status))
+        throw ImportRefused(exportFolder.string() + " is not a plain folder; nothing was imported.");
+      const fs::path seasonFolder =
+          ResolveCaseInsensitive(dataRoot, SeasonFolderName(*FindLeagueSeason(season.firstCode)));
+      if (!fs::is_directory(seasonFolder, ec)) {
+        report.Skipped.push_back("The export holds " + std::string(season.folder) + " but the season " +
+                                 std::to_string(season.year) + " is not installed (no folder " + seasonFolder.string() +
+                                 "); it is not imported.");
+        continue;
+      }
+      window.ShowBar(true);
+      window.SetRange(0, season.teamSlots);
+      window.SetValue(0);
+      SeasonFilePlan files = PlanSeasonFiles(db, season, exportFolder, seasonFolder, report.Skipped,
+                                             [&](int slot) { window.SetValue(slot); });
+      window.SetValue(season.teamSlots);
+      for (ReplacedFile& file : files.Files) plan.Files.push_back(std::move(file));
+      report.FilesUnchanged += files.Unchanged;
+      report.Seasons.push_back(season.year);
+      codes.push_back(season.firstCode);
+      codes.push_back(season.secondCode);
+    }
+    if (report.Seasons.empty()) {
+      report.Refused = "The export " + exportRoot.string() + " holds no season to import; nothing was imported.";
+      return report;
+    }
+
+    window.ShowBar(false);
+    window.SetMessage("Importing Database Stats");
+    ExportDatabase exportDb(ResolveCaseInsensitive(exportRoot, "TVR.db"));
+    CommitPostingWith(
+        db, plan,
+        [&](Database& d) {
+          try {
+            report.Rows = exportDb.ReplaceSeasonRows(d, codes, report.Skipped);
+          } catch (const DataFileError&) {
+            throw;
+          } catch (const std::exception& e) {
+            // Anything else undoes the change the same way.
+            throw DatabaseError(d.File(), std::string("the export's rows could not be stored: ") + e.what());
+          }
+        },
+        noteCommit);
+    report.FilesReplaced = static_cast<int>(plan.Files.size());
+  } catch (const ImportRefused& e) {
+    report.Refused = e.what();
+  } catch (const DataFileError& e) {
+    if (committed) {
+      // The rows are in; the files left are put in place at the next start.
+      report.FilesReplaced = static_cast<int>(plan.Files.size());
+      report.Skipped.push_back(std::string(e.what()) +
+                               "; the remaining files are put in place when TVRImport or DERIZOZ next starts.");
+      return report;
+    }
+    report.Refused = std::string(e.what()) + "; nothing was imported.";
+  }
+  if (!report.Refused.empty()) {
+    report.Seasons.clear();
+    report.Rows.clear();
+    report.FilesUnchanged = 0;
+  }
+  return report;
+}
+
+std::string ImportSummary(const ImportReport& report) {
+  if (!report.Refused.empty()) return report.Refused;
+  std::string years;
+  for (int year : report.Seasons) years += (years.empty() ? "" : ", ") + std::to_string(year);
+  int rows = 0;
+  for (const auto& [table, count] : report.Rows) rows += count;
+  std::string text = "Imported the seasons " + years + ": " + std::to_string(report.FilesReplaced) +
+                     " files replaced, " + std::to_string(report.FilesUnchanged) + " already current, " +
+                     std::to_string(rows) + " database rows.";
+  for (const std::string& line : report.Skipped) text += "\n" + line;
+  return text;
+}
+
+}  // namespace tvr::import

@@ -1,0 +1,43 @@
+#pragma once
+// TVRImport's work: the export tree's players' and clubs' files back into the
+// season folders, and its database rows back into the database, for every
+// season the export holds, all in one change: either all of it is made or
+// nothing is. A second import of the same tree changes nothing.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/database.h"
+#include "common/posting.h"
+#include "import/import_progress.h"
+
+namespace tvr::import {
+
+struct ImportReport {
+  // Why nothing was imported; empty when the import was made.
+  std::string Refused;
+  std::vector<int> Seasons;  // the years imported
+  int FilesReplaced = 0;
+  int FilesUnchanged = 0;
+  std::map<std::string, int> Rows;  // rows inserted per table
+  // What was passed over, one line each.
+  std::vector<std::string> Skipped;
+};
+
+// Imports the export tree at `exportRoot` into the season folders under
+// `dataRoot` and into `db`. A season is imported when the export holds its
+// folder ("95Stats") and the data root has the season installed: its files
+// are replaced by the export's and the rows of both its league-seasons by
+// the export database's. Every file is checked before anything changes; a
+// damaged tree is refused with the reason and nothing changed. `hook` lets
+// tests stop the change between its steps.
+ImportReport ImportStatistics(Database& db, const std::filesystem::path& dataRoot,
+                              const std::filesystem::path& exportRoot, ImportProgress* progress = nullptr,
+                              const PostingStepHook& hook = {});
+
+// The report as the user reads it.
+std::string ImportSummary(const ImportReport& report);
+
+}  // namespace tvr::import

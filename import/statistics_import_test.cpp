@@ -1,0 +1,266 @@
+#include "import/statistics_import.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "common/file_io.h"
+#include "common/player_files.h"
+#include "statistics/posting/posting_test_support.h"
+
+namespace tvr::import {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tables an import replaces.
+const char* const kTables[] = {"HitterStats",
+                               "PitcherStats",
+                               "QPLog",
+                               "BoxScore",
+                               "BoxScore_Home_Hitters",
+                               "BoxScore_Home_Pitchers",
+                               "BoxScore_Visitor_Hitters",
+                               "BoxScore_Visitor_Pitchers",
+                               "PostedGames"};
+
+// Every row of the tables, as text, sorted: rows carry no order of their own.
+std::map<std::string, std::vector<std::string>> Rows(Database& db) {
+  std::map<std::string, std::vector<std::string>> out;
+  EnsurePostingTables(db);
+  for (const char* table : kTables) {
+    SQLite::Statement query(db.Connection(), std::string("SELECT * FROM \"") + table + "\"");
+    std::vector<std::string>& rows = out[table];
+    while (query.executeStep()) {
+      std::string row;
+      for (int i = 0; i < query.getColumnCount(); ++i)
+        row += (query.getColumn(i).isNull() ? std::string("NULL") : query.getColumn(i).getString()) + "|";
+      rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+  }
+  return out;
+}
+
+// Every file under `folder` but the database, by relative path.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file() && e.path().filename().string().rfind("TVR.db", 0) != 0)
+      out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
+  return out;
+}
+
+// The players' and clubs' statistics files of a season folder.
+std::map<std::string, std::string> StatisticsFiles(const fs::path& season) {
+  std::map<std::string, std::string> out;
+  for (const auto& [name, bytes] : Files(season)) {
+    const std::string extension = ToUpperAscii(fs::path(name).extension().string());
+    if (extension == ".BST" || extension == ".PST" || extension == ".TST") out[name] = bytes;
+  }
+  return out;
+}
+
+// The posting fixture's season (TIGERS at YANKEES, 1995 AL) copied as it
+// was before the game into a fresh data root; the game posted, archived and
+// exported in the first root.
+class ImportRoundTripTest : public stats::testing_support::FinishedGameFixture {
+ protected:
+  void SetUp() override {
+    FinishedGameFixture::SetUp();
+    fresh = root.string() + "_fresh";
+    fs::remove_all(fresh);
+    fs::copy(root, fresh, fs::copy_options::recursive);
+    // An archived box score with a line of each side.
+    db->Execute("INSERT INTO BoxScore (l_gamenumber, l_seasonleague, vc_heading, l_vinn1) VALUES (5, 1, 'fixture', 2)");
+    boxScoreKey = db->LastInsertRowId();
+    db->Execute(
+        "INSERT INTO BoxScore_Home_Hitters (l_boxscoreid, vc_hitter, l_ab, s_bavg) VALUES (?, 'Mattngl', 4, .3)",
+        {boxScoreKey});
+    db->Execute("INSERT INTO BoxScore_Visitor_Pitchers (l_boxscoreid, vc_pitcher, s_ip) VALUES (?, 'Morris', 7)",
+                {boxScoreKey});
+    stats::StatsProgram p = Program();
+    ASSERT_TRUE(stats::PostFinishedGame(p, Posting()).Posted());
+    exported = root / "export";
+    ASSERT_TRUE(fs::exists(exported / "95Stats"));
+    freshDb = std::make_unique<Database>(fresh / "TVR.db");
+  }
+  void TearDown() override {
+    freshDb.reset();
+    fs::remove_all(fresh);
+    FinishedGameFixture::TearDown();
+  }
+
+  fs::path fresh;
+  fs::path exported;
+  int64_t boxScoreKey = 0;
+  std::unique_ptr<Database> freshDb;
+};
+
+TEST_F(ImportRoundTripTest, FreshRootGetsTheRecordsAndRowsAndASecondImportChangesNothing) {
+  ASSERT_NE(StatisticsFiles(fresh / "TVR95"), StatisticsFiles(season()));
+
+  const ImportReport first = ImportStatistics(*freshDb, fresh, exported);
+  ASSERT_EQ(first.Refused, "");
+  EXPECT_EQ(first.Seasons, std::vector<int>{1995});
+  EXPECT_GT(first.FilesReplaced, 0);
+  EXPECT_EQ(StatisticsFiles(fresh / "TVR95"), StatisticsFiles(season()));
+  const auto rows = Rows(*freshDb);
+  EXPECT_EQ(rows, Rows(*db));
+  EXPECT_EQ(rows.at("QPLog").size(), 1u);
+  EXPECT_EQ(rows.at("PostedGames").size(), 1u);
+  EXPECT_FALSE(rows.at("BoxScore_Home_Hitters").empty());
+
+  const auto filesBefore = Files(fresh);
+  const ImportReport second = ImportStatistics(*freshDb, fresh, exported);
+  ASSERT_EQ(second.Refused, "");
+  EXPECT_EQ(second.FilesReplaced, 0);
+  EXPECT_EQ(second.FilesUnchanged, first.FilesReplaced + first.FilesUnchanged);
+  EXPECT_EQ(Files(fresh), filesBefore);
+  EXPECT_EQ(Rows(*freshDb), rows);
+}
+
+// A box score of another season already holds the exported key: the
+// imported one is numbered anew and its lines follow it.
+TEST_F(ImportRoundTripTest, TakenBoxScoreKeyIsRenumberedWithItsLines) {
+  freshDb->Execute("INSERT INTO BoxScore (l_boxscoreid, l_gamenumber, l_seasonleague) VALUES (?, 9, 3)", {boxScoreKey});
+  ASSERT_EQ(ImportStatistics(*freshDb, fresh, exported).Refused, "");
+  const int64_t key =
+      freshDb->QueryFirst("SELECT l_boxscoreid FROM BoxScore WHERE vc_heading = 'fixture'")->Int("l_boxscoreid");
+  EXPECT_NE(key, boxScoreKey);
+  EXPECT_EQ(freshDb->QueryFirst("SELECT l_boxscoreid FROM BoxScore_Home_Hitters WHERE vc_hitter = 'Mattngl'")
+                ->Int("l_boxscoreid"),
+            key);
+  EXPECT_EQ(freshDb->QueryFirst("SELECT l_boxscoreid FROM BoxScore_Visitor_Pitchers WHERE vc_pitcher = 'Morris'")
+                ->Int("l_boxscoreid"),
+            key);
+  EXPECT_EQ(freshDb->QueryFirst("SELECT count(*) AS n FROM BoxScore WHERE l_seasonleague = 3")->Int("n"), 1);
+}
+
+TEST_F(ImportRoundTripTest, FileMissingFromTheExportIsPassedOverAndNamed) {
+  fs::remove(exported / "95Stats" / "LWHITAK.bst");
+  const ImportReport report = ImportStatistics(*freshDb, fresh, exported);
+  ASSERT_EQ(report.Refused, "");
+  ASSERT_EQ(report.Skipped.size(), 1u);
+  EXPECT_NE(report.Skipped[0].find("LWHITAK.bst"), std::string::npos) << report.Skipped[0];
+  EXPECT_EQ(ReadWholeFile(PlayerFileName(fresh / "TVR95", "YANKEES", "JKEY", PlayerFile::Pitching)),
+            ReadWholeFile(PlayerFileName(season(), "YANKEES", "JKEY", PlayerFile::Pitching)));
+}
+
+// Each damage refuses the import by name and leaves the fresh root as it was.
+TEST_F(ImportRoundTripTest, DamagedTreeIsRefusedWithNothingChanged) {
+  struct Damage {
+    const char* what;
+    std::function<void(const fs::path& exportRoot, const fs::path& dataRoot, Database& db)> apply;
+    const char* named;  // a text the message holds
+  };
+  const std::vector<Damage> damages = {
+      {"a truncated record file",
+       [](const fs::path& e, const fs::path&, Database&) { fs::resize_file(e / "95Stats" / "JKEY.pst", 40); },
+       "JKEY.pst"},
+      {"a record file that is a link out of the tree",
+       [](const fs::path& e, const fs::path&, Database&) {
+         fs::remove(e / "95Stats" / "DTRAMME.bst");
+         fs::create_symlink("/etc/hostname", e / "95Stats" / "DTRAMME.bst");
+       },
+       "DTRAMME.bst"},
+      {"a player code with a path in it",
+       [](const fs::path&, const fs::path& d, Database&) {
+         const fs::path roster = PlayerFileName(d / "TVR95", "TIGERS", TeamFile::Roster);
+         RosterRecord r = ReadRosterRecord(roster, 1);
+         r.BatterCode = "../../EVIL";
+         WriteRosterRecord(roster, 1, r);
+       },
+       "EVIL"},
+      {"two clubs' players bound for one file of the flat export",
+       [](const fs::path&, const fs::path& d, Database&) {
+         const fs::path roster = PlayerFileName(d / "TVR95", "TIGERS", TeamFile::Roster);
+         RosterRecord r = ReadRosterRecord(roster, 1);
+         r.BatterCode = "DMATTNGX";  // the stem of YANKEES' DMATTNGL
+         WriteRosterRecord(roster, 1, r);
+       },
+       "DMATTNG.bst"},
+      {"a club named ..",
+       [](const fs::path&, const fs::path&, Database& db) {
+         db.Execute("INSERT INTO Teams (LeagueID, Team) VALUES (2, '..')");
+       },
+       "\"..\""},
+      {"a damaged database copy",
+       [](const fs::path& e, const fs::path&, Database&) { WriteFileWhole(e / "TVR.db", "not a database", false); },
+       "TVR.db"},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    const fs::path caseRoot = fresh.string() + "_case";
+    const fs::path caseExport = fresh.string() + "_export";
+    fs::remove_all(caseRoot);
+    fs::remove_all(caseExport);
+    fs::copy(fresh, caseRoot, fs::copy_options::recursive);
+    fs::copy(exported, caseExport, fs::copy_options::recursive);
+    {
+      Database caseDb(caseRoot / "TVR.db");
+      damage.apply(caseExport, caseRoot, caseDb);
+      const auto files = Files(caseRoot);
+      const auto rows = Rows(caseDb);
+      const ImportReport report = ImportStatistics(caseDb, caseRoot, caseExport);
+      EXPECT_NE(report.Refused.find(damage.named), std::string::npos) << report.Refused;
+      EXPECT_NE(report.Refused.find("nothing was imported"), std::string::npos) << report.Refused;
+      EXPECT_EQ(Files(caseRoot), files);
+      EXPECT_EQ(Rows(caseDb), rows);
+    }
+    fs::remove_all(caseRoot);
+    fs::remove_all(caseExport);
+  }
+}
+
+// A crash after the rows are stored leaves files to put in place; the next
+// start finishes them, and the season ends as one whole import makes it.
+TEST_F(ImportRoundTripTest, InterruptedImportIsFinishedAtTheNextStart) {
+  const PostingStepHook crash = [](PostingStep step, size_t index) {
+    if (step == PostingStep::FileMoved && index == 0) throw DataFileError("TVR95", "interrupted");
+  };
+  ImportStatistics(*freshDb, fresh, exported, nullptr, crash);
+  EXPECT_NE(StatisticsFiles(fresh / "TVR95"), StatisticsFiles(season()));
+  FinishPendingPostings(*freshDb);
+  EXPECT_EQ(StatisticsFiles(fresh / "TVR95"), StatisticsFiles(season()));
+  EXPECT_EQ(Rows(*freshDb), Rows(*db));
+}
+
+// 1962 is imported like every other season.
+TEST_F(ImportRoundTripTest, SeasonOf1962IsImported) {
+  const fs::path season62 = fresh / "TVR62";
+  fs::create_directories(season62 / "CARDS");
+  Roster roster;
+  roster.Hitters.resize(1);
+  roster.Hitters[0].BatterCode = "SMUSIAL";
+  WriteRoster(PlayerFileName(season62, "CARDS", TeamFile::Roster), roster);
+  WriteBattingRecord(PlayerFileName(season62, "CARDS", "SMUSIAL", PlayerFile::Batting), {}, true);
+  WriteTeamRecord(PlayerFileName(season62, "CARDS", TeamFile::Team), {}, true);
+  freshDb->Execute("INSERT INTO Teams (LeagueID, Team) VALUES (19, 'CARDS')");
+  BattingRecord batting;
+  batting.SeasonAtBats = 600;
+  fs::create_directories(exported / "62Stats");
+  WriteFileWhole(exported / "62Stats" / "SMUSIAL.bst", Encode(batting).Bytes(), false);
+  WriteFileWhole(exported / "62Stats" / "CARDS.tst", Encode(TeamRecord{}).Bytes(), false);
+
+  const ImportReport report = ImportStatistics(*freshDb, fresh, exported);
+  ASSERT_EQ(report.Refused, "");
+  EXPECT_EQ(report.Seasons, (std::vector<int>{1995, 1962}));
+  EXPECT_EQ(ReadBattingRecord(PlayerFileName(season62, "CARDS", "SMUSIAL", PlayerFile::Batting)).SeasonAtBats, 600);
+}
+
+TEST(ImportStatisticsTest, NoExportFolderImportsNothing) {
+  const fs::path root = fs::temp_directory_path() / ("tvr_import_none_" + std::to_string(::getpid()));
+  fs::create_directories(root);
+  {
+    Database db(root / "TVR.db", Database::OpenMode::CreateIfMissing);
+    const ImportReport report = ImportStatistics(db, root, root / "ZADUvuri");
+    EXPECT_NE(report.Refused.find("no export folder"), std::string::npos) << report.Refused;
+  }
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace tvr::import

@@ -1,0 +1,329 @@
+#include "statistics/posting/box_score_archive.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/file_io.h"
+#include "common/game_side.h"
+#include "common/season_catalogue.h"
+#include "common/weather_record.h"
+#include "statistics/leaders/innings.h"
+#include "statistics/posting/game_log.h"
+#include "statistics/posting/pitching_decisions.h"
+
+namespace tvr::stats {
+
+namespace {
+
+using Columns = std::vector<std::pair<std::string, DbValue>>;
+
+constexpr int kInningColumns = 30;
+constexpr size_t kNoteEntries = 11;
+
+// The footer lists, each with its prefix and BoxScore column.
+enum NoteList { kErrors, kHomeRuns, kRbis, kSteals, kCaught, kDoubles, kTriples, kPassedBalls, kWildPitches, kLists };
+struct NoteColumn {
+  const char* prefix;
+  const char* column;
+};
+constexpr NoteColumn kNoteColumns[kLists] = {
+    {"E - ", "vc_recap1"},      // errors
+    {"HR - ", "vc_recap8"},     // home runs
+    {"RBIS - ", "vc_recap11"},  // runs batted in
+    {"SB - ", "vc_recap4"},     // stolen bases
+    {"CS - ", "vc_recap5"},     // caught stealing
+    {"2B - ", "vc_recap6"},     // doubles
+    {"3B - ", "vc_recap7"},     // triples
+    {"PB - ", "vc_recap9"},     // passed balls
+    {"WP - ", "vc_recap10"},    // wild pitches
+};
+
+// The hitters' lists in the order a hitter is checked, with his game and
+// season counts.
+struct HitterNote {
+  NoteList list;
+  int16_t BattingRecord::*game;
+  int16_t BattingRecord::*season;
+};
+constexpr HitterNote kHitterNotes[] = {
+    {kErrors, &BattingRecord::GameErrors, &BattingRecord::SeasonErrors},
+    {kHomeRuns, &BattingRecord::GameHomeRuns, &BattingRecord::SeasonHomeRuns},
+    {kRbis, &BattingRecord::GameRunsBattedIn, &BattingRecord::SeasonRunsBattedIn},
+    {kSteals, &BattingRecord::GameStolenBases, &BattingRecord::SeasonStolenBases},
+    {kCaught, &BattingRecord::GameCaughtStealing, &BattingRecord::SeasonCaughtStealing},
+    {kDoubles, &BattingRecord::GameDoubles, &BattingRecord::SeasonDoubles},
+    {kTriples, &BattingRecord::GameTriples, &BattingRecord::SeasonTriples},
+    {kPassedBalls, &BattingRecord::GamePassedBalls, &BattingRecord::SeasonPassedBalls},
+};
+
+// Starting position codes 1..10 as the box score writes them.
+constexpr const char* kPositions[] = {"", "p", "c", "1b", "2b", "3b", "ss", "lf", "cf", "rf", "dh"};
+
+// A count with room for its sign: " 1", "-1".
+std::string Signed(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
+std::string Capitalized(std::string_view word) {
+  return ToUpperAscii(word.substr(0, 1)) + ToLowerAscii(word.size() > 1 ? word.substr(1) : "");
+}
+
+bool EndsInStars(std::string_view name) {
+  const std::string upper = ToUpperAscii(name);
+  return upper.size() >= 5 && upper.compare(upper.size() - 5, 5, "STARS") == 0;
+}
+
+struct NoteEntry {
+  std::string name;
+  int game = 0;
+  int season = 0;
+};
+using NoteLists = std::array<std::vector<NoteEntry>, kLists>;
+
+void AddNote(NoteLists& notes, NoteList list, NoteEntry entry) {
+  if (notes[list].size() < kNoteEntries) notes[list].push_back(std::move(entry));
+}
+
+int Hits(const BattingRecord& b, bool season) {
+  return season ? b.SeasonSingles + b.SeasonDoubles + b.SeasonTriples + b.SeasonHomeRuns
+                : b.GameSingles + b.GameDoubles + b.GameTriples + b.GameHomeRuns;
+}
+
+// Season average including the game; the files' at-bats count walks.
+double SeasonAverage(const BattingRecord& b) {
+  const double hits = Hits(b, true) + Hits(b, false);
+  const double atBats = (b.SeasonAtBats + b.GameAtBats) - (b.SeasonWalks + b.GameWalks);
+  return atBats == 0 ? 0.0 : static_cast<float>(hits / atBats);
+}
+
+Columns BattingColumns(const std::string& code, const std::string& position, const BattingRecord& b) {
+  return {{"vc_hitter", BoxScoreDisplayName(code)},
+          {"vc_position", position},
+          {"l_ab", int64_t{b.GameAtBats - b.GameWalks}},
+          {"l_r", int64_t{b.GameRunsScored}},
+          {"l_h", int64_t{Hits(b, false)}},
+          {"l_bi", int64_t{b.GameRunsBattedIn}},
+          {"l_bb", int64_t{b.GameWalks}},
+          {"l_so", int64_t{b.GameStrikeouts}},
+          {"s_bavg", SeasonAverage(b)}};
+}
+
+std::vector<RowToInsert> HitterRows(const StatsProgram& p, SeasonFileSet& files, Side side, const std::string& table) {
+  const GameState& s = p.handOff;
+  const std::string& team = Of(s, side, sides::TeamName);
+  const auto& starters = Of(s, side, sides::StartingLineup);
+  const auto& positions = Of(s, side, sides::StartingPositions);
+  const auto& subs = Of(s, side, sides::BoxScoreSubs);
+  const auto& subSlots = Of(s, side, sides::BoxScoreSubSlots);
+  auto isStarter = [&starters](const std::string& name) {
+    return std::any_of(starters.begin() + 1, starters.end(),
+                       [&name](const std::string& st) { return TrimBlanks(st) == name; });
+  };
+  std::vector<RowToInsert> rows;
+  for (int slot = 1; slot <= 9; ++slot) {
+    const std::string& starter = starters[static_cast<size_t>(slot)];
+    // An empty slot has no player and no file to read.
+    if (!TrimBlanks(starter).empty()) {
+      const int16_t code = positions[static_cast<size_t>(slot)];
+      rows.push_back({table, BattingColumns(starter, code >= 1 && code <= 10 ? kPositions[code] : "",
+                                            files.Batting(team, TrimBlanks(starter)))});
+    }
+    // Substitutes of the slot, in list order; only rostered hitters who did
+    // not also start.
+    for (size_t k = 0; k < subs.size(); ++k) {
+      const std::string sub = TrimBlanks(subs[k]);
+      if (subSlots[k] != slot || sub.empty() || isStarter(sub)) continue;
+      for (const RosterRecord& r : files.RosterOf(team).Hitters)
+        if (TrimBlanks(r.BatterCode) == sub)
+          rows.push_back({table, BattingColumns(r.BatterCode, "ph", files.Batting(team, sub))});
+    }
+  }
+  return rows;
+}
+
+std::vector<RowToInsert> PitcherRows(const StatsProgram& p, SeasonFileSet& files, Side side, const std::string& table) {
+  const GameState& s = p.handOff;
+  const PitchersOfRecord& of = p.pitchersOfRecord;
+  const std::string& team = Of(s, side, sides::TeamName);
+  const auto& used = Of(s, side, sides::PitchersUsed);
+  const int count = std::clamp<int>(Of(s, side, sides::PitchersUsedCount), 0, static_cast<int>(used.size()) - 1);
+  std::vector<RowToInsert> rows;
+  for (int i = 1; i <= count; ++i) {
+    const std::string& name = used[static_cast<size_t>(i)];
+    const PitchingRecord& r = files.Pitching(team, TrimBlanks(name));
+    const float gameIp = RoundInningsPitched(r.GameInningsPitched);
+    const float ip = RoundInningsPitched(gameIp + RoundInningsPitched(r.SeasonInningsPitched));
+    const double era = ip == 0 ? 0.0 : static_cast<float>((r.SeasonEarnedRuns + r.GameEarnedRuns) * 9.0 / ip);
+    const int hits = r.GameSinglesAllowed + r.GameDoublesAllowed + r.GameTriplesAllowed + r.GameHomeRunsAllowed;
+    const bool idle = gameIp == 0 && r.GameWalks == 0 && hits == 0;
+    std::string record;
+    if (!idle) {
+      if (name == of.WinningPitcher)
+        record = of.WinningPitcherRecord;
+      else if (name == of.LosingPitcher)
+        record = of.LosingPitcherRecord;
+      else if (name == of.SavingPitcher)
+        record = of.SavingPitcherRecord;
+    }
+    if (record.empty()) record = " ";  // the stored page expects a text, never an empty one
+    rows.push_back({table,
+                    {{"vc_pitcher", BoxScoreDisplayName(name)},
+                     {"vc_record", record},
+                     {"s_ip", static_cast<double>(static_cast<float>(std::round(gameIp * 100.0) / 100.0))},
+                     {"l_r", int64_t{r.GameRunsAllowed}},
+                     {"l_er", int64_t{r.GameEarnedRuns}},
+                     {"l_h", int64_t{idle ? 0 : hits}},
+                     {"l_hr", int64_t{r.GameHomeRunsAllowed}},
+                     {"l_bb", int64_t{r.GameWalks}},
+                     {"l_so", int64_t{r.GameStrikeouts}},
+                     {"s_era", era}}});
+  }
+  return rows;
+}
+
+void CollectNotes(const StatsProgram& p, SeasonFileSet& files, Side side, NoteLists& notes) {
+  const std::string& team = Of(p.handOff, side, sides::TeamName);
+  for (const RosterRecord& r : files.RosterOf(team).Hitters) {
+    if (TrimBlanks(r.BatterCode).empty()) continue;
+    const BattingRecord& b = files.Batting(team, TrimBlanks(r.BatterCode));
+    for (const HitterNote& rule : kHitterNotes)
+      if (b.*rule.game >= 1)
+        AddNote(notes, rule.list, {BoxScoreDisplayName(r.BatterCode), b.*rule.game, b.*rule.game + b.*rule.season});
+  }
+}
+
+void CollectWildPitchNotes(const StatsProgram& p, SeasonFileSet& files, Side side, NoteLists& notes) {
+  const GameState& s = p.handOff;
+  const std::string& team = Of(s, side, sides::TeamName);
+  const auto& used = Of(s, side, sides::PitchersUsed);
+  const int count = std::clamp<int>(Of(s, side, sides::PitchersUsedCount), 0, static_cast<int>(used.size()) - 1);
+  for (int i = 1; i <= count; ++i) {
+    const std::string& name = used[static_cast<size_t>(i)];
+    const PitchingRecord& r = files.Pitching(team, TrimBlanks(name));
+    if (r.GameWildPitches >= 1)
+      AddNote(notes, kWildPitches,
+              {BoxScoreDisplayName(name), r.GameWildPitches, r.GameWildPitches + r.SeasonWildPitches});
+  }
+}
+
+std::string NoteText(NoteList list, const std::vector<NoteEntry>& entries) {
+  std::string text = kNoteColumns[list].prefix;
+  for (size_t i = 0; i < entries.size(); ++i)
+    text += (i ? " " : "") + entries[i].name + " " + Signed(entries[i].game) + "(" + Signed(entries[i].season) + ")";
+  return text;
+}
+
+// The team's city from the season's Teams rows, trying the other league of
+// the season when this one has no such club; the name itself when neither has.
+std::string TeamCity(Database& db, int16_t code, const std::string& team) {
+  if (EndsInStars(team)) return team;
+  const std::string name = TrimBlanks(team);
+  const int other = code % 2 == 1 ? code + 1 : code - 1;
+  for (int league : {static_cast<int>(code), other}) {
+    if (auto row = db.QueryFirst("SELECT TeamCity FROM Teams WHERE LeagueID = ? AND Team = ?", {int64_t{league}, name}))
+      return row->OptionalText("TeamCity").value_or("");
+  }
+  return name;
+}
+
+std::string RecordText(const TeamRecord& t, int ownRuns, int otherRuns) {
+  if (ownRuns == otherRuns) return "";
+  const bool won = ownRuns > otherRuns;
+  return "(" + std::to_string(t.Wins + (won ? 1 : 0)) + " -  " + std::to_string(t.Losses + (won ? 0 : 1)) + ")";
+}
+
+void Insert(Database& db, const RowToInsert& row, const Columns& extra = {}) {
+  std::string names;
+  std::string marks;
+  std::vector<DbValue> values;
+  for (const Columns* part : {&extra, &row.Values})
+    for (const auto& [column, value] : *part) {
+      names += (names.empty() ? "\"" : ", \"") + column + "\"";
+      marks += marks.empty() ? "?" : ", ?";
+      values.push_back(value);
+    }
+  db.Execute("INSERT INTO \"" + row.Table + "\" (" + names + ") VALUES (" + marks + ")", values);
+}
+
+}  // namespace
+
+std::string BoxScoreDisplayName(std::string_view code) {
+  const std::string name = code.size() > 2 ? TrimBlanks(code.substr(2)) : "";
+  return Capitalized(name);
+}
+
+std::string BoxScoreTeamsLine(const StatsProgram& p, SeasonFileSet& files) {
+  const GameState& s = p.handOff;
+  if (s.GameMode == 0 || EndsInStars(s.VisitorTeamName) || EndsInStars(s.HomeTeamName))
+    return s.VisitorTeamName + " @ " + s.HomeTeamName;
+  const int visitorRuns = s.TeamRuns[0];
+  const int homeRuns = s.TeamRuns[1];
+  return s.VisitorTeamName + " " + RecordText(files.Team(s.VisitorTeamName), visitorRuns, homeRuns) + " @ " +
+         s.HomeTeamName + " " + RecordText(files.Team(s.HomeTeamName), homeRuns, visitorRuns);
+}
+
+BoxScoreArchive BuildBoxScoreArchive(StatsProgram& p, SeasonFileSet& files, Database& db, int16_t gameNumber) {
+  DecidePitchingRecords(p, files, StatsMode::TextsOnly);
+  const GameState& s = p.handOff;
+  BoxScoreArchive a;
+  Columns& g = a.game.Values;
+  a.game.Table = "BoxScore";
+  const auto season = FindLeagueSeason(p.LeagueSeasonCode);
+  g = {{"l_seasonleague", int64_t{p.LeagueSeasonCode}},
+       {"l_gamenumber", int64_t{gameNumber}},
+       {"vc_year", season ? std::to_string(season->year) : std::string()},
+       {"vc_heading", BoxScoreTeamsLine(p, files)}};
+  // TODO: vc_weather1..3, the heading's three weather lines (day and park,
+  // wind, temperature) from the home club's weather file; they come with
+  // DERIZOZ's box score page heading, which builds the same lines.
+  const int innings = std::min(static_cast<int>(std::floor(s.InningValue - 0.5f)) + 1, kInningColumns);
+  for (Side side : {Side::Visitors, Side::Home}) {
+    const char* v = side == Side::Visitors ? "v" : "h";
+    const std::string& team = Of(s, side, sides::TeamName);
+    g.push_back({side == Side::Visitors ? "vc_visitorteam" : "vc_hometeam", TeamCity(db, p.LeagueSeasonCode, team)});
+    // The home side's last inning is stored even when it did not bat: GAME
+    // leaves that entry 0, and the stored page draws it.
+    for (int i = 1; i <= innings; ++i)
+      g.push_back({std::string("l_") + v + "inn" + std::to_string(i),
+                   int64_t{Of(s, side, sides::LineScore)[static_cast<size_t>(i)]}});
+    g.push_back({std::string("l_") + v + "runs", int64_t{s.TeamRuns[SideNumber(side)]}});
+    g.push_back({std::string("l_") + v + "hits", int64_t{Of(s, side, sides::Hits)}});
+    g.push_back({std::string("l_") + v + "errors", int64_t{Of(s, side, sides::Errors)}});
+  }
+
+  NoteLists notes;
+  CollectNotes(p, files, Side::Visitors, notes);
+  CollectNotes(p, files, Side::Home, notes);
+  CollectWildPitchNotes(p, files, Side::Visitors, notes);
+  CollectWildPitchNotes(p, files, Side::Home, notes);
+  const TeamRecord& visitor = files.Team(s.VisitorTeamName);
+  const TeamRecord& home = files.Team(s.HomeTeamName);
+  auto bothTeams = [&](const char* prefix, int16_t TeamRecord::*count) {
+    return prefix + Capitalized(s.VisitorTeamName) + " " + std::to_string(visitor.*count) + " " +
+           Capitalized(s.HomeTeamName) + " " + std::to_string(home.*count);
+  };
+  g.push_back({"vc_recap2", bothTeams("DP - ", &TeamRecord::GameDoublePlays)});
+  g.push_back({"vc_recap3", bothTeams("LOB - ", &TeamRecord::GameLeftOnBase)});
+  for (int list = 0; list < kLists; ++list)
+    if (!notes[list].empty())
+      g.push_back({kNoteColumns[list].column, NoteText(static_cast<NoteList>(list), notes[list])});
+
+  a.hitters[0] = HitterRows(p, files, Side::Visitors, "BoxScore_Visitor_Hitters");
+  a.pitchers[0] = PitcherRows(p, files, Side::Visitors, "BoxScore_Visitor_Pitchers");
+  a.hitters[1] = HitterRows(p, files, Side::Home, "BoxScore_Home_Hitters");
+  a.pitchers[1] = PitcherRows(p, files, Side::Home, "BoxScore_Home_Pitchers");
+  return a;
+}
+
+int64_t StoreBoxScoreArchive(Database& db, const BoxScoreArchive& archive) {
+  Insert(db, archive.game);
+  // The key of the row just inserted on this connection, not the table's
+  // largest: another writer's row cannot take this game's children.
+  const int64_t key = db.LastInsertRowId();
+  const Columns parent{{"l_boxscoreid", key}};
+  for (size_t side = 0; side < 2; ++side) {
+    for (const RowToInsert& row : archive.hitters[side]) Insert(db, row, parent);
+    for (const RowToInsert& row : archive.pitchers[side]) Insert(db, row, parent);
+  }
+  return key;
+}
+
+}  // namespace tvr::stats

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "statistics/reports/league_totals.h"
+#include "statistics/reports/season_clear.h"
+#include "statistics/reports/season_reports_test_support.h"
+#include "statistics/reports/standings.h"
+
+namespace tvr::stats {
+namespace {
+
+using testing_support::PostedSeasonFixture;
+using testing_support::ScriptedGame;
+
+class PostedSeasonReports : public PostedSeasonFixture {
+ protected:
+  StandingsSource Standings(int month = 0) { return {db.get(), season(), 1, month, true}; }
+  LeagueTotalsRequest Totals(int sortColumn = 0) { return {db.get(), season(), 1, sortColumn, false}; }
+
+  // Wins and losses over every club row of a standings page.
+  static WinLoss Sum(const StatsGrid& g) {
+    WinLoss sum;
+    for (int r = 1; r < g.Rows(); ++r) {
+      if (g.Text(r, 1).empty() || g.Text(r, 1) == "W" || g.IsMerged(r)) continue;
+      sum.wins += std::stoi(g.Text(r, 1));
+      sum.losses += std::stoi(g.Text(r, 2));
+    }
+    return sum;
+  }
+  static int Row(const StatsGrid& g, const std::string& team) {
+    for (int r = 0; r < g.Rows(); ++r)
+      if (g.Text(r, 0) == team) return r;
+    return -1;
+  }
+};
+
+TEST_F(PostedSeasonReports, StandingsAndTotalsAgreeWithTheGamesPosted) {
+  PostDemoGames();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto games = DemoGames();
+
+  // Every game posted is one win and one loss.
+  const auto season = BuildStandingsGrid(Standings(), "Season");
+  EXPECT_EQ(Sum(*season), (WinLoss{10, 10}));
+  int april = 0;
+  for (const ScriptedGame& g : games) april += g.month == 4;
+  EXPECT_EQ(Sum(*BuildStandingsGrid(Standings(4), "April")), (WinLoss{april, april}));
+  EXPECT_EQ(Sum(*BuildStandingsGrid(Standings(5), "May")), (WinLoss{10 - april, 10 - april}));
+
+  // Each club's runs are the sums of its line scores, and so are the league's.
+  std::map<std::string, int> runs;
+  int leagueRuns = 0;
+  for (const ScriptedGame& g : games) {
+    runs[g.visitor] += g.VisitorRuns();
+    runs[g.home] += g.HomeRuns();
+    leagueRuns += g.VisitorRuns() + g.HomeRuns();
+  }
+  const StatsGrid hitting = BuildLeagueHittingTotals(Totals());
+  EXPECT_EQ(hitting.Rows(), 14 + 4);
+  EXPECT_EQ(hitting.Text(17, 0), "TOTALS");
+  EXPECT_EQ(hitting.Text(17, 11), std::to_string(leagueRuns));
+  for (const auto& [team, r] : runs) EXPECT_EQ(hitting.Text(Row(hitting, team), 11), std::to_string(r)) << team;
+
+  // YANKEES: 5-3 over TIGERS, 2-1 at RED SOX, 0-1 at TIGERS.
+  const int yankees = Row(*season, "YANKEES");
+  EXPECT_EQ(season->Text(yankees, 1), "2");
+  EXPECT_EQ(season->Text(yankees, 2), "1");
+  EXPECT_EQ(season->Text(yankees, 6), "L1");
+  EXPECT_EQ(season->Text(yankees, 7), "1 - 1");
+  // The East leader: BLUE JAYS 2-0.
+  EXPECT_EQ(season->Text(9, 0), "BLUE JAYS");
+  EXPECT_EQ(season->Text(9, 4), ".");
+  EXPECT_EQ(season->Text(9, 3), "1.000");
+}
+
+TEST_F(PostedSeasonReports, TotalsPagesSortByTheChosenColumn) {
+  PostDemoGames();
+  ASSERT_FALSE(HasFatalFailure());
+  // Sort column 10: runs, most first; ties in Teams order.
+  const StatsGrid byRuns = BuildLeagueHittingTotals(Totals(10));
+  for (int r = 3; r <= 15; ++r) EXPECT_GE(std::stoi(byRuns.Text(r - 1, 11)), std::stoi(byRuns.Text(r, 11))) << r;
+  // A column the page does not have: Teams order (TIGERS and YANKEES first).
+  const StatsGrid unsorted = BuildLeagueHittingTotals(Totals(13));
+  EXPECT_EQ(unsorted.Text(2, 0), "TIGERS");
+  EXPECT_EQ(unsorted.Text(3, 0), "YANKEES");
+  EXPECT_EQ(unsorted.Text(0, 0), "1995 AMERICAN LEAGUE HITTING TOTALS");
+  // Headings and colours of the two palettes.
+  EXPECT_EQ(unsorted.Text(1, 12), "Avg.");
+  EXPECT_EQ(unsorted.At(1, 0).back, (Rgb{122, 181, 248}));
+  EXPECT_EQ(unsorted.At(3, 5).back, (Rgb{175, 228, 245}));
+  EXPECT_EQ(unsorted.At(2, 5).back, kWhiteRgb);
+
+  // Pitching, sort column 6: ERA, lowest first; the league's ERA on TOTALS.
+  LeagueTotalsRequest plain = Totals(6);
+  plain.noColorGrid = true;
+  const StatsGrid era = BuildLeaguePitchingTotals(plain);
+  EXPECT_EQ(era.Text(0, 0), "1995 AMERICAN LEAGUE PITCHING TOTALS");
+  EXPECT_EQ(era.Cols(), 8);
+  for (int r = 3; r <= 15; ++r) EXPECT_LE(std::stod(era.Text(r - 1, 7)), std::stod(era.Text(r, 7))) << r;
+  EXPECT_EQ(era.At(1, 0).back, (Rgb{243, 239, 239}));
+  EXPECT_EQ(era.At(1, 0).fore, kBlackRgb);
+  // Clubs that have not pitched show zeros.
+  EXPECT_EQ(era.Text(2, 7), ".00");
+  EXPECT_EQ(era.Text(2, 4), ".00");
+}
+
+// ------------------------------------------------------------------ clearing
+
+class SeasonClear : public PostedSeasonReports {
+ protected:
+  // Every file under a folder, by name.
+  static std::map<std::string, std::string> Files(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+      if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
+    return out;
+  }
+  int64_t Rows(const std::string& table, int code) {
+    const std::string column = table.rfind("BoxScore", 0) == 0 ? "l_seasonleague" : "seasonLeague";
+    return db->QueryFirst("SELECT count(*) AS n FROM \"" + table + "\" WHERE " + column + " = ?", {int64_t{code}})
+        ->Int("n");
+  }
+  int64_t ChildRows() {
+    int64_t n = 0;
+    for (const char* t :
+         {"BoxScore_Visitor_Hitters", "BoxScore_Home_Hitters", "BoxScore_Visitor_Pitchers", "BoxScore_Home_Pitchers"})
+      n += db->QueryFirst(std::string("SELECT count(*) AS n FROM ") + t)->Int("n");
+    return n;
+  }
+};
+
+TEST_F(SeasonClear, ZeroesTheSeasonAndLeavesEverythingElseAsItWas) {
+  PostDemoGames();
+  ASSERT_FALSE(HasFatalFailure());
+  // Another season's club and rows, an all-star club of this season, and a
+  // finished game not yet posted.
+  fs::create_directories(root / "TVR96");
+  const fs::path otherSeason = root / "TVR96";
+  fs::create_directories(TeamFolder(otherSeason, "TWINS"));
+  fs::copy(season() / "TWINS", otherSeason / "TWINS", fs::copy_options::recursive);
+  db->Execute("INSERT INTO Teams (LeagueID, Team) VALUES (3, 'TWINS')");
+  db->Execute("INSERT INTO QPLog (seasonLeague, Game, Month, VisitorTeam, HomeTeam) VALUES (3, 1, 4, 'A', 'B')");
+  db->Execute("INSERT INTO HitterStats (seasonLeague, Game, Player) VALUES (3, 1, 'X')");
+  db->Execute("INSERT INTO BoxScore (l_seasonleague, l_gamenumber) VALUES (3, 1)");
+  const int64_t otherBox = db->LastInsertRowId();
+  db->Execute("INSERT INTO BoxScore_Home_Hitters (l_boxscoreid, vc_hitter) VALUES (?, 'X')", {otherBox});
+  // Archived games of this season with their lines.
+  for (int game : {1, 2}) {
+    db->Execute("INSERT INTO BoxScore (l_seasonleague, l_gamenumber) VALUES (1, ?)", {int64_t{game}});
+    const int64_t box = db->LastInsertRowId();
+    for (const char* child : {"BoxScore_Visitor_Hitters", "BoxScore_Home_Pitchers"})
+      db->Execute(std::string("INSERT INTO ") + child + " (l_boxscoreid) VALUES (?)", {box});
+  }
+  testing_support::ClubFiles stars{"AL All Stars", {{"STAR", {}}}, {{"STARP", {}}}, {}};
+  stars.hitters[0].second.SeasonAtBats = 30;
+  stars.record.Wins = 1;
+  AddClub(stars);
+  ChangeBattingRecord(PlayerFileName(season(), "TIGERS", "DTRAMMEL", PlayerFile::Batting), [](BattingRecord& b) {
+    b.GameAtBats = 3;
+    b.GameHomeRuns = 1;
+    b.LongestHitStreak = 7;
+  });
+  ChangeTeamRecord(PlayerFileName(season(), "TIGERS", TeamFile::Team), [](TeamRecord& t) { t.GameLeftOnBase = 4; });
+  const auto before = Files(season());
+  const auto otherBefore = Files(otherSeason);
+  ASSERT_GT(Rows("QPLog", 1), 0);
+
+  ClearSeasonStats(*db, season(), 1);
+
+  // Players' and clubs' season parts are zero; the game parts, the longest
+  // streak and the all-star club keep theirs.
+  for (const auto& [name, bytes] : before) {
+    if (name.rfind("AL All Stars", 0) == 0) continue;
+    const fs::path file = season() / name;
+    const std::string ext = ToUpperAscii(file.extension().string());
+    if (ext == ".BST") {
+      BattingRecord b = ReadBattingRecord(file);
+      const BattingRecord old = DecodeBattingRecord(RecordBytes(bytes));
+      BattingRecord expected = old;
+      ZeroSeasonPart(expected);
+      EXPECT_EQ(b, expected) << name;
+      EXPECT_EQ(b.SeasonAtBats, 0);
+      EXPECT_EQ(b.LongestHitStreak, old.LongestHitStreak);
+    } else if (ext == ".PST") {
+      const PitchingRecord r = ReadPitchingRecord(file);
+      EXPECT_EQ(r.SeasonInningsPitched, 0) << name;
+      EXPECT_EQ(r.SeasonRunsAllowed, 0) << name;
+      EXPECT_EQ(r.SeasonWins + r.SeasonLosses + r.GamesPitched + r.GamesStarted + r.CompleteGames, 0) << name;
+    } else if (ext == ".TST") {
+      const TeamRecord t = ReadTeamRecord(file);
+      EXPECT_EQ(t.Wins + t.Losses + t.GamesPlayed, 0) << name;
+      for (int g = 1; g <= kTeamResultSlots; ++g) ASSERT_EQ(t.GameResults[g], 0) << name;
+    }
+  }
+  const BattingRecord trammell = Batting("TIGERS", "DTRAMMEL");
+  EXPECT_EQ(trammell.GameAtBats, 3);
+  EXPECT_EQ(trammell.GameHomeRuns, 1);
+  EXPECT_EQ(trammell.LongestHitStreak, 7);
+  EXPECT_EQ(Team("TIGERS").GameLeftOnBase, 4);
+  std::map<std::string, std::string> starsBefore;
+  for (const auto& [name, bytes] : before)
+    if (name.rfind("AL All Stars/", 0) == 0) starsBefore[name.substr(13)] = bytes;
+  EXPECT_EQ(Files(season() / "AL All Stars"), starsBefore);
+
+  // The season's rows are gone, children with their games, and so are its
+  // posted marks; the other season is untouched, byte for byte.
+  for (const char* table : {"HitterStats", "PitcherStats", "QPLog", "BoxScore", "PostedGames"})
+    EXPECT_EQ(Rows(table, 1), 0) << table;
+  EXPECT_EQ(ChildRows(), 1);
+  for (const char* table : {"HitterStats", "QPLog", "BoxScore"}) EXPECT_EQ(Rows(table, 3), 1) << table;
+  EXPECT_EQ(Files(otherSeason), otherBefore);
+
+  // Clearing again changes nothing; the season's games may be posted anew.
+  const auto once = Files(season());
+  ClearSeasonStats(*db, season(), 1);
+  EXPECT_EQ(Files(season()), once);
+  Post(1, DemoGames().front());
+  EXPECT_EQ(Team("YANKEES").Wins, 1);
+}
+
+TEST_F(SeasonClear, ADamagedFileIsNamedAndNothingIsCleared) {
+  PostDemoGames();
+  ASSERT_FALSE(HasFatalFailure());
+  const fs::path broken = PlayerFileName(season(), "RED SOX", "C5HA", PlayerFile::Batting);
+  ASSERT_TRUE(fs::exists(broken)) << broken;
+  WriteFileWhole(broken, "short", false);
+  const auto before = Files(season());
+  const int64_t logged = Rows("QPLog", 1);
+  try {
+    ClearSeasonStats(*db, season(), 1);
+    FAIL() << "no error";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("C5HA"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Files(season()), before);
+  EXPECT_EQ(Rows("QPLog", 1), logged);
+}
+
+}  // namespace
+}  // namespace tvr::stats

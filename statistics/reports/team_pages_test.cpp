@@ -1,0 +1,164 @@
+#include "statistics/reports/team_pages.h"
+
+#include <gtest/gtest.h>
+
+#include "statistics/leaders/league_test_support.h"
+
+namespace tvr::stats {
+namespace {
+
+using testing_support::Batting;
+using testing_support::FixtureClub;
+using testing_support::LeagueFixture;
+
+using Row = std::vector<std::string>;
+
+PitchingRecord Pitcher(float innings, int earnedRuns, int singles, int walks, int games, int wins, int losses,
+                       int saves) {
+  PitchingRecord r;
+  r.SeasonInningsPitched = innings;
+  r.SeasonEarnedRuns = static_cast<int16_t>(earnedRuns);
+  r.SeasonSinglesAllowed = static_cast<int16_t>(singles);
+  r.SeasonWalks = static_cast<int16_t>(walks);
+  r.GamesPitched = static_cast<int16_t>(games);
+  r.SeasonWins = static_cast<int16_t>(wins);
+  r.SeasonLosses = static_cast<int16_t>(losses);
+  r.SeasonSaves = static_cast<int16_t>(saves);
+  return r;
+}
+
+// 1995 AL YANKEES' staff in roster order.
+class TeamPitchingPageTest : public LeagueFixture {
+ protected:
+  void SetUp() override {
+    LeagueFixture::SetUp();
+    FixtureClub yankees{"YANKEES", {}, {}, {}};
+    yankees.pitchers = {{"PONE", Pitcher(45.333f, 10, 30, 12, 10, 4, 2, 0)},
+                        {"PTWO", Pitcher(8.0f, 0, 1, 0, 3, 0, 0, 1)},
+                        {"PTHREE", Pitcher(8.999f, 0, 9, 0, 2, 1, 0, 0)},
+                        {"PFOUR", Pitcher(0.0f, 0, 0, 0, 0, 0, 0, 0)}};
+    yankees.pitchers[0].record.GamesStarted = 8;
+    AddClub(1, yankees);
+  }
+  std::vector<std::string> Order(int sortColumn) {
+    std::vector<std::string> names;
+    const ReportPage page = TeamPitchingPage(SeasonFolder(1), 1, "YANKEES", sortColumn);
+    for (size_t i = 0; i + 2 < page.rows.size(); ++i) names.push_back(page.rows[i][0]);
+    return names;
+  }
+};
+
+TEST_F(TeamPitchingPageTest, FirstShowingListsByInningsWithStaffTotals) {
+  const ReportPage page = TeamPitchingPage(SeasonFolder(1), 1, "YANKEES", 0);
+  EXPECT_EQ(page.title, "1995 YANKEES PITCHING STATS");
+  EXPECT_EQ(page.headers, (Row{"Pitcher", "G", "GS", "IP", "H", "2B", "3B", "HR", "BB", "SO", "BR/9IP", "ER", "CG",
+                               "ShO", "ERA", "W-L-S"}));
+  EXPECT_EQ(page.widths.front(), 2000);
+  EXPECT_EQ(page.widths.back(), 800);
+  ASSERT_EQ(page.rows.size(), 6u);  // four pitchers, the empty row, TOTALS
+  EXPECT_EQ(page.rows[0],
+            (Row{"PONE", "10", "8", "45.33", "30", "0", "0", "0", "12", "0", "8.34", "10", "0", "0", "1.99", "4-2-0"}));
+  EXPECT_EQ(page.rows[1],
+            (Row{"PTHREE", "2", "0", "9.00", "9", "0", "0", "0", "0", "0", "9.00", "0", "0", "0", ".00", "1-0-0"}));
+  EXPECT_EQ(page.rows[3],
+            (Row{"PFOUR", "0", "0", ".00", "0", "0", "0", "0", "0", "0", ".00", "0", "0", "0", ".00", "0-0-0"}));
+  EXPECT_EQ(page.rows[4], Row(16));
+  // 45.33 + 9 + 8 innings; ERA 90 / 62.33, base runners 52 / 62.33 x 9.
+  EXPECT_EQ(page.rows[5],
+            (Row{"TOTALS", " ", " ", "62.33", "40", "0", "0", "0", "12", "0", "7.5", "10", "0", "0", "1.44", "5-2-1"}));
+}
+
+TEST_F(TeamPitchingPageTest, ClickedColumnOrdersTheRowsEqualKeysInRosterOrder) {
+  const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+      {0, {"PONE", "PTHREE", "PTWO", "PFOUR"}},   // IP, most first
+      {11, {"PTWO", "PTHREE", "PFOUR", "PONE"}},  // ERA lowest first: no innings means ERA 0
+      {1, {"PFOUR", "PTWO", "PTHREE", "PONE"}},   // H, fewest first
+      {-2, {"PONE", "PTWO", "PTHREE", "PFOUR"}},  // G: no key, roster order
+      {12, {"PONE", "PTWO", "PTHREE", "PFOUR"}},  // W-L-S: no key
+  };
+  for (const auto& [column, order] : cases) EXPECT_EQ(Order(column), order) << "sort code " << column;
+}
+
+TEST_F(TeamPitchingPageTest, StaffWithoutPitchersHasTotalsOnly) {
+  AddClub(1, FixtureClub{"TIGERS", {{"AHITTER", Batting(3, 1)}}, {}, {}});
+  const ReportPage page = TeamPitchingPage(SeasonFolder(1), 1, "TIGERS", 0);
+  ASSERT_EQ(page.rows.size(), 2u);
+  EXPECT_EQ(page.rows[1],
+            (Row{"TOTALS", " ", " ", ".00", "0", "0", "0", "0", "0", "0", ".0", "0", "0", "0", ".00", "0-0-0"}));
+}
+
+// TIGERS: a center fielder, a pitcher who bats, a third baseman without an
+// official at-bat.
+class TeamHittingPageTest : public LeagueFixture {
+ protected:
+  void SetUp() override {
+    LeagueFixture::SetUp();
+    BattingRecord green = Batting(31, 6, 1, 2);
+    green.SeasonDoubles = 1;
+    green.SeasonErrors = 2;
+    green.GamesPlayed = 9;
+    AddClub(1, FixtureClub{
+                   "TIGERS", {{"EGREEN", green}, {"FPITCH", Batting(3, 1)}, {"GNOBODY", Batting(2, 0, 2)}}, {}, {}});
+    SetFirstPositions("TIGERS", {8, 1, 5});
+  }
+  void SetFirstPositions(const std::string& team, const std::vector<int16_t>& positions) {
+    const auto roster = PlayerFileName(SeasonFolder(1), team, TeamFile::Roster);
+    for (size_t i = 0; i < positions.size(); ++i) {
+      RosterRecord r = ReadRosterRecord(roster, static_cast<int>(i) + 1);
+      r.Positions[1] = positions[i];
+      WriteRosterRecord(roster, static_cast<int>(i) + 1, r);
+    }
+  }
+};
+
+TEST_F(TeamHittingPageTest, HittersOnlyLeavesThePitchersOut) {
+  const ReportPage page = TeamHittingPage(SeasonFolder(1), 1, "TIGERS", 0, true);
+  EXPECT_EQ(page.title, "1995 TIGERS HITTING STATS");
+  EXPECT_EQ(page.headers,
+            (Row{"Hitter", "G", "AB", "Avg.", "H", "2B", "3B", "HR", "RBI", "R", "BB", "SO", "SB", "CS", "E"}));
+  ASSERT_EQ(page.rows.size(), 4u);
+  EXPECT_EQ(page.rows[0], (Row{"EGREEN", "9", "30", ".300", "9", "1", "0", "2", "0", "0", "1", "0", "0", "0", "2"}));
+  EXPECT_EQ(page.rows[1], (Row{"GNOBODY", "0", "0", ".000", "0", "0", "0", "0", "0", "0", "2", "0", "0", "0", "0"}));
+  EXPECT_EQ(page.rows[2], Row(15));
+  EXPECT_EQ(page.rows[3], (Row{"TOTALS", " ", "30", ".300", "9", "1", "0", "2", "0", "0", "3", "0", "0", "0", "2"}));
+}
+
+TEST_F(TeamHittingPageTest, WithPitchersListsEveryHitterRecord) {
+  const ReportPage page = TeamHittingPage(SeasonFolder(1), 1, "TIGERS", 12, false);  // by E
+  EXPECT_EQ(page.title, "1995 TIGERS HITTING STATS (Pitchers)");
+  ASSERT_EQ(page.rows.size(), 5u);
+  EXPECT_EQ(page.rows[0][0], "EGREEN");
+  EXPECT_EQ(page.rows[1], (Row{"FPITCH", "0", "3", ".333", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(page.rows[4][2], "33");
+  EXPECT_EQ(page.rows[4][3], ".303");
+}
+
+TEST_F(TeamHittingPageTest, UnreadableStatisticsFileShowsZerosAndIsNamed) {
+  std::filesystem::resize_file(PlayerFileName(SeasonFolder(1), "TIGERS", "EGREEN", PlayerFile::Batting), 12);
+  const ReportPage page = TeamHittingPage(SeasonFolder(1), 1, "TIGERS", 0, true);
+  EXPECT_EQ(page.rows[0][0], "EGREEN");
+  EXPECT_EQ(page.rows[0][2], "0");
+  EXPECT_EQ(page.rows[3][2], "0");  // TOTALS
+  ASSERT_EQ(page.notes.size(), 1u);
+  EXPECT_NE(page.notes[0].find("EGREEN"), std::string::npos) << page.notes[0];
+}
+
+TEST_F(TeamHittingPageTest, NobodyListedLeavesTheSumsEmpty) {
+  AddClub(1, FixtureClub{"ROYALS", {{"PONLY", Batting(3, 1)}}, {}, {}});
+  SetFirstPositions("ROYALS", {1});
+  const ReportPage page = TeamHittingPage(SeasonFolder(1), 1, "ROYALS", 0, true);
+  ASSERT_EQ(page.rows.size(), 2u);
+  EXPECT_EQ(page.rows[1], (Row{"TOTALS", " ", "", ".000", "", "", "", "", "", "", "", "", "", "", ""}));
+}
+
+TEST_F(TeamHittingPageTest, MissingRosterIsNamed) {
+  try {
+    TeamHittingPage(SeasonFolder(1), 1, "ORIOLES", 0, true);
+    FAIL() << "no error";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("ORIOLES"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace tvr::stats

@@ -1,0 +1,330 @@
+#include "statistics/ui/season_stats_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <cstdlib>
+
+#include "common/ui/dialog_test_support.h"
+#include "statistics/reports/season_reports_test_support.h"
+#include "statistics/ui/main_window.h"
+
+namespace tvr::stats {
+namespace {
+
+using testing_support::PostedSeasonFixture;
+
+// Answers the window's dialogs from a script.
+struct ScriptedDialogs : SeasonStatsDialogs {
+  std::optional<QString> AskSaveFile(QWidget*) override {
+    ++saveAsked;
+    return saveAs;
+  }
+  bool AskPrint(QWidget*, QPrinter& printer) override {
+    ++printAsked;
+    if (!printOk) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  }
+  void Inform(QWidget*, const QString& title, const QString& text) override {
+    said.push_back((title + ": " + text).toStdString());
+  }
+  void ShowConverter(QWidget*) override { ++converters; }
+
+  std::optional<QString> saveAs;
+  bool printOk = true;
+  QString pdf;
+  int saveAsked = 0, printAsked = 0, converters = 0;
+  std::vector<std::string> said;
+};
+
+// Saves a picture of the window when TVR_SCREENSHOT_DIR names a folder.
+void Screenshot(QWidget& window, const std::string& name) {
+  const char* folder = std::getenv("TVR_SCREENSHOT_DIR");
+  if (folder == nullptr) return;
+  std::filesystem::create_directories(folder);
+  window.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+std::vector<std::string> Items(const QComboBox* box) {
+  std::vector<std::string> items;
+  for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i).toStdString());
+  return items;
+}
+
+class SeasonStatsWindow : public PostedSeasonFixture {
+ protected:
+  void SetUp() override {
+    PostedSeasonFixture::SetUp();
+    tvr::testing_support::EnsureQtApplication();
+    program = Program();
+  }
+  std::unique_ptr<FrmSta3> Open() { return std::make_unique<FrmSta3>(program, *db, selection, &dialogs); }
+  static std::string Cell(const FrmSta3& w, int row, int col) {
+    const QTableWidgetItem* item = w.MSFlexGrid1->item(row, col);
+    return item ? item->text().toStdString() : "";
+  }
+  static void Choose(QComboBox* box, const char* text) {
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text;
+    box->setCurrentIndex(index);
+  }
+  fs::path Temp(const char* name) const { return root / name; }
+
+  StatsProgram program;
+  ReportSelection selection;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(SeasonStatsWindow, OpensWithNothingChosenAndTheLeaguesClubsListed) {
+  db->Execute("INSERT INTO Teams (LeagueID, Team) VALUES (1, 'AL All Stars')");
+  auto w = Open();
+  w->show();
+  EXPECT_EQ(w->windowTitle(), "Season Stats");
+  EXPECT_EQ(Items(w->ComboStats),
+            (std::vector<std::string>{"____SELECT____", "Standings", "Standings BAVG/ERA", "Team Stats Hitting",
+                                      "Team Stats Hitting (Pitchers)", "Team Stats Pitching", "League Totals Hitting",
+                                      "League Totals Pitching", "League Leaders Hitting Pg_1",
+                                      "League Leaders Hitting Pg_2", "League Leaders Pitching"}));
+  EXPECT_EQ(w->ComboStats->currentIndex(), 0);
+  EXPECT_FALSE(w->cmbMonth->isVisible());
+  EXPECT_FALSE(w->ComboTeams->isVisible());
+  EXPECT_FALSE(w->MSFlexGrid1->isVisible());
+  EXPECT_EQ(w->cmbMonth->currentText(), "Season");
+  EXPECT_EQ(w->cmbMonth->currentData().toInt(), 0);
+  EXPECT_EQ(w->cmbMonth->itemText(9), "November");
+  EXPECT_EQ(w->cmbMonth->itemData(9).toInt(), 11);
+  EXPECT_EQ(w->cmbMonth->itemData(1).toInt(), 3);
+  const std::vector<std::string> teams = Items(w->ComboTeams);
+  ASSERT_EQ(teams.size(), 15u);  // "____SELECT____" and the 14 clubs, no all-star club
+  EXPECT_EQ(teams[0], "____SELECT____");
+  EXPECT_EQ(teams[1], "TIGERS");
+  EXPECT_EQ(w->ComboTeams->currentIndex(), 0);
+  EXPECT_FALSE(w->ckb_nocolorgrid->isChecked());
+  EXPECT_TRUE(w->chbx_gridlines->isChecked());
+  EXPECT_EQ(w->Toolbar1Button(2)->text(), "Exit");
+  EXPECT_EQ(w->Toolbar1Button(4)->text(), "Save Report");
+  EXPECT_EQ(w->Toolbar1Button(6)->text(), "Print Report");
+  EXPECT_EQ(w->Toolbar1Button(9)->text(), "Convert Stat Report Image");
+  EXPECT_EQ(w->Toolbar1Button(3), nullptr);
+
+  // Scrolled to the end, the picture's bottom meets the frame's.
+  w->VScroll1->setValue(w->VScroll1->maximum());
+  EXPECT_EQ(w->PicStats->geometry().bottom(), w->picStatFrame->rect().bottom());
+  w->Toolbar1Button(9)->trigger();
+  EXPECT_EQ(dialogs.converters, 1);
+}
+
+TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
+  PostDemoGames();
+  ASSERT_FALSE(HasFatalFailure());
+  auto w = Open();
+  w->show();
+  struct Case {
+    FrmSta3::Report report;
+    bool grid, teams, months;
+    int rows, cols;
+    const char* title;
+  };
+  const Case cases[] = {
+      {FrmSta3::kStandings, true, false, true, 21, 8, "1995 AMERICAN LEAGUE STANDINGS(Season)"},
+      {FrmSta3::kStandingsAverages, true, false, true, 21, 10, "1995 AMERICAN LEAGUE STANDINGS(Season)"},
+      {FrmSta3::kLeagueHitting, true, false, false, 18, 14, "1995 AMERICAN LEAGUE HITTING TOTALS"},
+      {FrmSta3::kLeaguePitching, true, false, false, 18, 8, "1995 AMERICAN LEAGUE PITCHING TOTALS"},
+      {FrmSta3::kLeadersHitting1, false, false, false, 0, 0, ""},
+      {FrmSta3::kLeadersHitting2, false, false, false, 0, 0, ""},
+      {FrmSta3::kLeadersPitching, false, false, false, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    w->ComboStats->setCurrentIndex(c.report);
+    const std::string name = w->ComboStats->currentText().toStdString();
+    EXPECT_EQ(w->MSFlexGrid1->isVisible(), c.grid) << name;
+    EXPECT_EQ(w->ComboTeams->isVisible(), c.teams) << name;
+    EXPECT_EQ(w->cmbMonth->isVisible(), c.months) << name;
+    if (c.grid) {
+      EXPECT_EQ(w->MSFlexGrid1->rowCount(), c.rows) << name;
+      EXPECT_EQ(w->MSFlexGrid1->columnCount(), c.cols) << name;
+      EXPECT_EQ(Cell(*w, 0, 0), c.title) << name;
+      EXPECT_EQ(w->MSFlexGrid1->columnSpan(0, 0), c.cols) << name;
+    } else {
+      // The leader pages draw on the picture.
+      EXPECT_NE(w->PicStats->Image().pixel(300, 8), QColor(Qt::white).rgb()) << name;
+    }
+    Screenshot(*w, "season_stats_" + std::to_string(c.report));
+  }
+  EXPECT_TRUE(dialogs.said.empty()) << dialogs.said.front();
+
+  // A team report waits for its team with the grid as it was; then its page.
+  w->ComboStats->setCurrentIndex(FrmSta3::kStandings);
+  w->ComboStats->setCurrentIndex(FrmSta3::kTeamPitching);
+  EXPECT_TRUE(w->ComboTeams->isVisible());
+  EXPECT_FALSE(w->cmbMonth->isVisible());
+  EXPECT_EQ(w->ComboTeams->currentText(), "____SELECT____");
+  EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(Season)");
+  Choose(w->ComboTeams, "YANKEES");
+  EXPECT_EQ(selection.WorkingTeamName, "YANKEES");
+  EXPECT_EQ(selection.ReportSortColumn, 0);
+  EXPECT_EQ(Cell(*w, 0, 0), "1995 YANKEES PITCHING STATS");
+  Screenshot(*w, "season_stats_5_team");
+  for (FrmSta3::Report report : {FrmSta3::kTeamHitting, FrmSta3::kTeamHittingPitchers}) {
+    w->ComboStats->setCurrentIndex(report);
+    Choose(w->ComboTeams, "TIGERS");
+    EXPECT_NE(Cell(*w, 0, 0).find("TIGERS HITTING STATS"), std::string::npos) << Cell(*w, 0, 0);
+    Screenshot(*w, "season_stats_" + std::to_string(report) + "_team");
+  }
+}
+
+TEST_F(SeasonStatsWindow, AMonthRedrawsTheStandingsOnly) {
+  auto w = Open();
+  w->ComboStats->setCurrentIndex(FrmSta3::kStandings);
+  Choose(w->cmbMonth, "May");
+  EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(May)");
+  w->ComboStats->setCurrentIndex(FrmSta3::kStandingsAverages);
+  EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(May)");
+  Choose(w->cmbMonth, "June");
+  EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(June)");
+  // "____SELECT____" keeps the month chooser; a month then draws nothing.
+  w->ComboStats->setCurrentIndex(FrmSta3::kNone);
+  EXPECT_FALSE(w->cmbMonth->isHidden());
+  Choose(w->cmbMonth, "July");
+  EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(June)");
+}
+
+TEST_F(SeasonStatsWindow, AClickOnAColumnSortsTheTotalsAndTeamPages) {
+  PostDemoGames();
+  ASSERT_FALSE(HasFatalFailure());
+  auto w = Open();
+  w->ComboStats->setCurrentIndex(FrmSta3::kLeagueHitting);
+  emit w->MSFlexGrid1->cellClicked(2, 0);  // the first column: nothing
+  EXPECT_EQ(selection.ReportSortColumn, 0);
+  emit w->MSFlexGrid1->cellClicked(2, 11);  // R
+  EXPECT_EQ(selection.ReportSortColumn, 10);
+  EXPECT_EQ(Cell(*w, 2, 0), "TIGERS");  // 3 + 3 + 1 runs, the most
+  EXPECT_EQ(Cell(*w, 2, 11), "7");
+
+  w->ComboStats->setCurrentIndex(FrmSta3::kTeamPitching);
+  emit w->MSFlexGrid1->cellClicked(2, 4);  // no team chosen yet: nothing
+  EXPECT_EQ(selection.ReportSortColumn, 10);
+  Choose(w->ComboTeams, "YANKEES");
+  EXPECT_EQ(selection.ReportSortColumn, 0);
+  emit w->MSFlexGrid1->cellClicked(2, 4);
+  EXPECT_EQ(selection.ReportSortColumn, 1);
+}
+
+TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
+  auto w = Open();
+  w->show();
+  // "____SELECT____": the whole picture.
+  dialogs.saveAs = QString::fromStdString(Temp("picture.bmp").string());
+  w->Toolbar1Button(4)->trigger();
+  QImage saved(*dialogs.saveAs);
+  EXPECT_EQ(saved.size(), w->PicStats->size());
+
+  // The standings grid, without grid lines; the window keeps its lines.
+  w->ComboStats->setCurrentIndex(FrmSta3::kStandings);
+  w->chbx_gridlines->setChecked(false);
+  dialogs.saveAs = QString::fromStdString(Temp("grid.bmp").string());
+  w->Toolbar1Button(4)->trigger();
+  const QImage grid(*dialogs.saveAs);
+  EXPECT_EQ(grid.height(), 21 * w->MSFlexGrid1->rowHeight(0) + 2 * w->MSFlexGrid1->frameWidth());
+  EXPECT_TRUE(w->MSFlexGrid1->showGrid());
+  // A block of cells: only those rows and columns with the first row and column.
+  w->MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(3, 1, 6, 3), true);
+  dialogs.saveAs = QString::fromStdString(Temp("block.bmp").string());
+  w->Toolbar1Button(4)->trigger();
+  const QImage block(*dialogs.saveAs);
+  EXPECT_EQ(block.height(), 5 * w->MSFlexGrid1->rowHeight(0) + 2 * w->MSFlexGrid1->frameWidth());
+  EXPECT_LT(block.width(), grid.width());
+  EXPECT_FALSE(w->MSFlexGrid1->isRowHidden(10));
+
+  // Cancelled: nothing saved, nothing said. A team report without a team asks nothing.
+  dialogs.saveAs.reset();
+  w->Toolbar1Button(4)->trigger();
+  w->ComboStats->setCurrentIndex(FrmSta3::kTeamHitting);
+  const int asked = dialogs.saveAsked;
+  w->Toolbar1Button(4)->trigger();
+  EXPECT_EQ(dialogs.saveAsked, asked);
+  // A file that cannot be written is named.
+  dialogs.saveAs = QString::fromStdString((root / "no such folder" / "x.bmp").string());
+  w->ComboStats->setCurrentIndex(FrmSta3::kNone);
+  w->Toolbar1Button(4)->trigger();
+  ASSERT_EQ(dialogs.said.size(), 1u);
+  EXPECT_EQ(dialogs.said[0].rfind("SAVE STAT REPORT: ", 0), 0u) << dialogs.said[0];
+
+  // Printing: a cancelled dialog prints nothing; otherwise a page comes out.
+  w->ComboStats->setCurrentIndex(FrmSta3::kStandings);
+  dialogs.pdf = QString::fromStdString(Temp("standings.pdf").string());
+  dialogs.printOk = false;
+  w->Toolbar1Button(6)->trigger();
+  EXPECT_FALSE(fs::exists(Temp("standings.pdf")));
+  dialogs.printOk = true;
+  w->Toolbar1Button(6)->trigger();
+  EXPECT_GT(fs::file_size(Temp("standings.pdf")), 0u);
+  w->ComboStats->setCurrentIndex(FrmSta3::kLeadersPitching);
+  dialogs.pdf = QString::fromStdString(Temp("leaders.pdf").string());
+  w->Toolbar1Button(6)->trigger();
+  EXPECT_GT(fs::file_size(Temp("leaders.pdf")), 0u);
+  EXPECT_EQ(dialogs.printAsked, 3);
+}
+
+// ------------------------------------------------------------ main window
+
+struct YesPrompts : MainWindowPrompts {
+  void Inform(QWidget*, const QString& title, const QString& text) override {
+    said.push_back((title + ": " + text).toStdString());
+  }
+  bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
+    asked.push_back((title + ": " + text).toStdString());
+    return answer;
+  }
+  bool answer = true;
+  std::vector<std::string> said, asked;
+};
+
+TEST_F(SeasonStatsWindow, TheMainWindowOpensItAndClearsTheSeasonItShows) {
+  PostDemoGames();
+  ASSERT_FALSE(HasFatalFailure());
+  YesPrompts prompts;
+  MainWindowServices services;
+  services.database = db.get();
+  services.prompts = &prompts;
+  services.seasonStatsDialogs = &dialogs;
+  StatsProgram p = Program();
+  p.LeagueSeasonCode = 0;  // as at start-up from the menu
+  FrmSta1 main(p, services);
+  main.ComboSeason->setCurrentIndex(main.ComboSeason->findText("1995 AL"));
+  ASSERT_EQ(p.LeagueSeasonCode, 1);
+
+  // "Season Stats" opens the window modally over the main window.
+  bool shown = false;
+  auto watch = tvr::testing_support::WhenModalShown<FrmSta3>([&](FrmSta3* w) {
+    shown = w->ComboTeams->count() == 15;
+    w->Toolbar1Button(2)->trigger();
+  });
+  main.sitem->trigger();
+  EXPECT_TRUE(shown);
+
+  // Another program choosing another season meanwhile does not redirect the clear.
+  WriteActiveDir(root, CurrentSeason{3, "TVR96/"});
+  prompts.answer = false;
+  main.cssitem->trigger();
+  EXPECT_EQ(Team("YANKEES").Wins, 2);
+  prompts.answer = true;
+  main.cssitem->trigger();
+  EXPECT_EQ(prompts.asked, (std::vector<std::string>(2, "Clear Season Stats: Are You Sure?")));
+  EXPECT_TRUE(prompts.said.empty()) << prompts.said.front();
+  EXPECT_EQ(Team("YANKEES").Wins, 0);
+  EXPECT_EQ(Count("QPLog"), 0);
+  EXPECT_TRUE(main.isEnabled());
+}
+
+}  // namespace
+}  // namespace tvr::stats
