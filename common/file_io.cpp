@@ -14,8 +14,29 @@
 
 namespace tvr {
 
+namespace {
+
+// A file's name as shown in a message: control characters (a name taken from
+// a damaged file may hold any) become \xNN escapes and never reach the terminal.
+std::string ShownName(const fs::path& file) {
+  std::string out;
+  for (char ch : file.string()) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c != 0x7f) {
+      out += ch;
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 DataFileError::DataFileError(const fs::path& file, const std::string& what)
-    : std::runtime_error(file.string() + ": " + what), file_(file) {}
+    : std::runtime_error(ShownName(file) + ": " + what), file_(file) {}
 
 namespace {
 
@@ -38,7 +59,7 @@ std::string ReadWholeFile(const fs::path& file, size_t limit) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    throw DataFileError(file, "is not a regular file and is not read");
+    throw DataFileError(file, "this is not a regular file (a folder, pipe or device) and is not read");
   }
   if (limit != kNoReadLimit && static_cast<unsigned long long>(st.st_size) > limit) {
     ::close(fd);

@@ -1,6 +1,7 @@
 #include "common/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -31,6 +32,50 @@ TEST(FileIo, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   EXPECT_THROW(ReadWholeFile(dir / "nothing"), DataFileError);
   EXPECT_FALSE(fs::exists(dir / "nothing"));
   fs::remove_all(dir);
+}
+
+// Only a regular file is read, and never more of it than the caller's limit:
+// a pipe would block the reader for ever and a device would fill the memory.
+TEST(FileIo, ReadsOnlyRegularFilesUpToTheirLimit) {
+  fs::path dir = fs::temp_directory_path() / "tvr_fileio_limits";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "ten") << "0123456789";
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "zero");
+  fs::create_symlink(dir / "ten", dir / "link");
+  struct Case {
+    const char* name;
+    size_t limit;
+    const char* message;  // part of the error, or null when the file is read
+  } cases[] = {
+      {"ten", 10, nullptr},               // exactly at the limit
+      {"link", kNoReadLimit, nullptr},    // a link to a regular file is that file
+      {"ten", 9, "larger than 9 bytes"},  // one byte over
+      {"pipe", kNoReadLimit, "not a regular file"},
+      {"zero", kNoReadLimit, "not a regular file"},
+      {"folder", kNoReadLimit, "not a regular file"},
+      {"missing", kNoReadLimit, "missing"},
+  };
+  for (const auto& c : cases) {
+    try {
+      EXPECT_EQ(ReadWholeFile(dir / c.name, c.limit), "0123456789") << c.name;
+      EXPECT_EQ(c.message, nullptr) << c.name << ": read";
+    } catch (const DataFileError& e) {
+      ASSERT_NE(c.message, nullptr) << c.name << ": " << e.what();
+      EXPECT_EQ(e.File(), dir / c.name);
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  fs::remove_all(dir);
+}
+
+// A name taken from a damaged file may hold control characters; the message
+// shows them as escapes, and other characters as they are.
+TEST(FileIo, ErrorsShowAFilesNameWithoutControlCharacters) {
+  EXPECT_STREQ(DataFileError(fs::path("TVR\x1b[2J/\x07x\x7f"), "damaged").what(), "TVR\\x1B[2J/\\x07x\\x7F: damaged");
+  EXPECT_STREQ(DataFileError(fs::path("/data/TVR95/Se\xc3\xb1or"), "damaged").what(),
+               "/data/TVR95/Se\xc3\xb1or: damaged");
 }
 
 TEST(FileIo, TrimsAndComparesText) {

@@ -346,9 +346,136 @@ constexpr std::array<std::pair<int, int16_t HandOverExtras::*>, 5> kEmptyItems =
 
 constexpr int kKindlessItem = 209;
 
+constexpr int kMaxCount = 32767;
+
+// 0 is let through where a fresh state holds it in an item whose meaning
+// starts above it (a die before the first roll).
+constexpr ValueBounds kValueBounds[] = {
+    {1, 0, 1, false},            // HitAndRunOn
+    {2, 0, 1, false},            // DeepFlyHitPending
+    {3, 0, 3, false},            // Outs
+    {8, 0, 2, false},            // ErrorCheckFlag: none, error check, two-base error
+    {9, 0, kMaxCount, false},    // VisitorHits: a count
+    {10, 0, kMaxCount, false},   // HomeHits: a count
+    {11, 0, 1, false},           // VisitorBatting
+    {12, 0, 1, false},           // HomeBatting
+    {13, 0, 1, false},           // RunnerOnThird
+    {14, 0, 1, false},           // RunnerOnSecond
+    {15, 0, 1, false},           // RunnerOnFirst
+    {16, 0, 1, false},           // VisitorCmPinchRunnerUsed
+    {17, 0, 1, false},           // HomeCmPinchRunnerUsed
+    {18, 0, 30, false},          // InningValue: 30 ends the game
+    {23, 0, 9, false},           // HomeBattingSlot
+    {24, 0, 9, false},           // VisitorBattingSlot
+    {37, 0, 1, false},           // InningErrorFlag
+    {42, 0, 1, false},           // InfieldIn
+    {46, -2, 2, false},          // StealCatcherArm: arm "A" to "E"
+    {49, 0, 1, false},           // StrikeoutOnPlayFlag
+    {50, 0, 1, false},           // StealCheckDone
+    {52, 0, 1, false},           // GameStarted
+    {53, 0, 10, false},          // AdvanceThreshold
+    {55, 0, 120, false},         // GamePlayersUsedCount: entries of a 120-name list
+    {57, 0, 1, false},           // VisitorPitchingChanged
+    {58, 0, 15, false},          // VisitorPitchersUsedCount
+    {59, 0, 1, false},           // HomePitchingChanged
+    {60, 0, 15, false},          // HomePitchersUsedCount
+    {65, 1, 9, true},            // FielderPosition(0): a position, 0 before the first play
+    {68, 0, 1, false},           // GameOver
+    {72, 0, 1, false},           // PitcherFatigued
+    {73, 0, 1, false},           // HitCredited
+    {76, 0, 1, false},           // HalfInningStart
+    {77, 0, 1, false},           // CmPinchMoveThisBatter
+    {78, 0, 1, false},           // CmPitchingChangeThisHalf
+    {79, 0, 1, false},           // VisitorCmReliefCalled
+    {80, 0, 1, false},           // HomeCmReliefCalled
+    {81, 0, 1, false},           // SubstitutionRequested
+    {83, 11, 66, true},          // DiceRoll, 0 before the first roll
+    {84, 0, 99, false},          // PhraseRollValue
+    {86, 0, 1, false},           // CmReliefRule1Flag
+    {87, 0, 1, false},           // CmReliefRule2Flag
+    {88, 0, 1, false},           // CmReliefRule3Flag
+    {89, 0, 1, false},           // GroundBallPlay
+    {90, 0, 1, false},           // LineDrivePlay
+    {91, 0, 1, false},           // PopUpPlay
+    {92, 0, 1, false},           // FlyBallPlay
+    {93, 0, 1, false},           // CmSubstitutionPending
+    {95, 0, 1, false},           // HomeLeague
+    {97, 0, 1, false},           // StealThrowMade
+    {100, 0, 1, false},          // ToolbarInterrupt
+    {101, 0, kMaxCount, false},  // TeamRuns(0): the visitors' runs
+    {102, 0, kMaxCount, false},  // TeamRuns(1): the home team's runs
+    {105, 0, 10, false},         // HomePinchPlayerCount
+    {108, 0, 10, false},         // VisitorPinchPlayerCount
+    {110, 0, 1, false},          // AdvanceFlag
+    {111, 0, 1, false},          // ThresholdSuccessFlag
+    {112, 0, 1, false},          // FoulPopPlay
+    {113, 0, 7, false},          // BaseState
+    {114, 0, 1, false},          // DoubleStealChoiceSecond
+    {115, 0, 1, false},          // DoubleStealChoiceThird
+    {118, 0, 1, false},          // RangeCheckDone
+    {121, 0, 1, false},          // StealAttemptMade
+    {125, 0, 1, false},          // CurrentSide
+    {130, 0, kMaxCount, false},  // HomeErrors: a count
+    {131, 0, kMaxCount, false},  // VisitorErrors: a count
+    {147, 0, 1, false},          // DeepFlyLeft
+    {148, 0, 1, false},          // DeepFlyRight
+    {149, 0, 1, false},          // DeepFlyCenter
+    {150, 0, 1, false},          // ParkResultApplied
+    {151, 0, 1, false},          // OutfieldArmChecked
+    {152, 1, 6, true},           // WhiteDieValue, 0 before the first roll
+    {153, 1, 6, true},           // BlackDieValue, 0 before the first roll
+    {154, 42, 42, true},         // RangeCheckMark: the character code of "*", or 0
+    {155, 0, 1, false},          // ShortFlyFlag
+    {158, 11, 66, true},         // CardRowIndex, 0 before the first lookup
+    {159, 0, 30, false},         // UnearnedRunnerCount
+    {164, 0, 1, false},          // SettingsAnswered
+    {168, 0, 5, false},          // GameMode
+    {177, 0, 15, false},         // HomeSubstitutionCount
+    {178, 0, 15, false},         // VisitorSubstitutionCount
+    {183, 0, 18, false},         // RunsAgainstVisitorPitchersCount
+    {184, 0, 18, false},         // RunsAgainstHomePitchersCount
+    {200, 0, 10, false},         // HomeBoxScoreSubCount
+    {201, 0, 10, false},         // VisitorBoxScoreSubCount
+};
+
+const ValueBounds* BoundsOf(int number) {
+  for (const ValueBounds& b : kValueBounds)
+    if (b.number == number) return &b;
+  return nullptr;
+}
+
+std::string FormatBound(double v) { return FormatDouble(v); }
+
+// The message for a value outside its item's bounds; nothing when it fits.
+std::optional<std::string> OutOfBounds(const StateItem& item, GameState& state, int row, int col) {
+  if (item.kind == ItemKind::Empty) return std::nullopt;
+  std::optional<double> value = std::visit(
+      [](auto* v) -> std::optional<double> {
+        using T = std::remove_pointer_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, float>)
+          return static_cast<double>(*v);
+        else
+          return std::nullopt;
+      },
+      item.at(state, row, col));
+  if (!value) return std::nullopt;
+  const double v = *value;
+  const ValueBounds* b = BoundsOf(item.number);
+  if (b == nullptr || (v >= b->lo && v <= b->hi) || (b->zeroToo && v == 0)) return std::nullopt;
+  std::string expected = "expected " + FormatBound(b->lo);
+  if (b->hi != b->lo) expected += " to " + FormatBound(b->hi);
+  if (b->zeroToo) expected += " (or 0)";
+  return expected;
+}
+
 }  // namespace
 
 std::span<const StateItem> GameStateItems() { return Items(); }
+
+std::optional<ValueBounds> GameStateItemBounds(int number) {
+  if (const ValueBounds* b = BoundsOf(number)) return *b;
+  return std::nullopt;
+}
 
 const StateItem& GameStateItem(int number) { return Items().at(static_cast<size_t>(number - 1)); }
 
@@ -438,7 +565,11 @@ TextFormToken StrictLineReader::Next(const std::string& label) {
   if (!token) Fail(line_, "the file ends before " + label);
   // Every value stands on a line of its own; anything else means the file
   // was damaged and the values after it would land in the wrong items.
+  if (token->unclosed) Fail(line_, "the quoted text is not closed on its line, expected for " + label);
   if (reader_.Line() != line_) Fail(line_, "the line does not hold one value as expected for " + label);
+  if (token->text.size() > kLongestStateValue)
+    Fail(line_, "the value is " + std::to_string(token->text.size()) + " characters long, more than the " +
+                    std::to_string(kLongestStateValue) + " any value of the file may have, for " + label);
   return *token;
 }
 
@@ -450,6 +581,12 @@ void StrictLineReader::Read(const StateItem& item, GameState& state, int row, in
   } catch (const TextFormValueError& e) {
     Fail(line_, std::string(e.what()) + ", expected for " + label);
   }
+}
+
+void StrictLineReader::ReadInRange(const StateItem& item, GameState& state, int row, int col) {
+  Read(item, state, row, col);
+  if (std::optional<std::string> expected = OutOfBounds(item, state, row, col))
+    Fail(line_, ValueLabel(item, row, col) + " holds " + FormatValue(item, state, row, col) + ", " + *expected);
 }
 
 void StrictLineReader::ExpectEnd() {
@@ -499,7 +636,7 @@ fs::path SeasonStateFilePath(const fs::path& dataRoot, std::string_view prefix, 
   std::optional<fs::path> folder = SeasonFolderPath(dataRoot, seasonFolder);
   if (!folder)
     throw DataFileError(ActiveDirPath(dataRoot),
-                        "the season folder \"" + std::string(seasonFolder) + "\" lies outside the data folder");
+                        "the season folder \"" + ReadableText(seasonFolder, 200) + "\" lies outside the data folder");
   return ResolveCaseInsensitive(*folder, std::string(prefix) + name->substr(6));
 }
 
@@ -527,12 +664,13 @@ void WriteActiveDir(const fs::path& dataRoot, const CurrentSeason& season) {
 
 CurrentSeason ReadActiveDir(const fs::path& dataRoot) {
   const fs::path file = ActiveDirPath(dataRoot);
-  TextFormReader reader(ReadWholeFile(file));
+  TextFormReader reader(ReadWholeFile(file, kActiveDirLimit));
   CurrentSeason season;
   std::optional<TextFormToken> code = reader.Next();
   std::optional<TextFormToken> folder = reader.Next();
   if (!code || !folder || reader.Line() != 1)
     throw DataFileError(file, "line 1 does not hold the season code and the season folder");
+  if (folder->unclosed) throw DataFileError(file, "line 1: the season folder's quoted text is not closed on its line");
   try {
     season.LeagueSeasonCode = TokenToInt16(*code);
   } catch (const TextFormValueError& e) {
@@ -572,8 +710,8 @@ void LoadGameState(GameState& state, const fs::path& dataRoot) {
   GameState loaded = state;
   loaded.LeagueSeasonCode = season.LeagueSeasonCode;
   loaded.SeasonFolder = season.SeasonFolder;
-  StrictLineReader reader(ReadWholeFile(file), file);
-  ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) { reader.Read(item, loaded, r, c); });
+  StrictLineReader reader(ReadWholeFile(file, kStateFileLimit), file);
+  ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) { reader.ReadInRange(item, loaded, r, c); });
   reader.ExpectEnd();
   state = std::move(loaded);
 }
@@ -610,9 +748,9 @@ std::optional<fs::path> QuietStateFilePath(const fs::path& dataRoot, const GameS
   }
 }
 
-std::optional<std::string> QuietRead(const fs::path& file) {
+std::optional<std::string> QuietRead(const fs::path& file, size_t limit) {
   try {
-    return ReadWholeFile(file);
+    return ReadWholeFile(file, limit);
   } catch (const DataFileError&) {
     return std::nullopt;
   }
@@ -621,7 +759,7 @@ std::optional<std::string> QuietRead(const fs::path& file) {
 }  // namespace
 
 void LoadDivevedState(GameState& state, HandOverExtras& extras, const fs::path& dataRoot) {
-  std::optional<std::string> activeDir = QuietRead(ActiveDirPath(dataRoot));
+  std::optional<std::string> activeDir = QuietRead(ActiveDirPath(dataRoot), kActiveDirLimit);
   if (!activeDir) return;
   TextFormReader seasonReader(std::move(*activeDir));
   try {
@@ -636,7 +774,7 @@ void LoadDivevedState(GameState& state, HandOverExtras& extras, const fs::path& 
   }
   std::optional<fs::path> file = QuietStateFilePath(dataRoot, state);
   if (!file) return;
-  std::optional<std::string> contents = QuietRead(*file);
+  std::optional<std::string> contents = QuietRead(*file, kStateFileLimit);
   if (!contents) return;
 
   TextFormReader reader(std::move(*contents));
@@ -690,7 +828,7 @@ void SaveDivevedState(const GameState& state, const HandOverExtras& extras, cons
 // ---- DERIZOZ.
 
 void ReadGameHandOff(GameState& state, HandOverExtras& extras, const fs::path& dataRoot) {
-  if (std::optional<std::string> activeDir = QuietRead(ActiveDirPath(dataRoot))) {
+  if (std::optional<std::string> activeDir = QuietRead(ActiveDirPath(dataRoot), kActiveDirLimit)) {
     TextFormReader seasonReader(std::move(*activeDir));
     if (std::optional<TextFormToken> code = seasonReader.Next()) {
       try {
@@ -702,7 +840,7 @@ void ReadGameHandOff(GameState& state, HandOverExtras& extras, const fs::path& d
   }
   std::optional<fs::path> file = QuietStateFilePath(dataRoot, state);
   if (!file) return;
-  std::optional<std::string> contents = QuietRead(*file);
+  std::optional<std::string> contents = QuietRead(*file, kStateFileLimit);
   if (!contents) return;
 
   TextFormReader reader(std::move(*contents));

@@ -55,10 +55,27 @@ struct StateItem {
 
 inline constexpr int kStateItemCount = 227;
 inline constexpr int kStateFileLines = 3165;
+// Bounds of what the readers take in. A value is a name or a short code: no
+// line of a sound file comes near the longest value, and the whole file near
+// the limit. Anything larger is refused before it is read.
+inline constexpr size_t kLongestStateValue = 1024;
+inline constexpr size_t kStateFileLimit = 1 << 20;
+inline constexpr size_t kActiveDirLimit = 64 * 1024;
 
 // The 227 items in file order.
 std::span<const StateItem> GameStateItems();
 const StateItem& GameStateItem(int number);
+
+// The values a single number item may hold, lo to hi; `zeroToo` lets 0
+// through as well. GAME refuses a state file holding anything else.
+struct ValueBounds {
+  int number;
+  double lo;
+  double hi;
+  bool zeroToo;
+};
+// Nothing for an item whose values are not bounded.
+std::optional<ValueBounds> GameStateItemBounds(int number);
 
 // ---- Values that DIVEVED and DERIZOZ hold where GAME holds none.
 
@@ -205,6 +222,8 @@ class StrictLineReader {
   TextFormToken Next(const std::string& label);
   // Stores the next line's value into the item's element.
   void Read(const StateItem& item, GameState& state, int row, int col);
+  // The same, refusing a value outside the bounds the item's meaning allows.
+  void ReadInRange(const StateItem& item, GameState& state, int row, int col);
   // Anything but empty lines after the last value is a damaged file.
   void ExpectEnd();
   [[noreturn]] void Fail(size_t line, const std::string& what) const;

@@ -1,8 +1,10 @@
 #include "common/game_state_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
+#include <random>
 
 #include "common/file_io.h"
 #include "common/game_state_test_support.h"
@@ -38,6 +40,24 @@ TEST(GameStateItemTable, HoldsThe227ItemsInFileOrder) {
     auto w = widths.find(item.number);
     EXPECT_EQ(item.width, w == widths.end() ? 0u : w->second) << item.name;
   }
+}
+
+// Bounds belong to single number items only: a list's index range is no bound
+// on its values.
+TEST(GameStateItemTable, BoundsSitOnSingleNumberItems) {
+  int bounded = 0;
+  for (const auto& item : GameStateItems()) {
+    std::optional<ValueBounds> bounds = GameStateItemBounds(item.number);
+    if (!bounds) continue;
+    ++bounded;
+    EXPECT_EQ(item.Lines(), 1) << item.name;
+    EXPECT_TRUE(item.kind == ItemKind::Integer || item.kind == ItemKind::Real) << item.name;
+    EXPECT_LE(bounds->lo, bounds->hi) << item.name;
+    // A fresh state loads.
+    const bool freshFits = (bounds->lo <= 0 && 0 <= bounds->hi) || bounds->zeroToo;
+    EXPECT_TRUE(freshFits) << item.name;
+  }
+  EXPECT_GT(bounded, 80);
 }
 
 TEST(GameStateFileNames, FollowTheSeasonCode) {
@@ -150,6 +170,7 @@ TEST_F(GameStateFileTest, LinesFollowTheItemOrderAndItsHomeFirstExceptions) {
 TEST_F(GameStateFileTest, SaveThenLoadGivesBackEveryValue) {
   GameState saved = state_;
   FillEverySavedValue(saved, GameStateItems());
+  testing_support::FitSavedValuesIntoBounds(saved);
   saved.InningValue = 7.33f;
   saved.VisitorPitcherEndurance = -.67f;
   saved.HomePitcherEndurance = 30.f;
@@ -256,6 +277,151 @@ TEST_F(GameStateFileTest, GameRefusesAShortOrDamagedFileAndKeepsItsState) {
   EXPECT_NO_THROW(LoadGameState(loaded, root_));
 }
 
+// The line of one value in the state file.
+size_t LineOf(int number, int row = 0, int col = 0) {
+  size_t line = 0, found = 0;
+  state_file_detail::ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) {
+    ++line;
+    if (item.number == number && r == row && c == col) found = line;
+  });
+  return found;
+}
+
+// Each message names the file, the line and the item, what was found and
+// what was expected; found bytes are shown as readable text.
+TEST_F(GameStateFileTest, GameNamesTheLineTheItemAndWhatWasWrong) {
+  const std::string longName(1'000'000, 'A');
+  struct Case {
+    size_t line;
+    std::string text;     // the line as damaged
+    std::string message;  // the whole message after the file's name
+  } cases[] = {
+      {LineOf(3), "7", "line 3: Outs (item 3) holds 7, expected 0 to 3"},
+      {LineOf(3), "-1", "line 3: Outs (item 3) holds -1, expected 0 to 3"},
+      {LineOf(18), "-2", "line 50: InningValue (item 18) holds -2, expected 0 to 30"},
+      {LineOf(101), "-43", "line 1925: TeamRuns (item 101) holds -43, expected 0 to 32767"},
+      {LineOf(102), "-46", "line 1926: TeamRuns (item 102) holds -46, expected 0 to 32767"},
+      {LineOf(168), "9", "line 2193: GameMode (item 168) holds 9, expected 0 to 5"},
+      {LineOf(152), "7",
+       "line " + std::to_string(LineOf(152)) + ": WhiteDieValue (item 152) holds 7, expected 1 to 6 (or 0)"},
+      {LineOf(154), "41",
+       "line " + std::to_string(LineOf(154)) + ": RangeCheckMark (item 154) holds 41, expected 42 (or 0)"},
+      {LineOf(3), "40000",
+       "line 3: \"40000\" is out of range for an integer (-32768 to 32767), expected for Outs (item 3)"},
+      {LineOf(19), "\"ATHLETICS",
+       "line 51: the quoted text is not closed on its line, expected for VisitorTeamName (item 19)"},
+      {LineOf(20), "\"" + longName + "\"",
+       "line 52: the value is 1000000 characters long, more than the 1024 any value of the file may have, for "
+       "HomeTeamName (item 20)"},
+      {LineOf(3), std::string("\x1b[2J\xff\0", 6),
+       "line 3: \"\\x1B[2J\\xFF\\x00\" is not an integer, expected for Outs (item 3)"},
+  };
+  SaveGameState(state_, root_);
+  const auto good = Lines(StateFile());
+  for (const auto& c : cases) {
+    auto lines = good;
+    lines[c.line - 1] = c.text;
+    WriteLines(StateFile(), lines);
+    GameState loaded;
+    loaded.Outs = 2;
+    try {
+      LoadGameState(loaded, root_);
+      ADD_FAILURE() << c.message << ": no error";
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(std::string(e.what()), StateFile().string() + ": " + c.message);
+    }
+    EXPECT_EQ(loaded.Outs, 2) << c.message;
+  }
+}
+
+// A state file that is a pipe or a device, or larger than any state file can
+// be, is refused by name without waiting on it or reading it whole.
+TEST_F(GameStateFileTest, GameRefusesAStateFileThatIsNoRegularFileOrTooLarge) {
+  SaveGameState(state_, root_);
+  const std::string good = ReadWholeFile(StateFile());
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& file, const std::string& good);
+    const char* message;
+  } cases[] = {
+      {"a named pipe", [](const fs::path& f, const std::string&) { ::mkfifo(f.c_str(), 0600); }, "not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& f, const std::string&) { fs::create_symlink("/dev/zero", f); },
+       "not a regular file"},
+      {"padded past the limit",
+       [](const fs::path& f, const std::string& g) {
+         std::ofstream(f, std::ios::binary) << g << std::string(kStateFileLimit, '\n');
+       },
+       "larger than"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(StateFile());
+    c.make(StateFile(), good);
+    GameState loaded;
+    try {
+      LoadGameState(loaded, root_);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.File(), StateFile()) << c.what;
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+}
+
+// Seeded damage of every kind: the reader either takes the file or refuses
+// it by name, with a readable message, and never keeps a partly read state.
+TEST_F(GameStateFileTest, DamagedStateFilesAreRefusedByNameNeverCrashedOn) {
+  GameState saved = state_;
+  FillEverySavedValue(saved, GameStateItems());
+  testing_support::FitSavedValuesIntoBounds(saved);
+  SaveGameState(saved, root_);
+  const std::string good = ReadWholeFile(StateFile());
+  const std::string junk[] = {"\"x\"", "#TRUE#", "1.5", "-99999", "40000", "7", "-1", "\"", "", ",", "1E+40"};
+  std::mt19937 rng(20261213);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+  int refused = 0, oversizeRefused = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string bytes = good;
+    switch (i % 5) {
+      case 0:  // cut anywhere
+        bytes.resize(pick(bytes.size()));
+        break;
+      case 1:  // a few bytes flipped
+        for (int k = 0; k < 1 + static_cast<int>(pick(4)); ++k) bytes[pick(bytes.size())] ^= 1 << pick(8);
+        break;
+      case 2: {  // an oversized line put in
+        size_t at = bytes.find('\n', pick(bytes.size()));
+        bytes.insert(at == std::string::npos ? bytes.size() : at + 1,
+                     std::string(kLongestStateValue + 1 + pick(5000), pick(2) ? 'A' : '\xff') + "\r\n");
+        break;
+      }
+      default: {  // a line replaced by a value of a wrong kind or out of range
+        size_t start = bytes.rfind('\n', pick(bytes.size()));
+        start = start == std::string::npos ? 0 : start + 1;
+        size_t end = bytes.find('\r', start);
+        if (end == std::string::npos) end = bytes.size();
+        bytes.replace(start, end - start, junk[pick(std::size(junk))]);
+      }
+    }
+    WriteFileWhole(StateFile(), bytes, false);
+    GameState loaded;
+    loaded.VisitorTeamName = "KEEP";
+    try {
+      LoadGameState(loaded, root_);
+    } catch (const DataFileError& e) {
+      ++refused;
+      if (i % 5 == 2) ++oversizeRefused;
+      const std::string what = e.what();
+      ASSERT_EQ(e.File(), StateFile()) << i;
+      ASSERT_EQ(what.rfind(StateFile().string() + ": line ", 0), 0u) << i << ": " << what;
+      for (char ch : what) ASSERT_TRUE(ch >= 0x20 && ch < 0x7f) << i << ": " << what;
+      ASSERT_EQ(loaded.VisitorTeamName, "KEEP") << i;
+    }
+  }
+  // A line put in always shows; a flipped bit inside a name is no damage the file can show.
+  EXPECT_EQ(oversizeRefused, 600);
+  EXPECT_GT(refused, 1500);
+}
+
 TEST_F(GameStateFileTest, GameRefusesAMissingFileOrSeasonByName) {
   GameState loaded;
   EXPECT_THROW(LoadGameState(loaded, root_), DataFileError);  // no activeDir
@@ -336,6 +502,7 @@ TEST_F(GameStateFileTest, ASeasonCodeWithoutAFileFailsAfterActiveDirIsWritten) {
 TEST_F(GameStateFileTest, DivevedReadsGamesEmptyItemsAsZeroAndGameDropsDivevedsIntegers) {
   GameState saved = state_;
   FillEverySavedValue(saved, GameStateItems());
+  testing_support::FitSavedValuesIntoBounds(saved);
   SaveGameState(saved, root_);
   const auto gameLines = Lines(StateFile());
 

@@ -94,6 +94,24 @@ inline void FillEverySavedValue(GameState& state, std::span<const StateItem> ite
   });
 }
 
+// Moves each bounded number item into its bounds (GAME refuses a file with a
+// value outside them), keeping neighbouring values different.
+inline void FitSavedValuesIntoBounds(GameState& state) {
+  for (const StateItem& item : GameStateItems()) {
+    std::optional<ValueBounds> bounds = GameStateItemBounds(item.number);
+    if (!bounds) continue;
+    std::visit(
+        [&](auto* value) {
+          using T = std::remove_pointer_t<decltype(value)>;
+          if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            const auto span = static_cast<long>(bounds->hi - bounds->lo) + 1;
+            *value = static_cast<T>(bounds->lo + static_cast<double>((item.number % span + span) % span));
+          }
+        },
+        item.at(state, 0, 0));
+  }
+}
+
 // Expects every saved element of `items` to hold the same value in both
 // states, except the items listed.
 inline void ExpectSameSavedValues(const GameState& expected, const GameState& actual, std::span<const StateItem> items,

@@ -92,6 +92,11 @@ std::optional<TextFormToken> TextFormReader::Next() {
     size_t close = in_.find('"', pos_ + 1);
     if (close == std::string::npos) close = in_.size();
     token.text = in_.substr(pos_ + 1, close - pos_ - 1);
+    // A text that runs over line ends still counts them, so the lines of
+    // the values after it are named right.
+    if (close == in_.size() || token.text.find_first_of("\r\n") != std::string::npos) token.unclosed = true;
+    for (char c : token.text)
+      if (c == '\n') ++nextLine_;
     pos_ = std::min(close + 1, in_.size());
     // Anything between the closing quote and the separator is dropped.
     while (pos_ < in_.size() && in_[pos_] != ',' && in_[pos_] != '\r' && in_[pos_] != '\n') ++pos_;
@@ -107,8 +112,25 @@ std::optional<TextFormToken> TextFormReader::Next() {
   return token;
 }
 
+std::string ReadableText(std::string_view text, size_t longest) {
+  std::string out;
+  const size_t shown = std::min(text.size(), longest);
+  for (size_t i = 0; i < shown; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    }
+  }
+  if (shown < text.size()) out += "... (" + std::to_string(text.size()) + " characters)";
+  return out;
+}
+
 static TextFormValueError BadValue(const TextFormToken& token, const char* kind) {
-  return TextFormValueError("\"" + token.text + "\" is not " + kind);
+  return TextFormValueError("\"" + ReadableText(token.text) + "\" is not " + kind);
 }
 
 static long long ParseWhole(const TextFormToken& token, long long lo, long long hi, const char* kind) {
@@ -121,7 +143,9 @@ static long long ParseWhole(const TextFormToken& token, long long lo, long long 
     if (s[k] < '0' || s[k] > '9') throw BadValue(token, kind);
   errno = 0;
   long long v = std::strtoll(s.c_str(), nullptr, 10);
-  if (errno == ERANGE || v < lo || v > hi) throw BadValue(token, kind);
+  if (errno == ERANGE || v < lo || v > hi)
+    throw TextFormValueError("\"" + ReadableText(token.text) + "\" is out of range for " + kind + " (" +
+                             std::to_string(lo) + " to " + std::to_string(hi) + ")");
   return v;
 }
 

@@ -52,6 +52,9 @@ class TextFormWriter {
 struct TextFormToken {
   bool quoted = false;
   std::string text;
+  // A quoted text whose closing quote is not on the line it starts on: the
+  // form never breaks a text over lines, so the file is damaged there.
+  bool unclosed = false;
   bool Empty() const { return !quoted && text.empty(); }
 };
 
@@ -80,6 +83,11 @@ class TextFormReader {
   size_t line_ = 0;
   size_t nextLine_ = 1;
 };
+
+// A value or text as it may be shown in a message: bytes that are not
+// printable ASCII become \xNN escapes, and a text longer than `longest`
+// characters is cut, with its full length given.
+std::string ReadableText(std::string_view text, size_t longest = 40);
 
 // Conversions of a read value to the receiving kind. An empty value gives 0,
 // false or empty text; anything else that does not fit throws TextFormValueError.

@@ -60,6 +60,45 @@ TEST(TextForm, BadValuesAreRefused) {
   EXPECT_EQ(TokenToInt32({false, "-70000"}), -70000);
 }
 
+// Messages show what was found as readable text and say what is wrong with it.
+TEST(TextForm, MessagesShowTheValueReadablyAndSayWhatIsWrong) {
+  struct Case {
+    TextFormToken token;
+    std::string message;
+  } cases[] = {
+      {{false, "40000"}, "\"40000\" is out of range for an integer (-32768 to 32767)"},
+      {{false, "-40000"}, "\"-40000\" is out of range for an integer (-32768 to 32767)"},
+      {{false, std::string("\x01\xff\0z", 4)}, "\"\\x01\\xFF\\x00z\" is not an integer"},
+      {{false, std::string(5000, '9') + "x"},
+       "\"" + std::string(40, '9') + "... (5001 characters)\" is not an integer"},
+  };
+  for (const auto& c : cases) {
+    try {
+      TokenToInt16(c.token);
+      ADD_FAILURE() << c.message;
+    } catch (const TextFormValueError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+// A quoted text is never broken over lines: one left open is flagged on the
+// line it opens on, and the values after it keep their own line numbers.
+TEST(TextForm, AnUnclosedQuoteIsFlaggedOnItsOwnLine) {
+  TextFormReader reader("1\r\n\"OPEN\r\n2\r\n\"X\"\r\n3\r\n\"LAST");
+  struct Expect {
+    size_t line;
+    bool unclosed;
+  } expected[] = {{1, false}, {2, true}, {5, false}, {6, true}};
+  for (const auto& e : expected) {
+    std::optional<TextFormToken> token = reader.Next();
+    ASSERT_TRUE(token);
+    EXPECT_EQ(reader.Line(), e.line) << token->text;
+    EXPECT_EQ(token->unclosed, e.unclosed) << token->text;
+  }
+  EXPECT_FALSE(reader.Next());
+}
+
 TEST(TextForm, WriterEndsLinesWithCrLf) {
   TextFormWriter w;
   w.Integer(-1);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -110,6 +111,29 @@ TEST_F(GameExecutable, RefusesADamagedStateFileByName) {
     EXPECT_NE(game.code, 0) << game.output;
     EXPECT_NE(game.output.find(damaged.string()), std::string::npos) << game.output;
   }
+}
+
+// GAME takes no arguments: given any, it says what it takes and leaves the
+// waiting game and every file as they were.
+TEST_F(GameExecutable, RefusesArgumentsAndWritesNothing) {
+  ASSERT_NO_FATAL_FAILURE(ReadyGame());
+  auto snapshot = [] {
+    std::vector<std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Root()))
+      if (entry.is_regular_file()) files.emplace_back(entry.path().string(), entry.last_write_time());
+    std::sort(files.begin(), files.end());
+    return files;
+  };
+  const auto before = snapshot();
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"dt"}, {"-platform", "xcb"}}) {
+    SCOPED_TRACE(args.front());
+    const RunResult game = RunProgram(
+        GAME_EXECUTABLE, args, {"TVR_HOME=" + Root().string(), "TVR_NO_LAUNCH=1", "QT_QPA_PLATFORM=offscreen"}, Log());
+    ASSERT_TRUE(game.exited) << game.output;
+    EXPECT_EQ(game.code, 2) << game.output;
+    EXPECT_NE(game.output.find("usage: GAME"), std::string::npos) << game.output;
+  }
+  EXPECT_EQ(snapshot(), before);
 }
 
 }  // namespace

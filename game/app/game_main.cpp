@@ -85,6 +85,15 @@ int PlayOnScreen(int argc, char** argv, const std::filesystem::path& dataRoot, u
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  // GAME takes no arguments: anything given is a mistake, and playing the
+  // waiting game on a mistake would write its files.
+  if (argc > 1) {
+    std::fprintf(stderr,
+                 "usage: GAME\n"
+                 "GAME takes no arguments. It plays the game waiting in the current season's game-state file\n"
+                 "(the season named in activeDir in the data folder). Nothing was played or written.\n");
+    return 2;
+  }
   const fs::path dataRoot = tvr::DataRoot();
   std::error_code ec;
   fs::current_path(dataRoot, ec);
