@@ -118,7 +118,9 @@ void CatchDeepDriveAtWall(Game& g, const DeepDriveField& field) {
     const std::string runner = s.RunnerNameThird;
     ClearBase(s, kThirdBase);
     ScoreRun(g, runner, true, 0);
-    // A catch that scores a run is no at-bat.
+    // A catch that scores a run is a sacrifice fly, no at-bat: credited, so
+    // that the plate appearance stays on the batter's line.
+    AddBatterSacrificeFly(g);
     RemoveBatterAtBat(g);
   }
   if (field.secondTags && (bases == 2 || bases == 5 || bases == 6 || bases == 7)) {

@@ -180,10 +180,12 @@ TEST_F(OutfieldRangeCheck, ACatchAtTheWallScoresTheRunnerFromThird) {
     game.state.DeepFlyHitPending = 1;
     game.state.FielderPosition[0] = fielder;
     const int16_t atBats = Field(BattingField::GameAtBats);
+    const int16_t sacrificeFlies = Field(BattingField::GameSacrificeFlies);
     fielder == 8 ? RangeCheckDeepDriveCenter(game) : RangeCheckDeepDriveLeft(game);
     EXPECT_EQ(FirstCode(), "DF " + std::to_string(fielder));
     EXPECT_EQ(Runs(), 1);
     EXPECT_EQ(Field(BattingField::GameAtBats) - atBats, -1);
+    EXPECT_EQ(Field(BattingField::GameSacrificeFlies) - sacrificeFlies, 1);
     EXPECT_EQ(game.state.VisitorHits, 0);
     EXPECT_EQ(Bases(), fielder == 8 ? "DYOUNG - -" : "- DYOUNG -");
   }

@@ -30,6 +30,9 @@ namespace {
 // A game that ended: EndGame hands it over (GAME ends) or, in game mode 0,
 // returns; then no further play is made.
 LoopStep AfterGameOver(Game& g) {
+  // A game won in the middle of a half-inning leaves its runners on base;
+  // after a third out the bases are empty and nothing is added.
+  AddLeftOnBase(g);
   CheckInheritedRunnerRuns(g);
   if (EndGame(g)) return LoopStep::ProgramEnds;
   return IsQuickPlay(g) ? LoopStep::GameOverInMenu : LoopStep::GameOverHold;

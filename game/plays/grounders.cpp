@@ -205,13 +205,18 @@ void RunScoresFromThird(Game& g, bool runBattedIn, bool line = true) {
   EmptyBase(s, 3);
 }
 
-// On a double play the run counts only when there were no outs before it
-// (with one out the double play ends the half-inning first).
-void DoublePlayRunFromThird(Game& g, int16_t outsBefore) {
-  if (outsBefore == 0)
-    RunScoresFromThird(g, false);
-  else
-    EmptyBase(g.state, 3);
+// The runners after a double play, the runner from first out at second. The
+// run counts only when there were no outs before it; with one out the double
+// play ends the half-inning first, and the runners not put out stay on base
+// to be counted left there.
+void DoublePlayRunners(Game& g, int16_t bases, int16_t outsBefore) {
+  GameState& s = g.state;
+  if (outsBefore == 0) {
+    if (bases == 4 || bases == 7) RunScoresFromThird(g, false);
+    if (bases == 5 || bases == 7) MoveUp(s, 2, 3);
+    EmptyBase(s, 2);
+  }
+  EmptyBase(s, 1);
 }
 
 // The first out of a double play.
@@ -310,10 +315,7 @@ void HardDoublePlayMade(Game& g, const Infielder& at, int16_t bases) {
   at.hardDoublePlay(g);
   if (!at.middle) Fielding(s, sides::PitcherEndurance) += kDoublePlayEndurance;
   ExtraOut(g);
-  if (bases == 4 || bases == 7) DoublePlayRunFromThird(g, outsBefore);
-  if (bases == 5 || bases == 7) MoveUp(s, 2, 3);
-  EmptyBase(s, 2);
-  EmptyBase(s, 1);
+  DoublePlayRunners(g, bases, outsBefore);
   RecordOut(g);
 }
 
@@ -506,10 +508,7 @@ void RoutineDoublePlayTry(Game& g, const Infielder& at) {
   if (CheckRoutineGrounderDoublePlay(g)) {
     Fielding(s, sides::PitcherEndurance) += kDoublePlayEndurance;
     at.routineDoublePlay(g);
-    if (bases == 4 || bases == 7) DoublePlayRunFromThird(g, outsBefore);
-    if (bases == 5 || bases == 7) MoveUp(s, 2, 3);
-    EmptyBase(s, 2);
-    EmptyBase(s, 1);
+    DoublePlayRunners(g, bases, outsBefore);
     ExtraOut(g);
     RecordOut(g);
     return;

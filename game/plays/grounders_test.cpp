@@ -387,6 +387,42 @@ void GrounderPlays::RunCases(const std::vector<GrounderCase>& cases) {
   }
 }
 
+TEST_F(GrounderPlays, ADoublePlayEndingTheHalfInningLeavesTheOtherRunnersOnBase) {
+  const struct {
+    const char* what;
+    void (*play)(Game&);
+    int bases;
+    int16_t die;
+    int leftOnBase;
+  } cases[] = {
+      {"hard, first and third", ResolveHardGrounderToShort, 4, 3, 1},
+      {"hard, loaded", ResolveHardGrounderToShort, 7, 3, 2},
+      {"hard, first and second", ResolveHardGrounderToSecond, 5, 3, 1},
+      {"routine, first and third", ResolveRoutineGrounderToShort, 4, 5, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetPivotRatings(0, 0);
+    SetBatterSpeed("C");
+    VisitorsBatWith(1);
+    PutRunners(c.bases);
+    GameState& s = game.state;
+    s.DecisionDieValue = c.die;
+    s.HitAndRunOn = 0;
+    s.InfieldIn = 0;
+    s.CornersIn = false;
+    s.RunOnContact = false;
+    s.ErrorCheckFlag = 0;
+    game.play = PerPlayValues{};
+    const int16_t leftBefore = Team("CUBS").GameLeftOnBase;
+    const int16_t runsBefore = s.TeamRuns[0];
+    c.play(game);
+    EXPECT_EQ(s.HomeBatting, 1);
+    EXPECT_EQ(s.TeamRuns[0], runsBefore);
+    EXPECT_EQ(Team("CUBS").GameLeftOnBase - leftBefore, c.leftOnBase);
+  }
+}
+
 // ------------------------------------------------------ the shared steps
 
 TEST_F(GrounderPlays, ErrorCheckMovesToThePivotManOnAZero) {

@@ -134,8 +134,10 @@ void DoubleUp(Game& g, int& outsMade, int base, const char* firstLine, const cha
   Say(g, std::string(lead) + TrimBlanks(s.FielderName) + firstLine);
   Say(g, std::string(secondLine) + Surname(RunnerName(s, base)) + end);
   RecordScoreSheetCode(g, code, -1);
-  RecordLinerOut(g, outsMade);
+  // Off the base before the out is counted: a third out counts the runners
+  // left on base, and he is not one of them.
   ClearBase(s, base);
+  RecordLinerOut(g, outsMade);
 }
 
 // The runner at the fielder's own base, caught off it.

@@ -165,6 +165,39 @@ TEST_F(LineDrive, ThreeOutsOnOneLinerAreATriplePlayNotADoublePlay) {
   EXPECT_EQ(MetsDoublePlays(), doublePlays);
 }
 
+TEST_F(LineDrive, ARunnerDoubledOffForTheThirdOutIsNotLeftOnBase) {
+  const struct {
+    int fielder;
+    int bases;
+    int16_t outs;
+    int16_t die;
+    bool onContact;  // infield in, the runner on third going
+    bool hitAndRun;
+    int16_t leftOnBase;
+  } cases[] = {
+      {3, 1, 1, 3, false, false, 0},  // doubled up at first
+      {3, 5, 1, 0, false, false, 1},  // at first; the runner on second stays
+      {5, 7, 1, 2, false, false, 2},  // at third with the bases loaded
+      {6, 2, 1, 1, false, false, 0},  // at second, range 2
+      {3, 6, 1, 4, true, false, 1},   // the runner from third on contact
+      {3, 4, 0, 1, false, true, 0},   // third on the hit and run, then first
+  };
+  range["BHARRELSON"] = 2;
+  for (const auto& c : cases) {
+    Prepare(c.bases, c.outs);
+    GameState& s = game.state;
+    s.DecisionDieValue = c.die;
+    s.InfieldIn = c.onContact ? 1 : 0;
+    s.RunOnContact = c.onContact;
+    s.HitAndRunOn = c.hitAndRun ? 1 : 0;
+    const int16_t before = Team("CUBS").GameLeftOnBase;
+    kFielders[c.fielder](game);
+    const std::string what = std::to_string(c.fielder) + " bases " + std::to_string(c.bases);
+    EXPECT_EQ(s.HomeBatting, 1) << what;
+    EXPECT_EQ(Team("CUBS").GameLeftOnBase - before, c.leftOnBase) << what;
+  }
+}
+
 TEST_F(LineDrive, TheThirdOutEndsThePlay) {
   Prepare(7, 2);
   GameState& s = game.state;
