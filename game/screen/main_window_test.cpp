@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -83,6 +84,12 @@ bool AnswerModalWindow(std::vector<std::string>* answered = nullptr) {
       button->click();
       return true;
     }
+  }
+  // A window with no button to press (the substitution menu) is left as
+  // its close box leaves it.
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+    return true;
   }
   return false;
 }
@@ -488,8 +495,6 @@ TEST_F(MainWindow, CallsWhoseWindowsAreStillToComeOpenNothing) {
   screen.ShowPlayerCardPrompt(false);
   screen.RefreshQuickPlayLinescore();
   screen.CloseQuickPlayWindows();
-  screen.ShowSubstitutionMenu();
-  EXPECT_FALSE(screen.ShowHitterSubstitutionWindow(0));
   EXPECT_FALSE(screen.ShowPitcherSubstitutionWindow(1));
   EXPECT_EQ(visibleWindows(), before);
 }
