@@ -9,8 +9,11 @@
 // at the edge). A text whose column lies left of where the row has got to
 // continues on the next line, as the pages have always been printed.
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "common/weather_record.h"
 
 namespace tvr {
 
@@ -41,5 +44,21 @@ std::vector<std::string> BoxScoreTextLines(const BoxScorePage& page);
 
 // The same joined with line ends.
 std::string BoxScorePageText(const BoxScorePage& page);
+
+// The heading pieces that every program's box score shares.
+
+// The year line centred over a heading of `headingLength` characters: the
+// year after half the length (halves to even) and 11 more blanks, the line
+// then cut or filled to the heading's length; in an all-star game 12 blanks
+// and never cut.
+std::string CentredYearLine(const std::string& year, size_t headingLength, bool allStarGame);
+
+// The full name of a month 1..12; empty for any other number.
+std::string BoxScoreMonthName(int month);
+
+// The three weather lines of the heading: month, day or night and park;
+// the wind; the temperature. An empty month leaves the first line's leading
+// blank; a wind direction outside 0..8 leaves the second line empty.
+std::array<std::string, 3> HeadingWeatherLines(const std::string& month, const WeatherRecord& weather);
 
 }  // namespace tvr

@@ -6,6 +6,7 @@
 
 #include "common/file_io.h"
 #include "common/player_files.h"
+#include "common/text_form.h"
 
 namespace tvr {
 
@@ -105,11 +106,31 @@ void CheckLength(const RecordBytes& r, size_t length, const char* what) {
 std::filesystem::path CardPath(const std::filesystem::path& seasonFolder, std::string_view teamName, OpposingHand hand,
                                std::string_view playerName, const char* extension) {
   const std::string stem = CardFileStem(playerName);
+  // A blank name would name the file "L.hit" and be reported missing.
+  if (stem.empty())
+    throw DataFileError(TeamFolder(seasonFolder, teamName),
+                        std::string("a player with a blank name has no ") + extension +
+                            " card; the roster or lineup that named him is damaged");
   // The stem must stay inside the team folder, as TeamFolder sees to for the team.
   if (stem.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
-    throw std::invalid_argument("the player name \"" + stem + "\" cannot form a file name");
+    throw std::invalid_argument("the player name \"" + ReadableText(stem) + "\" cannot form a file name");
   const std::string file = std::string(hand == OpposingHand::Left ? "L" : "R") + stem + extension;
   return ResolveCaseInsensitive(TeamFolder(seasonFolder, teamName), file);
+}
+
+// A card file is one record: a shorter file is damaged, a longer one no card.
+RecordBytes ReadCardRecord(const std::filesystem::path& file, size_t length) {
+  std::vector<RecordBytes> records = ReadRecordFile(file, length, 1);
+  if (records.empty()) throw DataFileError(file, "the card file is empty");
+  return std::move(records.front());
+}
+
+// Texts of a card are blank-padded; a control character means the bytes
+// were damaged (or the file is no card).
+void CheckText(const std::filesystem::path& file, const std::string& item, const std::string& text) {
+  for (char ch : text)
+    if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
+      throw DataFileError(file, item + " holds \"" + ReadableText(text) + "\", expected printable text");
 }
 
 }  // namespace
@@ -181,11 +202,24 @@ std::filesystem::path PitcherCardPath(const std::filesystem::path& seasonFolder,
 }
 
 HitterCard ReadHitterCardFile(const std::filesystem::path& file) {
-  return DecodeHitterCard(record_file::Read(file, kHitterCardLength, 1));
+  const HitterCard card = DecodeHitterCard(ReadCardRecord(file, kHitterCardLength));
+  CheckText(file, "the name", card.Name);
+  for (int k = 1; k <= kHitterCardCellCount; ++k) CheckText(file, "result cell " + std::to_string(k), card.Cells[k]);
+  if (card.RatingLevel < 1 || card.RatingLevel > 5)
+    throw DataFileError(
+        file, "the rating level (offset 630) holds " + std::to_string(card.RatingLevel) + ", expected 1 to 5");
+  return card;
 }
 
 PitcherCard ReadPitcherCardFile(const std::filesystem::path& file) {
-  return DecodePitcherCard(record_file::Read(file, kPitcherCardLength, 1));
+  const PitcherCard card = DecodePitcherCard(ReadCardRecord(file, kPitcherCardLength));
+  CheckText(file, "the name", card.Name);
+  const std::pair<const char*, const std::array<std::string, kPitcherColumnEntryCount>*> columns[] = {
+      {"hit", &card.HitColumn}, {"walk", &card.WalkColumn}, {"strikeout", &card.StrikeoutColumn}};
+  for (const auto& [what, column] : columns)
+    for (int i = 0; i < kPitcherColumnEntryCount; ++i)
+      CheckText(file, std::string("entry ") + std::to_string(i) + " of the " + what + " column", (*column)[i]);
+  return card;
 }
 
 void WriteHitterCardFile(const std::filesystem::path& file, const HitterCard& card) {

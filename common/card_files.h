@@ -51,7 +51,7 @@ struct HitterCard {
   int16_t GradeAdjustmentR = 0;      // 622
   int16_t GradeAdjustmentOther = 0;  // 624
   float GradeValue = 0.0f;           // 626
-  int16_t RatingLevel = 0;           // 630: 1..5
+  int16_t RatingLevel = 1;           // 630: 1..5
   std::string GradeLetter;           // 632, 1: HR rating letter, the batter's grade
   int16_t DoublePlayRating = 0;      // 633
   std::string BuntRating;            // 635, 2: Ex, Vg, Fr, Md, Pr

@@ -242,7 +242,6 @@ TEST_F(CardFiles, FileNamesUseTheHandAndTheSevenCharacterStem) {
       {"  ABE  ", OpposingHand::Right, false, "RABE.hit"},
       {"LSMITHERSON", OpposingHand::Left, false, "LLSMITHE.hit"},
       {"RJ BROWNINGTON", OpposingHand::Right, true, "RRJ BROW.PIT"},
-      {"", OpposingHand::Left, true, "L.PIT"},
   };
   for (const auto& c : cases) {
     const fs::path p = c.pitcher ? PitcherCardPath(season, " WHITE SOX ", c.hand, c.player)

@@ -292,20 +292,22 @@ void Bind(SQLite::Statement& st, const Values& params) {
 // ------------------------------------------------------------------- DbRow
 
 size_t DbRow::IndexOf(std::string_view column) const {
-  for (size_t i = 0; i < names_.size(); ++i)
-    if (EqualsIgnoreCase(names_[i], column)) return i;
-  return names_.size();
+  if (!names_) return 0;
+  const std::vector<std::string>& names = *names_;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (EqualsIgnoreCase(names[i], column)) return i;
+  return names.size();
 }
 
 void DbRow::Fail(const std::string& what) const {
   throw DatabaseError(file_, (context_.empty() ? std::string() : context_ + ": ") + what);
 }
 
-bool DbRow::HasColumn(std::string_view column) const { return IndexOf(column) < names_.size(); }
+bool DbRow::HasColumn(std::string_view column) const { return IndexOf(column) < values_.size(); }
 
 const DbValue& DbRow::Value(std::string_view column) const {
   size_t i = IndexOf(column);
-  if (i == names_.size()) Fail("the column " + std::string(column) + " is missing");
+  if (i >= values_.size()) Fail("the column " + std::string(column) + " is missing");
   return values_[i];
 }
 
@@ -355,8 +357,14 @@ std::filesystem::path Database::DefaultFile() { return DataRoot() / "TVR.db"; }
 SQLite::Database& Database::Connection() {
   if (connection_) return *connection_;
   std::error_code ec;
-  if (mode_ == OpenMode::ExistingFile && !std::filesystem::is_regular_file(file_, ec))
-    throw DatabaseError(file_, "the database is missing");
+  if (mode_ == OpenMode::ExistingFile) {
+    if (!std::filesystem::exists(file_, ec)) throw DatabaseError(file_, "the database is missing");
+    if (!std::filesystem::is_regular_file(file_, ec)) throw DatabaseError(file_, "the database is not a regular file");
+    // SQLite takes an empty file for an empty database; a program that reads
+    // a season must not find one there.
+    if (std::filesystem::file_size(file_, ec) == 0 && !ec)
+      throw DatabaseError(file_, "the database is empty (0 bytes), not a database");
+  }
   int flags = SQLite::OPEN_READWRITE | (mode_ == OpenMode::CreateIfMissing ? SQLite::OPEN_CREATE : 0);
   try {
     auto db = std::make_unique<SQLite::Database>(file_.string(), flags, 5000);
@@ -367,8 +375,12 @@ SQLite::Database& Database::Connection() {
     throw DatabaseError(file_, std::string("the database cannot be opened: ") + e.what());
   }
   try {
-    EnsureSchema();
+    if (mode_ == OpenMode::CreateIfMissing)
+      EnsureSchema();
+    else
+      CheckSchema();
   } catch (...) {
+    prepared_.clear();
     connection_.reset();
     throw;
   }
@@ -386,25 +398,97 @@ void Database::EnsureSchema() {
   }
 }
 
+void Database::CheckSchema() {
+  std::vector<std::string> present;
+  try {
+    SQLite::Statement st(*connection_, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (st.executeStep()) present.emplace_back(st.getColumn(0).getString());
+  } catch (const SQLite::Exception& e) {
+    throw DatabaseError(file_, std::string("the database cannot be read: ") + e.what());
+  }
+  for (const std::string& table : TableNames()) {
+    bool found = false;
+    for (const std::string& p : present) found = found || EqualsIgnoreCase(p, table);
+    if (!found) throw DatabaseError(file_, "the table " + table + " is missing");
+  }
+}
+
+const std::vector<std::string>& Database::TableNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const TableDef& t : BuildSchema()) out.push_back(t.name);
+    return out;
+  }();
+  return names;
+}
+
 std::vector<DbRow> Database::Query(std::string_view sql, std::initializer_list<DbValue> params,
                                    std::string_view context) {
   return Query(sql, std::vector<DbValue>(params), context);
 }
 
-std::vector<DbRow> Database::Query(std::string_view sql, const std::vector<DbValue>& params, std::string_view context) {
+Database::Prepared& Database::Prepare(std::string_view sql) {
   SQLite::Database& db = Connection();
+  auto it = prepared_.find(std::string(sql));
+  if (it != prepared_.end()) return it->second;
+  // A program runs a few dozen different statements; one that builds many
+  // texts (an import) must not keep them all.
+  constexpr size_t kMostKept = 256;
+  if (prepared_.size() >= kMostKept) prepared_.clear();
+  Prepared p;
+  p.statement = std::make_unique<SQLite::Statement>(db, std::string(sql));
+  return prepared_.emplace(std::string(sql), std::move(p)).first->second;
+}
+
+namespace {
+
+// Leaves a kept statement ready for its next run, whatever happened in this
+// one: no lock held, no value left bound.
+class StatementRun {
+ public:
+  explicit StatementRun(SQLite::Statement& st) : st_(st) {}
+  ~StatementRun() {
+    st_.tryReset();
+    try {
+      st_.clearBindings();
+    } catch (...) {
+    }
+  }
+  StatementRun(const StatementRun&) = delete;
+  StatementRun& operator=(const StatementRun&) = delete;
+
+ private:
+  SQLite::Statement& st_;
+};
+
+}  // namespace
+
+std::vector<DbRow> Database::Query(std::string_view sql, const std::vector<DbValue>& params, std::string_view context) {
   std::vector<DbRow> rows;
   try {
-    SQLite::Statement st(db, std::string(sql));
+    Prepared& p = Prepare(sql);
+    SQLite::Statement& st = *p.statement;
+    StatementRun run(st);
     Bind(st, params);
-    std::vector<std::string> names;
-    for (int i = 0; i < st.getColumnCount(); ++i) names.emplace_back(st.getColumnName(i));
+    const int columns = st.getColumnCount();
+    // A change of the table (a column added) prepares the statement anew.
+    if (!p.names || static_cast<int>(p.names->size()) != columns) {
+      auto names = std::make_shared<std::vector<std::string>>();
+      for (int i = 0; i < columns; ++i) names->emplace_back(st.getColumnName(i));
+      p.names = std::move(names);
+    }
+    const std::string contextText(context);
     while (st.executeStep()) {
+      if (static_cast<int>(p.names->size()) != st.getColumnCount()) {
+        auto names = std::make_shared<std::vector<std::string>>();
+        for (int i = 0; i < st.getColumnCount(); ++i) names->emplace_back(st.getColumnName(i));
+        p.names = std::move(names);
+      }
       DbRow row;
       row.file_ = file_;
-      row.context_ = std::string(context);
-      row.names_ = names;
-      row.values_.reserve(names.size());
+      row.context_ = contextText;
+      row.names_ = p.names;
+      row.values_.reserve(p.names->size());
       for (int i = 0; i < st.getColumnCount(); ++i) {
         SQLite::Column c = st.getColumn(i);
         if (c.isNull())
@@ -437,9 +521,9 @@ int Database::Execute(std::string_view sql, std::initializer_list<DbValue> param
 }
 
 int Database::Execute(std::string_view sql, const std::vector<DbValue>& params) {
-  SQLite::Database& db = Connection();
   try {
-    SQLite::Statement st(db, std::string(sql));
+    SQLite::Statement& st = *Prepare(sql).statement;
+    StatementRun run(st);
     Bind(st, params);
     return st.exec();
   } catch (const SQLite::Exception& e) {

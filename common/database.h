@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -20,7 +21,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace tvr {
 
@@ -58,15 +60,20 @@ class DbRow {
 
   std::filesystem::path file_;
   std::string context_;
-  std::vector<std::string> names_;
+  std::shared_ptr<const std::vector<std::string>> names_;  // shared by the rows of a result
   std::vector<DbValue> values_;
 };
 
 class Database {
  public:
   enum class OpenMode {
-    ExistingFile,     // a missing file is a DatabaseError; nothing is created
-    CreateIfMissing,  // for the season-data maker and for tests
+    // A season's database as the programs open it: a missing, empty or
+    // damaged file, or one that lacks a table of the suite, is a
+    // DatabaseError naming the file (and the table); nothing is created.
+    ExistingFile,
+    // For the season-data maker and for tests that build a database: the
+    // file and every missing table are made.
+    CreateIfMissing,
   };
 
   // Nothing is opened until the first statement.
@@ -81,12 +88,16 @@ class Database {
   const std::filesystem::path& File() const { return file_; }
   bool IsOpen() const { return connection_ != nullptr; }
 
-  // The connection, opened on first use; the schema is made sure of then.
-  // For transactions and the backup API.
+  // The connection, opened on first use; the tables are checked then (made,
+  // in CreateIfMissing mode). For transactions and the backup API.
   SQLite::Database& Connection();
 
   // Every table of the suite (CREATE TABLE IF NOT EXISTS) with its indexes.
+  // Only the season-data maker and tests call it.
   void EnsureSchema();
+
+  // The names of the suite's tables.
+  static const std::vector<std::string>& TableNames();
 
   // Runs a query with its values bound in order. `context` names what is
   // read ("flip card 12 of FlipCardHitting") in the messages of the rows.
@@ -104,9 +115,22 @@ class Database {
   int64_t LastInsertRowId();
 
  private:
+  // A DatabaseError naming the first table of the suite that is missing.
+  void CheckSchema();
+
+  // A statement prepared once for the connection and kept for the next run
+  // of the same text; it is reset and its values cleared after every run.
+  struct Prepared {
+    std::unique_ptr<SQLite::Statement> statement;
+    std::shared_ptr<const std::vector<std::string>> names;  // the result's columns
+  };
+  Prepared& Prepare(std::string_view sql);
+
   std::filesystem::path file_;
   OpenMode mode_;
   std::unique_ptr<SQLite::Database> connection_;
+  // After the connection, so that the statements go first.
+  std::unordered_map<std::string, Prepared> prepared_;
 };
 
 }  // namespace tvr

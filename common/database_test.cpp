@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 
 namespace tvr {
@@ -147,6 +149,69 @@ TEST_F(DatabaseTest, ArchiveKeysAreNeverHandedOutTwice) {
   db.Execute("DELETE FROM BoxScore WHERE l_seasonleague = ?", {int64_t{1}});
   db.Execute("INSERT INTO BoxScore (l_seasonleague, l_gamenumber) VALUES (?, ?)", {int64_t{1}, int64_t{1}});
   EXPECT_GT(db.LastInsertRowId(), last);
+}
+
+// A season's database that a program opens (not the maker's) is never
+// turned into a schema: a missing table, an empty file or a file that is no
+// database is reported by name, and the file stays as it was.
+TEST_F(DatabaseTest, ProgramsRefuseADatabaseWithoutItsTablesAndChangeNothing) {
+  const fs::path good = dir / "good.db";
+  {
+    Database maker(good, Database::OpenMode::CreateIfMissing);
+    maker.Execute("INSERT INTO Teams (LeagueID, Team) VALUES (?, ?)", {int64_t{1}, "TIGERS"});
+  }
+  auto bytesOf = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+    std::vector<std::string> said;  // what the message must name besides the file
+  };
+  auto dropTable = [&](const char* table) {
+    return [&, table](const fs::path& f) {
+      fs::copy_file(good, f);
+      SQLite::Database raw(f.string(), SQLite::OPEN_READWRITE);
+      raw.exec(std::string("DROP TABLE \"") + table + "\"");
+    };
+  };
+  const std::vector<Case> cases = {
+      {"flip card table dropped", dropTable("FlipCardHitting"), {"FlipCardHitting", "missing"}},
+      {"archive table dropped", dropTable("BoxScore_Home_Pitchers"), {"BoxScore_Home_Pitchers", "missing"}},
+      {"zero bytes", [](const fs::path& f) { std::ofstream{f}; }, {"empty", "not a database"}},
+      {"text file",
+       [](const fs::path& f) { std::ofstream(f) << "SQLite format 3 but really a note about the season\n"; },
+       {"cannot be opened"}},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, {"not a regular file"}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const fs::path file = dir / ("TVR" + std::to_string(++n) + ".db");
+    c.damage(file);
+    const std::string before = fs::is_regular_file(file) ? bytesOf(file) : "";
+    Database db(file);
+    try {
+      db.Query("SELECT COUNT(*) FROM Teams");
+      ADD_FAILURE() << c.name << ": opened";
+    } catch (const DatabaseError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(file.string()), std::string::npos) << c.name << ": " << what;
+      for (const std::string& word : c.said) EXPECT_NE(what.find(word), std::string::npos) << c.name << ": " << what;
+    }
+    EXPECT_FALSE(db.IsOpen()) << c.name;
+    if (fs::is_regular_file(file)) {
+      EXPECT_EQ(bytesOf(file), before) << c.name << ": the file was changed";
+    }
+    EXPECT_FALSE(fs::exists(file.string() + "-journal")) << c.name;
+  }
+  // The whole database opens as it is, and the maker's path still makes a
+  // missing table (empty) where a test or the maker asks for it.
+  EXPECT_EQ(Database(good).QueryFirst("SELECT COUNT(*) AS N FROM Teams")->Int("N"), 1);
+  const fs::path remade = dir / "remade.db";
+  dropTable("QPLog")(remade);
+  Database(remade, Database::OpenMode::CreateIfMissing).Connection();
+  EXPECT_NO_THROW(Database(remade).QueryFirst("SELECT COUNT(*) FROM QPLog"));
 }
 
 }  // namespace

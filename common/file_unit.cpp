@@ -22,10 +22,37 @@ FileUnit::~FileUnit() { g_active = previous_; }
 FileUnit* FileUnit::Active() { return g_active; }
 
 std::string FileUnit::KeyOf(const fs::path& file) {
+  // A relative path depends on the working folder, so only absolute ones are
+  // remembered.
+  const bool absolute = file.is_absolute();
+  if (absolute) {
+    auto it = keys_.find(file.native());
+    if (it != keys_.end()) return it->second;
+  }
   std::error_code ec;
-  fs::path full = file.is_absolute() ? file : fs::absolute(file, ec);
+  fs::path full = absolute ? file : fs::absolute(file, ec);
   if (ec) full = file;
-  return full.lexically_normal().string();
+  std::string key = full.lexically_normal().string();
+  if (absolute) keys_.emplace(file.native(), key);
+  return key;
+}
+
+namespace {
+
+std::string Folded(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+}  // namespace
+
+void FileUnit::Folder::Add(std::string name) {
+  const size_t at = names.size();
+  if (!exact.emplace(name, at).second) return;
+  folded.emplace(Folded(name), at);
+  names.push_back(std::move(name));
 }
 
 FileUnit::Entry& FileUnit::Load(const fs::path& file) {
@@ -62,7 +89,9 @@ const std::string& FileUnit::Read(const fs::path& file) {
 }
 
 void FileUnit::Write(const fs::path& file, std::string bytes) {
-  Entry& e = files_[KeyOf(file)];
+  const std::string key = KeyOf(file);
+  decoded_.erase(key);
+  Entry& e = files_[key];
   const bool made = !e.present;
   e.bytes = std::move(bytes);
   e.present = true;
@@ -71,6 +100,7 @@ void FileUnit::Write(const fs::path& file, std::string bytes) {
 }
 
 void FileUnit::Remove(const fs::path& file) {
+  decoded_.erase(KeyOf(file));
   Entry& e = Load(file);
   if (!e.present && !e.dirty) return;
   e.bytes.clear();
@@ -79,29 +109,50 @@ void FileUnit::Remove(const fs::path& file) {
 }
 
 FileUnit::Folder& FileUnit::IndexOf(const fs::path& folder) {
+  auto known = folderByPath_.find(folder.native());
+  if (known != folderByPath_.end()) return *known->second;
   const std::string key = KeyOf(folder);
   auto it = folders_.find(key);
-  if (it != folders_.end()) return it->second;
-  Folder index;
-  std::error_code ec;
-  if (fs::is_directory(folder, ec))
-    for (const auto& entry : fs::directory_iterator(folder, ec)) index.names.push_back(entry.path().filename());
-  return folders_.emplace(key, std::move(index)).first->second;
+  if (it == folders_.end()) {
+    Folder index;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec))
+      for (const auto& entry : fs::directory_iterator(folder, ec)) index.Add(entry.path().filename());
+    it = folders_.emplace(key, std::move(index)).first;
+  }
+  // A relative folder is remembered as given only while it means the same.
+  if (folder.is_absolute()) folderByPath_.emplace(folder.native(), &it->second);
+  return it->second;
 }
 
 void FileUnit::NoteInFolder(const fs::path& file) {
   Folder& index = IndexOf(file.parent_path().empty() ? fs::path(".") : file.parent_path());
-  const std::string name = file.filename();
-  if (std::find(index.names.begin(), index.names.end(), name) == index.names.end()) index.names.push_back(name);
+  const size_t before = index.names.size();
+  index.Add(file.filename());
+  if (index.names.size() != before) resolved_.clear();
 }
 
 fs::path FileUnit::FindInFolder(const fs::path& folder, const std::string& name) {
   const Folder& index = IndexOf(folder.empty() ? fs::path(".") : folder);
   // The name as spelt first, as the folder would answer it.
-  if (std::find(index.names.begin(), index.names.end(), name) != index.names.end()) return folder / name;
-  for (const std::string& entry : index.names)
-    if (EqualsIgnoreCase(entry, name)) return folder / entry;
+  if (index.exact.count(name)) return folder / name;
+  auto it = index.folded.find(Folded(name));
+  if (it != index.folded.end()) return folder / index.names[it->second];
   return {};
+}
+
+fs::path FileUnit::Resolve(const fs::path& folder, const fs::path& name) {
+  std::string key = folder.native();
+  key += '\0';
+  key += name.native();
+  return Resolved(key, [&] {
+    fs::path current = folder;
+    for (const auto& part : name) {
+      fs::path found = FindInFolder(current, part.string());
+      current = found.empty() ? current / part : found;
+    }
+    return current;
+  });
 }
 
 bool FileUnit::HasChanges() const {
@@ -145,6 +196,10 @@ void FileUnit::Commit(const PostingStepHook& hook) {
 void FileUnit::Discard() {
   files_.clear();
   folders_.clear();
+  keys_.clear();
+  folderByPath_.clear();
+  decoded_.clear();
+  resolved_.clear();
 }
 
 void CommitOpenFileUnit() {

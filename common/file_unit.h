@@ -15,7 +15,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "common/posting.h"
@@ -54,6 +57,31 @@ class FileUnit {
   // Empty when nothing matches.
   std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name);
 
+  // What `decode` makes of the file's bytes (a card, a roster), made once and
+  // kept until the file changes in the unit. `decode` reads the file itself
+  // (through the unit), so its errors are those of a plain read.
+  template <typename T, typename Decode>
+  const T& Decoded(const std::filesystem::path& file, Decode&& decode) {
+    std::shared_ptr<void>& slot = decoded_[KeyOf(file)][std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>(decode());
+    return *static_cast<const T*>(slot.get());
+  }
+
+  // A path found by `resolve` (a case-insensitive match of a player's file)
+  // under a key the caller makes of what it looked for, kept until a file is
+  // made in the unit (which could answer the same question otherwise).
+  template <typename Resolve>
+  const std::filesystem::path& Resolved(const std::string& key, Resolve&& resolve) {
+    auto it = resolved_.find(key);
+    if (it == resolved_.end()) it = resolved_.emplace(key, resolve()).first;
+    return it->second;
+  }
+
+  // ResolveCaseInsensitive(folder, name) for a unit: each part of `name`
+  // matched in its folder's index, the whole answer kept until a file is made
+  // in the unit.
+  std::filesystem::path Resolve(const std::filesystem::path& folder, const std::filesystem::path& name);
+
   // True when a change waits for the commit.
   bool HasChanges() const;
 
@@ -75,16 +103,28 @@ class FileUnit {
   struct Folder {
     // Every entry of the folder in the order the folder lists them.
     std::vector<std::string> names;
+    // The same for lookups: each name, and each name folded to lower case
+    // with the first entry of the listing that folds to it.
+    std::unordered_map<std::string, size_t> exact;
+    std::unordered_map<std::string, size_t> folded;
+    void Add(std::string name);
   };
 
   Entry& Load(const std::filesystem::path& file);
   Folder& IndexOf(const std::filesystem::path& folder);
   void NoteInFolder(const std::filesystem::path& file);
-  static std::string KeyOf(const std::filesystem::path& file);
+  // The absolute, normal form of a path, the key of its entries.
+  std::string KeyOf(const std::filesystem::path& file);
 
   Database* db_;
   std::map<std::string, Entry> files_;
   std::map<std::string, Folder> folders_;
+  // Lookups already answered: an absolute path as given to its key, a folder
+  // as given to its index.
+  std::unordered_map<std::string, std::string> keys_;
+  std::unordered_map<std::string, Folder*> folderByPath_;
+  std::unordered_map<std::string, std::unordered_map<std::type_index, std::shared_ptr<void>>> decoded_;
+  std::unordered_map<std::string, std::filesystem::path> resolved_;
   FileUnit* previous_;
 };
 

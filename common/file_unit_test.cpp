@@ -105,5 +105,31 @@ TEST_F(FileUnitTest, AFailedCommitKeepsTheChangesAndTheDiskAsItWas) {
   EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), "old state");
 }
 
+// The lookups a game repeats are answered from memory, and they answer as
+// the disk would: a name in another case finds the file, a file made in the
+// unit is found from then on, and what was decoded from a file follows its
+// changes.
+TEST_F(FileUnitTest, RememberedLookupsFollowTheFilesTheUnitChanges) {
+  FileUnit unit(nullptr);
+  EXPECT_EQ(unit.Resolve(root_, "club/able.bst"), root_ / "Club" / "ABLE.BST");
+  EXPECT_EQ(unit.Resolve(root_, "club/able.bst"), ResolveCaseInsensitive(root_, "club/able.bst"));
+  EXPECT_EQ(unit.Resolve(root_, "Club/Baker.BST"), root_ / "Club" / "Baker.BST") << "not there: as asked";
+  WriteFileAtomically(root_ / "Club" / "BAKER.BST", "made");
+  EXPECT_EQ(unit.Resolve(root_, "Club/Baker.BST"), root_ / "Club" / "BAKER.BST") << "made in the unit: found";
+
+  int decodes = 0;
+  auto decode = [&] {
+    ++decodes;
+    return ReadWholeFile(root_ / "Club" / "ABLE.BST").size();
+  };
+  const fs::path able = root_ / "Club" / "ABLE.BST";
+  EXPECT_EQ(unit.Decoded<size_t>(able, decode), 8u);
+  EXPECT_EQ(unit.Decoded<size_t>(root_ / "Club" / ".." / "Club" / "ABLE.BST", decode), 8u) << "one file, one key";
+  EXPECT_EQ(decodes, 1);
+  WriteFileAtomically(able, "longer than before");
+  EXPECT_EQ(unit.Decoded<size_t>(able, decode), 18u);
+  EXPECT_EQ(decodes, 2);
+}
+
 }  // namespace
 }  // namespace tvr

@@ -113,9 +113,16 @@ bool LoadGameStateBackup(GameState& state, const fs::path& dataRoot) {
     GameState restored = state;
     restored.LeagueSeasonCode = season.LeagueSeasonCode;
     restored.SeasonFolder = season.SeasonFolder;
-    state_file_detail::StrictLineReader reader(ReadWholeFile(file), file);
+    state_file_detail::StrictLineReader reader(ReadWholeFile(file, kStateFileLimit), file);
     auto read = [&](const StateItem& item, int r, int c) { reader.Read(item, restored, r, c); };
-    state_file_detail::ForEachValue(BackupItems(), read);
+    auto readInRange = [&](const StateItem& item, int r, int c) {
+      // The side at bat's slot is stored one less, so 0 may come back as -1.
+      if (item.number != 23 && item.number != 24) return reader.ReadInRange(item, restored, r, c);
+      reader.Read(item, restored, r, c);
+      const int16_t slot = item.number == 23 ? restored.HomeBattingSlot : restored.VisitorBattingSlot;
+      if (slot < -1 || slot > 9) throw DataFileError(file, "a batting slot outside -1..9");
+    };
+    state_file_detail::ForEachValue(BackupItems(), readInRange);
     state_file_detail::ForEachValue(Tail(), read);
     reader.ExpectEnd();
     state = std::move(restored);

@@ -95,6 +95,7 @@ TEST_F(GameStateBackupTest, TheTailHoldsTheShownCountsAndTheSignalSlots) {
 TEST_F(GameStateBackupTest, LoadRestoresTheBackedUpPlayAndLeavesTheRest) {
   GameState saved = state_;
   FillEverySavedValue(saved, GameStateItems());
+  testing_support::FitSavedValuesIntoBounds(saved);
   saved.AnnouncerSpeed = 500;
   saved.VisitorBatting = 1;
   saved.VisitorBattingSlot = 4;

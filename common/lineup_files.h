@@ -14,6 +14,11 @@
 
 namespace tvr {
 
+// A name is a roster batter code, 20 characters; nine such lines are a few
+// hundred bytes, so a file many times larger is no lineup file.
+inline constexpr size_t kLineupNameWidth = 20;
+inline constexpr size_t kLineupFileLimit = 4096;
+
 struct LineupFileLine {
   std::string Name;
   int16_t Position = 0;
@@ -23,9 +28,10 @@ struct LineupFileLine {
 std::filesystem::path LineupFilePath(const std::filesystem::path& seasonFolder, std::string_view teamName,
                                      std::string_view hand);
 
-// The nine lines, entries 1..9 (0 unused). A missing file, fewer than nine
-// lines or a line that is not a quoted name and a whole number is a
-// DataFileError naming the file.
+// The nine lines, entries 1..9 (0 unused). A missing file, one that is no
+// regular file or larger than kLineupFileLimit, fewer or more than nine
+// lines, a line that is not a quoted name of at most 20 characters and a
+// position (2..10 or 0), is a DataFileError naming the file and the line.
 std::array<LineupFileLine, 10> ReadLineupFile(const std::filesystem::path& file);
 
 // Replaces the file with lines 1..9 of `lines`. A name holding a double

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/file_io.h"
+#include "common/text_form.h"
 
 namespace tvr {
 
@@ -243,12 +244,9 @@ void ZeroGameFields(Record& record, const Pairs& pairs) {
 // Record 1 of a one-record statistics file, after checking that the file is
 // exactly one record long.
 RecordBytes ReadSoleRecord(const fs::path& file, size_t length) {
-  size_t count = record_file::RecordCount(file, length);
-  if (count != 1)
-    throw DataFileError(file, count == 0 ? std::string("the file is empty: record 1 is missing")
-                                         : "the file is damaged: it holds " + std::to_string(count) +
-                                               " records where a statistics file holds one");
-  return record_file::Read(file, length, 1);
+  std::vector<RecordBytes> records = ReadRecordFile(file, length, 1);
+  if (records.empty()) throw DataFileError(file, "the file is empty: record 1 is missing");
+  return std::move(records.front());
 }
 
 void WriteSoleRecord(const fs::path& file, const RecordBytes& bytes, bool create) {
@@ -282,7 +280,7 @@ std::function<void(Record&)> AddDelta(const fs::path& file, Field field, int16_t
 
 void RefuseSeparators(std::string_view name, std::string_view what) {
   if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
-    throw std::invalid_argument(std::string(what) + " \"" + std::string(name) +
+    throw std::invalid_argument(std::string(what) + " \"" + ReadableText(name) +
                                 "\" cannot name a file: it holds a path separator");
 }
 
@@ -290,7 +288,7 @@ void RefuseSeparators(std::string_view name, std::string_view what) {
 std::string TeamFolderName(std::string_view teamName) {
   std::string trimmed = TrimBlanks(teamName);
   if (trimmed.empty() || trimmed == "." || trimmed == "..")
-    throw std::invalid_argument("team name \"" + std::string(teamName) + "\" cannot name a team folder");
+    throw std::invalid_argument("team name \"" + ReadableText(teamName) + "\" cannot name a team folder");
   RefuseSeparators(trimmed, "team name");
   return trimmed;
 }
@@ -304,7 +302,50 @@ RosterCounts CountsOf(const RecordBytes& record100, const fs::path& file) {
   return counts;
 }
 
+// A roster is records 1..99 and the counts in record 100; anything shorter
+// has lost its counts, anything longer is no roster.
+std::vector<RecordBytes> ReadRosterRecords(const fs::path& rosterFile) {
+  std::vector<RecordBytes> records = ReadRecordFile(rosterFile, kRosterRecordLength, kRosterCountsRecord);
+  if (records.size() < static_cast<size_t>(kRosterCountsRecord))
+    throw DataFileError(rosterFile, "record 100 with the roster counts is missing (the file holds " +
+                                        std::to_string(records.size()) + ")");
+  return records;
+}
+
+// The values of a player's record whose meaning has a range; the other
+// numbers are ratings the Player Ratings window takes as typed.
+void CheckRosterRecord(const RosterRecord& r, int number, const fs::path& rosterFile) {
+  auto bad = [&](const std::string& item, const std::string& found, const char* expected) {
+    throw DataFileError(
+        rosterFile, "record " + std::to_string(number) + ": " + item + " holds " + found + ", expected " + expected);
+  };
+  if (r.BatterStatus < 0 || r.BatterStatus > 2)
+    bad("the batter status", std::to_string(r.BatterStatus), "0 (available), 1 (does not play) or 2 (pinch hitter)");
+  if (r.PitcherStatus < 0 || r.PitcherStatus > 1)
+    bad("the pitcher status", std::to_string(r.PitcherStatus), "0 (does not play) or 1 (available)");
+  for (size_t i = 1; i <= 4; ++i)
+    if (r.Positions[i] < 0 || r.Positions[i] > 9)
+      bad("position " + std::to_string(i), std::to_string(r.Positions[i]), "0 (none) or 1 to 9");
+  for (const auto* code : {&r.BatterCode, &r.PitcherCode})
+    for (char ch : *code)
+      if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
+        bad(code == &r.BatterCode ? "the batter code" : "the pitcher code", "\"" + ReadableText(*code) + "\"",
+            "printable text");
+}
+
 }  // namespace
+
+std::vector<RecordBytes> ReadRecordFile(const fs::path& file, size_t recordLength, size_t maxRecords) {
+  std::string bytes = ReadWholeFile(file, recordLength * maxRecords);
+  if (bytes.size() % recordLength != 0)
+    throw DataFileError(file, "the file is damaged: its size " + std::to_string(bytes.size()) +
+                                  " is not a whole number of " + std::to_string(recordLength) + "-byte records");
+  std::vector<RecordBytes> records;
+  records.reserve(bytes.size() / recordLength);
+  for (size_t at = 0; at < bytes.size(); at += recordLength)
+    records.emplace_back(std::string_view(bytes).substr(at, recordLength));
+  return records;
+}
 
 // ------------------------------------------------------------ field access
 
@@ -407,6 +448,11 @@ fs::path PlayerFileName(const fs::path& seasonFolder, std::string_view teamName,
                         PlayerFile kind) {
   std::string folder = TeamFolderName(teamName);
   std::string stem = FileStem(playerCode);
+  // A blank code would name the file ".BST" and be reported missing.
+  if (stem.empty())
+    throw DataFileError(ResolveCaseInsensitive(seasonFolder, folder),
+                        "a player with a blank name has no statistics file; the roster or lineup that named him "
+                        "is damaged");
   RefuseSeparators(stem, "player code");
   std::string file = stem + (kind == PlayerFile::Batting ? ".BST" : ".PST");
   return ResolveCaseInsensitive(seasonFolder, fs::path(folder) / file);
@@ -416,23 +462,28 @@ fs::path PlayerFileName(const fs::path& seasonFolder, std::string_view teamName,
 
 RosterRecord ReadRosterRecord(const fs::path& rosterFile, int number) {
   if (number < 1) throw DataFileError(rosterFile, "record " + std::to_string(number) + " does not exist");
-  return DecodeRosterRecord(record_file::Read(rosterFile, kRosterRecordLength, static_cast<size_t>(number)));
+  std::vector<RecordBytes> records = ReadRosterRecords(rosterFile);
+  if (static_cast<size_t>(number) > records.size())
+    throw DataFileError(rosterFile, "record " + std::to_string(number) + " is missing (the file holds " +
+                                        std::to_string(records.size()) + ")");
+  const RosterRecord record = DecodeRosterRecord(records[static_cast<size_t>(number - 1)]);
+  if (number != kRosterCountsRecord) CheckRosterRecord(record, number, rosterFile);
+  return record;
 }
 
 RosterCounts ReadRosterCounts(const fs::path& rosterFile) {
-  return CountsOf(record_file::Read(rosterFile, kRosterRecordLength, kRosterCountsRecord), rosterFile);
+  return CountsOf(ReadRosterRecords(rosterFile)[kRosterCountsRecord - 1], rosterFile);
 }
 
 Roster ReadRoster(const fs::path& rosterFile) {
-  std::vector<RecordBytes> records = record_file::ReadAll(rosterFile, kRosterRecordLength);
-  if (records.size() < static_cast<size_t>(kRosterCountsRecord))
-    throw DataFileError(rosterFile, "record 100 with the roster counts is missing (the file holds " +
-                                        std::to_string(records.size()) + ")");
+  std::vector<RecordBytes> records = ReadRosterRecords(rosterFile);
   RosterCounts counts = CountsOf(records[kRosterCountsRecord - 1], rosterFile);
   Roster roster;
-  for (int i = 0; i < counts.Hitters; ++i) roster.Hitters.push_back(DecodeRosterRecord(records[i]));
-  for (int i = counts.Hitters; i < counts.Hitters + counts.Pitchers; ++i)
-    roster.Pitchers.push_back(DecodeRosterRecord(records[i]));
+  for (int i = 0; i < counts.Hitters + counts.Pitchers; ++i) {
+    RosterRecord record = DecodeRosterRecord(records[static_cast<size_t>(i)]);
+    CheckRosterRecord(record, i + 1, rosterFile);
+    (i < counts.Hitters ? roster.Hitters : roster.Pitchers).push_back(std::move(record));
+  }
   return roster;
 }
 

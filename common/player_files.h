@@ -326,8 +326,15 @@ struct Roster {
   std::vector<RosterRecord> Pitchers;
 };
 
+// Every record of a file of `recordLength`-byte records that holds at most
+// `maxRecords`. A missing file, one that is no regular file, larger than the
+// records it may hold or not a whole number of records is a DataFileError
+// naming it; no more than that is ever read.
+std::vector<RecordBytes> ReadRecordFile(const std::filesystem::path& file, size_t recordLength, size_t maxRecords);
+
 // Record `number` (1..) of a roster file. DataFileError when the file is
-// missing, damaged or shorter.
+// missing, damaged, longer than 100 records or shorter, or a player's record
+// holds a status, position or code outside its range.
 RosterRecord ReadRosterRecord(const std::filesystem::path& rosterFile, int number);
 
 // The two counts of record 100 (the only fields of it that are read).

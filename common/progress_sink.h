@@ -13,6 +13,8 @@ class ProgressSink {
   virtual void SetMessage(std::string_view text) {}
   virtual void SetRange(int minimum, int maximum) {}
   virtual void SetValue(int value) {}
+  // TVRImport hides the bar during the steps that have no count.
+  virtual void ShowBar(bool shown) {}
 };
 
 }  // namespace tvr

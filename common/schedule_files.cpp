@@ -1,9 +1,33 @@
 #include "common/schedule_files.h"
 
 #include "common/file_io.h"
+#include "common/player_files.h"
 #include "common/season_catalogue.h"
+#include "common/text_form.h"
 
 namespace tvr {
+
+namespace {
+
+// The ids of a game hold a club's number in its season's schedule: 1 to 30
+// at most (the shared files of 2002 and 2004 number both leagues). A record
+// without a game is not looked at further.
+void CheckScheduleRecord(const std::filesystem::path& file, int gameNumber, const ScheduleRecord& game) {
+  auto bad = [&](const char* item, int16_t found, const char* expected) {
+    throw DataFileError(file, "game " + std::to_string(gameNumber) + " (record " + std::to_string(gameNumber) +
+                                  "): " + item + " holds " + std::to_string(found) + ", expected " + expected);
+  };
+  if (game.VisitorScheduleId < 0 || game.VisitorScheduleId > kMaxScheduleId)
+    bad("the visiting club's number", game.VisitorScheduleId, "1 to 30, or 0 for no game");
+  if (game.HomeScheduleId < 0 || game.HomeScheduleId > kMaxScheduleId)
+    bad("the home club's number", game.HomeScheduleId, "1 to 30, or 0 for no game");
+  if (!game.HasGame()) return;
+  if (game.MonthNumber < 3 || game.MonthNumber > 10) bad("the month", game.MonthNumber, "3 (March) to 10 (October)");
+  if (game.DayNightCode < 1 || game.DayNightCode > 2)
+    bad("the day or night code", game.DayNightCode, "1 (day) or 2 (night)");
+}
+
+}  // namespace
 
 ScheduleRecord DecodeScheduleRecord(const RecordBytes& bytes) {
   ScheduleRecord r;
@@ -69,15 +93,19 @@ std::optional<std::filesystem::path> ScheduleFile(const std::filesystem::path& s
 
 std::vector<ScheduleRecord> ReadSchedule(const std::filesystem::path& file) {
   std::vector<ScheduleRecord> games;
-  for (const auto& bytes : record_file::ReadAll(file, kScheduleRecordLength))
+  for (const auto& bytes : ReadRecordFile(file, kScheduleRecordLength, kMaxScheduleRecords)) {
     games.push_back(DecodeScheduleRecord(bytes));
+    CheckScheduleRecord(file, static_cast<int>(games.size()), games.back());
+  }
   return games;
 }
 
 ScheduleRecord ReadScheduleGame(const std::filesystem::path& file, int gameNumber) {
-  size_t count = record_file::RecordCount(file, kScheduleRecordLength);
-  if (gameNumber < 1 || static_cast<size_t>(gameNumber) > count) return ScheduleRecord{};
-  return DecodeScheduleRecord(record_file::Read(file, kScheduleRecordLength, static_cast<size_t>(gameNumber)));
+  const std::vector<RecordBytes> records = ReadRecordFile(file, kScheduleRecordLength, kMaxScheduleRecords);
+  if (gameNumber < 1 || static_cast<size_t>(gameNumber) > records.size()) return ScheduleRecord{};
+  const ScheduleRecord game = DecodeScheduleRecord(records[static_cast<size_t>(gameNumber - 1)]);
+  CheckScheduleRecord(file, gameNumber, game);
+  return game;
 }
 
 int CountScheduledGames(const std::vector<ScheduleRecord>& games) {
@@ -98,11 +126,26 @@ void WriteSchedule(const std::filesystem::path& file, const std::vector<Schedule
 
 AutoSeriesRecord ReadAutoSeries(const std::filesystem::path& file, int leagueSeasonCode) {
   if (leagueSeasonCode < 1) throw DataFileError(file, "record numbers start at 1");
-  size_t count = record_file::RecordCount(file, kAutoSeriesRecordLength);
-  if (static_cast<size_t>(leagueSeasonCode) > count)
+  const std::vector<RecordBytes> records = ReadRecordFile(file, kAutoSeriesRecordLength, kLeagueSeasonCount);
+  if (static_cast<size_t>(leagueSeasonCode) > records.size())
     return DecodeAutoSeriesRecord(RecordBytes(kAutoSeriesRecordLength));
-  return DecodeAutoSeriesRecord(
-      record_file::Read(file, kAutoSeriesRecordLength, static_cast<size_t>(leagueSeasonCode)));
+  const AutoSeriesRecord record = DecodeAutoSeriesRecord(records[static_cast<size_t>(leagueSeasonCode - 1)]);
+  auto bad = [&](const std::string& item, const std::string& found, const char* expected) {
+    throw DataFileError(file, "record " + std::to_string(leagueSeasonCode) + ": " + item + " holds " + found +
+                                  ", expected " + expected);
+  };
+  if (record.NextGameNumber < 0)
+    bad("the next game number", std::to_string(record.NextGameNumber), "0 (none yet) or a game number");
+  if (record.TargetGameNumber < 0)
+    bad("the target game number", std::to_string(record.TargetGameNumber), "0 (none) or a game number");
+  const std::pair<const char*, const std::string*> names[] = {{"the series home club", &record.SeriesHomeTeam},
+                                                              {"the series visiting club", &record.SeriesVisitorTeam},
+                                                              {"the club to stop at", &record.StopAtTeam}};
+  for (const auto& [item, name] : names)
+    for (char ch : *name)
+      if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
+        bad(item, "\"" + ReadableText(*name) + "\"", "a club name");
+  return record;
 }
 
 void WriteAutoSeries(const std::filesystem::path& file, int leagueSeasonCode, const AutoSeriesRecord& record) {

@@ -19,6 +19,9 @@ namespace tvr {
 
 inline constexpr size_t kScheduleRecordLength = 8;
 inline constexpr size_t kAutoSeriesRecordLength = 31;
+// Game numbers are 16-bit: no schedule holds more games than that.
+inline constexpr size_t kMaxScheduleRecords = 32767;
+inline constexpr int16_t kMaxScheduleId = 30;
 // The club names of an automatic-series record are cut to this width.
 inline constexpr size_t kAutoSeriesNameWidth = 9;
 
@@ -65,7 +68,9 @@ std::filesystem::path AutoSeriesFile(const std::filesystem::path& seasonFolder);
 std::optional<std::filesystem::path> ScheduleFile(const std::filesystem::path& seasonFolder, int leagueSeasonCode);
 
 // Every record of a schedule file, in game order. DataFileError when the file
-// is missing or not a whole number of records; nothing is created.
+// is missing, no regular file, not a whole number of records, longer than
+// 32767 games, or a game holds a club number, month or day/night code
+// outside its range; nothing is created.
 std::vector<ScheduleRecord> ReadSchedule(const std::filesystem::path& file);
 
 // Game `gameNumber` (from 1). A number past the end of the file reads as a
@@ -82,7 +87,8 @@ void WriteSchedule(const std::filesystem::path& file, const std::vector<Schedule
 
 // Record `leagueSeasonCode` (1..) of an automatic-series file. A record past
 // the end of the file reads as a never-written one, all zero bytes; a missing
-// or damaged file is a DataFileError.
+// or damaged file (more than 22 records, a negative game number, a club name
+// with control characters) is a DataFileError.
 AutoSeriesRecord ReadAutoSeries(const std::filesystem::path& file, int leagueSeasonCode);
 
 // Writes record `leagueSeasonCode`, making the file or lengthening it when

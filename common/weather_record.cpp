@@ -4,6 +4,8 @@
 
 #include "common/file_io.h"
 #include "common/player_files.h"
+#include "common/season_catalogue.h"
+#include "common/text_form.h"
 
 namespace tvr {
 
@@ -65,8 +67,41 @@ WeatherRecord ReadWeatherRecord(const std::filesystem::path& weatherFile, int le
   if (leagueSeasonCode < 1)
     throw DataFileError(weatherFile,
                         "there is no weather record for league-season " + std::to_string(leagueSeasonCode));
-  return DecodeWeatherRecord(
-      record_file::Read(weatherFile, kWeatherRecordLength, static_cast<size_t>(leagueSeasonCode)));
+  const std::vector<RecordBytes> records = ReadRecordFile(weatherFile, kWeatherRecordLength, kLeagueSeasonCount);
+  if (static_cast<size_t>(leagueSeasonCode) > records.size())
+    throw DataFileError(weatherFile, "record " + std::to_string(leagueSeasonCode) + " is missing (the file holds " +
+                                         std::to_string(records.size()) + ")");
+  const WeatherRecord w = DecodeWeatherRecord(records[static_cast<size_t>(leagueSeasonCode - 1)]);
+  auto bad = [&](const std::string& item, const std::string& found, const char* expected) {
+    throw DataFileError(weatherFile, "record " + std::to_string(leagueSeasonCode) + ": " + item + " holds " + found +
+                                         ", expected " + expected);
+  };
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"the home club", &w.HomeClub}, {"the visiting club", &w.VisitorClub}, {"the ballpark", &w.ParkName}};
+  for (const auto& [item, text] : texts)
+    for (char ch : *text)
+      if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
+        bad(item, "\"" + ReadableText(*text) + "\"", "printable text");
+  const std::string time = TrimBlanks(w.TimeOfDay);
+  if (time != "DAY" && time != "NIGHT" && w.TimeOfDay.find_first_not_of(std::string(" \0", 2)) != std::string::npos)
+    bad("the time of day", "\"" + ReadableText(w.TimeOfDay) + "\"", "DAY or NIGHT");
+  if (w.WindDirection < 0 || w.WindDirection > 8)
+    bad("the wind direction", std::to_string(w.WindDirection), "0 (no wind) to 8");
+  if (w.WindSpeed < 0) bad("the wind speed", std::to_string(w.WindSpeed), "0 or more miles per hour");
+  if (w.ParkLeague < 0 || w.ParkLeague > 1)
+    bad("the park's league", std::to_string(w.ParkLeague), "0 (American League) or 1 (National League)");
+  return w;
+}
+
+WeatherRecord ReadGameWeatherRecord(const std::filesystem::path& weatherFile, int leagueSeasonCode) {
+  WeatherRecord w = ReadWeatherRecord(weatherFile, leagueSeasonCode);
+  // A record DIVEVED never filled holds no clubs; the game cannot be set up
+  // from it, and the club looked up next would be blamed instead.
+  for (const auto& [item, text] : {std::pair{"home club", &w.HomeClub}, std::pair{"visiting club", &w.VisitorClub}})
+    if (TrimBlanks(std::string(text->c_str())).empty())
+      throw DataFileError(weatherFile, "record " + std::to_string(leagueSeasonCode) + ": the " + item +
+                                           " is blank; DIVEVED writes both clubs before a game is played");
+  return w;
 }
 
 void WriteWeatherRecord(const std::filesystem::path& weatherFile, int leagueSeasonCode, const WeatherRecord& record) {

@@ -43,10 +43,15 @@ RecordBytes EncodeWeatherRecord(const WeatherRecord& record);
 // (std::invalid_argument).
 std::filesystem::path WeatherFilePath(const std::filesystem::path& seasonFolder, std::string_view homeClub);
 
-// The record of a league-season. A missing file, a file that is not a whole
-// number of records or one that holds no record for the code is a
-// DataFileError naming the file; nothing is created.
+// The record of a league-season. A missing file, one that is no regular file,
+// not a whole number of records, longer than 22 records or holding no record
+// for the code, and a record with a control character in a name, a time of
+// day other than DAY or NIGHT, a wind direction outside 0..8, a negative
+// wind speed or a park league other than 0 or 1, is a DataFileError naming
+// the file and the record; nothing is created.
 WeatherRecord ReadWeatherRecord(const std::filesystem::path& weatherFile, int leagueSeasonCode);
+// The same for a game about to be played: both clubs must be named.
+WeatherRecord ReadGameWeatherRecord(const std::filesystem::path& weatherFile, int leagueSeasonCode);
 
 // Writes the record of a league-season in place, making the file (and the
 // records before it, zero-filled) when needed.

@@ -6,6 +6,7 @@
 #include "common/file_io.h"
 #include "common/player_files.h"
 #include "common/season_export.h"
+#include "common/text_form.h"
 
 namespace tvr::import {
 
@@ -144,8 +145,9 @@ SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const f
     try {
       teamFolder = TeamFolder(seasonFolder, team);
     } catch (const std::invalid_argument&) {
-      throw ImportRefused("The club name \"" + team + "\" of the Teams table does not name a folder inside " +
-                          seasonFolder.string() + "; nothing was imported.");
+      throw ImportRefused("The club name \"" + ReadableText(team) +
+                          "\" of the Teams table does not name a folder inside " + seasonFolder.string() +
+                          "; nothing was imported.");
     }
     std::error_code ec;
     if (!fs::is_directory(teamFolder, ec)) {
@@ -167,7 +169,14 @@ SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const f
     }
     if (!fs::is_regular_file(status))
       throw ImportRefused(copy.source.string() + " is not a plain file; nothing was imported.");
-    const std::string bytes = ReadWholeFile(copy.source);
+    std::string bytes;
+    try {
+      // No more than one record is read: a larger file is damaged.
+      bytes = ReadWholeFile(copy.source, copy.kind->length);
+    } catch (const DataFileError& e) {
+      throw ImportRefused(std::string(e.what()) + "; a " + copy.kind->what + " holds " +
+                          std::to_string(copy.kind->length) + " bytes. The export is damaged; nothing was imported.");
+    }
     if (bytes.size() != copy.kind->length)
       throw ImportRefused(copy.source.string() + " holds " + std::to_string(bytes.size()) + " bytes; a " +
                           copy.kind->what + " holds " + std::to_string(copy.kind->length) +
@@ -176,7 +185,8 @@ SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const f
     if (fs::exists(targetStatus)) {
       if (!fs::is_regular_file(targetStatus))
         throw ImportRefused(copy.target.string() + " is not a plain file; nothing was imported.");
-      if (ReadWholeFile(copy.target) == bytes) {
+      // A target of another size differs anyway and is replaced.
+      if (fs::file_size(copy.target, ec) == bytes.size() && !ec && ReadWholeFile(copy.target, bytes.size()) == bytes) {
         ++plan.Unchanged;
         continue;
       }

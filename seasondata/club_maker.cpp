@@ -13,6 +13,7 @@
 #include "common/season_catalogue.h"
 #include "common/text_form.h"
 #include "rules/card_codes.h"
+#include "seasondata/league_calibration.h"
 #include "seasondata/league_rates.h"
 #include "seasondata/season_clubs.h"
 
@@ -186,6 +187,7 @@ const std::array<std::vector<std::vector<const char*>>, kOutFamilies> kOutNumber
 constexpr const char* kHomeRunNumber = "1";
 constexpr const char* kTripleNumber = "12";
 constexpr const char* kWalkNumber = "300";
+constexpr const char* kHitByPitchNumber = "40";
 constexpr const char* kStrikeoutNumber = "200";
 
 const std::map<std::string, CellEvent>& CellEvents() {
@@ -194,6 +196,7 @@ const std::map<std::string, CellEvent>& CellEvents() {
     m[kHomeRunNumber] = CellEvent::HomeRun;
     m[kTripleNumber] = CellEvent::Triple;
     m[kWalkNumber] = CellEvent::Walk;
+    m[kHitByPitchNumber] = CellEvent::Walk;
     m[kStrikeoutNumber] = CellEvent::Strikeout;
     for (const auto& numbers : kSingleNumbers)
       for (const char* n : numbers) m[n] = CellEvent::Single;
@@ -219,15 +222,16 @@ struct BattedBallProfile {
   double longFlies = 0.25;       // share of fly outs that are long flies
 };
 
-// The 36 cell numbers of a card for these chances and grade.
+// The 36 cell numbers of a card for these chances and grade. Of the walks,
+// `hitByPitch` per plate appearance are hit-by-pitch cells, which stand as
+// hits do.
 std::vector<std::string> CardCellNumbers(const EventRates& rates, double standChance, const BattedBallProfile& profile,
-                                         RandomSource& rng) {
-  std::vector<double> expected = {36 * rates.homeRun / standChance,
-                                  36 * rates.triple / standChance,
-                                  36 * rates.dbl / standChance,
-                                  36 * rates.single / standChance,
-                                  36 * rates.walk,
-                                  36 * rates.strikeout};
+                                         double hitByPitch, RandomSource& rng) {
+  const double hitBatsmen = std::clamp(hitByPitch, 0.0, rates.walk);
+  std::vector<double> expected = {36 * rates.homeRun / standChance, 36 * rates.triple / standChance,
+                                  36 * rates.dbl / standChance,     36 * rates.single / standChance,
+                                  36 * (rates.walk - hitBatsmen),   36 * rates.strikeout,
+                                  36 * hitBatsmen / standChance};
   // A card keeps a few outs however good the batter is.
   const double used = std::accumulate(expected.begin(), expected.end(), 0.0);
   if (used > 32) {
@@ -254,10 +258,11 @@ std::vector<std::string> CardCellNumbers(const EventRates& rates, double standCh
 
   cells.insert(cells.end(), counts[4], kWalkNumber);
   cells.insert(cells.end(), counts[5], kStrikeoutNumber);
+  cells.insert(cells.end(), counts[6], kHitByPitchNumber);
 
   const double popUps = 0.09, lineOuts = 0.06, foulPops = 0.07;
   const double flies = 1 - profile.groundBallOuts - popUps - lineOuts - foulPops;
-  const double n = counts[6];
+  const double n = counts[7];
   const double grounders = n * profile.groundBallOuts, flyOuts = n * flies;
   const double otherFlies = flyOuts * (1 - profile.longFlies);
   const auto outs = RoundCounts({grounders * 0.30, grounders * 0.50, grounders * 0.20, flyOuts * profile.longFlies,
@@ -434,6 +439,7 @@ struct CardPlayer {
   EventRates season;
   Platoon platoon;
   BattedBallProfile profile;
+  double hitByPitch = 0;  // per plate appearance, out of his walks
 };
 
 int16_t RunsBattedIn(const EventRates& r, int atBats, double runsPerGame) {
@@ -475,7 +481,7 @@ HitterCard BuildHitterCard(const CardPlayer& p, bool vsLeft, RandomSource& rng) 
   c.SecondRangeRating = p.secondRange;
   c.SecondErrorRating = p.secondError;
   const EventRates& hand = vsLeft ? p.platoon.vsLeft : p.platoon.vsRight;
-  const auto numbers = CardCellNumbers(hand, HitStandChance(p.grade, p.gradeAdjustment), p.profile, rng);
+  const auto numbers = CardCellNumbers(hand, HitStandChance(p.grade, p.gradeAdjustment), p.profile, p.hitByPitch, rng);
   for (int k = 1; k <= kHitterCardCellCount; ++k) c.Cells[k] = CellText(k, numbers[k - 1]);
   return c;
 }
@@ -688,6 +694,16 @@ LeagueTargets LeagueTargetsOf(int leagueSeasonCode) {
   const bool dhLeague = r.league == League::American && r.year >= 1973;
   t.pitcherShare = dhLeague ? kPitcherShareWithDh : kPitcherShareWithoutDh;
   t.positionPlayers = Blend(t.league, 1 / (1 - t.pitcherShare), t.pitchers, -t.pitcherShare / (1 - t.pitcherShare));
+  // What the engine's plays make of the cards, measured league by league.
+  const LeagueCalibration& c = LeagueCalibrationOf(leagueSeasonCode);
+  for (EventRates* rates : {&t.positionPlayers, &t.pitchers}) {
+    rates->walk *= c.walk;
+    rates->single *= c.single;
+    rates->dbl *= c.dbl;
+    rates->triple *= c.triple;
+    rates->homeRun *= c.homeRun;
+    rates->strikeout *= c.strikeout;
+  }
   return t;
 }
 
@@ -890,9 +906,11 @@ void DrawFielding(const HitterSlot& slot, const ClubContext& ctx, RandomSource& 
   }
 }
 
-// Steal ratings by speed; the league's running game leans the automatic ones.
-void DrawRunning(const LeagueRates& league, RandomSource& rng, CardPlayer& p) {
-  const int stealLean = league.stolenBasesPerGame < 0.4 ? -1 : league.stolenBasesPerGame > 0.6 ? 1 : 0;
+// Steal ratings by speed; the league's running game leans the automatic ones
+// (a lean between whole numbers leans a share of the runners one further).
+void DrawRunning(int leagueSeasonCode, RandomSource& rng, CardPlayer& p) {
+  const double lean = LeagueCalibrationOf(leagueSeasonCode).stealLean;
+  const int stealLean = static_cast<int>(std::floor(lean)) + (Chance(rng, lean - std::floor(lean)) ? 1 : 0);
   switch (p.speed) {
     case 'A':
       p.stealRating = static_cast<int16_t>(Between(rng, 1, 3));
@@ -952,7 +970,8 @@ MadeHitter MakePositionPlayer(const HitterSlot& slot, const HitterTraits& t, con
   p.speed = t.speed;
   p.profile = t.profile;
   DrawFielding(slot, ctx, rng, p);
-  DrawRunning(ctx.league, rng, p);
+  DrawRunning(ctx.code, rng, p);
+  p.hitByPitch = LeagueCalibrationOf(ctx.code).hitByPitch;
   DrawHittingRatings(slot, t, ctx.targets, rng, p);
 
   MadeHitter h;

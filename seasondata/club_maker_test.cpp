@@ -132,7 +132,7 @@ bool IsPlainCode(const std::string& code) {
       "HR",     "TP1", "DB1", "DB2", "DB3", "SN-inf", "SN1", "SN1-gb", "SN2", "SN2-gb", "SN3",
       "SN3-gb", "BB",  "K",   "HG1", "HG2", "HG3",    "HG4", "RG1",    "RG2", "RG3",    "SG1",
       "SG2",    "SG3", "SG4", "LF1", "LF2", "LF3",    "LF4", "NF1",    "NF2", "NF3",    "NF4",
-      "SF1",    "SF2", "SF3", "SF4", "PU1", "PU2",    "LO1", "LO2",    "FP1", "FP2"};
+      "SF1",    "SF2", "SF3", "SF4", "PU1", "PU2",    "LO1", "LO2",    "FP1", "FP2",    "HBP"};
   return kPlain.count(code) > 0;
 }
 
@@ -142,6 +142,7 @@ CellEvent EventOfCode(const std::string& code) {
   if (code.starts_with("DB")) return CellEvent::Double;
   if (code.starts_with("SN")) return CellEvent::Single;
   if (code == "BB") return CellEvent::Walk;
+  if (code == "HBP") return CellEvent::Walk;  // the maker counts hit batsmen with the walks
   if (code == "K") return CellEvent::Strikeout;
   return CellEvent::Out;
 }
@@ -227,7 +228,9 @@ TEST(CellEventTest, ReadsStoredAndTrimmedCells) {
 // ----------------------------------------------------------------- generated clubs
 
 // Over many clubs of one league, the cards' expected line (each cell 1/36,
-// hits through the grade, weighted by the cards' at-bats) is the league's.
+// hits through the grade, weighted by the cards' at-bats) is the line the
+// league's cards are drawn around: the real league's, leaned by the
+// league-season's calibration (what the engine's plays make of the cards).
 class LeagueOfCardsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(LeagueOfCardsTest, ExpectedLineIsTheLeaguesRealLine) {
@@ -251,12 +254,20 @@ TEST_P(LeagueOfCardsTest, ExpectedLineIsTheLeaguesRealLine) {
         strikeouts += plateAppearances * r.strikeout;
       }
   }
-  EXPECT_NEAR(hits / ab, real.avg, 0.005) << code;
-  EXPECT_NEAR(onBase / pa, real.obp, 0.005) << code;
-  EXPECT_NEAR(bases / ab, real.slg, 0.008) << code;
+  // The position players and the pitchers at bat, leaned, in their shares.
   const LeagueTargets t = LeagueTargetsOf(code);
-  EXPECT_NEAR(homeRuns / pa, t.league.homeRun, 0.1 * t.league.homeRun) << code;
-  EXPECT_NEAR(strikeouts / pa, t.league.strikeout, 0.05 * t.league.strikeout) << code;
+  const auto mix = [&](double EventRates::*rate) {
+    return (1 - t.pitcherShare) * t.positionPlayers.*rate + t.pitcherShare * t.pitchers.*rate;
+  };
+  EventRates drawn;
+  for (double EventRates::*rate : {&EventRates::walk, &EventRates::single, &EventRates::dbl, &EventRates::triple,
+                                   &EventRates::homeRun, &EventRates::strikeout})
+    drawn.*rate = mix(rate);
+  EXPECT_NEAR(hits / ab, drawn.Average(), 0.005) << code;
+  EXPECT_NEAR(onBase / pa, drawn.OnBase(), 0.005) << code;
+  EXPECT_NEAR(bases / ab, drawn.Slugging(), 0.008) << code;
+  EXPECT_NEAR(homeRuns / pa, drawn.homeRun, 0.1 * drawn.homeRun) << code;
+  EXPECT_NEAR(strikeouts / pa, drawn.strikeout, 0.05 * drawn.strikeout) << code;
 }
 
 // 1995 AL (designated hitter), 1964 NL (low scoring), 1996 AL (high), 1956 AL, 2004 NL.
@@ -284,8 +295,10 @@ TEST(GeneratedClubTest, CardsHoldOnlyPlainCodesThatFollowTheirEvents) {
           ASSERT_TRUE(code) << h.code << " cell " << k << " \"" << cell << "\"";
           EXPECT_TRUE(IsPlainCode(*code)) << *code;
           EXPECT_EQ(CellEventOf(cell), EventOfCode(*code)) << cell;
+          // A hit-by-pitch cell is read as the hits are (through the grade).
           const bool hit = EventOfCode(*code) == CellEvent::Single || EventOfCode(*code) == CellEvent::Double ||
-                           EventOfCode(*code) == CellEvent::Triple || EventOfCode(*code) == CellEvent::HomeRun;
+                           EventOfCode(*code) == CellEvent::Triple || EventOfCode(*code) == CellEvent::HomeRun ||
+                           *code == "HBP";
           EXPECT_EQ(HitterCardCellColor(cell) == kHitCellColor, hit) << cell;
         }
       }

@@ -15,8 +15,11 @@
 #include "common/weather_record.h"
 #include "seasondata/availability_rows.h"
 #include "seasondata/ballpark_tables.h"
+#include "seasondata/board_game_pictures.h"
 #include "seasondata/club_maker.h"
+#include "seasondata/demo_settings.h"
 #include "seasondata/flip_card_tables.h"
+#include "seasondata/manual.h"
 #include "seasondata/parks.h"
 #include "seasondata/pictures.h"
 #include "seasondata/schedule_maker.h"
@@ -197,6 +200,14 @@ void MakeDemoSeason(const fs::path& dataRoot, const DemoSeasonOptions& options) 
   // GAME's pauses: 500 ms for the play-by-play, 300 ms for the charts.
   WriteFileAtomically(dataRoot / "PlaySpeed", "500\r\n300\r\n");
   WriteGamePictures(dataRoot);
+  WriteBoardGamePictures(db, dataRoot);
+  WriteDemoManual(dataRoot);
+  // Every league-season starts with the demo's settings, whichever a new
+  // player picks; the first made is written last, so activeDir names it.
+  for (auto year = years.rbegin(); year != years.rend(); ++year) {
+    const auto codes = CodesOfYear(*year);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) WriteDemoSettings(dataRoot, *code);
+  }
 }
 
 }  // namespace tvr::demo

@@ -118,9 +118,12 @@ void CheckEveryTeamsRowHasItsFolder(const fs::path& root) {
     const std::string team = row.Text("Team");
     EXPECT_TRUE(fs::is_directory(TeamFolder(SeasonFolderOf(root, static_cast<int>(code)), team))) << team;
     EXPECT_FALSE(row.Text("TeamCity").empty());
-    EXPECT_TRUE(row.IsNull("CardLogo"));
+    // The clubs of a schedule have their card logo; the all-star clubs none.
     if (team.ends_with("Stars")) {
       EXPECT_TRUE(row.IsNull("ScheduleID"));
+      EXPECT_TRUE(row.IsNull("CardLogo"));
+    } else {
+      EXPECT_FALSE(row.IsNull("CardLogo")) << team;
     }
   }
   EXPECT_EQ(rows.size(), Codes().size());

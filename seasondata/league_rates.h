@@ -24,6 +24,10 @@ struct LeagueRates {
   double strikeoutsPerGame;
   double stolenBasesPerGame;
   double era;
+  // Hit batsmen and sacrifice flies per team game, where the league's totals
+  // are known (the seasons before 1971); 0 where they are not.
+  double hitByPitchPerGame = 0;
+  double sacrificeFliesPerGame = 0;
 };
 
 // All 22 rows, oldest season first.

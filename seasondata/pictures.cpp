@@ -6,12 +6,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "common/database.h"
 #include "common/file_io.h"
+#include "rules/grade_chart_cells.h"
+#include "rules/home_run_depth.h"
 #include "seasondata/gif_writer.h"
 
 namespace tvr::demo {
@@ -63,7 +68,7 @@ struct Glyph {
   char character;
   std::array<const char*, 7> rows;
 };
-constexpr std::array<Glyph, 16> kGlyphs = {{
+constexpr std::array<Glyph, 61> kGlyphs = {{
     {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
     {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
     {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
@@ -77,12 +82,58 @@ constexpr std::array<Glyph, 16> kGlyphs = {{
     {'-', {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
     {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
     {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+    {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
     {'D', {"###..", "#..#.", "#...#", "#...#", "#...#", "#..#.", "###.."}},
     {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+    {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
+    {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'I', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {'J', {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},
+    {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {'N', {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
+    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+    {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
     {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
+    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+    {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+    {' ', {".....", ".....", ".....", ".....", ".....", ".....", "....."}},
+    {'.', {".....", ".....", ".....", ".....", ".....", ".##..", ".##.."}},
+    {',', {".....", ".....", ".....", ".....", ".##..", "..#..", ".#..."}},
+    {'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
+    {'/', {"....#", "....#", "...#.", "..#..", ".#...", "#....", "#...."}},
+    {'(', {"...#.", "..#..", ".#...", ".#...", ".#...", "..#..", "...#."}},
+    {')', {".#...", "..#..", "...#.", "...#.", "...#.", "..#..", ".#..."}},
+    {':', {".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."}},
+    {'*', {".....", "#.#.#", ".###.", "#####", ".###.", "#.#.#", "....."}},
+    {'=', {".....", ".....", "#####", ".....", "#####", ".....", "....."}},
+    {'\'', {"..#..", "..#..", ".#...", ".....", ".....", ".....", "....."}},
+    {'?', {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
+    {'!', {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."}},
+    {'<', {"...#.", "..#..", ".#...", "#....", ".#...", "..#..", "...#."}},
+    {'>', {".#...", "..#..", "...#.", "....#", "...#.", "..#..", ".#..."}},
+    {'%', {"##...", "##..#", "...#.", "..#..", ".#...", "#..##", "...##"}},
+    {'&', {".##..", "#..#.", "#.#..", ".#...", "#.#.#", "#..#.", ".##.#"}},
+    {'#', {".#.#.", ".#.#.", "#####", ".#.#.", "#####", ".#.#.", ".#.#."}},
+    {'"', {".#.#.", ".#.#.", ".....", ".....", ".....", ".....", "....."}},
+    {'_', {".....", ".....", ".....", ".....", ".....", ".....", "#####"}},
+    {'[', {".###.", ".#...", ".#...", ".#...", ".#...", ".#...", ".###."}},
+    {']', {".###.", "...#.", "...#.", "...#.", "...#.", "...#.", ".###."}},
+    {';', {".....", ".##..", ".##..", ".....", ".##..", "..#..", ".#..."}},
+    {'$', {"..#..", ".####", "#.#..", ".###.", "..#.#", "####.", "..#.."}},
 }};
 
 const Glyph& GlyphOf(char c) {
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   for (const Glyph& glyph : kGlyphs)
     if (glyph.character == c) return glyph;
   throw std::logic_error(std::string("no glyph for '") + c + "'");
@@ -106,6 +157,404 @@ void DrawMark(QPainter& painter, std::string_view text, QPointF centre, int scal
 QImage Blank(int width, int height, const QColor& background) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(background);
+  return image;
+}
+
+// Draws `text` from its top-left corner, each font pixel a square of
+// `scale`; at most `maxCharacters` characters.
+void DrawTextAt(QPainter& painter, std::string_view text, QPoint topLeft, int scale, const QColor& colour,
+                size_t maxCharacters = std::string_view::npos) {
+  text = text.substr(0, maxCharacters);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const Glyph& glyph = GlyphOf(text[i]);
+    for (int row = 0; row < 7; ++row)
+      for (int column = 0; column < 5; ++column)
+        if (glyph.rows[static_cast<size_t>(row)][column] == '#')
+          painter.fillRect(
+              QRect(topLeft.x() + (static_cast<int>(i) * 6 + column) * scale, topLeft.y() + row * scale, scale, scale),
+              colour);
+  }
+}
+
+// ---- The chart book: one picture per chart, sized for the Charts window
+// (twips / 15), with the cells that the game marks drawn where it marks
+// them.
+
+struct ChartFile {
+  int number;
+  const char* file;
+  int widthTwips;
+  int heightTwips;
+};
+constexpr std::array<ChartFile, 58> kCharts = {{
+    {1, "CDErrorCheck.gif", 13185, 1515},
+    {2, "DoublesBaseAdvanceGuide.gif", 7815, 4515},
+    {3, "Strikeouts.gif", 4650, 1800},
+    {4, "RarePlay.gif", 7965, 5580},
+    {5, "DeepFly.gif", 2865, 9060},
+    {6, "PassedBallWildPitch.gif", 3135, 3960},
+    {7, "SinglesRunnerAdvance.gif", 7875, 4470},
+    {8, "ThirdToHome.gif", 3075, 3975},
+    {9, "FBBaseAdvance.gif", 4350, 2490},
+    {10, "Fatigued.gif", 4875, 2775},
+    {11, "StolenBaseAttempt.gif", 14235, 8310},
+    {12, "SacrificeBunt.gif", 6930, 5760},
+    {13, "DoublePlayCheck.gif", 7035, 4035},
+    {14, "OptionalBPEffects.gif", 3735, 3270},
+    {15, "InFieldInCheck.gif", 3765, 3780},
+    {16, "SPClutchHitChart.gif", 4950, 2745},
+    {19, "TrailingRunnerAdvance.gif", 8010, 1770},
+    {20, "FielderGBSingleRangeChecks.gif", 9585, 3360},
+    {21, "DescriptionsRPonHits.gif", 10575, 9105},
+    {22, "HitsOnOutRangeCheck.gif", 6030, 9795},
+    {23, "SuicideSqueeze.gif", 6360, 4725},
+    {24, "HitAndRunAdjustment.gif", 6240, 7695},
+    {25, "AttemptToStealHome.gif", 3975, 2820},
+    {26, "PivotMan.gif", 7200, 2010},
+    {27, "StolenBaseErrorCheck.gif", 5340, 3150},
+    {28, "OCBaseAdvance.gif", 8835, 5715},
+    {29, "SPFatigueAdjustment.gif", 15000, 9120},
+    {30, "DoublesBaseRunnerCheck.gif", 7710, 3405},
+    {31, "LongFlyBaseAdvance.gif", 4695, 2235},
+    {32, "NormalFlyBaseAdvance.gif", 2430, 1755},
+    {33, "DeepFlyBaseAdvance.gif", 3615, 2145},
+    {34, "LineOutBaseAdvance.gif", 8100, 5310},
+    {35, "SGRunner1st.gif", 6435, 2100},
+    {36, "HGRunner1st.gif", 3480, 1620},
+    {37, "RGRunner1st.gif", 3195, 1530},
+    {38, "HGRunnerSP.gif", 13290, 3195},
+    {39, "RGRunnerSP.gif", 13245, 2940},
+    {40, "SGRunnerSP.gif", 13320, 3450},
+    {41, "SPOuts.gif", 4050, 2865},
+    {42, "InfieldSingles.gif", 11670, 6210},
+    {43, "LowAverageBatterHitCheckChart.gif", 7785, 3990},
+    {44, "PickOffBalkChart.gif", 5625, 3000},
+    {45, "Abbreviations.gif", 13080, 9150},
+    {46, "JumpChart.gif", 3750, 4635},
+    {47, "PitcherDieGuideline.gif", 5895, 4500},
+    {48, "2OutsForceAt2nd.gif", 3885, 2910},
+    {49, "GBToFirstScoring.gif", 3555, 2355},
+    {50, "HomerunLocatorCharts.gif", 13350, 7965},
+    {51, "OptDoubleITGFieldDesc.gif", 5355, 1665},
+    {52, "ThirdBaseErrorDesc.gif", 14145, 4305},
+    {53, "ShortStopErrorDesc.gif", 14145, 3690},
+    {54, "SecondBaseErrorDesc.gif", 14145, 3450},
+    {55, "FirstBaseErrorDesc.gif", 14145, 2625},
+    {56, "CatcherErrorDesc.gif", 14145, 2100},
+    {57, "PitcherErrorDesc.gif", 14145, 3150},
+    {58, "OutFieldHitErrorsOneBase.gif", 15525, 9930},
+    {59, "OutFieldHitErrorsTwoBase.gif", 15795, 6135},
+    {60, "OutFieldFlyBallErrors.gif", 15195, 6270},
+}};
+
+// A cell of a chart: where the game marks it and what it says.
+struct ChartMark {
+  QRect rect;
+  std::string text;
+};
+// A caption printed on the chart (headings, descriptions).
+struct ChartLabel {
+  QPoint at;
+  std::string text;
+};
+struct ChartLayout {
+  std::vector<ChartMark> marks;
+  std::vector<ChartLabel> labels;
+};
+
+// The chart's title from its file name: "DeepFlyBaseAdvance.gif" gives
+// "DEEP FLY BASE ADVANCE".
+std::string ChartTitle(std::string_view file) {
+  const std::string_view stem = file.substr(0, file.find('.'));
+  std::string title;
+  for (size_t i = 0; i < stem.size(); ++i) {
+    const char c = stem[i];
+    const bool upper = c >= 'A' && c <= 'Z';
+    const bool afterLower = i > 0 && stem[i - 1] >= 'a' && stem[i - 1] <= 'z';
+    const bool endsCapitals = i > 0 && i + 1 < stem.size() && stem[i - 1] >= 'A' && stem[i - 1] <= 'Z' &&
+                              stem[i + 1] >= 'a' && stem[i + 1] <= 'z';
+    if (upper && (afterLower || endsCapitals)) title += ' ';
+    title += c;
+  }
+  return title;
+}
+
+// Die values grouped into bands: {0, 1, 2, 5} gives "0-2, 5".
+std::string Bands(const std::vector<int>& values) {
+  std::string text;
+  for (size_t i = 0; i < values.size();) {
+    size_t j = i;
+    while (j + 1 < values.size() && values[j + 1] == values[j] + 1) ++j;
+    if (!text.empty()) text += ",";
+    text += std::to_string(values[i]);
+    if (j > i) text += "-" + std::to_string(values[j]);
+    i = j + 1;
+  }
+  return text;
+}
+
+// Cells found by trying every value: the values that land in one cell are
+// written in it.
+template <typename CellOf>
+void MarksByValue(ChartLayout& layout, int from, int to, CellOf cellOf, const std::string& prefix = "") {
+  std::vector<std::pair<QRect, std::vector<int>>> cells;
+  for (int v = from; v <= to; ++v) {
+    const std::optional<QRect> rect = cellOf(v);
+    if (!rect) continue;
+    auto it = std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.first == *rect; });
+    if (it == cells.end())
+      cells.push_back({*rect, {v}});
+    else
+      it->second.push_back(v);
+  }
+  for (const auto& [rect, values] : cells) layout.marks.push_back({rect, prefix + Bands(values)});
+}
+
+struct RowText {
+  int y;
+  const char* text;
+};
+
+void Rows(ChartLayout& layout, int x, int width, int height, std::initializer_list<RowText> rows) {
+  for (const RowText& row : rows) layout.marks.push_back({QRect(x, row.y, width, height), row.text});
+}
+
+ChartLayout ChartCells(int number) {
+  ChartLayout l;
+  auto rect = [](const auto& cell) { return QRect(cell.left, cell.top, cell.width, cell.height); };
+  switch (number) {
+    case 5:
+      l.labels.push_back({QPoint(20, 92), "HR TOTAL"});
+      for (int total = 10; total >= -10; --total)
+        l.marks.push_back({QRect(78, 256 - 15 * total, 44, 14), (total > 0 ? "+" : "") + std::to_string(total)});
+      break;
+    case 10:
+      l.labels.push_back({QPoint(112, 52), "ENDURANCE LEFT"});
+      Rows(l, 112, 115, 18, {{67, "FULL"}, {85, "3/4"}, {101, "HALF"}, {117, "1/4"}, {134, "TIRED"}});
+      break;
+    case 12:
+    case 23: {
+      static const char* kRatings[5] = {"Ex", "Vg", "Fr", "Md", "Pr"};
+      static const char* kSacrifice[5] = {"SAC", "LEAD OUT", "K", "POP/DP", "SPEED"};
+      static const char* kSqueeze[5] = {"SCORES", "RNR OUT", "OUT HOME", "K", "DP"};
+      for (const char* rating : kRatings)
+        for (int row = 0; row < 5; ++row) {
+          const auto cell = number == 12 ? SacrificeBuntChartCell(rating, static_cast<SacrificeBuntRow>(row))
+                                         : SuicideSqueezeChartCell(rating, static_cast<SqueezeOutcome>(row));
+          if (cell)
+            l.marks.push_back({rect(*cell), std::string(rating) + " " + (number == 12 ? kSacrifice : kSqueeze)[row]});
+        }
+      break;
+    }
+    case 41:
+      l.labels.push_back({QPoint(89, 42), "DIE"});
+      MarksByValue(l, 0, 9, [&](int die) -> std::optional<QRect> {
+        if (auto cell = SpOutsChartCell(static_cast<int16_t>(die))) return rect(*cell);
+        return std::nullopt;
+      });
+      break;
+    case 42:
+      l.labels.push_back({QPoint(112, 36), "3B"});
+      l.labels.push_back({QPoint(288, 36), "2B"});
+      Rows(l, 112, 44, 19, {{49, "0"}, {68, "1"}, {87, "2"}, {106, "3-5"}, {125, "6-7"}, {144, "8"}, {163, "9"}});
+      Rows(l, 288, 44, 19, {{49, "0-1"}, {68, "2"}, {87, "3-4"}, {106, "5-6"}, {125, "7"}, {144, "8"}, {163, "9"}});
+      l.labels.push_back({QPoint(112, 172), "SS"});
+      l.labels.push_back({QPoint(288, 172), "1B"});
+      Rows(l, 112, 44, 19, {{182, "0"}, {201, "1-3"}, {220, "4"}, {239, "5"}, {258, "6-7"}, {277, "8-9"}});
+      Rows(l, 288, 44, 19, {{182, "0"}, {201, "1"}, {220, "2-3"}, {239, "4-8"}, {258, "9"}});
+      break;
+    case 43:
+      for (int half = 0; half <= 8; ++half) {
+        const float grade = static_cast<float>(half) / 2.0f;
+        l.labels.push_back({QPoint(74 + 88 * half, 56), std::to_string(half / 2) + (half % 2 ? ".5" : ".0")});
+        MarksByValue(l, 11, 66, [&](int roll) -> std::optional<QRect> {
+          if (roll % 10 < 1 || roll % 10 > 6) return std::nullopt;
+          if (auto cell = LowAverageBatterChartCell(grade, static_cast<int16_t>(roll))) return rect(*cell);
+          return std::nullopt;
+        });
+      }
+      for (auto [y, face] :
+           {std::pair{72, "R"}, {91, "-3"}, {110, "-2"}, {129, "-1"}, {148, "0"}, {167, "1"}, {186, "2"}, {205, "3"}})
+        l.labels.push_back({QPoint(30, y + 6), face});
+      break;
+    case 44:
+      for (auto [x, rating] : {std::pair{72, "EX"}, {125, "VG"}, {178, "FR"}, {231, "MD"}, {290, "PR"}})
+        l.labels.push_back({QPoint(x + 4, 72), rating});
+      l.marks.push_back({QRect(72, 87, 53, 18), "11-13"});
+      l.marks.push_back({QRect(125, 87, 53, 18), "0-7"});
+      l.marks.push_back({QRect(125, 104, 53, 18), "8-9"});
+      l.marks.push_back({QRect(178, 87, 53, 18), "0-4"});
+      l.marks.push_back({QRect(178, 104, 53, 18), "5-9"});
+      l.marks.push_back({QRect(231, 87, 59, 18), "0-1"});
+      l.marks.push_back({QRect(231, 104, 59, 18), "2-9"});
+      l.marks.push_back({QRect(290, 104, 58, 18), "11-13"});
+      break;
+    case 50:
+      for (const bool left : {true, false})
+        for (int power : {0, 2, 4})
+          MarksByValue(l, 0, 9, [&](int die) -> std::optional<QRect> {
+            if (auto cell = HomeRunLocatorCell(static_cast<int16_t>(power), static_cast<int16_t>(die), left))
+              return rect(*cell);
+            return std::nullopt;
+          });
+      l.labels.push_back({QPoint(38, 344), "LEFT-HAND LOCATOR: WEAK NORM POWER"});
+      l.labels.push_back({QPoint(440, 344), "RIGHT-HAND LOCATOR: WEAK NORM POWER"});
+      for (auto [x, field] : {std::pair{86, "LF"}, {306, "CF"}, {528, "RF"}}) {
+        l.labels.push_back({QPoint(x, 156), field});
+        Rows(l, x, 42, 19, {{172, "1-2"}, {191, "3-4"}, {210, "5-6"}});
+      }
+      break;
+    case 52:
+      Rows(l, 86, 34, 18,
+           {{2, "0"},
+            {36, "1-3"},
+            {56, "3"},
+            {92, "4"},
+            {126, "5-6"},
+            {144, "5-6"},
+            {162, "7-8"},
+            {180, "7-8"},
+            {218, "9"},
+            {236, "9"}});
+      break;
+    case 53:
+      Rows(l, 86, 34, 18,
+           {{2, "0"}, {36, "1"}, {54, "2-4"}, {89, "5-6"}, {126, "7-8"}, {144, "7-8"}, {180, "9"}, {198, "9"}});
+      break;
+    case 54:
+      Rows(l, 86, 34, 18,
+           {{2, "0"}, {36, "1-2"}, {54, "3-6"}, {92, "7"}, {108, "7"}, {126, "8"}, {144, "8"}, {180, "9"}});
+      break;
+    case 55:
+      Rows(l, 86, 34, 18, {{2, "0"}, {18, "1-3"}, {36, "4-6"}, {72, "7-8"}, {90, "7-8"}, {126, "9"}});
+      break;
+    case 56:
+      Rows(l, 86, 34, 18, {{2, "0-1"}, {20, "0-1"}, {36, "2-4"}, {54, "2-4"}, {72, "5-9"}, {90, "5-9"}});
+      break;
+    case 57:
+      Rows(l, 86, 34, 18,
+           {{2, "0"},
+            {20, "0"},
+            {38, "1-4"},
+            {56, "4"},
+            {74, "5-6"},
+            {92, "5-6"},
+            {110, "7-8"},
+            {128, "7-8"},
+            {146, "9"},
+            {164, "9"}});
+      break;
+    case 58:
+      Rows(l, 68, 88, 20,
+           {{152, "0-1 <2 OUTS"},
+            {173, "0-1 2 OUTS"},
+            {194, "2-3 NONE/3RD"},
+            {215, "2-3 OTHERS"},
+            {236, "4-5 <2 OUTS"},
+            {257, "4-5 2 OUTS"},
+            {278, "6-7 NONE/3RD"},
+            {299, "6-7 OTHERS"},
+            {320, "8 <2 OUTS"},
+            {362, "8 2 OUTS"},
+            {404, "9 NONE/3RD"},
+            {425, "9 OTHERS"},
+            {446, "0-6 WALL/GAP"},
+            {467, "0-6"},
+            {488, "7-9 1ST OPEN"},
+            {509, "7-9 ON 1ST"},
+            {551, "0-6 CF"},
+            {572, "0-6 LF/RF"},
+            {593, "7-9"}});
+      break;
+    case 59:
+      Rows(l, 72, 88, 20,
+           {{148, "0-3"}, {169, "4-6"}, {190, "7-9"}, {211, "0-7"}, {232, "8-9 WALL"}, {274, "8-9 GAP"}, {316, "8-9"}});
+      break;
+    case 60:
+      Rows(l, 158, 143, 20,
+           {{149, "MEDIUM 1ST OPEN"},
+            {170, "MEDIUM ON 1ST"},
+            {191, "MEDIUM 2 OUTS"},
+            {212, "FAIRLY DEEP 1ST OPEN"},
+            {233, "FAIRLY DEEP ON 1ST"},
+            {275, "FAIRLY DEEP 2 OUTS"},
+            {296, "DEEP 1ST OPEN"},
+            {317, "DEEP ON 1ST"},
+            {338, "DEEP 2 OUTS"}});
+      break;
+    default:
+      break;
+  }
+  // The description charts tell what each row means beside it.
+  if (number >= 52 && number <= 57)
+    for (const ChartMark& mark : std::vector<ChartMark>(l.marks))
+      l.labels.push_back({QPoint(130, mark.rect.top() + 6), "DIE " + mark.text + ": SEE THE ERROR DESCRIPTION"});
+  return l;
+}
+
+QImage ChartPicture(const ChartFile& chart) {
+  const int width = chart.widthTwips / 15, height = chart.heightTwips / 15;
+  QImage image = Blank(width, height, Qt::white);
+  QPainter painter(&image);
+  const QColor ink(0, 0, 96), grid(176, 176, 176), cellInk(0, 0, 0);
+  const ChartLayout layout = ChartCells(chart.number);
+  // The title, over the top right so that the cells the game marks near the
+  // top-left corner stay clear of it.
+  const std::string title = std::to_string(chart.number) + ". " + ChartTitle(chart.file);
+  const int scale = static_cast<int>(title.size()) * 12 + 16 <= width / 2 ? 2 : 1;
+  const int titleWidth = static_cast<int>(title.size()) * 6 * scale;
+  DrawTextAt(painter, title, QPoint(std::max(4, width - titleWidth - 8), 4), scale, ink);
+  if (layout.marks.empty()) {
+    // A chart whose cells the game does not mark: a plain ruled table.
+    for (int y = 40; y + 20 <= height; y += 20) painter.fillRect(QRect(8, y, width - 16, 1), grid);
+    for (int x = 8; x + 4 <= width; x += std::max(60, (width - 16) / 8))
+      painter.fillRect(QRect(x, 40, 1, height - 44), grid);
+  }
+  for (const ChartMark& mark : layout.marks) {
+    painter.setPen(grid);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(mark.rect.adjusted(0, 0, -1, -1));
+    const size_t fits = static_cast<size_t>(std::max(0, (mark.rect.width() - 4) / 6));
+    DrawTextAt(painter, mark.text, QPoint(mark.rect.left() + 3, mark.rect.top() + (mark.rect.height() - 7) / 2), 1,
+               cellInk, fits);
+  }
+  for (const ChartLabel& label : layout.labels) DrawTextAt(painter, label.text, label.at, 1, ink);
+  return image;
+}
+
+// ---- Card logos: the club's name on a banner (the "_A" picture, over the
+// card's top logo cells) and a pinstriped band (the "_B" picture).
+
+constexpr int kLogoWidth = 133;  // the two logo columns of a card grid
+constexpr int kLogoTopHeight = 20;
+constexpr int kLogoBottomHeight = 16;
+
+QColor ClubColour(std::string_view club) {
+  uint32_t h = 2166136261u;
+  for (char c : club) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  static const std::array<QColor, 6> kColours = {QColor(0, 40, 120),  QColor(150, 20, 30), QColor(0, 90, 50),
+                                                 QColor(90, 30, 110), QColor(20, 20, 20),  QColor(160, 80, 0)};
+  return kColours[h % kColours.size()];
+}
+
+QImage LogoTop(std::string_view club) {
+  QImage image = Blank(kLogoWidth, kLogoTopHeight, ClubColour(club));
+  QPainter painter(&image);
+  std::string name;
+  for (char c : club) name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  const int scale = static_cast<int>(name.size()) * 12 <= kLogoWidth - 6 ? 2 : 1;
+  const int textWidth = static_cast<int>(name.size()) * 6 * scale;
+  DrawTextAt(painter, name, QPoint(std::max(2, (kLogoWidth - textWidth) / 2), (kLogoTopHeight - 7 * scale) / 2), scale,
+             QColor(255, 220, 60), static_cast<size_t>((kLogoWidth - 4) / (6 * scale)));
+  return image;
+}
+
+QImage LogoBottom(std::string_view club) {
+  QImage image = Blank(kLogoWidth, kLogoBottomHeight, Qt::white);
+  QPainter painter(&image);
+  for (int x = 3; x < kLogoWidth; x += 6) painter.fillRect(QRect(x, 0, 1, kLogoBottomHeight), ClubColour(club));
+  painter.fillRect(QRect(0, kLogoBottomHeight - 3, kLogoWidth, 3), ClubColour(club));
+  DrawTextAt(painter, "BASEBALL CLUB", QPoint((kLogoWidth - 13 * 6) / 2, 3), 1, QColor(0, 0, 0));
   return image;
 }
 
@@ -262,6 +711,7 @@ std::vector<PictureFile> GamePictures() {
                         [face] { return TenSidedFace(face); }});
   for (const PitcherFace& face : kPitcherFaces)
     pictures.push_back({face.file, [face] { return PitcherDieFace(face.face); }});
+  for (const ChartFile& chart : kCharts) pictures.push_back({chart.file, [chart] { return ChartPicture(chart); }});
   return pictures;
 }
 
@@ -284,6 +734,34 @@ void WriteGamePictures(const fs::path& dataRoot) {
       WriteGif(file, ToIndexed(picture.draw()));
     else
       WriteBmp(file, picture.draw());
+  }
+}
+
+std::string CardLogoStem(std::string_view club) {
+  std::string stem;
+  for (char c : club) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+      stem += c;
+    else if (c == ' ' && !stem.empty() && stem.back() != '_')
+      stem += '_';
+  }
+  while (!stem.empty() && stem.back() == '_') stem.pop_back();
+  return stem;
+}
+
+void WriteCardLogos(Database& db, const fs::path& dataRoot) {
+  const fs::path folder = dataRoot / "Card Logos";
+  fs::create_directories(folder);
+  std::vector<std::string> clubs;
+  for (const DbRow& row : db.Query("SELECT DISTINCT Team FROM Teams WHERE ScheduleID IS NOT NULL ORDER BY Team"))
+    clubs.push_back(row.Text("Team"));
+  for (const std::string& club : clubs) {
+    const std::string stem = CardLogoStem(club);
+    if (stem.empty()) continue;
+    WriteGif(folder / (stem + "_A.gif"), ToIndexed(LogoTop(club)));
+    WriteGif(folder / (stem + "_B.gif"), ToIndexed(LogoBottom(club)));
+    db.Execute("UPDATE Teams SET CardLogo = ? WHERE Team = ? AND ScheduleID IS NOT NULL", {stem, club});
   }
 }
 

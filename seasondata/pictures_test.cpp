@@ -7,7 +7,9 @@
 #include <QImage>
 #include <algorithm>
 
+#include "common/database.h"
 #include "common/file_io.h"
+#include "game/cards/chart_table.h"
 #include "seasondata/gif_writer.h"
 
 namespace tvr::demo {
@@ -30,8 +32,9 @@ class PicturesTest : public ::testing::Test {
 TEST_F(PicturesTest, EveryPictureTheWindowsLoadIsWrittenAndReadsBack) {
   WriteGamePictures(root);
   const std::vector<std::string> names = GamePictureNames();
-  // The cover, 6 white and 6 black faces, 10 red and 10 pitcher's die faces.
-  EXPECT_EQ(names.size(), 33u);
+  // The cover, 6 white and 6 black faces, 10 red and 10 pitcher's die
+  // faces, and the 58 charts.
+  EXPECT_EQ(names.size(), 33u + 58u);
   for (const char* name : {"TVRCoverNoTitle.gif", "WDIEONE.gif", "WDIESIX.gif", "BDIETHR.gif", "BDIEFIV.gif",
                            "rzertensidedie.bmp", "rnintensidedie.bmp", "PDie_M3.gif", "PDie_2D.gif", "PDie_R.gif"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
@@ -43,6 +46,9 @@ TEST_F(PicturesTest, EveryPictureTheWindowsLoadIsWrittenAndReadsBack) {
     QImage image;
     ASSERT_TRUE(image.load(QString::fromStdString((root / name).string()))) << "Qt cannot read it";
     const bool cover = name == "TVRCoverNoTitle.gif";
+    const bool die = name.starts_with("WDIE") || name.starts_with("BDIE") || name.ends_with("tensidedie.bmp") ||
+                     name.starts_with("PDie_");
+    if (!cover && !die) continue;  // a chart: see below
     EXPECT_EQ(image.width(), cover ? kCoverWidth : kDieSize);
     EXPECT_EQ(image.height(), cover ? kCoverHeight : kDieSize);
   }
@@ -59,6 +65,45 @@ TEST_F(PicturesTest, TheSameMakerWritesTheSameBytes) {
   WriteGamePictures(again);
   for (const std::string& name : GamePictureNames())
     EXPECT_EQ(ReadWholeFile(root / name), ReadWholeFile(again / name)) << name;
+}
+
+// Every chart of the game's chart table, at the size of its window's client
+// area, white where the game marks no cell.
+TEST_F(PicturesTest, EveryChartIsWrittenAtItsWindowsSize) {
+  WriteGamePictures(root);
+  for (const ChartTableEntry* chart = ChartTableBegin(); chart != ChartTableEnd(); ++chart) {
+    SCOPED_TRACE(chart->pictureFile);
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString((root / chart->pictureFile).string())));
+    EXPECT_EQ(image.width(), chart->clientWidth / 15);
+    EXPECT_EQ(image.height(), chart->clientHeight / 15);
+  }
+  // The SP outs chart's die-0 cell, which the game inverts, is drawn with
+  // its border and text on white.
+  QImage spOuts(QString::fromStdString((root / "SPOuts.gif").string()));
+  spOuts = spOuts.convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(spOuts.pixel(89 + 40, 56 + 8) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_NE(spOuts.pixel(89, 56 + 8) & 0xFFFFFF, 0xFFFFFFu);  // the border
+}
+
+TEST_F(PicturesTest, CardLogosAreDrawnForEveryScheduledClubAndNamedInTeams) {
+  Database db(root / "TVR.db", Database::OpenMode::CreateIfMissing);
+  db.Execute("INSERT INTO Teams (LeagueID, ScheduleID, Team, TeamCity) VALUES (1, 3, 'Red Sox', 'Boston')");
+  db.Execute("INSERT INTO Teams (LeagueID, ScheduleID, Team, TeamCity) VALUES (2, 3, 'Red Sox', 'Boston')");
+  db.Execute("INSERT INTO Teams (LeagueID, ScheduleID, Team, TeamCity) VALUES (1, NULL, 'AL Stars', 'AL Stars')");
+  WriteCardLogos(db, root);
+  EXPECT_EQ(CardLogoStem("Red Sox"), "RED_SOX");
+  for (const DbRow& row : db.Query("SELECT Team, CardLogo FROM Teams ORDER BY rowid")) {
+    if (row.Text("Team") == "AL Stars")
+      EXPECT_TRUE(row.IsNull("CardLogo"));
+    else
+      EXPECT_EQ(row.Text("CardLogo"), "RED_SOX");
+  }
+  QImage top, bottom;
+  ASSERT_TRUE(top.load(QString::fromStdString((root / "Card Logos" / "RED_SOX_A.gif").string())));
+  ASSERT_TRUE(bottom.load(QString::fromStdString((root / "Card Logos" / "RED_SOX_B.gif").string())));
+  EXPECT_EQ(top.size(), QSize(133, 20));
+  EXPECT_EQ(bottom.size(), QSize(133, 16));
 }
 
 TEST(GifWriter, EncodesThePaletteAndPixelsExactly) {

@@ -131,12 +131,13 @@ TEST_F(PrepareScheduledGameTest, EachPlayModeSetsItsOwnValues) {
 
 TEST_F(PrepareScheduledGameTest, RefusesWhatCannotBePlayedAndWritesNothing) {
   Make(1956);
+  const std::string activeDirBefore = ReadWholeFile(root / "activeDir");
   const int past = static_cast<int>(schedule.size()) + 1;
   EXPECT_THROW(PrepareScheduledGame(root, 22, past, 2), std::invalid_argument);
   EXPECT_THROW(PrepareScheduledGame(root, 22, 1, 6), std::invalid_argument);
   EXPECT_THROW(PrepareScheduledGame(root, 23, 1, 2), std::invalid_argument);
   EXPECT_THROW(PrepareScheduledGame(root, 1, 1, 2), DataFileError);  // no 1995 season in this root
-  EXPECT_FALSE(fs::exists(root / "activeDir"));
+  EXPECT_EQ(ReadWholeFile(root / "activeDir"), activeDirBefore);
   EXPECT_EQ(ReadAutoSeries(season / "AutoSeries", 22).NextGameNumber, 1);
 }
 

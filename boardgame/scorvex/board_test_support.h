@@ -119,7 +119,8 @@ class BoardSeason {
       // posted files by every lock-down.
       if (e.is_regular_file() && e.path().extension() != ".posting" && e.path().filename() != "Leaders")
         all += e.path().string() + "\n" + ReadWholeFile(e.path()) + "\n";
-    for (const char* table : {"HitterStats", "PitcherStats", "QPLog"})
+    for (const char* table : {"HitterStats", "PitcherStats", "QPLog", "BoxScore", "BoxScore_Visitor_Hitters",
+                              "BoxScore_Visitor_Pitchers", "BoxScore_Home_Hitters", "BoxScore_Home_Pitchers"})
       all += std::string(table) + " " +
              std::to_string(db->QueryFirst(std::string("SELECT COUNT(*) AS n FROM ") + table)->Int("n")) + "\n";
     return all;
@@ -193,6 +194,15 @@ inline void EnterFixtureGame(BoardProgram& p) {
 inline LockDownEntry FixtureEntry() {
   LockDownEntry e;
   e.GameNumber = std::to_string(kGame);
+  e.VisitorTeam = "TIGERS";
+  e.HomeTeam = "YANKEES";
+  e.VisitorInnings = {"0", "1", "0", "0", "2", "0", "0", "0", "0"};
+  e.HomeInnings = {"1", "0", "0", "3", "0", "0", "1", "0", "0"};
+  for (size_t i = 9; i < e.VisitorInnings.size(); ++i) e.VisitorInnings[i] = e.HomeInnings[i] = "0";
+  e.VisitorRuns = "3", e.VisitorHits = "7", e.VisitorErrors = "1";
+  e.HomeRuns = "5", e.HomeHits = "9", e.HomeErrors = "0";
+  e.Month = "April", e.DayNight = "Night", e.WindDirection = "Wind was blowing out to left";
+  e.WindSpeed = "12", e.Temperature = "68";
   e.VisitorLeftOnBase = "7";
   e.VisitorDoublePlays = "1";
   e.HomeLeftOnBase = "5";

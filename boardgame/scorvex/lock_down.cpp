@@ -86,6 +86,22 @@ class WorkingFiles {
   std::map<fs::path, Entry<PitchingRecord>> pitching_;
 };
 
+// The records as the lock-down leaves them, for the box score.
+class WorkingRecords : public BoardRecords {
+ public:
+  explicit WorkingRecords(WorkingFiles& files) : files_(files) {}
+  TeamRecord Team(const std::string& team) override { return files_.Team(team); }
+  BattingRecord Batting(const std::string& team, const std::string& name) override {
+    return files_.Batting(team, name);
+  }
+  PitchingRecord Pitching(const std::string& team, const std::string& name) override {
+    return files_.Pitching(team, name);
+  }
+
+ private:
+  WorkingFiles& files_;
+};
+
 // Adds to a 16-bit total; a sum past its range refuses the whole game.
 void Add(int16_t& field, int delta, const std::string& who, const char* what) {
   const int sum = field + delta;
@@ -334,8 +350,12 @@ LockDownOutcome LockDownGame(BoardProgram& p, const LockDownEntry& entry, const 
     for (const auto& [club, role] : clubs)
       for (const PitcherGameLine& l : p.lines.Of(*club).Pitchers)
         if (!l.Name.empty()) PostPitcher(files, *club, role, l, keys, rows, texts);
-    // TODO: the box score archive (StoreBoardBoxScore) adds its rows here,
-    // before the game log, once the archive is built.
+    // The box score with the season figures the game leaves.
+    WorkingRecords records(files);
+    BoardGameEntry boxScore = entry;
+    if (boxScore.VisitorTeam.empty()) boxScore.VisitorTeam = p.BoardVisitorTeam;
+    if (boxScore.HomeTeam.empty()) boxScore.HomeTeam = p.BoardHomeTeam;
+    const BoardBoxScoreArchive archive = BuildBoardBoxScoreArchive(p, boxScore, keys.game, db, records);
     rows.push_back(GameLogRow(p, keys, texts));
 
     PostingPlan plan;
@@ -343,7 +363,9 @@ LockDownOutcome LockDownGame(BoardProgram& p, const LockDownEntry& entry, const 
     plan.Files = files.ChangedFiles();
     plan.Rows = std::move(rows);
     try {
-      if (CommitPosting(db, plan, setup.stepHook) == PostingResult::AlreadyPosted) throw Refusal(kGameAlreadyRecorded);
+      const auto storeArchive = [&archive](Database& d) { StoreBoardBoxScore(d, archive); };
+      if (CommitPostingWith(db, plan, storeArchive, setup.stepHook) == PostingResult::AlreadyPosted)
+        throw Refusal(kGameAlreadyRecorded);
     } catch (const std::exception& e) {
       if (dynamic_cast<const Refusal*>(&e)) throw;
       // Stored but not all put in place: finish it now, as a start-up would.

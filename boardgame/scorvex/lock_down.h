@@ -1,16 +1,17 @@
 #pragma once
 // Locking down a board game: the clubs' results, both staffs' rest counters,
-// every hitter's and pitcher's season line with its statistics row, and the
-// game-log row, all computed first and then stored together through the
-// crash-proof posting (common/posting.h) with the game's posted mark, so the
-// game is posted whole or not at all, and never twice. The export of the
-// season and the league leaders, which are computed from what was stored,
-// follow.
+// every hitter's and pitcher's season line with its statistics row, the
+// game's box score and the game-log row, all computed first and then stored
+// together through the crash-proof posting (common/posting.h) with the
+// game's posted mark, so the game is posted whole or not at all, and never
+// twice. The export of the season and the league leaders, which are computed
+// from what was stored, follow.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "boardgame/scorvex/board_box_score.h"
 #include "boardgame/scorvex/board_program.h"
 #include "boardgame/scorvex/progress.h"
 #include "common/database.h"
@@ -20,12 +21,9 @@ namespace tvr::board {
 
 inline constexpr const char* kPostedBy = "Scorvex";
 
-// The boxes of tab 0 the lock-down reads besides the program state.
-struct LockDownEntry {
-  std::string GameNumber;  // txt_game
-  std::string VisitorLeftOnBase, VisitorDoublePlays;
-  std::string HomeLeftOnBase, HomeDoublePlays;
-};
+// The boxes of tab 0 the lock-down reads besides the program state: the
+// game number, the line score with each club's LOB and DP, the weather.
+using LockDownEntry = BoardGameEntry;
 
 struct LockDownSetup {
   Database* database = nullptr;

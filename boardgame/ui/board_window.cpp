@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -19,6 +20,7 @@
 
 #include "boardgame/scorvex/line_score.h"
 #include "boardgame/scorvex/lock_down.h"
+#include "boardgame/ui/board_box_score_window.h"
 #include "boardgame/ui/wait_window.h"
 #include "common/file_io.h"
 #include "common/player_files.h"
@@ -111,28 +113,35 @@ FrmScv1::FrmScv1(BoardProgram& p, Database& db, std::filesystem::path exportRoot
   BuildToolbar();
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName("SSTab1");
-  auto* tab = new QWidget;
-  SSTab1->addTab(tab, "Board Game Stats");
-  // The pages keep the ordinary window colour; only the window around them is highlighted.
-  QPalette pagePalette = tab->palette();
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text})
-    pagePalette.setColor(role, QApplication::palette().color(role));
-  tab->setPalette(pagePalette);
-  tab->setAutoFillBackground(true);
-  // TODO: the season editors' tabs "Edit Hitter Season Stats", "Edit Pitcher
-  // Season Stats" and "Edit Team Season Stats" join here once they are built.
+  QWidget* tab = AddPage("Board Game Stats");
   setCentralWidget(SSTab1);
   BuildLineScore(tab);
   BuildWeather(tab);
   BuildTeamFrames(tab);
   BuildHitterFrame(tab);
   BuildPitcherFrame(tab);
+  BuildHitterSeasonTab(AddPage("Edit Hitter Season Stats"));
+  BuildPitcherSeasonTab(AddPage("Edit Pitcher Season Stats"));
+  BuildTeamSeasonTab(AddPage("Edit Team Season Stats"));
+  connect(SSTab1, &QTabWidget::currentChanged, this, &FrmScv1::FocusFirstBoxOfTab);
 
   p_.GameLockedDown = true;
   for (const std::string& item : FillBoardSeasonList(p_.dataRoot)) ComboSeason->addItem(Text(item));
   ComboSeason->setCurrentIndex(0);
   connect(ComboSeason, &QComboBox::activated, this, [this](int) { ComboSeasonClick(ComboSeason->currentText()); });
   txt_game->setFocus();
+}
+
+QWidget* FrmScv1::AddPage(const QString& caption) {
+  auto* page = new QWidget;
+  SSTab1->addTab(page, caption);
+  // The pages keep the ordinary window colour; only the window around them is highlighted.
+  QPalette pagePalette = page->palette();
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text})
+    pagePalette.setColor(role, QApplication::palette().color(role));
+  page->setPalette(pagePalette);
+  page->setAutoFillBackground(true);
+  return page;
 }
 
 void FrmScv1::BuildToolbar() {
@@ -415,6 +424,12 @@ bool FrmScv1::eventFilter(QObject* watched, QEvent* event) {
       if (auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget())) next->selectAll();
     });
   }
+  // Whatever follows the losses box, the wins box is next.
+  if (event->type() == QEvent::FocusOut && box == txtTeamLosses)
+    QTimer::singleShot(0, this, [this] {
+      // Not while a message box has taken the focus.
+      if (SSTab1->currentIndex() == 3 && QApplication::activeModalWidget() == nullptr) txtTeamWins->setFocus();
+    });
   for (bool visitor : {true, false}) {
     const auto& boxes = visitor ? txtVINN : txtHINN;
     for (int i = 0; i < 20; ++i) {
@@ -536,6 +551,12 @@ void FrmScv1::ResetSeasonPages() {
   }
   cmbVisitor->setCurrentIndex(-1);
   cmbHome->setCurrentIndex(-1);
+  for (QListWidget* list : {ListTeamsHitterSeason, lstPitcherTeams, lstTeamStats}) {
+    list->clear();
+    for (int i = 0; i < cmbVisitor->count(); ++i) list->addItem(cmbVisitor->itemText(i));
+  }
+  lstRosterHitters->clear();
+  lstPitcherRoster->clear();
 }
 
 void FrmScv1::Toolbar1ButtonClick(int index) {
@@ -551,7 +572,7 @@ void FrmScv1::Toolbar1ButtonClick(int index) {
       break;
     case kBoxScore:
       if (!ValidateLineScore("Invalid Line Score!")) return;
-      // TODO: the box score window (frmScv2) is shown here, modally, once it is built.
+      ShowBoxScore();
       break;
     case kLockDown:
       LockDown();
@@ -582,7 +603,7 @@ void FrmScv1::LockDown() {
   setup.database = &db_;
   setup.exportRoot = exportRoot_;
   setup.progress = &wait;
-  const LockDownEntry entry{Str(txt_game), Str(txtVLOB), Str(txtVDP), Str(txtHLOB), Str(txtHDP)};
+  const LockDownEntry entry = EntryFromWindow();
   const LockDownOutcome out = LockDownGame(p_, entry, setup);
   wait.close();
   if (!out.Posted()) {

@@ -2,16 +2,20 @@
 // frmScv1, Scorvex's main window: the season chooser and the entry of one
 // board game on its first tab (game number, line score, weather, the clubs'
 // result, every hitter's and pitcher's line), with the toolbar commands New,
-// Exit, Box Score and Lock Down.
+// Exit, Box Score and Lock Down; the season editors of hitters, pitchers and
+// clubs on the other three tabs.
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <string>
 
+#include "boardgame/scorvex/board_box_score.h"
 #include "boardgame/scorvex/board_program.h"
 #include "boardgame/scorvex/entry_text.h"
+#include "boardgame/scorvex/season_editor.h"
 #include "common/database.h"
 
 class QAction;
@@ -20,6 +24,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
@@ -119,6 +124,41 @@ class FrmScv1 : public QMainWindow {
   QLabel* LblSeasonWinLossSave;
   QCheckBox *ChkWinningPitcher, *ChkLosingPitcher, *ChkSave, *ChkStarter, *ChkCompleteGame, *ChkShutout;
 
+  // Tab 1, "Edit Hitter Season Stats".
+  QGroupBox* FraHitterSeasonStats;
+  QListWidget* ListTeamsHitterSeason;
+  QListWidget* lstRosterHitters;
+  QLabel* LblCurrentBatter1;                                     // LblCurrentBatter(1)
+  QPushButton* CmdUpdateBatterStats1;                            // CmdUpdateBatterStats(1), "Update Hitter"
+  std::array<QLineEdit*, kHitterSeasonBoxes> hitterSeasonBoxes;  // TxtAtBats(1) .. txtGHitter(2), load order
+  // Tab 2, "Edit Pitcher Season Stats".
+  QGroupBox* FraPitcherSeasonStats;
+  QListWidget* lstPitcherTeams;
+  QListWidget* lstPitcherRoster;
+  QLabel* LblCurrentPitcher1;                                      // LblCurrentPitcher(1)
+  QPushButton* CmdUpdatePStats1;                                   // CmdUpdatePStats(1), "Update Pitcher"
+  std::array<QLineEdit*, kPitcherSeasonBoxes> pitcherSeasonBoxes;  // TxtInningsPitched(1) .. TxtPGames(1)
+  // Tab 3, "Edit Team Season Stats".
+  QGroupBox* FraTeams;
+  QListWidget* lstTeamStats;
+  QLineEdit *txtTeamWins, *txtTeamLosses, *txtLOB, *txtDP;
+  QPushButton* cmdTeamStat;
+
+  // The season editors' commands, as their lists and buttons run them.
+  void ListTeamHitters();
+  void ListTeamPitchers();
+  void LoadHitterSeasonLine();
+  void LoadPitcherSeasonLine();
+  void UpdateHitterSeasonLine();
+  void UpdatePitcherSeasonLine();
+  void LoadTeamSeasonTotals();
+  void UpdateTeamSeasonTotals();
+
+  // What tab 0 holds of the game besides the lines.
+  BoardGameEntry EntryFromWindow() const;
+  // The box score window of the game being entered, shown modally.
+  void ShowBoxScore();
+
   // The game hitter boxes and the game pitcher boxes, in the order the
   // clearing routines empty them.
   std::array<QLineEdit*, 14> HitterBoxes() const;
@@ -135,6 +175,13 @@ class FrmScv1 : public QMainWindow {
   void BuildTeamFrames(QWidget* tab);
   void BuildHitterFrame(QWidget* tab);
   void BuildPitcherFrame(QWidget* tab);
+  QWidget* AddPage(const QString& caption);
+  void BuildHitterSeasonTab(QWidget* tab);
+  void BuildPitcherSeasonTab(QWidget* tab);
+  void BuildTeamSeasonTab(QWidget* tab);
+  void FocusFirstBoxOfTab(int index);
+  // A roster or team file that cannot be read while an editor lists or loads.
+  void EditorLoadTrap(const std::exception& e);
   QLineEdit* Box(QWidget* parent, const QRect& geometry, EntryKind kind, int length, bool selectOnFocus,
                  const QString& name);
 

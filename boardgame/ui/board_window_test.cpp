@@ -9,12 +9,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
 #include <deque>
 
 #include "boardgame/scorvex/board_test_support.h"
+#include "boardgame/ui/board_box_score_window.h"
 #include "common/game_state_file.h"
 #include "common/ui/dialog_test_support.h"
 
@@ -182,7 +185,7 @@ TEST_F(BoardWindowTest, PastedTextIsHeldToWhatTypingAllows) {
   ChooseSeason();
   for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
     if (box->isReadOnly() || box->objectName().isEmpty()) continue;
-    const bool innings = box == window->TxtInningsPitched;
+    const bool innings = box == window->TxtInningsPitched || box == window->pitcherSeasonBoxes[0];
     box->setText("1");
     for (const char* bad : {"1x", "1;DROP", "12345678", " 2", innings ? "6.2a" : "6.2"}) {
       QApplication::clipboard()->setText(bad);
@@ -280,6 +283,159 @@ TEST_F(BoardWindowTest, ClosingAsksOnlyWhileAGameIsOpen) {
   prompts.asked.clear();
   EXPECT_TRUE(window->close());
   EXPECT_TRUE(prompts.asked.empty());
+}
+
+}  // namespace
+}  // namespace tvr::board
+
+namespace tvr::board {
+namespace {
+
+using namespace testing_support;
+
+class SeasonTabsTest : public BoardWindowTest {
+ protected:
+  void PickRow(QListWidget* list, const QString& text) {
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    list->setCurrentItem(items.front());
+  }
+};
+
+TEST_F(SeasonTabsTest, BoxScoreWindowShowsTheGameAndPrintsOnlyWhenAsked) {
+  ChooseSeason();
+  EnterLineScore("TIGERS", "YANKEES", "3", "5");
+  Choose(window->cmbMonth, "April");
+  Choose(window->cmbDayNight, "Night");
+  QTest::mouseClick(window->cmd_teamstats, Qt::LeftButton);
+  QTest::mouseClick(window->btnWinningTeam, Qt::LeftButton);
+  SetHitter("DMATTNGL", {"4", "1", "2", "2", "1", "0", "1", "1"}, "3");
+  ASSERT_TRUE(prompts.said.empty()) << prompts.Last();
+
+  const fs::path pdf = season.root / "box.pdf";
+  int asked = 0;
+  std::string shown;
+  auto watch = tvr::testing_support::WhenModalShown<FrmScv2>([&](FrmScv2* box) {
+    shown = BoxScorePageText(box->Page());
+    EXPECT_EQ(box->windowTitle(), FrmScv2::kCaption);
+    EXPECT_FALSE(box->lblProblems->isVisible());
+    Screenshot(*box, "scorvex_box_score");
+    // Cancel in the printer dialog prints nothing.
+    box->AskPrinter = [&](QPrinter&) {
+      ++asked;
+      return false;
+    };
+    box->Toolbar1ButtonClick(FrmScv2::kPrint);
+    EXPECT_FALSE(fs::exists(pdf));
+    box->AskPrinter = [&](QPrinter& printer) {
+      ++asked;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(pdf.string()));
+      return true;
+    };
+    box->Toolbar1ButtonClick(FrmScv2::kPrint);
+    box->Toolbar1ButtonClick(FrmScv2::kExit);
+  });
+  window->Toolbar1ButtonClick(FrmScv1::kBoxScore);
+  EXPECT_TRUE(watch->opened);
+  EXPECT_EQ(asked, 2);
+  EXPECT_GT(fs::file_size(pdf), 0u);
+  EXPECT_NE(shown.find("TIGERS (2 -  2) @ YANKEES (2 -  2)"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("April Night game at"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" Attngl p "), std::string::npos) << shown;
+
+  // Equal runs: no window, the command's own message.
+  window->txtHINN[0]->setText("3");
+  window->RecomputeRuns(false);
+  window->Toolbar1ButtonClick(FrmScv1::kBoxScore);
+  EXPECT_EQ(prompts.Last(), "Invalid Line Score!");
+}
+
+TEST_F(SeasonTabsTest, HitterEditorLoadsAndSavesWhatWasTyped) {
+  // Before a season is chosen the update answers with the season message.
+  QTest::mouseClick(window->CmdUpdateBatterStats1, Qt::LeftButton);
+  EXPECT_EQ(prompts.Last(), "Please Select a Season");
+  ChooseSeason();
+  window->SSTab1->setCurrentIndex(1);
+  EXPECT_TRUE(window->hitterSeasonBoxes[0]->hasFocus());
+  ASSERT_EQ(window->ListTeamsHitterSeason->count(), 2);
+  PickRow(window->ListTeamsHitterSeason, "YANKEES");
+  ASSERT_EQ(window->lstRosterHitters->count(), 3);
+  PickRow(window->lstRosterHitters, "DMATTNGL");
+  EXPECT_EQ(window->LblCurrentBatter1->text(), "DMATTNGL");
+  EXPECT_EQ(window->hitterSeasonBoxes[0]->text(), "110");
+  EXPECT_EQ(window->hitterSeasonBoxes[2]->text(), "10");
+  Type(window->hitterSeasonBoxes[1], "33");
+  Screenshot(*window, "scorvex_hitter_editor");
+
+  prompts.answers = {false};
+  QTest::mouseClick(window->CmdUpdateBatterStats1, Qt::LeftButton);
+  EXPECT_EQ(prompts.asked.back(), "Update Season stats?");
+  EXPECT_EQ(season.Batting("YANKEES", "DMATTNGL").SeasonRunsScored, 0);
+  prompts.answers = {true};
+  QTest::mouseClick(window->CmdUpdateBatterStats1, Qt::LeftButton);
+  BattingRecord b = season.Batting("YANKEES", "DMATTNGL");
+  EXPECT_EQ(b.SeasonRunsScored, 33);
+  EXPECT_EQ(b.GameAtBats, 2);  // the game part as it was
+
+  // Hits below the extra-base hits: refused with the reason, nothing written.
+  Type(window->hitterSeasonBoxes[2], "5");
+  prompts.answers = {true};
+  QTest::mouseClick(window->CmdUpdateBatterStats1, Qt::LeftButton);
+  EXPECT_NE(prompts.Last().find("H (5) is fewer than 2B + 3B + HR (10)"), std::string::npos) << prompts.Last();
+  EXPECT_EQ(season.Batting("YANKEES", "DMATTNGL"), b);
+
+  // A roster that cannot be read: the editors' message, back to the game tab.
+  fs::remove(PlayerFileName(season.Season(), "TIGERS", TeamFile::Roster));
+  PickRow(window->ListTeamsHitterSeason, "TIGERS");
+  EXPECT_EQ(prompts.Last().rfind("Please finish inputing game stats", 0), 0u) << prompts.Last();
+  EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+}
+
+TEST_F(SeasonTabsTest, PitcherEditorStoresTypedInningsInThirds) {
+  ChooseSeason();
+  window->SSTab1->setCurrentIndex(2);
+  PickRow(window->lstPitcherTeams, "TIGERS");
+  PickRow(window->lstPitcherRoster, "JMORRIS");
+  EXPECT_EQ(window->LblCurrentPitcher1->text(), "JMORRIS");
+  EXPECT_EQ(window->pitcherSeasonBoxes[0]->text(), "5.67");
+  EXPECT_EQ(window->pitcherSeasonBoxes[9]->text(), "4");
+  Type(window->pitcherSeasonBoxes[0], "45.2");
+  Screenshot(*window, "scorvex_pitcher_editor");
+  prompts.answers = {true};
+  QTest::mouseClick(window->CmdUpdatePStats1, Qt::LeftButton);
+  EXPECT_FLOAT_EQ(season.Pitching("TIGERS", "JMORRIS").SeasonInningsPitched, 45.33f);
+  EXPECT_EQ(window->pitcherSeasonBoxes[0]->text(), "45.2");  // the boxes keep what was typed
+}
+
+TEST_F(SeasonTabsTest, TeamEditorWritesTheFourTotals) {
+  ChooseSeason();
+  window->SSTab1->setCurrentIndex(3);
+  // Update with no club picked does nothing.
+  QTest::mouseClick(window->cmdTeamStat, Qt::LeftButton);
+  EXPECT_TRUE(prompts.asked.empty());
+  PickRow(window->lstTeamStats, "YANKEES");
+  EXPECT_EQ(window->txtTeamWins->text(), "2");
+  EXPECT_EQ(window->txtLOB->text(), "20");
+  // From the losses box the wins box is next.
+  window->txtTeamLosses->setFocus();
+  QTest::keyClick(window->txtTeamLosses, Qt::Key_Tab);
+  QTest::qWait(20);
+  EXPECT_TRUE(window->txtTeamWins->hasFocus());
+  Type(window->txtTeamWins, "9");
+  Screenshot(*window, "scorvex_team_editor");
+  prompts.answers = {true};
+  QTest::mouseClick(window->cmdTeamStat, Qt::LeftButton);
+  EXPECT_EQ(prompts.asked.back(), "Update Team stats?");
+  const TeamRecord t = season.Team("YANKEES");
+  EXPECT_EQ(t.Wins, 9);
+  EXPECT_EQ(t.GamesPlayed, 4);
+  EXPECT_EQ(t.GameLeftOnBase, 6);
+
+  fs::remove(PlayerFileName(season.Season(), "TIGERS", TeamFile::Team));
+  PickRow(window->lstTeamStats, "TIGERS");
+  EXPECT_EQ(prompts.Last().rfind("Please finish inputing game stats", 0), 0u) << prompts.Last();
+  EXPECT_EQ(window->SSTab1->currentIndex(), 0);
 }
 
 }  // namespace

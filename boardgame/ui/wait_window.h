@@ -1,33 +1,14 @@
 #pragma once
-// frmSta11, the "Please Wait..." window: a message line over a progress bar,
-// shown modeless while a locked-down game's leaders are computed. It has no
-// behaviour of its own; the lock-down writes into it through BoardProgress.
+// Scorvex's "Please Wait..." window, shown while a locked-down game's
+// leaders are computed.
 
-#include <QDialog>
-#include <string_view>
-
-#include "boardgame/scorvex/progress.h"
-
-class QLabel;
-class QProgressBar;
+#include "common/ui/please_wait_window.h"
 
 namespace tvr::board {
 
-class FrmSta11 : public QDialog, public BoardProgress {
-  Q_OBJECT
-
+class FrmSta11 : public tvr::FrmSta11 {
  public:
-  static constexpr const char* kTitle = "Please Wait...";
-
-  explicit FrmSta11(QWidget* parent = nullptr);
-
-  // Each repaints at once, so the window stays current during a long run.
-  void SetMessage(std::string_view text) override;
-  void SetRange(int minimum, int maximum) override;
-  void SetValue(int value) override;
-
-  QLabel* lblMessage;
-  QProgressBar* ProgressBar1;
+  explicit FrmSta11(QWidget* parent = nullptr) : tvr::FrmSta11(kImport, parent) {}
 };
 
 }  // namespace tvr::board

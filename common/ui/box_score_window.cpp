@@ -1,9 +1,6 @@
 #include "common/ui/box_score_window.h"
 
-#include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QToolBar>
@@ -12,7 +9,6 @@
 
 #include "common/ui/box_score_painter.h"
 #include "common/ui/picture_converter_window.h"
-#include "common/ui/picture_files.h"
 #include "common/ui/text.h"
 #include "common/ui/window_units.h"
 
@@ -35,12 +31,9 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
   QAction* convert = Toolbar1->addAction("Convert Box Score Image");
   layout->addWidget(Toolbar1);
 
-  picture_ = BoxScoreImage(page_);
   PicBoxScoreFrame = new QScrollArea(this);
   PicBoxScoreFrame->setBackgroundRole(QPalette::Dark);
   PicBoxScoreDisplay = new QLabel;
-  PicBoxScoreDisplay->setPixmap(QPixmap::fromImage(picture_));
-  PicBoxScoreDisplay->resize(picture_.size());
   PicBoxScoreFrame->setWidget(PicBoxScoreDisplay);
   auto* frameRow = new QHBoxLayout;
   frameRow->setContentsMargins(Twips(180), 0, Twips(180), 0);
@@ -49,26 +42,12 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
   lblProblems = new QLabel(this);
   lblProblems->setWordWrap(true);
   lblProblems->setContentsMargins(Twips(180), 0, Twips(180), 0);
-  QString problems;
-  for (const std::string& p : page_.Problems) problems += (problems.isEmpty() ? "Not read: " : "; ") + Text(p);
-  lblProblems->setText(problems);
-  lblProblems->setVisible(!problems.isEmpty());
   layout->addWidget(lblProblems);
+  ShowPage(std::move(page_));
 
-  ChooseSaveFile = [this] {
-    QFileDialog dialog(this, "Save Box Score", {}, "Report Files (*.bmp)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
-  };
-  AskPrinter = [this](QPrinter& printer) {
-    QPrintDialog dialog(&printer, this);
-    return dialog.exec() == QDialog::Accepted;
-  };
-  ShowError = [this](const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-    box.exec();
-  };
+  ChooseSaveFile = StandardSaveDialog(this, "Save Box Score");
+  AskPrinter = StandardPrintDialog(this);
+  ShowError = StandardErrorBox(this);
   ShowConverter = [this] {
     FrmConverter converter(this);
     converter.exec();
@@ -79,18 +58,23 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
   connect(convert, &QAction::triggered, this, [this] { ShowConverter(); });
 }
 
-void FrmTVR62::SaveBoxScorePicture() {
-  const QString file = ChooseSaveFile();
-  if (file.isEmpty()) return;
-  const std::string error = SavePicture(picture_, file.toStdString(), PictureFormat::Bmp);
-  if (!error.empty()) ShowError(Text(error), "SAVE BOX SCORE");
+void FrmTVR62::ShowPage(BoxScorePage page) {
+  page_ = std::move(page);
+  picture_ = BoxScoreImage(page_);
+  PicBoxScoreDisplay->setPixmap(QPixmap::fromImage(picture_));
+  PicBoxScoreDisplay->resize(picture_.size());
+  QString problems;
+  for (const std::string& p : page_.Problems) problems += (problems.isEmpty() ? "Not read: " : "; ") + Text(p);
+  lblProblems->setText(problems);
+  lblProblems->setVisible(!problems.isEmpty());
 }
 
+void FrmTVR62::SaveBoxScorePicture() { SaveReportPicture(picture_, ChooseSaveFile, ShowError, "SAVE BOX SCORE"); }
+
 void FrmTVR62::PrintBoxScore() {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!AskPrinter(printer)) return;
-  QString error;
-  if (!PrintBoxScorePage(printer, page_, &error)) ShowError(error, "Tolvara");
+  PrintReport(
+      AskPrinter, [this](QPrinter& printer, QString* error) { return PrintBoxScorePage(printer, page_, error); },
+      ShowError);
 }
 
 }  // namespace tvr

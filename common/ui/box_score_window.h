@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "common/box_score_model.h"
+#include "common/ui/grid_reports.h"
 
 class QLabel;
 class QPrinter;
@@ -36,6 +37,10 @@ class FrmTVR62 : public QDialog {
   // nothing.
   void PrintBoxScore();
 
+  // Draws another page in place of the one shown (the scroll position
+  // stays).
+  void ShowPage(BoxScorePage page);
+
   const BoxScorePage& Page() const { return page_; }
   const QImage& Picture() const { return picture_; }
 
@@ -46,9 +51,9 @@ class FrmTVR62 : public QDialog {
 
   // The dialogs the window asks; tests put their own here. An empty name or
   // false is Cancel.
-  std::function<QString()> ChooseSaveFile;
-  std::function<bool(QPrinter& printer)> AskPrinter;
-  std::function<void(const QString& text, const QString& title)> ShowError;
+  ChooseSaveFileDialog ChooseSaveFile;
+  AskPrinterDialog AskPrinter;
+  ShowErrorBox ShowError;
   std::function<void()> ShowConverter;
 
  private:

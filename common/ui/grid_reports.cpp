@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTableWidget>
 #include <algorithm>
 #include <optional>
 
 #include "common/number_format.h"
+#include "common/ui/picture_files.h"
 #include "common/ui/report_grid_painter.h"
 #include "common/ui/text.h"
 #include "common/ui/window_units.h"
@@ -92,6 +97,85 @@ void SetColSize(QTableWidget& table, const std::vector<double>& percentages) {
   const double width = table.width() * kTwipsPerPixel;
   for (size_t c = 0; c < percentages.size() && static_cast<int>(c) < table.columnCount(); ++c)
     table.setColumnWidth(static_cast<int>(c), Twips(static_cast<int>(RoundHalfEven(percentages[c] * width / 100))));
+}
+
+void ShowReportGrid(QTableWidget& t, const ReportGrid& grid, const QFont& font) {
+  t.hide();
+  t.clearSpans();
+  t.clearContents();
+  t.setRowCount(grid.Rows());
+  t.setColumnCount(grid.Columns());
+  for (int r = 0; r < grid.Rows(); ++r) {
+    const int height = grid.RowHeights[static_cast<size_t>(r)];
+    t.setRowHidden(r, height == 0);
+    if (height > 0) t.setRowHeight(r, Twips(height));
+  }
+  for (int c = 0; c < grid.Columns(); ++c) t.setColumnWidth(c, Twips(grid.ColumnWidths[static_cast<size_t>(c)]));
+  for (int r = 0; r < grid.Rows(); ++r) {
+    for (int c = 0; c < grid.Columns(); ++c) {
+      const ReportCell& cell = grid.At(r, c);
+      auto* item = new QTableWidgetItem(Text(cell.Text));
+      QFont cellFont = font;
+      if (cell.Bold) cellFont.setBold(true);
+      item->setFont(cellFont);
+      if (cell.Red) item->setForeground(QColor(255, 0, 0));
+      item->setTextAlignment((cell.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+      t.setItem(r, c, item);
+    }
+  }
+  // Equal names and letters of neighbouring rows show as one tall cell.
+  for (int c : grid.MergedColumns) {
+    for (int r = 0; r < grid.Rows(); ++r) {
+      if (grid.RowHeights[static_cast<size_t>(r)] == 0) continue;
+      const auto [first, last] = grid.MergedSpan(r, c);
+      if (first == r && last > r) t.setSpan(r, c, last - r + 1, 1);
+      r = std::max(r, last);
+    }
+  }
+  t.show();
+}
+
+ChooseSaveFileDialog StandardSaveDialog(QWidget* parent, const QString& saveTitle) {
+  return [parent, saveTitle] {
+    QFileDialog dialog(parent, saveTitle, {}, "Report Files (*.bmp)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+  };
+}
+
+AskPrinterDialog StandardPrintDialog(QWidget* parent) {
+  return [parent](QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+  };
+}
+
+ShowErrorBox StandardErrorBox(QWidget* parent) {
+  return [parent](const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.exec();
+  };
+}
+
+bool SaveReportPicture(const QImage& picture, const ChooseSaveFileDialog& choose, const ShowErrorBox& showError,
+                       const QString& errorTitle) {
+  const QString file = choose();
+  if (file.isEmpty()) return false;
+  const std::string error = SavePicture(picture, file.toStdString(), PictureFormat::Bmp);
+  if (error.empty()) return true;
+  showError(Text(error), errorTitle);
+  return false;
+}
+
+bool PrintReport(const AskPrinterDialog& ask, const std::function<bool(QPrinter&, QString*)>& print,
+                 const ShowErrorBox& showError) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!ask(printer)) return false;
+  QString error;
+  if (print(printer, &error)) return true;
+  showError(error, "Tolvara");
+  return false;
 }
 
 }  // namespace tvr

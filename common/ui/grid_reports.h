@@ -4,12 +4,17 @@
 // column widths set from lists.
 
 #include <QImage>
+#include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/report_grid.h"
 
+class QFont;
+class QPrinter;
 class QTableWidget;
+class QWidget;
 
 namespace tvr {
 
@@ -32,5 +37,33 @@ void SetColAlign(QTableWidget& table, const std::vector<int>& align);
 // `SetColSize`: column i is percentages[i] of the table's width, rounded to
 // a whole twip, halves to even.
 void SetColSize(QTableWidget& table, const std::vector<double>& percentages);
+
+// A report grid shown in a table: its texts, bold, red and centred cells,
+// the row heights (a row of height 0 hidden), the column widths and the
+// merged runs of equal cells of its merged columns, in `font`.
+void ShowReportGrid(QTableWidget& table, const ReportGrid& grid, const QFont& font);
+
+// The dialogs a report window asks; tests put their own in. An empty name
+// or false is Cancel.
+using ChooseSaveFileDialog = std::function<QString()>;
+using AskPrinterDialog = std::function<bool(QPrinter& printer)>;
+using ShowErrorBox = std::function<void(const QString& text, const QString& title)>;
+
+// The standard dialogs over `parent`: a save dialog with `saveTitle` for
+// bitmaps ("Report Files (*.bmp)"), the print dialog, an information box.
+ChooseSaveFileDialog StandardSaveDialog(QWidget* parent, const QString& saveTitle);
+AskPrinterDialog StandardPrintDialog(QWidget* parent);
+ShowErrorBox StandardErrorBox(QWidget* parent);
+
+// A report's picture saved as a bitmap under the name chosen, as typed.
+// Cancel saves nothing; a failure is shown under `errorTitle`. True when
+// saved.
+bool SaveReportPicture(const QImage& picture, const ChooseSaveFileDialog& choose, const ShowErrorBox& showError,
+                       const QString& errorTitle);
+
+// The printer dialog, then `print` on the printer chosen; Cancel prints
+// nothing (false). A printer that fails is shown under "Tolvara".
+bool PrintReport(const AskPrinterDialog& ask, const std::function<bool(QPrinter&, QString*)>& print,
+                 const ShowErrorBox& showError);
 
 }  // namespace tvr

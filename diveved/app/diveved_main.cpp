@@ -120,7 +120,12 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, bool showSplash, int argc, c
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::cerr << "usage: DIVEVED [--season CODE --play-to GAME]\n";
+    // Nothing is read or written on a command line DIVEVED does not take.
+    std::cerr << "usage: DIVEVED [--season CODE --play-to GAME]\n"
+                 "  with no arguments DIVEVED opens its window on the season named in activeDir;\n"
+                 "  --season CODE --play-to GAME (both, whole numbers) plays league-season CODE (1 to 22)\n"
+                 "  automatically from its next game up to game GAME (not included).\n"
+                 "Nothing was played or written.\n";
     return 2;
   }
   const std::filesystem::path root = DataRoot();
@@ -144,6 +149,10 @@ int main(int argc, char** argv) {
     shown.SequenceEnded = d.SequenceEnded;
     return ShowMainWindow(shown, windowView, start.showSplash, argc, argv);
   } catch (const DataFileError& e) {
+    std::cerr << "DIVEVED: " << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    // A name read from a damaged file that cannot name a folder, and the like.
     std::cerr << "DIVEVED: " << e.what() << "\n";
     return 1;
   }

@@ -5,11 +5,11 @@
 #include <sys/types.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "common/database.h"
 #include "common/file_io.h"
+#include "common/schedule_files.h"
+#include "common/season_catalogue.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/season/schedule_reader.h"
 
@@ -28,20 +28,17 @@ bool SharesSchedule(int code) { return code == 7 || code == 8 || code == 13 || c
 class AutoSeriesRollback {
  public:
   explicit AutoSeriesRollback(Diveved& d) : file_(ResolveCaseInsensitive(d.SeasonFolderPath(), "AutoSeries")) {
-    existed_ = fs::exists(file_);
-    if (existed_) {
-      std::ifstream in(file_, std::ios::binary);
-      bytes_.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    existed_ = FileExists(file_);
+    // Read with the same checks as every reader of the file, so that a
+    // damaged file stops the run before anything is written.
+    if (existed_) bytes_ = ReadWholeFile(file_, kLeagueSeasonCount * kAutoSeriesRecordLength);
   }
   void Restore() const {
-    std::error_code ec;
     if (!existed_) {
-      fs::remove(file_, ec);
+      RemoveFile(file_);
       return;
     }
-    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-    out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+    WriteFileAtomically(file_, bytes_);
   }
 
  private:

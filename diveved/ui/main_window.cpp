@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "common/file_io.h"
+#include "common/ui/about_box.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -23,6 +24,7 @@
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
 #include "diveved/ui/diveved_windows.h"
+#include "diveved/ui/recap_windows.h"
 #include "diveved/ui/team_windows.h"
 
 namespace tvr {
@@ -185,8 +187,6 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
   menu->addSeparator();
   lineupitem = menu->addAction("Lineups");
   mnu_ActualLineups = menu->addAction("Actual Lineups");
-  // TODO: the series recap ("Replay Cap") opens here once it exists.
-  toolRecap->setEnabled(false);
   menu->addSeparator();
   QMenu* schedule = menu->addMenu("Schedule");
   schedule->setObjectName("Schitem");
@@ -196,8 +196,6 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
   TVRSITEM = menu->addAction("TVR Stat Program");
   mnuHelp = menuBar()->addAction("Help");
   mnuAbout = menuBar()->addAction("About");
-  // TODO: the About box once it exists.
-  mnuAbout->setEnabled(false);
 
   connect(ComboSeason, &QComboBox::currentTextChanged, this,
           [this](const QString& text) { ui_.Guarded(this, [&] { ChooseSeason(ui_.dv, Cp1252(text)); }); });
@@ -253,6 +251,17 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
     ui_.dv.state.ResumeMarker = 1;
     RosterManagementWindow rosters(ui_, this);
     rosters.exec();
+  });
+  guarded(toolRecap, [this] {
+    // The season's recap; the main window waits until it closes.
+    std::filesystem::path database;
+    if (!ui_.Guarded(this, [&] { database = ui_.dv.DatabaseFile(); })) return;
+    FrmPre12 recap(database, ui_.dv.state.LeagueSeasonCode, this);
+    recap.exec();
+  });
+  connect(mnuAbout, &QAction::triggered, this, [this] {
+    FrmAbout about("TVR Diveved", this);
+    about.exec();
   });
   guarded(CSSchedule, [this] { ui_.Guarded(this, [this] { ClearSeasonSchedule(ui_.dv); }); });
   connect(mnuHelp, &QAction::triggered, this, [this] {

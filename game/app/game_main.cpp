@@ -22,6 +22,7 @@
 #include "game/engine/headless_screen.h"
 #include "game/loop/startup.h"
 #include "game/screen/qt_game_screen.h"
+#include "game/screen/quick_play_line_score.h"
 
 namespace {
 
@@ -81,6 +82,40 @@ int PlayOnScreen(int argc, char** argv, const std::filesystem::path& dataRoot, u
   }
 }
 
+// A person at a desktop: a display to show windows on, and Qt not told to
+// draw off screen. Automatic runs and tests have neither.
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr) {
+    const std::string p = platform;
+    if (p == "offscreen" || p == "minimal" || p == "vnc") return false;
+  }
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+// A quick-played game with the Quick Play Linescore window as its only sign.
+int PlayQuickWithWindow(int argc, char** argv, const std::filesystem::path& dataRoot, uint64_t seed) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("TVR");
+  tvr::SeededRandom rng(seed);
+  tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
+  tvr::QuickPlayScreen screen;
+  tvr::Database database(dataRoot / "TVR.db");
+  std::optional<tvr::FileUnit> unit;
+  OpenFileUnit(unit, database);
+  tvr::Game g(rng, wording, screen);
+  screen.Attach(g);
+  g.dataRoot = dataRoot;
+  g.database = &database;
+  tvr::StartGameProgram(g);
+  tvr::CommitOpenFileUnit();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +146,9 @@ int main(int argc, char** argv) {
     tvr::GameState peek;
     tvr::LoadGameState(peek, dataRoot);
     if (peek.GameMode == 0 || peek.GameMode == 1) return PlayOnScreen(argc, argv, dataRoot, seed);
+    // In the out-of-town mode the window would never be shown: no window at all.
+    if (peek.GameMode >= 2 && peek.GameMode <= 5 && !peek.OutOfTownFlag && HasDisplay())
+      return PlayQuickWithWindow(argc, argv, dataRoot, seed);
     tvr::SeededRandom rng(seed);
     tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
     ConsoleScreen screen;

@@ -480,8 +480,9 @@ bool LongFlyFallsIn(Game& g, int16_t fielder) {
   if (!s.ParkEffectsOn || bp == 5)
     return !FielderMakesPlayOnFlipCard(g.FieldingCard.RangeCheckCard[kRangeCode], s.FielderPosition[1]);
   ApplyRangeToBallParkValue(g);
-  // TODO: `ShowBallParkCard` and `CloseBallParkCard` around the reading.
+  ShowBallParkCard(g.screen, IsQuickPlay(g), 2, g.FieldingCard.RangeCheckCard[kBpValue]);
   const std::string text = TrimBlanks(ParkCardCell(g.ParkCard, 2, g.FieldingCard.RangeCheckCard[kBpValue]));
+  CloseBallParkCard(g.screen, IsQuickPlay(g), s.ManualChartsOn, s.ChartSpeed);
   if (text == "DOUBLE" || text == "DOUBLE*") return true;
   if (text == "OUT") return false;
   std::string letter;

@@ -12,6 +12,7 @@
 #include "game/baserunning/range_checks.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/cards/ballpark_card.h"
+#include "game/cards/flip_card_showing.h"
 #include "game/engine/dice.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/waits.h"
@@ -107,9 +108,10 @@ RangeOutcome DecideByBallParkCard(Game& g, int column, int16_t starredCredit) {
   GameState& s = g.state;
   ApplyRangeToBallParkValue(g);
   const int16_t bp = g.FieldingCard.RangeCheckCard[kBpValue];
-  // TODO: the Ball Park Card window (its row marked in the column, then the
-  // wait and closing) comes with the game screen; it shows this same text.
+  // The window shows the same text that is read here, its cell marked.
+  ShowBallParkCard(g.screen, IsQuickPlay(g), column, bp);
   const std::string cell = TrimBlanks(ParkCardCell(g.ParkCard, column, bp));
+  CloseBallParkCard(g.screen, IsQuickPlay(g), s.ManualChartsOn, s.ChartSpeed);
 
   if (cell == kColumnHit[column]) return RangeOutcome::Hit;
   if (cell == "OUT") return RangeOutcome::Out;
@@ -133,8 +135,8 @@ void StartRangeCheck(Game& g) {
   const bool outfieldCheck = g.play.OutfieldCheck.SingleCheck != 0 || g.play.OutfieldCheck.DoubleCheck != 0;
   SayForced(g, std::string(outfieldCheck ? "OF CK RANGE RATING = " : "RANGE RATING = ") +
                    std::to_string(s.FielderPosition[1]));
-  // TODO: the fielding flip card's display and its pause.
-  if (g.database != nullptr) DrawFieldingFlipCard(*g.database, g.rng, std::nullopt, g.FieldingCard, s.PhraseRollValue);
+  if (g.database != nullptr)
+    DrawFieldingFlipCard(*g.database, g.rng, std::nullopt, g.FieldingCard, s.PhraseRollValue, FlipCardShowingOf(g));
 }
 
 void RollDecisionDieForCheck(Game& g) {

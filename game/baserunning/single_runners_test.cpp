@@ -699,10 +699,13 @@ TEST_F(ThrowHome, TheThirdOutAtThePlateMovesNobody) {
   Runners("", "DYOUNG", "EBANKS");
   Codes("", "3rd (3rd)", "cd (cd)");
   Dice({3});
+  const int16_t leftOnBase = Team("CUBS").GameLeftOnBase;
   SingleTo(8);
   EXPECT_EQ(Runs(), 0);
   EXPECT_EQ(game.state.InningValue, 2.5f);
   EXPECT_EQ(Bases(), "- - -");
+  // The runner from first and the batter, safe on his single, stay on base.
+  EXPECT_EQ(Team("CUBS").GameLeftOnBase, leftOnBase + 2);
 }
 
 TEST_F(ThrowHome, TheRunnerFromSecondAlone) {

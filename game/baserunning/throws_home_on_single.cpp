@@ -94,6 +94,12 @@ void ResolveThrowHomeOnSingleWithRunnerOnFirst(Game& g) {
     case Throw::Out:
       SayRunner(g, kSecondBase, " IS OUT AT THE PLATE! WHAT A THROW!");
       ClearBase(s, kSecondBase);
+      if (s.Outs == 2) {
+        // The third out: the runner from first and the batter, who reached
+        // on his single, are left on base.
+        MoveRunner(s, kFirstBase, kSecondBase);
+        PutBatterOn(g, kFirstBase);
+      }
       if (OutAtThePlate(g)) return;
       AdvanceRunnersBehindThrowHome(g);
       return;

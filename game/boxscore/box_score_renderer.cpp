@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/box_score_model.h"
 #include "common/file_io.h"
 #include "common/number_format.h"
 #include "common/player_files.h"
@@ -65,18 +66,6 @@ constexpr const char* kMonthNames[] = {"",     "January", "February",  "March", 
                                        "July", "August",  "September", "October", "November", "December"};
 
 // Line 1 of the weather by wind direction 0..8.
-constexpr const char* kWindTexts[] = {
-    /* 0 */ "No Wind",
-    /* 1 */ "Wind was blowing out to left at ",
-    /* 2 */ "Wind was blowing out to center at ",
-    /* 3 */ "Wind was blowing out to right at ",
-    /* 4 */ "Wind was blowing left to right at ",
-    /* 5 */ "Wind was blowing in from left at ",
-    /* 6 */ "Wind was blowing in from center at ",
-    /* 7 */ "Wind was blowing in from right at ",
-    /* 8 */ "Wind was blowing from right to left at ",
-};
-
 std::string Whole(int value) { return std::to_string(value); }
 
 std::string Capitalised(const std::string& text) {
@@ -192,7 +181,7 @@ std::string BoxScoreDrawing::Month() {
 void BoxScoreDrawing::Heading() {
   const TeamRecord visitors = Team(Side::Visitors), home = Team(Side::Home);
   const std::string title = BoxScoreTitle(s_, visitors.Wins, visitors.Losses, home.Wins, home.Losses);
-  const std::string yearLine = BoxScoreYearLine(GetSeasonYear(s_.LeagueSeasonCode), title.size(), allStar_);
+  const std::string yearLine = CentredYearLine(GetSeasonYear(s_.LeagueSeasonCode), title.size(), allStar_);
   const std::string month = Month();
   page_.AddEmpty();
   page_.Add(30, yearLine, 12);
@@ -201,7 +190,7 @@ void BoxScoreDrawing::Heading() {
   const auto read = Read<WeatherRecord>([&] {
     return ReadWeatherRecord(WeatherFilePath(g_.seasonFolder, TrimBlanks(s_.HomeTeamName)), s_.LeagueSeasonCode);
   });
-  const auto lines = BoxScoreWeatherLines(month, read.value_or(WeatherRecord{}));
+  const auto lines = HeadingWeatherLines(month, read.value_or(WeatherRecord{}));
   page_.AddEmpty();
   for (int i = 0; i < 3; ++i) page_.Add(42, std::string(static_cast<size_t>(2 * i), ' ') + lines[i]);
   page_.AddEmpty();
@@ -380,30 +369,6 @@ std::string BoxScoreTitle(const GameState& s, int16_t visitorWins, int16_t visit
     home = record(homeWins + 1, homeLosses);
   }
   return s.VisitorTeamName + " " + visitors + " @ " + s.HomeTeamName + " " + home;
-}
-
-std::string BoxScoreYearLine(const std::string& year, size_t titleLength, bool allStarGame) {
-  const size_t h = static_cast<size_t>(RoundHalfEven(static_cast<double>(titleLength) / 2.0));
-  const std::string half(h, ' ');
-  if (allStarGame) return half + std::string(12, ' ') + year + half;
-  std::string s = half + std::string(11, ' ') + year + half;
-  if (s.size() < titleLength) s.insert(0, titleLength - s.size(), ' ');
-  if (s.size() > titleLength) s.resize(titleLength);
-  return s;
-}
-
-std::array<std::string, 3> BoxScoreWeatherLines(const std::string& month, const WeatherRecord& weather) {
-  std::array<std::string, 3> lines;
-  const std::string dayOrNight = TrimBlanks(weather.TimeOfDay);
-  lines[0] = month + " " + dayOrNight.substr(0, 1) + ToLowerAscii(dayOrNight.substr(dayOrNight.empty() ? 0 : 1)) +
-             " game at " + TrimBlanks(weather.ParkName);
-  const int direction = weather.WindDirection;
-  if (direction == 0)
-    lines[1] = kWindTexts[0];
-  else if (direction >= 1 && direction <= 8)
-    lines[1] = std::string(kWindTexts[direction]) + Whole(weather.WindSpeed) + " mph";
-  lines[2] = "Temperature was " + Whole(weather.Temperature) + " degrees";
-  return lines;
 }
 
 int BoxScoreInningsShown(float inningValue) { return static_cast<int>(std::floor(inningValue - 0.5f)) + 1; }

@@ -30,12 +30,9 @@ std::string BoxScoreDisplayName(std::string_view code);
 std::string BoxScoreTitle(const GameState& s, int16_t visitorWins, int16_t visitorLosses, int16_t homeWins,
                           int16_t homeLosses);
 
-// The year line, centred over a title of that length.
-std::string BoxScoreYearLine(const std::string& year, size_t titleLength, bool allStarGame);
-
-// `PrintBoxScoreWeather`: day and park, wind, temperature. An empty month
-// leaves the first line's leading blank.
-std::array<std::string, 3> BoxScoreWeatherLines(const std::string& month, const WeatherRecord& weather);
+// The year line and the weather lines (`PrintBoxScoreWeather`) are the
+// shared heading's (common/box_score_model.h: CentredYearLine,
+// HeadingWeatherLines).
 
 // The number of innings the line score shows at this InningValue.
 int BoxScoreInningsShown(float inningValue);

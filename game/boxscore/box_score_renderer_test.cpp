@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/box_score_model.h"
 #include "common/player_files.h"
 #include "common/schedule_files.h"
 #include "game/boxscore/golden_test_support.h"
@@ -256,12 +257,12 @@ TEST(BoxScorePieces, TitlesAndRecords) {
 
 TEST(BoxScorePieces, YearLineIsFittedToTheTitle) {
   // A 40-character title: 20 + 11 blanks before the year, cut to 40.
-  const std::string line = BoxScoreYearLine("1995", 40, false);
+  const std::string line = CentredYearLine("1995", 40, false);
   EXPECT_EQ(line.size(), 40u);
   EXPECT_EQ(line.find("1995"), 31u);
   // Half of a 9-character title rounds to the even 4.
-  EXPECT_EQ(BoxScoreYearLine("1995", 9, false), std::string(9, ' '));
-  EXPECT_EQ(BoxScoreYearLine("1995", 9, true), std::string(16, ' ') + "1995" + std::string(4, ' '));
+  EXPECT_EQ(CentredYearLine("1995", 9, false), std::string(9, ' '));
+  EXPECT_EQ(CentredYearLine("1995", 9, true), std::string(16, ' ') + "1995" + std::string(4, ' '));
 }
 
 TEST(BoxScorePieces, WeatherLines) {
@@ -281,7 +282,7 @@ TEST(BoxScorePieces, WeatherLines) {
   };
   for (const Case& c : cases) {
     w.WindDirection = c.direction;
-    const auto lines = BoxScoreWeatherLines("", w);
+    const auto lines = HeadingWeatherLines("", w);
     EXPECT_EQ(lines[0], " Day game at FENWAY PARK");
     EXPECT_EQ(lines[1], c.wind);
     EXPECT_EQ(lines[2], "Temperature was 81 degrees");

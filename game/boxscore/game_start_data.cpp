@@ -40,7 +40,8 @@ int16_t HomeRunFactor(const DbRow& row, const char* column) {
 
 void LoadGameStartData(Game& g) {
   GameState& s = g.state;
-  const WeatherRecord weather = ReadWeatherRecord(WeatherFilePath(g.seasonFolder, s.HomeTeamName), s.LeagueSeasonCode);
+  const WeatherRecord weather =
+      ReadGameWeatherRecord(WeatherFilePath(g.seasonFolder, s.HomeTeamName), s.LeagueSeasonCode);
   s.HomeTeamName = ToUpperAscii(TrimBlanks(weather.HomeClub));
   s.VisitorTeamName = ToUpperAscii(TrimBlanks(weather.VisitorClub));
   s.BallparkName = TrimBlanks(weather.ParkName);

@@ -307,4 +307,74 @@ StarredParkOutcome ApplyStarredParkResult(std::string_view cellText, int16_t hit
   return out;
 }
 
+BallParkCardView ReadBallParkCardView(Database& db, std::string_view homeTeamName, int leagueSeasonCode,
+                                      int16_t homeLeague) {
+  const std::string year = GetSeasonYear(leagueSeasonCode);
+  const auto city = LookUpTeamCity(db, homeTeamName, leagueSeasonCode);
+  if (!city) throw DatabaseError(db.File(), TeamNotFoundMessage(homeTeamName, leagueSeasonCode));
+  std::string sql =
+      "SELECT BallParkCards.BallPark AS BallPark, BallParkCards.HRRight AS HRRight, BallParkCards.HRLeft AS HRLeft,"
+      " BallParkCards.ImageID AS ImageID, BallParkCards.BPDiagramImageID AS BPDiagramImageID,"
+      " BallParkPeculiarities.Peculiarity1 AS P1, BallParkPeculiarities.Peculiarity2 AS P2,"
+      " BallParkPeculiarities.Peculiarity3 AS P3";
+  for (int k = 1; k <= 3; ++k)
+    for (int n = 0; n <= 8; ++n) {
+      const std::string kn = std::to_string(k), nn = std::to_string(n);
+      sql += ", Results" + kn + ".R" + nn + " AS R" + kn + "_" + nn;
+    }
+  for (const char* f : {"LF", "LC", "CF", "RC", "RF"}) sql += std::string(", BallParkData.") + f + " AS D" + f;
+  for (int i = 0; i < 5; ++i) sql += std::string(", BallParkData.") + kWallColumns[i] + " AS " + kWallAliases[i];
+  sql +=
+      " FROM BallParkCards"
+      " INNER JOIN BallParkPeculiarities ON BallParkCards.ResultsID = BallParkPeculiarities.ResultsID"
+      " INNER JOIN Results1 ON BallParkCards.ResultsID = Results1.ResultsID"
+      " INNER JOIN Results2 ON BallParkCards.ResultsID = Results2.ResultsID"
+      " INNER JOIN Results3 ON BallParkCards.ResultsID = Results3.ResultsID"
+      " INNER JOIN BallParkData ON BallParkCards.ResultsID = BallParkData.ResultsID"
+      " WHERE BallParkCards.CardYear = ? AND BallParkCards.Team = ? AND BallParkCards.League = ?"
+      " ORDER BY BallParkCards.rowid LIMIT 1";
+  const std::string context = "the ballpark card of " + *city + " (" + year + ")";
+  auto row = db.QueryFirst(sql, {year, *city, int64_t{homeLeague}}, context);
+  if (!row) throw DatabaseError(db.File(), "there is no complete ballpark card for " + *city + " in " + year);
+
+  BallParkCardView v;
+  v.Caption = row->OptionalText("BallPark").value_or("") + " - " + *city + "    (" + year + ")";
+  v.HrLefties = "Left Handed Batters      = " + row->OptionalText("HRLeft").value_or("");
+  v.HrRighties = "Right Handed Batters     = " + row->OptionalText("HRRight").value_or("");
+  for (int k = 1; k <= 3; ++k)
+    for (int n = 0; n <= 8; ++n) v.Results[k - 1][n] = row->Text("R" + std::to_string(k) + "_" + std::to_string(n));
+  // Without a first peculiarity the park has none.
+  if (row->OptionalText("P1")) {
+    v.Peculiarities[0] = *row->OptionalText("P1");
+    v.Peculiarities[1] = row->OptionalText("P2").value_or("");
+    v.Peculiarities[2] = row->OptionalText("P3").value_or("");
+  }
+  const char* fields[5] = {"LF", "LC", "CF", "RC", "RF"};
+  for (int i = 0; i < 5; ++i) {
+    v.Distances[i] = row->OptionalText(std::string("D") + fields[i]).value_or("");
+    v.WallHeights[i] = row->OptionalText(kWallAliases[i]).value_or("");
+  }
+  v.ImageId = TrimBlanks(row->Text("ImageID"));
+  if (!IsSafeImageId(v.ImageId)) v.ImageId.clear();
+  if (leagueSeasonCode == 21 || leagueSeasonCode == 22) {
+    v.DiagramImageId = TrimBlanks(row->OptionalText("BPDiagramImageID").value_or(""));
+    if (!IsSafeImageId(v.DiagramImageId)) v.DiagramImageId.clear();
+  }
+  return v;
+}
+
+void ShowBallParkCard(GameScreen& screen, bool quickPlay, int column, int bpValue) {
+  if (quickPlay) return;
+  screen.ShowBallParkCard(column, bpValue);
+}
+
+void CloseBallParkCard(GameScreen& screen, bool quickPlay, bool manualChartsOn, int32_t chartSpeed) {
+  if (quickPlay) return;
+  if (manualChartsOn)
+    screen.WaitForEnter(true);
+  else
+    screen.Pause(chartSpeed);
+  screen.CloseBallParkCard();
+}
+
 }  // namespace tvr

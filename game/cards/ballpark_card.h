@@ -2,10 +2,8 @@
 // The home park's ballpark card: its three columns of park results (Singles,
 // Doubles, Triples; one row per BP value from +4 down to -4), wall heights
 // and picture, loaded once when a game is prepared; the die splits of its
-// cells; and the starred cells that stand for the park's peculiarities.
-//
-// TODO: `ShowBallParkCard` and `CloseBallParkCard` (the Ball Park Card
-// window) come with the game screen.
+// cells; the starred cells that stand for the park's peculiarities; and
+// the Ball Park Card window's showing and closing around a reading.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include <string_view>
 
 #include "common/database.h"
+#include "game/engine/game_screen.h"
 
 namespace tvr {
 
@@ -79,5 +78,32 @@ struct StarredParkOutcome {
 StarredParkOutcome ApplyStarredParkResult(std::string_view cellText, int16_t hitCountAdjust,
                                           std::string_view homeTeamName, int leagueSeasonCode,
                                           int16_t decisionDieValue);
+
+// Everything the Ball Park Card window shows of the home park's card, as
+// stored (distances and wall heights keep their "ft"; a null one is empty).
+struct BallParkCardView {
+  std::string Caption;  // lblCaption1: park - city    (year)
+  std::string HrLefties;
+  std::string HrRighties;
+  std::array<std::array<std::string, 9>, 3> Results;  // Result1..Result3, index 0 is BP +4
+  std::array<std::string, 3> Peculiarities;
+  std::array<std::string, 5> Distances;    // LF, LC, CF, RC, RF
+  std::array<std::string, 5> WallHeights;  // LF, LC, CF, RC, RF
+  std::string ImageId;                     // names "BallParks/bp<ImageId>.bmp"
+  std::string DiagramImageId;              // names "Ball Park Diagrams/bpd<id>.bmp"; 1956 seasons only
+};
+
+// Reads the window's contents for the home club in this league-season. The
+// same failures as LoadBallParkCard are a DatabaseError.
+BallParkCardView ReadBallParkCardView(Database& db, std::string_view homeTeamName, int leagueSeasonCode,
+                                      int16_t homeLeague);
+
+// `ShowBallParkCard`: outside quick play the window shows the card with the
+// column's cell for the BP value marked (column 1 Singles, 2 Doubles, 3
+// Triples; 0 or a BP value outside -4..4 marks nothing).
+void ShowBallParkCard(GameScreen& screen, bool quickPlay, int column, int bpValue);
+// `CloseBallParkCard`: outside quick play waits for Enter (manual charts)
+// or the chart pause, then closes the window.
+void CloseBallParkCard(GameScreen& screen, bool quickPlay, bool manualChartsOn, int32_t chartSpeed);
 
 }  // namespace tvr

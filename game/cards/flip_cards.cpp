@@ -4,6 +4,7 @@
 
 #include "common/file_io.h"
 #include "common/number_format.h"
+#include "game/engine/game_screen.h"
 
 namespace tvr {
 
@@ -145,7 +146,7 @@ void DecodeFieldingFlipCard(const FieldingFlipCardRow& row, FieldingFlipCard& ca
 }
 
 int16_t DrawHittingFlipCard(Database& db, RandomSource& random, bool pitcherDieOffFlipCardOn, HittingFlipCard& card,
-                            int16_t& phraseRollValue) {
+                            int16_t& phraseRollValue, const FlipCardShowing& showing) {
   const int16_t n = DrawCardNumber(random, phraseRollValue);
   const DbRow row =
       ReadCardRow(db, "SELECT * FROM FlipCardHitting WHERE CARDID = ? ORDER BY rowid LIMIT 1", "FlipCardHitting", n);
@@ -161,7 +162,7 @@ int16_t DrawHittingFlipCard(Database& db, RandomSource& random, bool pitcherDieO
   drawn.FlipCardPitcherDieNumber = std::move(die.number);
   drawn.FlipCardPitcherDieFace = std::move(die.face);
   card = std::move(drawn);
-  // TODO: unless quick play, show the card and its pitcher's-die labels.
+  if (showing.screen != nullptr) showing.screen->ShowHittingFlipCard(card, pitcherDieOffFlipCardOn);
   return n;
 }
 
@@ -174,7 +175,7 @@ int16_t DrawStealFlipCard(Database& db, RandomSource& random, FieldingFlipCard& 
 }
 
 int16_t DrawFieldingFlipCard(Database& db, RandomSource& random, std::optional<int16_t> cardNumber,
-                             FieldingFlipCard& card, int16_t& phraseRollValue) {
+                             FieldingFlipCard& card, int16_t& phraseRollValue, const FlipCardShowing& showing) {
   const int16_t drawn = DrawCardNumber(random, phraseRollValue);
   const int16_t n = cardNumber.value_or(drawn);
   const DbRow row =
@@ -187,8 +188,16 @@ int16_t DrawFieldingFlipCard(Database& db, RandomSource& random, std::optional<i
   fields.optSteal = row.Text("OPT_STEAL");
   fields.error = row.Text("Error");
   DecodeFieldingFlipCard(fields, card);
-  // TODO: unless quick play, show the card (the steal line only with an
-  // automatic steal option on) and wait unless told not to.
+  if (showing.screen != nullptr) {
+    showing.screen->ShowFieldingFlipCard(fields, showing.autoStealShown);
+    if (!showing.noWait) {
+      if (showing.manualChartsOn)
+        showing.screen->WaitForEnter(true);
+      else
+        showing.screen->Pause(showing.chartSpeed);
+    }
+    showing.screen->ProcessEvents();
+  }
   return n;
 }
 

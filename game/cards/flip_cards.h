@@ -2,12 +2,8 @@
 // The two decks of flip cards, kept as the database tables FlipCardHitting
 // and FlipCardFielding (one row per card 0..99). A draw picks a card (the
 // integer part of r x 100), reads its row and decodes it into the values the
-// play routines read. Quick play and the shown game decode the same way.
-//
-// TODO: showing a card on the main window (the flip-card frames, the
-// pitcher's-die highlight, `ResetHittingFlipCardColors`, the wait after a
-// fielding card and the no-wait flag) goes through the GameScreen once it
-// exists.
+// play routines read. Quick play and the shown game decode the same way; a
+// shown game also shows the card on the main window (FlipCardShowing).
 
 #include <array>
 #include <cstdint>
@@ -19,6 +15,8 @@
 #include "common/random_source.h"
 
 namespace tvr {
+
+class GameScreen;
 
 inline constexpr int kFlipCardCount = 100;
 inline constexpr size_t kFlipCardCellWidth = 10;
@@ -102,11 +100,22 @@ void DecodeFieldingFlipCard(const FieldingFlipCardRow& row, FieldingFlipCard& ca
 
 // --------------------------------------------------------------- drawing
 
+// Where a drawn card is shown: no screen in quick play (nothing is shown and
+// nothing waits), else the game's screen and the settings its showing reads.
+struct FlipCardShowing {
+  GameScreen* screen = nullptr;
+  bool pitcherDieOffFlipCardOn = false;
+  bool autoStealShown = false;  // an automatic steal option is on
+  bool manualChartsOn = false;  // a fielding card waits for Enter ...
+  int32_t chartSpeed = 0;       // ... or pauses this long
+  bool noWait = false;          // a fielding card shown without the wait
+};
+
 // `DrawHittingFlipCard`: draws card n (kept in `phraseRollValue`), reads its
 // FlipCardHitting row and decodes it. Returns n. A missing row or an empty
 // cell is a DatabaseError naming the card.
 int16_t DrawHittingFlipCard(Database& db, RandomSource& random, bool pitcherDieOffFlipCardOn, HittingFlipCard& card,
-                            int16_t& phraseRollValue);
+                            int16_t& phraseRollValue, const FlipCardShowing& showing = {});
 
 // `DrawStealFlipCard`: draws a card number, returns it and sets only
 // `RunnerStealCode` from that card's OPT_STEAL.
@@ -117,6 +126,6 @@ int16_t DrawStealFlipCard(Database& db, RandomSource& random, FieldingFlipCard& 
 // like any other, so the card of a steal check is shown as drawn. Returns
 // the card read.
 int16_t DrawFieldingFlipCard(Database& db, RandomSource& random, std::optional<int16_t> cardNumber,
-                             FieldingFlipCard& card, int16_t& phraseRollValue);
+                             FieldingFlipCard& card, int16_t& phraseRollValue, const FlipCardShowing& showing = {});
 
 }  // namespace tvr

@@ -19,11 +19,10 @@ namespace tvr {
 // is blowing out to left at 12 mph"); empty for a direction outside 0..8.
 std::string GetWindText(const WeatherRecord& weather);
 
-// The line of `AnnounceWeather`, in the case it is built in ("THE WEATHER FOR
-// THIS DAY   GAME HERE AT ..."); the announcer box upper-cases it.
-// TODO: `AnnounceWeather` and `AnnounceWeatherOnRequest` write it in
-// typewriter mode through the GameScreen (also when play-by-play text is
-// off) once that interface exists.
+// The line of `AnnounceWeather` (game/announcer/weather_report.h), in the
+// case it is built in; the announcer box upper-cases it. The time of day
+// stands as stored, five characters with its trailing blanks: "THE WEATHER
+// FOR THIS DAY   GAME HERE AT ...".
 std::string WeatherAnnouncementText(const WeatherRecord& weather);
 
 // `ComputeWindEffect`: the new `WindEffect` for a deep fly to the fielder at

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/game_side.h"
 #include "common/player_files.h"
 
@@ -15,14 +16,39 @@ const std::string& HitterTeam(const Game& g, bool fieldingSide) {
   return fieldingSide ? Fielding(g.state, sides::TeamName) : Batting(g.state, sides::TeamName);
 }
 
+// With a file unit open (a game under way) a card is found and decoded once
+// and then read from memory; the cards never change during a game.
+std::string CardKey(char kind, const Game& g, std::string_view team, OpposingHand hand, std::string_view name) {
+  std::string key(1, kind);
+  key += hand == OpposingHand::Left ? 'L' : 'R';
+  key += g.seasonFolder.native();
+  key += '\0';
+  key += team;
+  key += '\0';
+  key += name;
+  return key;
+}
+
 HitterCard ReadHitter(Game& g, const std::string& team, OpposingHand hand, std::string_view playerName) {
   g.state.CurrentBatterNameLength = FileStemLength(playerName);
-  return ReadHitterCardFile(HitterCardPath(g.seasonFolder, team, hand, playerName));
+  FileUnit* unit = FileUnit::Active();
+  if (unit == nullptr) return ReadHitterCardFile(HitterCardPath(g.seasonFolder, team, hand, playerName));
+  const std::filesystem::path& file = unit->Resolved(
+      CardKey('H', g, team, hand, playerName), [&] { return HitterCardPath(g.seasonFolder, team, hand, playerName); });
+  return unit->Decoded<HitterCard>(file, [&] { return ReadHitterCardFile(file); });
 }
 
 void ReadPitcher(Game& g, OpposingHand hand, std::string_view playerName) {
   g.state.CurrentBatterNameLength = FileStemLength(playerName);
-  g.PitcherCardBuffer = ReadPitcherCardFile(PitcherCardPath(g.seasonFolder, g.state.CurrentTeam, hand, playerName));
+  const std::string& team = g.state.CurrentTeam;
+  FileUnit* unit = FileUnit::Active();
+  if (unit == nullptr) {
+    g.PitcherCardBuffer = ReadPitcherCardFile(PitcherCardPath(g.seasonFolder, team, hand, playerName));
+    return;
+  }
+  const std::filesystem::path& file = unit->Resolved(
+      CardKey('P', g, team, hand, playerName), [&] { return PitcherCardPath(g.seasonFolder, team, hand, playerName); });
+  g.PitcherCardBuffer = unit->Decoded<PitcherCard>(file, [&] { return ReadPitcherCardFile(file); });
 }
 
 void ReadTeamHitter(Game& g, std::string_view playerName, OpposingHand kept) {
@@ -32,17 +58,26 @@ void ReadTeamHitter(Game& g, std::string_view playerName, OpposingHand kept) {
   g.HitterCardBuffer = kept == OpposingHand::Right ? right : left;
 }
 
+bool ListedAt(const RosterRecord& record, std::initializer_list<int16_t> wanted) {
+  for (int i = 1; i <= 4; ++i)
+    if (std::find(wanted.begin(), wanted.end(), record.Positions[i]) != wanted.end()) return true;
+  return false;
+}
+
 // Whether the player's first roster record lists one of these positions.
 bool ListedAtAnyOf(const Game& g, std::string_view playerName, std::initializer_list<int16_t> wanted) {
   const auto roster = PlayerFileName(g.seasonFolder, g.state.CurrentTeam, TeamFile::Roster);
-  const RosterCounts counts = ReadRosterCounts(roster);
   const std::string name = TrimBlanks(playerName);
+  if (FileUnit* unit = FileUnit::Active()) {
+    // The whole roster was read and checked before the first play.
+    for (const RosterRecord& record : unit->Decoded<Roster>(roster, [&] { return ReadRoster(roster); }).Hitters)
+      if (TrimBlanks(record.BatterCode) == name) return ListedAt(record, wanted);
+    return false;
+  }
+  const RosterCounts counts = ReadRosterCounts(roster);
   for (int number = 1; number <= counts.Hitters; ++number) {
     const RosterRecord record = ReadRosterRecord(roster, number);
-    if (TrimBlanks(record.BatterCode) != name) continue;
-    for (int i = 1; i <= 4; ++i)
-      if (std::find(wanted.begin(), wanted.end(), record.Positions[i]) != wanted.end()) return true;
-    return false;
+    if (TrimBlanks(record.BatterCode) == name) return ListedAt(record, wanted);
   }
   return false;
 }

@@ -117,7 +117,7 @@ TEST_F(CardReaders, PositionTestsReadTheCurrentTeamsRoster) {
     r.Positions = positions;
     return r;
   };
-  roster.Hitters = {hitter("AAFIRST", {0, 3, 6, 0, 0}), hitter("BBDESIG", {0, 10, 0, 0, 0}),
+  roster.Hitters = {hitter("AAFIRST", {0, 3, 6, 0, 0}), hitter("BBDESIG", {0, 0, 0, 0, 0}),
                     hitter("CCCATCH", {0, 2, 0, 0, 0}), hitter("DDLEFT", {0, 5, 0, 0, 7})};
   WriteRoster(PlayerFileName(season, "TIGERS", TeamFile::Roster), roster);
   g.state.CurrentTeam = "TIGERS";

@@ -19,6 +19,9 @@
 
 namespace tvr {
 
+struct FieldingFlipCardRow;
+struct HittingFlipCard;
+
 // The four dice pictures of the main window: DICE1 .. DICE4.
 enum class DiceImage { White, Black, Decision, Pitcher };
 
@@ -202,6 +205,11 @@ class GameScreen {
   // The Pitcher Substitution window for a side (0 visitors, 1 home), modal,
   // to name a starter the stored lineup left open; false when no person can.
   virtual bool ShowPitcherSubstitutionWindow(int16_t side) = 0;
+  // frmTVR11, the notice of a defensive change: the side in the field over
+  // the ballpark diagram; from the second inning on the name at
+  // FielderPosition[0] blinks three times, an announcer pause each way.
+  // Closed again before it returns.
+  virtual void ShowDefensiveChangeNotice() = 0;
   // The closing line's look: the play-by-play box in the winner's colours,
   // its text centred at 12 points and typed out character by character.
   virtual void StartEndOfGameDisplay(std::string_view winnerTeamName) = 0;
@@ -226,6 +234,20 @@ class GameScreen {
   // (WaitForEnter with manual charts on, else the chart pause) and closes it.
   virtual void ShowComputerManagerWindow(const ComputerManagerContents& contents) = 0;
   virtual void CloseComputerManagerWindow() = 0;
+
+  // ---- The Ball Park Card window (frmTVR59) and the card views.
+  // Shows the home park's card without waiting, the cell of the column (1
+  // Singles, 2 Doubles, 3 Triples) for the BP value -4..4 marked yellow;
+  // column 0 marks nothing.
+  virtual void ShowBallParkCard(int column, int bpValue) = 0;
+  // Unloads the Ball Park Card window; nothing when it is not shown.
+  virtual void CloseBallParkCard() = 0;
+  // The flip cards of the main window: the hitting card just drawn, its
+  // colours reset (the ballpark picture stays); the fielding card just
+  // drawn, over the ballpark picture, its steal line only when an automatic
+  // steal option is on. Neither waits.
+  virtual void ShowHittingFlipCard(const HittingFlipCard& card, bool pitcherDieOffFlipCardOn) = 0;
+  virtual void ShowFieldingFlipCard(const FieldingFlipCardRow& row, bool autoStealShown) = 0;
 };
 
 }  // namespace tvr

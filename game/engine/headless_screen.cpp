@@ -89,6 +89,8 @@ void HeadlessScreen::ShowMessageBox(std::string_view text, std::string_view titl
 
 bool HeadlessScreen::ShowPitcherSubstitutionWindow(int16_t) { return false; }
 
+void HeadlessScreen::ShowDefensiveChangeNotice() {}
+
 void HeadlessScreen::StartEndOfGameDisplay(std::string_view) {}
 
 void HeadlessScreen::ShowSettingsExitWindowAfterGame() {
@@ -110,5 +112,10 @@ bool HeadlessScreen::AskStealQuestion(std::string_view, bool computerAnswer) { r
 void HeadlessScreen::ShowComputerManagerWindow(const ComputerManagerContents&) {}
 
 void HeadlessScreen::CloseComputerManagerWindow() {}
+
+void HeadlessScreen::ShowBallParkCard(int, int) {}
+void HeadlessScreen::CloseBallParkCard() {}
+void HeadlessScreen::ShowHittingFlipCard(const HittingFlipCard&, bool) {}
+void HeadlessScreen::ShowFieldingFlipCard(const FieldingFlipCardRow&, bool) {}
 
 }  // namespace tvr

@@ -57,6 +57,7 @@ class HeadlessScreen : public GameScreen {
   // terminal, to a test's log) needs to take only that one.
   void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) override;
   bool ShowPitcherSubstitutionWindow(int16_t side) override;
+  void ShowDefensiveChangeNotice() override;
   void StartEndOfGameDisplay(std::string_view winnerTeamName) override;
   // After a game of game mode 0 GAME waits at this window for a person; with
   // nobody to close it the wait would never end, so it fails at once.
@@ -68,6 +69,11 @@ class HeadlessScreen : public GameScreen {
   bool AskStealQuestion(std::string_view question, bool computerAnswer) override;
   void ShowComputerManagerWindow(const ComputerManagerContents& contents) override;
   void CloseComputerManagerWindow() override;
+
+  void ShowBallParkCard(int column, int bpValue) override;
+  void CloseBallParkCard() override;
+  void ShowHittingFlipCard(const HittingFlipCard& card, bool pitcherDieOffFlipCardOn) override;
+  void ShowFieldingFlipCard(const FieldingFlipCardRow& row, bool autoStealShown) override;
 };
 
 }  // namespace tvr

@@ -1,6 +1,7 @@
 #include "game/engine/play_speed.h"
 
 #include <stdexcept>
+#include <tuple>
 
 #include "common/file_io.h"
 #include "common/text_form.h"
@@ -22,19 +23,40 @@ PlaySpeedFile ReadPlaySpeedFile(const std::filesystem::path& dataRoot) {
   PlaySpeedFile read;
   read.file = ResolveCaseInsensitive(dataRoot, "PlaySpeed");
   std::string contents;
-  try {
-    contents = ReadWholeFile(read.file);
-  } catch (const DataFileError&) {
+  if (!FileExists(read.file)) {
     read.status = PlaySpeedFile::Status::Missing;
     return read;
   }
   try {
-    TextFormReader reader(std::move(contents));
-    auto a = reader.Next();
-    auto c = reader.Next();
-    if (!a || !c) throw TextFormValueError("the file holds fewer than two values");
-    read.Announcer = TokenToInt32(*a);
-    read.Chart = TokenToInt32(*c);
+    contents = ReadWholeFile(read.file, kPlaySpeedFileLimit);
+  } catch (const DataFileError& e) {
+    // A folder, pipe or device, or a file far too large: damaged, not missing.
+    read.status = PlaySpeedFile::Status::Damaged;
+    read.Problem = e.what();
+    return read;
+  }
+  TextFormReader reader(std::move(contents));
+  auto value = [&](const char* which, size_t line, int32_t& into) {
+    std::optional<TextFormToken> token = reader.Next();
+    if (!token)
+      throw TextFormValueError(std::string("the file ends before the ") + which + " speed on line " +
+                               std::to_string(line));
+    if (reader.Line() != line || token->unclosed)
+      throw TextFormValueError("line " + std::to_string(line) + " does not hold the " + which + " speed alone");
+    try {
+      into = TokenToInt32(*token);
+    } catch (const TextFormValueError& e) {
+      throw TextFormValueError("line " + std::to_string(line) + ": the " + which + " speed " + e.what() +
+                               ", expected a whole number of milliseconds, " + SpeedRange());
+    }
+  };
+  try {
+    value("play-by-play", 1, read.Announcer);
+    value("chart", 2, read.Chart);
+    while (std::optional<TextFormToken> more = reader.Next())
+      if (!more->Empty())
+        throw TextFormValueError("line " + std::to_string(reader.Line()) + " holds \"" + ReadableText(more->text) +
+                                 "\" after the two speeds, expected nothing more");
     read.status = PlaySpeedFile::Status::Read;
   } catch (const TextFormValueError& e) {
     read.status = PlaySpeedFile::Status::Damaged;
@@ -61,10 +83,13 @@ PlaySpeeds ReadPlaySpeed(const std::filesystem::path& dataRoot) {
     case PlaySpeedFile::Status::Read:
       break;
   }
-  if (!IsPlaySpeedInRange(read.Announcer) || !IsPlaySpeedInRange(read.Chart)) {
-    defaults.Problem = read.file.string() + ": a speed lies outside " + SpeedRange() + DefaultsTaken();
-    return defaults;
-  }
+  for (const auto& [line, which, speed] :
+       {std::tuple{1, "play-by-play", read.Announcer}, std::tuple{2, "chart", read.Chart}})
+    if (!IsPlaySpeedInRange(speed)) {
+      defaults.Problem = read.file.string() + ": line " + std::to_string(line) + ": the " + which + " speed " +
+                         std::to_string(speed) + " lies outside " + SpeedRange() + DefaultsTaken();
+      return defaults;
+    }
   return PlaySpeeds{read.Announcer, read.Chart, ""};
 }
 

@@ -10,6 +10,9 @@
 
 namespace tvr {
 
+// Two numbers of a few digits: a file far larger is no speeds file.
+inline constexpr size_t kPlaySpeedFileLimit = 4096;
+
 struct PlaySpeeds {
   int32_t Announcer = kDefaultAnnouncerSpeed;
   int32_t Chart = kDefaultChartSpeed;
@@ -26,8 +29,8 @@ inline bool IsPlaySpeedInRange(int32_t milliseconds) {
 struct PlaySpeedFile {
   enum class Status {
     Read,     // two whole numbers (either may still lie outside 100..5000)
-    Missing,  // no such file, or it cannot be opened
-    Damaged,  // fewer than two values, or one that is not a whole number
+    Missing,  // no such file
+    Damaged,  // no regular file, too large, not two whole numbers on lines 1 and 2
   };
   Status status = Status::Missing;
   int32_t Announcer = 0;

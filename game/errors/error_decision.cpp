@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "common/player_files.h"
 #include "game/baserunning/runner_moves.h"
+#include "game/cards/flip_card_showing.h"
 #include "game/engine/card_readers.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
@@ -188,7 +189,8 @@ void DecideFieldingError(Game& g) {
   if (s.FielderErrorRating == kNoErrorPossible) return;
   const Comparison comparison = ChooseComparison(g);
   if (comparison == Comparison::None) return;
-  if (g.database != nullptr) DrawFieldingFlipCard(*g.database, g.rng, std::nullopt, g.FieldingCard, s.PhraseRollValue);
+  if (g.database != nullptr)
+    DrawFieldingFlipCard(*g.database, g.rng, std::nullopt, g.FieldingCard, s.PhraseRollValue, FlipCardShowingOf(g));
   const ErrorLineValues& line = g.FieldingCard.ErrorLine;
   const ErrorLinePart part = PartOf(comparison);
   const int16_t value = line.Values[part];

@@ -14,6 +14,7 @@
 #include "game/announcer/grounder_narration_support.h"
 #include "game/announcer/phrase_objects.h"
 #include "game/baserunning/runner_moves.h"
+#include "game/cards/chart_table.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
@@ -228,8 +229,13 @@ void Describe(Game& g, const DescriptionChart& chart, bool slowGrounder) {
   LoadFielderName(g);
   if (chart.readsBaseState) UpdateBaseState(g);
   RollDecisionDie(g);
-  // TODO: highlight the rolled row of the chart.
   if (IsQuickPlay(g)) return;
+  // The rolled row is marked and the chart ends before the description.
+  if (const std::optional<ChartRect> cell =
+          ErrorDescriptionChartCell(chart.chartNumber, s.DecisionDieValue, s.BaseState, slowGrounder ? 1 : 0))
+    g.screen.InvertChartRectangle(cell->left, cell->top, cell->width, cell->height);
+  g.screen.ProcessEvents();
+  WaitForEnterAndCloseChart(g);
   const int16_t die = s.DecisionDieValue;
   std::unique_ptr<ClsNRT6> phrases = CreatePhraseObject<ClsNRT6>(g);
   for (const ChartRow& row : chart.rows) {

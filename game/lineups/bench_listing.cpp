@@ -41,6 +41,11 @@ bool InList(const std::string& name, const std::string* first, const std::string
 
 }  // namespace
 
+std::string PitcherRatingText(const std::string& cell) {
+  const std::string value = TrimBlanks(cell.size() > 1 ? cell.substr(1, 2) : std::string());
+  return value.empty() ? "4" : value;
+}
+
 const std::array<std::string, kBenchColumns>& BenchHeadings() {
   static const std::array<std::string, kBenchColumns> kHeadings = {"Player", "B",   "POS", "RNG", "E",    "AB",
                                                                    "AVG",    "OBP", "SLG", "SP",  "B\\R", "SB\\R"};
@@ -89,6 +94,72 @@ std::vector<BenchRow> ListBenchRows(const GameState& s, const std::filesystem::p
         std::to_string(vsRight ? card.GradeAdjustmentR : card.GradeAdjustmentOther),
         TrimBlanks(card.SpeedLetter),
         std::to_string(card.StealRating),
+    };
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+const std::array<std::string, kBullpenColumns>& BullpenHeadings() {
+  static const std::array<std::string, kBullpenColumns> kHeadings = {"Pitcher", "Rest",  "T",   "TYPE", "GMS", "GS",
+                                                                     "ERA",     "W-L-S", "HIT", "WALK", "HR"};
+  return kHeadings;
+}
+
+std::string PositionAbbreviation(int position) {
+  static constexpr const char* kTexts[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+  return position >= 1 && position <= 10 ? kTexts[position] : "";
+}
+
+std::string ScheduledStarterTag(const GameState& s, const std::string& pitcher) {
+  std::string name = TrimBlanks(pitcher);
+  // Stored lineups name pitchers without the two-character prefix.
+  const int code = s.LeagueSeasonCode;
+  if (code >= 1 && code < static_cast<int>(s.ActualLineupFlags.size()) && s.ActualLineupFlags[code])
+    name = name.size() > 2 ? name.substr(2) : std::string();
+  if (name.empty()) return "";
+  for (size_t row = 1; row <= 4; ++row) {
+    const auto& [order, names] = s.SpareTextPairs[row];
+    if (names.find(name) != std::string::npos) return "(SS" + TrimBlanks(order) + ")";
+  }
+  return "";
+}
+
+std::vector<BullpenRow> ListBullpenRows(const GameState& s, const std::filesystem::path& seasonFolder,
+                                        const std::string& team, OpposingHand hand, const std::string* pitcherToSkip) {
+  const Roster roster = ReadRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
+  const int usedCount = std::clamp<int>(s.GamePlayersUsedCount, 0, static_cast<int>(s.GamePlayersUsed.size()) - 1);
+  std::vector<BullpenRow> rows;
+  for (const RosterRecord& r : roster.Pitchers) {
+    if (static_cast<int>(rows.size()) >= kBenchRowLimit) break;
+    const std::string name = TrimBlanks(r.PitcherCode);
+    if (name.empty() || r.ActiveRosterFlag == 0) continue;
+    if (InList(name, s.GamePlayersUsed.data() + 1, s.GamePlayersUsed.data() + 1 + usedCount)) continue;
+    if (pitcherToSkip && TrimBlanks(*pitcherToSkip) == name) continue;
+    const PitchingRecord record = ReadPitchingRecord(PlayerFileName(seasonFolder, team, name, PlayerFile::Pitching));
+    const PitcherCard card = ReadPitcherCardFile(PitcherCardPath(seasonFolder, team, hand, name));
+    std::string roles;
+    if (r.PST == 1) roles += "ST ";
+    if (r.PLREL == 1) roles += "LR ";
+    if (r.PMR == 1) roles += "MR ";
+    if (r.PSMR == 1 || r.PSML == 1) roles += "SU ";
+    if (r.PCR == 1) roles += "CL";  // the closer against left-handers is not shown
+    BullpenRow row;
+    row.availability = r.PitcherStatus == 1   ? BenchAvailability::Available
+                       : r.PitcherStatus == 0 ? BenchAvailability::DoesNotPlay
+                                              : BenchAvailability::Unknown;
+    row.cells = {
+        name,
+        std::to_string(record.GamesRested) + " " + ScheduledStarterTag(s, name),
+        TrimBlanks(card.Throws).substr(0, 1),
+        roles,
+        std::to_string(card.Games),
+        std::to_string(card.GamesStarted),
+        card.Era,
+        TrimBlanks(card.WonLost) + "-" + std::to_string(card.Saves),
+        PitcherRatingText(card.HitColumn[0]),
+        PitcherRatingText(card.WalkColumn[0]),
+        std::to_string(card.HomeRunRating),
     };
     rows.push_back(std::move(row));
   }

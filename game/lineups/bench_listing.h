@@ -42,6 +42,38 @@ std::vector<BenchRow> ListBenchRows(const GameState& s, const std::filesystem::p
                                     const std::string& team, OpposingHand hand, bool includePitchers,
                                     const std::array<std::string, 10>* lineupToSkip = nullptr);
 
+inline constexpr int kBullpenColumns = 11;
+
+struct BullpenRow {
+  // "Pitcher", "Rest", "T", "TYPE", "GMS", "GS", "ERA", "W-L-S", "HIT", "WALK", "HR".
+  std::array<std::string, kBullpenColumns> cells;
+  // Pitcher status 1 available, 0 does not play; any other leaves the row.
+  BenchAvailability availability = BenchAvailability::Unknown;
+};
+
+// The HIT or WALK rating of a pitcher card column: characters 2 and 3 of
+// its first cell, "4" when they are blank.
+std::string PitcherRatingText(const std::string& cell);
+
+// The headings of the bullpen grid's columns.
+const std::array<std::string, kBullpenColumns>& BullpenHeadings();
+
+// "P", "C", "1B" ... "DH" for positions 1..10; "" otherwise.
+std::string PositionAbbreviation(int position);
+
+// "(SS2)" when the pitcher is due to start the second coming game, and so
+// on for the four games ahead; "" when he is not due.
+std::string ScheduledStarterTag(const GameState& s, const std::string& pitcher);
+
+// The club's bullpen: active pitchers not yet in the game (nor
+// `pitcherToSkip` when given), at most thirty, in roster order. Figures
+// from the card against `hand`, the rest from his statistics file. A roster,
+// card or statistics file that cannot be read throws DataFileError naming
+// the file.
+std::vector<BullpenRow> ListBullpenRows(const GameState& s, const std::filesystem::path& seasonFolder,
+                                        const std::string& team, OpposingHand hand,
+                                        const std::string* pitcherToSkip = nullptr);
+
 // A row of the Runner Substitution window: "Runner", "BR", "SB", "SBF".
 using RunnerRow = std::array<std::string, 4>;
 

@@ -248,6 +248,8 @@ void ConsiderDoubleSwitch(Game& g, Side side) {
 
 }  // namespace
 
+void WritePitcherEntryFields(Game& g, Side side) { WriteEntryFields(g, side); }
+
 std::string ShownName(std::string_view entry) {
   const std::string trimmed = TrimBlanks(entry);
   return trimmed.size() > 2 ? TrimBlanks(trimmed.substr(2)) : std::string();

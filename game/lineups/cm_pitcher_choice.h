@@ -48,6 +48,10 @@ float CmEntryEndurance(const Game& g, const CmPitcherChoice& choice);
 // fields, the double switch, and the reliever calls cleared.
 void BringInCmPitcher(Game& g, Side side, const CmPitcherChoice& choice);
 
+// Notes in the side's pitcher's statistics file the situation he came in
+// at: the bases and both clubs' runs.
+void WritePitcherEntryFields(Game& g, Side side);
+
 // "PITCHER" .. "DESIGNATED HITTER" for positions 1..10, else empty.
 std::string PositionFullName(int position);
 

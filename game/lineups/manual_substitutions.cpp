@@ -4,6 +4,10 @@
 
 #include "common/file_io.h"
 #include "common/game_side.h"
+#include "game/engine/inherited_runners.h"
+#include "game/engine/outs.h"
+#include "game/engine/season_rules.h"
+#include "game/lineups/automatic_lineups.h"
 #include "game/lineups/cm_lineup_changes.h"
 #include "game/lineups/cm_pitcher_choice.h"
 #include "game/lineups/starting_lineups.h"
@@ -13,6 +17,61 @@ namespace {
 
 constexpr int kSubstitutionRows = 15;
 constexpr int kPitcherFlags = 16;
+constexpr int kPitchersUsedSize = 15;
+
+// The roles of a roster record, as its flags.
+enum Role { Starter, Long, Middle, SetupLeft, SetupRight, CloserLeft, CloserRight };
+
+bool HasRole(const RosterRecord& r, Role role) {
+  switch (role) {
+    case Starter:
+      return r.PST == 1;
+    case Long:
+      return r.PLREL == 1;
+    case Middle:
+      return r.PMR == 1;
+    case SetupLeft:
+      return r.PSML == 1;
+    case SetupRight:
+      return r.PSMR == 1;
+    case CloserLeft:
+      return r.PCL == 1;
+    case CloserRight:
+      return r.PCR == 1;
+  }
+  return false;
+}
+
+// The endurance rows, first match wins. Inning 0 is the top of the first,
+// so 4, 6 and 7 are the tops of the fifth, seventh and eighth.
+struct EnduranceRow {
+  float fromInning;
+  Role role;
+  float endurance;
+  bool onlyOnceStarted;
+};
+constexpr EnduranceRow kEnduranceRows[] = {
+    {7, CloserLeft, 8, false},   // 1
+    {7, CloserRight, 8, false},  // 2
+    {6, Long, 11, false},        // 3
+    {6, Middle, 8, false},       // 4
+    {6, SetupLeft, 6, false},    // 5
+    {6, SetupRight, 8, false},   // 6
+    {0, Long, 11, false},        // 7
+    {4, Middle, 8, false},       // 8
+    {0, SetupLeft, 6, false},    // 9
+    {0, SetupRight, 8, false},   // 10
+    {0, Middle, 8, false},       // 11
+    {0, CloserLeft, 8, false},   // 12
+    {0, CloserRight, 8, false},  // 13
+    {0, Starter, 11, true},      // 14: a starter in relief
+};
+
+const RosterRecord* FindPitcherRecord(const Roster& roster, const std::string& name) {
+  for (const RosterRecord& r : roster.Pitchers)
+    if (TrimBlanks(r.PitcherCode) == name) return &r;
+  return nullptr;
+}
 
 bool IsSlot(int slot) { return slot >= 1 && slot <= 9; }
 
@@ -131,6 +190,79 @@ bool ChangeRunnerByHand(GameState& s, int base, const std::string& player) {
     AppendPlayerUsed(s, name);
   }
   return true;
+}
+
+float PitcherEntryEnduranceByHand(const RosterRecord& record, float inning, bool gameStarted, bool olderSeason,
+                                  float current) {
+  float endurance = current;
+  for (const EnduranceRow& row : kEnduranceRows) {
+    if (inning < row.fromInning || !HasRole(record, row.role) || (row.onlyOnceStarted && !gameStarted)) continue;
+    endurance = row.endurance;
+    break;
+  }
+  if (endurance == 6.0f && olderSeason) endurance = 8.0f;
+  return endurance;
+}
+
+std::string InsertPitcherByHand(Game& g, Side side, const std::string& pitcher) {
+  GameState& s = g.state;
+  const std::string name = TrimBlanks(pitcher);
+  if (name.empty()) return "";
+  const std::string team = TrimBlanks(Of(s, side, sides::TeamName));
+  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const RosterRecord* record = FindPitcherRecord(roster, name);
+  if (record == nullptr) return name + " is not a pitcher of the " + team + ".";
+  const bool started = s.GameStarted == 1;
+  int16_t& count = Of(s, side, sides::PitchersUsedCount);
+  if (started) {
+    // A pitcher who left the game cannot come back, and the one on the
+    // mound is not changed for himself.
+    if (IsPlayerUsed(s, name)) return name + " has already been in the game.";
+    if (count >= kPitchersUsedSize)
+      return "The " + team + " have used " + std::to_string(kPitchersUsedSize) + " pitchers; no more can be listed.";
+  }
+
+  Of(s, side, sides::Pitcher) = name;
+  Of(s, side, sides::PitcherThrows) = record->PTHROWS.substr(0, 1);
+  float& endurance = Of(s, side, sides::PitcherEndurance);
+  endurance = PitcherEntryEnduranceByHand(*record, s.InningValue, started, IsOlderSeason(g), endurance);
+  if (!started) {
+    if (record->PST == 1) endurance = record->PFATIGUE;
+    if (!Of(s, side, sides::StarterMissing)) {
+      // The other side's lineup file is the one for the new starter's hand.
+      s.CurrentSide = SideNumber(side);
+      LoadLineupFile(g, OtherSide(side));
+      if (side == Side::Home) {
+        ApplyTemperatureToHomePitcher(g);
+      } else {
+        ApplyTemperatureToVisitorPitcher(g);
+      }
+    }
+    count = 0;
+  }
+
+  Of(s, side, sides::PitchingChanged) = 1;
+  count = static_cast<int16_t>(count + 1);
+  Of(s, side, sides::PitcherEntryInning) = s.InningValue;
+  Of(s, side, sides::PitchersUsed)[count] = name;
+  if (Of(s, OtherSide(side), sides::Batting) == 1) ClearSignalSlots(g);
+  if (started) AppendPlayerUsed(s, name);
+  WritePitcherEntryFields(g, side);
+
+  const bool designatedHitter = IsDesignatedHitterInUse(g);
+  if (!started) {
+    // The starter bats in the pitcher's slot (the ninth when none has the
+    // position), and the players used start again from both lineups.
+    StartPlayersUsedLists(g);
+    return "";
+  }
+  if (!designatedHitter)
+    if (const int slot = SlotOfPosition(s, side, 1)) Of(s, side, sides::Lineup)[slot] = name;
+  StoreInheritedRunners(g);
+  // A later batter already up: the half-inning can no longer be one retired
+  // in order.
+  if (s.HalfInningBatterCount != 1) s.HalfInningBatterCount = 4;
+  return "";
 }
 
 void StartQuickPlayFromMenu(GameState& s, float stopInning) {

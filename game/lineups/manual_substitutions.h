@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/player_files.h"
 #include "game/engine/game.h"
 #include "game/lineups/lineup_side.h"
 
@@ -37,6 +38,23 @@ bool SwapLineupSlotsBeforeGame(Game& g, Side side, int from, int to);
 // place on base and his slot in the batting order. False when the name is
 // empty, the base is empty, or the player has already been in the game.
 bool ChangeRunnerByHand(GameState& s, int base, const std::string& player);
+
+// The endurance a pitcher put in by hand starts with: by his roster roles
+// and the inning, the first matching role deciding; `current` when no role
+// fits. Before the first pitch a starter takes his starter fatigue instead.
+float PitcherEntryEnduranceByHand(const RosterRecord& record, float inning, bool gameStarted, bool olderSeason,
+                                  float current);
+
+// Makes the rostered pitcher `pitcher` the side's pitcher. Before the first
+// pitch he becomes the starter (pitcher number 1) and, unless the side's
+// stored lineup is being completed, the other side's lineup is reloaded for
+// his hand and his endurance gets the day's temperature. During the game he
+// is a reliever: listed as used and among the side's pitchers, in the
+// pitcher's batting slot without the designated hitter, and the runners on
+// base stay charged to the pitcher who put them there. Returns "" when done,
+// else why nothing was changed (not a pitcher of the club, already in the
+// game, the list of pitchers full).
+std::string InsertPitcherByHand(Game& g, Side side, const std::string& pitcher);
 
 // Hands the game to the computer managers until `stopInning` (0: to the
 // end), keeping what is restored when the quick play stops.

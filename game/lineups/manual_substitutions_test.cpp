@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/engine/inherited_runners.h"
 #include "game/lineups/cm_change_test_support.h"
 #include "game/lineups/cm_lineup_changes.h"
 
@@ -191,6 +192,131 @@ TEST_F(ManualSubstitutionTest, QuickPlayFromTheMenuKeepsWhatItRestores) {
     EXPECT_FALSE(s.VisitorSemiComputer || s.HomeSemiComputer);
     EXPECT_FALSE(s.VisitorManualDice || s.HomeManualDice);
   }
+}
+
+// ---- Pitchers put in by hand.
+
+TEST(PitcherEntryEnduranceByHand, FirstMatchingRoleDecides) {
+  const auto record = [](std::initializer_list<int16_t RosterRecord::*> roles) {
+    RosterRecord r;
+    for (auto role : roles) r.*role = 1;
+    return r;
+  };
+  const RosterRecord middleAndSetupLeft = record({&RosterRecord::PMR, &RosterRecord::PSML});
+  const RosterRecord longAndCloser = record({&RosterRecord::PLREL, &RosterRecord::PCR});
+  const RosterRecord setupLeft = record({&RosterRecord::PSML});
+  const RosterRecord starter = record({&RosterRecord::PST});
+  const RosterRecord none;
+  struct Case {
+    const RosterRecord* record;
+    float inning;
+    bool started, older;
+    float expected;
+  };
+  const Case cases[] = {
+      {&middleAndSetupLeft, 4.0f, true, false, 8},  // middle relief from the top of the 5th
+      {&middleAndSetupLeft, 3.5f, true, false, 6},  // before it the set-up row comes first
+      {&longAndCloser, 7.0f, true, false, 8},       // the closer from the top of the 8th
+      {&longAndCloser, 6.5f, true, false, 11},      // long relief before it
+      {&setupLeft, 2.0f, true, false, 6},
+      {&setupLeft, 2.0f, true, true, 8},  // older seasons: 6 becomes 8
+      {&starter, 3.0f, true, false, 11},  // a starter in relief
+      {&starter, 0.0f, false, false, 4.5f},
+      {&none, 5.0f, true, false, 4.5f},  // no role: his predecessor's endurance stays
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PitcherEntryEnduranceByHand(*c.record, c.inning, c.started, c.older, 4.5f), c.expected)
+        << c.inning << " " << c.started << " " << c.older;
+}
+
+TEST_F(ManualSubstitutionTest, ReliefWithRunnersOnIsRecordedLikeTheComputerManagers) {
+  SetHomeBullpen({{"P.ACE"}, {"M.MIDDLE", "R", "middle"}, {"S.LEFTY", "L", "setupL"}});
+  GameState& s = g.state;
+  s.RunnerNameFirst = "A.LEADOFF";
+  s.RunnerOnFirst = 1;
+  s.RunnerNameSecond = "B.SECOND";
+  s.RunnerOnSecond = 1;
+  s.TeamRuns = {2, 3};
+  s.HalfInningBatterCount = 3;
+  for (const char* runner : {"A.LEADOFF", "B.SECOND"})
+    WriteBattingRecord(PlayerFileName(season, "BLUE JAYS", runner, PlayerFile::Batting), {}, true);
+  ASSERT_EQ(InsertPitcherByHand(g, Side::Home, " M.MIDDLE "), "");
+  EXPECT_EQ(s.HomePitcher, "M.MIDDLE");
+  EXPECT_EQ(s.HomePitcherThrows, "R");
+  EXPECT_EQ(s.HomePitcherEndurance, 8.0f);
+  ASSERT_EQ(s.HomePitchersUsedCount, 2);
+  EXPECT_EQ(s.HomePitchersUsed[2], "M.MIDDLE");
+  EXPECT_EQ(Of(s, Side::Home, sides::PitchingChanged), 1);
+  EXPECT_EQ(s.HomePitcherEntryInning, 6.0f);
+  EXPECT_TRUE(IsPlayerUsed(s, "M.MIDDLE"));
+  EXPECT_EQ(s.HomeLineup[9], "M.MIDDLE");  // no designated hitter: he bats in the pitcher's slot
+  EXPECT_EQ(s.HomePositions[9], 1);
+  EXPECT_EQ(s.HalfInningBatterCount, 4);
+  // The runners on base stay the account of the pitcher who put them there.
+  const auto& inherited = Batting(s, sides::InheritedRunnerNames);
+  EXPECT_EQ(inherited[kInheritedFirst], "A.LEADOFF");
+  EXPECT_EQ(inherited[kInheritedSecond], "B.SECOND");
+  EXPECT_EQ(inherited[kInheritedThird], std::string(kEmptyBaseRunner));
+  const PitchingRecord entry = ReadPitchingRecord(PlayerFileName(season, "YANKEES", "M.MIDDLE", PlayerFile::Pitching));
+  EXPECT_EQ(entry.EntryBaseState, 5);
+  EXPECT_EQ(entry.EntryVisitorRuns, 2);
+  EXPECT_EQ(entry.EntryHomeRuns, 3);
+
+  // The first batter of a half-inning keeps the count at 1.
+  s.HalfInningBatterCount = 1;
+  ASSERT_EQ(InsertPitcherByHand(g, Side::Home, "S.LEFTY"), "");
+  EXPECT_EQ(s.HalfInningBatterCount, 1);
+  EXPECT_EQ(s.HomePitcherEndurance, 6.0f);
+  EXPECT_EQ(s.HomePitchersUsed[3], "S.LEFTY");
+}
+
+TEST_F(ManualSubstitutionTest, PitcherWhoCannotComeInChangesNothing) {
+  SetHomeBullpen({{"P.ACE"}, {"M.MIDDLE", "R", "middle"}});
+  GameState& s = g.state;
+  const GameState before = s;
+  // Already in the game (the pitcher on the mound included), not a pitcher
+  // of the club, and the sixteenth pitcher of a side.
+  EXPECT_NE(InsertPitcherByHand(g, Side::Home, "P.ACE"), "");
+  EXPECT_NE(InsertPitcherByHand(g, Side::Home, "Z.NOBODY"), "");
+  s.HomePitchersUsedCount = 15;
+  EXPECT_NE(InsertPitcherByHand(g, Side::Home, "M.MIDDLE"), "");
+  s.HomePitchersUsedCount = before.HomePitchersUsedCount;
+  EXPECT_EQ(s.HomePitcher, before.HomePitcher);
+  EXPECT_EQ(s.HomePitchersUsed, before.HomePitchersUsed);
+  EXPECT_EQ(s.GamePlayersUsedCount, before.GamePlayersUsedCount);
+  EXPECT_EQ(s.HomeLineup, before.HomeLineup);
+  EXPECT_EQ(InsertPitcherByHand(g, Side::Home, "  "), "");  // no choice: nothing to do
+  EXPECT_EQ(s.HomePitcher, before.HomePitcher);
+}
+
+TEST_F(ManualSubstitutionTest, BeforeTheFirstPitchHeStartsWithHisFatigueAndTheDaysTemperature) {
+  SetHomeBullpen({{"P.ACE", "R", "starter"}, {"Q.LEFTY", "L", "starter"}});
+  WriteWeather(2);
+  GameState& s = g.state;
+  s.GameStarted = 0;
+  s.InningValue = 0;
+  s.CurrentSide = 1;
+  ASSERT_EQ(InsertPitcherByHand(g, Side::Home, "Q.LEFTY"), "");
+  EXPECT_EQ(s.HomePitcher, "Q.LEFTY");
+  EXPECT_EQ(s.HomePitcherEndurance, 22.0f);  // starter fatigue 20 and 2 for the temperature
+  EXPECT_EQ(s.HomePitchersUsedCount, 1);
+  EXPECT_EQ(s.HomePitchersUsed[1], "Q.LEFTY");
+  // The visitors' lineup is the one for a left-hander, and the players used
+  // start again from both lineups with the new starter in the ninth slot.
+  EXPECT_EQ(NamesOf(s.VisitorLineup),
+            (std::vector<std::string>{"B.SECOND", "A.LEADOFF", "C.THIRD", "D.CLEANUP", "E.FIFTH", "F.SHORT",
+                                      "G.CATCHER", "H.HOTCORNER", "P.ACE"}));
+  EXPECT_EQ(s.HomeLineup[9], "Q.LEFTY");
+  EXPECT_EQ(CountInLineup(Side::Home, "Q.LEFTY"), 1);
+  EXPECT_EQ(s.GamePlayersUsedCount, 18);
+
+  // Completing a stored lineup leaves the other lineup and the temperature
+  // to the start-up.
+  s.HomeStarterMissing = true;
+  const auto visitors = s.VisitorLineup;
+  ASSERT_EQ(InsertPitcherByHand(g, Side::Home, "P.ACE"), "");
+  EXPECT_EQ(s.HomePitcherEndurance, 20.0f);
+  EXPECT_EQ(s.VisitorLineup, visitors);
 }
 
 }  // namespace

@@ -108,8 +108,14 @@ void CompleteSide(Game& g, Side side, bool pitcher, const std::string& problem) 
       "The " + SideWords(side) + " lineup (" + TeamOf(s, side) + ") cannot be completed: " + problem;
   if (IsQuickPlay(g)) throw LineupError(message);
   s.CurrentSide = SideNumber(side);
+  // The window completes the lineup: the lineup files and the temperature
+  // are the start-up's own steps, which follow.
+  bool& completing = Of(s, side, sides::StarterMissing);
+  const bool wasCompleting = completing;
+  if (pitcher) completing = true;
   const bool shown = pitcher ? g.screen.ShowPitcherSubstitutionWindow(s.CurrentSide)
                              : g.screen.ShowHitterSubstitutionWindow(s.CurrentSide);
+  completing = wasCompleting;
   if (!shown) throw LineupError(message);
 }
 

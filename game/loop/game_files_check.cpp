@@ -1,6 +1,7 @@
 #include "game/loop/game_files_check.h"
 
 #include "common/card_files.h"
+#include "common/database.h"
 #include "common/file_io.h"
 #include "common/game_side.h"
 #include "common/player_files.h"
@@ -36,6 +37,9 @@ void CheckTeam(const Game& g, const std::string& team) {
 
 void CheckGameFiles(Game& g) {
   for (Side side : {Side::Visitors, Side::Home}) CheckTeam(g, TrimBlanks(Of(g.state, side, sides::TeamName)));
+  // Opening the database checks its tables: one that is missing stops the
+  // game here, before anything is written, not halfway through it.
+  if (g.database != nullptr) g.database->Connection();
 }
 
 }  // namespace tvr

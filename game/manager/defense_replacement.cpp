@@ -99,8 +99,8 @@ void DecideCmDefensiveReplacement(Game& g) {
       // are printed.
       if (AppendPlayerUsed(s, code)) AddBoxScoreSubstitute(s, side, code, slot);
       if (!IsQuickPlay(g)) {
-        // TODO: the defensive ratings notice that blinks the changed
-        // position comes with the defensive ratings windows.
+        // The notice blinks the position just changed (FielderPosition).
+        g.screen.ShowDefensiveChangeNotice();
         g.screen.ShowDefensePanel();
       }
       return;

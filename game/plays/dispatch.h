@@ -4,13 +4,9 @@
 // draw the hitting flip card and read the fielder from the cell the code
 // names.
 //
-// TODO: these are the plain versions that play each code as the simplest
-// play it names, until the play routines (singles, doubles, triples, home
-// runs, deep flies, grounders, fly outs, pop-ups, line drives, foul pops,
-// range checks, errors) replace them:
-// - range checks give no range play and no error is ever made;
-// - a cell that names no fielder of the family gives the family's usual
-//   fielder (shortstop, center fielder, catcher on a foul pop).
+// A cell that names no fielder the family has a play for gives the family's
+// usual fielder (shortstop, center fielder, catcher on a foul pop), so that
+// a damaged flip card still plays the ball out.
 // A code that no dispatcher knows is a DataFileError naming the card cell it
 // came from.
 

@@ -164,11 +164,11 @@ void ScoreFromThird(Game& g) {
   wild::Run(g, runner, true);
 }
 
-// What the chart's own rollers do to the runners by base state with
-// fewer than two outs; with two outs the batter's out at first ends the
-// half-inning and nobody moves.
+// What the chart's own rollers do by base state with fewer than two outs:
+// the call (which notes the score-sheet code) and the runners' moves. With
+// two outs the batter's out at first ends the half-inning and nobody moves.
 struct RollerCase {
-  const char* code;
+  void (*narrate)(Game&);
   bool runFromThird;
   bool secondToThird;
   bool firstToSecond;
@@ -177,36 +177,35 @@ struct RollerCase {
 using RollerCases = std::array<RollerCase, 8>;
 
 constexpr RollerCases kCatcherRoller = {{
-    {"GO 2-3", false, false, false, false},
-    {"GO 2-3", false, false, true, false},
-    {"GO 2-3", false, true, false, false},
-    {"GO 2-3", true, false, false, false},
-    {"GO 2-3", true, false, true, false},
-    {"GO 2-3", false, true, true, false},
-    {"GO 2-3", true, true, false, false},
-    {"GO 2-3", true, true, true, false},
+    /* 0: empty */ {NarrateSlowRollerToCatcher, false, false, false, false},
+    /* 1: first */ {NarrateSlowRollerToCatcherRunnerOnFirst, false, false, true, false},
+    /* 2: second */ {NarrateSlowRollerToCatcherRunnerToThird, false, true, false, false},
+    /* 3: third */ {NarrateSlowRollerToCatcherRunScores, true, false, false, false},
+    /* 4: first and third */ {NarrateSlowRollerToCatcherRunScores, true, false, true, false},
+    /* 5: first and second */ {NarrateSlowRollerToCatcherRunnerOnFirst, false, true, true, false},
+    /* 6: second and third */ {NarrateSlowRollerToCatcherRunScores, true, true, false, false},
+    /* 7: loaded */ {NarrateSlowRollerToCatcherRunScores, true, true, true, false},
 }};
 constexpr RollerCases kPitcherRoller = {{
-    {"GO 1-3", false, false, false, false},
-    {"GO 1-3", false, false, true, false},
-    {"GO 1-3", false, true, false, false},
-    {"GO 1-3", false, false, false, false},
-    {"GO 1-3", false, false, true, false},
-    {"GO 1-3", false, true, true, false},
-    {"GO 1-3", false, false, false, false},
-    {"FC 1-2", false, true, true, true},
+    /* 0: empty */ {NarrateSlowRollerToPitcher, false, false, false, false},
+    /* 1: first */ {NarrateSlowRollerToPitcherRunnersAdvance, false, false, true, false},
+    /* 2: second */ {NarrateSlowRollerToPitcherRunnersAdvance, false, true, false, false},
+    /* 3: third */ {NarrateSlowRollerToPitcher, false, false, false, false},
+    /* 4: first and third */ {NarrateSlowRollerToPitcherRunnersAdvance, false, false, true, false},
+    /* 5: first and second */ {NarrateSlowRollerToPitcherRunnersAdvance, false, true, true, false},
+    /* 6: second and third */ {NarrateSlowRollerToPitcher, false, false, false, false},
+    /* 7: loaded */ {NarrateSlowRollerToPitcherForceAtHome, false, true, true, true},
 }};
 
 void PlayOwnRoller(Game& g, const RollerCases& cases) {
   GameState& s = g.state;
   const RollerCase& play = cases[s.Outs < 2 ? static_cast<size_t>(s.BaseState & 7) : 0];
-  RecordScoreSheetCode(g, play.code, 0);
+  play.narrate(g);
   if (play.runFromThird) ScoreFromThird(g);
   if (play.forcedAtHome) ClearBase(s, kThirdBase);
   if (play.secondToThird) MoveRunner(s, kSecondBase, kThirdBase);
   if (play.firstToSecond) MoveRunner(s, kFirstBase, kSecondBase);
   if (play.forcedAtHome) PutBatterOn(g, kFirstBase);
-  if (!IsQuickPlay(g)) AnnounceOut(g);
   RecordOut(g);
   UpdateBaseState(g);
 }
@@ -258,9 +257,6 @@ void PlayRarePlaySecondRoll(Game& g, int16_t secondRoll) {
   if (forceText) s.AnnouncerTextOn = false;
 }
 
-// TODO: the catcher's roller calls (out at first; runner on first; runner
-// to third; run scores) and the pitcher's (runners hold; runners move up;
-// the force at the plate), with their lines.
 void ResolveRarePlayRollerToCatcher(Game& g) {
   if (FieldOwnGrounder(g)) PlayOwnRoller(g, kCatcherRoller);
 }

@@ -240,7 +240,7 @@ TEST_F(RarePlay, ARollerToThePitcherWithTheBasesLoadedForcesTheRunnerAtThePlate)
   EXPECT_NE(s.RunnerNameThird, third);
   EXPECT_EQ(game.state.TeamRuns[0], 0);
   EXPECT_EQ(game.state.Outs, 2);
-  EXPECT_EQ(Codes(), "FC 1-2");
+  EXPECT_EQ(Codes(), "GO 1-2");  // the pitcher's call notes the force as a ground out
 }
 
 TEST_F(RarePlay, ARollerToTheCatcherScoresTheRunnerFromThirdUnlessTwoAreOut) {

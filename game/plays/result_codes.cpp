@@ -6,6 +6,7 @@
 
 #include "common/database.h"
 #include "common/file_io.h"
+#include "game/cards/flip_card_showing.h"
 #include "game/engine/dice.h"
 #include "game/engine/matchup_letters.h"
 #include "game/engine/outs.h"
@@ -76,7 +77,7 @@ constexpr std::array<int, 2> kSideColumns = {8, 9};
 int16_t DrawHittingFlipCard(Game& g) {
   if (g.database == nullptr) throw std::logic_error("a hitting flip card is drawn without the database");
   return DrawHittingFlipCard(*g.database, g.rng, g.state.PitcherDieOffFlipCardOn, g.HittingCard,
-                             g.state.PhraseRollValue);
+                             g.state.PhraseRollValue, FlipCardShowingOf(g));
 }
 
 int16_t GetFlipCardCellFielder(const HittingFlipCard& card, std::string_view cellName) {

@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "common/game_side.h"
 #include "game/baserunning/runner_moves.h"
+#include "game/cards/flip_card_showing.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/plays/card_result.h"
@@ -79,9 +80,8 @@ bool CheckAutoSteal(Game& g) {
   const int16_t card = DrawStealFlipCard(*g.database, g.rng, g.FieldingCard, s.PhraseRollValue);
   // A "*" on the card lets the runner try despite the situation.
   if (CheckAutoStealSituation(g) && g.FieldingCard.RunnerStealCode.find('*') == std::string::npos) return false;
-  // TODO: the main window's fielding flip-card panel shows this card once
-  // flip cards are shown through the screen.
-  DrawFieldingFlipCard(*g.database, g.rng, card, g.FieldingCard, s.PhraseRollValue);
+  // The card of the steal check is shown without a wait.
+  DrawFieldingFlipCard(*g.database, g.rng, card, g.FieldingCard, s.PhraseRollValue, FlipCardShowingOf(g, true));
   if (!IsNoAttemptCode(g)) return true;
   LineIfShown(g, "(NA) No Attempt");
   RememberStealRunner(g, false);

@@ -1,11 +1,13 @@
 #include "game/screen/card_sheets.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "common/card_files.h"
 #include "common/file_io.h"
 #include "common/number_format.h"
 #include "common/player_files.h"
+#include "game/boxscore/season_strips.h"
 #include "game/cards/weather.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
@@ -13,6 +15,8 @@
 #include "game/plays/result_codes.h"
 
 namespace tvr {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -69,11 +73,9 @@ bool ListedAtAnyOf(const std::optional<RosterRecord>& record, std::initializer_l
   return false;
 }
 
-// The two logo cells of rows 3 and 4: the season year and the city (the
-// club's name in an all-star game).
-// TODO: the club's card logo pictures (`LoadCardLogo`) once the database
-// carries them; until then every club shows the texts used for a club
-// without a logo.
+// The two logo cells of rows 3 and 4: the club's card logo when the Teams
+// table names one whose picture exists, else the season year above the
+// city (the club's name in an all-star game).
 void LogoCells(Game& g, CardSheetModel& m, std::string_view team) {
   const GameState& s = g.state;
   std::string city;
@@ -85,17 +87,39 @@ void LogoCells(Game& g, CardSheetModel& m, std::string_view team) {
   }
   const std::string blanks(static_cast<size_t>(RoundHalfEven(city.size() / 2.0)), ' ');
   const bool allStarGame = IsAllStarClub(s.VisitorTeamName) || IsAllStarClub(s.HomeTeamName);
+  auto logo = [&](int side) -> std::string {
+    const std::optional<std::string> stem = LoadCardLogo(g, std::string(team), side);
+    if (!stem) return "";
+    std::error_code ec;
+    const fs::path file = ResolveCaseInsensitive(g.dataRoot, fs::path("Card Logos") / (*stem + ".gif"));
+    return fs::is_regular_file(file, ec) ? file.string() : "";
+  };
+  const std::string top = logo(0);
   for (int c : {8, 9}) {
-    CardSheetCell& top = m.At(3, c);
-    top.Size = 7;
-    top.Align = CellAlign::LeftTop;
-    top.Text = blanks + GetSeasonYear(s.LeagueSeasonCode);
-    CardSheetCell& bottom = m.At(4, c);
-    bottom.Font = "Times New Roman";
-    bottom.Size = 8;
-    bottom.Bold = true;
-    bottom.Align = CellAlign::LeftTop;
-    bottom.Text = allStarGame ? TrimBlanks(team) : city;
+    CardSheetCell& cell = m.At(3, c);
+    if (!top.empty()) {
+      cell.Text = blanks;
+      cell.Picture = top;
+      cell.PictureAlign = CellAlign::LeftTop;
+      continue;
+    }
+    cell.Size = 7;
+    cell.Align = CellAlign::LeftTop;
+    cell.Text = blanks + GetSeasonYear(s.LeagueSeasonCode);
+  }
+  for (int c : {8, 9}) {
+    CardSheetCell& cell = m.At(4, c);
+    if (const std::string bottom = logo(1); !bottom.empty()) {
+      cell.Text = blanks;
+      cell.Picture = bottom;
+      cell.PictureAlign = CellAlign::LeftBottom;
+      continue;
+    }
+    cell.Font = "Times New Roman";
+    cell.Size = 8;
+    cell.Bold = true;
+    cell.Align = CellAlign::LeftTop;
+    cell.Text = allStarGame ? TrimBlanks(team) : city;
   }
 }
 

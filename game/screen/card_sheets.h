@@ -36,6 +36,9 @@ struct CardSheetCell {
   float Size = 0;           // the grid's size when 0
   bool Bold = false;
   CellAlign Align = CellAlign::Default;  // the column's when Default
+  // A picture file (a club's card logo) drawn in the cell, and where.
+  std::string Picture;
+  CellAlign PictureAlign = CellAlign::LeftTop;
 };
 
 struct CardSheetModel {

@@ -1,13 +1,18 @@
 #include "game/screen/game_panels.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
+#include "common/binary_record.h"
 #include "common/card_files.h"
 #include "common/file_io.h"
 #include "common/game_side.h"
 #include "common/number_format.h"
 #include "common/player_files.h"
+#include "common/schedule_files.h"
+#include "common/season_catalogue.h"
+#include "game/cards/weather.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/plays/fielder_ratings.h"
@@ -142,6 +147,39 @@ std::array<DefenseRow, 9> DefensePanel(Game& g) {
   return rows;
 }
 
+std::array<std::string, 4> LeaderRanks(const Game& g, std::string_view batterName, bool middleInnings) {
+  // The Leaders file: one record of two halves (National League first), each
+  // seven lists of ten 20-character names in rank order.
+  constexpr size_t kRecordLength = 2800, kHalfLength = 1400, kNameWidth = 20;
+  // List offsets within a half: average 0, on-base 200, slugging 400, runs
+  // batted in 600, home runs 800, hitting streak 1000, runs scored 1200.
+  constexpr std::array<size_t, 4> kUsual = {0, 800, 600, 1000};
+  constexpr std::array<size_t, 4> kMiddle = {0, 200, 400, 1200};
+  std::array<std::string, 4> marks;
+  const std::string wanted = TrimBlanks(batterName);
+  const std::optional<LeagueSeason> season = FindLeagueSeason(g.state.LeagueSeasonCode);
+  if (wanted.empty() || !season) return marks;
+  std::optional<RecordBytes> record;
+  try {
+    const std::filesystem::path file = ResolveCaseInsensitive(g.seasonFolder, "Leaders");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return marks;
+    record = record_file::Read(file, kRecordLength, 1);
+  } catch (const DataFileError&) {
+    return marks;
+  }
+  const size_t half = season->league == League::National ? 0 : kHalfLength;
+  const std::array<size_t, 4>& lists = middleInnings ? kMiddle : kUsual;
+  for (size_t m = 0; m < marks.size(); ++m) {
+    for (size_t rank = 0; rank < 10; ++rank) {
+      if (TrimBlanks(record->Text(half + lists[m] + kNameWidth * rank, kNameWidth)) != wanted) continue;
+      marks[m] = "*" + std::to_string(rank + 1) + "*";
+      break;
+    }
+  }
+  return marks;
+}
+
 uint32_t FatigueLightColour(float endurance) {
   if (endurance > 0) return colours::kGreen;
   if (endurance > -2) return colours::kYellow;
@@ -168,18 +206,16 @@ std::array<std::string, 3> BatterPlayLines(const GameState& s, int limit) {
       found.push_back({"INN " + std::to_string(inn), code});
     }
   }
+  // Each play stands in a column of its own, seven print columns wide (more
+  // when a code needs it), its code whole on the line under its inning.
+  size_t width = 7;
+  for (const Entry& e : found) width = std::max({width, e.label.size() + 1, e.code.size() + 1});
   for (size_t k = 0; k < found.size(); ++k) {
     const Entry& e = found[found.size() - 1 - k];
-    const size_t blank = e.code.find(' ');
-    const std::string parts[3] = {e.label, blank == std::string::npos ? e.code : e.code.substr(0, blank + 1),
-                                  blank == std::string::npos ? "" : e.code.substr(blank + 1)};
-    for (int line = 0; line < 3; ++line) {
+    const std::string parts[2] = {e.label, e.code};
+    for (int line = 0; line < 2; ++line) {
       std::string& text = lines[line];
-      const size_t column = 7 * k;
-      if (text.size() < column)
-        text.resize(column, ' ');
-      else if (text.size() > column && !parts[line].empty())
-        text += ' ';
+      text.resize(width * k, ' ');
       text += parts[line];
     }
   }
@@ -199,8 +235,7 @@ StatPanels BatterPitcherPanels(Game& g) {
   const std::string abbrev = GetBatterPositionAbbrev(g, slot);
   p.BatterName = Shown(batter) + "   " + abbrev;
   if (TrimBlanks(abbrev) == "P") p.BatterName += "  FTG " + FormatRate(Batting(s, sides::PitcherEndurance), 1);
-  // TODO: ShowLeaderRanks (the rank marks over the four columns) once the
-  // Leaders file has a reader.
+  p.RankMarks = LeaderRanks(g, batter, p.MiddleInnings);
 
   const float fieldingEndurance = Fielding(s, sides::PitcherEndurance);
   p.PitcherName = Shown(pitcher);
@@ -275,6 +310,33 @@ StatPanels BatterPitcherPanels(Game& g) {
     }
   }
   return p;
+}
+
+std::optional<std::string> MainWindowCaption(const Game& g) {
+  const GameState& s = g.state;
+  const std::string date = TrimBlanks(s.GameDate);
+  if (!date.empty()) return "Game Date: " + s.GameDate;
+  // A season whose AutoSeries record is missing or damaged counts as one
+  // that has not begun.
+  int gameNumber = 0;
+  try {
+    const std::filesystem::path file = AutoSeriesFile(g.seasonFolder);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec))
+      gameNumber = ReadAutoSeries(file, s.LeagueSeasonCode).NextGameNumber - 1;
+  } catch (const DataFileError&) {
+  } catch (const std::invalid_argument&) {
+  }
+  if (gameNumber == 0 || s.InterleagueFlag || s.NonScheduledGameFlag) {
+    const std::string home = ToUpperAscii(s.HomeTeamName);
+    const std::string visitors = ToUpperAscii(s.VisitorTeamName);
+    if (home.find("NL", 1) != std::string::npos || visitors.find("NL") != std::string::npos)
+      return GetSeasonYear(s.LeagueSeasonCode) + " All Star Game";
+    if (s.InterleagueFlag) return std::string("InterLeague Game");
+    if (s.NonScheduledGameFlag) return std::string("Non Scheduled Game");
+    return std::nullopt;
+  }
+  return "Game#: " + std::to_string(gameNumber);
 }
 
 }  // namespace tvr

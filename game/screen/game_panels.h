@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,8 @@ struct StatPanels {
   // sb(23), sb(24), sb(52), sb(25), sb(26): innings, hits, home runs,
   // walks and strikeouts, game and season together.
   std::string SeasonInnings, SeasonHits, SeasonHomeRuns, SeasonWalks, SeasonStrikeouts;
+  // sb(44..47): `ShowLeaderRanks`' marks over B/AVG and the three columns.
+  std::array<std::string, 4> RankMarks;
   // sb(30), sb(31): the batter's runs batted in and runs of this game.
   std::string GameRunsBattedIn, GameRuns;
   // sb(38), sb(39), sb(54), sb(40), sb(41), sb(42): the pitcher's game.
@@ -74,6 +77,13 @@ struct StatPanels {
 };
 StatPanels BatterPitcherPanels(Game& g);
 
+// `ShowLeaderRanks`: "*n*" over each of the four columns whose league list
+// (batting average; home runs or on-base average; runs batted in or slugging
+// average; hitting streak or runs scored in the middle innings) ranks
+// `batterName` n-th, else empty. The league's half of the season's Leaders
+// file is read; a missing or damaged file gives no marks.
+std::array<std::string, 4> LeaderRanks(const Game& g, std::string_view batterName, bool middleInnings);
+
 // `ShowFatigueLight`'s colour for an endurance: green above 0, yellow down
 // to above -2, red at -2 and below.
 uint32_t FatigueLightColour(float endurance);
@@ -81,8 +91,17 @@ uint32_t FatigueLightColour(float endurance);
 // The play list of `ShowVisitorBatterPlays` / `ShowHomeBatterPlays`: at most
 // `limit` codes of the batting slot's cells on the current ten-inning page,
 // the latest innings taken first and printed earliest first, seven columns
-// apart: line 1 "INN n", line 2 the code up to its first blank, line 3 the
-// rest.
+// apart (wider when a code is longer): line 1 "INN n", line 2 the whole code
+// ("GO 6-3" is never split over two lines); line 3 stays empty.
 std::array<std::string, 3> BatterPlayLines(const GameState& s, int limit);
+
+// The main window's caption when it becomes active: "Game Date: " and the
+// lineup's game date when there is one; else for the first game of the
+// season (next game number 1 in the AutoSeries record), an interleague or a
+// non-scheduled game: "<year> All Star Game" when "NL" stands in the home
+// club's name after its first letter or anywhere in the visitors', else
+// "InterLeague Game" or "Non Scheduled Game", else nothing (the caption
+// stays); otherwise "Game#: " and the number of this game.
+std::optional<std::string> MainWindowCaption(const Game& g);
 
 }  // namespace tvr

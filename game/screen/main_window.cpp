@@ -1,5 +1,7 @@
 #include "game/screen/main_window.h"
 
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,12 +13,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTime>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
 
 #include "common/file_io.h"
 #include "common/game_side.h"
@@ -31,6 +37,7 @@
 #include "game/engine/waits.h"
 #include "game/screen/box_score_window.h"
 #include "game/screen/defensive_ratings_window.h"
+#include "game/screen/game_panels.h"
 #include "game/screen/hitter_substitution_window.h"
 #include "game/screen/out_of_town_window.h"
 #include "game/screen/runner_substitution_window.h"
@@ -102,6 +109,12 @@ FrmTVR1::FrmTVR1(EventWaits& waits, QWidget* parent) : QMainWindow(parent), wait
   Timer1.start();
   ShowClock();
 
+  StartProgram = [](const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const std::string& a : arguments) list << QString::fromStdString(a);
+    return QProcess::startDetached(QString::fromStdString(program.string()), list);
+  };
+
   // Key preview: the window sees every key before its controls.
   qApp->installEventFilter(this);
 }
@@ -163,11 +176,12 @@ void FrmTVR1::BuildToolbar() {
   };
   QObject::connect(mnuHelp->addAction("Abreviation Chart"), &QAction::triggered, this, chart(45));
   QObject::connect(mnuHelp->addAction("Doubles Base Advance Guide"), &QAction::triggered, this, chart(2));
-  // TODO: "Manual" opens the printed manual and "Ball Park Card" the
-  // ballpark card window once they exist.
-  mnuHelp->addAction("Manual");
+  QObject::connect(mnuHelp->addAction("Manual"), &QAction::triggered, this, [this] { ShowManual(); });
   QObject::connect(mnuHelp->addAction("Pitchers Die Guide Line"), &QAction::triggered, this, chart(47));
-  mnuHelp->addAction("Ball Park Card");
+  // The home park's card, nothing marked; it stays until the user closes it.
+  QObject::connect(mnuHelp->addAction("Ball Park Card"), &QAction::triggered, this, [this] {
+    if (game_ != nullptr) game_->screen.ShowBallParkCard(0, 0);
+  });
   QObject::connect(mnuHelp->addAction("Short Cut Keys"), &QAction::triggered, this, [this] {
     QMessageBox::information(this, "TVR Shortcut Keys",
                              "'H' Key: Hitter Stats\r\n'P' Key: Pitcher Stats\r\n'C' Key: Clear Hitter/Pitcher "
@@ -279,6 +293,7 @@ void FrmTVR1::BuildControls() {
   for (const auto& [button, side] : batters) {
     QObject::connect(button, &QPushButton::clicked, this, [this, side] {
       ShowHitterSubstitutionWindow(*game_, side, this, /*menuButton=*/false);
+      FocusDefenseButton();
       Pending.Letter = "X";
       RaiseDecision();
     });
@@ -287,6 +302,7 @@ void FrmTVR1::BuildControls() {
   for (const auto& [button, side] : pitchers) {
     QObject::connect(button, &QPushButton::clicked, this, [this, side] {
       game_->screen.ShowPitcherSubstitutionWindow(side);
+      FocusDefenseButton();
       Pending.Letter = "X";
       RaiseDecision();
     });
@@ -391,6 +407,19 @@ void FrmTVR1::BuildLineup() {
                              BgrColor(colours::kYellow), QColor(0, 0, 0, 0), header);
   lb_rankings[0]->setToolTip("Click for Team Avg/Era");
   lb_rankings[1]->setToolTip("Click for Team Avg/Era");
+  lineup->setToolTip("Click to toggle from actual to replay averages");
+  mnu_hitters = new QMenu(this);
+  mnu_hitters->setObjectName("mnu_hitters");
+  mnu_hittercard = mnu_hitters->addAction("Show Hitter Card");
+  mnu_seasonstats = mnu_hitters->addAction("Show Player Season Stats");
+  QObject::connect(mnu_hittercard, &QAction::triggered, this, [this] {
+    if (game_ != nullptr && ShowHitterCardImage && !TrimBlanks(PopupPlayerName).empty())
+      ShowHitterCardImage(PopupPlayerName, PopupTeam());
+  });
+  QObject::connect(mnu_seasonstats, &QAction::triggered, this, [this] {
+    if (game_ != nullptr && !TrimBlanks(PopupPlayerName).empty())
+      ShowSeasonStatsWindow(*game_, this, true, false, TrimBlanks(PopupPlayerName), PopupTeam());
+  });
   for (int k = 1; k <= 9; ++k) {
     const int top = Twips(255 + 296 * (k - 1));
     lup[k - 1] = MakeLabel(lineup, QRect(4, top, 118, 18), "", BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
@@ -400,6 +429,8 @@ void FrmTVR1::BuildLineup() {
     lbl_defratings[k - 1] = MakeLabel(lineup, QRect(Twips(3735), top, lineup->width() - Twips(3735) - 2, 18), "",
                                       BgrColor(colours::kYellow), QColor(0, 0, 0, 0), names);
   }
+  for (QLabel* l : lup) l->setToolTip("Right Click for Card Image or Hitter Stats");
+  for (QLabel* l : bavg) l->setToolTip("Click to toggle from actual to replay averages");
 }
 
 void FrmTVR1::BuildPanels() {
@@ -459,7 +490,9 @@ void FrmTVR1::BuildPanels() {
       {{"IP", 50, 38}, {"R", 104, 54}, {"ER", 140, 39}, {"H", 184, 40}, {"W", 226, 41}, {"K", 266, 42}}};
   for (const auto& [text, x, index] : game) {
     MakeLabel(Frame6, QRect(x, 52, 16, 14), text, yellow, clear, caption);
-    sbLabel(Frame6, index, QRect(x + (std::string_view(text).size() == 2 ? 16 : 12), 52, 34, 14), "", white, value);
+    // A little room between each head and its number.
+    const int gap = std::string_view(text).size() == 2 ? 20 : 14;
+    sbLabel(Frame6, index, QRect(x + gap, 52, index == 38 ? 34 : 22, 14), "", white, value);
   }
 }
 
@@ -476,16 +509,16 @@ void FrmTVR1::BuildPictures() {
 
   Frame3 = MakePanel(c, QRect(672, 402, 255, 203), BgrColor(colours::kWindowGreen));
   Frame3->setObjectName("Frame3");
-  // TODO: the flip cards' cells (P1 .. P4, PDie, the singles-advance
-  // labels, the fielding card's ratings) belong to the chart and flip-card
-  // window work; the frames keep their places and their turning over.
+  // The two flip cards, one shown at a time over the ballpark picture; the
+  // F key turns them over.
   for (int i : {0, 2}) {
     flipc[i] = MakePanel(Frame3, QRect(0, 0, 255, 203), BgrColor(colours::kWindowGreen));
     flipc[i]->setObjectName(QString("flipc%1").arg(i));
-    MakeLabel(flipc[i], QRect(0, 0, 255, 20), i == 0 ? "Fielding Flip Card" : "Hitting Flip Card",
-              BgrColor(colours::kYellow), QColor(0, 0, 0, 0), MakeFont("MS Sans Serif", 8, true), Qt::AlignCenter);
+    MakeLabel(flipc[i], QRect(0, 0, 255, 15), i == 0 ? "Fielding Flip Card" : "Hitting Flip Card",
+              BgrColor(colours::kYellow), QColor(0, 0, 0, 0), MakeFont("MS Sans Serif", 7.5, true), Qt::AlignCenter);
     flipc[i]->hide();
   }
+  FlipCards.Build(flipc[2], flipc[0]);
   Frame3->hide();
   FraTopMarker = new QFrame(c);
   FraTopMarker->setObjectName("FraTopMarker");
@@ -651,9 +684,9 @@ bool FrmTVR1::HandleKey(QKeyEvent* key) {
   if (enter) {
     EnterPressed = true;
     if (!WaitingForEnter) {
-      // Enter chooses the decision under the keyboard focus.
-      auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-      if (focused != nullptr && focused->parentWidget() == fraControls && focused->isEnabled()) focused->click();
+      // Enter chooses the decision under the keyboard focus, or the step's
+      // default one when the focus is elsewhere (a view button, a panel).
+      if (QPushButton* target = EnterTarget()) target->click();
     }
     waits_.Notify();
     return true;
@@ -702,25 +735,109 @@ bool FrmTVR1::eventFilter(QObject* watched, QEvent* event) {
         lb_rankings[1]->setText(Text(*standings));
       return true;
     }
-    // "Show Player Season Stats" of a lineup name: the batting order, then
-    // the fielders by position.
-    for (int i = 0; i < 18 && mouse->button() == Qt::RightButton; ++i) {
-      if (watched != lup[static_cast<size_t>(i)]) continue;
-      const bool batting = i < 9;
-      const std::string player = batting ? Batting(s, sides::Lineup)[static_cast<size_t>(i + 1)]
-                                         : GetFielderNameAt(*game_, static_cast<int16_t>(i - 8));
-      const std::string team = TrimBlanks(batting ? Batting(s, sides::TeamName) : Fielding(s, sides::TeamName));
-      QMenu menu;
-      QAction* stats = menu.addAction("Show Player Season Stats");
-      if (menu.exec(mouse->globalPosition().toPoint()) == stats && !TrimBlanks(player).empty())
-        ShowSeasonStatsWindow(*game_, this, true, false, TrimBlanks(player), team);
-      return true;
-    }
+    if (LineupPressed(watched, mouse)) return true;
   }
   if (event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
   return HandleKey(static_cast<QKeyEvent*>(event));
+}
+
+QPushButton* FrmTVR1::EnterTarget() const {
+  const std::array<QPushButton*, 11> decisions = {
+      cmdPitch,  cmdNormalPlay, CmdFieldIn, CmdCornersIn,          CmdIntentionalWalk, CmdHitaway,
+      CmdHitRun, CmdSteal,      CmdBunt,    CmdOffIntentionalWalk, cmdOffRunContact};
+  auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  if (focused != nullptr && focused->isEnabled() &&
+      std::find(decisions.begin(), decisions.end(), focused) != decisions.end())
+    return focused;
+  const bool normalPlayDefault = game_ != nullptr && game_->state.NormalPlayDefault;
+  if (cmdPitch->isEnabled()) return normalPlayDefault ? cmdNormalPlay : cmdPitch;
+  if (CmdHitaway->isEnabled()) return CmdHitaway;
+  return nullptr;
+}
+
+std::string FrmTVR1::PopupTeam() const {
+  const GameState& s = game_->state;
+  return TrimBlanks(PopupLineupIndex < 9 ? Batting(s, sides::TeamName) : Fielding(s, sides::TeamName));
+}
+
+bool FrmTVR1::LineupPressed(QObject* watched, const QMouseEvent* mouse) {
+  const GameState& s = game_->state;
+  for (int i = 0; i < 18; ++i) {
+    if (watched != lup[static_cast<size_t>(i)]) continue;
+    PopupLineupIndex = static_cast<int16_t>(i);
+    if (mouse->button() == Qt::RightButton) {
+      // The batting order by slot, then the fielders by position.
+      PopupPlayerName = i < 9 ? Batting(s, sides::Lineup)[static_cast<size_t>(i + 1)]
+                              : GetFielderNameAt(*game_, static_cast<int16_t>(i - 8));
+      mnu_hitters->popup(mouse->globalPosition().toPoint());
+    }
+    return true;
+  }
+  const bool average = std::find(bavg.begin(), bavg.end(), watched) != bavg.end();
+  const bool frame = watched == lineup && lineup->childAt(mouse->position().toPoint()) == nullptr;
+  if (!average && !frame) return false;
+  ReplayAveragesShown = !ReplayAveragesShown;
+  if (RedrawLineupPanel) RedrawLineupPanel();
+  FocusDefenseButton();
+  return true;
+}
+
+void FrmTVR1::Activated() {
+  ShowClock();
+  if (game_ == nullptr) return;
+  if (game_->state.OutOfTownFlag) {
+    hide();
+    return;
+  }
+  if (const std::optional<std::string> caption = MainWindowCaption(*game_)) setWindowTitle(Text(*caption));
+}
+
+void FrmTVR1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+}
+
+void FrmTVR1::ShowManual() {
+  const std::filesystem::path dataRoot = game_ != nullptr ? game_->dataRoot : std::filesystem::path();
+  const std::optional<std::filesystem::path> manual = FindManual(dataRoot);
+  if (!manual) {
+    QMessageBox::information(this, "TVR II",
+                             "The manual " + Text((dataRoot / "TVRIIBoardCardManual.pdf").string()) + " is missing.");
+    return;
+  }
+  const std::optional<std::filesystem::path> viewer = FindProgramOnPath("xdg-open");
+  if (!viewer) {
+    QMessageBox::information(this, "TVR II", "Please Install Acrobat Reader 5.0,6.0,7.0,8.0, or 9.0");
+    return;
+  }
+  // GAME does not wait for the viewer.
+  if (!StartProgram || !StartProgram(*viewer, {manual->string()}))
+    QMessageBox::information(this, "TVR II", "The manual could not be opened with " + Text(viewer->string()) + ".");
+}
+
+std::optional<std::filesystem::path> FindManual(const std::filesystem::path& dataRoot) {
+  if (dataRoot.empty()) return std::nullopt;
+  const std::filesystem::path file = ResolveCaseInsensitive(dataRoot, "TVRIIBoardCardManual.pdf");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  return file;
+}
+
+std::optional<std::filesystem::path> FindProgramOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr || name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+  std::istringstream folders(path);
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    const std::filesystem::path dir(folder);
+    if (!dir.is_absolute()) continue;
+    const std::filesystem::path program = dir / name;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(program, ec) && ::access(program.c_str(), X_OK) == 0) return program;
+  }
+  return std::nullopt;
 }
 
 void FrmTVR1::closeEvent(QCloseEvent* event) {

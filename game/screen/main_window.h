@@ -8,11 +8,15 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/engine/game_screen.h"
 #include "game/screen/event_waits.h"
+#include "game/screen/flip_card_panel.h"
 #include "game/screen/play_by_play.h"
 
 class QAction;
@@ -67,12 +71,39 @@ class FrmTVR1 : public QMainWindow {
   // The decision buttons and toolbar buttons of a decision step.
   void SetDecisionButtons(const DecisionButtons& b);
 
+  // ---- Views. None of them ends a decision wait.
+  // Clicking an average or the lineup frame switches the lineup column
+  // between the card's averages and this replay season's; false at every
+  // start, never saved.
+  bool ReplayAveragesShown = false;
+  // The lineup label last pressed (0..17) and the player of the label last
+  // right-clicked (lineup name with its prefix).
+  int16_t PopupLineupIndex = 0;
+  std::string PopupPlayerName;
+  // Set by the screen: redraws the lineup column; shows a player's hitter
+  // card in the Card Image window.
+  std::function<void()> RedrawLineupPanel;
+  std::function<void(const std::string& player, const std::string& team)> ShowHitterCardImage;
+  // Starts a program with its arguments, never through a shell; false when
+  // it could not be started. Tests put a recorder here.
+  std::function<bool(const std::filesystem::path& program, const std::vector<std::string>& arguments)> StartProgram;
+  // Help, "Manual": the manual in the data root, opened with the desktop's
+  // PDF viewer.
+  void ShowManual();
+  // What the window does when it becomes active: the clock, the caption,
+  // the board colours; hidden in the out-of-town mode.
+  void Activated();
+
   // ---- Controls
   QToolBar* Toolbar2 = nullptr;
   // Toolbar2's buttons by their index 1, 3, .. 21 (the even indexes are
   // the separators between them).
   std::array<QAction*, 22> ToolbarButtons{};
   QMenu* mnuHelp = nullptr;
+  // The lineup labels' popup menu and its two items.
+  QMenu* mnu_hitters = nullptr;
+  QAction* mnu_hittercard = nullptr;
+  QAction* mnu_seasonstats = nullptr;
 
   QFrame* fraControls = nullptr;
   QPushButton* cmdPitch = nullptr;
@@ -141,6 +172,8 @@ class FrmTVR1 : public QMainWindow {
   QLabel* lblWeather = nullptr;
   QFrame* Frame3 = nullptr;
   std::array<QFrame*, 3> flipc{};
+  // The cards' labels inside flipc(2) and flipc(0).
+  FlipCardPanel FlipCards;
   // Where the Manual Dice window places itself; never shown.
   QFrame* FraTopMarker = nullptr;
 
@@ -158,6 +191,7 @@ class FrmTVR1 : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildToolbar();
@@ -173,10 +207,23 @@ class FrmTVR1 : public QMainWindow {
   void ShowClock();
   bool HandleKey(QKeyEvent* key);
   void ShowFocusCaption(QWidget* widget);
+  // The decision button that Enter chooses while a step waits: the focused
+  // decision button, else the step's default one.
+  QPushButton* EnterTarget() const;
+  bool LineupPressed(QObject* watched, const QMouseEvent* mouse);
+  // The team of the lineup label last pressed.
+  std::string PopupTeam() const;
 
   EventWaits& waits_;
   Game* game_ = nullptr;
   bool closeAllowed_ = false;
 };
+
+// The manual "TVRIIBoardCardManual.pdf" of the data root (matched without
+// regard to case), when it is there.
+std::optional<std::filesystem::path> FindManual(const std::filesystem::path& dataRoot);
+// The full path of an executable `name` in the absolute folders of PATH;
+// relative entries (".", empty) are never searched.
+std::optional<std::filesystem::path> FindProgramOnPath(const std::string& name);
 
 }  // namespace tvr

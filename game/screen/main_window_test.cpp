@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -27,13 +29,18 @@
 #include <vector>
 
 #include "common/database.h"
+#include "common/file_io.h"
+#include "common/game_side.h"
 #include "common/game_state_file.h"
 #include "common/program_launcher_test_support.h"
 #include "common/random_source.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
 #include "game/engine/play_speed.h"
+#include "game/engine/season_rules.h"
+#include "game/engine/stat_recorders.h"
 #include "game/screen/exit_game_window.h"
+#include "game/screen/game_panels.h"
 #include "game/screen/qt_game_screen.h"
 #include "game/screen/settings_exit_window.h"
 #include "seasondata/demo_season.h"
@@ -50,6 +57,13 @@ double ProcessCpuSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Pictures for a person to look at, under the build folder.
+fs::path ScreenshotFile(const std::string& name) {
+  const fs::path folder = fs::current_path() / "screenshots";
+  fs::create_directories(folder);
+  return folder / name;
 }
 
 double Seconds(std::chrono::steady_clock::time_point since) {
@@ -171,8 +185,8 @@ TEST_F(HandPlayedGame, ClickedThroughToTheEndItLeavesAFinishedGame) {
     const std::optional<DecisionPanel> panel = game.screen.AwaitedDecision();
     if (!panel) return;
     ++decisions;
-    if (*panel == DecisionPanel::Offense && decisions % 3 == 0 && QApplication::focusWidget() == w.CmdHitaway) {
-      // Enter chooses the decision that has the focus.
+    if (*panel == DecisionPanel::Offense && decisions % 3 == 0) {
+      // Enter always reaches the decision under way, wherever the focus is.
       ++enterDecisions;
       QTest::keyClick(&w, Qt::Key_Return);
       return;
@@ -203,10 +217,97 @@ TEST_F(HandPlayedGame, ClickedThroughToTheEndItLeavesAFinishedGame) {
   }
   EXPECT_EQ(lineVisitor, saved.TeamRuns[0]);
   EXPECT_EQ(lineHome, saved.TeamRuns[1]);
+  // The final screen shows the game as it ended: a last out makes three.
+  const bool endedWithThirdOut = saved.HalfInningStart == 1 && saved.Outs == 0;
+  EXPECT_EQ(w.TOUTS->text().toStdString(), endedWithThirdOut ? "3" : std::to_string(saved.Outs));
+  EXPECT_EQ(w.RV->text().toStdString(), std::to_string(saved.TeamRuns[0]));
+  EXPECT_EQ(w.RH->text().toStdString(), std::to_string(saved.TeamRuns[1]));
   if (shotPath != nullptr) {
     EXPECT_TRUE(shotTaken) << "no picture saved to " << shotPath;
   }
   EXPECT_GT(enterDecisions, 0);
+}
+
+// The panels in the middle of a demo game, the lineup toggles and popup,
+// and a picture of the window for a person to look at.
+TEST_F(HandPlayedGame, MidGameThePanelsShowTheBatterThePitcherAndTheLineups) {
+  PrepareGame(4);
+  ScreenGame game(Root(), 80);
+  FrmTVR1& w = game.screen.Window();
+  const GameState& s = game.g.state;
+  int decisions = 0;
+  bool checked = false;
+  QTimer driver;
+  driver.setInterval(5);
+  auto check = [&] {
+    checked = true;
+    Game& g = game.g;
+    auto text = [](const QLabel* l) { return l->text().toStdString(); };
+    // Captions and heads.
+    EXPECT_EQ(text(w.sb[3]), "SEASON:");
+    EXPECT_EQ(text(w.sb[4]), "AB'S");
+    EXPECT_EQ(text(w.sb[5]), "B/AVG");
+    EXPECT_EQ(text(w.sb[27]), "GAME:");
+    const bool middle = s.InningValue >= 3.0f && s.InningValue <= 5.5f;
+    const std::array<std::string, 3> heads =
+        middle ? std::array<std::string, 3>{"OBP%", "SLG%", "RUNS"} : std::array<std::string, 3>{"HR", "RBI", "H/STRK"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(text(w.sb[6 + i]), heads[i]);
+    // The batter's line: his name and position, his numbers.
+    const std::string batter = TrimBlanks(BatterAtPlate(g));
+    const int16_t slot = Batting(s, sides::BattingSlot);
+    EXPECT_EQ(text(w.sb[0]).rfind(batter.substr(2) + "   " + GetBatterPositionAbbrev(g, slot), 0), 0u) << text(w.sb[0]);
+    const QRegularExpression average("^[0-9]?\\.[0-9]{3}$"), whole("^[0-9]+$");
+    EXPECT_TRUE(average.match(w.sb[13]->text()).hasMatch()) << text(w.sb[13]);
+    EXPECT_TRUE(whole.match(w.sb[12]->text()).hasMatch()) << text(w.sb[12]);
+    // The pitcher facing him.
+    EXPECT_EQ(text(w.sb[1]), TrimBlanks(FieldingPitcher(g)).substr(2));
+    EXPECT_EQ(text(w.sb[2]).rfind("FATIGUE: ", 0), 0u);
+    EXPECT_TRUE(QRegularExpression("^[0-9]*\\.[0-9]{2}$").match(w.sb[17]->text()).hasMatch()) << text(w.sb[17]);
+    // The lineups: the batter at the plate in green, the defense's header.
+    EXPECT_NE(w.lup[slot - 1]->styleSheet().indexOf("#00ff00"), -1);
+    EXPECT_TRUE(w.lup[slot - 1]->text().endsWith(" " + QString::fromStdString(batter.substr(2, 11))))
+        << text(w.lup[slot - 1]);
+    EXPECT_EQ(text(w.lb_rankings[0]), TrimBlanks(Fielding(s, sides::TeamName)) + " DEFENSE");
+    // The scoreboard: outs and the innings played.
+    EXPECT_EQ(text(w.TOUTS), std::to_string(s.Outs));
+    for (int i = 1; i < static_cast<int>(s.InningValue) + 1 && i <= 10; ++i)
+      EXPECT_EQ(text(w.VI[i - 1]), std::to_string(s.VisitorLineScore[i])) << "inning " << i;
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(ScreenshotFile("main_window_mid_game.png").string())));
+
+    // A click on an average switches to this season's averages and back.
+    const QString cardAverage = w.bavg[0]->text();
+    QTest::mouseClick(w.bavg[0], Qt::LeftButton);
+    EXPECT_TRUE(w.ReplayAveragesShown);
+    EXPECT_TRUE(average.match(w.bavg[0]->text()).hasMatch()) << w.bavg[0]->text().toStdString();
+    QTest::mouseClick(w.bavg[0], Qt::LeftButton);
+    EXPECT_FALSE(w.ReplayAveragesShown);
+    EXPECT_EQ(w.bavg[0]->text(), cardAverage);
+    // A right click on label 12 names the fielding side's second baseman.
+    QTest::mouseClick(w.lup[12], Qt::RightButton);
+    EXPECT_EQ(w.PopupLineupIndex, 12);
+    EXPECT_EQ(w.PopupPlayerName, GetFielderNameAt(g, 4));
+    EXPECT_TRUE(w.mnu_hitters->isVisible());
+    w.mnu_hitters->hide();
+    // Enough: leave the game for later.
+    w.close();
+  };
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (AnswerModalWindow()) return;
+    const std::optional<DecisionPanel> panel = game.screen.AwaitedDecision();
+    if (!panel) return;
+    if (!checked && *panel == DecisionPanel::Defense && s.InningValue >= 1.0f && s.Outs > 0) {
+      check();
+      return;
+    }
+    if (checked) return;
+    ++decisions;
+    QTest::mouseClick(*panel == DecisionPanel::Offense ? w.CmdHitaway : w.cmdPitch, Qt::LeftButton);
+  });
+  driver.start();
+  const LoopOutcome outcome = PlayGameOnScreen(game.g, game.screen);
+  driver.stop();
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(outcome, LoopOutcome::CloseRequested);
 }
 
 TEST_F(HandPlayedGame, WaitingForADecisionUsesNoProcessorTime) {
@@ -478,25 +579,148 @@ TEST_F(MainWindow, WaitingForEnterUsesNoProcessorTime) {
   EXPECT_LT(Seconds(quick), 0.5);
 }
 
-// Until their windows exist these calls open nothing and never wait, and a
-// window that would let a person put a lineup right reports that none did.
-TEST_F(MainWindow, CallsWhoseWindowsAreStillToComeOpenNothing) {
-  auto visibleWindows = [] {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible();
-    return n;
+// Enter always reaches the decision in progress, also after a view button
+// took the focus.
+TEST_F(MainWindow, EnterReachesTheDecisionWhenAViewButtonHasTheFocus) {
+  FrmTVR1& w = screen.Window();
+  DecisionButtons defense;
+  defense.Defense = defense.Roster = true;
+  screen.SetDecisionButtons(defense);
+  const DecisionInput in = Decide(DecisionPanel::Defense, [&] {
+    w.cmdHomePitchers->setFocus();
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  EXPECT_EQ(in.Letter, "D");
+  DecisionButtons offense;
+  offense.Offense = offense.Roster = true;
+  screen.SetDecisionButtons(offense);
+  const DecisionInput hit = Decide(DecisionPanel::Offense, [&] {
+    w.cmdVisitorBatters->setFocus();
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  EXPECT_EQ(hit.Letter, "H");
+}
+
+TEST_F(MainWindow, ExtraInningsTurnTheScoreboardsPage) {
+  FrmTVR1& w = screen.Window();
+  GameState& s = game.state;
+  for (int i = 1; i <= 10; ++i) {
+    s.VisitorLineScore[i] = i == 2 ? 3 : 0;
+    s.HomeLineScore[i] = i == 5 ? 3 : 0;
+  }
+  auto at = [&](float inning, int visitors, int home) {
+    s.InningValue = inning;
+    const bool bottom = inning != static_cast<float>(static_cast<int>(inning));
+    s.VisitorBatting = bottom ? 0 : 1;
+    s.HomeBatting = bottom ? 1 : 0;
+    s.TeamRuns = {static_cast<int16_t>(visitors), static_cast<int16_t>(home)};
+    screen.ShowScoreboard();
   };
-  const int before = visibleWindows();
-  screen.ShowChart(45);
-  screen.InvertChartRectangle(10, 20, 30, 40);
-  screen.CloseChart();
-  screen.HighlightFlipCardLabel("P1", 3);
-  screen.ShowPlayerCardPrompt(true);
-  screen.ShowPlayerCardPrompt(false);
-  screen.RefreshQuickPlayLinescore();
-  screen.CloseQuickPlayWindows();
-  EXPECT_FALSE(screen.ShowPitcherSubstitutionWindow(1));
-  EXPECT_EQ(visibleWindows(), before);
+  auto row = [](const std::array<QLabel*, 10>& boxes) {
+    std::string text;
+    for (const QLabel* box : boxes) text += "[" + box->text().toStdString() + "]";
+    return text;
+  };
+  at(9.5f, 3, 3);
+  EXPECT_EQ(row(w.VI), "[0][3][0][0][0][0][0][0][0][0]");
+  EXPECT_EQ(row(w.HI), "[0][0][0][0][3][0][0][0][0][]");
+  // The top of the 11th: a fresh page, the 11th's runs in the first box.
+  s.VisitorLineScore[10] = s.HomeLineScore[10] = 0;
+  at(10.0f, 3, 3);
+  EXPECT_EQ(row(w.VI), "[ ][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
+  at(10.0f, 5, 3);
+  at(10.5f, 5, 3);
+  at(11.0f, 5, 3);
+  EXPECT_EQ(row(w.VI), "[2][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
+  EXPECT_EQ(row(w.HI), "[0][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
+  EXPECT_EQ(w.RV->text(), "5");
+  // The headings stay " 1" to " 0" on every page.
+  EXPECT_EQ(w.fraScoreboard->findChildren<QLabel*>().count(), 10 * 3 + 2 + 6 + 3);
+}
+
+// A game that ended with a third out has turned to the next half-inning; the
+// final screen shows it as it ended, and the game is left as it was.
+TEST_F(MainWindow, TheFinalScreenShowsTheLastOut) {
+  FrmTVR1& w = screen.Window();
+  GameState& s = game.state;
+  s.GameOver = 1;
+  s.InningValue = 9.0f;  // after the bottom of the 9th
+  s.HalfInningStart = 1;
+  s.Outs = 0;
+  s.VisitorBatting = 1;
+  s.HomeBatting = 0;
+  s.TeamRuns = {4, 2};
+  const GameState before = s;
+  screen.StartEndOfGameDisplay(s.VisitorTeamName);
+  EXPECT_EQ(w.TOUTS->text(), "3");
+  EXPECT_EQ(w.RV->text(), "4");
+  EXPECT_EQ(s.InningValue, before.InningValue);
+  EXPECT_EQ(s.VisitorBatting, before.VisitorBatting);
+  EXPECT_EQ(s.Outs, 0);
+  // A game won in the middle of a half-inning shows its outs as they are.
+  s.InningValue = 8.5f;
+  s.HalfInningStart = 0;
+  s.Outs = 1;
+  s.VisitorBatting = 0;
+  s.HomeBatting = 1;
+  screen.StartEndOfGameDisplay(s.HomeTeamName);
+  EXPECT_EQ(w.TOUTS->text(), "1");
+}
+
+// "Manual" opens the data root's manual with the desktop's viewer, found by
+// its full path; no manual or no viewer says so and starts nothing.
+TEST_F(MainWindow, TheManualOpensInTheDesktopsViewer) {
+  FrmTVR1& w = screen.Window();
+  const fs::path root = fs::temp_directory_path() / ("tvr_manual_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "bin");
+  game.dataRoot = root;
+  const fs::path viewer = root / "bin" / "xdg-open";
+  WriteFileAtomically(viewer, "#!/bin/sh\nexit 0\n");
+  fs::permissions(viewer, fs::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  // A relative folder of PATH is never searched.
+  ::setenv("PATH", (".:" + (root / "bin").string()).c_str(), 1);
+
+  std::vector<std::pair<fs::path, std::vector<std::string>>> started;
+  w.StartProgram = [&](const fs::path& program, const std::vector<std::string>& arguments) {
+    started.emplace_back(program, arguments);
+    return true;
+  };
+  QAction* manual = nullptr;
+  for (QAction* a : w.mnuHelp->actions())
+    if (a->text() == "Manual") manual = a;
+  ASSERT_NE(manual, nullptr);
+  std::vector<QString> messages;
+  auto answer = [&] {
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        messages.push_back(box->windowTitle() + ": " + box->text());
+        box->accept();
+      }
+    });
+  };
+
+  answer();
+  manual->trigger();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].startsWith("TVR II: The manual ")) << messages[0].toStdString();
+  EXPECT_TRUE(started.empty());
+
+  WriteFileAtomically(root / "TVRIIBoardCardManual.pdf", "%PDF-1.4\n");
+  manual->trigger();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].first, viewer);
+  EXPECT_EQ(started[0].second, std::vector<std::string>{(root / "TVRIIBoardCardManual.pdf").string()});
+
+  ::setenv("PATH", ".", 1);
+  answer();
+  manual->trigger();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], "TVR II: Please Install Acrobat Reader 5.0,6.0,7.0,8.0, or 9.0");
+  EXPECT_EQ(started.size(), 1u);
+  ::setenv("PATH", oldPath.c_str(), 1);
+  fs::remove_all(root);
 }
 
 }  // namespace

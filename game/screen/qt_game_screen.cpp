@@ -26,15 +26,21 @@
 #include "common/weather_record.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/boxscore/season_strips.h"
+#include "game/cards/ballpark_card.h"
+#include "game/cards/chart_table.h"
 #include "game/cards/weather.h"
 #include "game/engine/game.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/timings.h"
 #include "game/loop/startup.h"
 #include "game/plays/card_lookup.h"
+#include "game/screen/ballpark_card_window.h"
 #include "game/screen/base_running_question_window.h"
 #include "game/screen/card_sheets.h"
+#include "game/screen/card_view_window.h"
+#include "game/screen/chart_window.h"
 #include "game/screen/computer_manager_window.h"
+#include "game/screen/defensive_ratings_window.h"
 #include "game/screen/double_steal_question_window.h"
 #include "game/screen/double_steal_throw_window.h"
 #include "game/screen/exit_game_window.h"
@@ -43,7 +49,10 @@
 #include "game/screen/infield_in_window.h"
 #include "game/screen/main_window.h"
 #include "game/screen/manual_dice_window.h"
+#include "game/screen/pitcher_substitution_window.h"
 #include "game/screen/play_by_play.h"
+#include "game/screen/player_card_prompt.h"
+#include "game/screen/quick_play_line_score.h"
 #include "game/screen/screen_colour.h"
 #include "game/screen/season_stats_window.h"
 #include "game/screen/settings_exit_window.h"
@@ -58,25 +67,6 @@ namespace fs = std::filesystem;
 namespace {
 
 QColor ToQColor(const Rgb& c) { return QColor(c.red, c.green, c.blue); }
-
-Qt::Alignment ToQtAlignment(CellAlign align) {
-  switch (align) {
-    case CellAlign::LeftTop:
-      return Qt::AlignLeft | Qt::AlignTop;
-    case CellAlign::LeftBottom:
-      return Qt::AlignLeft | Qt::AlignBottom;
-    case CellAlign::Centre:
-      return Qt::AlignCenter;
-    case CellAlign::RightCentre:
-      return Qt::AlignRight | Qt::AlignVCenter;
-    case CellAlign::RightBottom:
-      return Qt::AlignRight | Qt::AlignBottom;
-    case CellAlign::LeftCentre:
-    case CellAlign::Default:
-      break;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
 
 // A die drawn in place of a picture file that is missing: its colour and
 // the face it shows.
@@ -114,8 +104,6 @@ QPixmap DrawnDie(DiceImage image, const GameState& s) {
   return pm;
 }
 
-constexpr int kSheetRowHeight = 16;
-
 }  // namespace
 
 QtGameScreen::QtGameScreen() : window_(std::make_unique<FrmTVR1>(waits_)) { RegisterGameWindows(windows_); }
@@ -125,6 +113,10 @@ QtGameScreen::~QtGameScreen() = default;
 void QtGameScreen::Attach(Game& g) {
   g_ = &g;
   window_->Attach(g);
+  window_->RedrawLineupPanel = [this] { ShowLineupPanel(); };
+  window_->ShowHitterCardImage = [this](const std::string& player, const std::string& team) {
+    ShowCardImageWindow(player, team);
+  };
 }
 
 bool QtGameScreen::WaitingForEnter() const { return enterWaits_ > 0; }
@@ -207,6 +199,7 @@ void QtGameScreen::StartEndOfGameDisplay(std::string_view winnerTeamName) {
   f.setPointSize(12);
   box->setFont(f);
   box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+  ShowFinalScoreboard();
 }
 
 // ----------------------------------------------------------- message boxes
@@ -334,50 +327,7 @@ void QtGameScreen::WaitForEnter(bool manualChartsOn) {
 
 // ------------------------------------------------------------- the cards
 
-void QtGameScreen::DrawSheet(QTableWidget& grid, const CardSheetModel& m) {
-  grid.setUpdatesEnabled(false);
-  grid.clearSpans();
-  grid.clear();
-  grid.setRowCount(CardSheetModel::kRows);
-  grid.setColumnCount(CardSheetModel::kColumns);
-  for (int c = 0; c < CardSheetModel::kColumns; ++c) grid.setColumnWidth(c, Twips(m.ColumnWidth[c]));
-  for (int r = 0; r < CardSheetModel::kRows; ++r)
-    grid.setRowHeight(r, m.RowHeight[r] > 0 ? Twips(m.RowHeight[r]) : kSheetRowHeight);
-  const QColor background = m.WhiteBackground ? QColor(Qt::white) : QColor(212, 208, 200);
-  grid.setStyleSheet(
-      QString("QTableWidget { background-color: %1; gridline-color: #c0c0c0; border: 1px solid #404040; }")
-          .arg(background.name()));
-  const QFont base = grid.font();
-  for (int r = 0; r < CardSheetModel::kRows; ++r) {
-    for (int c = 0; c < CardSheetModel::kColumns; ++c) {
-      const CardSheetCell& cell = m.Cells[r][c];
-      auto* item = new QTableWidgetItem(Text(cell.Text));
-      QFont f = base;
-      if (!cell.Font.empty()) f.setFamily(Text(cell.Font));
-      if (cell.Size > 0) f.setPointSizeF(cell.Size);
-      f.setBold(cell.Bold);
-      item->setFont(f);
-      item->setForeground(cell.Fore ? ToQColor(*cell.Fore) : QColor(Qt::black));
-      item->setBackground(cell.Back ? ToQColor(*cell.Back) : background);
-      item->setTextAlignment(ToQtAlignment(cell.Align != CellAlign::Default ? cell.Align : m.ColumnAlign[c]));
-      grid.setItem(r, c, item);
-    }
-  }
-  // Free merging: neighbouring cells of a mergeable row with the same text
-  // show as one.
-  for (int r = 0; r < CardSheetModel::kRows; ++r) {
-    if (!m.Mergeable[r]) continue;
-    for (int c = 1; c < CardSheetModel::kColumns - 1;) {
-      int end = c + 1;
-      while (end < CardSheetModel::kColumns - 1 && !m.Cells[r][c].Text.empty() &&
-             m.Cells[r][end].Text == m.Cells[r][c].Text)
-        ++end;
-      if (end - c > 1) grid.setSpan(r, c, 1, end - c);
-      c = end;
-    }
-  }
-  grid.setUpdatesEnabled(true);
-}
+void QtGameScreen::DrawSheet(QTableWidget& grid, const CardSheetModel& m) { FillCardGrid(grid, m); }
 
 void QtGameScreen::PaintCardSheetCell(CardSheet sheet, std::optional<int> row, std::optional<int> column,
                                       bool highlight) {
@@ -427,7 +377,7 @@ void QtGameScreen::ShowLineupHeaders() {
 
 void QtGameScreen::ShowLineupPanel() {
   FrmTVR1& w = *window_;
-  const std::array<LineupRow, 9> rows = LineupPanel(*g_, replayAveragesShown_);
+  const std::array<LineupRow, 9> rows = LineupPanel(*g_, w.ReplayAveragesShown);
   for (int i = 0; i < 9; ++i) {
     const QColor fore = BgrColor(rows[i].AtPlate ? colours::kGreen : colours::kWhite);
     const QString css = QString("color: %1;").arg(fore.name());
@@ -449,6 +399,51 @@ void QtGameScreen::ShowDefensePanel() {
 }
 
 void QtGameScreen::ShowScoreboard() {
+  PostLineScore();
+  ShowScoreboardTexts();
+}
+
+void QtGameScreen::PostLineScore() {
+  FrmTVR1& w = *window_;
+  UpdateLineScorePage(*g_, lineScore_);
+  for (int i = 0; i < 10; ++i) {
+    w.VI[i]->setText(Text(lineScore_.Visitor[i]));
+    w.HI[i]->setText(Text(lineScore_.Home[i]));
+  }
+}
+
+void QtGameScreen::ShowFinalScoreboard() {
+  GameState& s = g_->state;
+  PostLineScore();
+  // A game that ended with a third out has already turned to the next
+  // half-inning. The screen shows the half-inning as it ended: three outs,
+  // the side that batted last and the pitcher who got the last out.
+  const bool endedWithThirdOut = s.GameOver == 1 && s.HalfInningStart == 1 && s.Outs == 0 && s.InningValue >= 0.5f;
+  if (!endedWithThirdOut) {
+    ShowScoreboardTexts();
+    ShowLineupPanel();
+    ShowDefensePanel();
+    return;
+  }
+  struct Restore {
+    GameState& state;
+    const GameState kept;
+    ~Restore() { state = kept; }
+  } restore{s, s};
+  SetBattingSide(s, FieldingSide(s));
+  s.InningValue -= 0.5f;
+  s.Outs = 3;
+  ShowLineupHeaders();
+  ShowLineupPanel();
+  ShowScoreboardTexts();
+  ShowDefensePanel();
+}
+
+void QtGameScreen::ShowCardImageWindow(const std::string& player, const std::string& team) {
+  tvr::ShowCardImageWindow(*g_, CardKind::Hitter, player, team, DialogParent());
+}
+
+void QtGameScreen::ShowScoreboardTexts() {
   FrmTVR1& w = *window_;
   const ScoreboardTexts t = ScoreboardFor(*g_);
   w.BASE1->setText(Text(t.BASE[1]));
@@ -462,11 +457,6 @@ void QtGameScreen::ShowScoreboard() {
   w.HH->setText(Text(t.HH));
   w.EV->setText(Text(t.EV));
   w.EH->setText(Text(t.EH));
-  UpdateLineScorePage(*g_, lineScore_);
-  for (int i = 0; i < 10; ++i) {
-    w.VI[i]->setText(Text(lineScore_.Visitor[i]));
-    w.HI[i]->setText(Text(lineScore_.Home[i]));
-  }
   w.TOUTS->setText(Text(t.TOUTS));
 
   const StatPanels p = BatterPitcherPanels(*g_);
@@ -499,6 +489,7 @@ void QtGameScreen::ShowScoreboard() {
   set(48, p.CardAverage);
   set(49, p.CardHomeRuns);
   set(50, p.CardRunsBattedIn);
+  for (int i = 0; i < 4; ++i) set(44 + i, p.RankMarks[i]);
   std::array<std::string, 3> plays = p.Plays;
   // With no play of this game yet, the batter's line of ten games back.
   if (plays[0].empty() && plays[1].empty() && plays[2].empty()) {
@@ -594,7 +585,10 @@ QWidget* QtGameScreen::DialogParent() { return window_->isVisible() ? window_.ge
 
 void QtGameScreen::OpenSettingsExitWindow(bool afterGame) {
   const std::unique_ptr<FrmTVR3> window = windows_.Make<FrmTVR3>(FrmTVR3::kId, *g_, DialogParent());
-  if (afterGame) window->PrepareForFinishedGame();
+  if (afterGame) {
+    ShowFinalScoreboard();
+    window->PrepareForFinishedGame();
+  }
   window->exec();
 }
 
@@ -609,11 +603,13 @@ bool QtGameScreen::ShowHitterSubstitutionWindow(int16_t side) {
   return true;
 }
 
-bool QtGameScreen::ShowPitcherSubstitutionWindow(int16_t) {
-  // TODO: the Pitcher Substitution window frmTVR17 for the side, once it
-  // exists; until then nobody names the starter.
-  return false;
+bool QtGameScreen::ShowPitcherSubstitutionWindow(int16_t side) {
+  // Opened without the menu: no Return to Sub Screen.
+  tvr::ShowPitcherSubstitutionWindow(*g_, side, DialogParent(), /*menuButton=*/false);
+  return true;
 }
+
+void QtGameScreen::ShowDefensiveChangeNotice() { tvr::ShowDefensiveChangeNotice(*g_, DialogParent()); }
 
 void QtGameScreen::ShowSubstitutionMenu() { ShowSubstitutionMenuWindow(*g_, DialogParent()); }
 
@@ -655,42 +651,121 @@ void QtGameScreen::CloseComputerManagerWindow() { computerManagerWindow_.reset()
 
 // ------------------------------------------------------------ the charts
 
-void QtGameScreen::ShowChart(int16_t) {
-  // TODO: the Charts window frmCharts with the chart's picture, sized and
-  // placed for it, once it exists.
+void QtGameScreen::EnterFromWindow() {
+  window_->EnterPressed = true;
+  waits_.Notify();
 }
 
-void QtGameScreen::InvertChartRectangle(int, int, int, int) {
-  // TODO: inverts the rectangle of the picture in frmCharts once the window
-  // exists.
+void QtGameScreen::ReportMissingPicture(const std::string& file) {
+  if (!reportedPictures_.insert(file).second) return;
+  auto* box = new QMessageBox(
+      QMessageBox::Warning, "TVR",
+      QString("The picture %1 could not be loaded; its window stays empty.").arg(QString::fromStdString(file)),
+      QMessageBox::Ok, window_.get());
+  box->setObjectName("MissingPictureMessage");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
-void QtGameScreen::CloseChart() {
-  // TODO: unloads frmCharts once it exists.
+void QtGameScreen::ShowChart(int16_t chartNumber) {
+  // A window still shown keeps its place; a new one opens at the main
+  // window's top-left corner.
+  if (!chartWindow_) {
+    chartWindow_ = std::make_unique<FrmCharts>(window_.get());
+    chartWindow_->OnEnter = [this] { EnterFromWindow(); };
+    chartWindow_->OnFlipCardKey = [this] { window_->ToggleFlipCardFrames(); };
+    chartWindow_->move(window_->frameGeometry().topLeft());
+  }
+  const std::optional<ChartTableEntry> entry = LookUpChart(chartNumber);
+  std::string file;
+  if (entry) file = ResolveCaseInsensitive(g_->dataRoot, fs::path(entry->pictureFile)).string();
+  const bool loaded = chartWindow_->ShowPicture(file, entry ? entry->clientWidth : 0, entry ? entry->clientHeight : 0);
+  chartWindow_->show();
+  if (entry && !loaded) ReportMissingPicture(file);
+  ProcessEvents();
 }
 
-void QtGameScreen::HighlightFlipCardLabel(std::string_view, int) {
-  // TODO: the hitting flip card's cells (P1 .. P4, SBA_R1, SBA_SP_R1,
-  // SBA_SP_R2, PDie) come with the chart and flip-card windows; the main
-  // window has the flip-card frames only.
+void QtGameScreen::InvertChartRectangle(int left, int top, int width, int height) {
+  if (chartWindow_) chartWindow_->InvertRectangle(left, top, width, height);
 }
 
-void QtGameScreen::ShowPlayerCardPrompt(bool) {
-  // TODO: the window frmPlayerCardPrompt ("Press Enter to show Player
-  // Cards") once it exists; meanwhile the wait for Enter that follows shows
-  // the main window's own prompt.
+void QtGameScreen::CloseChart() { chartWindow_.reset(); }
+
+void QtGameScreen::ShowBallParkCard(int column, int bpValue) {
+  if (g_->database == nullptr) return;
+  const GameState& s = g_->state;
+  BallParkCardView card;
+  try {
+    card = ReadBallParkCardView(*g_->database, s.HomeTeamName, s.LeagueSeasonCode, s.HomeLeague);
+  } catch (const std::exception& e) {
+    ReportMissingPicture(e.what());
+    return;
+  }
+  if (!ballParkCardWindow_) {
+    ballParkCardWindow_ = std::make_unique<FrmTVR59>(window_.get());
+    ballParkCardWindow_->OnEnter = [this] { EnterFromWindow(); };
+    ballParkCardWindow_->move(window_->frameGeometry().topLeft());
+  }
+  for (const fs::path& missing : ballParkCardWindow_->Fill(card, column, bpValue, g_->dataRoot))
+    ReportMissingPicture(missing.string());
+  ballParkCardWindow_->show();
+  ballParkCardWindow_->raise();
+  ProcessEvents();
+}
+
+void QtGameScreen::CloseBallParkCard() {
+  window_->EnterPressed = false;
+  ballParkCardWindow_.reset();
+}
+
+void QtGameScreen::ShowBallParkCardFromMenu() { ShowBallParkCard(0, 0); }
+
+void QtGameScreen::HighlightFlipCardLabel(std::string_view control, int index) {
+  window_->FlipCards.SetLabelBackground(control, index, QColor(255, 255, 0));
+  ProcessEvents();
+}
+
+void QtGameScreen::ShowHittingFlipCard(const HittingFlipCard& card, bool pitcherDieOffFlipCardOn) {
+  FrmTVR1& w = *window_;
+  w.Frame3->show();
+  w.Frame3->raise();
+  w.flipc[0]->hide();
+  w.flipc[2]->hide();
+  w.FlipCards.FillHitting(card, pitcherDieOffFlipCardOn);
+  w.flipc[2]->show();
+  ProcessEvents();
+}
+
+void QtGameScreen::ShowFieldingFlipCard(const FieldingFlipCardRow& row, bool autoStealShown) {
+  FrmTVR1& w = *window_;
+  w.FlipCards.FillFielding(row, autoStealShown);
+  w.Frame3->show();
+  w.Frame3->raise();
+  w.flipc[2]->hide();
+  w.flipc[0]->show();
+  w.pic_ballpark->hide();
+  ProcessEvents();
+}
+
+void QtGameScreen::ShowPlayerCardPrompt(bool visible) {
+  if (!visible) {
+    playerCardPrompt_.reset();
+    return;
+  }
+  if (!playerCardPrompt_) {
+    playerCardPrompt_ = std::make_unique<FrmPlayerCardPrompt>(window_.get());
+    playerCardPrompt_->OnEnter = [this] { EnterFromWindow(); };
+  }
+  playerCardPrompt_->ShowCentred();
+  ProcessEvents();
 }
 
 // ---------------------------------------------------------- quick play
 
-void QtGameScreen::RefreshQuickPlayLinescore() {
-  // TODO: the Quick Play Linescore window frmTVR53 once it exists.
-}
+void QtGameScreen::RefreshQuickPlayLinescore() { quickPlayLineScore_.Refresh(*g_); }
 
-void QtGameScreen::CloseQuickPlayWindows() {
-  // TODO: unloads the Quick Play Linescore window frmTVR53 and releases the
-  // substitution menu frmTVR15 once they exist.
-}
+void QtGameScreen::CloseQuickPlayWindows() { quickPlayLineScore_.Close(); }
 
 // ------------------------------------------------------------------ game
 

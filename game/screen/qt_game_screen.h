@@ -8,11 +8,14 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "game/engine/game_screen.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/screen/event_waits.h"
 #include "game/screen/game_windows.h"
+#include "game/screen/quick_play_line_score.h"
 #include "game/screen/scoreboard.h"
 
 class QTableWidget;
@@ -20,8 +23,11 @@ class QTimer;
 
 namespace tvr {
 
+class FrmCharts;
+class FrmPlayerCardPrompt;
 class FrmTVR1;
 class FrmTVR14;
+class FrmTVR59;
 struct CardSheetModel;
 
 class QtGameScreen : public GameScreen {
@@ -89,6 +95,7 @@ class QtGameScreen : public GameScreen {
 
   void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) override;
   bool ShowPitcherSubstitutionWindow(int16_t side) override;
+  void ShowDefensiveChangeNotice() override;
   void StartEndOfGameDisplay(std::string_view winnerTeamName) override;
   void ShowSettingsExitWindowAfterGame() override;
 
@@ -99,12 +106,27 @@ class QtGameScreen : public GameScreen {
   void ShowComputerManagerWindow(const ComputerManagerContents& contents) override;
   void CloseComputerManagerWindow() override;
 
+  void ShowBallParkCard(int column, int bpValue) override;
+  void CloseBallParkCard() override;
+  void ShowHittingFlipCard(const HittingFlipCard& card, bool pitcherDieOffFlipCardOn) override;
+  void ShowFieldingFlipCard(const FieldingFlipCardRow& row, bool autoStealShown) override;
+  // The Help menu's "Ball Park Card": the card with no cell marked, left
+  // open until the user closes it.
+  void ShowBallParkCardFromMenu();
+  // The chart, ballpark card and player-card prompt windows while shown.
+  FrmCharts* ChartWindow() const { return chartWindow_.get(); }
+  FrmTVR59* BallParkCardWindow() const { return ballParkCardWindow_.get(); }
+  FrmPlayerCardPrompt* PlayerCardPrompt() const { return playerCardPrompt_.get(); }
+
   // The Exit Game window, after the user closed the main window.
   void ShowExitGameWindow();
 
   // `ShowLineupPanel` and `ShowLineupHeaders`.
   void ShowLineupPanel();
   void ShowLineupHeaders();
+  // The scoreboard and panels at the end of the game, as the last play left
+  // them.
+  void ShowFinalScoreboard();
 
  private:
   // A pause on one of the window's timers; it ends early only when GAME is
@@ -116,6 +138,17 @@ class QtGameScreen : public GameScreen {
   void DrawSheet(QTableWidget& grid, const CardSheetModel& model);
   void MarkHitterCardCell(int16_t diceRoll, bool highlight);
   bool Closing() const;
+  // The page steps of the line score (ShowScoreboard's first part) and the
+  // rest of the scoreboard with the batter and pitcher panels.
+  void PostLineScore();
+  void ShowScoreboardTexts();
+  // The Card Image window: a player's hitter card, shown modally.
+  void ShowCardImageWindow(const std::string& player, const std::string& team);
+  // Tells once per file that a picture could not be loaded, without
+  // stopping the game.
+  void ReportMissingPicture(const std::string& file);
+  // Enter pressed in one of the small windows counts as in the main window.
+  void EnterFromWindow();
   // The parent of a dialog: the main window once it shows, else none (the
   // Settings/Exit window opens before it).
   QWidget* DialogParent();
@@ -126,6 +159,10 @@ class QtGameScreen : public GameScreen {
   GameWindows windows_;
   std::unique_ptr<FrmTVR1> window_;
   std::unique_ptr<FrmTVR14> computerManagerWindow_;
+  std::unique_ptr<FrmCharts> chartWindow_;
+  std::unique_ptr<FrmTVR59> ballParkCardWindow_;
+  std::unique_ptr<FrmPlayerCardPrompt> playerCardPrompt_;
+  std::set<std::string> reportedPictures_;
   std::optional<DecisionPanel> awaitedDecision_;
   int enterWaits_ = 0;
   LineScoreBoxes lineScore_;
@@ -134,8 +171,8 @@ class QtGameScreen : public GameScreen {
   std::array<std::pair<int, int>, 2> currentCell_{};
   std::optional<std::pair<int, int>> pitcherSheetHighlightCell_;
   bool pitcherSheetDrawn_ = false;
-  // Toggled by clicks on the lineup panel; false at every start.
-  bool replayAveragesShown_ = false;
+  // The Quick Play Linescore window of a game switched to quick play.
+  QuickPlayLineScore quickPlayLineScore_;
 };
 
 // Plays the game in the game-state file on the screen (game modes 0 and 1):

@@ -4,19 +4,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "common/ui/box_score_painter.h"
+#include "common/ui/grid_reports.h"
 #include "common/ui/picture_converter_window.h"
-#include "common/ui/picture_files.h"
 #include "common/ui/report_grid_painter.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -88,20 +85,9 @@ FrmTVR12::FrmTVR12(const Game& g, QWidget* parent)
   MSFlexGrid1->setStyleSheet("QTableWidget { gridline-color: #404040; background: white; }");
   layout->addWidget(MSFlexGrid1, 1);
 
-  ChooseSaveFile = [this] {
-    QFileDialog dialog(this, "Save Stat Report", {}, "Report Files (*.bmp)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
-  };
-  AskPrinter = [this](QPrinter& printer) {
-    QPrintDialog dialog(&printer, this);
-    return dialog.exec() == QDialog::Accepted;
-  };
-  ShowError = [this](const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-    box.exec();
-  };
+  ChooseSaveFile = StandardSaveDialog(this, "Save Stat Report");
+  AskPrinter = StandardPrintDialog(this);
+  ShowError = StandardErrorBox(this);
   ShowConverter = [this] {
     FrmConverter converter(this);
     converter.exec();
@@ -145,63 +131,26 @@ void FrmTVR12::DrawScoreSheet() {
   ShowGrid();
 }
 
-void FrmTVR12::ShowGrid() {
-  QTableWidget& t = *MSFlexGrid1;
-  t.hide();
-  t.clearSpans();
-  t.clearContents();
-  const QFont font = GridFont();
-  for (int r = 0; r < grid_.Rows(); ++r) {
-    const int height = grid_.RowHeights[static_cast<size_t>(r)];
-    t.setRowHidden(r, height == 0);
-    if (height > 0) t.setRowHeight(r, Twips(height));
-  }
-  for (int c = 0; c < grid_.Columns(); ++c) t.setColumnWidth(c, Twips(grid_.ColumnWidths[static_cast<size_t>(c)]));
-  for (int r = 0; r < grid_.Rows(); ++r) {
-    for (int c = 0; c < grid_.Columns(); ++c) {
-      const ReportCell& cell = grid_.At(r, c);
-      auto* item = new QTableWidgetItem(Text(cell.Text));
-      QFont cellFont = font;
-      if (cell.Bold) cellFont.setBold(true);
-      item->setFont(cellFont);
-      if (cell.Red) item->setForeground(QColor(255, 0, 0));
-      item->setTextAlignment((cell.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-      t.setItem(r, c, item);
-    }
-  }
-  // Equal names and letters of neighbouring rows show as one tall cell.
-  for (int c : grid_.MergedColumns) {
-    for (int r = 0; r < grid_.Rows(); ++r) {
-      if (grid_.RowHeights[static_cast<size_t>(r)] == 0) continue;
-      const auto [first, last] = grid_.MergedSpan(r, c);
-      if (first == r && last > r) t.setSpan(r, c, last - r + 1, 1);
-      r = std::max(r, last);
-    }
-  }
-  t.show();
-}
+void FrmTVR12::ShowGrid() { ShowReportGrid(*MSFlexGrid1, grid_, GridFont()); }
 
 void FrmTVR12::SaveGrid() {
   const QImage picture = MakeGridPicture(grid_, *MSFlexGrid1, chbx_gridlines->isChecked());
   // The picture is also left on the clipboard, as the grid routines always did.
   if (QClipboard* clipboard = QApplication::clipboard()) clipboard->setImage(picture);
-  const QString file = ChooseSaveFile();
-  if (file.isEmpty()) return;
-  const std::string error = SavePicture(picture, file.toStdString(), PictureFormat::Bmp);
-  if (!error.empty()) ShowError(Text(error), "TVR");
+  SaveReportPicture(picture, ChooseSaveFile, ShowError, "TVR");
 }
 
 void FrmTVR12::PrintGrid() {
-  PrintCancelled = false;
-  QPrinter printer(QPrinter::HighResolution);
-  if (!AskPrinter(printer)) {
-    PrintCancelled = true;
-    return;
-  }
-  const QImage picture = MakeGridPicture(grid_, *MSFlexGrid1, chbx_gridlines->isChecked());
-  if (QClipboard* clipboard = QApplication::clipboard()) clipboard->setImage(picture);
-  QString error;
-  if (!PrintPicture(printer, picture, &error)) ShowError(error, "Tolvara");
+  PrintCancelled = true;
+  PrintReport(
+      AskPrinter,
+      [this](QPrinter& printer, QString* error) {
+        PrintCancelled = false;
+        const QImage picture = MakeGridPicture(grid_, *MSFlexGrid1, chbx_gridlines->isChecked());
+        if (QClipboard* clipboard = QApplication::clipboard()) clipboard->setImage(picture);
+        return PrintPicture(printer, picture, error);
+      },
+      ShowError);
 }
 
 void ShowScoreSheetWindow(const Game& g, QWidget* parent) {

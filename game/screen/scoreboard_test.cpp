@@ -3,12 +3,17 @@
 #include "game/screen/scoreboard.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/binary_record.h"
+#include "common/file_io.h"
 #include "common/random_source.h"
+#include "common/schedule_files.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/screen/game_panels.h"
@@ -121,8 +126,14 @@ TEST_F(BatterPlays, CodesStandEarliestFirstWithTheirInnings) {
   Code(4, 0, "GO 6-3");
   const auto lines = BatterPlayLines(state, 4);
   EXPECT_EQ(lines[0], "INN 1  INN 4");
-  EXPECT_EQ(lines[1], "E4     GO ");
-  EXPECT_EQ(lines[2], "       6-3");
+  // A code and its fielders stay together on one line.
+  EXPECT_EQ(lines[1], "E4     GO 6-3");
+  EXPECT_EQ(lines[2], "");
+  // A code longer than a column widens every column alike.
+  Code(5, 0, "PO (if)");
+  const auto wide = BatterPlayLines(state, 4);
+  EXPECT_EQ(wide[0], "INN 1   INN 4   INN 5");
+  EXPECT_EQ(wide[1], "E4      GO 6-3  PO (if)");
 }
 
 TEST_F(BatterPlays, TwoCodesOfOneCellShowTheLaterSlotFirst) {
@@ -152,6 +163,91 @@ TEST(FatigueLight, GreenYellowRed) {
   EXPECT_EQ(FatigueLightColour(0.0f), 0x0000FFFFu);
   EXPECT_EQ(FatigueLightColour(-1.9f), 0x0000FFFFu);
   EXPECT_EQ(FatigueLightColour(-2.0f), 0x000000FFu);
+}
+
+// A season folder of its own for the files the panels and the caption read.
+class SeasonFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("tvr_panels_" + std::to_string(::getpid()) + "_" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    game.seasonFolder = folder;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::filesystem::path folder;
+  SeededRandom rng{1}, wording{2};
+  HeadlessScreen screen;
+  Game game{rng, wording, screen};
+};
+
+using LeaderRanksTest = SeasonFiles;
+
+TEST_F(LeaderRanksTest, MarksFollowTheLeagueListsOfTheColumns) {
+  // The American League's half (1995 AL, code 1): average first, home runs
+  // third, on-base second; the National League's half names him first in
+  // everything and must not count.
+  RecordBytes leaders(std::string(2800, ' '));
+  auto put = [&](size_t half, size_t list, int rank, const std::string& name) {
+    leaders.SetText(half + list + 20 * static_cast<size_t>(rank - 1), 20, name);
+  };
+  for (size_t list = 0; list < 1400; list += 200) put(0, list, 1, "03Someone");
+  put(1400, 0, 1, "05Carter   ");  // batting average
+  put(1400, 800, 2, "07Other");    // home runs
+  put(1400, 800, 3, "05Carter");   // home runs
+  put(1400, 200, 10, "05Carter");  // on-base average
+  WriteFileAtomically(folder / "LEADERS", leaders.Bytes());
+  game.state.LeagueSeasonCode = 1;
+  EXPECT_EQ(LeaderRanks(game, "05Carter", false), (std::array<std::string, 4>{"*1*", "*3*", "", ""}));
+  EXPECT_EQ(LeaderRanks(game, "05Carter", true), (std::array<std::string, 4>{"*1*", "*10*", "", ""}));
+  EXPECT_EQ(LeaderRanks(game, "05Nobody", false), (std::array<std::string, 4>{}));
+  // The National League reads the first half.
+  game.state.LeagueSeasonCode = 2;
+  EXPECT_EQ(LeaderRanks(game, "03Someone", false), (std::array<std::string, 4>{"*1*", "*1*", "*1*", "*1*"}));
+}
+
+TEST_F(LeaderRanksTest, AMissingOrDamagedFileGivesNoMarks) {
+  game.state.LeagueSeasonCode = 1;
+  EXPECT_EQ(LeaderRanks(game, "05Carter", false), (std::array<std::string, 4>{}));
+  EXPECT_FALSE(std::filesystem::exists(folder / "Leaders")) << "reading never creates the file";
+  WriteFileAtomically(folder / "Leaders", "short");
+  EXPECT_EQ(LeaderRanks(game, "05Carter", false), (std::array<std::string, 4>{}));
+}
+
+using WindowCaption = SeasonFiles;
+
+TEST_F(WindowCaption, DateNumberOrKindOfGame) {
+  GameState& s = game.state;
+  s.LeagueSeasonCode = 1;
+  s.HomeTeamName = "RED SOX     ";
+  s.VisitorTeamName = "YANKEES     ";
+  auto nextGame = [&](int next) {
+    AutoSeriesRecord r;
+    r.NextGameNumber = static_cast<int16_t>(next);
+    WriteAutoSeries(AutoSeriesFile(folder), 1, r);
+  };
+  // No AutoSeries file: the season has not begun, the caption stays.
+  EXPECT_EQ(MainWindowCaption(game), std::nullopt);
+  nextGame(1);
+  EXPECT_EQ(MainWindowCaption(game), std::nullopt);
+  nextGame(13);
+  EXPECT_EQ(MainWindowCaption(game), "Game#: 12");
+  s.InterleagueFlag = true;
+  EXPECT_EQ(MainWindowCaption(game), "InterLeague Game");
+  s.InterleagueFlag = false;
+  s.NonScheduledGameFlag = true;
+  EXPECT_EQ(MainWindowCaption(game), "Non Scheduled Game");
+  // "NL" in the home club's name after its first letter, or anywhere in the
+  // visitors': the all-star game.
+  s.HomeTeamName = "NL STARS    ";
+  EXPECT_EQ(MainWindowCaption(game), "Non Scheduled Game");
+  s.HomeTeamName = "AL STARS    ";
+  s.VisitorTeamName = "NL STARS    ";
+  EXPECT_EQ(MainWindowCaption(game), "1995 All Star Game");
+  s.GameDate = "7/11/95";
+  EXPECT_EQ(MainWindowCaption(game), "Game Date: 7/11/95");
 }
 
 }  // namespace

@@ -3,12 +3,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <exception>
+#include <filesystem>
+#include <vector>
 
 #include "common/game_side.h"
 #include "common/ui/window_units.h"
+#include "game/cards/ballpark_card.h"
 #include "game/engine/outs.h"
 #include "game/lineups/manual_substitutions.h"
+#include "game/screen/ballpark_card_window.h"
+#include "game/screen/board_game_window.h"
 #include "game/screen/hitter_substitution_window.h"
+#include "game/screen/pitcher_substitution_window.h"
 #include "game/screen/runner_substitution_window.h"
 
 namespace tvr {
@@ -34,12 +41,16 @@ FrmTVR15::FrmTVR15(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   setObjectName(kId);
   setWindowTitle(kTitle);
   setModal(true);
-  setFixedSize(640, 420);
   PaintBackground(this, kDarkGreen);
   menuBar = new QMenuBar(this);
   menuBar->setNativeMenuBar(false);
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
+  // The frame holds the home ballpark's card, laid out as its own window.
+  BallParkCard = new FrmTVR59(this);
+  BallParkCard->setWindowFlags(Qt::Widget);
+  layout->addWidget(BallParkCard);
+  setFixedSize(layout->sizeHint());
 
   mnuMenu = menuBar->addMenu("Menu");
   VBATITEM = mnuMenu->addAction("&Visitor Batters");
@@ -70,9 +81,8 @@ FrmTVR15::FrmTVR15(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   for (QAction* a : {hpititem, mnuHP}) connect(a, &QAction::triggered, this, [this] { OpenPitchers(1); });
   for (QAction* a : {brunitem, mnuBR}) connect(a, &QAction::triggered, this, [this] { OpenBaseRunners(); });
   connect(dsubitem, &QAction::triggered, this, [this] { accept(); });
-  // TODO: "&Board Game" opens the board-game lineups window frmTVR27 once
-  // it exists; the frame shows the home ballpark's card once it can be
-  // drawn here.
+  // Play Board Game ends GAME: the menu closes with it.
+  connect(mnuBoardGame, &QAction::triggered, this, [this] { AfterWindow(ShowBoardGameLineupsWindow(g_, this)); });
 
   // Quick play to an inning already reached is not offered.
   for (const QuickPlayItem& q : kQuickPlayItems) {
@@ -83,6 +93,17 @@ FrmTVR15::FrmTVR15(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
 void FrmTVR15::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   const GameState& s = g_.state;
+  if (!IsQuickPlay(g_) && g_.database != nullptr) {
+    try {
+      const BallParkCardView card =
+          ReadBallParkCardView(*g_.database, s.HomeTeamName, s.LeagueSeasonCode, s.HomeLeague);
+      const std::vector<std::filesystem::path> missing = BallParkCard->Fill(card, 0, 0, g_.dataRoot);
+      BallParkCard->setToolTip(missing.empty() ? QString() : QString::fromStdString(missing.front().string()));
+    } catch (const std::exception& e) {
+      // The menu works without the card; the frame says why it is empty.
+      BallParkCard->setToolTip(QString::fromStdString(e.what()));
+    }
+  }
   dsubitem->setEnabled(!s.BoardGameFlag);
   mnuQuickPlayGame->setEnabled(!s.BoardGameFlag);
   mnuBoardGame->setEnabled(s.BoardGameFlag);
@@ -98,11 +119,7 @@ void FrmTVR15::AfterWindow(bool returnToGame) {
 
 void FrmTVR15::OpenBatters(int16_t side) { AfterWindow(ShowHitterSubstitutionWindow(g_, side, this)); }
 
-void FrmTVR15::OpenPitchers(int16_t side) {
-  // TODO: close the menu too when the Pitcher Substitution window is left
-  // with Return to Game, once that window exists.
-  g_.screen.ShowPitcherSubstitutionWindow(side);
-}
+void FrmTVR15::OpenPitchers(int16_t side) { AfterWindow(ShowPitcherSubstitutionWindow(g_, side, this)); }
 
 void FrmTVR15::OpenBaseRunners() { AfterWindow(ShowRunnerSubstitutionWindow(g_, this)); }
 

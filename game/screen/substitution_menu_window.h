@@ -1,8 +1,9 @@
 #pragma once
 // frmTVR15, the substitution menu: the hub from which a human manager opens
 // the Hitter, Pitcher and Runner Substitution windows for either side, hands
-// the rest of the game (or the game up to an inning) to quick play, or goes
-// back to the game.
+// the rest of the game (or the game up to an inning) to quick play, opens
+// the board-game lineups, or goes back to the game; its frame shows the home
+// ballpark's card.
 
 #include <QDialog>
 
@@ -13,6 +14,8 @@ class QMenu;
 class QMenuBar;
 
 namespace tvr {
+
+class FrmTVR59;
 
 class FrmTVR15 : public QDialog {
   Q_OBJECT
@@ -43,6 +46,7 @@ class FrmTVR15 : public QDialog {
   QAction* muVP;
   QAction* mnuHP;
   QAction* mnuBR;
+  FrmTVR59* BallParkCard;  // the home ballpark's card in the window's frame
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -6,16 +7,30 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <memory>
 
+#include "common/database.h"
 #include "common/file_io.h"
 #include "common/game_state_file.h"
+#include "common/program_launcher_test_support.h"
+#include "common/random_source.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_units.h"
+#include "game/engine/season_rules.h"
 #include "game/lineups/cm_change_test_support.h"
+#include "game/lineups/starting_lineups.h"
+#include "game/screen/board_game_window.h"
+#include "game/screen/defensive_ratings_window.h"
 #include "game/screen/hitter_substitution_window.h"
+#include "game/screen/pitcher_substitution_window.h"
 #include "game/screen/runner_substitution_window.h"
 #include "game/screen/substitution_menu_window.h"
+#include "seasondata/demo_season.h"
+#include "seasondata/scheduled_game.h"
 
 namespace tvr {
 namespace {
@@ -194,6 +209,233 @@ TEST_F(SubstitutionWindowTest, MenuHidesReachedInningsAndHandsTheGameToQuickPlay
   EXPECT_TRUE(s.HomeComputerManaged);
   EXPECT_FALSE(s.SettingsBeforeQuickPlay.HomeComputerManaged);
   EXPECT_EQ(s.SettingsBeforeQuickPlay.AnnouncerSpeed, 300);
+}
+
+// ---- The pitcher and board-game windows on a game of the demo season, in
+// the top of the 7th with the visitors batting and runners on first and
+// second.
+
+namespace fs = std::filesystem;
+
+class DemoGameWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnsureQtApplication();
+    root_ = new fs::path(fs::temp_directory_path() / ("tvr_subs_windows_" + std::to_string(::getpid())));
+    fs::remove_all(*root_);
+    demo::DemoSeasonOptions options;
+    options.seed = 11;
+    options.years = {1995};
+    demo::MakeDemoSeason(*root_, options);
+    demo::PrepareScheduledGame(*root_, 1, 1, 1);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*root_);
+    delete root_;
+  }
+
+  void SetUp() override {
+    database = std::make_unique<Database>(*root_ / "TVR.db");
+    g.dataRoot = *root_;
+    g.database = database.get();
+    g.launcher = &launcher;
+    launcher.answer = LaunchResult::Status::Skipped;
+    GameState& s = g.state;
+    LoadGameState(s, *root_);
+    saved_ = s;
+    g.seasonFolder = *SeasonFolderPath(*root_, s.SeasonFolder);
+    s.VisitorComputerManaged = s.HomeComputerManaged = false;
+    s.AnnouncerSpeed = kQuickPlaySpeed;  // no pauses while the lineups are made
+    ManageLineups(g);
+    s.AnnouncerSpeed = 500;
+    s.GameStarted = 1;
+    s.InningValue = 6.0f;
+    SetBattingSide(s, Side::Visitors);
+    s.VisitorBattingSlot = 4;
+    s.RunnerNameFirst = s.VisitorLineup[3];
+    s.RunnerOnFirst = 1;
+    s.RunnerNameSecond = s.VisitorLineup[2];
+    s.RunnerOnSecond = 1;
+    s.HalfInningBatterCount = 3;
+  }
+  // The next test starts from the game as it was prepared.
+  void TearDown() override { SaveGameState(saved_, *root_); }
+
+  // The game as the state file keeps it.
+  GameState Saved() {
+    SaveGameState(g.state, *root_);
+    GameState loaded;
+    LoadGameState(loaded, *root_);
+    return loaded;
+  }
+
+  // A picture for a person to look at, when asked for.
+  static void Snap(QWidget& window, const char* name) {
+    if (const char* dir = std::getenv("TVR_WINDOW_SHOTS")) window.grab().save(QString(dir) + "/" + name + ".png");
+  }
+
+  static void SelectRow(QTableWidget* grid, const std::string& name) {
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      if (grid->item(r, 0) && grid->item(r, 0)->text().toStdString() == name) {
+        grid->setCurrentCell(r, 0);
+        return;
+      }
+    }
+    FAIL() << name << " is not listed";
+  }
+
+  static std::vector<std::string> GridNames(QTableWidget* grid) {
+    std::vector<std::string> names;
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (grid->item(r, 0) && !grid->item(r, 0)->text().isEmpty())
+        names.push_back(grid->item(r, 0)->text().toStdString());
+    return names;
+  }
+
+  static fs::path* root_;
+  GameState saved_;
+  testing_support::RecordingScreen screen;
+  SeededRandom rng{3}, wording{4};
+  std::unique_ptr<Database> database;
+  RecordingLauncher launcher;
+  Game g{rng, wording, screen};
+};
+
+fs::path* DemoGameWindowTest::root_ = nullptr;
+
+TEST_F(DemoGameWindowTest, PitchingChangeWithRunnersOnIsKeptInTheStateFile) {
+  GameState& s = g.state;
+  const std::string starter = TrimBlanks(s.HomePitcher);
+  const bool designatedHitter = IsDesignatedHitterInUse(g);
+  const auto homeLineup = s.HomeLineup;
+  FrmTVR17 window(g, Side::Home);
+  window.show();
+  EXPECT_EQ(window.lb_Pitcher->text().toStdString(), starter);
+  EXPECT_EQ(window.PITFACE->text().toStdString(), TrimBlanks(s.VisitorTeamName) + " LINEUP");
+  EXPECT_FALSE(window.lb_currenthitterbats->text().isEmpty());
+  EXPECT_TRUE(GridNames(window.flxgrdPitchers).empty());  // the bullpen waits for a Roster button
+
+  QTest::mouseClick(window.Command3, Qt::LeftButton);
+  const std::vector<std::string> bullpen = GridNames(window.flxgrdPitchers);
+  ASSERT_FALSE(bullpen.empty());
+  EXPECT_EQ(std::count(bullpen.begin(), bullpen.end(), starter), 0);  // the pitcher in the game is not offered
+  const std::string reliever = bullpen.front();
+  SelectRow(window.flxgrdPitchers, reliever);
+  Snap(window, "pitcher_substitution");
+  QTest::mouseClick(window.Command2, Qt::LeftButton);
+  EXPECT_EQ(window.lb_Pitcher->text().toStdString(), reliever);
+  const std::vector<std::string> after = GridNames(window.flxgrdPitchers);
+  EXPECT_EQ(std::count(after.begin(), after.end(), reliever), 0);
+  QTest::mouseClick(window.Command5, Qt::LeftButton);
+  EXPECT_TRUE(window.ReturnToGameRequested());
+
+  const GameState saved = Saved();
+  EXPECT_EQ(TrimBlanks(saved.HomePitcher), reliever);
+  ASSERT_EQ(saved.HomePitchersUsedCount, 2);
+  EXPECT_EQ(TrimBlanks(saved.HomePitchersUsed[1]), starter);
+  EXPECT_EQ(TrimBlanks(saved.HomePitchersUsed[2]), reliever);
+  EXPECT_EQ(saved.HomePitcherEntryInning, 6.0f);
+  EXPECT_EQ(TrimBlanks(saved.GamePlayersUsed[saved.GamePlayersUsedCount]), reliever);
+  EXPECT_EQ(s.HalfInningBatterCount, 4);
+  EXPECT_EQ(TrimBlanks(saved.VisitorInheritedRunnerNames[kInheritedFirst]), TrimBlanks(s.RunnerNameFirst));
+  EXPECT_EQ(TrimBlanks(saved.VisitorInheritedRunnerNames[kInheritedSecond]), TrimBlanks(s.RunnerNameSecond));
+  // A pitching change is no batting substitution: no score-sheet row, no
+  // box-score substitute; the pitcher's slot bats the reliever without the
+  // designated hitter.
+  EXPECT_EQ(saved.HomeSubstitutionCount, 0);
+  EXPECT_EQ(saved.HomeBoxScoreSubCount, 0);
+  for (int slot = 1; slot <= 9; ++slot) {
+    if (!designatedHitter && saved.HomePositions[slot] == 1) {
+      EXPECT_EQ(TrimBlanks(saved.HomeLineup[slot]), reliever);
+    } else {
+      EXPECT_EQ(TrimBlanks(saved.HomeLineup[slot]), TrimBlanks(homeLineup[slot])) << slot;
+    }
+  }
+}
+
+TEST_F(DemoGameWindowTest, BullpenAgainstLeftHandersAndAnEmptyMoundRefused) {
+  FrmTVR17 window(g, Side::Visitors);
+  window.show();
+  QTest::mouseClick(window.Command4, Qt::LeftButton);
+  QTableWidget* grid = window.flxgrdPitchers;
+  ASSERT_GT(GridNames(grid).size(), 0u);
+  for (int c = 0; c < grid->columnCount(); ++c) EXPECT_FALSE(grid->horizontalHeaderItem(c)->text().isEmpty()) << c;
+  EXPECT_EQ(grid->horizontalHeaderItem(7)->text(), "W-L-S");
+  for (int r = 0; grid->item(r, 0) && !grid->item(r, 0)->text().isEmpty(); ++r) {
+    const QColor back = grid->item(r, 0)->background().color();
+    EXPECT_TRUE(back == QColor(0, 255, 0) || back == QColor(255, 0, 0)) << r;
+    EXPECT_FALSE(grid->item(r, 8)->text().isEmpty());  // HIT rating
+  }
+  Snap(window, "bullpen_vs_lefties");
+  // Insert New Pitcher with no row chosen does nothing.
+  const std::string before = g.state.VisitorPitcher;
+  QTest::mouseClick(window.Command2, Qt::LeftButton);
+  EXPECT_EQ(g.state.VisitorPitcher, before);
+
+  g.state.VisitorPitcher.clear();
+  QTest::mouseClick(window.Command5, Qt::LeftButton);
+  ASSERT_FALSE(screen.messages.empty());
+  EXPECT_EQ(screen.messages.back().text, "Need to put in a Pitcher");
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(DemoGameWindowTest, MenuClosesWhenThePitcherWindowReturnsToTheGame) {
+  FrmTVR15 menu(g);
+  menu.show();
+  auto watch = testing_support::WhenModalShown<FrmTVR17>(
+      [](FrmTVR17* window) { QTest::mouseClick(window->Command5, Qt::LeftButton); });
+  menu.hpititem->trigger();
+  EXPECT_TRUE(watch->opened);
+  EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
+  FrmTVR27 window(g);
+  int printed = 0;
+  window.print = [&](const auto&) { ++printed; };
+  window.show();
+  window.mnuPrint->trigger();  // nothing shown yet: nothing printed
+  EXPECT_EQ(printed, 0);
+
+  window.mnuDisplayComputerLineups->trigger();
+  EXPECT_TRUE(window.LineupsShown);
+  EXPECT_FALSE(window.SheetShown);
+  EXPECT_EQ(g.state.CurrentSide, 1);
+  EXPECT_EQ(TrimBlanks(g.state.CurrentTeam), TrimBlanks(g.state.HomeTeamName));
+  const QImage page = window.Page();
+  int written = 0;
+  for (int y = 0; y < page.height(); y += 2)
+    for (int x = 0; x < page.width(); x += 2) written += page.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_GT(written, 1000);  // the page holds text
+  Snap(window, "board_game_lineups");
+  Snap(*window.PicScoreSheet, "board_game_lineups_page");
+  window.mnuPrint->trigger();
+  EXPECT_EQ(printed, 1);
+
+  window.mnuDisplayScoreSheet->trigger();
+  EXPECT_TRUE(window.SheetShown);
+  EXPECT_FALSE(window.LineupsShown);
+  Snap(*window.PicScoreSheet, "board_game_score_sheet");
+  window.mnuPrint->trigger();  // the lineups are no longer shown
+  EXPECT_EQ(printed, 1);
+  window.mnuPrintScoreSheet->trigger();
+  EXPECT_EQ(printed, 2);
+
+  window.mnuPlayBoardGame->trigger();
+  EXPECT_TRUE(g.ProgramEndRequested);
+  EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
+}
+
+TEST_F(DemoGameWindowTest, DefensiveChangeNoticeBlinksOnlyAfterTheFirstInning) {
+  const auto pauses = [this] { return std::count(screen.events.begin(), screen.events.end(), "pause"); };
+  g.state.FielderPosition[0] = 6;
+  g.screen.ShowDefensiveChangeNotice();  // the headless screen shows nothing
+  EXPECT_EQ(pauses(), 0);
+  ShowDefensiveChangeNotice(g, nullptr);
+  EXPECT_EQ(pauses(), 6);  // three times dark and light again
+  g.state.InningValue = 0.5f;
+  ShowDefensiveChangeNotice(g, nullptr);
+  EXPECT_EQ(pauses(), 6);
 }
 
 }  // namespace

@@ -13,6 +13,13 @@
 #include "import/ui/import_window.h"
 
 int main(int argc, char** argv) {
+  // TVRImport takes no arguments; a mistaken command line must not import.
+  if (argc > 1) {
+    std::cerr << "usage: TVRImport\n"
+                 "TVRImport takes no arguments. It brings the statistics export tree (TVR_EXPORT, or ZADUvuri in\n"
+                 "the data folder) back into the seasons and the database. Nothing was imported or written.\n";
+    return 2;
+  }
   QApplication app(argc, argv);
   const std::filesystem::path root = tvr::DataRoot();
   std::error_code ec;

@@ -5,14 +5,14 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/data_root.h"
 #include "common/database.h"
-#include "common/posting.h"
 #include "common/program_launcher.h"
+#include "common/program_start.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/stats_program.h"
 #include "statistics/posting/stats_startup.h"
@@ -43,24 +43,16 @@ class MainPosting : public MainWindowPosting {
 }  // namespace
 
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
-  const fs::path dataRoot = tvr::DataRoot();
-  std::error_code ec;
-  fs::current_path(dataRoot, ec);
-  if (ec) {
-    std::fprintf(stderr, "TVR: the data root %s cannot be opened (%s)\n", dataRoot.c_str(), ec.message().c_str());
-    return 1;
-  }
-  tvr::Database database(dataRoot / "TVR.db");
-  try {
-    // A posting stored before an interruption is put in place before
-    // anything else reads the season's files.
-    if (const size_t finished = tvr::FinishPendingPostings(database); finished > 0)
-      std::fprintf(stderr, "TVR: an interrupted posting was finished (%zu files put in place).\n", finished);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "TVR: an interrupted posting could not be finished: %s\n", e.what());
-    return 1;
-  }
+  if (tvr::RefuseArguments(argc,
+                           "usage: DERIZOZ\n"
+                           "DERIZOZ takes no arguments. It posts the game GAME handed over in the current season (the\n"
+                           "season named in activeDir in the data folder) and shows the season's statistics. Nothing\n"
+                           "was read or written.\n"))
+    return 2;
+  std::optional<tvr::ProgramStart> start = tvr::StartInDataRoot("TVR");
+  if (!start) return 1;
+  const std::filesystem::path& dataRoot = start->dataRoot;
+  tvr::Database& database = *start->database;
 
   StatsProgram p;
   p.dataRoot = dataRoot;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/box_score_model.h"
 #include "common/file_io.h"
 #include "common/game_side.h"
 #include "common/season_catalogue.h"
@@ -211,19 +212,6 @@ std::string NoteText(NoteList list, const std::vector<NoteEntry>& entries) {
   return text;
 }
 
-// The team's city from the season's Teams rows, trying the other league of
-// the season when this one has no such club; the name itself when neither has.
-std::string TeamCity(Database& db, int16_t code, const std::string& team) {
-  if (EndsInStars(team)) return team;
-  const std::string name = TrimBlanks(team);
-  const int other = code % 2 == 1 ? code + 1 : code - 1;
-  for (int league : {static_cast<int>(code), other}) {
-    if (auto row = db.QueryFirst("SELECT TeamCity FROM Teams WHERE LeagueID = ? AND Team = ?", {int64_t{league}, name}))
-      return row->OptionalText("TeamCity").value_or("");
-  }
-  return name;
-}
-
 std::string RecordText(const TeamRecord& t, int ownRuns, int otherRuns) {
   if (ownRuns == otherRuns) return "";
   const bool won = ownRuns > otherRuns;
@@ -260,6 +248,51 @@ std::string BoxScoreTeamsLine(const StatsProgram& p, SeasonFileSet& files) {
          s.HomeTeamName + " " + RecordText(files.Team(s.HomeTeamName), homeRuns, visitorRuns);
 }
 
+std::string BoxScoreTeamCity(Database& db, int16_t code, const std::string& team) {
+  if (EndsInStars(team)) return team;
+  const std::string name = TrimBlanks(team);
+  const int other = code % 2 == 1 ? code + 1 : code - 1;
+  for (int league : {static_cast<int>(code), other}) {
+    if (auto row =
+            db.QueryFirst("SELECT TeamCity FROM Teams WHERE LeagueID = ? AND Team = ?", {int64_t{league}, name})) {
+      // A club without a city keeps its name on the line score.
+      const std::string city = TrimBlanks(row->OptionalText("TeamCity").value_or(""));
+      return city.empty() ? name : city;
+    }
+  }
+  return name;
+}
+
+std::string BoxScoreMonthText(const StatsProgram& p, int gameNumber, std::string* problem) {
+  const GameState& s = p.handOff;
+  if (EndsInStars(s.VisitorTeamName) || EndsInStars(s.HomeTeamName)) return "July";
+  if (s.GameMode == 0) return "";
+  try {
+    return BoxScoreMonthName(GetScheduledMonth(p, gameNumber));
+  } catch (const std::exception& e) {
+    if (problem != nullptr) *problem = e.what();
+    return "";
+  }
+}
+
+std::array<std::string, 3> BoxScoreWeather(const StatsProgram& p, const std::string& month, std::string* problem) {
+  const auto folder = p.SeasonPath();
+  std::filesystem::path file = kWeatherFileName;
+  try {
+    if (!folder) throw DataFileError(kWeatherFileName, "no season is chosen");
+    file = WeatherFilePath(*folder, TrimBlanks(p.handOff.HomeTeamName));
+    return HeadingWeatherLines(month, ReadWeatherRecord(file, p.LeagueSeasonCode));
+  } catch (const std::exception& e) {
+    if (problem != nullptr) {
+      const std::string what = e.what();
+      // The message names the file, whatever the reader said.
+      *problem = "The weather of the box score was not read: " +
+                 (what.find(file.filename().string()) == std::string::npos ? file.string() + ": " + what : what);
+    }
+    return {};
+  }
+}
+
 BoxScoreArchive BuildBoxScoreArchive(StatsProgram& p, SeasonFileSet& files, Database& db, int16_t gameNumber) {
   DecidePitchingRecords(p, files, StatsMode::TextsOnly);
   const GameState& s = p.handOff;
@@ -271,14 +304,19 @@ BoxScoreArchive BuildBoxScoreArchive(StatsProgram& p, SeasonFileSet& files, Data
        {"l_gamenumber", int64_t{gameNumber}},
        {"vc_year", season ? std::to_string(season->year) : std::string()},
        {"vc_heading", BoxScoreTeamsLine(p, files)}};
-  // TODO: vc_weather1..3, the heading's three weather lines (day and park,
-  // wind, temperature) from the home club's weather file; they come with
-  // DERIZOZ's box score page heading, which builds the same lines.
+  // A weather file that cannot be read costs the heading its weather lines,
+  // never the game its posting.
+  std::string monthProblem, weatherProblem;
+  const auto weather = BoxScoreWeather(p, BoxScoreMonthText(p, gameNumber, &monthProblem), &weatherProblem);
+  for (const std::string* problem : {&monthProblem, &weatherProblem})
+    if (!problem->empty()) a.problems.push_back(*problem);
+  for (size_t i = 0; i < weather.size(); ++i) g.push_back({"vc_weather" + std::to_string(i + 1), weather[i]});
   const int innings = std::min(static_cast<int>(std::floor(s.InningValue - 0.5f)) + 1, kInningColumns);
   for (Side side : {Side::Visitors, Side::Home}) {
     const char* v = side == Side::Visitors ? "v" : "h";
     const std::string& team = Of(s, side, sides::TeamName);
-    g.push_back({side == Side::Visitors ? "vc_visitorteam" : "vc_hometeam", TeamCity(db, p.LeagueSeasonCode, team)});
+    g.push_back(
+        {side == Side::Visitors ? "vc_visitorteam" : "vc_hometeam", BoxScoreTeamCity(db, p.LeagueSeasonCode, team)});
     // The home side's last inning is stored even when it did not bat: GAME
     // leaves that entry 0, and the stored page draws it.
     for (int i = 1; i <= innings; ++i)

@@ -37,7 +37,25 @@ struct BoxScoreArchive {
   // By side (0 visitors, 1 home); each row's l_boxscoreid is set on storing.
   std::array<std::vector<RowToInsert>, 2> hitters;
   std::array<std::vector<RowToInsert>, 2> pitchers;
+  // What could not be read without refusing the game (the home club's
+  // weather file), one message each naming the file.
+  std::vector<std::string> problems;
 };
+
+// The club's city from the season's Teams rows, trying the other league of
+// the season when this one has no such club; an all-star club's own name,
+// and the name itself when neither league has the club.
+std::string BoxScoreTeamCity(Database& db, int16_t code, const std::string& team);
+
+// The month text of the box score heading: "July" for an all-star game,
+// empty in GameMode 0, else the month of the game's schedule record.
+// Nothing (and `problem` set) when the schedule cannot tell it.
+std::string BoxScoreMonthText(const StatsProgram& p, int gameNumber, std::string* problem = nullptr);
+
+// The heading's three weather lines from the home club's weather file. A
+// missing or damaged file leaves the lines empty and names the file in
+// `problem`.
+std::array<std::string, 3> BoxScoreWeather(const StatsProgram& p, const std::string& month, std::string* problem);
 
 // Computes the archive of the hand-over's game from `files` as they stand
 // before the game is posted. Decides the pitchers of record (texts only) on

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/posting.h"
+#include "common/weather_record.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/posting_test_support.h"
 
@@ -72,6 +73,13 @@ class BoxScoreArchiveTest : public testing_support::FinishedGameFixture {
     henneman.GameWalks = 1;
     henneman.GameStrikeouts = 2;
     WritePitchingRecord(PlayerFileName(season(), "TIGERS", "MHENNEMA", PlayerFile::Pitching), henneman, true);
+    WeatherRecord weather;
+    weather.ParkName = "YANKEE STADIUM";
+    weather.TimeOfDay = "NIGHT";
+    weather.WindDirection = 3;
+    weather.WindSpeed = 14;
+    weather.Temperature = 58;
+    WriteWeatherRecord(WeatherFilePath(season(), "YANKEES"), testing_support::kFixtureCode, weather);
   }
 
   void RewriteBatting(const std::string& team, const std::string& code, const BattingRecord& b) {
@@ -107,7 +115,9 @@ TEST_F(BoxScoreArchiveTest, StoresAHomeWinWithoutItsLastAtBat) {
   // The home ninth, not batted, is stored as 0; O'Neill pinch-hit in slot 2.
   EXPECT_EQ(Dump("BoxScore"),
             "l_gamenumber=5|l_seasonleague=1|vc_year=1995|vc_heading=TIGERS (2 -  3) @ YANKEES (4 -  1)|"
-            "vc_visitorteam=Detroit|vc_hometeam=New York|l_vruns=3|l_vhits=6|l_verrors=1|l_hruns=5|"
+            "vc_weather1=April Night game at YANKEE STADIUM|vc_weather2=Wind was blowing out to right at 14 mph|"
+            "vc_weather3=Temperature was 58 degrees|vc_visitorteam=Detroit|vc_hometeam=New "
+            "York|l_vruns=3|l_vhits=6|l_verrors=1|l_hruns=5|"
             "l_hhits=8|l_herrors=0|l_vinn1=2|l_vinn2=0|l_vinn3=0|l_vinn4=1|l_vinn5=0|l_vinn6=0|l_vinn7=0|"
             "l_vinn8=0|l_vinn9=0|l_hinn1=0|l_hinn2=0|l_hinn3=3|l_hinn4=0|l_hinn5=0|l_hinn6=2|l_hinn7=0|"
             "l_hinn8=0|l_hinn9=0|vc_recap1=E - Rammel  1( 12)|vc_recap2=DP - Tigers 1 Yankees 0|"
@@ -149,7 +159,9 @@ TEST_F(BoxScoreArchiveTest, StoresANineInningVisitorWin) {
   Post();
   EXPECT_EQ(Dump("BoxScore"),
             "l_gamenumber=5|l_seasonleague=1|vc_year=1995|vc_heading=TIGERS (3 -  2) @ YANKEES (3 -  2)|"
-            "vc_visitorteam=Detroit|vc_hometeam=New York|l_vruns=6|l_vhits=6|l_verrors=1|l_hruns=5|"
+            "vc_weather1=April Night game at YANKEE STADIUM|vc_weather2=Wind was blowing out to right at 14 mph|"
+            "vc_weather3=Temperature was 58 degrees|vc_visitorteam=Detroit|vc_hometeam=New "
+            "York|l_vruns=6|l_vhits=6|l_verrors=1|l_hruns=5|"
             "l_hhits=8|l_herrors=0|l_vinn1=2|l_vinn2=0|l_vinn3=0|l_vinn4=1|l_vinn5=0|l_vinn6=0|l_vinn7=0|"
             "l_vinn8=0|l_vinn9=3|l_hinn1=0|l_hinn2=0|l_hinn3=3|l_hinn4=0|l_hinn5=0|l_hinn6=2|l_hinn7=0|"
             "l_hinn8=0|l_hinn9=0|vc_recap1=E - Rammel  1( 12)|vc_recap2=DP - Tigers 1 Yankees 0|"
@@ -175,13 +187,43 @@ TEST_F(BoxScoreArchiveTest, StoresEveryInningOfAnExtraInningGame) {
   Post();
   EXPECT_EQ(Dump("BoxScore"),
             "l_gamenumber=5|l_seasonleague=1|vc_year=1995|vc_heading=TIGERS (3 -  2) @ YANKEES (3 -  2)|"
-            "vc_visitorteam=Detroit|vc_hometeam=New York|l_vruns=4|l_vhits=6|l_verrors=1|l_hruns=3|"
+            "vc_weather1=April Night game at YANKEE STADIUM|vc_weather2=Wind was blowing out to right at 14 mph|"
+            "vc_weather3=Temperature was 58 degrees|vc_visitorteam=Detroit|vc_hometeam=New "
+            "York|l_vruns=4|l_vhits=6|l_verrors=1|l_hruns=3|"
             "l_hhits=8|l_herrors=0|l_vinn1=2|l_vinn2=0|l_vinn3=0|l_vinn4=1|l_vinn5=0|l_vinn6=0|l_vinn7=0|"
             "l_vinn8=0|l_vinn9=0|l_vinn10=0|l_vinn11=1|l_hinn1=0|l_hinn2=0|l_hinn3=3|l_hinn4=0|l_hinn5=0|"
             "l_hinn6=0|l_hinn7=0|l_hinn8=0|l_hinn9=0|l_hinn10=0|l_hinn11=0|vc_recap1=E - Rammel  1( 12)|"
             "vc_recap2=DP - Tigers 1 Yankees 0|vc_recap3=LOB - Tigers 6 Yankees 5|"
             "vc_recap6=2B - Attngl  1( 21)|vc_recap8=HR - Rammel  1( 11) Attngl  2( 17)|"
             "vc_recap10=WP - Ennema  1( 3)|vc_recap11=RBIS - Rammel  2( 2)\n");
+}
+
+TEST_F(BoxScoreArchiveTest, AGameWithoutItsWeatherFileIsPostedWithEmptyWeatherLines) {
+  const auto file = WeatherFilePath(season(), "YANKEES");
+  for (bool damaged : {false, true}) {
+    SetUp();
+    if (damaged)
+      WriteFileAtomically(file, std::string(10, 'x'));  // not a whole record
+    else
+      fs::remove(file);
+    StatsProgram p = Program();
+    const PostingOutcome outcome = PostFinishedGame(p, Posting());
+    ASSERT_EQ(outcome.status, PostingOutcome::Status::Posted) << outcome.message;
+    EXPECT_NE(outcome.message.find("WEATHER.WST"), std::string::npos) << outcome.message;
+    const auto row = db->QueryFirst("SELECT vc_weather1, vc_weather2, vc_weather3 FROM BoxScore");
+    ASSERT_TRUE(row);
+    for (const char* column : {"vc_weather1", "vc_weather2", "vc_weather3"}) EXPECT_EQ(row->Text(column), "");
+    EXPECT_EQ(Count("BoxScore_Home_Hitters"), kRowsOfTheGame.at("BoxScore_Home_Hitters"));
+  }
+}
+
+TEST_F(BoxScoreArchiveTest, AnAllStarGameIsHeadedJulyAndAMenuGameWithoutMonth) {
+  StatsProgram p = Program();
+  EXPECT_EQ(BoxScoreMonthText(p, 5), "April");
+  p.handOff.GameMode = 0;
+  EXPECT_EQ(BoxScoreMonthText(p, 5), "");
+  p.handOff.HomeTeamName = "NL Stars";
+  EXPECT_EQ(BoxScoreMonthText(p, 5), "July");
 }
 
 TEST_F(BoxScoreArchiveTest, InningValueDecidesTheInningsStored) {

@@ -41,6 +41,7 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
   const auto folder = p.SeasonPath();
   if (!folder) return Refused("No season is chosen; the game was not posted.");
   int16_t game = 0;
+  std::optional<BoxScoreArchive> archive;
   try {
     game = PostingGameNumber(p);
     if (auto by = PostedByOf(db, p.LeagueSeasonCode, game))
@@ -52,7 +53,6 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
     std::vector<RowToInsert> rows;
     // The archive first: it reads the files before this game is added to
     // them. Its rows go in the posting's transaction (below).
-    std::optional<BoxScoreArchive> archive;
     if (road == Road::AfterGame) archive = BuildBoxScoreArchive(p, files, db, game);
     RecordTeamResult(p, files);
     DecidePitchingRecords(p, files, StatsMode::Post);
@@ -79,7 +79,12 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
   } catch (const std::overflow_error& e) {
     return Refused(std::string("The game was not posted: ") + e.what(), game);
   }
-  return {PostingOutcome::Status::Posted, RefreshAfterPosting(p, setup, road == Road::AfterGame), game};
+  std::string trouble;
+  if (archive)
+    for (const std::string& problem : archive->problems) trouble += (trouble.empty() ? "" : "\n") + problem;
+  const std::string refresh = RefreshAfterPosting(p, setup, road == Road::AfterGame);
+  if (!refresh.empty()) trouble += (trouble.empty() ? "" : "\n") + refresh;
+  return {PostingOutcome::Status::Posted, trouble, game};
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace tvr::stats {
 
 struct PostingOutcome {
   enum class Status {
-    Posted,         // stored; `message` holds any trouble of the ranks or the export after it
+    Posted,         // stored; `message` holds any trouble of the archive's weather, the ranks or the export
     AlreadyPosted,  // the game's mark was there: nothing changed
     Refused,        // not posted: nothing changed (`message` says why)
   };

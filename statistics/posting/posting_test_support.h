@@ -23,6 +23,7 @@
 #include "common/game_state_file.h"
 #include "common/player_files.h"
 #include "common/schedule_files.h"
+#include "common/weather_record.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/stats_program.h"
 
@@ -126,6 +127,12 @@ class FinishedGameFixture : public ::testing::Test {
     yankees.pitchers[1].second.EntryHomeRuns = 5;
     AddClub(tigers);
     AddClub(yankees);
+    // The home club's weather of the game, for the box score heading.
+    WeatherRecord weather;
+    weather.ParkName = "YANKEE STADIUM";
+    weather.TimeOfDay = "DAY";
+    weather.Temperature = 70;
+    WriteWeatherRecord(WeatherFilePath(season(), "YANKEES"), kFixtureCode, weather);
 
     state = GameState{};
     state.LeagueSeasonCode = kFixtureCode;

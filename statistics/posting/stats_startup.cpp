@@ -63,13 +63,14 @@ StartupNext AfterGameDialogue(StatsProgram& p, const PostingSetup& setup, Postin
   if (IsAllStarGame(p)) {
     // Shown, never posted. Its lines are thrown away now and the program
     // ends, rather than waiting hidden for a window that never closes.
-    if (questions.AskYesNo("TVR BoxScore", "BoxScore?")) questions.ShowBoxScore();
+    if (questions.AskYesNo("TVR BoxScore", "BoxScore?")) questions.ShowBoxScore(p, setup.database);
     p.DiscardGameFlag = true;
     DiscardLines(p, setup, questions);
     return StartupNext::EndProgram;
   }
-  if (p.handOff.BoxScorePromptOn && questions.AskYesNo("TVR BoxScore", "BoxScore?")) questions.ShowBoxScore();
-  if (questions.AskYesNo("TVR Score Sheet", "Score Sheet?")) questions.ShowScoreSheet();
+  if (p.handOff.BoxScorePromptOn && questions.AskYesNo("TVR BoxScore", "BoxScore?"))
+    questions.ShowBoxScore(p, setup.database);
+  if (questions.AskYesNo("TVR Score Sheet", "Score Sheet?")) questions.ShowScoreSheet(p);
   if (questions.AskYesNo("TVR Game Stats", "Update Stats?"))
     PostAfterDialogue(p, setup, questions);
   else

@@ -24,8 +24,8 @@ class PostingQuestions {
   // Information icon, OK.
   virtual void Inform(std::string_view title, std::string_view text) = 0;
   // The finished game's box score and score sheet, modal.
-  virtual void ShowBoxScore() = 0;
-  virtual void ShowScoreSheet() = 0;
+  virtual void ShowBoxScore(const StatsProgram& p, Database* db) = 0;
+  virtual void ShowScoreSheet(const StatsProgram& p) = 0;
   // The "Please Wait..." window with its first message; the long runs write
   // into what it returns until CloseProgress.
   virtual StatsProgress* ShowProgress(std::string_view message) = 0;
@@ -40,8 +40,8 @@ class ConsolePostingQuestions : public PostingQuestions {
  public:
   bool AskYesNo(std::string_view title, std::string_view question) override;
   void Inform(std::string_view title, std::string_view text) override;
-  void ShowBoxScore() override {}
-  void ShowScoreSheet() override {}
+  void ShowBoxScore(const StatsProgram&, Database*) override {}
+  void ShowScoreSheet(const StatsProgram&) override {}
   StatsProgress* ShowProgress(std::string_view message) override { return &silent_; }
   void CloseProgress() override {}
   void SetBusy(bool busy) override {}

@@ -25,8 +25,8 @@ class ScriptedQuestions : public PostingQuestions {
     return it != answers_.end() && it->second;
   }
   void Inform(std::string_view title, std::string_view text) override { told.emplace_back(text); }
-  void ShowBoxScore() override { shown.push_back("box score"); }
-  void ShowScoreSheet() override { shown.push_back("score sheet"); }
+  void ShowBoxScore(const StatsProgram&, Database*) override { shown.push_back("box score"); }
+  void ShowScoreSheet(const StatsProgram&) override { shown.push_back("score sheet"); }
   StatsProgress* ShowProgress(std::string_view message) override {
     shown.emplace_back(message);
     return &progress_;

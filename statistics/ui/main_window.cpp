@@ -11,18 +11,23 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QToolBar>
 #include <exception>
 
 #include "common/file_io.h"
 #include "common/game_state_file.h"
 #include "common/season_catalogue.h"
+#include "common/ui/about_box.h"
+#include "common/ui/box_score_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 #include "statistics/leaders/leaders_file.h"
+#include "statistics/posting/box_score_page.h"
 #include "statistics/reports/season_clear.h"
 #include "statistics/ui/progress_window.h"
+#include "statistics/ui/score_sheet_window.h"
 
 namespace tvr::stats {
 
@@ -35,9 +40,6 @@ constexpr const char* kAreYouSure = "Are You Sure?";
 
 // Seasons in the chooser's order, newest first.
 constexpr int kYearsNewestFirst[] = {2004, 2002, 1997, 1996, 1995, 1977, 1971, 1969, 1964, 1962, 1956};
-
-// A sentence for the commands whose windows are still to come.
-QString NotThereYet(const char* what) { return QString("%1 is not there yet.").arg(what); }
 
 // The progress window for the length of a command; the main window takes no
 // input meanwhile, so no second command starts inside the first.
@@ -264,17 +266,24 @@ bool FrmSta1::GameGuard() {
   return false;
 }
 
+void FrmSta1::RunWindow(QDialog& window) {
+  if (services_.runWindow)
+    services_.runWindow(window);
+  else
+    window.exec();
+}
+
 void FrmSta1::ShowBoxScore() {
   if (!SeasonGuard() || !GameGuard()) return;
-  // TODO: the box score window frmTVR62 opens here, modally.
-  Inform(kTvr, NotThereYet("The box score window"));
+  FrmTVR62 window(DrawBoxScore(p_, services_.database), this);
+  RunWindow(window);
 }
 
 void FrmSta1::ShowScoreSheet() {
   if (!SeasonGuard() || !GameGuard()) return;
   if (p_.handOff.GameOver != 1) return;
-  // TODO: the score sheet window frmSta10 opens here, modally.
-  Inform(kTvr, NotThereYet("The score sheet window"));
+  FrmSta10 window(p_.handOff, this);
+  RunWindow(window);
 }
 
 void FrmSta1::SaveGameStats() {
@@ -358,13 +367,35 @@ void FrmSta1::EndProgram() {
 }
 
 void FrmSta1::Help() {
-  // TODO: the manual opens here.
-  Inform(kTvr, NotThereYet("The manual"));
+  const std::filesystem::path manual = ResolveCaseInsensitive(p_.dataRoot, kManualFile);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(manual, error)) {
+    Inform("TVR II", Text("The manual " + manual.string() + " is not there."));
+    return;
+  }
+  std::filesystem::path viewer;
+  for (const char* candidate : kDocumentViewers) {
+    if (std::filesystem::is_regular_file(candidate, error)) {
+      viewer = candidate;
+      break;
+    }
+  }
+  if (viewer.empty()) {
+    Inform("TVR II", "Please Install Acrobat Reader 5.0,6.0,7.0,8.0, or 9.0");
+    return;
+  }
+  const auto start = services_.startViewer
+                         ? services_.startViewer
+                         : [](const std::filesystem::path& program, const std::filesystem::path& file) {
+                             return QProcess::startDetached(QString::fromStdString(program.string()),
+                                                            {QString::fromStdString(file.string())});
+                           };
+  if (!start(viewer, manual)) Inform("TVR II", Text("The manual could not be opened with " + viewer.string() + "."));
 }
 
 void FrmSta1::About() {
-  // TODO: the about box frmAbout opens here, modally.
-  Inform(kTvr, NotThereYet("The about box"));
+  FrmAbout about("TVR Stats", this);
+  RunWindow(about);
 }
 
 void FrmSta1::ToolbarClicked(int index) {

@@ -4,11 +4,13 @@
 // the menu that shows, posts or discards the hand-over's game, opens the
 // season reports, clears a season, starts Scorvex or goes back to DIVEVED.
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,7 +68,18 @@ struct MainWindowServices {
   MainWindowPosting* posting = nullptr;
   MainWindowPrompts* prompts = nullptr;              // nullptr: message boxes
   SeasonStatsDialogs* seasonStatsDialogs = nullptr;  // nullptr: the system's dialogs
+  // Starts a document viewer (its full path) on a document, without a
+  // shell; false when it could not be started. Empty: the system's start.
+  std::function<bool(const std::filesystem::path& viewer, const std::filesystem::path& document)> startViewer;
+  // Windows shown modally (the box score, the score sheet, the about box);
+  // empty: exec(). Tests answer them here.
+  std::function<void(QDialog& window)> runWindow;
 };
+
+// The document viewers looked for, by full path, in this order.
+inline const char* const kDocumentViewers[] = {"/usr/bin/xdg-open", "/usr/local/bin/xdg-open", "/bin/xdg-open"};
+// The manual in the data root.
+inline constexpr const char* kManualFile = "TVRIIBoardCardManual.pdf";
 
 // "1995 AL" for code 1 ... "1956 AL" for 22; nothing outside 1..22.
 std::optional<std::string> SeasonChooserText(int leagueSeasonCode);
@@ -142,6 +155,7 @@ class FrmSta1 : public QMainWindow {
   void EndProgram();
   void Help();
   void About();
+  void RunWindow(QDialog& window);
   void ToolbarClicked(int index);
   void SeasonChosen(const QString& text);
   void Inform(const QString& title, const QString& text);

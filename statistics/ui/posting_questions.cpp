@@ -4,7 +4,10 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "common/ui/box_score_window.h"
+#include "statistics/posting/box_score_page.h"
 #include "statistics/ui/progress_window.h"
+#include "statistics/ui/score_sheet_window.h"
 
 namespace tvr::stats {
 
@@ -30,14 +33,14 @@ void QtPostingQuestions::Inform(std::string_view title, std::string_view text) {
   QMessageBox::information(parent_, Text(title), Text(text));
 }
 
-void QtPostingQuestions::ShowBoxScore() {
-  // TODO: the box score window (frmTVR62) replaces this notice once it is built.
-  Inform("TVR", "The box score window is not there yet.");
+void QtPostingQuestions::ShowBoxScore(const StatsProgram& p, Database* db) {
+  FrmTVR62 window(DrawBoxScore(p, db), parent_);
+  window.exec();
 }
 
-void QtPostingQuestions::ShowScoreSheet() {
-  // TODO: the score sheet window (frmSta10) replaces this notice once it is built.
-  Inform("TVR", "The score sheet window is not there yet.");
+void QtPostingQuestions::ShowScoreSheet(const StatsProgram& p) {
+  FrmSta10 window(p.handOff, parent_);
+  window.exec();
 }
 
 StatsProgress* QtPostingQuestions::ShowProgress(std::string_view message) {

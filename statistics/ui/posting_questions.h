@@ -19,8 +19,8 @@ class QtPostingQuestions : public PostingQuestions {
 
   bool AskYesNo(std::string_view title, std::string_view question) override;
   void Inform(std::string_view title, std::string_view text) override;
-  void ShowBoxScore() override;
-  void ShowScoreSheet() override;
+  void ShowBoxScore(const StatsProgram& p, Database* db) override;
+  void ShowScoreSheet(const StatsProgram& p) override;
   StatsProgress* ShowProgress(std::string_view message) override;
   void CloseProgress() override;
   void SetBusy(bool busy) override;

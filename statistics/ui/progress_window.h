@@ -1,34 +1,14 @@
 #pragma once
-// frmSta11, the "Please Wait..." window: a message line over a progress bar,
-// shown modeless while the statistics are saved, cleared or exported. It has
-// no behaviour of its own; the long runs write into it through StatsProgress.
+// DERIZOZ's "Please Wait..." window, shown while the statistics are saved,
+// cleared or exported.
 
-#include <QDialog>
-#include <string_view>
-
-#include "statistics/leaders/progress.h"
-
-class QLabel;
-class QProgressBar;
+#include "common/ui/please_wait_window.h"
 
 namespace tvr::stats {
 
-class FrmSta11 : public QDialog, public StatsProgress {
-  Q_OBJECT
-
+class FrmSta11 : public tvr::FrmSta11 {
  public:
-  static constexpr const char* kId = "frmSta11";
-  static constexpr const char* kTitle = "Please Wait...";
-
-  explicit FrmSta11(QWidget* parent = nullptr);
-
-  // Each repaints at once, so the window stays current during a long run.
-  void SetMessage(std::string_view text) override;
-  void SetRange(int minimum, int maximum) override;
-  void SetValue(int value) override;
-
-  QLabel* lblMessage;
-  QProgressBar* ProgressBar1;
+  explicit FrmSta11(QWidget* parent = nullptr) : tvr::FrmSta11(kStatistics, parent) {}
 };
 
 }  // namespace tvr::stats

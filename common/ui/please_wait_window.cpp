@@ -1,4 +1,4 @@
-#include "import/ui/import_window.h"
+#include "common/ui/please_wait_window.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -8,20 +8,26 @@
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 
-namespace tvr::import {
+namespace tvr {
 
-FrmSta11::FrmSta11(QWidget* parent)
+const FrmSta11::Layout FrmSta11::kStatistics{3660, 945, QRect(60, 60, 3540, 300), QRect(60, 420, 3540, 330)};
+const FrmSta11::Layout FrmSta11::kImport{3660, 945, QRect(114, 138, 3432, 312), QRect(102, 582, 3432, 228)};
+
+FrmSta11::FrmSta11(const Layout& layout, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("FrmSta11");
   setWindowTitle(kTitle);
   setModal(false);
-  setFixedSize(TwipsSize(3660, 945));
-  lblMessage = MakeLabel(this, TwipsRect(114, 138, 3432, 312), QString(), palette().color(QPalette::WindowText),
-                         Qt::transparent, MakeFont("MS Sans Serif", 8.25, true), Qt::AlignCenter);
+  setFixedSize(TwipsSize(layout.width, layout.height));
+  const QRect& m = layout.message;
+  lblMessage =
+      MakeLabel(this, TwipsRect(m.x(), m.y(), m.width(), m.height()), QString(), palette().color(QPalette::WindowText),
+                Qt::transparent, MakeFont("MS Sans Serif", 8.25, true), Qt::AlignCenter);
   lblMessage->setObjectName("lblMessage");
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setGeometry(TwipsRect(102, 582, 3432, 228));
+  const QRect& b = layout.bar;
+  ProgressBar1->setGeometry(TwipsRect(b.x(), b.y(), b.width(), b.height()));
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
@@ -33,7 +39,7 @@ void FrmSta11::SetMessage(std::string_view text) {
 }
 
 void FrmSta11::SetRange(int minimum, int maximum) {
-  // 0..0 would show a busy bar; keep it still.
+  // An empty range (an empty league) would show a busy bar; keep it still.
   ProgressBar1->setRange(minimum, maximum <= minimum ? minimum + 1 : maximum);
   ProgressBar1->repaint();
 }
@@ -45,4 +51,4 @@ void FrmSta11::SetValue(int value) {
 
 void FrmSta11::ShowBar(bool shown) { ProgressBar1->setVisible(shown); }
 
-}  // namespace tvr::import
+}  // namespace tvr

@@ -1,0 +1,39 @@
+// DERIZOZ and Scorvex take no arguments: given any, each says what it takes
+// and reads and writes nothing, not even in a data root that holds a season.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/run_program_test_support.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProgramArguments, DerizozAndScorvexRefuseArgumentsAndTouchNothing) {
+  const fs::path root = fs::temp_directory_path() / ("tvr-arguments-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root);
+  const std::vector<std::string> environment{"TVR_HOME=" + root.string(), "TVR_EXPORT=" + (root / "export").string(),
+                                             "QT_QPA_PLATFORM=offscreen"};
+  for (const char* program : {DERIZOZ_EXECUTABLE, SCORVEX_EXECUTABLE}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"TVR95"}, {"-platform", "offscreen"}}) {
+      const RunResult run =
+          RunProgram(program, args, environment, root.parent_path() / (root.filename().string() + ".log"));
+      EXPECT_TRUE(run.exited) << program;
+      EXPECT_EQ(run.code, 2) << program << " " << args[0];
+      EXPECT_NE(run.output.find("takes no arguments"), std::string::npos) << run.output;
+      EXPECT_TRUE(fs::is_empty(root)) << program << " wrote into the data root";
+    }
+  }
+  fs::remove_all(root);
+  fs::remove(root.parent_path() / (root.filename().string() + ".log"));
+}
+
+}  // namespace
+}  // namespace tvr

@@ -1,0 +1,567 @@
+#include "boardgame/scorvex/board_box_score.h"
+
+#include <cmath>
+#include <exception>
+#include <optional>
+
+#include "boardgame/scorvex/entry_text.h"
+#include "common/file_io.h"
+#include "common/number_format.h"
+#include "common/season_catalogue.h"
+
+namespace tvr::board {
+
+namespace {
+
+using Columns = std::vector<std::pair<std::string, DbValue>>;
+
+// A club's batting slots in the order of the box score: each starter, then
+// the substitutes of his slot.
+constexpr const char* kLineupSlots[] = {"1",   "PH1", "2",   "PH2", "3",   "PH3", "4",   "PH4", "5",
+                                        "PH5", "6",   "PH6", "7",   "PH7", "8",   "PH8", "9",   "PH9"};
+constexpr int kAppearances = 10;
+constexpr size_t kRecapEntries = 11;
+
+constexpr const char* kPositionMarks[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+
+// The recap lists in the order they are printed and stored (the double-play
+// and left-on-base lines stand between the errors and the stolen bases).
+enum Recap { kErrors, kSteals, kCaught, kDoubles, kTriples, kHomeRuns, kRbis, kPassedBalls, kWildPitches, kRecaps };
+struct RecapList {
+  const char* label;
+  const char* column;
+};
+constexpr RecapList kRecapLists[kRecaps] = {
+    {"E - ", "vc_recap1"},      // errors
+    {"SB - ", "vc_recap4"},     // stolen bases
+    {"CS - ", "vc_recap5"},     // caught stealing
+    {"2B - ", "vc_recap6"},     // doubles
+    {"3B - ", "vc_recap7"},     // triples
+    {"HR - ", "vc_recap8"},     // home runs
+    {"RBIS - ", "vc_recap11"},  // runs batted in
+    {"PB - ", "vc_recap9"},     // passed balls
+    {"WP - ", "vc_recap10"},    // wild pitches
+};
+
+// A hitter's lists in the order his line is looked at, with the game value
+// and the season total.
+struct HitterRecap {
+  Recap list;
+  int16_t HitterGameLine::*game;
+  int16_t BattingRecord::*season;
+};
+constexpr HitterRecap kHitterRecaps[] = {
+    {kErrors, &HitterGameLine::Errors, &BattingRecord::SeasonErrors},
+    {kHomeRuns, &HitterGameLine::HomeRuns, &BattingRecord::SeasonHomeRuns},
+    {kRbis, &HitterGameLine::RunsBattedIn, &BattingRecord::SeasonRunsBattedIn},
+    {kSteals, &HitterGameLine::StolenBases, &BattingRecord::SeasonStolenBases},
+    {kCaught, &HitterGameLine::CaughtStealing, &BattingRecord::SeasonCaughtStealing},
+    {kDoubles, &HitterGameLine::Doubles, &BattingRecord::SeasonDoubles},
+    {kTriples, &HitterGameLine::Triples, &BattingRecord::SeasonTriples},
+    {kPassedBalls, &HitterGameLine::PassedBalls, &BattingRecord::SeasonPassedBalls},
+};
+
+struct RecapEntry {
+  std::string name, game, season;
+};
+using RecapLists = std::array<std::vector<RecapEntry>, kRecaps>;
+
+// A count with room for its sign: " 1", "-1".
+std::string Signed(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
+void AddRecap(RecapLists& lists, Recap list, const std::string& name, int game, int season) {
+  if (lists[list].size() < kRecapEntries) lists[list].push_back({name, Signed(game), Signed(season)});
+}
+
+void AddHitterRecaps(RecapLists& lists, const HitterGameLine& l, const BattingRecord& b) {
+  for (const HitterRecap& r : kHitterRecaps)
+    if (l.*r.game > 0) AddRecap(lists, r.list, BoxScoreName(l.Name), l.*r.game, b.*r.season);
+}
+
+// The list's text, or nothing for a list without entries.
+std::optional<std::string> RecapText(Recap list, const std::vector<RecapEntry>& entries) {
+  if (entries.empty()) return std::nullopt;
+  std::string text = kRecapLists[list].label;
+  for (size_t i = 0; i < entries.size(); ++i)
+    text += (i ? " " : "") + entries[i].name + " " + entries[i].game + "(" + entries[i].season + ")";
+  return text;
+}
+
+// A club's lines and the decisions its role keeps, or none for a club that
+// is neither the winner nor the loser of the line score.
+struct ClubSide {
+  const ClubLines* lines = nullptr;
+  GameRole role = GameRole::Winner;
+};
+ClubSide SideOf(const BoardProgram& p, const std::string& club) {
+  const std::string name = TrimBlanks(club);
+  if (!name.empty() && name == TrimBlanks(p.WinningTeam)) return {&p.lines.Of(p.WinningTeam), GameRole::Winner};
+  if (!name.empty() && name == TrimBlanks(p.LosingTeam)) return {&p.lines.Of(p.LosingTeam), GameRole::Loser};
+  return {};
+}
+
+// The hitters of a club in box-score order.
+std::vector<const HitterGameLine*> HittersInOrder(const ClubSide& side) {
+  std::vector<const HitterGameLine*> out;
+  if (!side.lines) return out;
+  for (const char* slot : kLineupSlots)
+    for (const HitterGameLine& l : side.lines->Hitters)
+      if (!l.Name.empty() && l.LineupOrder == slot) out.push_back(&l);
+  return out;
+}
+
+// The pitchers of a club in order of appearance, with the decisions the
+// club's role keeps.
+std::vector<PitcherGameLine> PitchersInOrder(const ClubSide& side) {
+  std::vector<PitcherGameLine> out;
+  if (!side.lines) return out;
+  for (int order = 1; order <= kAppearances; ++order)
+    for (const PitcherGameLine& l : side.lines->Pitchers)
+      if (!l.Name.empty() && l.AppearanceOrder == order) out.push_back(KeepFlagsOf(side.role, l));
+  return out;
+}
+
+// "PH", "PR", or the abbreviation of a position number ("SS"); empty for any
+// other text.
+std::string PositionMark(const std::string& position) {
+  if (position == "NONE") return "PH";
+  if (position == "PR") return "PR";
+  const double n = LeadingNumber(position);
+  const int code = static_cast<int>(n);
+  return code >= 1 && code <= 10 && code == n ? kPositionMarks[code] : "";
+}
+
+// Season batting average: hits over at-bats less walks; 0 without an at-bat.
+float SeasonAverage(const BattingRecord& b) {
+  const int atBats = b.SeasonAtBats - b.SeasonWalks;
+  if (atBats == 0) return 0.0f;
+  const int hits = b.SeasonSingles + b.SeasonDoubles + b.SeasonTriples + b.SeasonHomeRuns;
+  return static_cast<float>(hits) / static_cast<float>(atBats);
+}
+
+// Season earned-run average over the innings taken to thirds; 0 without one.
+float SeasonEra(const PitchingRecord& r) {
+  const float innings = InningsValue(StoredInnings(r.SeasonInningsPitched));
+  if (innings == 0.0f) return 0.0f;
+  return static_cast<float>(r.SeasonEarnedRuns * 9) / innings;
+}
+
+// A pitcher's game innings as thirds; a text that is no number counts none.
+float GameInnings(const PitcherGameLine& l) {
+  const auto thirds = ParseTypedInnings(l.InningsPitched);
+  return thirds ? InningsValue(*thirds) : 0.0f;
+}
+
+// The decision text: win before loss before save; empty without one.
+std::string DecisionText(const PitcherGameLine& l, const PitchingRecord& r) {
+  if (l.Win) return "(W " + std::to_string(r.SeasonWins) + "-" + std::to_string(r.SeasonLosses) + ")";
+  if (l.Loss) return "(L " + std::to_string(r.SeasonWins) + "-" + std::to_string(r.SeasonLosses) + ")";
+  if (l.Save) return "(S " + std::to_string(r.SeasonSaves) + ")";
+  return "";
+}
+
+// ".##0": three decimals, a digit before the point only from 1 up.
+std::string AverageText(float value) { return FormatRate(value, 3); }
+
+// "#.##": at most two decimals, the point always shown (7 gives "7.", 0 ".").
+std::string TwoPlaces(float value) {
+  const long hundredths = std::lround(std::fabs(static_cast<double>(value)) * 100.0);
+  std::string text = value < 0 && hundredths != 0 ? "-" : "";
+  if (hundredths >= 100) text += std::to_string(hundredths / 100);
+  text += ".";
+  const long frac = hundredths % 100;
+  if (frac != 0) {
+    text += static_cast<char>('0' + frac / 10);
+    if (frac % 10 != 0) text += static_cast<char>('0' + frac % 10);
+  }
+  return text;
+}
+
+// The number a box holds: its leading digits, 0 for an empty box.
+int64_t BoxNumber(const std::string& text) {
+  int64_t n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || n > 100000000) break;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// The boxes open from the first one up to the first closed one.
+int OpenInnings(const std::array<bool, kInningBoxes>& locked) {
+  int n = 0;
+  while (n < kInningBoxes && !locked[static_cast<size_t>(n)]) ++n;
+  return n;
+}
+
+std::string HeadingText(const std::string& visitor, const std::string& visitorRecord, const std::string& home,
+                        const std::string& homeRecord) {
+  if (IsAllStarClub(visitor) || IsAllStarClub(home)) return visitor + " @ " + home;
+  return visitor + " " + visitorRecord + " @ " + home + " " + homeRecord;
+}
+
+// The league-season condition: both leagues of 2002 and 2004, which share
+// one schedule; the season alone otherwise.
+std::pair<int64_t, int64_t> SeasonPair(int16_t code) {
+  if (code == 7 || code == 8) return {7, 8};
+  if (code == 13 || code == 14) return {13, 14};
+  return {code, code};
+}
+
+int16_t PartnerLeague(int16_t code) { return static_cast<int16_t>(code % 2 == 1 ? code + 1 : code - 1); }
+
+// Lays out one printed row of texts at columns.
+class PageWriter {
+ public:
+  explicit PageWriter(BoxScorePage& page) : page_(page) {}
+  void FontSize(int points) { size_ = points; }
+  PageWriter& At(int column, std::string text) {
+    row_.Texts.push_back({column, std::move(text)});
+    return *this;
+  }
+  void End() {
+    row_.FontSize = size_;
+    page_.Rows.push_back(std::move(row_));
+    row_ = {};
+  }
+  void Empty() { End(); }
+
+ private:
+  BoxScorePage& page_;
+  BoxScoreRow row_;
+  int size_ = 8;
+};
+
+// The team record's text, or empty with the problem named.
+std::string RecordTextOf(BoardRecords& files, const std::string& team, BoxScorePage& page) {
+  try {
+    return BoardRecordText(files.Team(team));
+  } catch (const std::exception& e) {
+    page.Problems.push_back(e.what());
+    return "";
+  }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------- names
+
+BoardYear BoardSeasonYear(int leagueSeasonCode) {
+  const auto season = FindLeagueSeason(leagueSeasonCode);
+  if (!season) return {};
+  return {std::to_string(season->year), static_cast<int16_t>(season->league == League::National ? 1 : 0)};
+}
+
+std::string BoxScoreName(std::string_view name) {
+  const size_t length = name.size();
+  if (length < 3) return "";
+  const std::string rest = TrimBlanks(name.substr(2));
+  const std::string tail = TrimBlanks(name.substr(3));
+  return ToUpperAscii(rest.substr(0, 1)) + ToLowerAscii(tail);
+}
+
+std::string ClubDisplayName(std::string_view name) {
+  if (name.empty()) return "";
+  return ToUpperAscii(name.substr(0, 1)) + ToLowerAscii(name.substr(1));
+}
+
+bool IsAllStarClub(std::string_view name) { return name.size() >= 5 && name.substr(name.size() - 5) == "STARS"; }
+
+std::string BoardRecordText(const TeamRecord& t) {
+  return "(" + std::to_string(t.Wins) + " -  " + std::to_string(t.Losses) + ")";
+}
+
+std::string BoardTitleText(const std::string& yearText, const std::string& headingText) {
+  const size_t n = static_cast<size_t>(RoundHalfEven(static_cast<double>(headingText.size()) / 2.0));
+  return std::string(n + 12, ' ') + yearText + std::string(n, ' ');
+}
+
+// ------------------------------------------------------------- look-ups
+
+std::string LookUpBoardBallPark(Database& db, int16_t code, const std::string& homeTeam, const std::string& titleText,
+                                int16_t league) {
+  const auto [first, second] = SeasonPair(code);
+  // 2002 and 2004 take a card of either league.
+  const bool shared = first != second;
+  const int64_t league1 = shared ? 1 : league;
+  const int64_t league2 = shared ? 0 : league;
+  const auto row = db.QueryFirst(
+      "SELECT BallParkCards.BallPark AS BallPark FROM BallParkCards, Teams "
+      "WHERE Teams.LeagueID IN (?, ?) AND Teams.Team = ? AND BallParkCards.Team = Teams.TeamCity "
+      "AND BallParkCards.CardYear = ? AND BallParkCards.League IN (?, ?) ORDER BY BallParkCards.rowid",
+      {first, second, TrimBlanks(homeTeam), TrimBlanks(titleText), league1, league2}, "the home club's ballpark");
+  return row ? row->OptionalText("BallPark").value_or("") : "";
+}
+
+std::array<std::string, 3> BuildBoardWeatherLines(const BoardGameEntry& e, const std::string& park) {
+  std::array<std::string, 3> lines;
+  lines[0] = e.Month + " " + e.DayNight + " game at " + park;
+  lines[1] = e.WindDirection == "No Wind" ? e.WindDirection : e.WindDirection + " at " + e.WindSpeed + " mph";
+  lines[2] = "Temperature was " + e.Temperature + " degrees";
+  return lines;
+}
+
+std::string GetBoardTeamCity(Database& db, int16_t code, const std::string& team) {
+  const std::string name = TrimBlanks(team);
+  // The season's code first, then once the partner league's.
+  for (int16_t c : {code, PartnerLeague(code)}) {
+    const auto [first, second] = SeasonPair(c);
+    if (const auto row = db.QueryFirst("SELECT TeamCity FROM Teams WHERE LeagueID IN (?, ?) AND Team = ?",
+                                       {first, second, name}, "the club's city")) {
+      // A club without a city on record is shown by its name.
+      const std::string city = row->OptionalText("TeamCity").value_or("");
+      return city.empty() ? name : city;
+    }
+  }
+  return name;
+}
+
+TeamRecord DiskBoardRecords::Team(const std::string& team) {
+  return ReadTeamRecord(PlayerFileName(season_, team, TeamFile::Team));
+}
+BattingRecord DiskBoardRecords::Batting(const std::string& team, const std::string& name) {
+  return ReadBattingRecord(PlayerFileName(season_, team, name, PlayerFile::Batting));
+}
+PitchingRecord DiskBoardRecords::Pitching(const std::string& team, const std::string& name) {
+  return ReadPitchingRecord(PlayerFileName(season_, team, name, PlayerFile::Pitching));
+}
+
+// ------------------------------------------------------------- drawing
+
+BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Database& db, BoardRecords& files) {
+  BoxScorePage page;
+  PageWriter w(page);
+  RecapLists recaps;
+  const BoardYear year = BoardSeasonYear(p.LeagueSeasonCode);
+  p.BoardVisitorTeam = e.VisitorTeam;
+  p.BoardHomeTeam = e.HomeTeam;
+  const std::string& visitor = p.BoardVisitorTeam;
+  const std::string& home = p.BoardHomeTeam;
+  const auto databaseValue = [&page](auto lookUp, std::string fallback) {
+    try {
+      return lookUp();
+    } catch (const std::exception& ex) {
+      page.Problems.push_back(ex.what());
+      return fallback;
+    }
+  };
+
+  // Title, heading and weather.
+  const std::string heading =
+      HeadingText(visitor, RecordTextOf(files, visitor, page), home, RecordTextOf(files, home, page));
+  const std::string title = BoardTitleText(year.Text, heading);
+  w.Empty();
+  w.FontSize(12);
+  w.At(30, title).End();
+  w.At(30, heading).End();
+  const std::string park = databaseValue(
+      [&] { return LookUpBoardBallPark(db, p.LeagueSeasonCode, home, title, year.League); }, std::string());
+  const auto weather = BuildBoardWeatherLines(e, park);
+  w.FontSize(8);
+  w.Empty();
+  for (size_t i = 0; i < weather.size(); ++i) w.At(42, std::string(2 * i, ' ') + weather[i]).End();
+  w.Empty();
+  w.Empty();
+
+  // Line score: the visitor's open innings decide the columns of both rows.
+  const int n = OpenInnings(e.VisitorLocked);
+  for (int f = 1; f <= n; ++f) w.At(25 + 5 * (f - 1), std::to_string(f));
+  w.At(25 + 5 * n, "R").At(29 + 5 * n, "H").At(34 + 5 * n, "E").End();
+  struct LineRow {
+    const std::string* team;
+    const std::array<std::string, kInningBoxes>* innings;
+    const std::array<bool, kInningBoxes>* locked;
+    const std::string *runs, *hits, *errors;
+  };
+  for (const LineRow& r :
+       {LineRow{&visitor, &e.VisitorInnings, &e.VisitorLocked, &e.VisitorRuns, &e.VisitorHits, &e.VisitorErrors},
+        LineRow{&home, &e.HomeInnings, &e.HomeLocked, &e.HomeRuns, &e.HomeHits, &e.HomeErrors}}) {
+    const std::string label =
+        IsAllStarClub(*r.team)
+            ? *r.team
+            : databaseValue([&] { return GetBoardTeamCity(db, p.LeagueSeasonCode, *r.team); }, TrimBlanks(*r.team));
+    w.At(2, label);
+    const int open = OpenInnings(*r.locked);
+    for (int j = 0; j < open; ++j) w.At(25 + 5 * j, (*r.innings)[static_cast<size_t>(j)]);
+    w.At(25 + 5 * n, *r.runs).At(29 + 5 * n, *r.hits).At(34 + 5 * n, *r.errors).End();
+  }
+  w.Empty();
+
+  // Each club's hitters and pitchers.
+  for (const std::string* team : {&visitor, &home}) {
+    const ClubSide side = SideOf(p, *team);
+    w.At(25, "AB").At(30, "R").At(36, "H").At(41, "BI").At(46, "BB").At(51, "SO");
+    w.At(56, team == &visitor ? "BAvg" : "Bavg").End();
+    for (const HitterGameLine* l : HittersInOrder(side)) {
+      BattingRecord b;
+      try {
+        b = files.Batting(*team, l->Name);
+      } catch (const std::exception& ex) {
+        page.Problems.push_back(ex.what());
+        continue;
+      }
+      w.At(2, BoxScoreName(l->Name) + " " + ToLowerAscii(PositionMark(l->Position)));
+      w.At(25, std::to_string(l->AtBats - l->Walks)).At(30, std::to_string(l->Runs));
+      w.At(36, std::to_string(l->Hits)).At(41, std::to_string(l->RunsBattedIn));
+      w.At(46, std::to_string(l->Walks)).At(51, std::to_string(l->Strikeouts));
+      w.At(56, AverageText(SeasonAverage(b))).End();
+      AddHitterRecaps(recaps, *l, b);
+    }
+    w.Empty();
+    w.At(25, "IP").At(30, "R").At(35, "ER").At(40, "H").At(45, "HR").At(50, "BB").At(55, "SO").At(60, "ERA").End();
+    for (const PitcherGameLine& l : PitchersInOrder(side)) {
+      PitchingRecord r;
+      try {
+        r = files.Pitching(*team, l.Name);
+      } catch (const std::exception& ex) {
+        page.Problems.push_back(ex.what());
+        continue;
+      }
+      if (l.WildPitches > 0) AddRecap(recaps, kWildPitches, BoxScoreName(l.Name), l.WildPitches, r.SeasonWildPitches);
+      const std::string decision = DecisionText(l, r);
+      w.At(2, BoxScoreName(l.Name) + (decision.empty() ? "" : " " + decision));
+      w.At(25, TwoPlaces(GameInnings(l))).At(30, std::to_string(l.Runs)).At(35, std::to_string(l.EarnedRuns));
+      w.At(40, std::to_string(l.Hits)).At(45, std::to_string(l.HomeRuns)).At(50, std::to_string(l.Walks));
+      w.At(55, std::to_string(l.Strikeouts)).At(60, TwoPlaces(SeasonEra(r))).End();
+    }
+    if (team == &visitor) w.Empty();
+  }
+
+  // Recap lines.
+  const std::string lob = "  LOB - " + ClubDisplayName(visitor) + " " + e.VisitorLeftOnBase + " " +
+                          ClubDisplayName(home) + " " + e.HomeLeftOnBase;
+  const std::string dp = "  DP - " + ClubDisplayName(visitor) + " " + e.VisitorDoublePlays + " " +
+                         ClubDisplayName(home) + " " + e.HomeDoublePlays;
+  w.Empty();
+  const auto printList = [&](Recap list) {
+    if (const auto text = RecapText(list, recaps[list])) w.At(2, *text).End();
+  };
+  printList(kErrors);
+  w.At(1, dp).End();
+  w.At(1, lob).End();
+  for (Recap list : {kSteals, kCaught, kDoubles, kTriples, kHomeRuns, kRbis, kPassedBalls}) printList(list);
+  if (const auto text = RecapText(kWildPitches, recaps[kWildPitches])) w.At(2, *text);
+  w.End();
+  return page;
+}
+
+// ------------------------------------------------------------- archive
+
+BoardBoxScoreArchive BuildBoardBoxScoreArchive(BoardProgram& p, const BoardGameEntry& e, int32_t gameNumber,
+                                               Database& db, BoardRecords& files) {
+  BoardBoxScoreArchive a;
+  a.game.Table = "BoxScore";
+  Columns& g = a.game.Values;
+  const BoardYear year = BoardSeasonYear(p.LeagueSeasonCode);
+  p.BoardVisitorTeam = e.VisitorTeam;
+  p.BoardHomeTeam = e.HomeTeam;
+  const std::string& visitor = p.BoardVisitorTeam;
+  const std::string& home = p.BoardHomeTeam;
+  g = {{"l_seasonleague", int64_t{p.LeagueSeasonCode}}, {"l_gamenumber", int64_t{gameNumber}}, {"vc_year", year.Text}};
+
+  const std::string heading =
+      HeadingText(visitor, BoardRecordText(files.Team(visitor)), home, BoardRecordText(files.Team(home)));
+  const std::string title = BoardTitleText(year.Text, heading);
+  const auto weather = BuildBoardWeatherLines(e, LookUpBoardBallPark(db, p.LeagueSeasonCode, home, title, year.League));
+  g.push_back({"vc_heading", heading});
+  for (size_t i = 0; i < weather.size(); ++i) g.push_back({"vc_weather" + std::to_string(i + 1), weather[i]});
+
+  // At most twenty innings; the home club's stop where either club's box is closed.
+  g.push_back({"vc_visitorteam", visitor});
+  for (int k = 1; k <= kInningBoxes && !e.VisitorLocked[static_cast<size_t>(k - 1)]; ++k)
+    g.push_back({"l_vinn" + std::to_string(k), BoxNumber(e.VisitorInnings[static_cast<size_t>(k - 1)])});
+  g.push_back({"l_vruns", BoxNumber(e.VisitorRuns)});
+  g.push_back({"l_vhits", BoxNumber(e.VisitorHits)});
+  g.push_back({"l_verrors", BoxNumber(e.VisitorErrors)});
+  g.push_back({"vc_hometeam", home});
+  for (int k = 1; k <= kInningBoxes; ++k) {
+    const auto i = static_cast<size_t>(k - 1);
+    if (e.HomeLocked[i] || e.VisitorLocked[i]) break;
+    g.push_back({"l_hinn" + std::to_string(k), BoxNumber(e.HomeInnings[i])});
+  }
+  g.push_back({"l_hruns", BoxNumber(e.HomeRuns)});
+  g.push_back({"l_hhits", BoxNumber(e.HomeHits)});
+  g.push_back({"l_herrors", BoxNumber(e.HomeErrors)});
+
+  const ClubSide sides[] = {SideOf(p, visitor), SideOf(p, home)};
+  const std::string* teams[] = {&visitor, &home};
+  std::vector<RowToInsert>* hitterRows[] = {&a.visitorHitters, &a.homeHitters};
+  std::vector<RowToInsert>* pitcherRows[] = {&a.visitorPitchers, &a.homePitchers};
+  const char* hitterTables[] = {"BoxScore_Visitor_Hitters", "BoxScore_Home_Hitters"};
+  const char* pitcherTables[] = {"BoxScore_Visitor_Pitchers", "BoxScore_Home_Pitchers"};
+  RecapLists recaps;
+  for (size_t s = 0; s < 2; ++s)
+    for (const HitterGameLine* l : HittersInOrder(sides[s])) {
+      const BattingRecord b = files.Batting(*teams[s], l->Name);
+      AddHitterRecaps(recaps, *l, b);
+      hitterRows[s]->push_back({hitterTables[s],
+                                {{"vc_hitter", BoxScoreName(l->Name)},
+                                 {"vc_position", ToLowerAscii(PositionMark(l->Position))},
+                                 {"l_ab", int64_t{l->AtBats - l->Walks}},
+                                 {"l_r", int64_t{l->Runs}},
+                                 {"l_h", int64_t{l->Hits}},
+                                 {"l_bi", int64_t{l->RunsBattedIn}},
+                                 {"l_bb", int64_t{l->Walks}},
+                                 {"l_so", int64_t{l->Strikeouts}},
+                                 {"s_bavg", static_cast<double>(SeasonAverage(b))}}});
+    }
+  for (size_t s = 0; s < 2; ++s)
+    for (const PitcherGameLine& l : PitchersInOrder(sides[s])) {
+      const PitchingRecord r = files.Pitching(*teams[s], l.Name);
+      if (l.WildPitches > 0) AddRecap(recaps, kWildPitches, BoxScoreName(l.Name), l.WildPitches, r.SeasonWildPitches);
+      const std::string decision = DecisionText(l, r);
+      // The innings as this game counts them, in thirds to two places.
+      const double innings = std::round(static_cast<double>(GameInnings(l)) * 100.0) / 100.0;
+      pitcherRows[s]->push_back({pitcherTables[s],
+                                 {{"vc_pitcher", BoxScoreName(l.Name)},
+                                  {"vc_record", decision.empty() ? std::string(" ") : decision},
+                                  {"s_ip", static_cast<double>(static_cast<float>(innings))},
+                                  {"l_r", int64_t{l.Runs}},
+                                  {"l_er", int64_t{l.EarnedRuns}},
+                                  {"l_h", int64_t{l.Hits}},
+                                  {"l_hr", int64_t{l.HomeRuns}},
+                                  {"l_bb", int64_t{l.Walks}},
+                                  {"l_so", int64_t{l.Strikeouts}},
+                                  {"s_era", static_cast<double>(SeasonEra(r))}}});
+    }
+
+  g.push_back({"vc_recap2", "DP - " + ClubDisplayName(visitor) + " " + e.VisitorDoublePlays + " " +
+                                ClubDisplayName(home) + " " + e.HomeDoublePlays});
+  g.push_back({"vc_recap3", "LOB - " + ClubDisplayName(visitor) + " " + e.VisitorLeftOnBase + " " +
+                                ClubDisplayName(home) + " " + e.HomeLeftOnBase});
+  for (int list = 0; list < kRecaps; ++list)
+    if (const auto text = RecapText(static_cast<Recap>(list), recaps[static_cast<size_t>(list)]))
+      g.push_back({kRecapLists[list].column, *text});
+  return a;
+}
+
+namespace {
+
+void Insert(Database& db, const RowToInsert& row, const Columns& extra = {}) {
+  std::string names;
+  std::string marks;
+  std::vector<DbValue> values;
+  for (const Columns* part : {&extra, &row.Values})
+    for (const auto& [column, value] : *part) {
+      names += (names.empty() ? "\"" : ", \"") + column + "\"";
+      marks += marks.empty() ? "?" : ", ?";
+      values.push_back(value);
+    }
+  db.Execute("INSERT INTO \"" + row.Table + "\" (" + names + ") VALUES (" + marks + ")", values);
+}
+
+}  // namespace
+
+int64_t StoreBoardBoxScore(Database& db, const BoardBoxScoreArchive& archive) {
+  Insert(db, archive.game);
+  // The key of the row just inserted on this connection: the lines can only
+  // ever hang on their own game.
+  const int64_t key = db.LastInsertRowId();
+  const Columns parent{{"l_boxscoreid", key}};
+  for (const auto* rows :
+       {&archive.visitorHitters, &archive.visitorPitchers, &archive.homeHitters, &archive.homePitchers})
+    for (const RowToInsert& row : *rows) Insert(db, row, parent);
+  return key;
+}
+
+}  // namespace tvr::board

@@ -1,0 +1,342 @@
+// How close the demo leagues play to the real leagues of their years: plays
+// seeded quick games of every league-season in process on a fresh demo data
+// root, sums both teams' batting lines and prints them against the real
+// league totals, with the ratios.
+//
+//   realism [GAMES] [--codes 1,2,..] [--seed N] [--tsv]
+//
+// GAMES quick games of each league-season (300 by default). Exits with 1
+// when a league-season misses a goal (AVG, OBP and SLG within 3 %, runs per
+// game within 5 %, HR, BB, SO, HBP and SB per game within 10 %; HBP only
+// where the real figure is known) or when a game's box score does not add
+// up. Sacrifices are shown, not checked: the records count sacrifice bunts
+// and flies together (and so does the on-base average's denominator here).
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/database.h"
+#include "common/file_io.h"
+#include "common/file_unit.h"
+#include "common/game_state_file.h"
+#include "common/player_files.h"
+#include "common/program_launcher.h"
+#include "common/random_source.h"
+#include "common/season_catalogue.h"
+#include "game/engine/game.h"
+#include "game/engine/headless_screen.h"
+#include "game/engine/take_back.h"
+#include "game/loop/startup.h"
+#include "seasondata/demo_season.h"
+#include "seasondata/league_rates.h"
+#include "seasondata/scheduled_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoLauncher : public tvr::ProgramLauncher {
+ public:
+  tvr::LaunchResult Launch(std::string_view) override {
+    tvr::LaunchResult r;
+    r.status = tvr::LaunchResult::Status::Skipped;
+    return r;
+  }
+};
+
+// Batting totals of many team games.
+struct Line {
+  long teamGames = 0;
+  long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0, sacrificeFlies = 0,
+       strikeouts = 0, stolenBases = 0, runs = 0, earnedRuns = 0;
+  double inningsPitched = 0;
+
+  double PerGame(long n) const { return teamGames > 0 ? static_cast<double>(n) / teamGames : 0; }
+  double Average() const { return atBats > 0 ? static_cast<double>(hits) / atBats : 0; }
+  double OnBase() const {
+    const long denominator = atBats + walks + hitByPitch + sacrificeFlies;
+    return denominator > 0 ? static_cast<double>(hits + walks + hitByPitch) / denominator : 0;
+  }
+  double Slugging() const {
+    return atBats > 0 ? static_cast<double>(hits + doubles + 2 * triples + 3 * homeRuns) / atBats : 0;
+  }
+  double Era() const { return inningsPitched > 0 ? 9.0 * earnedRuns / inningsPitched : 0; }
+};
+
+// One team's game parts: its batters' (every player with a batting file,
+// the pitchers included), its pitchers' and its team file's.
+struct TeamBox {
+  int atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0, sacrificeFlies = 0,
+      strikeouts = 0, stolenBases = 0, runs = 0;
+  int hitsAllowed = 0, runsAllowed = 0, earnedRuns = 0, walksAllowed = 0, strikeoutsAllowed = 0, outsPitched = 0;
+  int leftOnBase = 0;
+  // Plate appearances as the box score counts them: at-bats, walks, hit
+  // batsmen and sacrifice flies.
+  int PlateAppearances() const { return atBats + walks + hitByPitch + sacrificeFlies; }
+};
+
+TeamBox ReadTeamBox(const fs::path& season, const std::string& team) {
+  TeamBox box;
+  const auto roster = tvr::ReadRoster(tvr::PlayerFileName(season, team, tvr::TeamFile::Roster));
+  std::set<std::string> players;
+  for (const auto& p : roster.Hitters) players.insert(tvr::TrimBlanks(p.BatterCode));
+  for (const auto& p : roster.Pitchers) {
+    players.insert(tvr::TrimBlanks(p.PitcherCode));
+    const auto r = tvr::ReadPitchingRecord(tvr::PlayerFileName(season, team, p.PitcherCode, tvr::PlayerFile::Pitching));
+    box.hitsAllowed += r.GameSinglesAllowed + r.GameDoublesAllowed + r.GameTriplesAllowed + r.GameHomeRunsAllowed;
+    box.runsAllowed += r.GameRunsAllowed;
+    box.earnedRuns += r.GameEarnedRuns;
+    box.walksAllowed += r.GameWalks;
+    box.strikeoutsAllowed += r.GameStrikeouts;
+    // Innings are kept in thirds.
+    box.outsPitched += static_cast<int>(std::lround(r.GameInningsPitched * 3));
+  }
+  for (const std::string& name : players) {
+    const fs::path file = tvr::PlayerFileName(season, team, name, tvr::PlayerFile::Batting);
+    if (!fs::exists(file)) continue;
+    const auto b = tvr::ReadBattingRecord(file);
+    // The records count walks among the at-bats.
+    box.atBats += b.GameAtBats - b.GameWalks;
+    box.hits += b.GameSingles + b.GameDoubles + b.GameTriples + b.GameHomeRuns;
+    box.doubles += b.GameDoubles;
+    box.triples += b.GameTriples;
+    box.homeRuns += b.GameHomeRuns;
+    box.walks += b.GameWalks;
+    box.hitByPitch += b.GameHitByPitch;
+    box.sacrificeFlies += b.GameSacrificeFlies;
+    box.strikeouts += b.GameStrikeouts;
+    box.stolenBases += b.GameStolenBases;
+    box.runs += b.GameRunsScored;
+  }
+  box.leftOnBase = tvr::ReadTeamRecord(tvr::PlayerFileName(season, team, tvr::TeamFile::Team)).GameLeftOnBase;
+  return box;
+}
+
+void AddTeamGame(const TeamBox& box, Line& line) {
+  line.atBats += box.atBats;
+  line.hits += box.hits;
+  line.doubles += box.doubles;
+  line.triples += box.triples;
+  line.homeRuns += box.homeRuns;
+  line.walks += box.walks;
+  line.hitByPitch += box.hitByPitch;
+  line.sacrificeFlies += box.sacrificeFlies;
+  line.strikeouts += box.strikeouts;
+  line.stolenBases += box.stolenBases;
+  line.runs += box.runs;
+  // Earned runs and innings of the pitchers who faced this team's batters
+  // are the other team's; over both teams of a game they add up alike.
+  line.earnedRuns += box.earnedRuns;
+  line.inningsPitched += box.outsPitched / 3.0;
+  ++line.teamGames;
+}
+
+// What fails of the box score's identities for the batting team `bat`
+// against the fielding team `field`: plate appearances = runs + left on base
+// + outs made; hits, runs, walks and strikeouts alike for the batters, the
+// pitchers and the scoreboard; earned runs within runs. Empty when all hold.
+std::string BoxScoreFault(const TeamBox& bat, const TeamBox& field, int runs, int scoreboardHits, int lineScore) {
+  std::string fault;
+  const auto check = [&](bool holds, const std::string& what) {
+    if (!holds) fault += " " + what + ";";
+  };
+  const auto pair = [](int a, int b) { return std::to_string(a) + "/" + std::to_string(b); };
+  check(bat.PlateAppearances() == runs + bat.leftOnBase + field.outsPitched,
+        "plate appearances " + std::to_string(bat.PlateAppearances()) + " for " + std::to_string(runs) + " R + " +
+            std::to_string(bat.leftOnBase) + " LOB + " + std::to_string(field.outsPitched) + " outs");
+  check(bat.hits == field.hitsAllowed && bat.hits == scoreboardHits,
+        "hits " + pair(bat.hits, field.hitsAllowed) + "/" + std::to_string(scoreboardHits));
+  check(bat.runs == runs && field.runsAllowed == runs && lineScore == runs,
+        "runs " + pair(bat.runs, field.runsAllowed) + "/" + pair(lineScore, runs));
+  check(bat.walks == field.walksAllowed, "walks " + pair(bat.walks, field.walksAllowed));
+  check(bat.strikeouts == field.strikeoutsAllowed, "strikeouts " + pair(bat.strikeouts, field.strikeoutsAllowed));
+  check(field.earnedRuns <= field.runsAllowed, "earned " + pair(field.earnedRuns, field.runsAllowed));
+  return fault;
+}
+
+struct LeaguePlay {
+  Line line;
+  std::vector<std::string> faults;  // one line per game whose box score does not add up
+};
+
+// Plays `games` quick games of one league-season on `root`.
+LeaguePlay PlayLeague(const fs::path& root, int code, int games, uint64_t seed) {
+  LeaguePlay play;
+  NoLauncher launcher;
+  tvr::Database db(root / "TVR.db");
+  for (int i = 0; i < games; ++i) {
+    const auto prepared = tvr::demo::PrepareScheduledGame(root, code, 1 + i, 2);
+    const uint64_t gameSeed = seed * 1000003ULL + static_cast<uint64_t>(code) * 10007ULL + static_cast<uint64_t>(i);
+    tvr::SeededRandom rng(gameSeed), wording(gameSeed + 7);
+    tvr::HeadlessScreen screen;
+    tvr::Game g(rng, wording, screen);
+    g.dataRoot = root;
+    g.database = &db;
+    g.launcher = &launcher;
+    {
+      // The game's files are held and written once at its end, as GAME does.
+      tvr::FileUnit files(&db);
+      tvr::StartGameProgram(g);
+      tvr::CommitOpenFileUnit();
+    }
+    const TeamBox visitors = ReadTeamBox(g.seasonFolder, prepared.visitorTeam);
+    const TeamBox home = ReadTeamBox(g.seasonFolder, prepared.homeTeam);
+    AddTeamGame(visitors, play.line);
+    AddTeamGame(home, play.line);
+    int visitorLine = 0, homeLine = 0;
+    for (int inning = 1; inning <= 30; ++inning) {
+      visitorLine += g.state.VisitorLineScore[inning];
+      homeLine += g.state.HomeLineScore[inning];
+    }
+    const std::string fault = BoxScoreFault(visitors, home, g.state.TeamRuns[0], g.state.VisitorHits, visitorLine) +
+                              BoxScoreFault(home, visitors, g.state.TeamRuns[1], g.state.HomeHits, homeLine);
+    if (!fault.empty())
+      play.faults.push_back("game " + std::to_string(1 + i) + " (seed " + std::to_string(gameSeed) + "):" + fault);
+    {
+      tvr::FileUnit files(&db);
+      tvr::DeleteCurrentGameStats(g);
+      tvr::CommitOpenFileUnit();
+    }
+  }
+  return play;
+}
+
+struct Measure {
+  const char* name;
+  double simulated;
+  double real;  // 0: no real figure
+  double tolerance;
+};
+
+std::vector<Measure> Measures(const Line& s, const tvr::demo::LeagueRates& r) {
+  return {
+      {"R/G", s.PerGame(s.runs), r.runsPerGame, 0.05},
+      {"AVG", s.Average(), r.avg, 0.03},
+      {"OBP", s.OnBase(), r.obp, 0.03},
+      {"SLG", s.Slugging(), r.slg, 0.03},
+      {"HR/G", s.PerGame(s.homeRuns), r.homeRunsPerGame, 0.10},
+      {"BB/G", s.PerGame(s.walks), r.walksPerGame, 0.10},
+      {"SO/G", s.PerGame(s.strikeouts), r.strikeoutsPerGame, 0.10},
+      {"HBP/G", s.PerGame(s.hitByPitch), r.hitByPitchPerGame, 0.10},
+      // The batting records keep sacrifice bunts and sacrifice flies in one
+      // count, so the real sacrifice flies are shown beside it, not checked.
+      {"SAC/G", s.PerGame(s.sacrificeFlies), r.sacrificeFliesPerGame, 0},
+      {"SB/G", s.PerGame(s.stolenBases), r.stolenBasesPerGame, 0.10},
+      {"ERA", s.Era(), r.era, 0},  // shown, not a goal
+      // Shown for the calibration of the demo maker; no real figure.
+      {"AB/G", s.PerGame(s.atBats), 0, 0},
+      {"2B/G", s.PerGame(s.doubles), 0, 0},
+      {"3B/G", s.PerGame(s.triples), 0, 0},
+  };
+}
+
+std::vector<int> ParseCodes(const std::string& text) {
+  std::vector<int> codes;
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    const int code = std::atoi(item.c_str());
+    if (!tvr::FindLeagueSeason(code)) {
+      std::fprintf(stderr, "realism: no league-season %s\n", item.c_str());
+      std::exit(2);
+    }
+    codes.push_back(code);
+  }
+  return codes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int games = 300;
+  uint64_t seed = 1;
+  bool tsv = false;
+  std::vector<int> codes;
+  for (int a = 1; a < argc; ++a) {
+    const std::string arg = argv[a];
+    if (arg == "--codes" && a + 1 < argc) {
+      codes = ParseCodes(argv[++a]);
+    } else if (arg == "--seed" && a + 1 < argc) {
+      seed = std::strtoull(argv[++a], nullptr, 10);
+    } else if (arg == "--tsv") {
+      tsv = true;
+    } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
+      games = std::atoi(arg.c_str());
+    } else {
+      std::fprintf(stderr, "usage: realism [GAMES] [--codes 1,2,..] [--seed N] [--tsv]\n");
+      return 2;
+    }
+  }
+  if (games < 1 || games > 600) {
+    std::fprintf(stderr, "realism: GAMES must be 1..600 (the games are taken from the schedule's first ones)\n");
+    return 2;
+  }
+  if (codes.empty())
+    for (int code = 1; code <= tvr::kLeagueSeasonCount; ++code) codes.push_back(code);
+
+  std::vector<int> years;
+  for (int code : codes) {
+    const int year = tvr::FindLeagueSeason(code)->year;
+    if (std::find(years.begin(), years.end(), year) == years.end()) years.push_back(year);
+  }
+  // In memory where the system has it: the games write many small files.
+  const fs::path temp = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  const fs::path root = temp / ("tvr_realism_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  tvr::demo::DemoSeasonOptions options;
+  options.years = years;
+  tvr::demo::MakeDemoSeason(root, options);
+
+  bool allMet = true;
+  if (tsv) std::printf("code\tyear\tleague\tgames\tmeasure\tsimulated\treal\tratio\tmet\n");
+  for (int code : codes) {
+    const auto& real = tvr::demo::LeagueRatesOf(code);
+    const LeaguePlay play = PlayLeague(root, code, games, seed);
+    const Line& line = play.line;
+    const auto measures = Measures(line, real);
+    const char* league = real.league == tvr::League::American ? "AL" : "NL";
+    if (!tsv) {
+      std::printf("%d %s (code %d), %d games\n", real.year, league, code, games);
+      std::printf("  %-6s %9s %9s %7s\n", "", "simulated", "real", "ratio");
+    }
+    for (const Measure& m : measures) {
+      const double ratio = m.real > 0 ? m.simulated / m.real : 0;
+      const bool goal = m.tolerance > 0 && m.real > 0;
+      const bool met = !goal || std::fabs(ratio - 1) <= m.tolerance;
+      allMet = allMet && met;
+      if (tsv) {
+        std::printf("%d\t%d\t%s\t%d\t%s\t%.4f\t%.4f\t%.4f\t%s\n", code, real.year, league, games, m.name, m.simulated,
+                    m.real, ratio,
+                    !goal ? "-"
+                    : met ? "yes"
+                          : "NO");
+      } else if (m.real > 0) {
+        std::printf("  %-6s %9.3f %9.3f %7.3f%s\n", m.name, m.simulated, m.real, ratio,
+                    !goal ? ""
+                    : met ? ""
+                          : "  << missed");
+      } else {
+        std::printf("  %-6s %9.3f %9s %7s\n", m.name, m.simulated, "n/a", "");
+      }
+    }
+    if (!play.faults.empty()) {
+      allMet = false;
+      std::printf("  %zu game(s) whose box score does not add up:\n", play.faults.size());
+      for (const std::string& f : play.faults) std::printf("    %s\n", f.c_str());
+    }
+    std::fflush(stdout);
+  }
+  fs::remove_all(root);
+  if (!tsv) std::printf(allMet ? "Every goal met.\n" : "Some goals missed.\n");
+  return allMet ? 0 : 1;
+}

@@ -1,0 +1,171 @@
+#include "game/lineups/board_game_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/card_files.h"
+#include "common/schedule_files.h"
+#include "game/lineups/bench_listing.h"
+#include "game/lineups/cm_change_test_support.h"
+
+namespace tvr {
+namespace {
+
+using testing_support::CmChangeFixture;
+
+// The texts printed at one place, in order.
+std::vector<std::string> TextsAt(const PagePrints& prints, int x, int y) {
+  std::vector<std::string> texts;
+  for (const PagePrint& p : prints)
+    if (p.x == x && p.y == y) texts.push_back(p.text);
+  return texts;
+}
+
+// Every text printed, in order.
+std::vector<std::string> Texts(const PagePrints& prints) {
+  std::vector<std::string> texts;
+  for (const PagePrint& p : prints)
+    if (!p.text.empty()) texts.push_back(p.text);
+  return texts;
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(BoardGamePages, SeasonFiguresOfTheLineupsPage) {
+  BattingRecord batting;
+  batting.SeasonAtBats = 7;
+  batting.SeasonWalks = 7;
+  batting.SeasonSingles = 0;
+  EXPECT_EQ(SeasonBattingAverageText(batting), ".000");  // walks only
+  batting.SeasonAtBats = 45;
+  batting.SeasonWalks = 5;
+  batting.SeasonSingles = 6;
+  batting.SeasonDoubles = 2;
+  batting.SeasonHomeRuns = 2;
+  EXPECT_EQ(SeasonBattingAverageText(batting), ".250");
+
+  PitchingRecord pitching;
+  pitching.SeasonEarnedRuns = 30;
+  EXPECT_EQ(StarterEraText(pitching), "0.00");  // no innings: however many runs
+  pitching.SeasonInningsPitched = 16.0f;
+  pitching.SeasonEarnedRuns = 7;
+  pitching.GameEarnedRuns = 1;
+  EXPECT_EQ(StarterEraText(pitching), "4.50");
+}
+
+TEST(BoardGamePages, WeatherLines) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(WeatherLines(" MAY ", "DAY  ", 71, 0, 12), (Lines{"MAY DAY GAME", "71 DEGREES", "THERE IS NO WIND"}));
+  EXPECT_EQ(
+      WeatherLines("JULY", "NIGHT", 88, 3, 14),
+      (Lines{"JULY NIGHT GAME", "88 DEGREES", "THE WIND IS BLOWING OUT TO RIGHT", "THE WIND IS BLOWING AT 14 MPH"}));
+  // An unknown time prints no time line, an unknown direction no sentence.
+  EXPECT_EQ(WeatherLines("JULY", "DUSK", 60, 9, 5), (Lines{"60 DEGREES", "THE WIND IS BLOWING AT 5 MPH"}));
+}
+
+// The fixture's game: both clubs bat A.LEADOFF (CF) .. H.HOTCORNER (3B) and
+// P.ACE ninth.
+class BoardGamePagesTest : public CmChangeFixture {
+ protected:
+  void SetUp() override {
+    CmChangeFixture::SetUp();
+    AutoSeriesRecord series;
+    series.NextGameNumber = 13;
+    WriteAutoSeries(AutoSeriesFile(season), g.state.LeagueSeasonCode, series);
+    for (const char* team : {"BLUE JAYS", "YANKEES"}) {
+      for (const RosterRecord& r : ReadRoster(PlayerFileName(season, team, TeamFile::Roster)).Pitchers) {
+        PitcherCard card;
+        card.Throws = TrimBlanks(r.PTHROWS) == "L" ? "LEFT" : "RIGHT";
+        card.Era = " 3.12";
+        card.WonLost = "10-5";
+        for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+          WritePitcherCardFile(PitcherCardPath(season, team, hand, TrimBlanks(r.PitcherCode)), card);
+        // The bullpen reads each pitcher's rest from his statistics file.
+        const std::filesystem::path stats =
+            PlayerFileName(season, team, TrimBlanks(r.PitcherCode), PlayerFile::Pitching);
+        if (!std::filesystem::exists(stats)) WritePitchingRecord(stats, PitchingRecord{}, true);
+      }
+    }
+  }
+};
+
+TEST_F(BoardGamePagesTest, ScoreSheetBoxesFollowThePositions) {
+  GameState& s = g.state;
+  s.VisitorPositions[1] = 10;  // A.LEADOFF the designated hitter
+  HitterCard card;
+  card.RangeRating = 2;
+  card.ErrorRating = 7;
+  card.ArmLetter = "B";
+  card.SpeedLetter = "A";
+  card.DoublePlayRating = 3;
+  for (const char* player : {"A.LEADOFF", "B.SECOND", "C.THIRD", "D.CLEANUP"})
+    WriteHitterCardFile(HitterCardPath(season, "BLUE JAYS", OpposingHand::Right, player), card);
+  s.VisitorPitcherEndurance = 9.33f;
+
+  const BoardScoreSheet sheet = FillBoardScoreSheet(g);
+  ASSERT_EQ(sheet.stopped, "");
+  const PagePrints& p = sheet.prints;
+  EXPECT_EQ(TextsAt(p, 450, 240), std::vector<std::string>{"BLUE JAYS"});
+  EXPECT_EQ(TextsAt(p, 8730, 330), std::vector<std::string>{"12"});  // the game being played
+  // Slot 1, the designated hitter: running, position and name only.
+  EXPECT_TRUE(TextsAt(p, 540, 1125).empty());
+  EXPECT_TRUE(TextsAt(p, 960, 1125).empty());
+  EXPECT_TRUE(TextsAt(p, 1365, 1095).empty());
+  EXPECT_EQ(TextsAt(p, 1755, 1110), std::vector<std::string>{"A"});
+  EXPECT_EQ(TextsAt(p, 2205, 1125), std::vector<std::string>{"DH"});
+  EXPECT_EQ(TextsAt(p, 2520, 1125), std::vector<std::string>{"LEADOFF"});
+  // Slot 2 at second base: the double-play rating in the arm box.
+  EXPECT_EQ(TextsAt(p, 540, 1575), std::vector<std::string>{"2"});
+  EXPECT_EQ(TextsAt(p, 945, 1560), std::vector<std::string>{"3"});
+  EXPECT_EQ(TextsAt(p, 1365, 1560), std::vector<std::string>{"7"});
+  // Slot 3 at first base: no arm; slot 4 in left field: the arm letter.
+  EXPECT_TRUE(TextsAt(p, 945, 2010).empty());
+  EXPECT_EQ(TextsAt(p, 945, 2445), std::vector<std::string>{"B"});
+  EXPECT_EQ(TextsAt(p, 525, 6405), std::vector<std::string>{"9.33"});
+  EXPECT_EQ(TextsAt(p, 855, 6420), std::vector<std::string>{"ACE"});
+  EXPECT_EQ(TextsAt(p, 2520, 11685), std::vector<std::string>{"ACE"});  // the home ninth
+}
+
+TEST_F(BoardGamePagesTest, ScoreSheetStopsAtANameTooShortAndKeepsWhatItWrote) {
+  g.state.VisitorLineup[3] = "C";
+  WriteHitterCardFile(HitterCardPath(season, "BLUE JAYS", OpposingHand::Right, "C"), HitterCard{});
+  const BoardScoreSheet sheet = FillBoardScoreSheet(g);
+  EXPECT_NE(sheet.stopped, "");
+  EXPECT_EQ(TextsAt(sheet.prints, 2520, 1575), std::vector<std::string>{"SECOND"});  // slot 2 stays
+  EXPECT_TRUE(TextsAt(sheet.prints, 2520, 2010).empty());
+  EXPECT_TRUE(TextsAt(sheet.prints, 2520, 8175).empty());  // nothing of the home side
+}
+
+TEST_F(BoardGamePagesTest, LineupsPageListsBenchAndBullpenWithoutThePlayersInTheGame) {
+  GameState& s = g.state;
+  s.GameStarted = 0;
+  s.GamePlayersUsedCount = 0;  // before the game only the lineups keep players off the bench
+  s.BallparkName = "SKYDOME";
+  const PagePrints page = ComputerLineupsPage(g);
+  const std::vector<std::string> texts = Texts(page);
+  EXPECT_EQ(texts.front(), "TVR COMPUTER GENERATED LINEUPS");
+  EXPECT_TRUE(Holds(texts, "BLUE JAYS LINEUP"));
+  EXPECT_TRUE(Holds(texts, "YANKEES LINEUP"));
+  EXPECT_TRUE(Holds(texts, "SKYDOME WEATHER"));
+  EXPECT_TRUE(Holds(texts, "I.DESIG"));  // on the bench
+  // Each starter once per club, in the lineup; the pitcher in the game is not
+  // in the bullpen, the others are.
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "A.LEADOFF"), 2);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "P.ACE"), 4);       // ninth and starter, each club
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Q.DEUCE"), 4);     // bench (his batting record) and bullpen
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "R.RELIEF"), 2);    // bullpen only
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "H.HOTCORNE"), 2);  // names cut to ten characters
+  EXPECT_TRUE(Holds(texts, "0 DEGREES"));
+  EXPECT_TRUE(Holds(texts, "THERE IS NO WIND"));
+  // The listings leave the home club as the one worked on.
+  EXPECT_EQ(s.CurrentSide, 1);
+  EXPECT_EQ(TrimBlanks(s.CurrentTeam), "YANKEES");
+}
+
+}  // namespace
+}  // namespace tvr

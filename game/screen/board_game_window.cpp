@@ -1,0 +1,195 @@
+#include "game/screen/board_game_window.h"
+
+#include <QAction>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+
+#include "common/file_io.h"
+#include "common/ui/widgets.h"
+#include "common/ui/window_units.h"
+#include "game/boxscore/end_of_game.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kScreenPixelsPerTwip = 1.0 / kTwipsPerPixel;
+// Columns of the page's tabs: the widest row reaches column 132 plus its
+// rest text, so a column is never wider than the page allows.
+constexpr int kPageColumns = 140;
+
+QFont PageFont() { return MakeFont("Arial", 9, true); }
+
+QImage BlankPage() {
+  QImage page(Twips(kBoardPageWidth), Twips(kBoardPageHeight), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  return page;
+}
+
+}  // namespace
+
+void PaintPagePrints(QPainter& painter, const PagePrints& prints, double pixelsPerTwip) {
+  QFont font = painter.font();
+  const QFontMetricsF metrics(font, painter.device());
+  const double lineHeight = metrics.height();
+  const double column =
+      std::min(metrics.averageCharWidth(), kBoardPageWidth * pixelsPerTwip / static_cast<double>(kPageColumns));
+  double x = 0, y = 0;
+  for (const PagePrint& p : prints) {
+    if (p.x) x = *p.x * pixelsPerTwip;
+    if (p.y) y = *p.y * pixelsPerTwip;
+    if (p.tab > 0) {
+      const double to = (p.tab - 1) * column;
+      // A tab behind the current position goes on the next line.
+      if (to + 0.5 < x) y += lineHeight;
+      x = to;
+    }
+    if (!p.text.empty()) {
+      font.setUnderline(p.underline);
+      painter.setFont(font);
+      const QString text = QString::fromStdString(p.text);
+      painter.drawText(QPointF(x, y + metrics.ascent()), text);
+      x += QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    }
+    if (p.lineEnd) {
+      x = 0;
+      y += lineHeight;
+    }
+  }
+  font.setUnderline(false);
+  painter.setFont(font);
+}
+
+FrmTVR27::FrmTVR27(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
+  setObjectName(kId);
+  setWindowTitle(kTitle);
+  setModal(true);
+  setFixedSize(TwipsSize(13155, 10605));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  menuBar = new QMenuBar(this);
+  menuBar->setNativeMenuBar(false);
+  layout->setMenuBar(menuBar);
+  mnuMenu = menuBar->addMenu("Menu");
+  mnuDisplayComputerLineups = mnuMenu->addAction("Display Computer Lineups");
+  mnuPrint = mnuMenu->addAction("Print Computer Lineups");
+  mnuMenu->addSeparator();
+  mnuDisplayScoreSheet = mnuMenu->addAction("Display Score Sheet");
+  mnuPrintScoreSheet = mnuMenu->addAction("Print Score Sheet");
+  mnuMenu->addSeparator();
+  mnuPlayBoardGame = mnuMenu->addAction("Play Board Game");
+  connect(mnuDisplayComputerLineups, &QAction::triggered, this, [this] { DisplayComputerLineups(); });
+  connect(mnuPrint, &QAction::triggered, this, [this] { PrintComputerLineups(); });
+  connect(mnuDisplayScoreSheet, &QAction::triggered, this, [this] { DisplayScoreSheet(); });
+  connect(mnuPrintScoreSheet, &QAction::triggered, this, [this] { PrintScoreSheet(); });
+  connect(mnuPlayBoardGame, &QAction::triggered, this, [this] { PlayBoardGame(); });
+
+  PicScoreSheetFrame = new QScrollArea(this);
+  PicScoreSheetFrame->setObjectName("PicScoreSheetFrame");
+  PicScoreSheetFrame->setBackgroundRole(QPalette::Dark);
+  PicScoreSheet = new QLabel;
+  PicScoreSheet->setObjectName("PicScoreSheet");
+  page_ = BlankPage();
+  PicScoreSheet->setPixmap(QPixmap::fromImage(page_));
+  PicScoreSheet->setFixedSize(page_.size());
+  PicScoreSheetFrame->setWidget(PicScoreSheet);
+  layout->addWidget(PicScoreSheetFrame);
+
+  print = [this](const std::function<void(QPainter&, double)>& draw) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    // Cancel prints nothing.
+    if (dialog.exec() != QDialog::Accepted) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+      QMessageBox::information(this, "Tolvara", "The printer could not be started.");
+      return;
+    }
+    painter.setFont(PageFont());
+    draw(painter, printer.resolution() / 1440.0);
+    painter.end();
+  };
+}
+
+void FrmTVR27::ShowPage() {
+  PicScoreSheet->setPixmap(QPixmap::fromImage(page_));
+  PicScoreSheet->setFixedSize(page_.size());
+}
+
+void FrmTVR27::DisplayComputerLineups() {
+  LineupsShown = true;
+  SheetShown = false;
+  page_ = BlankPage();
+  const PagePrints prints = ComputerLineupsPage(g_);
+  QPainter painter(&page_);
+  painter.setFont(PageFont());
+  PaintPagePrints(painter, prints, kScreenPixelsPerTwip);
+  painter.end();
+  ShowPage();
+}
+
+void FrmTVR27::DisplayScoreSheet() {
+  SheetShown = true;
+  LineupsShown = false;
+  page_ = BlankPage();
+  const fs::path file = ResolveCaseInsensitive(g_.dataRoot, "scoresheet.bmp");
+  QImage sheet(QString::fromStdString(file.string()));
+  QPainter painter(&page_);
+  painter.setFont(PageFont());
+  if (!sheet.isNull()) {
+    painter.drawImage(QRect(QPoint(0, 0), page_.size()), sheet);
+  } else {
+    // Without the picture the values still show, on a plain page.
+    painter.drawText(QPointF(Twips(4000), Twips(200)), "scoresheet.bmp could not be loaded from the data folder.");
+  }
+  const BoardScoreSheet filled = FillBoardScoreSheet(g_);
+  PaintPagePrints(painter, filled.prints, kScreenPixelsPerTwip);
+  painter.end();
+  ShowPage();
+  if (!filled.stopped.empty())
+    QMessageBox::information(this, "Tolvara",
+                             "Input Error: Please Input New Settings\n\n" + QString::fromStdString(filled.stopped));
+}
+
+void FrmTVR27::PrintComputerLineups() {
+  if (!LineupsShown) return;
+  print([this](QPainter& painter, double pixelsPerTwip) {
+    const int width = static_cast<int>(painter.device()->width() / pixelsPerTwip);
+    PaintPagePrints(painter, ComputerLineupsPage(g_, width), pixelsPerTwip);
+  });
+}
+
+void FrmTVR27::PrintScoreSheet() {
+  if (!SheetShown) return;
+  // The sheet as it shows on the screen, in the page's size.
+  print([this](QPainter& painter, double pixelsPerTwip) {
+    painter.drawImage(QRectF(0, 0, kBoardPageWidth * pixelsPerTwip, kBoardPageHeight * pixelsPerTwip), page_);
+  });
+}
+
+void FrmTVR27::PlayBoardGame() {
+  // The game is played on the board: DIVEVED takes over and GAME ends
+  // without saving the game.
+  StartSiblingProgram(g_, "DIVEVED");
+  g_.ProgramEndRequested = true;
+  accept();
+}
+
+bool ShowBoardGameLineupsWindow(Game& g, QWidget* parent) {
+  FrmTVR27 window(g, parent);
+  window.exec();
+  return window.GameEnded();
+}
+
+}  // namespace tvr

@@ -1,0 +1,32 @@
+#pragma once
+// How the demo maker's cards are leaned, league-season by league-season, so
+// that the games the engine plays with them come out at the real league's
+// totals. The card model (club_maker.h) gives a card's rates against the
+// league's average pitcher; the engine's plays (range checks, errors, the
+// running game, the managers' choices) move the league's line away from it
+// differently in every era. These factors close that gap. They were measured
+// with the realism report (scripts/realism): play the league-seasons, set
+// each factor to itself times real over simulated, repeat.
+
+namespace tvr::demo {
+
+struct LeagueCalibration {
+  // Factors on the position players' and pitchers' batting targets.
+  double walk = 1;
+  double single = 1;
+  double dbl = 1;
+  double triple = 1;
+  double homeRun = 1;
+  double strikeout = 1;
+  // Hit batsmen per plate appearance that the cards give as hit-by-pitch
+  // cells (out of the walks of the on-base target).
+  double hitByPitch = 0;
+  // Added to the automatic steal ratings of the league's runners.
+  double stealLean = 0;
+};
+
+// The calibration of a league-season code 1..22; std::out_of_range for any
+// other code.
+const LeagueCalibration& LeagueCalibrationOf(int leagueSeasonCode);
+
+}  // namespace tvr::demo

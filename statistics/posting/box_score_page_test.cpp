@@ -1,0 +1,104 @@
+#include "statistics/posting/box_score_page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "common/weather_record.h"
+#include "statistics/posting/posting_test_support.h"
+
+namespace tvr::stats {
+namespace {
+
+// Golden pages live beside this file; UPDATE_GOLDEN=1 rewrites them.
+void ExpectGolden(const std::string& text, const std::string& name) {
+  const fs::path file = fs::path(__FILE__).parent_path() / "testdata" / name;
+  const char* update = std::getenv("UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::ofstream(file, std::ios::binary) << text;
+    return;
+  }
+  std::ifstream in(file, std::ios::binary);
+  ASSERT_TRUE(in) << file << " is missing; run with UPDATE_GOLDEN=1";
+  std::stringstream golden;
+  golden << in.rdbuf();
+  EXPECT_EQ(text, golden.str()) << "compare with " << file;
+}
+
+class BoxScorePageTest : public testing_support::FinishedGameFixture {
+ public:
+  void SetUp() override {
+    FinishedGameFixture::SetUp();
+    state.VisitorHits = 6;
+    state.HomeHits = 8;
+    state.VisitorErrors = 1;
+    state.VisitorStartingLineup[1] = "DTRAMMEL";
+    state.VisitorStartingPositions[1] = 6;
+    state.VisitorStartingLineup[2] = "CFIELDER";
+    state.VisitorStartingPositions[2] = 10;
+    state.HomeStartingLineup[1] = "DMATTNGL";
+    state.HomeStartingPositions[1] = 3;
+    state.HomeStartingLineup[2] = "BWILLIAM";
+    state.HomeStartingPositions[2] = 8;
+    state.HomeBoxScoreSubs[0] = "POWEILL";
+    state.HomeBoxScoreSubSlots[0] = 2;
+    SaveHandOff();
+    db->Execute("UPDATE Teams SET TeamCity = 'Detroit' WHERE Team = 'TIGERS'");
+    db->Execute("UPDATE Teams SET TeamCity = 'New York' WHERE Team = 'YANKEES'");
+    BattingRecord trammell = Batting("TIGERS", "DTRAMMEL");
+    trammell.GameErrors = 1;
+    trammell.SeasonErrors = 11;
+    WriteBattingRecord(PlayerFileName(season(), "TIGERS", "DTRAMMEL", PlayerFile::Batting), trammell, true);
+    WeatherRecord weather;
+    weather.ParkName = "YANKEE STADIUM";
+    weather.TimeOfDay = "DAY";
+    weather.WindDirection = 0;
+    weather.Temperature = 77;
+    WriteWeatherRecord(WeatherFilePath(season(), "YANKEES"), testing_support::kFixtureCode, weather);
+  }
+};
+
+TEST_F(BoxScorePageTest, AHomeWinWithoutItsLastAtBat) {
+  const auto before = SeasonFiles();
+  const BoxScorePage page = DrawBoxScore(Program(), db.get());
+  EXPECT_TRUE(page.Problems.empty());
+  ExpectGolden(BoxScorePageText(page), "derizoz_box_score_9.txt");
+  // Drawing decides the pitchers of record but posts nothing.
+  EXPECT_EQ(SeasonFiles(), before);
+}
+
+TEST_F(BoxScorePageTest, AnExtraInningGameShowsEveryInning) {
+  state.InningValue = 11.0f;
+  state.VisitorLineScore[11] = 1;
+  state.TeamRuns = {6, 5};
+  state.VisitorLineScore[9] = 2;
+  SaveHandOff();
+  const auto lines = BoxScoreTextLines(DrawBoxScore(Program(), db.get()));
+  const auto header = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.find(" 1    2    3") != std::string::npos; });
+  ASSERT_NE(header, lines.end());
+  // Eleven blank-signed innings from column 25 (" 11" at 75); R, H, E at 80, 84, 89.
+  EXPECT_EQ(header->find("11"), static_cast<size_t>(75));
+  EXPECT_EQ(header->find('R'), static_cast<size_t>(79));
+  EXPECT_EQ(header->find('E'), static_cast<size_t>(88));
+  EXPECT_EQ((header + 1)->substr(0, 8), " Detroit");
+}
+
+TEST_F(BoxScorePageTest, AMissingFileIsNamedAndTheRestIsDrawn) {
+  fs::remove(WeatherFilePath(season(), "YANKEES"));
+  fs::remove(PlayerFileName(season(), "TIGERS", "CFIELDER", PlayerFile::Batting));
+  const BoxScorePage page = DrawBoxScore(Program(), db.get());
+  std::string problems;
+  for (const std::string& p : page.Problems) problems += p + "\n";
+  EXPECT_NE(problems.find("WEATHER.WST"), std::string::npos) << problems;
+  EXPECT_NE(problems.find("CFIELDE"), std::string::npos) << problems;
+  const std::string text = BoxScorePageText(page);
+  EXPECT_NE(text.find("Rammel ss"), std::string::npos);
+  EXPECT_EQ(text.find("Ielder"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tvr::stats
