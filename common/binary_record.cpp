@@ -1,6 +1,7 @@
 #include "common/binary_record.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -80,6 +81,51 @@ void CheckWhole(const std::filesystem::path& file, uintmax_t size, size_t record
                                   std::to_string(recordLength) + "-byte records");
 }
 
+void CheckNumber(const std::filesystem::path& file, size_t number, size_t count) {
+  if (number < 1 || number > count)
+    throw DataFileError(
+        file, "record " + std::to_string(number) + " is missing (the file holds " + std::to_string(count) + ")");
+}
+
+// A record file opened without waiting, so that a named pipe put in its place
+// cannot hold the program up, and refused unless it is a regular file.
+class OpenRecordFile {
+ public:
+  OpenRecordFile(const std::filesystem::path& file, int mode) {
+    const bool reading = mode == O_RDONLY;
+    fd_ = ::open(file.c_str(), mode | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+      if (reading) throw DataFileError(file, "the file is missing or cannot be read");
+      throw DataFileError(file, std::string("cannot be written: ") + std::strerror(errno));
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd_);
+      throw DataFileError(file, std::string("this is not a regular file (a folder, pipe or device) and is not ") +
+                                    (reading ? "read" : "written"));
+    }
+    size_ = static_cast<size_t>(st.st_size);
+  }
+  ~OpenRecordFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenRecordFile(const OpenRecordFile&) = delete;
+  OpenRecordFile& operator=(const OpenRecordFile&) = delete;
+
+  int Fd() const { return fd_; }
+  size_t Size() const { return size_; }
+  // Closes the file and reports whether that went well.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_ = -1;
+  size_t size_ = 0;
+};
+
 }  // namespace
 
 size_t RecordCount(const std::filesystem::path& file, size_t recordLength) {
@@ -88,26 +134,30 @@ size_t RecordCount(const std::filesystem::path& file, size_t recordLength) {
     CheckWhole(file, bytes.size(), recordLength);
     return bytes.size() / recordLength;
   }
-  std::error_code ec;
-  auto size = std::filesystem::file_size(file, ec);
-  if (ec) throw DataFileError(file, "the file is missing or cannot be read");
-  CheckWhole(file, size, recordLength);
-  return static_cast<size_t>(size / recordLength);
+  const OpenRecordFile open(file, O_RDONLY);
+  CheckWhole(file, open.Size(), recordLength);
+  return open.Size() / recordLength;
 }
 
 RecordBytes Read(const std::filesystem::path& file, size_t recordLength, size_t number) {
-  size_t count = RecordCount(file, recordLength);
-  if (number < 1 || number > count)
-    throw DataFileError(
-        file, "record " + std::to_string(number) + " is missing (the file holds " + std::to_string(count) + ")");
-  if (FileUnit* unit = FileUnit::Active())
-    return RecordBytes(std::string_view(unit->Read(file)).substr((number - 1) * recordLength, recordLength));
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw DataFileError(file, "the file cannot be opened");
+  if (FileUnit::Active() != nullptr) {
+    const size_t count = RecordCount(file, recordLength);
+    CheckNumber(file, number, count);
+    return RecordBytes(
+        std::string_view(FileUnit::Active()->Read(file)).substr((number - 1) * recordLength, recordLength));
+  }
+  const OpenRecordFile open(file, O_RDONLY);
+  CheckWhole(file, open.Size(), recordLength);
+  CheckNumber(file, number, open.Size() / recordLength);
   std::string buf(recordLength, '\0');
-  ssize_t got = ::pread(fd, buf.data(), recordLength, static_cast<off_t>((number - 1) * recordLength));
-  ::close(fd);
-  if (got != static_cast<ssize_t>(recordLength)) throw DataFileError(file, "the file cannot be read");
+  size_t got = 0;
+  while (got < recordLength) {
+    const ssize_t n =
+        ::pread(open.Fd(), buf.data() + got, recordLength - got, static_cast<off_t>((number - 1) * recordLength + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw DataFileError(file, "the file cannot be read");
+    got += static_cast<size_t>(n);
+  }
   return RecordBytes(buf);
 }
 
@@ -141,12 +191,9 @@ void Write(const std::filesystem::path& file, const RecordBytes& record, size_t 
     unit->Write(file, std::move(bytes));
     return;
   }
-  int flags = O_WRONLY | O_CLOEXEC | (create ? O_CREAT : 0);
-  int fd = ::open(file.c_str(), flags, 0644);
-  if (fd < 0) throw DataFileError(file, std::string("cannot be written: ") + std::strerror(errno));
-  ssize_t put = ::pwrite(fd, record.Bytes().data(), len, static_cast<off_t>((number - 1) * len));
-  int closed = ::close(fd);
-  if (put != static_cast<ssize_t>(len) || closed != 0) throw DataFileError(file, "cannot be written");
+  OpenRecordFile open(file, O_WRONLY | (create ? O_CREAT : 0));
+  const ssize_t put = ::pwrite(open.Fd(), record.Bytes().data(), len, static_cast<off_t>((number - 1) * len));
+  if (!open.Close() || put != static_cast<ssize_t>(len)) throw DataFileError(file, "cannot be written");
 }
 
 void WriteAll(const std::filesystem::path& file, const std::vector<RecordBytes>& records) {

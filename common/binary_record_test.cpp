@@ -1,9 +1,15 @@
 #include "common/binary_record.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 
 #include "common/file_io.h"
 
@@ -67,6 +73,48 @@ TEST_F(TempDir, RecordFileWritesInPlaceAndRefusesDamagedFiles) {
     EXPECT_EQ(e.File(), f);
     EXPECT_NE(std::string(e.what()).find("team.tst"), std::string::npos);
   }
+}
+
+// A named pipe, a device or a folder where a record file should be is refused
+// by name at once: nothing waits for a writer that never comes.
+TEST_F(TempDir, RecordFileRefusesAPipeInsteadOfWaitingOnIt) {
+  const fs::path file = dir / "GAMES.SCH";
+  const std::pair<const char*, std::function<void()>> readers[] = {
+      {"count", [&] { record_file::RecordCount(file, 8); }},
+      {"read", [&] { record_file::Read(file, 8, 1); }},
+      {"read all", [&] { record_file::ReadAll(file, 8); }},
+      {"write", [&] { record_file::Write(file, RecordBytes(8), 1); }},
+      {"write or create", [&] { record_file::Write(file, RecordBytes(8), 1, true); }},
+  };
+  const std::pair<const char*, std::function<void()>> makes[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"/dev/zero", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+  };
+  for (const auto& [what, make] : makes)
+    for (const auto& [name, read] : readers) {
+      SCOPED_TRACE(std::string(what) + ", " + name);
+      fs::remove_all(file);
+      make();
+      auto done = std::async(std::launch::async, [&]() -> std::string {
+        try {
+          read();
+        } catch (const DataFileError& e) {
+          return e.File() == file ? e.what() : "another file named";
+        }
+        return "taken";
+      });
+      if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Let the blocked open go so that the test ends.
+        const int fd = ::open(file.c_str(), O_RDWR | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        ADD_FAILURE() << "still waiting on the pipe after 5 s";
+      }
+      const std::string message = done.get();
+      EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+      EXPECT_EQ(message.rfind(file.string() + ": ", 0), 0u) << message;
+    }
+  EXPECT_TRUE(fs::is_directory(file));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/player_files.h"
 #include "common/text_form.h"
 
@@ -118,6 +119,24 @@ std::filesystem::path CardPath(const std::filesystem::path& seasonFolder, std::s
   return ResolveCaseInsensitive(TeamFolder(seasonFolder, teamName), file);
 }
 
+// The same, found once while a file unit is open (a game asks for the same
+// cards again and again).
+std::filesystem::path CachedCardPath(const std::filesystem::path& seasonFolder, std::string_view teamName,
+                                     OpposingHand hand, std::string_view playerName, const char* extension) {
+  FileUnit* unit = FileUnit::Active();
+  if (unit == nullptr || !seasonFolder.is_absolute())
+    return CardPath(seasonFolder, teamName, hand, playerName, extension);
+  std::string key = "card";
+  key += extension;
+  key += hand == OpposingHand::Left ? 'L' : 'R';
+  key += seasonFolder.native();
+  key += '\0';
+  key += teamName;
+  key += '\0';
+  key += playerName;
+  return unit->Resolved(key, [&] { return CardPath(seasonFolder, teamName, hand, playerName, extension); });
+}
+
 // A card file is one record: a shorter file is damaged, a longer one no card.
 RecordBytes ReadCardRecord(const std::filesystem::path& file, size_t length) {
   std::vector<RecordBytes> records = ReadRecordFile(file, length, 1);
@@ -193,15 +212,17 @@ std::string CardFileStem(std::string_view name) {
 
 std::filesystem::path HitterCardPath(const std::filesystem::path& seasonFolder, std::string_view teamName,
                                      OpposingHand hand, std::string_view playerName) {
-  return CardPath(seasonFolder, teamName, hand, playerName, ".hit");
+  return CachedCardPath(seasonFolder, teamName, hand, playerName, ".hit");
 }
 
 std::filesystem::path PitcherCardPath(const std::filesystem::path& seasonFolder, std::string_view teamName,
                                       OpposingHand hand, std::string_view playerName) {
-  return CardPath(seasonFolder, teamName, hand, playerName, ".PIT");
+  return CachedCardPath(seasonFolder, teamName, hand, playerName, ".PIT");
 }
 
-HitterCard ReadHitterCardFile(const std::filesystem::path& file) {
+namespace {
+
+HitterCard DecodeHitterCardFile(const std::filesystem::path& file) {
   const HitterCard card = DecodeHitterCard(ReadCardRecord(file, kHitterCardLength));
   CheckText(file, "the name", card.Name);
   for (int k = 1; k <= kHitterCardCellCount; ++k) CheckText(file, "result cell " + std::to_string(k), card.Cells[k]);
@@ -211,7 +232,7 @@ HitterCard ReadHitterCardFile(const std::filesystem::path& file) {
   return card;
 }
 
-PitcherCard ReadPitcherCardFile(const std::filesystem::path& file) {
+PitcherCard DecodePitcherCardFile(const std::filesystem::path& file) {
   const PitcherCard card = DecodePitcherCard(ReadCardRecord(file, kPitcherCardLength));
   CheckText(file, "the name", card.Name);
   const std::pair<const char*, const std::array<std::string, kPitcherColumnEntryCount>*> columns[] = {
@@ -220,6 +241,21 @@ PitcherCard ReadPitcherCardFile(const std::filesystem::path& file) {
     for (int i = 0; i < kPitcherColumnEntryCount; ++i)
       CheckText(file, std::string("entry ") + std::to_string(i) + " of the " + what + " column", (*column)[i]);
   return card;
+}
+
+}  // namespace
+
+// A unit decodes each card once and again only after it changes the file.
+HitterCard ReadHitterCardFile(const std::filesystem::path& file) {
+  if (FileUnit* unit = FileUnit::Active())
+    return unit->Decoded<HitterCard>(file, [&] { return DecodeHitterCardFile(file); });
+  return DecodeHitterCardFile(file);
+}
+
+PitcherCard ReadPitcherCardFile(const std::filesystem::path& file) {
+  if (FileUnit* unit = FileUnit::Active())
+    return unit->Decoded<PitcherCard>(file, [&] { return DecodePitcherCardFile(file); });
+  return DecodePitcherCardFile(file);
 }
 
 void WriteHitterCardFile(const std::filesystem::path& file, const HitterCard& card) {

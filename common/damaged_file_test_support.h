@@ -29,12 +29,9 @@ class Damage {
                                        "\"",    "",       ",",   "1E+40",  "\"A\",", "99,9", "\x1b[2J"};
     std::string bytes = good;
     switch (i % 5) {
-      case 0:  // cut anywhere
-        bytes.resize(Pick(bytes.size()));
-        break;
-      case 1:  // a few bits flipped
-        for (size_t k = 0, n = 1 + Pick(4); k < n && !bytes.empty(); ++k)
-          bytes[Pick(bytes.size())] ^= static_cast<char>(1 << Pick(8));
+      case 0:
+      case 1:
+        CutOrFlip(bytes, i);
         break;
       case 2: {  // an oversized line put in
         const size_t at = bytes.find('\n', Pick(bytes.size()));
@@ -57,12 +54,9 @@ class Damage {
   std::string Binary(const std::string& good, int i, size_t recordLength) {
     std::string bytes = good;
     switch (i % 5) {
-      case 0:  // cut anywhere
-        bytes.resize(Pick(bytes.size()));
-        break;
-      case 1:  // a few bits flipped
-        for (size_t k = 0, n = 1 + Pick(4); k < n && !bytes.empty(); ++k)
-          bytes[Pick(bytes.size())] ^= static_cast<char>(1 << Pick(8));
+      case 0:
+      case 1:
+        CutOrFlip(bytes, i);
         break;
       case 2:  // records or junk added, up to far past any size the file may have
         bytes += std::string(Pick(2) ? recordLength * (1 + Pick(40)) : 1 + Pick(1 << 16), static_cast<char>(Pick(256)));
@@ -83,6 +77,17 @@ class Damage {
   }
 
  private:
+  // The damage both kinds of file share: cut anywhere (`i` % 5 == 0), or a
+  // few bits flipped.
+  void CutOrFlip(std::string& bytes, int i) {
+    if (i % 5 == 0) {
+      bytes.resize(Pick(bytes.size()));
+      return;
+    }
+    for (size_t k = 0, n = 1 + Pick(4); k < n && !bytes.empty(); ++k)
+      bytes[Pick(bytes.size())] ^= static_cast<char>(1 << Pick(8));
+  }
+
   std::mt19937 rng_;
 };
 

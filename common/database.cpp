@@ -291,12 +291,37 @@ void Bind(SQLite::Statement& st, const Values& params) {
 
 // ------------------------------------------------------------------- DbRow
 
+// The names of a result's columns and, for the rows' lookups by name, each
+// name folded to upper case with the first column that has it.
+struct DbColumns {
+  std::vector<std::string> names;
+  std::unordered_map<std::string, size_t> folded;
+
+  explicit DbColumns(SQLite::Statement& st) {
+    const int count = st.getColumnCount();
+    names.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      names.emplace_back(st.getColumnName(i));
+      folded.emplace(ToUpperAscii(names.back()), names.size() - 1);
+    }
+  }
+  size_t size() const { return names.size(); }
+};
+
 size_t DbRow::IndexOf(std::string_view column) const {
   if (!names_) return 0;
-  const std::vector<std::string>& names = *names_;
-  for (size_t i = 0; i < names.size(); ++i)
-    if (EqualsIgnoreCase(names[i], column)) return i;
-  return names.size();
+  // Column names are short: fold them on the stack.
+  char buf[64];
+  if (column.size() > sizeof buf) {
+    auto it = names_->folded.find(ToUpperAscii(column));
+    return it == names_->folded.end() ? names_->size() : it->second;
+  }
+  for (size_t i = 0; i < column.size(); ++i) {
+    const char c = column[i];
+    buf[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  }
+  auto it = names_->folded.find(std::string(buf, column.size()));
+  return it == names_->folded.end() ? names_->size() : it->second;
 }
 
 void DbRow::Fail(const std::string& what) const {
@@ -472,18 +497,10 @@ std::vector<DbRow> Database::Query(std::string_view sql, const std::vector<DbVal
     Bind(st, params);
     const int columns = st.getColumnCount();
     // A change of the table (a column added) prepares the statement anew.
-    if (!p.names || static_cast<int>(p.names->size()) != columns) {
-      auto names = std::make_shared<std::vector<std::string>>();
-      for (int i = 0; i < columns; ++i) names->emplace_back(st.getColumnName(i));
-      p.names = std::move(names);
-    }
+    if (!p.names || static_cast<int>(p.names->size()) != columns) p.names = std::make_shared<const DbColumns>(st);
     const std::string contextText(context);
     while (st.executeStep()) {
-      if (static_cast<int>(p.names->size()) != st.getColumnCount()) {
-        auto names = std::make_shared<std::vector<std::string>>();
-        for (int i = 0; i < st.getColumnCount(); ++i) names->emplace_back(st.getColumnName(i));
-        p.names = std::move(names);
-      }
+      if (static_cast<int>(p.names->size()) != st.getColumnCount()) p.names = std::make_shared<const DbColumns>(st);
       DbRow row;
       row.file_ = file_;
       row.context_ = contextText;
@@ -521,6 +538,7 @@ int Database::Execute(std::string_view sql, std::initializer_list<DbValue> param
 }
 
 int Database::Execute(std::string_view sql, const std::vector<DbValue>& params) {
+  kept_.clear();
   try {
     SQLite::Statement& st = *Prepare(sql).statement;
     StatementRun run(st);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -35,6 +37,9 @@ class DatabaseError : public DataFileError {
 
 // A value bound to a statement or read from a row. std::monostate is NULL.
 using DbValue = std::variant<std::monostate, int64_t, double, std::string>;
+
+// The columns of a result, shared by its rows (database.cpp).
+struct DbColumns;
 
 // One row of a result. Columns are found by name without regard to case, as
 // the original engine read fields by name.
@@ -60,7 +65,7 @@ class DbRow {
 
   std::filesystem::path file_;
   std::string context_;
-  std::shared_ptr<const std::vector<std::string>> names_;  // shared by the rows of a result
+  std::shared_ptr<const DbColumns> names_;  // shared by the rows of a result
   std::vector<DbValue> values_;
 };
 
@@ -114,6 +119,17 @@ class Database {
   // The rowid of the last row inserted through this connection.
   int64_t LastInsertRowId();
 
+  // What `load` makes of rows that no program changes while another runs
+  // (the flip-card decks, which only the season maker writes): made once for
+  // this object under `key` and kept until it runs an Execute. `load` may
+  // query; the value may be filled in later (a deck read card by card).
+  template <typename T, typename Load>
+  T& Kept(const std::string& key, Load&& load) {
+    std::shared_ptr<void>& slot = kept_[key][std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>(load());
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
   // A DatabaseError naming the first table of the suite that is missing.
   void CheckSchema();
@@ -122,7 +138,7 @@ class Database {
   // of the same text; it is reset and its values cleared after every run.
   struct Prepared {
     std::unique_ptr<SQLite::Statement> statement;
-    std::shared_ptr<const std::vector<std::string>> names;  // the result's columns
+    std::shared_ptr<const DbColumns> names;  // the result's columns
   };
   Prepared& Prepare(std::string_view sql);
 
@@ -131,6 +147,7 @@ class Database {
   std::unique_ptr<SQLite::Database> connection_;
   // After the connection, so that the statements go first.
   std::unordered_map<std::string, Prepared> prepared_;
+  std::unordered_map<std::string, std::unordered_map<std::type_index, std::shared_ptr<void>>> kept_;
 };
 
 }  // namespace tvr

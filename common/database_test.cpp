@@ -138,6 +138,35 @@ TEST_F(DatabaseTest, RowsReadByNameAndReportEmptyValues) {
   EXPECT_THROW(db.Query("SELECT * FROM NoSuchTable"), DatabaseError);
 }
 
+// Two columns whose names differ only in case: the first is read, as a scan
+// of the columns in order would find it; a long alias is found like any.
+TEST_F(DatabaseTest, AColumnNameFindsTheFirstColumnOfThatName) {
+  Database db(dir / "TVR.db", Database::OpenMode::CreateIfMissing);
+  const std::string longName(80, 'x');
+  auto row = db.QueryFirst("SELECT 1 AS Card, 2 AS CARD, 3 AS \"" + longName + "\"");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Int("card"), 1);
+  EXPECT_EQ(row->Int(std::string(80, 'X')), 3);
+  EXPECT_FALSE(row->HasColumn("Car"));
+}
+
+// What is kept for a connection is made once and forgotten at its next change.
+TEST_F(DatabaseTest, KeptValuesLastUntilTheConnectionChangesSomething) {
+  Database db(dir / "TVR.db", Database::OpenMode::CreateIfMissing);
+  int made = 0;
+  auto count = [&] {
+    ++made;
+    return db.Query("SELECT * FROM BallParkData").size();
+  };
+  EXPECT_EQ(db.Kept<size_t>("parks", count), 0u);
+  EXPECT_EQ(db.Kept<size_t>("parks", count), 0u);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(db.Kept<int>("parks", [] { return 7; }), 7) << "another type, another value";
+  db.Execute("INSERT INTO BallParkData (ResultsID) VALUES (1)");
+  EXPECT_EQ(db.Kept<size_t>("parks", count), 1u);
+  EXPECT_EQ(made, 2);
+}
+
 TEST_F(DatabaseTest, ArchiveKeysAreNeverHandedOutTwice) {
   // Clearing a season deletes its box scores but not their child rows, so a
   // freed key must not come back for a new game.

@@ -189,14 +189,9 @@ void RemoveFile(const fs::path& file) {
 }
 
 fs::path ResolveCaseInsensitive(const fs::path& folder, const fs::path& name) {
+  // A unit answers from its index of each folder, read once.
+  if (FileUnit* unit = FileUnit::Active()) return unit->Resolve(folder, name);
   fs::path current = folder;
-  if (FileUnit* unit = FileUnit::Active()) {
-    for (const auto& part : name) {
-      fs::path found = unit->FindInFolder(current, part.string());
-      current = found.empty() ? current / part : found;
-    }
-    return current;
-  }
   for (const auto& part : name) {
     fs::path exact = current / part;
     std::error_code ec;

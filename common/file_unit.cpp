@@ -142,17 +142,20 @@ fs::path FileUnit::FindInFolder(const fs::path& folder, const std::string& name)
 }
 
 fs::path FileUnit::Resolve(const fs::path& folder, const fs::path& name) {
-  std::string key = folder.native();
-  key += '\0';
-  key += name.native();
-  return Resolved(key, [&] {
+  auto resolve = [&] {
     fs::path current = folder;
     for (const auto& part : name) {
       fs::path found = FindInFolder(current, part.string());
       current = found.empty() ? current / part : found;
     }
     return current;
-  });
+  };
+  // A relative folder depends on the working folder, so its answers are not kept.
+  if (!folder.is_absolute()) return resolve();
+  std::string key = folder.native();
+  key += '\0';
+  key += name.native();
+  return Resolved(key, resolve);
 }
 
 bool FileUnit::HasChanges() const {

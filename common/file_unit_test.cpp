@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "common/binary_record.h"
+#include "common/card_files.h"
 #include "common/database.h"
 #include "common/file_io.h"
+#include "common/player_files.h"
 
 namespace tvr {
 namespace {
@@ -129,6 +131,38 @@ TEST_F(FileUnitTest, RememberedLookupsFollowTheFilesTheUnitChanges) {
   WriteFileAtomically(able, "longer than before");
   EXPECT_EQ(unit.Decoded<size_t>(able, decode), 18u);
   EXPECT_EQ(decodes, 2);
+}
+
+// The card and roster readers decode a file once while a unit is open and
+// again after the unit changes it; a damaged file fails on every read.
+TEST_F(FileUnitTest, CardsAndRostersAreDecodedOnceAndFollowTheUnitsChanges) {
+  FileUnit unit(nullptr);
+  HitterCard card;
+  card.Name = "ABLE";
+  card.RatingLevel = 3;
+  const fs::path cardFile = HitterCardPath(root_, "club", OpposingHand::Left, "ABLE");
+  WriteHitterCardFile(cardFile, card);
+  EXPECT_EQ(cardFile.parent_path(), root_ / "Club");
+  EXPECT_EQ(TrimBlanks(ReadHitterCardFile(cardFile).Name), "ABLE");
+  card.Name = "ABLE JR";
+  WriteHitterCardFile(cardFile, card);
+  EXPECT_EQ(TrimBlanks(ReadHitterCardFile(cardFile).Name), "ABLE JR");
+  EXPECT_EQ(HitterCardPath(root_, "CLUB", OpposingHand::Left, "able"), cardFile);
+
+  Roster roster;
+  RosterRecord player;
+  player.BatterCode = "ABLE";
+  roster.Hitters.push_back(player);
+  const fs::path rosterFile = root_ / "Club" / "CLUB.ROS";
+  WriteRoster(rosterFile, roster);
+  EXPECT_EQ(ReadRoster(rosterFile).Hitters.size(), 1u);
+  player.Positions[1] = 6;
+  WriteRosterRecord(rosterFile, 1, player);
+  EXPECT_EQ(ReadRoster(rosterFile).Hitters.at(0).Positions[1], 6);
+
+  player.Positions[1] = 12;  // no position
+  WriteRosterRecord(rosterFile, 1, player);
+  for (int tries = 0; tries < 2; ++tries) EXPECT_THROW(ReadRoster(rosterFile), DataFileError);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/text_form.h"
 
 namespace tvr {
@@ -475,7 +476,9 @@ RosterCounts ReadRosterCounts(const fs::path& rosterFile) {
   return CountsOf(ReadRosterRecords(rosterFile)[kRosterCountsRecord - 1], rosterFile);
 }
 
-Roster ReadRoster(const fs::path& rosterFile) {
+namespace {
+
+Roster DecodeRosterFile(const fs::path& rosterFile) {
   std::vector<RecordBytes> records = ReadRosterRecords(rosterFile);
   RosterCounts counts = CountsOf(records[kRosterCountsRecord - 1], rosterFile);
   Roster roster;
@@ -485,6 +488,15 @@ Roster ReadRoster(const fs::path& rosterFile) {
     (i < counts.Hitters ? roster.Hitters : roster.Pitchers).push_back(std::move(record));
   }
   return roster;
+}
+
+}  // namespace
+
+Roster ReadRoster(const fs::path& rosterFile) {
+  // A unit decodes the roster once and again only after it changes the file.
+  if (FileUnit* unit = FileUnit::Active())
+    return unit->Decoded<Roster>(rosterFile, [&] { return DecodeRosterFile(rosterFile); });
+  return DecodeRosterFile(rosterFile);
 }
 
 void WriteRosterRecord(const fs::path& rosterFile, int number, const RosterRecord& record) {

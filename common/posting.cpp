@@ -60,25 +60,34 @@ void MoveIntoPlace(const fs::path& staged, const fs::path& target) {
   if (ec) throw DataFileError(target, "cannot be put in place from " + staged.string() + ": " + ec.message());
 }
 
-std::string InsertStatement(const RowToInsert& row) {
-  std::string columns;
-  std::string marks;
-  for (const auto& [column, value] : row.Values) {
-    if (!columns.empty()) {
-      columns += ", ";
-      marks += ", ";
-    }
-    columns += "\"" + column + "\"";
-    marks += "?";
-  }
-  return "INSERT INTO \"" + row.Table + "\" (" + columns + ") VALUES (" + marks + ")";
-}
-
 void Notify(const PostingStepHook& hook, PostingStep step, size_t index) {
   if (hook) hook(step, index);
 }
 
 }  // namespace
+
+void InsertRow(Database& db, const RowToInsert& row, const std::vector<std::pair<std::string, DbValue>>& first) {
+  std::string columns;
+  std::string marks;
+  std::vector<DbValue> values;
+  for (const auto* part : {&first, &row.Values})
+    for (const auto& [column, value] : *part) {
+      columns += (columns.empty() ? "\"" : ", \"") + column + "\"";
+      marks += marks.empty() ? "?" : ", ?";
+      values.push_back(value);
+    }
+  db.Execute("INSERT INTO \"" + row.Table + "\" (" + columns + ") VALUES (" + marks + ")", values);
+}
+
+int64_t StoreBoxScoreRows(Database& db, const RowToInsert& game,
+                          std::initializer_list<const std::vector<RowToInsert>*> lines) {
+  InsertRow(db, game);
+  const int64_t key = db.LastInsertRowId();
+  const std::vector<std::pair<std::string, DbValue>> parent{{"l_boxscoreid", key}};
+  for (const std::vector<RowToInsert>* rows : lines)
+    for (const RowToInsert& row : *rows) InsertRow(db, row, parent);
+  return key;
+}
 
 fs::path StagedFileName(const fs::path& target) {
   fs::path staged = target;
@@ -154,11 +163,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
       db.Execute("INSERT INTO \"PostedGames\" (\"seasonLeague\", \"Game\", \"PostedBy\") VALUES (?, ?, ?)",
                  {int64_t{plan.Mark->LeagueSeasonCode}, int64_t{plan.Mark->GameNumber}, plan.Mark->PostedBy});
     }
-    for (const RowToInsert& row : plan.Rows) {
-      std::vector<DbValue> values;
-      for (const auto& [column, value] : row.Values) values.push_back(value);
-      db.Execute(InsertStatement(row), values);
-    }
+    for (const RowToInsert& row : plan.Rows) InsertRow(db, row);
     if (statements) statements(db);
     for (size_t i = 0; i < plan.Files.size(); ++i)
       db.Execute("INSERT INTO \"PendingFileMoves\" (\"Staged\", \"Target\") VALUES (?, ?)",

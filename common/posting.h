@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +44,18 @@ struct RowToInsert {
   std::string Table;
   std::vector<std::pair<std::string, DbValue>> Values;
 };
+
+// Inserts one row with its values bound; the `first` columns go before the
+// row's own.
+void InsertRow(Database& db, const RowToInsert& row, const std::vector<std::pair<std::string, DbValue>>& first = {});
+
+// Stores an archived box score: the BoxScore row, then each child row, in
+// the order given, under the new row's own key (l_boxscoreid: the row just
+// inserted on this connection, never another writer's). Returns the key.
+// Run it inside the posting's transaction, so that a game and its lines are
+// stored together or not at all.
+int64_t StoreBoxScoreRows(Database& db, const RowToInsert& game,
+                          std::initializer_list<const std::vector<RowToInsert>*> lines);
 
 struct PostingPlan {
   // Nothing when the change is not a game (clearing a game's lines): then no

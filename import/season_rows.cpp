@@ -3,10 +3,14 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "common/text_form.h"
 #include "import/season_files.h"
 
 namespace tvr::import {
@@ -122,6 +126,99 @@ std::unordered_set<int64_t> KeysOf(SQLite::Database& connection, const std::stri
   return keys;
 }
 
+// What a column may hold, as the programs that post games write it.
+enum class ValueKind { Unchecked, Whole16, Month, Key, Number, Name, LongText };
+
+constexpr size_t kNameLength = 255;        // a text column of the original database
+constexpr size_t kLongTextLength = 65535;  // the recap lines and the notes
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+ValueKind KindOf(const TableCopy& t, const std::string& column) {
+  if (t.seasonColumn && column == t.seasonColumn) return ValueKind::Unchecked;  // rows are chosen by it
+  if ((t.key && column == t.key) || column == "l_boxscoreid") return ValueKind::Key;
+  if (column == "Month") return ValueKind::Month;
+  if (StartsWith(column, "vc_recap") || column == "vc_notes") return ValueKind::LongText;
+  if (StartsWith(column, "vc_") || StartsWith(column, "PlayerHr")) return ValueKind::Name;
+  if (StartsWith(column, "l_")) return ValueKind::Whole16;
+  if (StartsWith(column, "s_") || column == "InningsPitched") return ValueKind::Number;
+  for (const char* name :
+       {"Player", "VisitorTeam", "HomeTeam", "WinningPitcher", "LosingPitcher", "SavePitcher", "PostedBy"})
+    if (column == name) return ValueKind::Name;
+  return ValueKind::Whole16;
+}
+
+// The box scores take a default for anything missing; the statistics rows
+// and the game log always hold their numbers and names.
+bool MayBeMissing(const TableCopy& t, const std::string& column) {
+  if (StartsWith(t.name, "BoxScore")) return true;
+  return StartsWith(column, "PlayerHr") || column == "WinningPitcher" || column == "LosingPitcher" ||
+         column == "SavePitcher" || column == "PostedBy";
+}
+
+const char* Expected(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Whole16:
+      return "a whole number from -32768 to 32767";
+    case ValueKind::Month:
+      return "a month from 3 (March) to 10 (October)";
+    case ValueKind::Key:
+      return "a whole number (a box score's key)";
+    case ValueKind::Number:
+      return "a number within the range of a 32-bit float";
+    case ValueKind::Name:
+      return "a text of at most 255 characters";
+    case ValueKind::LongText:
+      return "a text of at most 65535 characters";
+    case ValueKind::Unchecked:
+      break;
+  }
+  return "a value";
+}
+
+// A value as the message shows it: readable, and cut when long.
+std::string Shown(const SQLite::Column& value) {
+  if (value.isNull()) return "nothing";
+  if (value.isInteger()) return std::to_string(value.getInt64());
+  if (value.isFloat()) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.9g", value.getDouble());
+    return buf;
+  }
+  if (value.isBlob()) return "binary data of " + std::to_string(value.getBytes()) + " bytes";
+  return "\"" + ReadableText(std::string_view(value.getText(), static_cast<size_t>(value.getBytes()))) + "\"";
+}
+
+bool Fits(ValueKind kind, const SQLite::Column& value) {
+  const auto wholeIn = [&](int64_t lo, int64_t hi) {
+    if (value.isInteger()) return value.getInt64() >= lo && value.getInt64() <= hi;
+    // The board-game program stores a game number as a floating-point number.
+    if (value.isFloat()) {
+      const double v = value.getDouble();
+      return std::floor(v) == v && v >= static_cast<double>(lo) && v <= static_cast<double>(hi);
+    }
+    return false;
+  };
+  switch (kind) {
+    case ValueKind::Unchecked:
+      return true;
+    case ValueKind::Whole16:
+      return wholeIn(-32768, 32767);
+    case ValueKind::Month:
+      return wholeIn(3, 10);
+    case ValueKind::Key:
+      return value.isInteger();
+    case ValueKind::Number:
+      return value.isInteger() || (value.isFloat() && std::isfinite(value.getDouble()) &&
+                                   std::fabs(value.getDouble()) <= static_cast<double>(FLT_MAX));
+    case ValueKind::Name:
+      return value.isText() && static_cast<size_t>(value.getBytes()) <= kNameLength;
+    case ValueKind::LongText:
+      return value.isText() && static_cast<size_t>(value.getBytes()) <= kLongTextLength;
+  }
+  return false;
+}
+
 }  // namespace
 
 ExportDatabase::ExportDatabase(const fs::path& file) : file_(file) {
@@ -152,12 +249,64 @@ ExportDatabase::ExportDatabase(const fs::path& file) : file_(file) {
       }
     }
   } catch (const SQLite::Exception& e) {
-    throw ImportRefused("The export's database " + file.string() + " cannot be read (" + e.what() +
+    throw ImportRefused("The export's database " + file.string() + " cannot be read (" + ReadableText(e.what(), 200) +
                         "); nothing was imported.");
   }
 }
 
 ExportDatabase::~ExportDatabase() = default;
+
+void ExportDatabase::CheckSeasonRows(const std::vector<int>& codes) const {
+  try {
+    // The box scores of these seasons, by their key in the export: only their lines are taken.
+    std::unordered_set<int64_t> boxScores;
+    for (int code : codes) {
+      SQLite::Statement keys(*connection_, "SELECT \"l_boxscoreid\" FROM \"BoxScore\" WHERE \"l_seasonleague\" = ?");
+      keys.bind(1, code);
+      while (keys.executeStep()) boxScores.insert(keys.getColumn(0).isNull() ? 0 : keys.getColumn(0).getInt64());
+    }
+    for (const TableCopy& t : Tables()) {
+      const auto found = columns_.find(t.name);
+      if (found == columns_.end()) continue;
+      const std::vector<std::string>& columns = found->second;
+      const int parentIndex =
+          t.seasonColumn
+              ? -1
+              : static_cast<int>(std::find(columns.begin(), columns.end(), "l_boxscoreid") - columns.begin());
+      const auto checkRow = [&](SQLite::Statement& rows) {
+        for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+          const SQLite::Column value = rows.getColumn(i + 1);
+          const ValueKind kind = KindOf(t, columns[static_cast<size_t>(i)]);
+          const bool fits = value.isNull()
+                                ? kind == ValueKind::Unchecked || MayBeMissing(t, columns[static_cast<size_t>(i)])
+                                : Fits(kind, value);
+          if (fits) continue;
+          throw ImportRefused("The export's database " + file_.string() + " holds a value out of range: table " +
+                              t.name + ", row " + std::to_string(rows.getColumn(0).getInt64()) + ", column " +
+                              columns[static_cast<size_t>(i)] + ": found " + Shown(value) + ", expected " +
+                              Expected(kind) + "; nothing was imported.");
+        }
+      };
+      const std::string select = "SELECT rowid, " + ColumnList(columns) + " FROM " + Quoted(t.name);
+      if (t.seasonColumn) {
+        for (int code : codes) {
+          SQLite::Statement rows(*connection_, select + " WHERE " + Quoted(t.seasonColumn) + " = ? ORDER BY rowid");
+          rows.bind(1, code);
+          while (rows.executeStep()) checkRow(rows);
+        }
+      } else {
+        SQLite::Statement rows(*connection_, select + " ORDER BY rowid");
+        while (rows.executeStep()) {
+          const SQLite::Column parent = rows.getColumn(parentIndex + 1);
+          if (boxScores.count(parent.isNull() ? 0 : parent.getInt64())) checkRow(rows);
+        }
+      }
+    }
+  } catch (const SQLite::Exception& e) {
+    throw ImportRefused("The export's database " + file_.string() + " cannot be read (" + ReadableText(e.what(), 200) +
+                        "); nothing was imported.");
+  }
+}
 
 std::map<std::string, int> ExportDatabase::ReplaceSeasonRows(Database& db, const std::vector<int>& codes,
                                                              std::vector<std::string>& skipped) {

@@ -27,6 +27,14 @@ class ExportDatabase {
   explicit ExportDatabase(const std::filesystem::path& file);
   ~ExportDatabase();
 
+  // Checks every value of the rows that ReplaceSeasonRows would take for
+  // the league-season `codes` against its column's range: whole numbers of
+  // 16 bits, months 3 to 10, keys whole, averages and innings finite, texts
+  // of bounded length, and nothing missing where the posting programs always
+  // write a value. The first value out of range throws ImportRefused naming
+  // the table, the row, the column, what it holds and what was expected.
+  void CheckSeasonRows(const std::vector<int>& codes) const;
+
   // Inside the caller's transaction on `db`: deletes the rows of the
   // league-season `codes` from the eight tables and the posted-game marks,
   // then inserts the export's rows of those codes. Box-score keys are kept

@@ -4,6 +4,7 @@
 
 #include "common/file_io.h"
 #include "common/season_catalogue.h"
+#include "common/text_form.h"
 #include "import/season_files.h"
 #include "import/season_rows.h"
 
@@ -66,6 +67,7 @@ ImportReport ImportStatistics(Database& db, const fs::path& dataRoot, const fs::
     window.ShowBar(false);
     window.SetMessage("Importing Database Stats");
     ExportDatabase exportDb(ResolveCaseInsensitive(exportRoot, "TVR.db"));
+    exportDb.CheckSeasonRows(codes);  // every value is checked before anything changes
     CommitPostingWith(
         db, plan,
         [&](Database& d) {
@@ -75,7 +77,7 @@ ImportReport ImportStatistics(Database& db, const fs::path& dataRoot, const fs::
             throw;
           } catch (const std::exception& e) {
             // Anything else undoes the change the same way.
-            throw DatabaseError(d.File(), std::string("the export's rows could not be stored: ") + e.what());
+            throw DatabaseError(d.File(), "the export's rows could not be stored: " + ReadableText(e.what(), 200));
           }
         },
         noteCommit);

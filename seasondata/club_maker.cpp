@@ -37,6 +37,22 @@ int Between(RandomSource& rng, int low, int high) { return low + rng.Below(high 
 
 bool Chance(RandomSource& rng, double p) { return rng.Uniform() < p; }
 
+// The seed of a stream of its own, from a key and what it is for (splitmix64
+// of the pair).
+uint64_t MixKey(uint64_t key, uint64_t part) {
+  uint64_t z = key ^ (part * 0x9e3779b97f4a7c15ULL + 0x632be59bd9b4e019ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+// A 64-bit key from two draws.
+uint64_t DrawKey(RandomSource& rng) {
+  const auto high = static_cast<uint64_t>(rng.Uniform() * 4294967296.0);
+  const auto low = static_cast<uint64_t>(rng.Uniform() * 4294967296.0);
+  return (high << 32) ^ low;
+}
+
 template <typename T>
 const T& PickWeighted(std::span<const std::pair<T, double>> choices, RandomSource& rng) {
   double total = 0;
@@ -196,7 +212,7 @@ const std::map<std::string, CellEvent>& CellEvents() {
     m[kHomeRunNumber] = CellEvent::HomeRun;
     m[kTripleNumber] = CellEvent::Triple;
     m[kWalkNumber] = CellEvent::Walk;
-    m[kHitByPitchNumber] = CellEvent::Walk;
+    m[kHitByPitchNumber] = CellEvent::HitByPitch;
     m[kStrikeoutNumber] = CellEvent::Strikeout;
     for (const auto& numbers : kSingleNumbers)
       for (const char* n : numbers) m[n] = CellEvent::Single;
@@ -440,6 +456,9 @@ struct CardPlayer {
   Platoon platoon;
   BattedBallProfile profile;
   double hitByPitch = 0;  // per plate appearance, out of his walks
+  // Seeds the draws of his card cells: a stream of their own, so that how
+  // many cells a card gets of each kind moves no other draw of the club.
+  uint64_t cellKey = 0;
 };
 
 int16_t RunsBattedIn(const EventRates& r, int atBats, double runsPerGame) {
@@ -449,7 +468,7 @@ int16_t RunsBattedIn(const EventRates& r, int atBats, double runsPerGame) {
 }
 
 // The card for one hand, its cells drawn from the line against that hand.
-HitterCard BuildHitterCard(const CardPlayer& p, bool vsLeft, RandomSource& rng) {
+HitterCard BuildHitterCard(const CardPlayer& p, bool vsLeft) {
   HitterCard c;
   c.Name = p.name;
   // Both cards stand for some at-bats, so that the player may bat against
@@ -481,7 +500,9 @@ HitterCard BuildHitterCard(const CardPlayer& p, bool vsLeft, RandomSource& rng) 
   c.SecondRangeRating = p.secondRange;
   c.SecondErrorRating = p.secondError;
   const EventRates& hand = vsLeft ? p.platoon.vsLeft : p.platoon.vsRight;
-  const auto numbers = CardCellNumbers(hand, HitStandChance(p.grade, p.gradeAdjustment), p.profile, p.hitByPitch, rng);
+  SeededRandom cells(MixKey(p.cellKey, vsLeft ? 1 : 2));
+  const auto numbers =
+      CardCellNumbers(hand, HitStandChance(p.grade, p.gradeAdjustment), p.profile, p.hitByPitch, cells);
   for (int k = 1; k <= kHitterCardCellCount; ++k) c.Cells[k] = CellText(k, numbers[k - 1]);
   return c;
 }
@@ -490,10 +511,9 @@ HitterCard BuildHitterCard(const CardPlayer& p, bool vsLeft, RandomSource& rng) 
 // play: a whole number of cells cannot hit a line exactly, so the printed
 // averages, home runs and runs batted in are those the cards give at the
 // player's at-bats. Returns that season line.
-EventRates BuildHitterCards(const CardPlayer& p, double runsPerGame, RandomSource& rng, HitterCard& vsLeft,
-                            HitterCard& vsRight) {
-  vsLeft = BuildHitterCard(p, true, rng);
-  vsRight = BuildHitterCard(p, false, rng);
+EventRates BuildHitterCards(const CardPlayer& p, double runsPerGame, HitterCard& vsLeft, HitterCard& vsRight) {
+  vsLeft = BuildHitterCard(p, true);
+  vsRight = BuildHitterCard(p, false);
   const EventRates left = ExpectedCardRates(vsLeft), right = ExpectedCardRates(vsRight);
   const double leftPlateAppearances = vsLeft.CardAtBats / left.AtBatShare();
   const double rightPlateAppearances = vsRight.CardAtBats / right.AtBatShare();
@@ -571,7 +591,7 @@ int16_t ReliefFatigue(PitcherRole role, const std::string& throws, int code) {
 
 // The out a pitcher's column entry plays: ground balls for a ground-ball
 // pitcher, flies and pop-ups otherwise.
-std::string PitcherOutNumber(double groundBalls, RandomSource& rng) {
+std::string PitcherOutNumber(double groundBalls, double longFlies, RandomSource& rng) {
   const double draw = rng.Uniform();
   int family;
   if (draw < groundBalls)
@@ -580,8 +600,10 @@ std::string PitcherOutNumber(double groundBalls, RandomSource& rng) {
     family = kPopUp;
   else if (draw < groundBalls + 0.18)
     family = kFoulPop;
-  else
-    family = Chance(rng, 0.65) ? kNormalFly : kShortFly;
+  else {
+    const double fly = rng.Uniform();
+    family = fly < longFlies ? kLongFly : fly < longFlies + (1 - longFlies) * 0.65 ? kNormalFly : kShortFly;
+  }
   const auto& columns = kOutNumbers[family];
   return PickNumber(columns[rng.Below(static_cast<int>(columns.size()))], rng);
 }
@@ -589,7 +611,8 @@ std::string PitcherOutNumber(double groundBalls, RandomSource& rng) {
 // A rating column: `count` entries for distinct die values of `low`..`high`,
 // each at the entry of its value (value - low), the rest blank.
 std::array<std::string, kPitcherColumnEntryCount> RatingColumn(int count, int low, int high, double groundBalls,
-                                                               double strikeoutShare, RandomSource& rng) {
+                                                               double longFlies, double strikeoutShare,
+                                                               RandomSource& rng) {
   std::vector<int> values(high - low + 1);
   std::iota(values.begin(), values.end(), low);
   Shuffle(values, rng);
@@ -597,7 +620,8 @@ std::array<std::string, kPitcherColumnEntryCount> RatingColumn(int count, int lo
   std::array<std::string, kPitcherColumnEntryCount> column;
   for (auto& entry : column) entry = std::string(kPitcherColumnEntryWidth, ' ');
   for (int v : values) {
-    const std::string number = Chance(rng, strikeoutShare) ? kStrikeoutNumber : PitcherOutNumber(groundBalls, rng);
+    const std::string number =
+        Chance(rng, strikeoutShare) ? kStrikeoutNumber : PitcherOutNumber(groundBalls, longFlies, rng);
     column[v - low] = ColumnEntry(v, number);
   }
   return column;
@@ -763,14 +787,14 @@ CellEvent CellEventOf(std::string_view cell) {
 }
 
 EventRates ExpectedCardRates(const HitterCard& card) {
-  std::array<int, 8> counts{};
+  std::array<int, 9> counts{};
   for (int k = 1; k <= kHitterCardCellCount; ++k) ++counts[static_cast<size_t>(CellEventOf(card.Cells[k]))];
   const int16_t adjustment =
       ToUpperAscii(card.GradeSelector) == "R" ? card.GradeAdjustmentR : card.GradeAdjustmentOther;
   const double stands = HitStandChance(card.GradeValue, adjustment);
   auto share = [&](CellEvent e) { return counts[static_cast<size_t>(e)] / 36.0; };
   EventRates r;
-  r.walk = share(CellEvent::Walk);
+  r.walk = share(CellEvent::Walk) + share(CellEvent::HitByPitch) * stands;
   r.strikeout = share(CellEvent::Strikeout);
   r.single = share(CellEvent::Single) * stands;
   r.dbl = share(CellEvent::Double) * stands;
@@ -791,6 +815,8 @@ struct ClubContext {
   int code;
   bool olderSeason;
   double gameScale;
+  // Keys the card cells' streams, player by player.
+  uint64_t cardKey;
 };
 
 // Names: codes differ in their first four characters, so no two players
@@ -823,10 +849,14 @@ void DrawHitterLine(const HitterSlot& slot, const ClubContext& ctx, RandomSource
   static constexpr std::pair<char, double> kSpeedCorner[] = {{'A', 10}, {'B', 35}, {'C', 55}};
   const bool middle = primary == 4 || primary == 6 || primary == 8;
   const bool slow = primary == 2 || primary == 3 || primary == 10;
-  t.speed = PickWeighted<char>(slow     ? std::span(kSpeedCatcher)
-                               : middle ? std::span(kSpeedMiddle)
-                                        : std::span(kSpeedCorner),
-                               rng);
+  // The league's running lean moves that share of the runners of each
+  // speed one speed up: the extra bases its runners take.
+  const auto& speeds = slow ? kSpeedCatcher : middle ? kSpeedMiddle : kSpeedCorner;
+  const double up = std::clamp(LeagueCalibrationOf(ctx.code).speedLean, 0.0, 1.0);
+  const std::pair<char, double> leaned[] = {{'A', speeds[0].second + up * speeds[1].second},
+                                            {'B', (1 - up) * speeds[1].second + up * speeds[2].second},
+                                            {'C', (1 - up) * speeds[2].second}};
+  t.speed = PickWeighted<char>(leaned, rng);
   t.hitZ = Normal(rng);
   const double powerZ = Normal(rng);
   t.contactZ = Normal(rng);
@@ -843,7 +873,7 @@ void DrawHitterLine(const HitterSlot& slot, const ClubContext& ctx, RandomSource
 
   t.profile.speed = t.speed;
   t.profile.groundBallOuts = std::clamp(0.46 - 0.05 * powerZ + 0.03 * Normal(rng), 0.34, 0.58);
-  t.profile.longFlies = std::clamp(0.22 + 0.08 * powerZ, 0.10, 0.40);
+  t.profile.longFlies = std::clamp((0.22 + 0.08 * powerZ) * LeagueCalibrationOf(ctx.code).longFly, 0.05, 0.75);
 
   double atBats = slot.designatedHitter ? 520 + 50 * Normal(rng)
                   : slot.regular        ? (primary == 2 ? 470 : 560) + 45 * Normal(rng)
@@ -897,9 +927,14 @@ void DrawFielding(const HitterSlot& slot, const ClubContext& ctx, RandomSource& 
   static constexpr std::pair<int16_t, double> kRanges[] = {
       {1, kRangeRatingShares[1]}, {2, kRangeRatingShares[2]}, {3, kRangeRatingShares[3]}, {4, kRangeRatingShares[4]}};
   p.range = PickWeighted<int16_t>(kRanges, rng);
-  p.error = static_cast<int16_t>(std::clamp(
-      static_cast<int>(std::lround(kPositionErrorRating[primary] + 2.5 * Normal(rng))) - (league.year < 1970 ? 1 : 0),
-      3, 19));
+  // The league's fielding leans the error ratings (a lean between whole
+  // numbers leans a share of the fielders one further).
+  const double lean = LeagueCalibrationOf(ctx.code).errorLean;
+  const int errorLean = static_cast<int>(std::floor(lean)) + (Chance(rng, lean - std::floor(lean)) ? 1 : 0);
+  p.error =
+      static_cast<int16_t>(std::clamp(static_cast<int>(std::lround(kPositionErrorRating[primary] + 2.5 * Normal(rng))) -
+                                          (league.year < 1970 ? 1 : 0) - errorLean,
+                                      3, 19));
   if (HasSecondPositionRatings(ctx.code) && slot.positions.size() > 1) {
     p.secondRange = static_cast<int16_t>(std::clamp(p.range + rng.Below(2), 1, 4));
     p.secondError = static_cast<int16_t>(std::clamp(p.error - rng.Below(3), 1, 19));
@@ -956,8 +991,9 @@ void DrawHittingRatings(const HitterSlot& slot, const HitterTraits& t, const Lea
 
 // One position player, his line already fitted to the club's: his ratings
 // and both his cards.
-MadeHitter MakePositionPlayer(const HitterSlot& slot, const HitterTraits& t, const PersonName& name,
+MadeHitter MakePositionPlayer(size_t index, const HitterSlot& slot, const HitterTraits& t, const PersonName& name,
                               const ClubContext& ctx, RandomSource& rng, CardPlayer& p) {
+  p.cellKey = MixKey(ctx.cardKey, index);
   const int primary = slot.positions.front();
   p.name = CardName(name);
   p.positionText = PositionText(slot.positions, slot.designatedHitter);
@@ -983,7 +1019,7 @@ MadeHitter MakePositionPlayer(const HitterSlot& slot, const HitterTraits& t, con
   h.bats = p.bats;
   h.throws = (corner && p.bats == Bats::Left && Chance(rng, 0.6)) ? "L" : "R";
   h.atBats = p.atBats;
-  h.season = BuildHitterCards(p, ctx.league.runsPerGame, rng, h.vsLeft, h.vsRight);
+  h.season = BuildHitterCards(p, ctx.league.runsPerGame, h.vsLeft, h.vsRight);
   return h;
 }
 
@@ -998,7 +1034,7 @@ void MakePositionPlayers(const ClubContext& ctx, const std::vector<PersonName>& 
   FitClubLine(players, ctx.targets, rng);
   ShareOutAtBats(players, ctx.targets);
   for (size_t i = 0; i < slots.size(); ++i)
-    club.hitters.push_back(MakePositionPlayer(slots[i], traits[i], names[i], ctx, rng, players[i]));
+    club.hitters.push_back(MakePositionPlayer(i, slots[i], traits[i], names[i], ctx, rng, players[i]));
 }
 
 // ------------------------------------------------ pitchers
@@ -1110,6 +1146,7 @@ struct PitcherRatings {
   double era = 0;
   int decisions = 0, wins = 0, saves = 0;
   double homeRunLean = 0, groundBalls = 0;
+  double longFlies = 0;  // share of his column's flies that are long flies
   int walkEntries = 0, strikeoutEntries = 0;
   int16_t fatigue = 0, hold = 0, holdAdjustment = 0, wildPitch = 0;
   std::string balk, early = "C", late = "C";
@@ -1128,6 +1165,9 @@ PitcherRatings DrawPitcherRatings(size_t i, const PitcherWorkloads& work, const 
   const double control = Normal(rng);
   const double stuff = Normal(rng);
   r.groundBalls = std::clamp(0.45 + 0.07 * Normal(rng), 0.30, 0.62);
+  // The league's long flies: none at the usual lean, more where runners
+  // tag up and score more often.
+  r.longFlies = std::clamp(0.12 * (LeagueCalibrationOf(ctx.code).longFly - 1), 0.0, 0.5);
   if (mp.role == PitcherRole::Starter)
     mp.starterFatigue = static_cast<int16_t>(
         std::clamp(static_cast<int>(std::lround(22 + 2.5 * Normal(rng) + (olderSeason ? 2 : 0))), 17, 28));
@@ -1181,9 +1221,9 @@ PitcherCard BuildPitcherCard(const PersonName& name, const MadePitcher& mp, cons
   c.Throws = mp.throws == "L" ? "LEFT" : "RIGHT";
   c.Unused55 = " ";
   c.BracketWord = "NORM";
-  c.HitColumn = RatingColumn(mp.hitColumnEntries, -3, 3, r.groundBalls, 0.0, rng);
-  c.WalkColumn = RatingColumn(r.walkEntries, -2, 3, r.groundBalls, 0.25, rng);
-  c.StrikeoutColumn = RatingColumn(r.strikeoutEntries, -3, 2, r.groundBalls, 0.0, rng);
+  c.HitColumn = RatingColumn(mp.hitColumnEntries, -3, 3, r.groundBalls, r.longFlies, 0.0, rng);
+  c.WalkColumn = RatingColumn(r.walkEntries, -2, 3, r.groundBalls, r.longFlies, 0.25, rng);
+  c.StrikeoutColumn = RatingColumn(r.strikeoutEntries, -3, 2, r.groundBalls, r.longFlies, 0.0, rng);
   c.Unused420 = "    ";
   c.EarlyGrade = r.early;
   c.LateGrade = r.late;
@@ -1194,9 +1234,11 @@ PitcherCard BuildPitcherCard(const PersonName& name, const MadePitcher& mp, cons
 }
 
 // A pitcher's batting record: pitchers' hitting, each chance spread a little.
-MadeHitter MakePitcherBatting(const PersonName& name, const MadePitcher& mp, double atBats, const ClubContext& ctx,
-                              RandomSource& rng) {
+MadeHitter MakePitcherBatting(size_t index, const PersonName& name, const MadePitcher& mp, double atBats,
+                              const ClubContext& ctx, RandomSource& rng) {
   CardPlayer p;
+  // The pitchers' keys follow every position player's.
+  p.cellKey = MixKey(ctx.cardKey, 100 + index);
   p.name = CardName(name);
   p.positionText = "P";
   p.arm = "C";
@@ -1233,7 +1275,7 @@ MadeHitter MakePitcherBatting(const PersonName& name, const MadePitcher& mp, dou
   h.bats = p.bats;
   h.throws = mp.throws;
   h.atBats = p.atBats;
-  h.season = BuildHitterCards(p, ctx.league.runsPerGame, rng, h.vsLeft, h.vsRight);
+  h.season = BuildHitterCards(p, ctx.league.runsPerGame, h.vsLeft, h.vsRight);
   return h;
 }
 
@@ -1261,7 +1303,7 @@ void MakePitchers(const ClubContext& ctx, const std::vector<PersonName>& names, 
     mp.vsLeft = BuildPitcherCard(name, mp, ratings, true, rng);
     mp.vsRight = BuildPitcherCard(name, mp, ratings, false, rng);
     club.pitchers.push_back(mp);
-    club.hitters.push_back(MakePitcherBatting(name, mp, pitcherAtBats[i], ctx, rng));
+    club.hitters.push_back(MakePitcherBatting(i, name, mp, pitcherAtBats[i], ctx, rng));
   }
 }
 
@@ -1381,7 +1423,9 @@ MadeClub GenerateClub(const ClubSpec& spec, RandomSource& rng) {
   if (!season) throw std::invalid_argument("no league-season " + std::to_string(spec.leagueSeasonCode));
   const LeagueRates& league = LeagueRatesOf(spec.leagueSeasonCode);
   const LeagueTargets targets = LeagueTargetsOf(spec.leagueSeasonCode);
-  const ClubContext ctx{spec, league, targets, spec.leagueSeasonCode, league.year < 1980, targets.seasonGames / 162.0};
+  const uint64_t cardKey = DrawKey(rng);
+  const ClubContext ctx{spec,   league, targets, spec.leagueSeasonCode, league.year < 1980, targets.seasonGames / 162.0,
+                        cardKey};
 
   MadeClub club;
   club.spec = spec;

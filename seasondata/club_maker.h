@@ -95,12 +95,13 @@ double HitStandChance(float grade, int16_t gradeAdjustment, bool runnersInScorin
 double HitStandChance(float grade, int16_t gradeAdjustment);
 
 // The event a card cell number stands for, for the cells the maker writes.
-enum class CellEvent { Walk, Single, Double, Triple, HomeRun, Strikeout, Out, Unknown };
+enum class CellEvent { Walk, Single, Double, Triple, HomeRun, Strikeout, Out, HitByPitch, Unknown };
 // The event of a stored or trimmed hitter card cell (" 23- 300" gives Walk).
 CellEvent CellEventOf(std::string_view cell);
 
 // The chances a hitter card implies against the league's average pitcher:
-// its cells, each 1/36, the hits scaled by the grade's stand chance.
+// its cells, each 1/36, the hits scaled by the grade's stand chance; its
+// hit-by-pitch cells stand as hits do and count among the walks.
 EventRates ExpectedCardRates(const HitterCard& card);
 
 // ------------------------------------------------------- made club

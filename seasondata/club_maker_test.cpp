@@ -142,7 +142,7 @@ CellEvent EventOfCode(const std::string& code) {
   if (code.starts_with("DB")) return CellEvent::Double;
   if (code.starts_with("SN")) return CellEvent::Single;
   if (code == "BB") return CellEvent::Walk;
-  if (code == "HBP") return CellEvent::Walk;  // the maker counts hit batsmen with the walks
+  if (code == "HBP") return CellEvent::HitByPitch;
   if (code == "K") return CellEvent::Strikeout;
   return CellEvent::Out;
 }
@@ -206,7 +206,9 @@ TEST(LeagueTargetsTest, ReproduceTheLeaguesLineAndSplitOffThePitchers) {
     // Position players hit better than the league as a whole.
     EXPECT_GT(t.positionPlayers.Average(), t.league.Average()) << code;
     EXPECT_GT(t.positionPlayers.single, 0) << code;
-    EXPECT_GT(t.positionPlayers.Outs(), 0.45) << code;
+    // Leaned by the calibration, the cards still keep most of their cells
+    // for outs.
+    EXPECT_GT(t.positionPlayers.Outs(), 0.42) << code;
   }
   EXPECT_LT(LeagueTargetsOf(13).pitcherShare, 0.01);  // 2004 AL: designated hitter
   EXPECT_GT(LeagueTargetsOf(14).pitcherShare, 0.05);  // 2004 NL: pitchers bat

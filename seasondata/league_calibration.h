@@ -23,6 +23,15 @@ struct LeagueCalibration {
   double hitByPitch = 0;
   // Added to the automatic steal ratings of the league's runners.
   double stealLean = 0;
+  // Factor on the share of the batters' fly outs that are long flies (the
+  // flies a runner on third scores on).
+  double longFly = 1;
+  // Taken from the error ratings of the league's position players (lower
+  // errs more): the runs that errors give.
+  double errorLean = 0;
+  // The share of the runners of each speed made one speed faster (0..1):
+  // the extra bases taken on hits and the double plays beaten out.
+  double speedLean = 0;
 };
 
 // The calibration of a league-season code 1..22; std::out_of_range for any

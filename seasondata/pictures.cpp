@@ -15,6 +15,7 @@
 
 #include "common/database.h"
 #include "common/file_io.h"
+#include "rules/chart_table.h"
 #include "rules/grade_chart_cells.h"
 #include "rules/home_run_depth.h"
 #include "seasondata/gif_writer.h"
@@ -180,73 +181,6 @@ void DrawTextAt(QPainter& painter, std::string_view text, QPoint topLeft, int sc
 // (twips / 15), with the cells that the game marks drawn where it marks
 // them.
 
-struct ChartFile {
-  int number;
-  const char* file;
-  int widthTwips;
-  int heightTwips;
-};
-constexpr std::array<ChartFile, 58> kCharts = {{
-    {1, "CDErrorCheck.gif", 13185, 1515},
-    {2, "DoublesBaseAdvanceGuide.gif", 7815, 4515},
-    {3, "Strikeouts.gif", 4650, 1800},
-    {4, "RarePlay.gif", 7965, 5580},
-    {5, "DeepFly.gif", 2865, 9060},
-    {6, "PassedBallWildPitch.gif", 3135, 3960},
-    {7, "SinglesRunnerAdvance.gif", 7875, 4470},
-    {8, "ThirdToHome.gif", 3075, 3975},
-    {9, "FBBaseAdvance.gif", 4350, 2490},
-    {10, "Fatigued.gif", 4875, 2775},
-    {11, "StolenBaseAttempt.gif", 14235, 8310},
-    {12, "SacrificeBunt.gif", 6930, 5760},
-    {13, "DoublePlayCheck.gif", 7035, 4035},
-    {14, "OptionalBPEffects.gif", 3735, 3270},
-    {15, "InFieldInCheck.gif", 3765, 3780},
-    {16, "SPClutchHitChart.gif", 4950, 2745},
-    {19, "TrailingRunnerAdvance.gif", 8010, 1770},
-    {20, "FielderGBSingleRangeChecks.gif", 9585, 3360},
-    {21, "DescriptionsRPonHits.gif", 10575, 9105},
-    {22, "HitsOnOutRangeCheck.gif", 6030, 9795},
-    {23, "SuicideSqueeze.gif", 6360, 4725},
-    {24, "HitAndRunAdjustment.gif", 6240, 7695},
-    {25, "AttemptToStealHome.gif", 3975, 2820},
-    {26, "PivotMan.gif", 7200, 2010},
-    {27, "StolenBaseErrorCheck.gif", 5340, 3150},
-    {28, "OCBaseAdvance.gif", 8835, 5715},
-    {29, "SPFatigueAdjustment.gif", 15000, 9120},
-    {30, "DoublesBaseRunnerCheck.gif", 7710, 3405},
-    {31, "LongFlyBaseAdvance.gif", 4695, 2235},
-    {32, "NormalFlyBaseAdvance.gif", 2430, 1755},
-    {33, "DeepFlyBaseAdvance.gif", 3615, 2145},
-    {34, "LineOutBaseAdvance.gif", 8100, 5310},
-    {35, "SGRunner1st.gif", 6435, 2100},
-    {36, "HGRunner1st.gif", 3480, 1620},
-    {37, "RGRunner1st.gif", 3195, 1530},
-    {38, "HGRunnerSP.gif", 13290, 3195},
-    {39, "RGRunnerSP.gif", 13245, 2940},
-    {40, "SGRunnerSP.gif", 13320, 3450},
-    {41, "SPOuts.gif", 4050, 2865},
-    {42, "InfieldSingles.gif", 11670, 6210},
-    {43, "LowAverageBatterHitCheckChart.gif", 7785, 3990},
-    {44, "PickOffBalkChart.gif", 5625, 3000},
-    {45, "Abbreviations.gif", 13080, 9150},
-    {46, "JumpChart.gif", 3750, 4635},
-    {47, "PitcherDieGuideline.gif", 5895, 4500},
-    {48, "2OutsForceAt2nd.gif", 3885, 2910},
-    {49, "GBToFirstScoring.gif", 3555, 2355},
-    {50, "HomerunLocatorCharts.gif", 13350, 7965},
-    {51, "OptDoubleITGFieldDesc.gif", 5355, 1665},
-    {52, "ThirdBaseErrorDesc.gif", 14145, 4305},
-    {53, "ShortStopErrorDesc.gif", 14145, 3690},
-    {54, "SecondBaseErrorDesc.gif", 14145, 3450},
-    {55, "FirstBaseErrorDesc.gif", 14145, 2625},
-    {56, "CatcherErrorDesc.gif", 14145, 2100},
-    {57, "PitcherErrorDesc.gif", 14145, 3150},
-    {58, "OutFieldHitErrorsOneBase.gif", 15525, 9930},
-    {59, "OutFieldHitErrorsTwoBase.gif", 15795, 6135},
-    {60, "OutFieldFlyBallErrors.gif", 15195, 6270},
-}};
-
 // A cell of a chart: where the game marks it and what it says.
 struct ChartMark {
   QRect rect;
@@ -317,6 +251,58 @@ struct RowText {
 
 void Rows(ChartLayout& layout, int x, int width, int height, std::initializer_list<RowText> rows) {
   for (const RowText& row : rows) layout.marks.push_back({QRect(x, row.y, width, height), row.text});
+}
+
+// What an error-description row asks of the bases and of the ball.
+std::string RowCondition(const ErrorDescriptionRow& row) {
+  std::string text;
+  switch (row.bases) {
+    case BaseStateGroup::Any:
+      break;
+    case BaseStateGroup::FirstBaseEmpty:
+      text += ", FIRST BASE EMPTY";
+      break;
+    case BaseStateGroup::RunnerOnFirst:
+      text += ", RUNNER ON FIRST";
+      break;
+    case BaseStateGroup::CatcherPitcherSecondRow:
+      text += ", BASES: 3RD, 1ST+2ND, 2ND+3RD";
+      break;
+    case BaseStateGroup::CatcherPitcherFirstRow:
+      text += ", BASES: EMPTY, 1ST, 2ND, 1ST+3RD, LOADED";
+      break;
+  }
+  if (row.slowGrounder == SlowGrounder::Yes) text += " ON A SLOW GROUNDER";
+  if (row.slowGrounder == SlowGrounder::No) text += " NOT ON A SLOW GROUNDER";
+  return text;
+}
+
+// The rows of an infield error-description chart, top to bottom: the dice
+// that mark each in its cell, and beside it the dice with the base states
+// (and the kind of grounder) the row stands for.
+void ErrorDescriptionMarks(ChartLayout& layout, int number) {
+  struct Line {
+    int top;
+    std::vector<int> dice;
+    std::string condition;
+  };
+  std::vector<Line> lines;
+  for (const ErrorDescriptionRow& row : ErrorDescriptionRows()) {
+    if (row.chart != number) continue;
+    auto it = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.top == row.top; });
+    if (it == lines.end()) it = lines.insert(lines.end(), Line{row.top, {}, {}});
+    std::vector<int> dice;
+    for (int die = row.dieFrom; die <= row.dieTo; ++die) dice.push_back(die);
+    it->condition += (it->condition.empty() ? "DIE " : "; ") + Bands(dice) + RowCondition(row);
+    it->dice.insert(it->dice.end(), dice.begin(), dice.end());
+  }
+  std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.top < b.top; });
+  for (Line& line : lines) {
+    std::sort(line.dice.begin(), line.dice.end());
+    line.dice.erase(std::unique(line.dice.begin(), line.dice.end()), line.dice.end());
+    layout.marks.push_back({QRect(86, line.top, 34, 18), Bands(line.dice)});
+    layout.labels.push_back({QPoint(130, line.top + 6), line.condition + ": SEE THE ERROR DESCRIPTION"});
+  }
 }
 
 ChartLayout ChartCells(int number) {
@@ -405,44 +391,12 @@ ChartLayout ChartCells(int number) {
       }
       break;
     case 52:
-      Rows(l, 86, 34, 18,
-           {{2, "0"},
-            {36, "1-3"},
-            {56, "3"},
-            {92, "4"},
-            {126, "5-6"},
-            {144, "5-6"},
-            {162, "7-8"},
-            {180, "7-8"},
-            {218, "9"},
-            {236, "9"}});
-      break;
     case 53:
-      Rows(l, 86, 34, 18,
-           {{2, "0"}, {36, "1"}, {54, "2-4"}, {89, "5-6"}, {126, "7-8"}, {144, "7-8"}, {180, "9"}, {198, "9"}});
-      break;
     case 54:
-      Rows(l, 86, 34, 18,
-           {{2, "0"}, {36, "1-2"}, {54, "3-6"}, {92, "7"}, {108, "7"}, {126, "8"}, {144, "8"}, {180, "9"}});
-      break;
     case 55:
-      Rows(l, 86, 34, 18, {{2, "0"}, {18, "1-3"}, {36, "4-6"}, {72, "7-8"}, {90, "7-8"}, {126, "9"}});
-      break;
     case 56:
-      Rows(l, 86, 34, 18, {{2, "0-1"}, {20, "0-1"}, {36, "2-4"}, {54, "2-4"}, {72, "5-9"}, {90, "5-9"}});
-      break;
     case 57:
-      Rows(l, 86, 34, 18,
-           {{2, "0"},
-            {20, "0"},
-            {38, "1-4"},
-            {56, "4"},
-            {74, "5-6"},
-            {92, "5-6"},
-            {110, "7-8"},
-            {128, "7-8"},
-            {146, "9"},
-            {164, "9"}});
+      ErrorDescriptionMarks(l, number);
       break;
     case 58:
       Rows(l, 68, 88, 20,
@@ -485,22 +439,18 @@ ChartLayout ChartCells(int number) {
     default:
       break;
   }
-  // The description charts tell what each row means beside it.
-  if (number >= 52 && number <= 57)
-    for (const ChartMark& mark : std::vector<ChartMark>(l.marks))
-      l.labels.push_back({QPoint(130, mark.rect.top() + 6), "DIE " + mark.text + ": SEE THE ERROR DESCRIPTION"});
   return l;
 }
 
-QImage ChartPicture(const ChartFile& chart) {
-  const int width = chart.widthTwips / 15, height = chart.heightTwips / 15;
+QImage ChartPicture(const ChartTableEntry& chart) {
+  const int width = chart.clientWidth / 15, height = chart.clientHeight / 15;
   QImage image = Blank(width, height, Qt::white);
   QPainter painter(&image);
   const QColor ink(0, 0, 96), grid(176, 176, 176), cellInk(0, 0, 0);
   const ChartLayout layout = ChartCells(chart.number);
   // The title, over the top right so that the cells the game marks near the
   // top-left corner stay clear of it.
-  const std::string title = std::to_string(chart.number) + ". " + ChartTitle(chart.file);
+  const std::string title = std::to_string(chart.number) + ". " + ChartTitle(chart.pictureFile);
   const int scale = static_cast<int>(title.size()) * 12 + 16 <= width / 2 ? 2 : 1;
   const int titleWidth = static_cast<int>(title.size()) * 6 * scale;
   DrawTextAt(painter, title, QPoint(std::max(4, width - titleWidth - 8), 4), scale, ink);
@@ -711,7 +661,8 @@ std::vector<PictureFile> GamePictures() {
                         [face] { return TenSidedFace(face); }});
   for (const PitcherFace& face : kPitcherFaces)
     pictures.push_back({face.file, [face] { return PitcherDieFace(face.face); }});
-  for (const ChartFile& chart : kCharts) pictures.push_back({chart.file, [chart] { return ChartPicture(chart); }});
+  for (const ChartTableEntry& chart : ChartTable())
+    pictures.push_back({chart.pictureFile, [chart] { return ChartPicture(chart); }});
   return pictures;
 }
 

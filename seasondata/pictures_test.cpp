@@ -9,7 +9,7 @@
 
 #include "common/database.h"
 #include "common/file_io.h"
-#include "game/cards/chart_table.h"
+#include "rules/chart_table.h"
 #include "seasondata/gif_writer.h"
 
 namespace tvr::demo {
@@ -71,12 +71,12 @@ TEST_F(PicturesTest, TheSameMakerWritesTheSameBytes) {
 // area, white where the game marks no cell.
 TEST_F(PicturesTest, EveryChartIsWrittenAtItsWindowsSize) {
   WriteGamePictures(root);
-  for (const ChartTableEntry* chart = ChartTableBegin(); chart != ChartTableEnd(); ++chart) {
-    SCOPED_TRACE(chart->pictureFile);
+  for (const ChartTableEntry& chart : ChartTable()) {
+    SCOPED_TRACE(chart.pictureFile);
     QImage image;
-    ASSERT_TRUE(image.load(QString::fromStdString((root / chart->pictureFile).string())));
-    EXPECT_EQ(image.width(), chart->clientWidth / 15);
-    EXPECT_EQ(image.height(), chart->clientHeight / 15);
+    ASSERT_TRUE(image.load(QString::fromStdString((root / chart.pictureFile).string())));
+    EXPECT_EQ(image.width(), chart.clientWidth / 15);
+    EXPECT_EQ(image.height(), chart.clientHeight / 15);
   }
   // The SP outs chart's die-0 cell, which the game inverts, is drawn with
   // its border and text on white.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "boardgame/scorvex/entry_text.h"
+#include "common/box_score_sections.h"
 #include "common/file_io.h"
 #include "common/number_format.h"
 #include "common/season_catalogue.h"
@@ -20,71 +21,29 @@ using Columns = std::vector<std::pair<std::string, DbValue>>;
 constexpr const char* kLineupSlots[] = {"1",   "PH1", "2",   "PH2", "3",   "PH3", "4",   "PH4", "5",
                                         "PH5", "6",   "PH6", "7",   "PH7", "8",   "PH8", "9",   "PH9"};
 constexpr int kAppearances = 10;
-constexpr size_t kRecapEntries = 11;
-
 constexpr const char* kPositionMarks[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-
-// The recap lists in the order they are printed and stored (the double-play
-// and left-on-base lines stand between the errors and the stolen bases).
-enum Recap { kErrors, kSteals, kCaught, kDoubles, kTriples, kHomeRuns, kRbis, kPassedBalls, kWildPitches, kRecaps };
-struct RecapList {
-  const char* label;
-  const char* column;
-};
-constexpr RecapList kRecapLists[kRecaps] = {
-    {"E - ", "vc_recap1"},      // errors
-    {"SB - ", "vc_recap4"},     // stolen bases
-    {"CS - ", "vc_recap5"},     // caught stealing
-    {"2B - ", "vc_recap6"},     // doubles
-    {"3B - ", "vc_recap7"},     // triples
-    {"HR - ", "vc_recap8"},     // home runs
-    {"RBIS - ", "vc_recap11"},  // runs batted in
-    {"PB - ", "vc_recap9"},     // passed balls
-    {"WP - ", "vc_recap10"},    // wild pitches
-};
 
 // A hitter's lists in the order his line is looked at, with the game value
 // and the season total.
 struct HitterRecap {
-  Recap list;
+  BoxScoreNote list;
   int16_t HitterGameLine::*game;
   int16_t BattingRecord::*season;
 };
 constexpr HitterRecap kHitterRecaps[] = {
-    {kErrors, &HitterGameLine::Errors, &BattingRecord::SeasonErrors},
-    {kHomeRuns, &HitterGameLine::HomeRuns, &BattingRecord::SeasonHomeRuns},
-    {kRbis, &HitterGameLine::RunsBattedIn, &BattingRecord::SeasonRunsBattedIn},
-    {kSteals, &HitterGameLine::StolenBases, &BattingRecord::SeasonStolenBases},
-    {kCaught, &HitterGameLine::CaughtStealing, &BattingRecord::SeasonCaughtStealing},
-    {kDoubles, &HitterGameLine::Doubles, &BattingRecord::SeasonDoubles},
-    {kTriples, &HitterGameLine::Triples, &BattingRecord::SeasonTriples},
-    {kPassedBalls, &HitterGameLine::PassedBalls, &BattingRecord::SeasonPassedBalls},
+    {BoxScoreNote::Errors, &HitterGameLine::Errors, &BattingRecord::SeasonErrors},
+    {BoxScoreNote::HomeRuns, &HitterGameLine::HomeRuns, &BattingRecord::SeasonHomeRuns},
+    {BoxScoreNote::RunsBattedIn, &HitterGameLine::RunsBattedIn, &BattingRecord::SeasonRunsBattedIn},
+    {BoxScoreNote::StolenBases, &HitterGameLine::StolenBases, &BattingRecord::SeasonStolenBases},
+    {BoxScoreNote::CaughtStealing, &HitterGameLine::CaughtStealing, &BattingRecord::SeasonCaughtStealing},
+    {BoxScoreNote::Doubles, &HitterGameLine::Doubles, &BattingRecord::SeasonDoubles},
+    {BoxScoreNote::Triples, &HitterGameLine::Triples, &BattingRecord::SeasonTriples},
+    {BoxScoreNote::PassedBalls, &HitterGameLine::PassedBalls, &BattingRecord::SeasonPassedBalls},
 };
 
-struct RecapEntry {
-  std::string name, game, season;
-};
-using RecapLists = std::array<std::vector<RecapEntry>, kRecaps>;
-
-// A count with room for its sign: " 1", "-1".
-std::string Signed(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
-
-void AddRecap(RecapLists& lists, Recap list, const std::string& name, int game, int season) {
-  if (lists[list].size() < kRecapEntries) lists[list].push_back({name, Signed(game), Signed(season)});
-}
-
-void AddHitterRecaps(RecapLists& lists, const HitterGameLine& l, const BattingRecord& b) {
+void AddHitterRecaps(BoxScoreNotes& recaps, const HitterGameLine& l, const BattingRecord& b) {
   for (const HitterRecap& r : kHitterRecaps)
-    if (l.*r.game > 0) AddRecap(lists, r.list, BoxScoreName(l.Name), l.*r.game, b.*r.season);
-}
-
-// The list's text, or nothing for a list without entries.
-std::optional<std::string> RecapText(Recap list, const std::vector<RecapEntry>& entries) {
-  if (entries.empty()) return std::nullopt;
-  std::string text = kRecapLists[list].label;
-  for (size_t i = 0; i < entries.size(); ++i)
-    text += (i ? " " : "") + entries[i].name + " " + entries[i].game + "(" + entries[i].season + ")";
-  return text;
+    if (l.*r.game > 0) recaps.Add(r.list, BoxScoreName(l.Name), l.*r.game, b.*r.season);
 }
 
 // A club's lines and the decisions its role keeps, or none for a club that
@@ -210,28 +169,6 @@ std::pair<int64_t, int64_t> SeasonPair(int16_t code) {
 
 int16_t PartnerLeague(int16_t code) { return static_cast<int16_t>(code % 2 == 1 ? code + 1 : code - 1); }
 
-// Lays out one printed row of texts at columns.
-class PageWriter {
- public:
-  explicit PageWriter(BoxScorePage& page) : page_(page) {}
-  void FontSize(int points) { size_ = points; }
-  PageWriter& At(int column, std::string text) {
-    row_.Texts.push_back({column, std::move(text)});
-    return *this;
-  }
-  void End() {
-    row_.FontSize = size_;
-    page_.Rows.push_back(std::move(row_));
-    row_ = {};
-  }
-  void Empty() { End(); }
-
- private:
-  BoxScorePage& page_;
-  BoxScoreRow row_;
-  int size_ = 8;
-};
-
 // The team record's text, or empty with the problem named.
 std::string RecordTextOf(BoardRecords& files, const std::string& team, BoxScorePage& page) {
   try {
@@ -330,8 +267,7 @@ PitchingRecord DiskBoardRecords::Pitching(const std::string& team, const std::st
 
 BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Database& db, BoardRecords& files) {
   BoxScorePage page;
-  PageWriter w(page);
-  RecapLists recaps;
+  BoxScoreNotes recaps(BoxScoreCounts::Signed);
   const BoardYear year = BoardSeasonYear(p.LeagueSeasonCode);
   p.BoardVisitorTeam = e.VisitorTeam;
   p.BoardHomeTeam = e.HomeTeam;
@@ -350,29 +286,25 @@ BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Databas
   const std::string heading =
       HeadingText(visitor, RecordTextOf(files, visitor, page), home, RecordTextOf(files, home, page));
   const std::string title = BoardTitleText(year.Text, heading);
-  w.Empty();
-  w.FontSize(12);
-  w.At(30, title).End();
-  w.At(30, heading).End();
+  page.AddEmpty();
+  page.Add(30, title, 12);
+  page.Add(30, heading, 12);
   const std::string park = databaseValue(
       [&] { return LookUpBoardBallPark(db, p.LeagueSeasonCode, home, title, year.League); }, std::string());
   const auto weather = BuildBoardWeatherLines(e, park);
-  w.FontSize(8);
-  w.Empty();
-  for (size_t i = 0; i < weather.size(); ++i) w.At(42, std::string(2 * i, ' ') + weather[i]).End();
-  w.Empty();
-  w.Empty();
+  page.AddEmpty();
+  for (size_t i = 0; i < weather.size(); ++i) page.Add(42, std::string(2 * i, ' ') + weather[i]);
+  page.AddEmpty();
+  page.AddEmpty();
 
   // Line score: the visitor's open innings decide the columns of both rows.
-  const int n = OpenInnings(e.VisitorLocked);
-  for (int f = 1; f <= n; ++f) w.At(25 + 5 * (f - 1), std::to_string(f));
-  w.At(25 + 5 * n, "R").At(29 + 5 * n, "H").At(34 + 5 * n, "E").End();
   struct LineRow {
     const std::string* team;
     const std::array<std::string, kInningBoxes>* innings;
     const std::array<bool, kInningBoxes>* locked;
     const std::string *runs, *hits, *errors;
   };
+  std::vector<BoxScoreLineScoreRow> lineScore;
   for (const LineRow& r :
        {LineRow{&visitor, &e.VisitorInnings, &e.VisitorLocked, &e.VisitorRuns, &e.VisitorHits, &e.VisitorErrors},
         LineRow{&home, &e.HomeInnings, &e.HomeLocked, &e.HomeRuns, &e.HomeHits, &e.HomeErrors}}) {
@@ -380,18 +312,17 @@ BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Databas
         IsAllStarClub(*r.team)
             ? *r.team
             : databaseValue([&] { return GetBoardTeamCity(db, p.LeagueSeasonCode, *r.team); }, TrimBlanks(*r.team));
-    w.At(2, label);
     const int open = OpenInnings(*r.locked);
-    for (int j = 0; j < open; ++j) w.At(25 + 5 * j, (*r.innings)[static_cast<size_t>(j)]);
-    w.At(25 + 5 * n, *r.runs).At(29 + 5 * n, *r.hits).At(34 + 5 * n, *r.errors).End();
+    lineScore.push_back(
+        {label, std::vector<std::string>(r.innings->begin(), r.innings->begin() + open), *r.runs, *r.hits, *r.errors});
   }
-  w.Empty();
+  AddLineScore(page, OpenInnings(e.VisitorLocked), lineScore, BoxScoreCounts::Plain);
+  page.AddEmpty();
 
   // Each club's hitters and pitchers.
   for (const std::string* team : {&visitor, &home}) {
     const ClubSide side = SideOf(p, *team);
-    w.At(25, "AB").At(30, "R").At(36, "H").At(41, "BI").At(46, "BB").At(51, "SO");
-    w.At(56, team == &visitor ? "BAvg" : "Bavg").End();
+    AddBattingHeading(page, team == &visitor);
     for (const HitterGameLine* l : HittersInOrder(side)) {
       BattingRecord b;
       try {
@@ -400,15 +331,12 @@ BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Databas
         page.Problems.push_back(ex.what());
         continue;
       }
-      w.At(2, BoxScoreName(l->Name) + " " + ToLowerAscii(PositionMark(l->Position)));
-      w.At(25, std::to_string(l->AtBats - l->Walks)).At(30, std::to_string(l->Runs));
-      w.At(36, std::to_string(l->Hits)).At(41, std::to_string(l->RunsBattedIn));
-      w.At(46, std::to_string(l->Walks)).At(51, std::to_string(l->Strikeouts));
-      w.At(56, AverageText(SeasonAverage(b))).End();
+      AddBattingLine(page, {BoxScoreName(l->Name) + " " + ToLowerAscii(PositionMark(l->Position)), l->AtBats - l->Walks,
+                            l->Runs, l->Hits, l->RunsBattedIn, l->Walks, l->Strikeouts, AverageText(SeasonAverage(b))});
       AddHitterRecaps(recaps, *l, b);
     }
-    w.Empty();
-    w.At(25, "IP").At(30, "R").At(35, "ER").At(40, "H").At(45, "HR").At(50, "BB").At(55, "SO").At(60, "ERA").End();
+    page.AddEmpty();
+    AddPitchingHeading(page);
     for (const PitcherGameLine& l : PitchersInOrder(side)) {
       PitchingRecord r;
       try {
@@ -417,31 +345,21 @@ BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Databas
         page.Problems.push_back(ex.what());
         continue;
       }
-      if (l.WildPitches > 0) AddRecap(recaps, kWildPitches, BoxScoreName(l.Name), l.WildPitches, r.SeasonWildPitches);
+      if (l.WildPitches > 0)
+        recaps.Add(BoxScoreNote::WildPitches, BoxScoreName(l.Name), l.WildPitches, r.SeasonWildPitches);
       const std::string decision = DecisionText(l, r);
-      w.At(2, BoxScoreName(l.Name) + (decision.empty() ? "" : " " + decision));
-      w.At(25, TwoPlaces(GameInnings(l))).At(30, std::to_string(l.Runs)).At(35, std::to_string(l.EarnedRuns));
-      w.At(40, std::to_string(l.Hits)).At(45, std::to_string(l.HomeRuns)).At(50, std::to_string(l.Walks));
-      w.At(55, std::to_string(l.Strikeouts)).At(60, TwoPlaces(SeasonEra(r))).End();
+      AddPitchingLine(page, {BoxScoreName(l.Name) + (decision.empty() ? "" : " " + decision), TwoPlaces(GameInnings(l)),
+                             l.Runs, l.EarnedRuns, l.Hits, l.HomeRuns, l.Walks, l.Strikeouts, TwoPlaces(SeasonEra(r))});
     }
-    if (team == &visitor) w.Empty();
+    if (team == &visitor) page.AddEmpty();
   }
 
   // Recap lines.
-  const std::string lob = "  LOB - " + ClubDisplayName(visitor) + " " + e.VisitorLeftOnBase + " " +
-                          ClubDisplayName(home) + " " + e.HomeLeftOnBase;
-  const std::string dp = "  DP - " + ClubDisplayName(visitor) + " " + e.VisitorDoublePlays + " " +
-                         ClubDisplayName(home) + " " + e.HomeDoublePlays;
-  w.Empty();
-  const auto printList = [&](Recap list) {
-    if (const auto text = RecapText(list, recaps[list])) w.At(2, *text).End();
-  };
-  printList(kErrors);
-  w.At(1, dp).End();
-  w.At(1, lob).End();
-  for (Recap list : {kSteals, kCaught, kDoubles, kTriples, kHomeRuns, kRbis, kPassedBalls}) printList(list);
-  if (const auto text = RecapText(kWildPitches, recaps[kWildPitches])) w.At(2, *text);
-  w.End();
+  AddBoxScoreFooter(page, recaps,
+                    BoxScoreClubsLine("DP - ", ClubDisplayName(visitor), e.VisitorDoublePlays, ClubDisplayName(home),
+                                      e.HomeDoublePlays),
+                    BoxScoreClubsLine("LOB - ", ClubDisplayName(visitor), e.VisitorLeftOnBase, ClubDisplayName(home),
+                                      e.HomeLeftOnBase));
   return page;
 }
 
@@ -489,7 +407,7 @@ BoardBoxScoreArchive BuildBoardBoxScoreArchive(BoardProgram& p, const BoardGameE
   std::vector<RowToInsert>* pitcherRows[] = {&a.visitorPitchers, &a.homePitchers};
   const char* hitterTables[] = {"BoxScore_Visitor_Hitters", "BoxScore_Home_Hitters"};
   const char* pitcherTables[] = {"BoxScore_Visitor_Pitchers", "BoxScore_Home_Pitchers"};
-  RecapLists recaps;
+  BoxScoreNotes recaps(BoxScoreCounts::Signed);
   for (size_t s = 0; s < 2; ++s)
     for (const HitterGameLine* l : HittersInOrder(sides[s])) {
       const BattingRecord b = files.Batting(*teams[s], l->Name);
@@ -508,7 +426,8 @@ BoardBoxScoreArchive BuildBoardBoxScoreArchive(BoardProgram& p, const BoardGameE
   for (size_t s = 0; s < 2; ++s)
     for (const PitcherGameLine& l : PitchersInOrder(sides[s])) {
       const PitchingRecord r = files.Pitching(*teams[s], l.Name);
-      if (l.WildPitches > 0) AddRecap(recaps, kWildPitches, BoxScoreName(l.Name), l.WildPitches, r.SeasonWildPitches);
+      if (l.WildPitches > 0)
+        recaps.Add(BoxScoreNote::WildPitches, BoxScoreName(l.Name), l.WildPitches, r.SeasonWildPitches);
       const std::string decision = DecisionText(l, r);
       // The innings as this game counts them, in thirds to two places.
       const double innings = std::round(static_cast<double>(GameInnings(l)) * 100.0) / 100.0;
@@ -525,43 +444,19 @@ BoardBoxScoreArchive BuildBoardBoxScoreArchive(BoardProgram& p, const BoardGameE
                                   {"s_era", static_cast<double>(SeasonEra(r))}}});
     }
 
-  g.push_back({"vc_recap2", "DP - " + ClubDisplayName(visitor) + " " + e.VisitorDoublePlays + " " +
-                                ClubDisplayName(home) + " " + e.HomeDoublePlays});
-  g.push_back({"vc_recap3", "LOB - " + ClubDisplayName(visitor) + " " + e.VisitorLeftOnBase + " " +
-                                ClubDisplayName(home) + " " + e.HomeLeftOnBase});
-  for (int list = 0; list < kRecaps; ++list)
-    if (const auto text = RecapText(static_cast<Recap>(list), recaps[static_cast<size_t>(list)]))
-      g.push_back({kRecapLists[list].column, *text});
+  g.push_back({"vc_recap2", BoxScoreClubsLine("DP - ", ClubDisplayName(visitor), e.VisitorDoublePlays,
+                                              ClubDisplayName(home), e.HomeDoublePlays)});
+  g.push_back({"vc_recap3", BoxScoreClubsLine("LOB - ", ClubDisplayName(visitor), e.VisitorLeftOnBase,
+                                              ClubDisplayName(home), e.HomeLeftOnBase)});
+  for (BoxScoreNote list : kFooterOrder)
+    if (const auto text = recaps.Text(list)) g.push_back({BoxScoreNotes::Column(list), *text});
   return a;
 }
 
-namespace {
-
-void Insert(Database& db, const RowToInsert& row, const Columns& extra = {}) {
-  std::string names;
-  std::string marks;
-  std::vector<DbValue> values;
-  for (const Columns* part : {&extra, &row.Values})
-    for (const auto& [column, value] : *part) {
-      names += (names.empty() ? "\"" : ", \"") + column + "\"";
-      marks += marks.empty() ? "?" : ", ?";
-      values.push_back(value);
-    }
-  db.Execute("INSERT INTO \"" + row.Table + "\" (" + names + ") VALUES (" + marks + ")", values);
-}
-
-}  // namespace
-
 int64_t StoreBoardBoxScore(Database& db, const BoardBoxScoreArchive& archive) {
-  Insert(db, archive.game);
-  // The key of the row just inserted on this connection: the lines can only
-  // ever hang on their own game.
-  const int64_t key = db.LastInsertRowId();
-  const Columns parent{{"l_boxscoreid", key}};
-  for (const auto* rows :
-       {&archive.visitorHitters, &archive.visitorPitchers, &archive.homeHitters, &archive.homePitchers})
-    for (const RowToInsert& row : *rows) Insert(db, row, parent);
-  return key;
+  return StoreBoxScoreRows(
+      db, archive.game,
+      {&archive.visitorHitters, &archive.visitorPitchers, &archive.homeHitters, &archive.homePitchers});
 }
 
 }  // namespace tvr::board

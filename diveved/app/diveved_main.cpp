@@ -103,8 +103,8 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, bool showSplash, int argc, c
     QTimer::singleShot(5000, &splash, &QDialog::close);
     splash.exec();
   }
-  BackdropWindow backdrop(d.state.OutOfTownFlag);
-  if (!d.state.OutOfTownFlag) backdrop.showMaximized();
+  TVRFrame backdrop([&d] { return d.state.OutOfTownFlag; });
+  backdrop.ShowBackdrop();
   DivevedMainWindow window(ui, &backdrop);
   ui.endProgram = [&] {
     window.close();

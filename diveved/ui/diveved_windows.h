@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/program_launcher.h"
+#include "common/ui/backdrop_window.h"
 #include "diveved/season/diveved.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/season/schedule_views.h"
@@ -87,15 +88,9 @@ class SplashWindow : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-// The full-screen backdrop behind the main window.
-class BackdropWindow : public QWidget {
- public:
-  explicit BackdropWindow(bool outOfTown);
-};
-
 class DivevedMainWindow : public QMainWindow {
  public:
-  DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop);
+  DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop);
   // Selects the current season's entry (writing activeDir) and saves the state.
   void ShowSeasonAndSave();
   QComboBox* ComboSeason;
@@ -133,7 +128,7 @@ class DivevedMainWindow : public QMainWindow {
  private:
   bool SeasonChosen() const;
   DivevedUi& ui_;
-  BackdropWindow* backdrop_;
+  TVRFrame* backdrop_;
 };
 
 class ScheduleWindow : public QDialog {

@@ -69,7 +69,7 @@ class DivevedWindows : public DivevedSeason {
 TEST_F(DivevedWindows, MainWindowListsSeasonsAndGuardsItsCommands) {
   StartShown(1);
   shown_->state.LeagueSeasonCode = 0;
-  BackdropWindow backdrop(false);
+  TVRFrame backdrop;
   DivevedMainWindow window(*ui_, &backdrop);
   QStringList entries;
   for (int i = 0; i < window.ComboSeason->count(); ++i) entries << window.ComboSeason->itemText(i);

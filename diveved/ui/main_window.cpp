@@ -102,7 +102,7 @@ bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
   }
 }
 
-// ---- Splash and backdrop.
+// ---- Splash.
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -123,21 +123,14 @@ SplashWindow::SplashWindow(QWidget* parent)
 void SplashWindow::keyPressEvent(QKeyEvent*) { close(); }
 void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }
 
-BackdropWindow::BackdropWindow(bool outOfTown) {
-  setObjectName("TVRFrame");
-  setWindowTitle("TVR");
-  PaintBackground(this, kDarkGreen);
-  // An out-of-town run keeps the screen free for the waiting program.
-  if (outOfTown) setVisible(false);
-}
-
 // ---- The main window.
 
-DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, BackdropWindow* backdrop)
+DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       ui_(ui),
       backdrop_(backdrop) {
+  if (backdrop_) backdrop_->OutOfTown = [this] { return ui_.dv.state.OutOfTownFlag; };
   setObjectName("frmPre1");
   setWindowTitle("Diveved ");
   setFixedSize(TwipsSize(15120, 11220));
@@ -313,12 +306,7 @@ void DivevedMainWindow::PlayOtherGame(bool interleague) {
 }
 
 void DivevedMainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && backdrop_ && backdrop_->isVisible()) {
-    if (isMinimized())
-      backdrop_->showMinimized();
-    else
-      backdrop_->showMaximized();
-  }
+  if (event->type() == QEvent::WindowStateChange && backdrop_) backdrop_->FollowMainWindow(*this);
   QMainWindow::changeEvent(event);
 }
 

@@ -158,15 +158,19 @@ void DoublePlayEnding(Game& g, bool flagOnlyOnScreen) {
 
 bool TwoOutForceTaken(Game& g, int16_t fielder) {
   const GameState& s = g.state;
-  if (!Shown(g) || s.Outs != 2 || !RunnerOnFirst(s)) return false;
+  if (s.Outs != 2 || !RunnerOnFirst(s)) return false;
   const TwoOutForce* force = nullptr;
   for (const TwoOutForce& row : kTwoOutForces)
     if (row.fielder == fielder) force = &row;
   if (force == nullptr) return false;
+  // Decided the same way in quick play, so the score sheet never depends on
+  // whether the game was shown.
   const bool taken = s.DecisionDieValue >= 0 && s.DecisionDieValue <= force->highestDie;
-  ShowChart(g, kTwoOutForceChart);
-  MarkChartCell(g, taken ? force->forceCell : force->otherCell);
-  WaitForEnterAndCloseChart(g);
+  if (Shown(g)) {
+    ShowChart(g, kTwoOutForceChart);
+    MarkChartCell(g, taken ? force->forceCell : force->otherCell);
+    WaitForEnterAndCloseChart(g);
+  }
   return taken;
 }
 
@@ -202,7 +206,8 @@ void TellOpenerWithForce(Game& g, const OpenerWithForce& call) {
     call.continuation(g);
     return;
   }
-  const GBand* band = RollAndSay(g, call.force, call.forceWidth);
+  const int16_t roll = PhraseRoll(g, call.forceWidth);
+  const GBand* band = Shown(g) ? SayBand(g, call.force, roll) : BandOf(call.force, roll);
   Code(g, band != nullptr && band->code != nullptr ? band->code : call.forceCode);
   EveryOut(g);
 }

@@ -599,8 +599,8 @@ TEST_F(HardGrounderNarration, QuickPlayWritesOnlyTheCode) {
     int16_t fielderAfter;
   };
   const QuickCase cases[] = {
-      {"the two-out force is never taken", NarrateHardGrounderToSecond, 2, 1, 4, 1, "GO 4-3", 4},
-      {"nor at short", NarrateHardGrounderToShort, 2, 1, 6, 6, "GO 6-3", 6},
+      {"the two-out force is taken in quick play too", NarrateHardGrounderToSecond, 2, 1, 4, 1, "FC 4-6", 4},
+      {"and at short", NarrateHardGrounderToShort, 2, 1, 6, 6, "FC 6-4", 6},
       {"first, die 0: the first baseman stays the fielder", NarrateHardGrounderToFirst, 0, 0, 3, 0, "GO 3-1", 3},
       {"a runner call without its remark", NarrateHardGrounderToThirdRunnerHolds, 0, 3, 5, 5, "GO 5-3", 5},
       {"a double play", NarrateHardGrounderToThirdDoublePlay, 1, 1, 5, 5, "DP 543", 5},

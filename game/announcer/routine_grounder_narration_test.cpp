@@ -596,8 +596,8 @@ TEST_F(RoutineGrounderNarration, QuickPlayWritesOnlyTheCode) {
     const char* code;
   };
   const QuickCase cases[] = {
-      {"the two-out force at second is never taken", NarrateRoutineGrounderToSecond, 2, 1, 4, 1, "GO 4-3"},
-      {"nor at third", NarrateRoutineGrounderToThird, 2, 1, 5, 4, "GO 5-3"},
+      {"the two-out force at second is taken in quick play too", NarrateRoutineGrounderToSecond, 2, 1, 4, 1, "FC 4-6"},
+      {"and at third", NarrateRoutineGrounderToThird, 2, 1, 5, 4, "FC 5-4"},
       {"first, die 3: the pitcher covers", NarrateRoutineGrounderToFirst, 0, 0, 3, 3, "GO 3-1"},
       {"first, die 4: he takes it", NarrateRoutineGrounderToFirst, 2, 5, 3, 4, "GO 3U"},
       {"the code follows the play routine's fielder", NarrateRoutineGrounderToShortDoublePlay, 0, 1, 4, 5, "DP 463"},

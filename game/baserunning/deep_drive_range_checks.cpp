@@ -94,7 +94,12 @@ void SayCatchAtWall(Game& g, const DeepDriveField& field) {
 void CatchDeepDriveAtWall(Game& g, const DeepDriveField& field) {
   GameState& s = g.state;
   if (s.ErrorCheckFlag == 1) CheckFlyBallError(g);
-  if (s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) return;  // the error was played out
+  if (s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) {
+    // The error was played out: the batter reached on it, not on the hit
+    // the scoreboard counted when the drive was dispatched.
+    if (s.DeepFlyHitPending == 1) Batting(s, sides::Hits) -= 1;
+    return;
+  }
   Fielding(s, sides::PitcherEndurance) -= kRangeCatchEndurance;
   if (!IsQuickPlay(g)) {
     if (s.AnnouncerTextOn)

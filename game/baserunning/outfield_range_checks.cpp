@@ -9,6 +9,7 @@
 #include "common/file_io.h"
 #include "common/game_side.h"
 #include "game/announcer/out_line.h"
+#include "game/announcer/range_single_narration.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"
 #include "game/baserunning/runner_moves.h"
@@ -142,14 +143,12 @@ namespace {
 
 struct SingleField {
   int16_t fielder;
-  const char* singleCode;
   int lonerOnFirstTo;  // the runner on first, without one on second
   std::initializer_list<DieLines> catchLines;
 };
 
 const SingleField kSingleCenter = {
     8,
-    "SNG 8",
     kSecondBase,
     {{0, 2, {"STROKED INTO CENTER", "HERE COMES %8", "HE DIVES!", "AND HE'S GOT IT!  WHAT A PLAY!"}},
      {3, 5, {"LINE DRIVE TO CENTER", "%8 GOT A GREAT JUMP!", "HE RACES IN", "AND HE'LL GET THERE"}},
@@ -158,7 +157,6 @@ const SingleField kSingleCenter = {
      {8, 9, {"BLOOPED INTO CENTER", "%8 COMING ON", "%6 IS GOING OUT", "%8 GET'S THERE!"}}}};
 const SingleField kSingleLeft = {
     7,
-    "SNG 7",
     kSecondBase,
     {{0, 2, {"SMOKED INTO LEFT", "HERE COMES %7", "%7 DIVES!", "AND HE'S GOT IT!  WHAT A PLAY!"}},
      {3, 5, {"LINE DRIVE TO LEFT", "%7 RACES IN", "AND HE'LL GET THERE"}},
@@ -166,7 +164,6 @@ const SingleField kSingleLeft = {
      {8, 9, {"BLOOPED INTO LEFT", "%7 COMING ON", "%6 IS GOING OUT", "%7 GET'S THERE!"}}}};
 const SingleField kSingleRight = {
     9,
-    "SNG 9",
     kThirdBase,
     {{0, 2, {"STROKED INTO RIGHT", "HERE COMES %9", "HE DIVES!", "AND HE'S GOT IT!  WHAT A PLAY!"}},
      {3, 5, {"LINE DRIVE TO RIGHT", "%9 GOT A GREAT JUMP!", "HE RACES IN", "AND HE'LL GET THERE"}},
@@ -233,14 +230,27 @@ bool AdvanceRunnersOnRangeSingle(Game& g, const SingleField& field) {
   return false;
 }
 
+// The single's call by the new roll: a liner on a white die of 1 to 5, a
+// bloop on a 6. It writes the single's code and leaves the outfielder as the
+// play's fielder.
+void NarrateSingleThatFellIn(Game& g, int16_t fielder) {
+  struct Calls {
+    void (*liner)(Game&);
+    void (*bloop)(Game&);
+  };
+  static constexpr Calls kByField[] = {{NarrateRangeLinerToLeft, NarrateRangeBloopToLeft},
+                                       {NarrateRangeLinerToCenter, NarrateRangeBloopToCenter},
+                                       {NarrateRangeLinerToRight, NarrateRangeBloopToRight}};
+  const Calls& calls = kByField[fielder - 7];
+  (g.state.DiceRoll >= 61 ? calls.bloop : calls.liner)(g);
+}
+
 void SingleFallsIn(Game& g, const SingleField& field) {
   GameState& s = g.state;
   Fielding(s, sides::PitcherEndurance) -= 1.0f;
   RollWhiteAndBlackDice(g);
   s.DiceRoll = static_cast<int16_t>(s.WhiteDieValue * 10 + s.BlackDieValue);
-  // TODO: the RangeHitDes phrases of the liner (white die 1-5) or the bloop
-  // (white die 6) and the hit-streak line.
-  RecordScoreSheetCode(g, field.singleCode, 0);
+  NarrateSingleThatFellIn(g, field.fielder);
   s.FielderPosition[0] = field.fielder;
   LoadFielderName(g);
   AddBatterSingle(g);

@@ -191,6 +191,21 @@ TEST_F(OutfieldRangeCheck, ACatchAtTheWallScoresTheRunnerFromThird) {
   }
 }
 
+// A deep drive that the outfielder reaches and drops: the batter is on by
+// the error, so the hit the scoreboard counted at the dispatch is taken
+// back, as the batter's and the pitcher's lines have none.
+TEST_F(OutfieldRangeCheck, AnErrorAtTheWallTakesTheCountedHitBack) {
+  Card("MP");
+  Start(1, 1, 1);
+  game.state.DeepFlyHitPending = 1;
+  game.state.FielderPosition[0] = 8;
+  game.state.ErrorCheckFlag = 2;  // decided with the roll, played by the error routine
+  const int16_t hits = Field(BattingField::GameSingles) + Field(BattingField::GameDoubles);
+  RangeCheckDeepDriveCenter(game);
+  EXPECT_EQ(game.state.VisitorHits, 0);
+  EXPECT_EQ(Field(BattingField::GameSingles) + Field(BattingField::GameDoubles), hits);
+}
+
 TEST(DieSplitLetter, TheSecondResultsFirstLetter) {
   EXPECT_EQ(DieSplitSecondLetter("(0-4)DBL (5-9)out"), 'o');
   EXPECT_EQ(DieSplitSecondLetter("(0-5)DBL (6-9)TPL"), 'T');

@@ -98,7 +98,7 @@ bool PlayStarredParkResult(Game& g, const std::string& cell, int16_t credit) {
       ResolveDoubleToRight(g, kStarredPlayFlag);
       break;
     case StarredParkPlay::TripleToCenter:
-      ResolveTripleToCenter(g);
+      ResolveTripleToCenter(g, kStarredPlayFlag);
       break;
   }
   return true;

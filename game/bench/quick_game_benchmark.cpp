@@ -2,12 +2,16 @@
 // files, statistics files and database are the real ones; no display).
 //
 //   quick-game-benchmark [google benchmark flags]
+//   QUICK_GAME_ITERATIONS=20 quick-game-benchmark   (exactly 20 games a benchmark)
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "common/database.h"
 #include "common/file_unit.h"
@@ -82,13 +86,33 @@ void PlayQuickGames(benchmark::State& st, bool unit) {
 }
 void BM_QuickGameInProcess(benchmark::State& st) { PlayQuickGames(st, true); }
 void BM_QuickGameInProcessWriteThrough(benchmark::State& st) { PlayQuickGames(st, false); }
-BENCHMARK(BM_QuickGameInProcess)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_QuickGameInProcessWriteThrough)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// QUICK_GAME_ITERATIONS=N plays exactly N games in one run of each
+// benchmark (the same games every time, for an instruction count under
+// callgrind); without it each benchmark runs five times for at least a
+// second and reports the median.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const char* fixed = std::getenv("QUICK_GAME_ITERATIONS");
+  const long games = fixed != nullptr ? std::strtol(fixed, nullptr, 10) : 0;
+  if (fixed != nullptr && games < 1) {
+    std::fprintf(stderr, "quick-game-benchmark: QUICK_GAME_ITERATIONS must be a whole number of games, 1 or more\n");
+    return 1;
+  }
+  const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
+      {"BM_QuickGameInProcess", BM_QuickGameInProcess},
+      {"BM_QuickGameInProcessWriteThrough", BM_QuickGameInProcessWriteThrough}};
+  for (const auto& [name, run] : benchmarks) {
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
+    if (games > 0)
+      b->Iterations(games);
+    else
+      b->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly();
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

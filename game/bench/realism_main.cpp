@@ -3,14 +3,25 @@
 // root, sums both teams' batting lines and prints them against the real
 // league totals, with the ratios.
 //
-//   realism [GAMES] [--codes 1,2,..] [--seed N] [--tsv]
+//   realism [GAMES] [--codes 1,2,..] [--seed N] [--tsv] [--suggest [--step X]]
+//
+// --suggest prints, for each league-season played, the row of the demo
+// maker's calibration table (seasondata/league_calibration.cpp) that moves
+// its factors toward the real line: each factor times real over simulated
+// to the power STEP (--step, 0.8 by default: a step short of the whole
+// ratio keeps the games' noise out; hit batsmen half that), the long flies
+// by the sacrifice flies, the steal lean by the logarithm of the steals'
+// ratio, the error and speed leans by that of the runs'. Play, paste the
+// rows, rebuild, repeat.
 //
 // GAMES quick games of each league-season (300 by default). Exits with 1
 // when a league-season misses a goal (AVG, OBP and SLG within 3 %, runs per
-// game within 5 %, HR, BB, SO, HBP and SB per game within 10 %; HBP only
-// where the real figure is known) or when a game's box score does not add
-// up. Sacrifices are shown, not checked: the records count sacrifice bunts
-// and flies together (and so does the on-base average's denominator here).
+// game within 5 %, HR, BB, SO, HBP, SF and SB per game within 10 %; HBP and
+// SF only where the real figure is known) or when a game's box score does
+// not add up. The batting records count sacrifice bunts and flies together;
+// the sacrifice flies alone are counted from the score sheets ("SF 8"; a
+// bunt's code starts with a blank), and the on-base average takes only them,
+// as the real one does.
 
 #include <unistd.h>
 
@@ -38,6 +49,7 @@
 #include "game/engine/take_back.h"
 #include "game/loop/startup.h"
 #include "seasondata/demo_season.h"
+#include "seasondata/league_calibration.h"
 #include "seasondata/league_rates.h"
 #include "seasondata/scheduled_game.h"
 
@@ -57,8 +69,8 @@ class NoLauncher : public tvr::ProgramLauncher {
 // Batting totals of many team games.
 struct Line {
   long teamGames = 0;
-  long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0, sacrificeFlies = 0,
-       strikeouts = 0, stolenBases = 0, runs = 0, earnedRuns = 0;
+  long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0, sacrifices = 0,
+       sacrificeFlies = 0, strikeouts = 0, stolenBases = 0, runs = 0, earnedRuns = 0;
   double inningsPitched = 0;
 
   double PerGame(long n) const { return teamGames > 0 ? static_cast<double>(n) / teamGames : 0; }
@@ -76,13 +88,15 @@ struct Line {
 // One team's game parts: its batters' (every player with a batting file,
 // the pitchers included), its pitchers' and its team file's.
 struct TeamBox {
-  int atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0, sacrificeFlies = 0,
+  // sacrifices: bunts and flies, as the records keep them.
+  int atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0, sacrifices = 0,
       strikeouts = 0, stolenBases = 0, runs = 0;
+  int sacrificeFlies = 0;  // from the score sheet
   int hitsAllowed = 0, runsAllowed = 0, earnedRuns = 0, walksAllowed = 0, strikeoutsAllowed = 0, outsPitched = 0;
   int leftOnBase = 0;
   // Plate appearances as the box score counts them: at-bats, walks, hit
-  // batsmen and sacrifice flies.
-  int PlateAppearances() const { return atBats + walks + hitByPitch + sacrificeFlies; }
+  // batsmen and sacrifices.
+  int PlateAppearances() const { return atBats + walks + hitByPitch + sacrifices; }
 };
 
 TeamBox ReadTeamBox(const fs::path& season, const std::string& team) {
@@ -113,13 +127,24 @@ TeamBox ReadTeamBox(const fs::path& season, const std::string& team) {
     box.homeRuns += b.GameHomeRuns;
     box.walks += b.GameWalks;
     box.hitByPitch += b.GameHitByPitch;
-    box.sacrificeFlies += b.GameSacrificeFlies;
+    box.sacrifices += b.GameSacrificeFlies;
     box.strikeouts += b.GameStrikeouts;
     box.stolenBases += b.GameStolenBases;
     box.runs += b.GameRunsScored;
   }
   box.leftOnBase = tvr::ReadTeamRecord(tvr::PlayerFileName(season, team, tvr::TeamFile::Team)).GameLeftOnBase;
   return box;
+}
+
+// The sacrifice flies on a team's score sheet: "SF 7" .. "SF 9" (and "SF 3"
+// for the foul fly the first baseman catches); a sacrifice bunt's code
+// begins with a blank (" SF  1-3").
+int SacrificeFlies(const tvr::ScoreSheetTable& sheet) {
+  int flies = 0;
+  for (const auto& cell : sheet)
+    for (const std::string& code : cell)
+      if (code.rfind("SF ", 0) == 0) ++flies;
+  return flies;
 }
 
 void AddTeamGame(const TeamBox& box, Line& line) {
@@ -130,6 +155,7 @@ void AddTeamGame(const TeamBox& box, Line& line) {
   line.homeRuns += box.homeRuns;
   line.walks += box.walks;
   line.hitByPitch += box.hitByPitch;
+  line.sacrifices += box.sacrifices;
   line.sacrificeFlies += box.sacrificeFlies;
   line.strikeouts += box.strikeouts;
   line.stolenBases += box.stolenBases;
@@ -189,8 +215,10 @@ LeaguePlay PlayLeague(const fs::path& root, int code, int games, uint64_t seed) 
       tvr::StartGameProgram(g);
       tvr::CommitOpenFileUnit();
     }
-    const TeamBox visitors = ReadTeamBox(g.seasonFolder, prepared.visitorTeam);
-    const TeamBox home = ReadTeamBox(g.seasonFolder, prepared.homeTeam);
+    TeamBox visitors = ReadTeamBox(g.seasonFolder, prepared.visitorTeam);
+    TeamBox home = ReadTeamBox(g.seasonFolder, prepared.homeTeam);
+    visitors.sacrificeFlies = SacrificeFlies(g.state.VisitorScoreSheet);
+    home.sacrificeFlies = SacrificeFlies(g.state.HomeScoreSheet);
     AddTeamGame(visitors, play.line);
     AddTeamGame(home, play.line);
     int visitorLine = 0, homeLine = 0;
@@ -228,16 +256,66 @@ std::vector<Measure> Measures(const Line& s, const tvr::demo::LeagueRates& r) {
       {"BB/G", s.PerGame(s.walks), r.walksPerGame, 0.10},
       {"SO/G", s.PerGame(s.strikeouts), r.strikeoutsPerGame, 0.10},
       {"HBP/G", s.PerGame(s.hitByPitch), r.hitByPitchPerGame, 0.10},
-      // The batting records keep sacrifice bunts and sacrifice flies in one
-      // count, so the real sacrifice flies are shown beside it, not checked.
-      {"SAC/G", s.PerGame(s.sacrificeFlies), r.sacrificeFliesPerGame, 0},
+      {"SF/G", s.PerGame(s.sacrificeFlies), r.sacrificeFliesPerGame, 0.10},
       {"SB/G", s.PerGame(s.stolenBases), r.stolenBasesPerGame, 0.10},
       {"ERA", s.Era(), r.era, 0},  // shown, not a goal
       // Shown for the calibration of the demo maker; no real figure.
       {"AB/G", s.PerGame(s.atBats), 0, 0},
       {"2B/G", s.PerGame(s.doubles), 0, 0},
       {"3B/G", s.PerGame(s.triples), 0, 0},
+      {"SAC/G", s.PerGame(s.sacrifices), 0, 0},  // bunts and flies
   };
+}
+
+// The calibration row for a league-season after a measured line, in the
+// form of the table's rows.
+std::string SuggestedCalibration(int code, const Line& s, const tvr::demo::LeagueRates& r, double step) {
+  const auto toward = [step](double real, double simulated) {
+    return real > 0 && simulated > 0 ? std::pow(real / simulated, step) : 1.0;
+  };
+  tvr::demo::LeagueCalibration c = tvr::demo::LeagueCalibrationOf(code);
+  const double atBats = s.PerGame(s.atBats);
+  if (atBats > 0) {
+    const double homeRuns = s.PerGame(s.homeRuns) / atBats;
+    const double doubles = s.PerGame(s.doubles) / atBats;
+    const double triples = s.PerGame(s.triples) / atBats;
+    const double realHomeRuns = r.homeRunsPerGame / atBats;
+    // Extra bases besides the home runs', then the singles that make the
+    // average with the home runs, doubles and triples to come.
+    const double extraBases = doubles + 2 * triples;
+    const double wantedExtraBases = r.slg - r.avg - 3 * realHomeRuns;
+    const double extraFactor = toward(wantedExtraBases, extraBases);
+    const double singles = s.Average() - homeRuns - doubles - triples;
+    const double wantedSingles = r.avg - realHomeRuns - (doubles + triples) * extraFactor;
+    c.single *= toward(wantedSingles, singles);
+    c.dbl *= extraFactor;
+    c.triple *= extraFactor;
+    c.homeRun *= toward(r.homeRunsPerGame, s.PerGame(s.homeRuns));
+  }
+  c.walk *= toward(r.walksPerGame, s.PerGame(s.walks));
+  c.strikeout *= toward(r.strikeoutsPerGame, s.PerGame(s.strikeouts));
+  // The few hit batsmen of a league sit in few card cells: half steps.
+  if (r.hitByPitchPerGame > 0 && s.hitByPitch > 0)
+    c.hitByPitch *= std::pow(r.hitByPitchPerGame / s.PerGame(s.hitByPitch), step / 2);
+  if (r.sacrificeFliesPerGame > 0)
+    c.longFly = std::clamp(c.longFly * toward(r.sacrificeFliesPerGame, s.PerGame(s.sacrificeFlies)), 0.3, 5.0);
+  // Runs beyond what the line gives come from the fielders' errors and the
+  // runners' speed.
+  const double runs = s.PerGame(s.runs);
+  if (runs > 0) {
+    c.errorLean = std::clamp(c.errorLean + 10 * step * std::log(r.runsPerGame / runs), -3.0, 4.0);
+    c.speedLean = std::clamp(c.speedLean + 3 * step * std::log(r.runsPerGame / runs), 0.0, 0.8);
+  }
+  const double steals = s.PerGame(s.stolenBases);
+  if (steals > 0)
+    c.stealLean = std::clamp(c.stealLean + 1.9 * step * std::log(r.stolenBasesPerGame / steals), -5.0, 4.0);
+  const auto season = tvr::FindLeagueSeason(code);
+  char row[200];
+  std::snprintf(row, sizeof row,
+                "    /* %2d: %d %s */ {%.3f, %.3f, %.3f, %.3f, %.3f, %.3f, %.4f, %.2f, %.2f, %.2f, %.2f},", code,
+                season->year, season->league == tvr::League::American ? "AL" : "NL", c.walk, c.single, c.dbl, c.triple,
+                c.homeRun, c.strikeout, c.hitByPitch, c.stealLean, c.longFly, c.errorLean, c.speedLean);
+  return row;
 }
 
 std::vector<int> ParseCodes(const std::string& text) {
@@ -261,6 +339,8 @@ int main(int argc, char** argv) {
   int games = 300;
   uint64_t seed = 1;
   bool tsv = false;
+  bool suggest = false;
+  double step = 0.8;
   std::vector<int> codes;
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
@@ -270,10 +350,14 @@ int main(int argc, char** argv) {
       seed = std::strtoull(argv[++a], nullptr, 10);
     } else if (arg == "--tsv") {
       tsv = true;
+    } else if (arg == "--suggest") {
+      suggest = true;
+    } else if (arg == "--step" && a + 1 < argc) {
+      step = std::clamp(std::atof(argv[++a]), 0.0, 1.0);
     } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
       games = std::atoi(arg.c_str());
     } else {
-      std::fprintf(stderr, "usage: realism [GAMES] [--codes 1,2,..] [--seed N] [--tsv]\n");
+      std::fprintf(stderr, "usage: realism [GAMES] [--codes 1,2,..] [--seed N] [--tsv] [--suggest [--step X]]\n");
       return 2;
     }
   }
@@ -329,6 +413,7 @@ int main(int argc, char** argv) {
         std::printf("  %-6s %9.3f %9s %7s\n", m.name, m.simulated, "n/a", "");
       }
     }
+    if (suggest) std::printf("%s\n", SuggestedCalibration(code, line, real, step).c_str());
     if (!play.faults.empty()) {
       allMet = false;
       std::printf("  %zu game(s) whose box score does not add up:\n", play.faults.size());

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/box_score_model.h"
+#include "common/box_score_sections.h"
 #include "common/file_io.h"
 #include "common/number_format.h"
 #include "common/player_files.h"
@@ -17,55 +18,6 @@ namespace tvr {
 
 namespace {
 
-constexpr int kNoteEntries = 11;  // a footer list names at most 11 players
-
-struct Note {
-  std::string Name;
-  int Game = 0;
-  int Season = 0;  // season total, this game included
-};
-
-// The footer lists, in the order they are collected.
-enum NoteList {
-  kErrors,
-  kHomeRuns,
-  kRunsBattedIn,
-  kStolenBases,
-  kCaughtStealing,
-  kDoubles,
-  kTriples,
-  kPassedBalls,
-  kWildPitches,
-  kNoteLists
-};
-
-struct NoteListRule {
-  const char* Label;
-  int16_t BattingRecord::*GameCount;
-  int16_t BattingRecord::*SeasonCount;
-};
-
-// The batting-record counts of the lists that the hitters fill, in
-// collection order (the wild pitches come from the pitchers' lines).
-constexpr NoteListRule kBattingNoteRules[] = {
-    /* kErrors */ {"E - ", &BattingRecord::GameErrors, &BattingRecord::SeasonErrors},
-    /* kHomeRuns */ {"HR - ", &BattingRecord::GameHomeRuns, &BattingRecord::SeasonHomeRuns},
-    /* kRunsBattedIn */ {"RBIS - ", &BattingRecord::GameRunsBattedIn, &BattingRecord::SeasonRunsBattedIn},
-    /* kStolenBases */ {"SB - ", &BattingRecord::GameStolenBases, &BattingRecord::SeasonStolenBases},
-    /* kCaughtStealing */ {"CS - ", &BattingRecord::GameCaughtStealing, &BattingRecord::SeasonCaughtStealing},
-    /* kDoubles */ {"2B - ", &BattingRecord::GameDoubles, &BattingRecord::SeasonDoubles},
-    /* kTriples */ {"3B - ", &BattingRecord::GameTriples, &BattingRecord::SeasonTriples},
-    /* kPassedBalls */ {"PB - ", &BattingRecord::GamePassedBalls, &BattingRecord::SeasonPassedBalls},
-};
-
-// The order of the footer rows after the DP and LOB rows.
-constexpr NoteList kLowerFooterRows[] = {kStolenBases, kCaughtStealing, kDoubles,    kTriples,
-                                         kHomeRuns,    kRunsBattedIn,   kPassedBalls};
-
-constexpr const char* kMonthNames[] = {"",     "January", "February",  "March",   "April",    "May",     "June",
-                                       "July", "August",  "September", "October", "November", "December"};
-
-// Line 1 of the weather by wind direction 0..8.
 std::string Whole(int value) { return std::to_string(value); }
 
 std::string Capitalised(const std::string& text) {
@@ -106,15 +58,13 @@ class BoxScoreDrawing {
   void CollectNotes(Side side);
   void PitcherLine(Side side, int k);
   void Footer();
-  void AddNote(NoteList list, std::string name, int game, int season);
-  void NoteRow(NoteList list, const char* label);
   std::string TeamName(Side side) const { return TrimBlanks(Of(s_, side, sides::TeamName)); }
 
   const Game& g_;
   const GameState& s_;
   BoxScorePage page_;
   bool allStar_ = false;
-  std::array<std::vector<Note>, kNoteLists> notes_;
+  BoxScoreNotes notes_{BoxScoreCounts::Plain};
   std::array<std::optional<std::vector<RosterRecord>>, 2> rosters_;
   std::array<std::optional<TeamRecord>, 2> teams_;
 };
@@ -146,16 +96,14 @@ BoxScorePage BoxScoreDrawing::Draw() {
   LineScore();
   for (Side side : {Side::Visitors, Side::Home}) {
     page_.AddEmpty();
-    const char* average = side == Side::Visitors ? "BAvg" : "Bavg";
-    page_.Rows.push_back({8, {{25, "AB"}, {30, "R"}, {36, "H"}, {41, "BI"}, {46, "BB"}, {51, "SO"}, {56, average}}});
+    AddBattingHeading(page_, side == Side::Visitors);
     for (int slot = 1; slot <= 9; ++slot) {
       StarterLine(side, slot);
       SubstituteLines(side, slot);
     }
     CollectNotes(side);
     page_.AddEmpty();
-    page_.Rows.push_back(
-        {8, {{25, "IP"}, {30, "R"}, {35, "ER"}, {40, "H"}, {45, "HR"}, {50, "BB"}, {55, "SO"}, {60, "ERA"}}});
+    AddPitchingHeading(page_);
     const int pitchers = Of(s_, side, sides::PitchersUsedCount);
     for (int k = 1; k <= pitchers && k < static_cast<int>(s_.VisitorPitchersUsed.size()); ++k) PitcherLine(side, k);
   }
@@ -175,7 +123,7 @@ std::string BoxScoreDrawing::Month() {
     if (!file) return 0;
     return static_cast<int>(ReadScheduleGame(*file, next - 1).MonthNumber);
   });
-  return month && *month >= 1 && *month <= 12 ? kMonthNames[*month] : "";
+  return month ? BoxScoreMonthName(*month) : "";
 }
 
 void BoxScoreDrawing::Heading() {
@@ -198,12 +146,7 @@ void BoxScoreDrawing::Heading() {
 
 void BoxScoreDrawing::LineScore() {
   const int n = BoxScoreInningsShown(s_.InningValue);
-  BoxScoreRow header{8, {}};
-  for (int i = 1; i <= n; ++i) header.Texts.push_back({25 + 5 * (i - 1), Whole(i)});
-  header.Texts.push_back({25 + 5 * n, "R"});
-  header.Texts.push_back({29 + 5 * n, "H"});
-  header.Texts.push_back({34 + 5 * n, "E"});
-  page_.Rows.push_back(header);
+  std::vector<BoxScoreLineScoreRow> rows;
   for (Side side : {Side::Visitors, Side::Home}) {
     std::string name = TeamName(side);
     if (!allStar_ && g_.database != nullptr) {
@@ -212,15 +155,14 @@ void BoxScoreDrawing::LineScore() {
       if (city && *city) name = **city;
       // A club in neither league of its season shows under its own name.
     }
-    BoxScoreRow row{8, {{2, name}}};
+    BoxScoreLineScoreRow row{
+        name, {}, Whole(Runs(s_, side)), Whole(Of(s_, side, sides::Hits)), Whole(Of(s_, side, sides::Errors))};
     const auto& lineScore = Of(s_, side, sides::LineScore);
     for (int i = 1; i <= n && i < static_cast<int>(lineScore.size()); ++i)
-      row.Texts.push_back({25 + 5 * (i - 1), Whole(lineScore[static_cast<size_t>(i)])});
-    row.Texts.push_back({25 + 5 * n, Whole(Runs(s_, side))});
-    row.Texts.push_back({29 + 5 * n, Whole(Of(s_, side, sides::Hits))});
-    row.Texts.push_back({34 + 5 * n, Whole(Of(s_, side, sides::Errors))});
-    page_.Rows.push_back(row);
+      row.innings.push_back(Whole(lineScore[static_cast<size_t>(i)]));
+    rows.push_back(std::move(row));
   }
+  AddLineScore(page_, n, rows, BoxScoreCounts::Plain);
 }
 
 void BoxScoreDrawing::BattingLine(const std::string& label, const BattingRecord& b) {
@@ -230,15 +172,8 @@ void BoxScoreDrawing::BattingLine(const std::string& label, const BattingRecord&
       static_cast<int16_t>(gameHits + b.SeasonSingles + b.SeasonDoubles + b.SeasonTriples + b.SeasonHomeRuns);
   const int16_t atBats = static_cast<int16_t>(b.GameAtBats + b.SeasonAtBats - (b.GameWalks + b.SeasonWalks));
   const float average = atBats != 0 ? static_cast<float>(seasonHits) / static_cast<float>(atBats) : 0.0f;
-  page_.Rows.push_back({8,
-                        {{2, label},
-                         {25, Whole(b.GameAtBats - b.GameWalks)},
-                         {30, Whole(b.GameRunsScored)},
-                         {36, Whole(gameHits)},
-                         {41, Whole(b.GameRunsBattedIn)},
-                         {46, Whole(b.GameWalks)},
-                         {51, Whole(b.GameStrikeouts)},
-                         {56, FormatRate(average, 3)}}});
+  AddBattingLine(page_, {label, b.GameAtBats - b.GameWalks, b.GameRunsScored, gameHits, b.GameRunsBattedIn, b.GameWalks,
+                         b.GameStrikeouts, FormatRate(average, 3)});
 }
 
 void BoxScoreDrawing::StarterLine(Side side, int slot) {
@@ -269,22 +204,11 @@ void BoxScoreDrawing::SubstituteLines(Side side, int slot) {
   }
 }
 
-void BoxScoreDrawing::AddNote(NoteList list, std::string name, int game, int season) {
-  if (static_cast<int>(notes_[list].size()) >= kNoteEntries) return;
-  notes_[list].push_back({std::move(name), game, season});
-}
-
 void BoxScoreDrawing::CollectNotes(Side side) {
   for (const RosterRecord& r : Hitters(side)) {
     if (TrimBlanks(r.BatterCode).empty()) continue;
     const auto b = Batting(TeamName(side), r.BatterCode);
-    if (!b) continue;
-    for (int list = kErrors; list <= kPassedBalls; ++list) {
-      const NoteListRule& rule = kBattingNoteRules[list];
-      const int game = (*b).*rule.GameCount;
-      if (game >= 1)
-        AddNote(static_cast<NoteList>(list), BoxScoreDisplayName(r.BatterCode), game, game + (*b).*rule.SeasonCount);
-    }
+    if (b) notes_.AddBatting(BoxScoreDisplayName(r.BatterCode), *b);
   }
 }
 
@@ -300,48 +224,22 @@ void BoxScoreDrawing::PitcherLine(Side side, int k) {
   const int earnedRuns = p.GameEarnedRuns + p.SeasonEarnedRuns;
   const float era = innings != 0 ? static_cast<float>(earnedRuns * 9) / innings : 0.0f;
   const std::string name = BoxScoreDisplayName(code);
-  if (p.GameWildPitches >= 1) AddNote(kWildPitches, name, p.GameWildPitches, p.GameWildPitches + p.SeasonWildPitches);
+  if (p.GameWildPitches >= 1)
+    notes_.Add(BoxScoreNote::WildPitches, name, p.GameWildPitches, p.GameWildPitches + p.SeasonWildPitches);
   const int hits = p.GameSinglesAllowed + p.GameDoublesAllowed + p.GameTriplesAllowed + p.GameHomeRunsAllowed;
   if (gameInnings == 0 && p.GameWalks == 0 && hits == 0) return;
-  page_.Rows.push_back({8,
-                        {{2, name},
-                         {25, FormatRate(gameInnings, 2)},
-                         {30, Whole(p.GameRunsAllowed)},
-                         {35, Whole(p.GameEarnedRuns)},
-                         {40, Whole(hits)},
-                         {45, Whole(p.GameHomeRunsAllowed)},
-                         {50, Whole(p.GameWalks)},
-                         {55, Whole(p.GameStrikeouts)},
-                         {60, FormatRate(era, 2)}}});
-}
-
-void BoxScoreDrawing::NoteRow(NoteList list, const char* label) {
-  const auto& notes = notes_[list];
-  if (notes.empty()) return;
-  std::string text = label;
-  for (size_t i = 0; i < notes.size(); ++i) {
-    if (i > 0) text += " ";
-    text += notes[i].Name + " " + Whole(notes[i].Game) + "(" + Whole(notes[i].Season) + ")";
-  }
-  page_.Add(2, text);
+  AddPitchingLine(page_, {name, FormatRate(gameInnings, 2), p.GameRunsAllowed, p.GameEarnedRuns, hits,
+                          p.GameHomeRunsAllowed, p.GameWalks, p.GameStrikeouts, FormatRate(era, 2)});
 }
 
 void BoxScoreDrawing::Footer() {
   const TeamRecord visitors = Team(Side::Visitors), home = Team(Side::Home);
   const std::string visitorName = Capitalised(TeamName(Side::Visitors));
   const std::string homeName = Capitalised(TeamName(Side::Home));
-  page_.AddEmpty();
-  NoteRow(kErrors, kBattingNoteRules[kErrors].Label);
-  page_.Add(1, "  DP - " + visitorName + " " + Whole(visitors.GameDoublePlays) + " " + homeName + " " +
-                   Whole(home.GameDoublePlays));
-  page_.Add(1, "  LOB - " + visitorName + " " + Whole(visitors.GameLeftOnBase) + " " + homeName + " " +
-                   Whole(home.GameLeftOnBase));
-  for (NoteList list : kLowerFooterRows) NoteRow(list, kBattingNoteRules[list].Label);
-  // The page always ends with the wild-pitch row's line end.
-  if (notes_[kWildPitches].empty())
-    page_.AddEmpty();
-  else
-    NoteRow(kWildPitches, "WP - ");
+  AddBoxScoreFooter(
+      page_, notes_,
+      BoxScoreClubsLine("DP - ", visitorName, Whole(visitors.GameDoublePlays), homeName, Whole(home.GameDoublePlays)),
+      BoxScoreClubsLine("LOB - ", visitorName, Whole(visitors.GameLeftOnBase), homeName, Whole(home.GameLeftOnBase)));
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ struct StarredParkOutcome {
 // `ApplyStarredParkResult`: which play a starred cell ("OUT*", "OUT**",
 // "SINGLE*", "*DOUBLE", "DOUBLE*", "*TRIPLE", "TRIPLE*") stands for in the
 // home club's park in this league-season. `hitCountAdjust` 2 takes a hit back
-// for an out, 1 adds one for a hit, 0 changes no count.
-// TODO: the caller applies the outcome to the game state and calls the play
-// routine of `play` with `StarredParkPlay` set, once the play routines exist.
+// for an out, 1 adds one for a hit, 0 changes no count. The range check
+// applies the outcome to the game state and plays `play` as a starred park
+// play.
 StarredParkOutcome ApplyStarredParkResult(std::string_view cellText, int16_t hitCountAdjust,
                                           std::string_view homeTeamName, int leagueSeasonCode,
                                           int16_t decisionDieValue);

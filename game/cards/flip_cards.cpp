@@ -1,6 +1,8 @@
 #include "game/cards/flip_cards.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "common/file_io.h"
 #include "common/number_format.h"
@@ -145,39 +147,30 @@ void DecodeFieldingFlipCard(const FieldingFlipCardRow& row, FieldingFlipCard& ca
   card.ErrorLine = DecodeErrorLine(row.error);
 }
 
-int16_t DrawHittingFlipCard(Database& db, RandomSource& random, bool pitcherDieOffFlipCardOn, HittingFlipCard& card,
-                            int16_t& phraseRollValue, const FlipCardShowing& showing) {
-  const int16_t n = DrawCardNumber(random, phraseRollValue);
+namespace {
+
+// A hitting card as read, before the pitcher-die option splits its PDie.
+struct HittingCardRow {
+  HittingFlipCard card;  // all but the pitcher die
+  std::string pdie;
+};
+
+HittingCardRow ReadHittingCardRow(Database& db, int16_t n) {
   const DbRow row =
       ReadCardRow(db, "SELECT * FROM FlipCardHitting WHERE CARDID = ? ORDER BY rowid LIMIT 1", "FlipCardHitting", n);
-  HittingFlipCard drawn;
+  HittingCardRow read;
   for (int c = 1; c <= 4; ++c)
     for (int r = 1; r <= 8; ++r)
-      drawn.FlipCardColumns[c][r] =
+      read.card.FlipCardColumns[c][r] =
           FitText(TrimBlanks(row.Text("P" + std::to_string(c) + "R" + std::to_string(r))), kFlipCardCellWidth);
   const char* groups[3] = {"SBAR1_", "SBAR1_SP_", "SBAR2_SP_"};
   for (int g = 0; g < 3; ++g)
-    for (int r = 0; r < 3; ++r) drawn.FlipCardSinglesAdvance[g][r] = row.Text(groups[g] + std::to_string(r + 1));
-  PitcherDieReading die = SplitPitcherDie(row.Text("PDie"), pitcherDieOffFlipCardOn);
-  drawn.FlipCardPitcherDieNumber = std::move(die.number);
-  drawn.FlipCardPitcherDieFace = std::move(die.face);
-  card = std::move(drawn);
-  if (showing.screen != nullptr) showing.screen->ShowHittingFlipCard(card, pitcherDieOffFlipCardOn);
-  return n;
+    for (int r = 0; r < 3; ++r) read.card.FlipCardSinglesAdvance[g][r] = row.Text(groups[g] + std::to_string(r + 1));
+  read.pdie = row.Text("PDie");
+  return read;
 }
 
-int16_t DrawStealFlipCard(Database& db, RandomSource& random, FieldingFlipCard& card, int16_t& phraseRollValue) {
-  const int16_t n = DrawCardNumber(random, phraseRollValue);
-  const DbRow row = ReadCardRow(db, "SELECT OPT_STEAL FROM FlipCardFielding WHERE CARDID = ? ORDER BY rowid LIMIT 1",
-                                "FlipCardFielding", n);
-  card.RunnerStealCode = FitText(row.Text("OPT_STEAL"), kFlipCardCellWidth);
-  return n;
-}
-
-int16_t DrawFieldingFlipCard(Database& db, RandomSource& random, std::optional<int16_t> cardNumber,
-                             FieldingFlipCard& card, int16_t& phraseRollValue, const FlipCardShowing& showing) {
-  const int16_t drawn = DrawCardNumber(random, phraseRollValue);
-  const int16_t n = cardNumber.value_or(drawn);
+FieldingFlipCardRow ReadFieldingCardRow(Database& db, int16_t n) {
   const DbRow row =
       ReadCardRow(db, "SELECT * FROM FlipCardFielding WHERE CARDID = ? ORDER BY rowid LIMIT 1", "FlipCardFielding", n);
   FieldingFlipCardRow fields;
@@ -187,6 +180,56 @@ int16_t DrawFieldingFlipCard(Database& db, RandomSource& random, std::optional<i
   fields.ofCheckDoubles = row.OptionalText("OF_CK_DBL");
   fields.optSteal = row.Text("OPT_STEAL");
   fields.error = row.Text("Error");
+  return fields;
+}
+
+std::string ReadStealCode(Database& db, int16_t n) {
+  const DbRow row = ReadCardRow(db, "SELECT OPT_STEAL FROM FlipCardFielding WHERE CARDID = ? ORDER BY rowid LIMIT 1",
+                                "FlipCardFielding", n);
+  return row.Text("OPT_STEAL");
+}
+
+// The decks do not change during a game (only the season maker writes
+// them), so each card is read from the database once; a card that cannot be
+// read is asked for again and fails again.
+template <typename Row>
+using Deck = std::array<std::optional<Row>, kFlipCardCount>;
+
+template <typename Row, typename Read>
+Row CardOfDeck(Database& db, const char* deck, int16_t n, Read read) {
+  if (n < 0 || n >= kFlipCardCount) return read(db, n);  // no such card: the read names it
+  std::optional<Row>& slot = db.Kept<Deck<Row>>(deck, [] { return Deck<Row>{}; })[static_cast<size_t>(n)];
+  if (!slot) slot = read(db, n);
+  return *slot;
+}
+
+}  // namespace
+
+int16_t DrawHittingFlipCard(Database& db, RandomSource& random, bool pitcherDieOffFlipCardOn, HittingFlipCard& card,
+                            int16_t& phraseRollValue, const FlipCardShowing& showing) {
+  const int16_t n = DrawCardNumber(random, phraseRollValue);
+  HittingCardRow row = CardOfDeck<HittingCardRow>(db, "FlipCardHitting", n, ReadHittingCardRow);
+  HittingFlipCard drawn = std::move(row.card);
+  PitcherDieReading die = SplitPitcherDie(row.pdie, pitcherDieOffFlipCardOn);
+  drawn.FlipCardPitcherDieNumber = std::move(die.number);
+  drawn.FlipCardPitcherDieFace = std::move(die.face);
+  card = std::move(drawn);
+  if (showing.screen != nullptr) showing.screen->ShowHittingFlipCard(card, pitcherDieOffFlipCardOn);
+  return n;
+}
+
+int16_t DrawStealFlipCard(Database& db, RandomSource& random, FieldingFlipCard& card, int16_t& phraseRollValue) {
+  const int16_t n = DrawCardNumber(random, phraseRollValue);
+  card.RunnerStealCode =
+      FitText(CardOfDeck<std::string>(db, "FlipCardFielding OPT_STEAL", n, ReadStealCode), kFlipCardCellWidth);
+  return n;
+}
+
+int16_t DrawFieldingFlipCard(Database& db, RandomSource& random, std::optional<int16_t> cardNumber,
+                             FieldingFlipCard& card, int16_t& phraseRollValue, const FlipCardShowing& showing) {
+  const int16_t drawn = DrawCardNumber(random, phraseRollValue);
+  const int16_t n = cardNumber.value_or(drawn);
+  const FieldingFlipCardRow fields = CardOfDeck<FieldingFlipCardRow>(db, "FlipCardFielding", n, ReadFieldingCardRow);
   DecodeFieldingFlipCard(fields, card);
   if (showing.screen != nullptr) {
     showing.screen->ShowFieldingFlipCard(fields, showing.autoStealShown);

@@ -195,6 +195,48 @@ TEST_F(FlipCardDb, AMissingCardIsReportedAndChangesNothing) {
   EXPECT_EQ(card.FlipCardPitcherDieFace, "kept");
 }
 
+// A card is read from the database once for the connection: another
+// program's change is not seen during the game, a change through this
+// connection is, and a card that is missing fails on every draw.
+TEST_F(FlipCardDb, EachCardIsReadOnceForTheConnection) {
+  HittingFlipCard card;
+  int16_t phraseRoll = 0;
+  ScriptedRandom first{37};
+  DrawHittingFlipCard(*db, first, true, card, phraseRoll);
+  {
+    Database other(file);
+    other.Execute("UPDATE FlipCardHitting SET P2R6 = 'CHANGED', PDie = '9 or 1D' WHERE CARDID = 37");
+  }
+  ScriptedRandom again{37};
+  DrawHittingFlipCard(*db, again, false, card, phraseRoll);
+  EXPECT_EQ(card.FlipCardColumns[2][6], "C2R6      ") << "kept from the first draw";
+  EXPECT_EQ(card.FlipCardPitcherDieFace, "12") << "the option still applies to the kept card";
+
+  db->Execute("DELETE FROM FlipCardFielding WHERE CARDID = 999");  // any change made here forgets the cards
+  ScriptedRandom third{37};
+  DrawHittingFlipCard(*db, third, true, card, phraseRoll);
+  EXPECT_EQ(card.FlipCardColumns[2][6], "CHANGED   ");
+  EXPECT_EQ(card.FlipCardPitcherDieFace, "1D");
+
+  for (int tries = 0; tries < 2; ++tries) {
+    ScriptedRandom missing{5};
+    EXPECT_THROW(DrawHittingFlipCard(*db, missing, true, card, phraseRoll), DatabaseError);
+  }
+  AddHittingCard(5, "3 or 4D");
+  ScriptedRandom added{5};
+  DrawHittingFlipCard(*db, added, true, card, phraseRoll);
+  EXPECT_EQ(card.FlipCardPitcherDieFace, "4D");
+
+  FieldingFlipCard fielding;
+  ScriptedRandom steal{55, 55, 0};
+  DrawStealFlipCard(*db, steal, fielding, phraseRoll);
+  EXPECT_EQ(fielding.RunnerStealCode, "NA(NA)*   ");
+  DrawFieldingFlipCard(*db, steal, std::nullopt, fielding, phraseRoll);
+  EXPECT_EQ(fielding.RangeCheckCard[kRangeCode], 4);
+  EXPECT_THROW(DrawFieldingFlipCard(*db, steal, int16_t{100}, fielding, phraseRoll), DatabaseError)
+      << "a card past the deck is asked for and missing";
+}
+
 TEST_F(FlipCardDb, CardZeroCanBeShownAgainAfterASteal) {
   // The steal check draws card 0 and then shows that same card: card 0 is a
   // card like any other, not "draw one".

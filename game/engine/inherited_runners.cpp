@@ -90,17 +90,42 @@ int TakeLatestEntry(std::array<std::array<std::string, Columns>, 13>& table, int
   return 0;
 }
 
-void MoveRun(Game& g, const PitchingSide& side, std::string_view runnerName, int16_t scoredOnError) {
+// The row of the latest pitcher who faced the runner, its entry emptied; 0
+// when none did. A pinch runner never batted: the pitcher who faced the
+// batter whose place (his slot in the lineup) he took is the one.
+int TakeFacingPitcher(const PitchingSide& side, const std::array<std::string, 10>& lineup, int latest,
+                      const std::string& runner) {
+  if (const int faced = TakeLatestEntry(side.battersFaced, latest, kBattingSlots, runner)) return faced;
+  for (int slot = 1; slot <= kBattingSlots; ++slot) {
+    if (TrimBlanks(lineup[slot]) != runner) continue;
+    for (int p = latest; p >= 1; --p) {
+      if (TrimBlanks(side.battersFaced[p][slot]).empty()) continue;
+      side.battersFaced[p][slot].clear();
+      return p;
+    }
+  }
+  return 0;
+}
+
+// Moves the run only when both ends are known: the pitcher who faced the
+// runner and the entry of the run charged. Moving one end alone would lose
+// or add a run in the pitchers' totals.
+void MoveRun(Game& g, const PitchingSide& side, Side batters, std::string_view runnerName, int16_t scoredOnError) {
   const std::string runner = TrimBlanks(runnerName);
   if (runner.empty()) return;
   const bool earned = IsEarned(g.state, runner, scoredOnError);
   const int latest = std::clamp<int>(side.pitchersUsedCount, 0, kTableRows);
-  if (const int faced = TakeLatestEntry(side.battersFaced, latest, kBattingSlots, runner)) {
-    ChangePitcherRuns(g, side, faced, 1, earned);
-  }
-  if (const int charged = TakeLatestEntry(side.runsAgainst, latest, kRunColumns, runner)) {
-    ChangePitcherRuns(g, side, charged, -1, earned);
-  }
+  int charged = 0;
+  for (int p = latest; p >= 1 && charged == 0; --p)
+    for (int column = 1; column <= kRunColumns && charged == 0; ++column)
+      if (TrimBlanks(side.runsAgainst[p][column]) == runner) charged = p;
+  if (charged == 0) return;
+  const int faced = TakeFacingPitcher(side, Of(g.state, batters, sides::Lineup), latest, runner);
+  if (faced == 0) return;
+  TakeLatestEntry(side.runsAgainst, latest, kRunColumns, runner);
+  if (faced == charged) return;
+  ChangePitcherRuns(g, side, faced, 1, earned);
+  ChangePitcherRuns(g, side, charged, -1, earned);
 }
 
 void CheckSide(Game& g, Side pitchers) {
@@ -161,7 +186,7 @@ void CheckInheritedRunnerRuns(Game& g) {
 }
 
 void ReassignInheritedRun(Game& g, Side pitchers, std::string_view runner, int16_t scoredOnError) {
-  MoveRun(g, PitchersOf(g.state, pitchers), runner, scoredOnError);
+  MoveRun(g, PitchersOf(g.state, pitchers), OtherSide(pitchers), runner, scoredOnError);
 }
 
 }  // namespace tvr

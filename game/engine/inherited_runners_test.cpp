@@ -118,6 +118,36 @@ TEST_F(InheritedRunners, EarnedAndUnearnedMoves) {
   }
 }
 
+// A pinch runner never batted: his run goes to the pitcher who faced the
+// batter whose slot he took, and the pitchers' runs still add up to the
+// runs scored.
+TEST_F(InheritedRunners, APinchRunnersRunGoesToThePitcherWhoFacedHisSlot) {
+  GameState& s = g.state;
+  s.VisitorLineup[5] = "PREGAN";  // runs for EBANKS (slot 5) on first
+  PutOnBase("PREGAN", "RSSANTO", "");
+  ChangeHomePitcher("TMCGRAW");
+  NextBatterFacesReliever();
+  Scores("PREGAN", 0);
+  CheckInheritedRunnerRuns(g);
+  EXPECT_EQ(Pitching("METS", "TSEAVER").GameRunsAllowed, starter.GameRunsAllowed + 1);
+  EXPECT_EQ(Pitching("METS", "TSEAVER").GameEarnedRuns, starter.GameEarnedRuns + 1);
+  EXPECT_EQ(Pitching("METS", "TMCGRAW").GameRunsAllowed, reliever.GameRunsAllowed);
+  EXPECT_EQ(Pitching("METS", "TMCGRAW").GameEarnedRuns, reliever.GameEarnedRuns);
+}
+
+// A runner no pitcher is known to have faced: the run stays with the
+// pitcher it was charged to rather than being taken from him alone.
+TEST_F(InheritedRunners, ARunnerNobodyFacedKeepsHisRunWhereItWasCharged) {
+  g.state.BattersFacedByHomePitchers[1][5].clear();
+  ChangeHomePitcher("TMCGRAW");
+  NextBatterFacesReliever();
+  Scores("EBANKS", 0);
+  CheckInheritedRunnerRuns(g);
+  EXPECT_EQ(Pitching("METS", "TSEAVER").GameRunsAllowed, starter.GameRunsAllowed);
+  EXPECT_EQ(Pitching("METS", "TMCGRAW").GameRunsAllowed, reliever.GameRunsAllowed + 1);
+  EXPECT_EQ(Pitching("METS", "TMCGRAW").GameEarnedRuns, reliever.GameEarnedRuns + 1);
+}
+
 TEST_F(InheritedRunners, ChangeWithTheBasesEmptyMovesNothing) {
   PutOnBase("", "", "");
   ChangeHomePitcher("TMCGRAW");

@@ -14,7 +14,6 @@
 #include "game/announcer/grounder_narration_support.h"
 #include "game/announcer/phrase_objects.h"
 #include "game/baserunning/runner_moves.h"
-#include "game/cards/chart_table.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
@@ -24,6 +23,7 @@
 #include "game/engine/waits.h"
 #include "game/errors/infield_errors.h"
 #include "game/errors/throw_errors.h"
+#include "rules/chart_table.h"
 
 namespace tvr {
 

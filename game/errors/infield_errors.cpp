@@ -210,10 +210,11 @@ void AdvanceRunnersOneBaseOnError(Game& g) {
 void AdvanceRunnersTwoBasesOnError(Game& g) {
   GameState& s = g.state;
   if (Occupied(s, kThird) && Occupied(s, kSecond)) {
-    if (ScoreFirstOfTwo(g, kThird)) return;
+    // A winning run ends the play, the batter on the base he reached.
+    if (ScoreFirstOfTwo(g, kThird)) return PlaceBatterAfterWinningRun(g, kSecond);
     ScoreOnError(g, kSecond, 1);
     CheckGameOver(g);
-    if (s.GameOver == 1) return;
+    if (s.GameOver == 1) return PlaceBatterAfterWinningRun(g, kSecond);
   } else if (Occupied(s, kThird)) {
     ScoreOnError(g, kThird, 0);
   } else if (Occupied(s, kSecond)) {

@@ -129,10 +129,12 @@ TEST_F(InfieldErrors, AWinningFirstRunStopsTheTwoBaseAdvance) {
   AdvanceRunnersTwoBasesOnError(game);
   EXPECT_EQ(s.GameOver, 1);
   EXPECT_EQ(s.TeamRuns[1], 4);
-  // Nobody else moves.
-  EXPECT_EQ(s.RunnerOnThird, 0);
-  EXPECT_EQ(s.RunnerNameSecond, s.HomeLineup[8]);
+  // The batter stands on second, where the error took him, the runner
+  // there moved up ahead of him: all three are left on base.
+  EXPECT_EQ(s.RunnerNameThird, s.HomeLineup[8]);
+  EXPECT_EQ(s.RunnerNameSecond, s.HomeLineup[1]);
   EXPECT_EQ(s.RunnerNameFirst, s.HomeLineup[9]);
+  EXPECT_EQ(s.RunnerOnFirst + s.RunnerOnSecond + s.RunnerOnThird, 3);
 }
 
 TEST_F(InfieldErrors, TheFielderAdvancesReadTheChartDie) {

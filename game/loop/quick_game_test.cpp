@@ -140,18 +140,16 @@ std::string BoxScoreFault(const PlayedGame& game, int side) {
   const auto check = [&](bool holds, const std::string& what) {
     if (!holds) fault += " " + what + ";";
   };
-  // TODO: plate appearances (bat.plateAppearances) = runs + bat.leftOnBase +
-  // game.pitcherOuts[1 - side], and the batters' hits = the scoreboard's
-  // (VisitorHits, HomeHits). Both still fail in the soak: the identity for
-  // the home side in the games of seeds 1020 (a walk-off on "E8"), 1026 and
-  // 1138 (one too many on the right), and the hits in the game of seed 1090
-  // (the visitors' scoreboard counts one hit more than their batters and the
-  // pitchers).
+  const int scoreboardHits = side == 0 ? s.VisitorHits : s.HomeHits;
+  check(bat.plateAppearances == runs + bat.leftOnBase + game.pitcherOuts[1 - side],
+        "plate appearances " + std::to_string(bat.plateAppearances) + " for " + std::to_string(runs) + " runs, " +
+            std::to_string(bat.leftOnBase) + " left on base, " + std::to_string(game.pitcherOuts[1 - side]) + " outs");
+  check(bat.hits == scoreboardHits,
+        "scoreboard hits " + std::to_string(scoreboardHits) + " batters " + std::to_string(bat.hits));
   check(bat.hits == pitch.hitsAllowed, "hits " + std::to_string(bat.hits) + "/" + std::to_string(pitch.hitsAllowed));
-  // TODO: the other side's pitchers' runs allowed (pitch.runsAllowed) = runs:
-  // one run short in the games of seeds 1173, 1745, 1897, 1933 and 1961.
-  check(bat.runs == runs && lineScore == runs,
-        "runs " + std::to_string(bat.runs) + "/" + std::to_string(lineScore) + "/" + std::to_string(runs));
+  check(bat.runs == runs && lineScore == runs && pitch.runsAllowed == runs,
+        "runs " + std::to_string(bat.runs) + "/" + std::to_string(lineScore) + "/" + std::to_string(pitch.runsAllowed) +
+            "/" + std::to_string(runs));
   check(bat.walks == pitch.walksAllowed,
         "walks " + std::to_string(bat.walks) + "/" + std::to_string(pitch.walksAllowed));
   check(bat.strikeouts == pitch.strikeoutsAllowed,
@@ -286,6 +284,8 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
       if (leftOnBase < 0 || leftOnBase > 3)
         out.accountingFault = "half-inning " + std::to_string(halfInning) +
                               " ended on the bases: " + std::to_string(batters) + " batters";
+      else
+        out.accountingFault = leftOnBaseFault(leftOnBase);
       halfInning = g.state.InningValue;
       batting = BattingSide(g.state);
       runsAtHalfStart = Runs(g.state, batting);
@@ -303,11 +303,8 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
       if (leftOnBase < 0 || leftOnBase > 3)
         out.accountingFault = "half-inning " + std::to_string(halfInning) + ": " + std::to_string(batters) +
                               " batters, " + std::to_string(runs) + " runs, 3 outs";
-      // TODO: out.accountingFault = leftOnBaseFault(leftOnBase) here once the
-      // batter of a hit on which a runner is thrown out for the third out is
-      // counted left on base (seed 1129, first half-inning: "SNG 8" with two
-      // out counts 1 left on base for 2).
-      (void)leftOnBaseFault;
+      else
+        out.accountingFault = leftOnBaseFault(leftOnBase);
       halfInning = s.InningValue;
       batting = BattingSide(s);
       runsAtHalfStart = Runs(s, batting);

@@ -300,11 +300,9 @@ TEST_F(RunningGameSoak, EveryRunnerIsAccountedForAndTheRunningGameAddsUp) {
       lineVisitor += game.state.VisitorLineScore[inning];
       lineHome += game.state.HomeLineScore[inning];
     }
-    // TODO: game 716 (code 22, seed 5716) ends with a line score that differs
-    // from the team runs; its check comes back once that is mended.
-    const bool knownLineScoreFault = i == 716;
-    if (!knownLineScoreFault && (lineVisitor != game.state.TeamRuns[0] || lineHome != game.state.TeamRuns[1]))
-      fault += " line score";
+    if (lineVisitor != game.state.TeamRuns[0] || lineHome != game.state.TeamRuns[1])
+      fault += " line score " + std::to_string(lineVisitor) + "-" + std::to_string(lineHome) + " for " +
+               std::to_string(game.state.TeamRuns[0]) + "-" + std::to_string(game.state.TeamRuns[1]);
     for (int side = 0; side < 2; ++side) {
       // Every out made in the field is the pitchers'; a runner caught
       // stealing is one of the outs made against his side.

@@ -147,7 +147,10 @@ void SacrificeSucceeds(Game& g, Situation situation) {
   SayByThirds(g, "IT'S A GOOD BUNT", front, "HE LAYS IT DOWN");
   SayByThirds(g, "THE ONLY PLAY'S AT FIRST", f + " WILL GO TO FIRST", f + t.looksAndFires);
   if (BuntThrowErred(g, 0)) {
+    // The runners moved up on the bunt: a sacrifice, no at-bat, as when
+    // the throw beats him, so that his plate appearance stays counted.
     RemoveBatterAtBat(g);
+    AddBatterSacrificeFly(g);
     return;
   }
   const std::string b = BuntBatterSurname(g);

@@ -262,12 +262,13 @@ TEST_F(BuntFixture, AnErrorOnTheThrowReplacesThePlay) {
     const char* what;
     int white, black;
     const char* after;
-    int atBats;
+    int atBats, sacrifices;
   } cases[] = {
-      // The sacrifice's throw to first: no out, no sacrifice, no at-bat.
-      {"sacrifice", 1, 1, "- FJENKINS DKKESSINGER", 0},
+      // The sacrifice's throw to first: no out and no at-bat, but still a
+      // sacrifice, so that the batter's plate appearance is counted.
+      {"sacrifice", 1, 1, "- FJENKINS DKKESSINGER", 0, 1},
       // The throw on the lead runner: the at-bat stays.
-      {"lead runner", 5, 6, "- FJENKINS DKKESSINGER", 1},
+      {"lead runner", 5, 6, "- FJENKINS DKKESSINGER", 1, 0},
   };
   for (const auto& c : cases) {
     for (bool quick : {false, true}) {
@@ -284,7 +285,7 @@ TEST_F(BuntFixture, AnErrorOnTheThrowReplacesThePlay) {
       EXPECT_EQ(Bases(), c.after) << what;
       EXPECT_EQ(game.state.Outs, 0) << what;
       EXPECT_EQ(AtBatsAdded(), c.atBats) << what;
-      EXPECT_EQ(SacrificesAdded(), 0) << what;
+      EXPECT_EQ(SacrificesAdded(), c.sacrifices) << what;
       EXPECT_FLOAT_EQ(game.state.HomePitcherEndurance, 5.0f) << what;
       EXPECT_EQ(FieldOf(Batting("METS", "EKCHARLES"), BattingField::GameErrors), errors + 1) << what;
       // Charged at the end of the plate appearance, to the side in the field.

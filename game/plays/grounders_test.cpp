@@ -223,8 +223,8 @@ TEST_F(GrounderPlays, HardGroundersToTheInfielders) {
        "GO 4-3", out},
       {"second to 1B: he moves up", ResolveHardGrounderToFirst, 2, 0, 5, "C", 0, 0, 0, false, -1, "2 - -", 0, 0, 1, 0,
        "GO 3-1", out},
-      {"two outs, loaded: only the batter", ResolveHardGrounderToShort, 7, 2, 5, "C", 0, 0, 0, false, -1, "- - -", 0, 0,
-       1, 0, "GO 6-3", out},
+      {"two outs, loaded: the force at second", ResolveHardGrounderToShort, 7, 2, 5, "C", 0, 0, 0, false, -1, "- - -",
+       0, 0, 1, 0, "FC 6-4", out},
       {"die 1 to 2B: he takes second himself", ResolveHardGrounderToSecond, 1, 0, 1, "C", 5, 0, 0, false, -1, "- - -",
        0, 0, 2, 1, "DP 4-3", dp},
       {"die 1 to 1B: the shortstop's rating counts", ResolveHardGrounderToFirst, 1, 0, 1, "C", 9, 0, 0, false, -1,
@@ -498,8 +498,11 @@ TEST_F(GrounderPlays, SituationChartsAndTheTwoOutForceOnScreen) {
       ClearScoreSheet();
       c.play(game);
       EXPECT_FALSE(shown.Saw("chart 36"));
-      EXPECT_EQ(LastCode(), speed == 1 ? std::string("GO ") + c.shownCode[3] + "-3" : c.shownCode)
+      // Quick play decides the force as the screen does; only the wording,
+      // which may pick the notation, is not drawn the same way.
+      EXPECT_EQ(LastCode().substr(0, 2), std::string(c.shownCode).substr(0, 2))
           << c.shownCode << " die " << c.die << " speed " << speed;
+      if (speed != 1) EXPECT_EQ(LastCode(), c.shownCode);
       EXPECT_EQ(speed != 1, shown.Saw("chart 48"));
       EXPECT_EQ(s.Outs, 0) << "the inning is over";
     }

@@ -117,7 +117,10 @@ void SqueezeScoresRun(Game& g) {
   SayByThirds(g, "IT'S A GOOD BUNT", front, "HE LAYS IT DOWN");
   SayByThirds(g, "THE ONLY PLAY'S AT FIRST", f + " WILL GO TO FIRST", f + " LOOKS AT HOME, HE DOES'NT HAVE A CHANCE!");
   if (BuntThrowErred(g, 0)) {
+    // The runners moved up on the bunt: a sacrifice, no at-bat, as when
+    // the throw beats him, so that his plate appearance stays counted.
     RemoveBatterAtBat(g);
+    AddBatterSacrificeFly(g);
     return;
   }
   const std::string b = BuntBatterSurname(g);

@@ -125,6 +125,33 @@ TEST_F(Squeeze, TheOutcomesByBases) {
   }
 }
 
+// The third baseman's throw to first goes wild: the runners move up on the
+// error, and the batter, who is no out, has still made a sacrifice, so that
+// his plate appearance is counted.
+TEST_F(Squeeze, AnErrorOnTheThrowToFirstIsStillASacrifice) {
+  Prepare(3, 0, "Md");
+  HitterCard card;
+  card.Name = "EKCHARLES";
+  card.Bats = "RIGHT";
+  card.RatingLevel = 1;
+  card.ErrorRating = 1;
+  for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+    WriteHitterCardFile(HitterCardPath(season, "METS", hand, "EKCHARLES"), card);
+  testing_support::FieldingCardRow row;
+  row.error = "GB:9   FB:1   POP:1  HIT:1   STL:1   ";
+  UseFieldingCard(row);
+  Roll(2, 3, 0);
+  dice.Push(0);  // the fresh die: the third baseman
+  dice.Push(0);  // the fielding flip card of the error check
+  Play();
+  const BatterCounts added = Added();
+  EXPECT_EQ(dice.Left(), 0u);
+  EXPECT_EQ(game.state.Outs, 0);
+  EXPECT_EQ(added.atBats, 0);
+  EXPECT_EQ(added.sacrifices, 1);
+  EXPECT_EQ(SeaverOuts(), pitcherOuts);
+}
+
 TEST_F(Squeeze, WithTwoOutTheRunCountsBeforeTheThirdOut) {
   Prepare(3, 2, "Ex");
   Roll(1, 1, 5);

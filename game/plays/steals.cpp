@@ -82,6 +82,13 @@ void ClearAttemptFlags(Game& g) {
   s.AutoStealActive = false;
 }
 
+// A run scored on the bases goes on the line score at once: a game won
+// here ends before any plate appearance that would enter it.
+void CheckGameOverOnTheBases(Game& g) {
+  CheckGameOver(g);
+  UpdateLineScore(g);
+}
+
 }  // namespace
 
 bool StealShown(const Game& g) { return !IsQuickPlay(g) && !g.state.OutOfTownFlag; }
@@ -95,7 +102,7 @@ void EndStealAttempt(Game& g) {
   s.InfieldIn = 0;
   g.steal.ErrorHandled = false;
   ClearAttemptFlags(g);
-  CheckGameOver(g);
+  CheckGameOverOnTheBases(g);
 }
 
 void SetStealRunnerByBaseState(Game& g) {
@@ -235,7 +242,7 @@ bool CheckStealPickoffThrowError(Game& g) {
   s.PlayErrorCharged = false;
   g.play.ErrorChargedSide = -1;
   ClearAttemptFlags(g);
-  CheckGameOver(g);
+  CheckGameOverOnTheBases(g);
   return true;
 }
 
@@ -249,7 +256,7 @@ void EndStealWithRunnerHolding(Game& g) {
   s.HitAndRunOn = 0;
   s.InfieldIn = 0;
   ClearAttemptFlags(g);
-  CheckGameOver(g);
+  CheckGameOverOnTheBases(g);
 }
 
 void HighlightStolenBaseChart(Game& g, float rating) {

@@ -235,6 +235,22 @@ TEST_F(StealAttempt, CaughtStealingForTheThirdOutBringsTheBatterBack) {
   EXPECT_FLOAT_EQ(s.HomePitcherEndurance, 5.33f);
 }
 
+// A run that wins the game on the bases is on the line score when the
+// attempt ends, since no plate appearance follows to enter it.
+TEST_F(StealAttempt, AGameWonOnTheBasesHasItsRunOnTheLineScore) {
+  Reset(0);
+  GameState& s = sg.state;
+  SetBattingSide(s, Side::Home);
+  s.InningValue = 8.5f;
+  s.HalfInningStart = 0;
+  s.TeamRuns = {3, 4};
+  s.HomeLineScore.fill(0);
+  s.HomeLineScore[1] = 3;  // the winning run scored on the steal
+  EndStealAttempt(sg);
+  EXPECT_EQ(s.GameOver, 1);
+  EXPECT_EQ(s.HomeLineScore[9], 1);
+}
+
 TEST_F(StealAttempt, StolenBaseNumberCountsThisSteal) {
   Runner("FJENKINS", 3, 6);
   Reset(1);

@@ -86,8 +86,12 @@ void ResolveTriple(Game& g, int16_t fielder, void (*narrate)(Game&)) {
 
 }  // namespace
 
-void ResolveTripleToCenter(Game& g) {
-  ResolveTriple(g, 8, [](Game& game) { NarrateTripleToCenter(game, 0); });
+void ResolveTripleToCenter(Game& g) { ResolveTripleToCenter(g, 0); }
+void ResolveTripleToCenter(Game& g, int16_t starredParkPlay) {
+  if (starredParkPlay != 0)
+    ResolveTriple(g, 8, [](Game& game) { NarrateTripleToCenter(game, 1); });
+  else
+    ResolveTriple(g, 8, [](Game& game) { NarrateTripleToCenter(game, 0); });
 }
 void ResolveTripleToLeft(Game& g) { ResolveTriple(g, 7, NarrateTripleToLeft); }
 void ResolveTripleToRight(Game& g) { ResolveTriple(g, 9, NarrateTripleToRight); }

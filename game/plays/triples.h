@@ -10,6 +10,8 @@ namespace tvr {
 // ErrorCheckFlag as the dice left it (1 after a red 0). An error found on
 // the triple finishes the play in the error routines.
 void ResolveTripleToCenter(Game& g);
+// A triple to center from a starred ballpark result (the park's own line).
+void ResolveTripleToCenter(Game& g, int16_t starredParkPlay);
 void ResolveTripleToLeft(Game& g);
 void ResolveTripleToRight(Game& g);
 

@@ -22,17 +22,17 @@
 #include "common/database.h"
 #include "common/program_launcher_test_support.h"
 #include "common/random_source.h"
+#include "common/score_sheet_grid.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/score_sheet_window.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/box_score_renderer.h"
 #include "game/boxscore/golden_test_support.h"
-#include "game/boxscore/score_sheet_grid.h"
 #include "game/engine/headless_screen.h"
 #include "game/loop/demo_suite_test_support.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/loop/startup.h"
 #include "game/screen/defensive_ratings_window.h"
-#include "game/screen/score_sheet_window.h"
 #include "game/screen/season_stats_window.h"
 #include "seasondata/scheduled_game.h"
 
@@ -133,7 +133,7 @@ TEST_F(BoxScoreWindows, BoxScoreWindowSavesPrintsAndCancels) {
 }
 
 TEST_F(BoxScoreWindows, ScoreSheetWindowOpensOnTheSideAtBatAndSavesTheSelection) {
-  FrmTVR12 window(G());
+  FrmTVR12 window(G().state);
   SaveScreenshot(window, "score_sheet_window.png");
   const bool visitorsBat = G().state.VisitorBatting == 1;
   EXPECT_EQ(window.VisitorSheetShown, visitorsBat);

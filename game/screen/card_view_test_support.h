@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,9 @@
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
 #include "game/engine/play_speed.h"
+#include "game/loop/plate_appearance_loop.h"
 #include "game/loop/startup.h"
+#include "game/screen/main_window.h"
 #include "game/screen/qt_game_screen.h"
 #include "game/screen/settings_exit_window.h"
 #include "seasondata/demo_season.h"
@@ -102,6 +105,38 @@ class CardViewTest : public ::testing::Test {
     driver.stop();
   }
   void TearDown() override { game_.reset(); }
+
+  // Plays the prepared game on the main window up to its first decision
+  // (the defense's, before the first pitch), calls `atDecision` there and
+  // closes the window. The game-state file is put back afterwards, so the
+  // next test starts the same game.
+  void AtTheFirstDecision(const std::function<void()>& atDecision) {
+    GameState before;
+    LoadGameState(before, Root());
+    bool reached = false;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        box->accept();
+        return;
+      }
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+        return;
+      }
+      if (reached || !screen().AwaitedDecision()) return;
+      reached = true;
+      atDecision();
+      screen().Window().close();
+    });
+    driver.start();
+    RunPlateAppearanceLoop(g(), LoopStep::NextBatter);
+    driver.stop();
+    SaveGameState(before, Root());
+    EXPECT_TRUE(reached) << "the game ended before its first decision";
+  }
 
   Game& g() { return game_->g; }
   QtGameScreen& screen() { return game_->screen; }

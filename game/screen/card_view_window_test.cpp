@@ -10,6 +10,7 @@
 #include "common/game_side.h"
 #include "common/number_format.h"
 #include "game/cards/weather.h"
+#include "game/engine/stat_recorders.h"
 #include "game/screen/card_view_test_support.h"
 #include "game/screen/main_window.h"
 
@@ -29,20 +30,20 @@ bool HasPicture(const QTableWidget& grid, int row, int column) {
   return label != nullptr && !label->pixmap().isNull();
 }
 
-// Disabled: the main window's grids stay empty when the game has not been
-// started by the loop; the fixture must start the game first.
-TEST_F(CardViewTest, DISABLED_TheMainWindowShowsTheBattersAndThePitchersCards) {
-  FrmTVR1& w = screen().Window();
-  // The loop's refresh draws the grids and uncovers them once the batter is up.
-  g().screen.RefreshGameScreen();
-  g().screen.SetCardSheetsVisible(true);
+// The main window's two card grids as the batter of the first decision
+// sees them.
+void CheckTheMainWindowsCards(Game& g, FrmTVR1& w) {
+  const GameState& s = g.state;
   const QTableWidget& hitter = *w.HitterSheet;
   ASSERT_FALSE(hitter.isHidden());
   EXPECT_EQ(hitter.rowCount(), 23);
   EXPECT_EQ(hitter.columnCount(), 11);
-  // The name across columns 2-7, the halves and their headings.
+  // The batter at the plate by his full name across columns 2-7, the halves
+  // and their headings.
+  const std::string batter = TrimBlanks(BatterAtPlate(g));
   EXPECT_FALSE(CellText(hitter, 1, 2).empty());
   EXPECT_EQ(hitter.columnSpan(1, 2), 6);
+  EXPECT_EQ(CellText(hitter, 1, 8).substr(0, 2), "B/") << "bats text of " << batter;
   EXPECT_EQ(CellText(hitter, 5, 2), "Vs Left");
   EXPECT_EQ(CellText(hitter, 7, 2), "Vs Right");
   EXPECT_EQ(CellText(hitter, 7, 4).substr(0, 7), "stats: ");
@@ -63,23 +64,45 @@ TEST_F(CardViewTest, DISABLED_TheMainWindowShowsTheBattersAndThePitchersCards) {
 
   const QTableWidget& pitcher = *w.PitcherSheet;
   ASSERT_FALSE(pitcher.isHidden());
+  EXPECT_FALSE(CellText(pitcher, 1, 2).empty()) << TrimBlanks(s.HomePitcher);
   EXPECT_EQ(CellText(pitcher, 3, 2), "P");
+  EXPECT_EQ(CellText(pitcher, 3, 5).substr(0, 3), "E: ");
   EXPECT_EQ(CellText(pitcher, 4, 2), "Games: ");
   EXPECT_EQ(CellText(pitcher, 5, 2), "ERA: ");
+  EXPECT_EQ(CellText(pitcher, 5, 5), "WL: ");
+  EXPECT_EQ(CellText(pitcher, 5, 8), "SV's:");
   EXPECT_EQ(CellText(pitcher, 6, 5).substr(0, 9), "Fatigue: ");
+  EXPECT_EQ(CellText(pitcher, 6, 8).substr(0, 4), "WP: ");
+  EXPECT_EQ(CellText(pitcher, 7, 2), "Early:");  // a 1995 game
   EXPECT_EQ(CellText(pitcher, 8, 2), "Vs Lefties");
   EXPECT_EQ(CellText(pitcher, 9, 2), "Vs Righties");
+  EXPECT_EQ(CellText(pitcher, 8, 8).substr(0, 4), "HR: ");
   EXPECT_EQ(CellText(pitcher, 11, 2), "HIT RATING");
   EXPECT_EQ(pitcher.columnSpan(11, 2), 2);
+  EXPECT_EQ(CellText(pitcher, 11, 5), "WALK RATING");
   EXPECT_EQ(CellText(pitcher, 11, 8), "K'S RATING");
+  EXPECT_EQ(CellText(pitcher, 13, 2), "Vs L");
+  EXPECT_EQ(CellText(pitcher, 13, 9), "Vs R");
   // Die labels: -3..3 beside HIT, -2..3 beside WALK, -3..2 beside K'S.
   EXPECT_EQ(CellText(pitcher, 14, 1), "-3");
+  EXPECT_EQ(CellText(pitcher, 20, 1), "3");
   EXPECT_EQ(CellText(pitcher, 14, 4), "");
+  EXPECT_EQ(CellText(pitcher, 15, 4), "-2");
   EXPECT_EQ(CellText(pitcher, 20, 4), "3");
-  EXPECT_EQ(CellText(pitcher, 20, 7), "");
   EXPECT_EQ(CellText(pitcher, 14, 7), "-3");
-  Snap(*w.HitterSheet, "hitter_card");
-  Snap(*w.PitcherSheet, "pitcher_card");
+  EXPECT_EQ(CellText(pitcher, 20, 7), "");
+}
+
+// The loop's refresh draws the batter's card and the pitcher facing him on
+// the main window, uncovered once the batter is up.
+TEST_F(CardViewTest, TheMainWindowShowsTheBattersAndThePitchersCards) {
+  AtTheFirstDecision([&] {
+    FrmTVR1& w = screen().Window();
+    CheckTheMainWindowsCards(g(), w);
+    Snap(w, "main_window_first_batter");
+    Snap(*w.HitterSheet, "hitter_card");
+    Snap(*w.PitcherSheet, "pitcher_card");
+  });
 }
 
 TEST_F(CardViewTest, TheCardImageWindowShowsAPickedPlayerEvenWithCardsHidden) {

@@ -13,6 +13,7 @@
 #include "game/screen/card_view_test_support.h"
 #include "game/screen/main_window.h"
 #include "game/screen/player_card_prompt.h"
+#include "rules/chart_table.h"
 
 namespace tvr {
 namespace {
@@ -61,6 +62,25 @@ TEST_F(CardViewTest, AChartIsShownAtItsSizeAndACellIsMarkedByInversion) {
 
   g().screen.CloseChart();
   EXPECT_EQ(screen().ChartWindow(), nullptr);
+}
+
+// The pitcher's error-description chart with the row of a die 9 marked as
+// the error routine marks it, runners on second and third: the lower of the
+// two 9 rows.
+TEST_F(CardViewTest, AnErrorDescriptionRowIsMarkedOnItsChart) {
+  ShowChart(g(), 57);
+  FrmCharts* chart = screen().ChartWindow();
+  ASSERT_NE(chart, nullptr);
+  ASSERT_FALSE(chart->Picture().isNull());
+  const std::optional<ChartRect> cell = ErrorDescriptionChartCell(57, 9, 6);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->top, 164);
+  const QPoint inside(cell->left + cell->width - 4, cell->top + cell->height / 2);
+  const QRgb before = chart->Picture().pixel(inside);
+  screen().InvertChartRectangle(cell->left, cell->top, cell->width, cell->height);
+  EXPECT_EQ(chart->Picture().pixel(inside) & 0xFFFFFF, ~before & 0xFFFFFF);
+  Snap(*chart, "chart_57_die_9_second_and_third");
+  g().screen.CloseChart();
 }
 
 TEST_F(CardViewTest, AChartNumberWithoutAChartShowsAnEmptyWindow) {

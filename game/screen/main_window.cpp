@@ -26,6 +26,7 @@
 
 #include "common/file_io.h"
 #include "common/game_side.h"
+#include "common/ui/score_sheet_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -41,7 +42,6 @@
 #include "game/screen/hitter_substitution_window.h"
 #include "game/screen/out_of_town_window.h"
 #include "game/screen/runner_substitution_window.h"
-#include "game/screen/score_sheet_window.h"
 #include "game/screen/screen_colour.h"
 #include "game/screen/season_stats_window.h"
 
@@ -594,7 +594,7 @@ void FrmTVR1::ToolbarClicked(int index) {
       FocusDefenseButton();
       break;
     case 7:  // Score Sheet
-      ShowScoreSheetWindow(*game_, this);
+      ShowScoreSheetWindow(game_->state, this);
       Pending.ToolbarInterrupt = true;
       FocusDefenseButton();
       break;

@@ -604,6 +604,8 @@ TEST_F(MainWindow, EnterReachesTheDecisionWhenAViewButtonHasTheFocus) {
 TEST_F(MainWindow, ExtraInningsTurnTheScoreboardsPage) {
   FrmTVR1& w = screen.Window();
   GameState& s = game.state;
+  s.VisitorTeamName = "YANKEES     ";
+  s.HomeTeamName = "RED SOX     ";
   for (int i = 1; i <= 10; ++i) {
     s.VisitorLineScore[i] = i == 2 ? 3 : 0;
     s.HomeLineScore[i] = i == 5 ? 3 : 0;
@@ -634,6 +636,7 @@ TEST_F(MainWindow, ExtraInningsTurnTheScoreboardsPage) {
   EXPECT_EQ(row(w.VI), "[2][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
   EXPECT_EQ(row(w.HI), "[0][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
   EXPECT_EQ(w.RV->text(), "5");
+  ASSERT_TRUE(w.fraScoreboard->grab().save(QString::fromStdString(ScreenshotFile("line_score_12th.png").string())));
   // The headings stay " 1" to " 0" on every page.
   EXPECT_EQ(w.fraScoreboard->findChildren<QLabel*>().count(), 10 * 3 + 2 + 6 + 3);
 }

@@ -27,7 +27,6 @@
 #include "game/boxscore/end_of_game.h"
 #include "game/boxscore/season_strips.h"
 #include "game/cards/ballpark_card.h"
-#include "game/cards/chart_table.h"
 #include "game/cards/weather.h"
 #include "game/engine/game.h"
 #include "game/engine/stat_recorders.h"
@@ -59,6 +58,7 @@
 #include "game/screen/steal_question_window.h"
 #include "game/screen/stretch_for_triple_window.h"
 #include "game/screen/substitution_menu_window.h"
+#include "rules/chart_table.h"
 
 namespace tvr {
 

@@ -100,6 +100,7 @@ TEST_F(QuickPlayWindow, ShowsTheLineScorePageByPage) {
   At(11.0f, 3, 2);
   EXPECT_EQ(Row(w->VI), "[1][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
   EXPECT_EQ(Row(w->HI), "[0][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
+  w->grab().save(QString::fromStdString(ScreenshotFile("quick_play_line_score_12th.png").string()));
 
   // The window has no box to close it: only the end of quick play does.
   w->close();

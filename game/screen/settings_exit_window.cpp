@@ -15,13 +15,13 @@
 #include "common/file_unit.h"
 #include "common/game_state_file.h"
 #include "common/ui/about_box.h"
+#include "common/ui/score_sheet_window.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/engine/take_back.h"
 #include "game/screen/defensive_ratings_window.h"
 #include "game/screen/exit_game_window.h"
 #include "game/screen/game_settings_window.h"
-#include "game/screen/score_sheet_window.h"
 
 namespace tvr {
 
@@ -79,7 +79,7 @@ FrmTVR3::FrmTVR3(Game& g, QWidget* parent)
   for (QAction* settings : {mnuGameSettings, toolbarGameSettings_})
     connect(settings, &QAction::triggered, this, [this] { ShowGameSettingsWindow(g_, this); });
   connect(ssitem, &QAction::triggered, this, [this] {
-    if (g_.state.GameStarted == 1) ShowScoreSheetWindow(g_, this);
+    if (g_.state.GameStarted == 1) ShowScoreSheetWindow(g_.state, this);
   });
   connect(DEFITEM, &QAction::triggered, this, [this] { ShowDefensiveRatingsWindow(g_, this); });
   connect(mnuAbout, &QAction::triggered, this, [this] {

@@ -10,11 +10,11 @@
 #include "common/game_state_file.h"
 #include "common/ui/about_box.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/score_sheet_window.h"
 #include "game/engine/season_test_support.h"
 #include "game/screen/defensive_ratings_window.h"
 #include "game/screen/exit_game_window.h"
 #include "game/screen/game_settings_window.h"
-#include "game/screen/score_sheet_window.h"
 #include "seasondata/pictures.h"
 
 namespace tvr {

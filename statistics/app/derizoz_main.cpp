@@ -74,14 +74,18 @@ int main(int argc, char** argv) {
   const StartupNext next = StartStatsProgram(p, setup, questions, launcher);
   if (next == StartupNext::EndProgram) return 0;
 
+  // The backdrop comes up first, behind the main window, which keeps it in
+  // step with itself; it stays out of sight during an out-of-town run.
+  tvr::TVRFrame backdrop([&p] { return p.handOff.OutOfTownFlag; });
+  backdrop.ShowBackdrop();
   MainPosting posting(p, setup);
   MainWindowServices services;
+  services.backdrop = &backdrop;
   services.database = &database;
   services.launcher = &launcher;
   services.posting = &posting;
   FrmSta1 window(p, services);
   if (next == StartupNext::MainWindowWithoutGamePosting) window.HideGamePostingItems();
-  // TODO: the backdrop TVRFrame is shown behind the main window once it is built.
   // The window is shown even while OutOfTownFlag is set: a program with no
   // window to end it would run on unseen.
   window.show();

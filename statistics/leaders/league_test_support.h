@@ -48,7 +48,11 @@ class LeagueFixture : public ::testing::Test {
   }
 
   // The season folder of a code ("TVR95" for 1 and 2).
-  fs::path SeasonFolder(int code) const { return root / SeasonFolderName(*FindLeagueSeason(code)); }
+  // A code outside 1..22 names a folder that never exists.
+  fs::path SeasonFolder(int code) const {
+    const auto season = FindLeagueSeason(code);
+    return season ? root / SeasonFolderName(*season) : root / "no-such-season";
+  }
 
   // Writes the club's folder and files and its Teams row.
   void AddClub(int code, const FixtureClub& club) {

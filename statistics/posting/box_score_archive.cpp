@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/box_score_model.h"
+#include "common/box_score_sections.h"
 #include "common/file_io.h"
 #include "common/game_side.h"
 #include "common/season_catalogue.h"
@@ -19,49 +20,8 @@ namespace {
 using Columns = std::vector<std::pair<std::string, DbValue>>;
 
 constexpr int kInningColumns = 30;
-constexpr size_t kNoteEntries = 11;
-
-// The footer lists, each with its prefix and BoxScore column.
-enum NoteList { kErrors, kHomeRuns, kRbis, kSteals, kCaught, kDoubles, kTriples, kPassedBalls, kWildPitches, kLists };
-struct NoteColumn {
-  const char* prefix;
-  const char* column;
-};
-constexpr NoteColumn kNoteColumns[kLists] = {
-    {"E - ", "vc_recap1"},      // errors
-    {"HR - ", "vc_recap8"},     // home runs
-    {"RBIS - ", "vc_recap11"},  // runs batted in
-    {"SB - ", "vc_recap4"},     // stolen bases
-    {"CS - ", "vc_recap5"},     // caught stealing
-    {"2B - ", "vc_recap6"},     // doubles
-    {"3B - ", "vc_recap7"},     // triples
-    {"PB - ", "vc_recap9"},     // passed balls
-    {"WP - ", "vc_recap10"},    // wild pitches
-};
-
-// The hitters' lists in the order a hitter is checked, with his game and
-// season counts.
-struct HitterNote {
-  NoteList list;
-  int16_t BattingRecord::*game;
-  int16_t BattingRecord::*season;
-};
-constexpr HitterNote kHitterNotes[] = {
-    {kErrors, &BattingRecord::GameErrors, &BattingRecord::SeasonErrors},
-    {kHomeRuns, &BattingRecord::GameHomeRuns, &BattingRecord::SeasonHomeRuns},
-    {kRbis, &BattingRecord::GameRunsBattedIn, &BattingRecord::SeasonRunsBattedIn},
-    {kSteals, &BattingRecord::GameStolenBases, &BattingRecord::SeasonStolenBases},
-    {kCaught, &BattingRecord::GameCaughtStealing, &BattingRecord::SeasonCaughtStealing},
-    {kDoubles, &BattingRecord::GameDoubles, &BattingRecord::SeasonDoubles},
-    {kTriples, &BattingRecord::GameTriples, &BattingRecord::SeasonTriples},
-    {kPassedBalls, &BattingRecord::GamePassedBalls, &BattingRecord::SeasonPassedBalls},
-};
-
 // Starting position codes 1..10 as the box score writes them.
 constexpr const char* kPositions[] = {"", "p", "c", "1b", "2b", "3b", "ss", "lf", "cf", "rf", "dh"};
-
-// A count with room for its sign: " 1", "-1".
-std::string Signed(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 std::string Capitalized(std::string_view word) {
   return ToUpperAscii(word.substr(0, 1)) + ToLowerAscii(word.size() > 1 ? word.substr(1) : "");
@@ -70,17 +30,6 @@ std::string Capitalized(std::string_view word) {
 bool EndsInStars(std::string_view name) {
   const std::string upper = ToUpperAscii(name);
   return upper.size() >= 5 && upper.compare(upper.size() - 5, 5, "STARS") == 0;
-}
-
-struct NoteEntry {
-  std::string name;
-  int game = 0;
-  int season = 0;
-};
-using NoteLists = std::array<std::vector<NoteEntry>, kLists>;
-
-void AddNote(NoteLists& notes, NoteList list, NoteEntry entry) {
-  if (notes[list].size() < kNoteEntries) notes[list].push_back(std::move(entry));
 }
 
 int Hits(const BattingRecord& b, bool season) {
@@ -180,18 +129,15 @@ std::vector<RowToInsert> PitcherRows(const StatsProgram& p, SeasonFileSet& files
   return rows;
 }
 
-void CollectNotes(const StatsProgram& p, SeasonFileSet& files, Side side, NoteLists& notes) {
+void CollectNotes(const StatsProgram& p, SeasonFileSet& files, Side side, BoxScoreNotes& notes) {
   const std::string& team = Of(p.handOff, side, sides::TeamName);
   for (const RosterRecord& r : files.RosterOf(team).Hitters) {
     if (TrimBlanks(r.BatterCode).empty()) continue;
-    const BattingRecord& b = files.Batting(team, TrimBlanks(r.BatterCode));
-    for (const HitterNote& rule : kHitterNotes)
-      if (b.*rule.game >= 1)
-        AddNote(notes, rule.list, {BoxScoreDisplayName(r.BatterCode), b.*rule.game, b.*rule.game + b.*rule.season});
+    notes.AddBatting(BoxScoreDisplayName(r.BatterCode), files.Batting(team, TrimBlanks(r.BatterCode)));
   }
 }
 
-void CollectWildPitchNotes(const StatsProgram& p, SeasonFileSet& files, Side side, NoteLists& notes) {
+void CollectWildPitchNotes(const StatsProgram& p, SeasonFileSet& files, Side side, BoxScoreNotes& notes) {
   const GameState& s = p.handOff;
   const std::string& team = Of(s, side, sides::TeamName);
   const auto& used = Of(s, side, sides::PitchersUsed);
@@ -200,35 +146,15 @@ void CollectWildPitchNotes(const StatsProgram& p, SeasonFileSet& files, Side sid
     const std::string& name = used[static_cast<size_t>(i)];
     const PitchingRecord& r = files.Pitching(team, TrimBlanks(name));
     if (r.GameWildPitches >= 1)
-      AddNote(notes, kWildPitches,
-              {BoxScoreDisplayName(name), r.GameWildPitches, r.GameWildPitches + r.SeasonWildPitches});
+      notes.Add(BoxScoreNote::WildPitches, BoxScoreDisplayName(name), r.GameWildPitches,
+                r.GameWildPitches + r.SeasonWildPitches);
   }
-}
-
-std::string NoteText(NoteList list, const std::vector<NoteEntry>& entries) {
-  std::string text = kNoteColumns[list].prefix;
-  for (size_t i = 0; i < entries.size(); ++i)
-    text += (i ? " " : "") + entries[i].name + " " + Signed(entries[i].game) + "(" + Signed(entries[i].season) + ")";
-  return text;
 }
 
 std::string RecordText(const TeamRecord& t, int ownRuns, int otherRuns) {
   if (ownRuns == otherRuns) return "";
   const bool won = ownRuns > otherRuns;
   return "(" + std::to_string(t.Wins + (won ? 1 : 0)) + " -  " + std::to_string(t.Losses + (won ? 0 : 1)) + ")";
-}
-
-void Insert(Database& db, const RowToInsert& row, const Columns& extra = {}) {
-  std::string names;
-  std::string marks;
-  std::vector<DbValue> values;
-  for (const Columns* part : {&extra, &row.Values})
-    for (const auto& [column, value] : *part) {
-      names += (names.empty() ? "\"" : ", \"") + column + "\"";
-      marks += marks.empty() ? "?" : ", ?";
-      values.push_back(value);
-    }
-  db.Execute("INSERT INTO \"" + row.Table + "\" (" + names + ") VALUES (" + marks + ")", values);
 }
 
 }  // namespace
@@ -327,7 +253,7 @@ BoxScoreArchive BuildBoxScoreArchive(StatsProgram& p, SeasonFileSet& files, Data
     g.push_back({std::string("l_") + v + "errors", int64_t{Of(s, side, sides::Errors)}});
   }
 
-  NoteLists notes;
+  BoxScoreNotes notes(BoxScoreCounts::Signed);
   CollectNotes(p, files, Side::Visitors, notes);
   CollectNotes(p, files, Side::Home, notes);
   CollectWildPitchNotes(p, files, Side::Visitors, notes);
@@ -335,14 +261,14 @@ BoxScoreArchive BuildBoxScoreArchive(StatsProgram& p, SeasonFileSet& files, Data
   const TeamRecord& visitor = files.Team(s.VisitorTeamName);
   const TeamRecord& home = files.Team(s.HomeTeamName);
   auto bothTeams = [&](const char* prefix, int16_t TeamRecord::*count) {
-    return prefix + Capitalized(s.VisitorTeamName) + " " + std::to_string(visitor.*count) + " " +
-           Capitalized(s.HomeTeamName) + " " + std::to_string(home.*count);
+    return BoxScoreClubsLine(prefix, Capitalized(s.VisitorTeamName), std::to_string(visitor.*count),
+                             Capitalized(s.HomeTeamName), std::to_string(home.*count));
   };
   g.push_back({"vc_recap2", bothTeams("DP - ", &TeamRecord::GameDoublePlays)});
   g.push_back({"vc_recap3", bothTeams("LOB - ", &TeamRecord::GameLeftOnBase)});
-  for (int list = 0; list < kLists; ++list)
-    if (!notes[list].empty())
-      g.push_back({kNoteColumns[list].column, NoteText(static_cast<NoteList>(list), notes[list])});
+  for (size_t list = 0; list < kBoxScoreNoteLists; ++list)
+    if (const auto text = notes.Text(static_cast<BoxScoreNote>(list)))
+      g.push_back({BoxScoreNotes::Column(static_cast<BoxScoreNote>(list)), *text});
 
   a.hitters[0] = HitterRows(p, files, Side::Visitors, "BoxScore_Visitor_Hitters");
   a.pitchers[0] = PitcherRows(p, files, Side::Visitors, "BoxScore_Visitor_Pitchers");
@@ -352,16 +278,8 @@ BoxScoreArchive BuildBoxScoreArchive(StatsProgram& p, SeasonFileSet& files, Data
 }
 
 int64_t StoreBoxScoreArchive(Database& db, const BoxScoreArchive& archive) {
-  Insert(db, archive.game);
-  // The key of the row just inserted on this connection, not the table's
-  // largest: another writer's row cannot take this game's children.
-  const int64_t key = db.LastInsertRowId();
-  const Columns parent{{"l_boxscoreid", key}};
-  for (size_t side = 0; side < 2; ++side) {
-    for (const RowToInsert& row : archive.hitters[side]) Insert(db, row, parent);
-    for (const RowToInsert& row : archive.pitchers[side]) Insert(db, row, parent);
-  }
-  return key;
+  return StoreBoxScoreRows(db, archive.game,
+                           {&archive.hitters[0], &archive.pitchers[0], &archive.hitters[1], &archive.pitchers[1]});
 }
 
 }  // namespace tvr::stats

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/box_score_sections.h"
 #include "common/file_io.h"
 #include "common/game_side.h"
 #include "common/number_format.h"
@@ -18,36 +19,9 @@ namespace tvr::stats {
 
 namespace {
 
-constexpr size_t kNoteEntries = 11;  // a footer list names at most 11 players
-
-// The footer lists in the order a hitter is checked; wild pitches come from
-// the pitchers' lines.
-enum NoteList { kErrors, kHomeRuns, kRbis, kSteals, kCaught, kDoubles, kTriples, kPassedBalls, kWildPitches, kLists };
-struct HitterNote {
-  NoteList list;
-  int16_t BattingRecord::*game;
-  int16_t BattingRecord::*season;
-};
-constexpr HitterNote kHitterNotes[] = {
-    {kErrors, &BattingRecord::GameErrors, &BattingRecord::SeasonErrors},
-    {kHomeRuns, &BattingRecord::GameHomeRuns, &BattingRecord::SeasonHomeRuns},
-    {kRbis, &BattingRecord::GameRunsBattedIn, &BattingRecord::SeasonRunsBattedIn},
-    {kSteals, &BattingRecord::GameStolenBases, &BattingRecord::SeasonStolenBases},
-    {kCaught, &BattingRecord::GameCaughtStealing, &BattingRecord::SeasonCaughtStealing},
-    {kDoubles, &BattingRecord::GameDoubles, &BattingRecord::SeasonDoubles},
-    {kTriples, &BattingRecord::GameTriples, &BattingRecord::SeasonTriples},
-    {kPassedBalls, &BattingRecord::GamePassedBalls, &BattingRecord::SeasonPassedBalls},
-};
-// The footer rows after E, DP and LOB, with their prefixes.
-constexpr std::pair<NoteList, const char*> kLowerFooter[] = {
-    {kSteals, "SB - "},   {kCaught, "CS - "}, {kDoubles, "2B - "},     {kTriples, "3B - "},
-    {kHomeRuns, "HR - "}, {kRbis, "RBIS - "}, {kPassedBalls, "PB - "}, {kWildPitches, "WP - "},
-};
 constexpr const char* kPositions[] = {"", "p", "c", "1b", "2b", "3b", "ss", "lf", "cf", "rf", "dh"};
 
 std::string Whole(int n) { return std::to_string(n); }
-// A count with room for its sign: " 7", "-1".
-std::string Signed(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 bool EndsInStars(std::string_view name) {
   const std::string upper = ToUpperAscii(name);
@@ -57,12 +31,6 @@ bool EndsInStars(std::string_view name) {
 std::string Capitalized(std::string_view word) {
   return ToUpperAscii(word.substr(0, 1)) + ToLowerAscii(word.size() > 1 ? word.substr(1) : "");
 }
-
-struct Note {
-  std::string name;
-  int game = 0;
-  int season = 0;
-};
 
 class PageDrawing {
  public:
@@ -97,10 +65,6 @@ class PageDrawing {
   void Batting(Side side);
   void Pitching(Side side);
   void Footer();
-  void AddNote(NoteList list, Note note) {
-    if (notes_[list].size() < kNoteEntries) notes_[list].push_back(std::move(note));
-  }
-  void NoteRow(NoteList list, const char* prefix);
 
   StatsProgram p_;  // a copy: deciding the pitchers of record may rename a repeated starter
   const GameState& s_;
@@ -108,7 +72,7 @@ class PageDrawing {
   std::optional<SeasonFileSet> files_;
   BoxScorePage page_;
   bool allStar_ = false;
-  std::array<std::vector<Note>, kLists> notes_;
+  BoxScoreNotes notes_{BoxScoreCounts::Signed};
 };
 
 BoxScorePage PageDrawing::Draw() {
@@ -158,24 +122,21 @@ void PageDrawing::LineScore() {
   // The half-inning the game ended in decides the columns of both clubs.
   const int n = std::clamp(static_cast<int>(std::floor(s_.InningValue - 0.5f)) + 1, 0,
                            static_cast<int>(s_.VisitorLineScore.size()) - 1);
-  BoxScoreRow header{8, {}};
-  for (int i = 1; i <= n; ++i) header.Texts.push_back({25 + 5 * (i - 1), Signed(i)});
-  header.Texts.push_back({25 + 5 * n, "R"});
-  header.Texts.push_back({29 + 5 * n, "H"});
-  header.Texts.push_back({34 + 5 * n, "E"});
-  page_.Rows.push_back(header);
+  std::vector<BoxScoreLineScoreRow> rows;
   for (Side side : {Side::Visitors, Side::Home}) {
     std::string name = Team(side);
     if (!allStar_ && db_ != nullptr)
       name = Read<std::string>([&] { return BoxScoreTeamCity(*db_, p_.LeagueSeasonCode, name); }).value_or(name);
-    BoxScoreRow row{8, {{2, name}}};
+    BoxScoreLineScoreRow row{name,
+                             {},
+                             Whole(s_.TeamRuns[SideNumber(side)]),
+                             Whole(Of(s_, side, sides::Hits)),
+                             Whole(Of(s_, side, sides::Errors))};
     const auto& lineScore = Of(s_, side, sides::LineScore);
-    for (int i = 1; i <= n; ++i) row.Texts.push_back({25 + 5 * (i - 1), Whole(lineScore[static_cast<size_t>(i)])});
-    row.Texts.push_back({25 + 5 * n, Whole(s_.TeamRuns[SideNumber(side)])});
-    row.Texts.push_back({29 + 5 * n, Whole(Of(s_, side, sides::Hits))});
-    row.Texts.push_back({34 + 5 * n, Whole(Of(s_, side, sides::Errors))});
-    page_.Rows.push_back(row);
+    for (int i = 1; i <= n; ++i) row.innings.push_back(Whole(lineScore[static_cast<size_t>(i)]));
+    rows.push_back(std::move(row));
   }
+  AddLineScore(page_, n, rows, BoxScoreCounts::Signed);
 }
 
 void PageDrawing::BattingLine(const std::string& label, const BattingRecord& b) {
@@ -183,28 +144,14 @@ void PageDrawing::BattingLine(const std::string& label, const BattingRecord& b) 
   const double hits = gameHits + b.SeasonSingles + b.SeasonDoubles + b.SeasonTriples + b.SeasonHomeRuns;
   const double atBats = (b.GameAtBats + b.SeasonAtBats) - (b.GameWalks + b.SeasonWalks);
   const double average = atBats != 0 ? static_cast<float>(hits / atBats) : 0.0;
-  page_.Rows.push_back({8,
-                        {{2, label},
-                         {25, Whole(b.GameAtBats - b.GameWalks)},
-                         {30, Whole(b.GameRunsScored)},
-                         {36, Whole(gameHits)},
-                         {41, Whole(b.GameRunsBattedIn)},
-                         {46, Whole(b.GameWalks)},
-                         {51, Whole(b.GameStrikeouts)},
-                         {56, FormatRate(average, 3)}}});
+  AddBattingLine(page_, {label, b.GameAtBats - b.GameWalks, b.GameRunsScored, gameHits, b.GameRunsBattedIn, b.GameWalks,
+                         b.GameStrikeouts, FormatRate(average, 3)});
 }
 
 void PageDrawing::Batting(Side side) {
   const std::string team = Team(side);
   page_.AddEmpty();
-  page_.Rows.push_back({8,
-                        {{25, "AB"},
-                         {30, "R"},
-                         {36, "H"},
-                         {41, "BI"},
-                         {46, "BB"},
-                         {51, "SO"},
-                         {56, side == Side::Visitors ? "BAvg" : "Bavg"}}});
+  AddBattingHeading(page_, side == Side::Visitors);
   const auto& starters = Of(s_, side, sides::StartingLineup);
   const auto& positions = Of(s_, side, sides::StartingPositions);
   const auto& subs = Of(s_, side, sides::BoxScoreSubs);
@@ -235,10 +182,7 @@ void PageDrawing::Batting(Side side) {
     const std::string code = TrimBlanks(r.BatterCode);
     if (code.empty()) continue;
     const auto b = Read<BattingRecord>([&] { return files_->Batting(team, code); });
-    if (!b) continue;
-    for (const HitterNote& rule : kHitterNotes)
-      if ((*b).*rule.game >= 1)
-        AddNote(rule.list, {BoxScoreDisplayName(r.BatterCode), (*b).*rule.game, (*b).*rule.game + (*b).*rule.season});
+    if (b) notes_.AddBatting(BoxScoreDisplayName(r.BatterCode), *b);
   }
 }
 
@@ -246,8 +190,7 @@ void PageDrawing::Pitching(Side side) {
   const std::string team = Team(side);
   const PitchersOfRecord& of = p_.pitchersOfRecord;
   page_.AddEmpty();
-  page_.Rows.push_back(
-      {8, {{25, "IP"}, {30, "R"}, {35, "ER"}, {40, "H"}, {45, "HR"}, {50, "BB"}, {55, "SO"}, {60, "ERA"}}});
+  AddPitchingHeading(page_);
   const auto& used = Of(s_, side, sides::PitchersUsed);
   const int count = std::clamp<int>(Of(s_, side, sides::PitchersUsedCount), 0, static_cast<int>(used.size()) - 1);
   for (int i = 1; i <= count; ++i) {
@@ -263,7 +206,7 @@ void PageDrawing::Pitching(Side side) {
     const std::string name = BoxScoreDisplayName(code);
     // A pitcher who faced nobody has no line, but his wild pitches count.
     if (r.GameWildPitches >= 1)
-      AddNote(kWildPitches, {name, r.GameWildPitches, r.GameWildPitches + r.SeasonWildPitches});
+      notes_.Add(BoxScoreNote::WildPitches, name, r.GameWildPitches, r.GameWildPitches + r.SeasonWildPitches);
     if (innings == 0 && r.GameWalks == 0 && hits == 0) continue;
     std::string label = name;
     if (code == of.WinningPitcher)
@@ -272,41 +215,19 @@ void PageDrawing::Pitching(Side side) {
       label += " " + of.LosingPitcherRecord;
     else if (code == of.SavingPitcher)
       label += " " + of.SavingPitcherRecord;
-    page_.Rows.push_back({8,
-                          {{2, label},
-                           {25, FormatRate(innings, 2)},
-                           {30, Whole(r.GameRunsAllowed)},
-                           {35, Whole(r.GameEarnedRuns)},
-                           {40, Whole(hits)},
-                           {45, Whole(r.GameHomeRunsAllowed)},
-                           {50, Whole(r.GameWalks)},
-                           {55, Whole(r.GameStrikeouts)},
-                           {60, FormatRate(era, 2)}}});
+    AddPitchingLine(page_, {label, FormatRate(innings, 2), r.GameRunsAllowed, r.GameEarnedRuns, hits,
+                            r.GameHomeRunsAllowed, r.GameWalks, r.GameStrikeouts, FormatRate(era, 2)});
   }
-}
-
-void PageDrawing::NoteRow(NoteList list, const char* prefix) {
-  const auto& notes = notes_[list];
-  if (notes.empty()) return;
-  std::string text = prefix;
-  for (size_t i = 0; i < notes.size(); ++i)
-    text += (i ? " " : "") + notes[i].name + " " + Signed(notes[i].game) + "(" + Signed(notes[i].season) + ")";
-  page_.Add(2, text);
 }
 
 void PageDrawing::Footer() {
   const TeamRecord visitors = TeamFile(Side::Visitors), home = TeamFile(Side::Home);
   const std::string visitorWord = Capitalized(Team(Side::Visitors));
   const std::string homeWord = Capitalized(Team(Side::Home));
-  page_.AddEmpty();
-  NoteRow(kErrors, "E - ");
-  page_.Add(1, "  DP - " + visitorWord + " " + Whole(visitors.GameDoublePlays) + " " + homeWord + " " +
-                   Whole(home.GameDoublePlays));
-  page_.Add(1, "  LOB - " + visitorWord + " " + Whole(visitors.GameLeftOnBase) + " " + homeWord + " " +
-                   Whole(home.GameLeftOnBase));
-  for (const auto& [list, prefix] : kLowerFooter) NoteRow(list, prefix);
-  // The page ends with the wild-pitch row's line end.
-  if (notes_[kWildPitches].empty()) page_.AddEmpty();
+  AddBoxScoreFooter(
+      page_, notes_,
+      BoxScoreClubsLine("DP - ", visitorWord, Whole(visitors.GameDoublePlays), homeWord, Whole(home.GameDoublePlays)),
+      BoxScoreClubsLine("LOB - ", visitorWord, Whole(visitors.GameLeftOnBase), homeWord, Whole(home.GameLeftOnBase)));
 }
 
 }  // namespace

@@ -181,8 +181,6 @@ FrmSta1::FrmSta1(StatsProgram& program, MainWindowServices services, QWidget* pa
   connect(ComboSeason, &QComboBox::currentTextChanged, this, [this](const QString& text) { SeasonChosen(text); });
 
   // Load. The cover is optional: without it the window shows its plain background.
-  // TODO: the backdrop TVRFrame follows this window's minimising and
-  // unloading once the shared backdrop window exists.
   if (p_.handOff.OutOfTownFlag) setVisible(false);
   const fs::path coverFile = ResolveCaseInsensitive(p_.dataRoot, "TVRCoverNoTitle.gif");
   cover_.load(QString::fromStdString(coverFile.string()));
@@ -230,7 +228,8 @@ void FrmSta1::paintEvent(QPaintEvent* event) {
 
 void FrmSta1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  // TODO: minimising and restoring carry over to the backdrop TVRFrame once it exists.
+  if (event->type() == QEvent::WindowStateChange && services_.backdrop != nullptr)
+    services_.backdrop->FollowMainWindow(*this);
 }
 
 void FrmSta1::closeEvent(QCloseEvent* event) {
@@ -241,6 +240,7 @@ void FrmSta1::closeEvent(QCloseEvent* event) {
     const std::string refusal = services_.posting->ClearGameStats();
     if (!refusal.empty()) Inform(kTvr, Text(refusal));
   }
+  if (services_.backdrop != nullptr) services_.backdrop->close();
   QMainWindow::closeEvent(event);
 }
 

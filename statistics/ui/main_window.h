@@ -17,6 +17,7 @@
 
 #include "common/database.h"
 #include "common/program_launcher.h"
+#include "common/ui/backdrop_window.h"
 #include "statistics/leaders/progress.h"
 #include "statistics/posting/stats_program.h"
 #include "statistics/ui/season_stats_window.h"
@@ -67,6 +68,7 @@ struct MainWindowServices {
   ProgramLauncher* launcher = nullptr;
   MainWindowPosting* posting = nullptr;
   MainWindowPrompts* prompts = nullptr;              // nullptr: message boxes
+  TVRFrame* backdrop = nullptr;                      // kept in step with the window
   SeasonStatsDialogs* seasonStatsDialogs = nullptr;  // nullptr: the system's dialogs
   // Starts a document viewer (its full path) on a document, without a
   // shell; false when it could not be started. Empty: the system's start.

@@ -260,5 +260,38 @@ TEST_F(StatsMainWindow, AllStarGameLinesAreThrownAwayOnceWhenTheWindowCloses) {
   EXPECT_EQ(posting.clears, 1);
 }
 
+// The backdrop as start-up shows it, tied to the hand-over's OutOfTownFlag,
+// and the window kept in step with it.
+struct BackdropAndWindow {
+  explicit BackdropAndWindow(StatsProgram& program, MainWindowServices services)
+      : backdrop([&program] { return program.handOff.OutOfTownFlag; }) {
+    backdrop.ShowBackdrop();
+    services.backdrop = &backdrop;
+    window = std::make_unique<FrmSta1>(program, services);
+    window->show();
+  }
+  TVRFrame backdrop;
+  std::unique_ptr<FrmSta1> window;
+};
+
+TEST_F(StatsMainWindow, TheBackdropFollowsTheWindowAndIsUnloadedWithIt) {
+  BackdropAndWindow shown(program, {db.get(), &launcher, &posting, &prompts});
+  shown.window->showMinimized();
+  EXPECT_TRUE(shown.backdrop.isMinimized());
+  shown.window->showNormal();
+  EXPECT_TRUE(shown.backdrop.isVisible());
+  EXPECT_TRUE(shown.backdrop.isMaximized());
+  shown.window->close();
+  EXPECT_FALSE(shown.backdrop.isVisible());
+}
+
+TEST_F(StatsMainWindow, DuringAnOutOfTownRunTheBackdropStaysHidden) {
+  program.handOff.OutOfTownFlag = true;
+  BackdropAndWindow shown(program, {db.get(), &launcher, &posting, &prompts});
+  shown.window->showMinimized();
+  shown.window->showNormal();
+  EXPECT_FALSE(shown.backdrop.isVisible());
+}
+
 }  // namespace
 }  // namespace tvr::stats

@@ -1,4 +1,4 @@
-#include "game/screen/score_sheet_window.h"
+#include "common/ui/score_sheet_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "common/score_sheet_grid.h"
 #include "common/ui/box_score_painter.h"
 #include "common/ui/grid_reports.h"
 #include "common/ui/picture_converter_window.h"
@@ -18,7 +19,6 @@
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
-#include "game/boxscore/score_sheet_grid.h"
 
 namespace tvr {
 
@@ -49,9 +49,11 @@ QImage MakeGridPicture(const ReportGrid& grid, const QTableWidget& shown, bool g
   return ReportGridImage(grid, GridFont(), SelectedBlock(shown), gridLines);
 }
 
-FrmTVR12::FrmTVR12(const Game& g, QWidget* parent)
-    : QDialog(parent), g_(g), grid_(kScoreSheetRows, kScoreSheetColumns, 0, 0) {
-  setObjectName(kId);
+FrmTVR12::FrmTVR12(const GameState& s, QWidget* parent) : FrmTVR12(s, kId, FirstSheet::SideAtBat, parent) {}
+
+FrmTVR12::FrmTVR12(const GameState& s, const char* id, FirstSheet first, QWidget* parent)
+    : QDialog(parent), s_(s), first_(first), grid_(kScoreSheetRows, kScoreSheetColumns, 0, 0) {
+  setObjectName(id);
   setWindowTitle("Score Sheet");
   setModal(true);
   setFixedSize(TwipsSize(15270, 11085));
@@ -102,21 +104,20 @@ FrmTVR12::FrmTVR12(const Game& g, QWidget* parent)
 }
 
 void FrmTVR12::Activate() {
-  const GameState& s = g_.state;
   // The chooser is emptied first, so each activation leaves the two names once.
   ComboScoreSheet->clear();
-  ComboScoreSheet->addItem(Text(s.HomeTeamName));
-  ComboScoreSheet->addItem(Text(s.VisitorTeamName));
-  ComboScoreSheet->setCurrentIndex(s.VisitorBatting == 1 ? 1 : 0);
+  ComboScoreSheet->addItem(Text(s_.HomeTeamName));
+  ComboScoreSheet->addItem(Text(s_.VisitorTeamName));
+  ComboScoreSheet->setCurrentIndex(first_ == FirstSheet::SideAtBat && s_.VisitorBatting == 1 ? 1 : 0);
   ComboScoreSheetClick();
 }
 
 void FrmTVR12::ComboScoreSheetClick() {
   const std::string chosen = Cp1252(ComboScoreSheet->currentText());
-  if (chosen == g_.state.HomeTeamName) {
+  if (chosen == s_.HomeTeamName) {
     HomeSheetShown = true;
     VisitorSheetShown = false;
-  } else if (chosen == g_.state.VisitorTeamName) {
+  } else if (chosen == s_.VisitorTeamName) {
     VisitorSheetShown = true;
     HomeSheetShown = false;
   } else {
@@ -127,7 +128,7 @@ void FrmTVR12::ComboScoreSheetClick() {
 
 void FrmTVR12::DrawScoreSheet() {
   if (!HomeSheetShown && !VisitorSheetShown) return;
-  grid_ = tvr::DrawScoreSheet(g_.state, VisitorSheetShown ? Side::Visitors : Side::Home);
+  grid_ = tvr::DrawScoreSheet(s_, VisitorSheetShown ? Side::Visitors : Side::Home);
   ShowGrid();
 }
 
@@ -153,8 +154,8 @@ void FrmTVR12::PrintGrid() {
       ShowError);
 }
 
-void ShowScoreSheetWindow(const Game& g, QWidget* parent) {
-  FrmTVR12 window(g, parent);
+void ShowScoreSheetWindow(const GameState& s, QWidget* parent) {
+  FrmTVR12 window(s, parent);
   window.exec();
 }
 

@@ -2,7 +2,9 @@
 // frmTVR12, the Score Sheet window: one club's score sheet as a grid, a
 // chooser of the two clubs, and the grid report commands: save as a bitmap,
 // print (the selected block only, when more than one cell is selected), and
-// the picture conversion window.
+// the picture conversion window. GAME shows it over the game in progress;
+// DERIZOZ's frmSta10 is the same window over the game handed over, opening
+// on the home club.
 
 #include <QDialog>
 #include <QImage>
@@ -10,8 +12,8 @@
 #include <functional>
 #include <optional>
 
+#include "common/game_state.h"
 #include "common/report_grid.h"
-#include "game/engine/game.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,8 +34,11 @@ class FrmTVR12 : public QDialog {
  public:
   static constexpr const char* kId = "frmTVR12";
 
-  explicit FrmTVR12(const Game& g, QWidget* parent = nullptr);
+  // Opens on the sheet of the club at bat.
+  explicit FrmTVR12(const GameState& s, QWidget* parent = nullptr);
 
+  // Activation: the chooser is filled afresh and opens on the first sheet.
+  void Activate();
   // The chooser's click: the sheet of the club whose name it shows.
   void ComboScoreSheetClick();
   void DrawScoreSheet();
@@ -56,15 +61,20 @@ class FrmTVR12 : public QDialog {
   std::function<void(const QString& text, const QString& title)> ShowError;
   std::function<void()> ShowConverter;
 
+ protected:
+  // Which sheet the chooser opens on at each activation.
+  enum class FirstSheet { SideAtBat, HomeClub };
+  FrmTVR12(const GameState& s, const char* id, FirstSheet first, QWidget* parent);
+
  private:
-  // Activation: the chooser is filled afresh and opens on the club at bat.
-  void Activate();
   void ShowGrid();
 
-  const Game& g_;
+  const GameState& s_;
+  const FirstSheet first_;
   ReportGrid grid_;
 };
 
-void ShowScoreSheetWindow(const Game& g, QWidget* parent);
+// GAME's window over the game in progress, shown modally.
+void ShowScoreSheetWindow(const GameState& s, QWidget* parent);
 
 }  // namespace tvr

@@ -1,4 +1,4 @@
-#include "game/boxscore/score_sheet_grid.h"
+#include "common/score_sheet_grid.h"
 
 #include <cmath>
 #include <cstdlib>
