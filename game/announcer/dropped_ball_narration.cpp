@@ -278,11 +278,15 @@ void AdvanceRunnersOnFlyBallError(Game& g, int16_t twoOutAdvance, int16_t batter
     case 6:
     case 7:
       if (twoOuts) {
-        // Two runs: a game decided by the first ends the play there.
+        // Two runs: a game decided by the first ends the play there, with
+        // the batter safe on the error (left on base, not lost).
+        const auto batterSafe = [&] {
+          PlaceBatterAfterWinningRun(g, batterTakesSecond != 0 && s.RunnerOnSecond == 0 ? kSecondBase : kFirstBase);
+        };
         ScoreOnFlyBallError(g, kThirdBase, 1);
-        if (GameEnded(g)) return;
+        if (GameEnded(g)) return batterSafe();
         ScoreOnFlyBallError(g, kSecondBase, 0);
-        if (GameEnded(g)) return;
+        if (GameEnded(g)) return batterSafe();
         if (s.BaseState == 7) MoveRunner(s, kFirstBase, kThirdBase);
       } else {
         ScoreOnFlyBallError(g, kThirdBase, 0);

@@ -54,7 +54,9 @@ TEST_F(DroppedFly, TheRunnersAndTheBatterMoveByTheOutsAndTheBattersSpeed) {
 
 TEST_F(DroppedFly, AWinningRunEndsThePlayBeforeTheSecondScores) {
   // Home team at bat in the bottom of the 9th, tied, two outs, second and
-  // third: the runner from third wins it and nobody else moves.
+  // third: the runner from third wins it, the runner from second stays and
+  // the batter, safe on the error, stands on first (left on base, so that
+  // his plate appearance is accounted for).
   Prepare(0, 2);
   GameState& s = game.state;
   s.VisitorBatting = 0;
@@ -72,7 +74,8 @@ TEST_F(DroppedFly, AWinningRunEndsThePlayBeforeTheSecondScores) {
   EXPECT_EQ(s.TeamRuns[1], 4);
   EXPECT_EQ(s.GameOver, 1);
   EXPECT_EQ(s.RunnerOnSecond, 1);
-  EXPECT_EQ(s.RunnerOnFirst, 0);
+  EXPECT_EQ(s.RunnerOnFirst, 1);
+  EXPECT_EQ(s.RunnerNameFirst, s.HomeLineup[1]);
   EXPECT_EQ(s.HomeErrorRunners[1], s.HomeLineup[7]);
 }
 
