@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "common/file_io.h"
 #include "common/game_side.h"
@@ -74,20 +75,24 @@ void ChangePitcherRuns(Game& g, const PitchingSide& side, int p, int16_t delta, 
   if (earned) AddToPitchingField(g, file, PitchingField::GameEarnedRuns, delta);
 }
 
-// Finds the runner in rows `latest` down to 1 of a table; empties the entry
-// found and gives its row, or 0.
+// The runner's latest entry in rows `latest` down to 1 of a table: its row
+// (0 when none) and the entry itself.
+template <size_t Columns>
+std::pair<int, std::string*> FindLatestEntry(std::array<std::array<std::string, Columns>, 13>& table, int latest,
+                                             int columns, const std::string& runner) {
+  for (int p = latest; p >= 1; --p)
+    for (int column = 1; column <= columns; ++column)
+      if (TrimBlanks(table[p][column]) == runner) return {p, &table[p][column]};
+  return {0, nullptr};
+}
+
+// Finds the runner's latest entry, empties it and gives its row, or 0.
 template <size_t Columns>
 int TakeLatestEntry(std::array<std::array<std::string, Columns>, 13>& table, int latest, int columns,
                     const std::string& runner) {
-  for (int p = latest; p >= 1; --p) {
-    for (int column = 1; column <= columns; ++column) {
-      if (TrimBlanks(table[p][column]) == runner) {
-        table[p][column].clear();
-        return p;
-      }
-    }
-  }
-  return 0;
+  const auto [row, entry] = FindLatestEntry(table, latest, columns, runner);
+  if (entry != nullptr) entry->clear();
+  return row;
 }
 
 // The row of the latest pitcher who faced the runner, its entry emptied; 0
@@ -115,14 +120,11 @@ void MoveRun(Game& g, const PitchingSide& side, Side batters, std::string_view r
   if (runner.empty()) return;
   const bool earned = IsEarned(g.state, runner, scoredOnError);
   const int latest = std::clamp<int>(side.pitchersUsedCount, 0, kTableRows);
-  int charged = 0;
-  for (int p = latest; p >= 1 && charged == 0; --p)
-    for (int column = 1; column <= kRunColumns && charged == 0; ++column)
-      if (TrimBlanks(side.runsAgainst[p][column]) == runner) charged = p;
+  const auto [charged, chargedEntry] = FindLatestEntry(side.runsAgainst, latest, kRunColumns, runner);
   if (charged == 0) return;
   const int faced = TakeFacingPitcher(side, Of(g.state, batters, sides::Lineup), latest, runner);
   if (faced == 0) return;
-  TakeLatestEntry(side.runsAgainst, latest, kRunColumns, runner);
+  chargedEntry->clear();
   if (faced == charged) return;
   ChangePitcherRuns(g, side, faced, 1, earned);
   ChangePitcherRuns(g, side, charged, -1, earned);

@@ -68,7 +68,8 @@ void SayLines(Game& g, const std::array<std::string, 2>& lines) {
     if (!line.empty()) Say(g, line);
 }
 
-void ResolveTriple(Game& g, int16_t fielder, void (*narrate)(Game&)) {
+template <typename Narrate>
+void ResolveTriple(Game& g, int16_t fielder, Narrate narrate) {
   GameState& s = g.state;
   Fielding(s, sides::PitcherEndurance) -= kHitEndurance;
   AddBatterTriple(g);
@@ -88,10 +89,7 @@ void ResolveTriple(Game& g, int16_t fielder, void (*narrate)(Game&)) {
 
 void ResolveTripleToCenter(Game& g) { ResolveTripleToCenter(g, 0); }
 void ResolveTripleToCenter(Game& g, int16_t starredParkPlay) {
-  if (starredParkPlay != 0)
-    ResolveTriple(g, 8, [](Game& game) { NarrateTripleToCenter(game, 1); });
-  else
-    ResolveTriple(g, 8, [](Game& game) { NarrateTripleToCenter(game, 0); });
+  ResolveTriple(g, 8, [starredParkPlay](Game& game) { NarrateTripleToCenter(game, starredParkPlay); });
 }
 void ResolveTripleToLeft(Game& g) { ResolveTriple(g, 7, NarrateTripleToLeft); }
 void ResolveTripleToRight(Game& g) { ResolveTriple(g, 9, NarrateTripleToRight); }
