@@ -146,10 +146,12 @@ RecordBytes ReadCardRecord(const std::filesystem::path& file, size_t length) {
 
 // Texts of a card are blank-padded; a control character means the bytes
 // were damaged (or the file is no card).
-void CheckText(const std::filesystem::path& file, const std::string& item, const std::string& text) {
+// `item()` names the text, made only for the message.
+template <typename Item>
+void CheckText(const std::filesystem::path& file, const Item& item, const std::string& text) {
   for (char ch : text)
     if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
-      throw DataFileError(file, item + " holds \"" + ReadableText(text) + "\", expected printable text");
+      throw DataFileError(file, item() + " holds \"" + ReadableText(text) + "\", expected printable text");
 }
 
 }  // namespace
@@ -224,8 +226,11 @@ namespace {
 
 HitterCard DecodeHitterCardFile(const std::filesystem::path& file) {
   const HitterCard card = DecodeHitterCard(ReadCardRecord(file, kHitterCardLength));
-  CheckText(file, "the name", card.Name);
-  for (int k = 1; k <= kHitterCardCellCount; ++k) CheckText(file, "result cell " + std::to_string(k), card.Cells[k]);
+  CheckText(
+      file, [] { return std::string("the name"); }, card.Name);
+  for (int k = 1; k <= kHitterCardCellCount; ++k)
+    CheckText(
+        file, [k] { return "result cell " + std::to_string(k); }, card.Cells[k]);
   if (card.RatingLevel < 1 || card.RatingLevel > 5)
     throw DataFileError(
         file, "the rating level (offset 630) holds " + std::to_string(card.RatingLevel) + ", expected 1 to 5");
@@ -234,29 +239,38 @@ HitterCard DecodeHitterCardFile(const std::filesystem::path& file) {
 
 PitcherCard DecodePitcherCardFile(const std::filesystem::path& file) {
   const PitcherCard card = DecodePitcherCard(ReadCardRecord(file, kPitcherCardLength));
-  CheckText(file, "the name", card.Name);
+  CheckText(
+      file, [] { return std::string("the name"); }, card.Name);
   const std::pair<const char*, const std::array<std::string, kPitcherColumnEntryCount>*> columns[] = {
       {"hit", &card.HitColumn}, {"walk", &card.WalkColumn}, {"strikeout", &card.StrikeoutColumn}};
   for (const auto& [what, column] : columns)
     for (int i = 0; i < kPitcherColumnEntryCount; ++i)
-      CheckText(file, std::string("entry ") + std::to_string(i) + " of the " + what + " column", (*column)[i]);
+      CheckText(
+          file, [&, i] { return std::string("entry ") + std::to_string(i) + " of the " + what + " column"; },
+          (*column)[i]);
   return card;
 }
 
 }  // namespace
 
 // A unit decodes each card once and again only after it changes the file.
-HitterCard ReadHitterCardFile(const std::filesystem::path& file) {
+std::shared_ptr<const HitterCard> ReadSharedHitterCard(const std::filesystem::path& file) {
   if (FileUnit* unit = FileUnit::Active())
-    return unit->Decoded<HitterCard>(file, [&] { return DecodeHitterCardFile(file); });
-  return DecodeHitterCardFile(file);
+    return unit->Decoded<std::shared_ptr<const HitterCard>>(
+        file, [&] { return std::make_shared<const HitterCard>(DecodeHitterCardFile(file)); });
+  return std::make_shared<const HitterCard>(DecodeHitterCardFile(file));
 }
 
-PitcherCard ReadPitcherCardFile(const std::filesystem::path& file) {
+std::shared_ptr<const PitcherCard> ReadSharedPitcherCard(const std::filesystem::path& file) {
   if (FileUnit* unit = FileUnit::Active())
-    return unit->Decoded<PitcherCard>(file, [&] { return DecodePitcherCardFile(file); });
-  return DecodePitcherCardFile(file);
+    return unit->Decoded<std::shared_ptr<const PitcherCard>>(
+        file, [&] { return std::make_shared<const PitcherCard>(DecodePitcherCardFile(file)); });
+  return std::make_shared<const PitcherCard>(DecodePitcherCardFile(file));
 }
+
+HitterCard ReadHitterCardFile(const std::filesystem::path& file) { return *ReadSharedHitterCard(file); }
+
+PitcherCard ReadPitcherCardFile(const std::filesystem::path& file) { return *ReadSharedPitcherCard(file); }
 
 void WriteHitterCardFile(const std::filesystem::path& file, const HitterCard& card) {
   record_file::WriteAll(file, {EncodeHitterCard(card)});

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -120,6 +121,11 @@ std::filesystem::path PitcherCardPath(const std::filesystem::path& seasonFolder,
 // names it; nothing is created.
 HitterCard ReadHitterCardFile(const std::filesystem::path& file);
 PitcherCard ReadPitcherCardFile(const std::filesystem::path& file);
+// The same without a copy: while a file unit is open, the card decoded once
+// and shared until the unit changes the file (a holder keeps what it was
+// given).
+std::shared_ptr<const HitterCard> ReadSharedHitterCard(const std::filesystem::path& file);
+std::shared_ptr<const PitcherCard> ReadSharedPitcherCard(const std::filesystem::path& file);
 
 // Replace a card file whole (season data makers).
 void WriteHitterCardFile(const std::filesystem::path& file, const HitterCard& card);

@@ -7,6 +7,7 @@
 
 #include "common/data_root.h"
 #include "common/number_format.h"
+#include "common/text_form.h"
 
 namespace tvr {
 
@@ -325,7 +326,13 @@ size_t DbRow::IndexOf(std::string_view column) const {
 }
 
 void DbRow::Fail(const std::string& what) const {
-  throw DatabaseError(file_, (context_.empty() ? std::string() : context_ + ": ") + what);
+  if (!origin_) throw DatabaseError(std::filesystem::path(), what);
+  throw DatabaseError(origin_->file, (origin_->context.empty() ? std::string() : origin_->context + ": ") + what);
+}
+
+void DbRow::SetContext(std::string context) {
+  origin_ =
+      std::make_shared<const Origin>(Origin{origin_ ? origin_->file : std::filesystem::path(), std::move(context)});
 }
 
 bool DbRow::HasColumn(std::string_view column) const { return IndexOf(column) < values_.size(); }
@@ -356,12 +363,17 @@ std::optional<int64_t> DbRow::OptionalInt(std::string_view column) const {
   const DbValue& v = Value(column);
   if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
   if (auto* i = std::get_if<int64_t>(&v)) return *i;
-  if (auto* d = std::get_if<double>(&v)) return RoundHalfEven(*d);
+  if (auto* d = std::get_if<double>(&v)) {
+    // Past a whole number of 64 bits (or infinite) there is no value to give.
+    if (!(std::fabs(*d) < 9.2e18))
+      Fail("the column " + std::string(column) + " holds " + NumberText(*d) + ", not a whole number in range");
+    return RoundHalfEven(*d);
+  }
   const std::string s = TrimBlanks(std::get<std::string>(v));
   int64_t out = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size())
-    Fail("the column " + std::string(column) + " holds \"" + s + "\", not a whole number");
+    Fail("the column " + std::string(column) + " holds \"" + ReadableText(s) + "\", not a whole number");
   return out;
 }
 
@@ -390,7 +402,9 @@ SQLite::Database& Database::Connection() {
     if (std::filesystem::file_size(file_, ec) == 0 && !ec)
       throw DatabaseError(file_, "the database is empty (0 bytes), not a database");
   }
-  int flags = SQLite::OPEN_READWRITE | (mode_ == OpenMode::CreateIfMissing ? SQLite::OPEN_CREATE : 0);
+  // A connection is used by one thread only: SQLite need not lock it on every call.
+  int flags =
+      SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (mode_ == OpenMode::CreateIfMissing ? SQLite::OPEN_CREATE : 0);
   try {
     auto db = std::make_unique<SQLite::Database>(file_.string(), flags, 5000);
     db->exec("SELECT count(*) FROM sqlite_master");  // a file that is not a database fails here
@@ -498,21 +512,23 @@ std::vector<DbRow> Database::Query(std::string_view sql, const std::vector<DbVal
     const int columns = st.getColumnCount();
     // A change of the table (a column added) prepares the statement anew.
     if (!p.names || static_cast<int>(p.names->size()) != columns) p.names = std::make_shared<const DbColumns>(st);
-    const std::string contextText(context);
+    std::shared_ptr<const DbRow::Origin> origin;
     while (st.executeStep()) {
       if (static_cast<int>(p.names->size()) != st.getColumnCount()) p.names = std::make_shared<const DbColumns>(st);
+      if (!origin) origin = std::make_shared<const DbRow::Origin>(DbRow::Origin{file_, std::string(context)});
       DbRow row;
-      row.file_ = file_;
-      row.context_ = contextText;
+      row.origin_ = origin;
       row.names_ = p.names;
-      row.values_.reserve(p.names->size());
-      for (int i = 0; i < st.getColumnCount(); ++i) {
+      const int count = st.getColumnCount();
+      row.values_.reserve(static_cast<size_t>(count));
+      for (int i = 0; i < count; ++i) {
         SQLite::Column c = st.getColumn(i);
-        if (c.isNull())
+        const int type = c.getType();
+        if (type == SQLite::Null)
           row.values_.emplace_back(std::monostate{});
-        else if (c.isInteger())
+        else if (type == SQLite::INTEGER)
           row.values_.emplace_back(static_cast<int64_t>(c.getInt64()));
-        else if (c.isFloat())
+        else if (type == SQLite::FLOAT)
           row.values_.emplace_back(c.getDouble());
         else
           row.values_.emplace_back(c.getString());

@@ -57,14 +57,21 @@ class DbRow {
   int64_t Int(std::string_view column) const;
   // The raw value.
   const DbValue& Value(std::string_view column) const;
+  // Names what this row holds in its messages from now on ("flip card 12 of
+  // FlipCardHitting" for one row of a whole table read at once).
+  void SetContext(std::string context);
 
  private:
   friend class Database;
   size_t IndexOf(std::string_view column) const;
   [[noreturn]] void Fail(const std::string& what) const;
 
-  std::filesystem::path file_;
-  std::string context_;
+  // The database file and what was read, for messages; shared by the rows of a result.
+  struct Origin {
+    std::filesystem::path file;
+    std::string context;
+  };
+  std::shared_ptr<const Origin> origin_;
   std::shared_ptr<const DbColumns> names_;  // shared by the rows of a result
   std::vector<DbValue> values_;
 };

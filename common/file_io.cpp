@@ -82,6 +82,9 @@ std::string ReadWholeFile(const fs::path& file, size_t limit) {
       throw DataFileError(file, TooLarge(limit));
     }
     out.append(buf, static_cast<size_t>(n));
+    // A regular file that answers a read with less than was asked for, once
+    // its measured size is in, is at its end: no further read is needed.
+    if (static_cast<size_t>(n) < sizeof buf && out.size() >= static_cast<size_t>(st.st_size)) break;
   }
   ::close(fd);
   return out;
@@ -167,11 +170,7 @@ std::string TrimRightBlanks(std::string_view s) {
   return std::string(s.substr(0, end));
 }
 
-std::string TrimBlanks(std::string_view s) {
-  size_t begin = 0;
-  while (begin < s.size() && s[begin] == ' ') ++begin;
-  return TrimRightBlanks(s.substr(begin));
-}
+std::string TrimBlanks(std::string_view s) { return std::string(TrimmedBlanks(s)); }
 
 bool FileExists(const fs::path& file) {
   if (FileUnit* unit = FileUnit::Active()) return unit->Exists(file);

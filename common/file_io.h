@@ -59,5 +59,13 @@ std::string ToUpperAscii(std::string_view s);
 std::string ToLowerAscii(std::string_view s);
 std::string TrimBlanks(std::string_view s);
 std::string TrimRightBlanks(std::string_view s);
+// TrimBlanks without a copy: the part of `s` it would return.
+inline std::string_view TrimmedBlanks(std::string_view s) {
+  size_t begin = 0;
+  while (begin < s.size() && s[begin] == ' ') ++begin;
+  size_t end = s.size();
+  while (end > begin && (s[end - 1] == ' ' || s[end - 1] == '\0')) --end;
+  return s.substr(begin, end - begin);
+}
 
 }  // namespace tvr

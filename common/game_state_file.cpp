@@ -439,9 +439,14 @@ constexpr ValueBounds kValueBounds[] = {
 };
 
 const ValueBounds* BoundsOf(int number) {
-  for (const ValueBounds& b : kValueBounds)
-    if (b.number == number) return &b;
-  return nullptr;
+  // Looked up for every value read: a table by item number.
+  static const std::array<const ValueBounds*, kStateItemCount + 1> byNumber = [] {
+    std::array<const ValueBounds*, kStateItemCount + 1> table{};
+    for (const ValueBounds& b : kValueBounds) table[static_cast<size_t>(b.number)] = &b;
+    return table;
+  }();
+  if (number < 0 || number > kStateItemCount) return nullptr;
+  return byNumber[static_cast<size_t>(number)];
 }
 
 std::string FormatBound(double v) { return FormatDouble(v); }
@@ -449,6 +454,8 @@ std::string FormatBound(double v) { return FormatDouble(v); }
 // The message for a value outside its item's bounds; nothing when it fits.
 std::optional<std::string> OutOfBounds(const StateItem& item, GameState& state, int row, int col) {
   if (item.kind == ItemKind::Empty) return std::nullopt;
+  const ValueBounds* b = BoundsOf(item.number);
+  if (b == nullptr) return std::nullopt;
   std::optional<double> value = std::visit(
       [](auto* v) -> std::optional<double> {
         using T = std::remove_pointer_t<decltype(v)>;
@@ -460,8 +467,7 @@ std::optional<std::string> OutOfBounds(const StateItem& item, GameState& state, 
       item.at(state, row, col));
   if (!value) return std::nullopt;
   const double v = *value;
-  const ValueBounds* b = BoundsOf(item.number);
-  if (b == nullptr || (v >= b->lo && v <= b->hi) || (b->zeroToo && v == 0)) return std::nullopt;
+  if ((v >= b->lo && v <= b->hi) || (b->zeroToo && v == 0)) return std::nullopt;
   std::string expected = "expected " + FormatBound(b->lo);
   if (b->hi != b->lo) expected += " to " + FormatBound(b->hi);
   if (b->zeroToo) expected += " (or 0)";
@@ -559,27 +565,33 @@ void StrictLineReader::Fail(size_t line, const std::string& what) const {
   throw DataFileError(file_, "line " + std::to_string(line) + ": " + what);
 }
 
-TextFormToken StrictLineReader::Next(const std::string& label) {
+template <class Label>
+TextFormToken StrictLineReader::Take(const Label& label) {
   ++line_;
   std::optional<TextFormToken> token = reader_.Next();
-  if (!token) Fail(line_, "the file ends before " + label);
+  if (!token) Fail(line_, "the file ends before " + label());
   // Every value stands on a line of its own; anything else means the file
   // was damaged and the values after it would land in the wrong items.
-  if (token->unclosed) Fail(line_, "the quoted text is not closed on its line, expected for " + label);
-  if (reader_.Line() != line_) Fail(line_, "the line does not hold one value as expected for " + label);
+  if (token->unclosed) Fail(line_, "the quoted text is not closed on its line, expected for " + label());
+  if (reader_.Line() != line_) Fail(line_, "the line does not hold one value as expected for " + label());
   if (token->text.size() > kLongestStateValue)
     Fail(line_, "the value is " + std::to_string(token->text.size()) + " characters long, more than the " +
-                    std::to_string(kLongestStateValue) + " any value of the file may have, for " + label);
-  return *token;
+                    std::to_string(kLongestStateValue) + " any value of the file may have, for " + label());
+  return std::move(*token);
+}
+
+TextFormToken StrictLineReader::Next(const std::string& label) {
+  return Take([&] { return label; });
 }
 
 void StrictLineReader::Read(const StateItem& item, GameState& state, int row, int col) {
-  const std::string label = ValueLabel(item, row, col);
-  TextFormToken token = Next(label);
+  // The label is made only for a message: a sound file needs none.
+  const auto label = [&] { return ValueLabel(item, row, col); };
+  TextFormToken token = Take(label);
   try {
     StoreValue(item, state, row, col, token);
   } catch (const TextFormValueError& e) {
-    Fail(line_, std::string(e.what()) + ", expected for " + label);
+    Fail(line_, std::string(e.what()) + ", expected for " + label());
   }
 }
 

@@ -230,6 +230,10 @@ class StrictLineReader {
   size_t LinesRead() const { return line_; }
 
  private:
+  // Next for a value whose label `label()` makes only when a message needs it.
+  template <class Label>
+  TextFormToken Take(const Label& label);
+
   TextFormReader reader_;
   std::filesystem::path file_;
   size_t line_ = 0;

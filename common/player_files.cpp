@@ -492,12 +492,15 @@ Roster DecodeRosterFile(const fs::path& rosterFile) {
 
 }  // namespace
 
-Roster ReadRoster(const fs::path& rosterFile) {
+std::shared_ptr<const Roster> ReadSharedRoster(const fs::path& rosterFile) {
   // A unit decodes the roster once and again only after it changes the file.
   if (FileUnit* unit = FileUnit::Active())
-    return unit->Decoded<Roster>(rosterFile, [&] { return DecodeRosterFile(rosterFile); });
-  return DecodeRosterFile(rosterFile);
+    return unit->Decoded<std::shared_ptr<const Roster>>(
+        rosterFile, [&] { return std::make_shared<const Roster>(DecodeRosterFile(rosterFile)); });
+  return std::make_shared<const Roster>(DecodeRosterFile(rosterFile));
 }
+
+Roster ReadRoster(const fs::path& rosterFile) { return *ReadSharedRoster(rosterFile); }
 
 void WriteRosterRecord(const fs::path& rosterFile, int number, const RosterRecord& record) {
   if (number < 1) throw DataFileError(rosterFile, "record " + std::to_string(number) + " does not exist");

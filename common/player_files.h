@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -344,6 +345,10 @@ RosterCounts ReadRosterCounts(const std::filesystem::path& rosterFile);
 // The counts and then the hitter and pitcher records; whatever lies between
 // the last pitcher and record 100 is not read.
 Roster ReadRoster(const std::filesystem::path& rosterFile);
+// The same without a copy: while a file unit is open, the roster decoded
+// once and shared until the unit changes the file (a holder keeps what it
+// was given).
+std::shared_ptr<const Roster> ReadSharedRoster(const std::filesystem::path& rosterFile);
 
 // Rewrites one player's record in place; the file must exist and hold it.
 void WriteRosterRecord(const std::filesystem::path& rosterFile, int number, const RosterRecord& record);

@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "common/file_io.h"
 
@@ -30,27 +34,100 @@ constexpr const char* kPostingTables[] = {
 // A rename is only lasting once its folder is flushed.
 void FlushFolder(const fs::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
+  if (fd < 0) throw DataFileError(folder, std::string("cannot be flushed: ") + std::strerror(errno));
+  const int rc = ::fsync(fd);
+  const int err = errno;
   ::close(fd);
+  if (rc != 0) throw DataFileError(folder, std::string("cannot be flushed: ") + std::strerror(err));
 }
 
-// The new files must be on the disk before the list that moves them is
-// committed. One flush of each file system that holds them costs far less
-// than a flush per file when a game changes a hundred small files.
-void FlushFileSystems(const std::vector<fs::path>& files) {
-  std::set<dev_t> done;
-  for (const fs::path& file : files) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !done.insert(st.st_dev).second) continue;
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw DataFileError(file, std::string("cannot be flushed: ") + std::strerror(errno));
-    const int rc = ::syncfs(fd);
-    const int err = errno;
-    ::close(fd);
-    if (rc != 0) throw DataFileError(file, std::string("cannot be flushed: ") + std::strerror(err));
+// A staged file being written: its descriptor stays open until its bytes
+// are on the disk.
+class StagedWrites {
+ public:
+  StagedWrites() = default;
+  StagedWrites(const StagedWrites&) = delete;
+  StagedWrites& operator=(const StagedWrites&) = delete;
+  ~StagedWrites() {
+    for (const Open& f : open_) ::close(f.fd);
   }
-}
+
+  // Writes the whole file and starts its writing to the disk, without
+  // waiting for it: the disk works on every file of the posting at once.
+  void Write(const fs::path& file, std::string_view bytes) {
+    if (open_.size() >= kMostOpen) Flush();
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) Fail(file, errno);
+    open_.push_back({fd, file});
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+      const ssize_t n = ::write(fd, p, left);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Fail(file, errno);
+      }
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    folders_.insert(file.parent_path());
+  }
+
+  // Waits until every file written so far is on the disk. A few threads
+  // wait at once, so that the disk's flushes of many small files overlap.
+  void Flush() {
+    std::vector<int> errors(open_.size(), 0);
+    const size_t threads = std::min<size_t>(kFlushThreads, open_.size() / kFilesPerThread);
+    auto flushFrom = [&](size_t first) {
+      for (size_t i = first; i < open_.size(); i += threads + 1)
+        if (::fdatasync(open_[i].fd) != 0) errors[i] = errno;
+    };
+    std::vector<std::thread> helpers;
+    try {
+      for (size_t t = 1; t <= threads; ++t) helpers.emplace_back(flushFrom, t);
+    } catch (const std::system_error&) {
+      // No thread to spare: the files are flushed all the same, one by one.
+    }
+    if (helpers.size() != threads)
+      for (size_t i = 0; i < open_.size(); ++i)
+        if (i % (threads + 1) != 0 && i % (threads + 1) > helpers.size() && ::fdatasync(open_[i].fd) != 0)
+          errors[i] = errno;
+    flushFrom(0);
+    for (std::thread& helper : helpers) helper.join();
+    std::vector<Open> done;
+    done.swap(open_);
+    for (size_t i = 0; i < done.size(); ++i)
+      if (::close(done[i].fd) != 0 && errors[i] == 0) errors[i] = errno;
+    for (size_t i = 0; i < done.size(); ++i)
+      if (errors[i] != 0) Fail(done[i].file, errors[i]);
+  }
+
+  // Flushes the files, then the folders that hold them, so that their names
+  // last too.
+  void FlushAll() {
+    Flush();
+    for (const fs::path& folder : folders_) FlushFolder(folder);
+  }
+
+ private:
+  struct Open {
+    int fd;
+    fs::path file;
+  };
+  // Far below the usual limit of open files; a larger posting flushes in
+  // batches.
+  static constexpr size_t kMostOpen = 256;
+  static constexpr size_t kFlushThreads = 3;
+  static constexpr size_t kFilesPerThread = 16;
+
+  [[noreturn]] static void Fail(const fs::path& file, int err) {
+    throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
+  }
+
+  std::vector<Open> open_;
+  std::set<fs::path> folders_;
+};
 
 void MoveIntoPlace(const fs::path& staged, const fs::path& target) {
   std::error_code ec;
@@ -137,13 +214,16 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
     for (const fs::path& s : staged) fs::remove(s, ec);
   };
   try {
+    // Each new file and its folder reach the disk before the list that
+    // moves them is committed; only the posting's own files are flushed.
+    StagedWrites writes;
     for (size_t i = 0; i < plan.Files.size(); ++i) {
       const fs::path s = StagedFileName(plan.Files[i].Target);
       staged.push_back(s);
-      WriteFileWhole(s, plan.Files[i].Bytes, false);
+      writes.Write(s, plan.Files[i].Bytes);
       Notify(hook, PostingStep::FileStaged, i);
     }
-    FlushFileSystems(staged);
+    writes.FlushAll();
   } catch (const DataFileError&) {
     removeStaged();
     throw;

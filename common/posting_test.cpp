@@ -117,6 +117,33 @@ TEST_F(PostingTest, ARowThatCannotBeStoredLeavesEverythingAsItWas) {
   EXPECT_FALSE(fs::exists(StagedFileName(File("C.PST"))));
 }
 
+TEST_F(PostingTest, AFileThatCannotBeWrittenLeavesEverythingAsItWas) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  PostingPlan plan = Plan(7);
+  // Past the files written before it, in a folder that is not there.
+  plan.Files.push_back({root_ / "NO SUCH CLUB" / "D.BST", "new d"});
+  EXPECT_THROW(CommitPosting(db, plan), DataFileError);
+  ExpectAllOrNothing(db, false);
+  for (const char* name : {"A.BST", "B.BST", "C.PST"}) EXPECT_FALSE(fs::exists(StagedFileName(File(name)))) << name;
+}
+
+TEST_F(PostingTest, APostingOfManyFilesPutsEveryOneInPlace) {
+  // More files than are held open at once while they reach the disk.
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  fs::create_directories(root_ / "TWINS");
+  PostingPlan plan = Plan(7);
+  for (int i = 0; i < 300; ++i)
+    plan.Files.push_back(
+        {root_ / (i % 2 ? "TIGERS" : "TWINS") / ("P" + std::to_string(i) + ".PST"), std::to_string(i)});
+  EXPECT_EQ(CommitPosting(db, plan), PostingResult::Posted);
+  ExpectAllOrNothing(db, true);
+  for (int i = 0; i < 300; ++i) {
+    const fs::path file = root_ / (i % 2 ? "TIGERS" : "TWINS") / ("P" + std::to_string(i) + ".PST");
+    ASSERT_EQ(ReadWholeFile(file), std::to_string(i));
+    ASSERT_FALSE(fs::exists(StagedFileName(file)));
+  }
+}
+
 TEST_F(PostingTest, APlanWithoutAMarkIsNeitherCheckedNorMarked) {
   Database db(DbFile(), Database::OpenMode::CreateIfMissing);
   PostingPlan plan;

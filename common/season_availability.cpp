@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/file_io.h"
+#include "common/text_form.h"
 
 namespace tvr {
 
@@ -13,6 +14,8 @@ namespace {
 
 const char* const kKindNames[] = {"DepartedAfter", "ArrivedAt", "WithTeamBetween", "AbsentBetween"};
 const char* const kModeNames[] = {"Fixed", "Relative"};
+// Far more than the rows of any season's moves; a larger file is damaged.
+constexpr size_t kAvailabilityFileLimit = 1 << 20;
 
 std::vector<std::string> SplitFields(const std::string& line) {
   std::vector<std::string> fields;
@@ -30,21 +33,23 @@ int16_t Number(const std::string& text, const fs::path& file, int lineNumber) {
     if (used == text.size() && value >= -32768 && value <= 32767) return static_cast<int16_t>(value);
   } catch (const std::exception&) {
   }
-  throw DataFileError(file, "line " + std::to_string(lineNumber) + ": \"" + text + "\" is not a game number");
+  throw DataFileError(file,
+                      "line " + std::to_string(lineNumber) + ": \"" + ReadableText(text) + "\" is not a game number");
 }
 
 template <size_t N>
 int IndexOf(const char* const (&names)[N], const std::string& text, const fs::path& file, int lineNumber) {
   for (size_t i = 0; i < N; ++i)
     if (text == names[i]) return static_cast<int>(i);
-  throw DataFileError(file, "line " + std::to_string(lineNumber) + ": \"" + text + "\" is not known here");
+  throw DataFileError(file,
+                      "line " + std::to_string(lineNumber) + ": \"" + ReadableText(text) + "\" is not known here");
 }
 
 SeasonAvailabilityTable LoadTable(const fs::path& folder, const char* name, bool batters) {
   SeasonAvailabilityTable table;
   const fs::path file = ResolveCaseInsensitive(folder, name);
   if (!FileExists(file)) return table;
-  std::istringstream in(ReadWholeFile(file));
+  std::istringstream in(ReadWholeFile(file, kAvailabilityFileLimit));
   std::string line;
   int lineNumber = 0;
   const size_t fieldCount = batters ? 8 : 5;

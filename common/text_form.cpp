@@ -91,7 +91,7 @@ std::optional<TextFormToken> TextFormReader::Next() {
     token.quoted = true;
     size_t close = in_.find('"', pos_ + 1);
     if (close == std::string::npos) close = in_.size();
-    token.text = in_.substr(pos_ + 1, close - pos_ - 1);
+    token.text.assign(in_, pos_ + 1, close - pos_ - 1);
     // A text that runs over line ends still counts them, so the lines of
     // the values after it are named right.
     if (close == in_.size() || token.text.find_first_of("\r\n") != std::string::npos) token.unclosed = true;
@@ -105,7 +105,7 @@ std::optional<TextFormToken> TextFormReader::Next() {
     while (end < in_.size() && in_[end] != ',' && in_[end] != '\r' && in_[end] != '\n') ++end;
     size_t last = end;
     while (last > pos_ && (in_[last - 1] == ' ' || in_[last - 1] == '\t')) --last;
-    token.text = in_.substr(pos_, last - pos_);
+    token.text.assign(in_, pos_, last - pos_);
     pos_ = end;
   }
   SkipSeparator();

@@ -873,7 +873,7 @@ void DrawHitterLine(const HitterSlot& slot, const ClubContext& ctx, RandomSource
 
   t.profile.speed = t.speed;
   t.profile.groundBallOuts = std::clamp(0.46 - 0.05 * powerZ + 0.03 * Normal(rng), 0.34, 0.58);
-  t.profile.longFlies = std::clamp((0.22 + 0.08 * powerZ) * LeagueCalibrationOf(ctx.code).longFly, 0.05, 0.75);
+  t.profile.longFlies = std::clamp((0.22 + 0.08 * powerZ) * LeagueCalibrationOf(ctx.code).longFly, 0.05, 0.9);
 
   double atBats = slot.designatedHitter ? 520 + 50 * Normal(rng)
                   : slot.regular        ? (primary == 2 ? 470 : 560) + 45 * Normal(rng)
@@ -1167,7 +1167,7 @@ PitcherRatings DrawPitcherRatings(size_t i, const PitcherWorkloads& work, const 
   r.groundBalls = std::clamp(0.45 + 0.07 * Normal(rng), 0.30, 0.62);
   // The league's long flies: none at the usual lean, more where runners
   // tag up and score more often.
-  r.longFlies = std::clamp(0.12 * (LeagueCalibrationOf(ctx.code).longFly - 1), 0.0, 0.5);
+  r.longFlies = std::clamp(0.12 * (LeagueCalibrationOf(ctx.code).longFly - 1), 0.0, 0.7);
   if (mp.role == PitcherRole::Starter)
     mp.starterFatigue = static_cast<int16_t>(
         std::clamp(static_cast<int>(std::lround(22 + 2.5 * Normal(rng) + (olderSeason ? 2 : 0))), 17, 28));

@@ -504,7 +504,10 @@ QImage LogoBottom(std::string_view club) {
   QPainter painter(&image);
   for (int x = 3; x < kLogoWidth; x += 6) painter.fillRect(QRect(x, 0, 1, kLogoBottomHeight), ClubColour(club));
   painter.fillRect(QRect(0, kLogoBottomHeight - 3, kLogoWidth, 3), ClubColour(club));
-  DrawTextAt(painter, "BASEBALL CLUB", QPoint((kLogoWidth - 13 * 6) / 2, 3), 1, QColor(0, 0, 0));
+  // A clear band behind the words, so the stripes do not run through them.
+  const int textLeft = (kLogoWidth - 13 * 6) / 2;
+  painter.fillRect(QRect(textLeft - 3, 1, 13 * 6 + 5, 11), Qt::white);
+  DrawTextAt(painter, "BASEBALL CLUB", QPoint(textLeft, 3), 1, QColor(0, 0, 0));
   return image;
 }
 

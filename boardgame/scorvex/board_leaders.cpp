@@ -112,7 +112,7 @@ void UpdateBoardLeaders(Database& db, const fs::path& season, int code, BoardPro
   RecordBytes leaders(kLeadersRecordLength);
   leaders.SetText(0, kLeadersRecordLength, "");
   if (fs::exists(file)) {
-    const std::string bytes = ReadWholeFile(file);
+    const std::string bytes = ReadWholeFile(file, kLeadersRecordLength);
     if (bytes.size() != kLeadersRecordLength)
       throw DataFileError(file, "is not a leaders file of " + std::to_string(kLeadersRecordLength) + " bytes");
     leaders = RecordBytes(bytes);

@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -36,6 +39,35 @@ bool AnyProgramRunsIn(const fs::path& root) {
   return false;
 }
 
+// Waits until no program of the run is seen for a second.
+void WaitForTheRunToEnd(const fs::path& root) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  for (int quiet = 0; quiet < 20 && std::chrono::steady_clock::now() < deadline;) {
+    quiet = AnyProgramRunsIn(root) ? 0 : quiet + 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+// The windows are in modules of their own: the programs of an automatic run
+// load no Qt library at all. The dynamic loader's report of each process
+// (LD_DEBUG=files) says what it loaded; each names the program it started.
+void ExpectNoWindowLibraryLoaded(const fs::path& reports, int games) {
+  std::map<std::string, int> processes;
+  for (const auto& report : fs::directory_iterator(reports)) {
+    std::ifstream in(report.path());
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string lines = text.str();
+    for (const char* program : {"/DIVEVED", "/GAME", "/DERIZOZ"})
+      if (lines.find(std::string(program) + " [0]") != std::string::npos) ++processes[program + 1];
+    EXPECT_EQ(lines.find("libQt6"), std::string::npos) << report.path() << ":\n" << lines;
+    EXPECT_EQ(lines.find("_windows.so"), std::string::npos) << report.path() << ":\n" << lines;
+  }
+  EXPECT_GE(processes["DIVEVED"], 2);
+  EXPECT_EQ(processes["GAME"], games);
+  EXPECT_EQ(processes["DERIZOZ"], games);
+}
+
 TEST(AutomaticRun, ThirtyGamesArePlayedAndPostedOnceEachAndTheRunEnds) {
   const fs::path root = fs::canonical(fs::temp_directory_path()) / ("tvr_cycle_" + std::to_string(::getpid()));
   fs::remove_all(root);
@@ -44,18 +76,18 @@ TEST(AutomaticRun, ThirtyGamesArePlayedAndPostedOnceEachAndTheRunEnds) {
   ASSERT_TRUE(made.exited && made.code == 0) << made.output;
   const fs::path series = root / "TVR95" / "AutoSeries";
   const int first = ReadAutoSeries(series, 1).NextGameNumber;
+  const fs::path loaded = root.string() + "_loaded";
+  fs::create_directories(loaded);
 
-  const RunResult run = RunProgram(
-      DIVEVED_EXECUTABLE, {"--season", "1", "--play-to", std::to_string(first + 30)},
-      {"TVR_HOME=" + root.string(), "TVR_SEED=21", "TVR_END_WHEN_STOPPED=1", "QT_QPA_PLATFORM=offscreen"}, log);
+  const RunResult run =
+      RunProgram(DIVEVED_EXECUTABLE, {"--season", "1", "--play-to", std::to_string(first + 30)},
+                 {"TVR_HOME=" + root.string(), "TVR_SEED=21", "TVR_END_WHEN_STOPPED=1", "QT_QPA_PLATFORM=offscreen",
+                  "LD_DEBUG=files", "LD_DEBUG_OUTPUT=" + (loaded / "ld").string()},
+                 log);
   ASSERT_TRUE(run.exited && run.code == 0) << run.output;
   // The programs start each other and end; the run is over when none has
   // been seen for a second (one is briefly hard to see while it starts the next).
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-  for (int quiet = 0; quiet < 20 && std::chrono::steady_clock::now() < deadline;) {
-    quiet = AnyProgramRunsIn(root) ? 0 : quiet + 1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  WaitForTheRunToEnd(root);
   EXPECT_FALSE(AnyProgramRunsIn(root)) << "a program of the run is still running";
 
   EXPECT_EQ(ReadAutoSeries(series, 1).NextGameNumber, first + 30);
@@ -72,7 +104,9 @@ TEST(AutomaticRun, ThirtyGamesArePlayedAndPostedOnceEachAndTheRunEnds) {
   GameState state;
   LoadGameState(state, root);
   EXPECT_EQ(state.GameMode, 0);
+  ExpectNoWindowLibraryLoaded(loaded, 30);
   fs::remove_all(root);
+  fs::remove_all(loaded);
   fs::remove(log);
 }
 

@@ -6,9 +6,9 @@
 // game up to game GAME (not included) with no window, as the play command does.
 // With TVR_END_WHEN_STOPPED=1 a DIVEVED that would show its main window after
 // a run has ended ends instead.
+// The windows are in libDIVEVED_windows.so beside DIVEVED, loaded only when
+// the main window is shown, so that the automatic runs start without Qt.
 
-#include <QApplication>
-#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -17,11 +17,12 @@
 #include "common/data_root.h"
 #include "common/file_io.h"
 #include "common/season_catalogue.h"
+#include "common/window_module.h"
+#include "diveved/app/diveved_windows.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
-#include "diveved/ui/diveved_windows.h"
 
 namespace {
 
@@ -93,30 +94,6 @@ int StartRun(Diveved& d, int season, int playTo) {
 
 }  // namespace
 
-// The splash (unless a run has just stopped), the backdrop and the main
-// window, until a command starts GAME or the window is closed.
-int ShowMainWindow(Diveved& d, QtDivevedView& view, bool showSplash, int argc, char** argv) {
-  QApplication app(argc, argv);
-  DivevedUi ui(d, view);
-  if (showSplash) {
-    SplashWindow splash;
-    QTimer::singleShot(5000, &splash, &QDialog::close);
-    splash.exec();
-  }
-  TVRFrame backdrop([&d] { return d.state.OutOfTownFlag; });
-  backdrop.ShowBackdrop();
-  DivevedMainWindow window(ui, &backdrop);
-  ui.endProgram = [&] {
-    window.close();
-    backdrop.close();
-    QApplication::exit(0);
-  };
-  if (!d.state.OutOfTownFlag) window.show();
-  view.window = &window;
-  window.ShowSeasonAndSave();
-  return app.exec();
-}
-
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
@@ -141,13 +118,18 @@ int main(int argc, char** argv) {
       ShowSeasonAndSave(d);
       return 0;
     }
-    QtDivevedView windowView;
+    // The windows are in a module of their own, loaded only now: the
+    // automatic runs start without them.
     d.random.reset();
-    Diveved shown(root, windowView, launcher);
-    shown.state = d.state;
-    shown.extras = d.extras;
-    shown.SequenceEnded = d.SequenceEnded;
-    return ShowMainWindow(shown, windowView, start.showSplash, argc, argv);
+    DivevedWindowStart windows;
+    windows.argc = argc;
+    windows.argv = argv;
+    windows.dataRoot = root.c_str();
+    windows.state = &d.state;
+    windows.extras = &d.extras;
+    windows.sequenceEnded = d.SequenceEnded;
+    windows.showSplash = start.showSplash;
+    return RunWindowModule("DIVEVED", kDivevedWindowsModule, kDivevedWindowsEntry, windows);
   } catch (const DataFileError& e) {
     std::cerr << "DIVEVED: " << e.what() << "\n";
     return 1;

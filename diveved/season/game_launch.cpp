@@ -1,6 +1,7 @@
 #include "diveved/season/game_launch.h"
 
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/player_files.h"
 #include "diveved/teams/team_eligibility.h"
 
@@ -50,9 +51,13 @@ namespace {
 
 void MakeClubReady(Diveved& d, const std::string& club) {
   d.state.CurrentTeam = club;
+  // The club's roster, cards and records are read once and its changed files
+  // written whole at the end, rather than a record at a time.
+  FileUnit unit(nullptr);
   DiscardLeftLines(d, club);
   if (!d.state.ManualRosterFlags[static_cast<size_t>(d.state.LeagueSeasonCode)])
     ComputeTeamEligibility(d.SeasonFolderPath(), d.state.LeagueSeasonCode, club, d.Availability());
+  unit.Commit();
 }
 
 WeatherRecord ReadRecord(const fs::path& file, int code) {

@@ -83,6 +83,8 @@ std::string ScheduleCaption(int code) {
 }
 
 void LoadScheduleWindow(Diveved& d, ScheduleWindowModel& model) {
+  // The season's schedule must be there before the first game is stored.
+  if (HasScheduleReader(d.state.LeagueSeasonCode)) ReadCurrentScheduleGame(d, 0);
   ReadAutoSeriesFromGameOne(d);
   model.caption = ScheduleCaption(d.state.LeagueSeasonCode);
   if (!HasGame(d, d.AutoSeriesBuffer.NextGameNumber)) {

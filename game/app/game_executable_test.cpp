@@ -3,16 +3,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "common/game_state_file.h"
@@ -39,11 +42,20 @@ class GameExecutable : public ::testing::Test {
   static const fs::path& Root() { return *root_; }
   static fs::path Log() { return fs::path(root_->string() + ".log"); }
 
-  // Leaves game 1 of 1995 AL ready for quick play, as DIVEVED would.
-  static void ReadyGame() {
+  // Leaves game 1 of 1995 AL ready for quick play (or another play mode),
+  // as DIVEVED would.
+  static void ReadyGame(const char* mode = "2") {
     const RunResult ready =
-        RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {Root().string(), "--ready-game", "1", "1", "2"}, {}, Log());
+        RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {Root().string(), "--ready-game", "1", "1", mode}, {}, Log());
     ASSERT_TRUE(ready.exited && ready.code == 0) << ready.output;
+  }
+  // Every file of the data root with the time it was last written.
+  static std::vector<std::pair<std::string, fs::file_time_type>> Snapshot() {
+    std::vector<std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Root()))
+      if (entry.is_regular_file()) files.emplace_back(entry.path().string(), entry.last_write_time());
+    std::sort(files.begin(), files.end());
+    return files;
   }
   static RunResult RunGame() {
     return RunProgram(GAME_EXECUTABLE, {},
@@ -117,14 +129,7 @@ TEST_F(GameExecutable, RefusesADamagedStateFileByName) {
 // waiting game and every file as they were.
 TEST_F(GameExecutable, RefusesArgumentsAndWritesNothing) {
   ASSERT_NO_FATAL_FAILURE(ReadyGame());
-  auto snapshot = [] {
-    std::vector<std::pair<std::string, fs::file_time_type>> files;
-    for (const auto& entry : fs::recursive_directory_iterator(Root()))
-      if (entry.is_regular_file()) files.emplace_back(entry.path().string(), entry.last_write_time());
-    std::sort(files.begin(), files.end());
-    return files;
-  };
-  const auto before = snapshot();
+  const auto before = Snapshot();
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"dt"}, {"-platform", "xcb"}}) {
     SCOPED_TRACE(args.front());
     const RunResult game = RunProgram(
@@ -133,7 +138,69 @@ TEST_F(GameExecutable, RefusesArgumentsAndWritesNothing) {
     EXPECT_EQ(game.code, 2) << game.output;
     EXPECT_NE(game.output.find("usage: GAME"), std::string::npos) << game.output;
   }
-  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// A game played on the screen loads GAME's windows from the module beside
+// it; a quick game loads no window library at all (diveved_cycle_tests).
+TEST_F(GameExecutable, ShowsAGameOnTheScreenThroughItsWindowModule) {
+  ASSERT_NO_FATAL_FAILURE(ReadyGame("0"));
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int out = ::open(Log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(out, STDERR_FILENO);
+    ::setenv("TVR_HOME", Root().c_str(), 1);
+    ::setenv("TVR_NO_LAUNCH", "1", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::execl(GAME_EXECUTABLE, GAME_EXECUTABLE, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ASSERT_GT(pid, 0);
+  // The game waits for the player: its windows are up once the module and
+  // Qt's widgets are mapped and it is still running.
+  auto mapped = [pid] {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  std::string maps;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < deadline) {
+    maps = mapped();
+    if (maps.find("libGAME_windows.so") != std::string::npos && maps.find("libQt6Widgets") != std::string::npos) break;
+    if (::waitpid(pid, nullptr, WNOHANG) == pid) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const bool running = ::waitpid(pid, nullptr, WNOHANG) == 0;
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  std::ifstream in(Log());
+  std::ostringstream output;
+  output << in.rdbuf();
+  EXPECT_TRUE(running) << output.str();
+  EXPECT_NE(maps.find("libGAME_windows.so"), std::string::npos) << output.str();
+  EXPECT_NE(maps.find("libQt6Widgets"), std::string::npos) << output.str();
+}
+
+// A GAME whose window module is missing says which and ends with 1, having
+// played and written nothing.
+TEST_F(GameExecutable, NamesAMissingWindowModuleAndWritesNothing) {
+  const fs::path bin = Root().string() + "_bin";
+  fs::create_directories(bin);
+  fs::copy_file(GAME_EXECUTABLE, bin / "GAME", fs::copy_options::overwrite_existing);
+  ASSERT_NO_FATAL_FAILURE(ReadyGame("0"));
+  const auto before = Snapshot();
+  const RunResult game = RunProgram(
+      bin / "GAME", {}, {"TVR_HOME=" + Root().string(), "TVR_NO_LAUNCH=1", "QT_QPA_PLATFORM=offscreen"}, Log());
+  fs::remove_all(bin);
+  ASSERT_TRUE(game.exited) << game.output;
+  EXPECT_EQ(game.code, 1) << game.output;
+  EXPECT_NE(game.output.find((bin / "libGAME_windows.so").string() + " cannot be loaded"), std::string::npos)
+      << game.output;
+  EXPECT_EQ(Snapshot(), before);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // GAME: plays the game that DIVEVED left in the current season's game-state
 // file. The board and manual games (game modes 0 and 1) are played on the
 // screen; the quick-play modes (2 to 5) play it unattended, with no window.
+// The windows are in libGAME_windows.so beside GAME, loaded only for a game
+// shown on the screen, so that a game played with none starts without Qt.
 
-#include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -18,11 +18,11 @@
 #include "common/game_state_file.h"
 #include "common/posting.h"
 #include "common/random_source.h"
+#include "common/window_module.h"
+#include "game/app/game_windows.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/loop/startup.h"
-#include "game/screen/qt_game_screen.h"
-#include "game/screen/quick_play_line_score.h"
 
 namespace {
 
@@ -37,13 +37,7 @@ class ConsoleScreen : public tvr::HeadlessScreen {
 };
 
 // What identifies the game at hand, for a repeatable seed under TVR_SEED.
-std::string WorkId(const std::filesystem::path& dataRoot) {
-  tvr::GameState peek;
-  try {
-    tvr::LoadGameState(peek, dataRoot);
-  } catch (const std::exception&) {
-    return "";
-  }
+std::string WorkId(const tvr::GameState& peek) {
   return std::to_string(peek.LeagueSeasonCode) + ":" + tvr::TrimBlanks(peek.VisitorTeamName) + "@" +
          tvr::TrimBlanks(peek.HomeTeamName) + ":" + peek.GameMonth + ":" + peek.CurrentTeam;
 }
@@ -51,35 +45,9 @@ std::string WorkId(const std::filesystem::path& dataRoot) {
 // The game's files are held in one unit and reach the disk together (every
 // decision on the screen, the whole game in quick play), unless
 // TVR_WRITE_THROUGH=1 asks for every change to be written at once.
-void OpenFileUnit(std::optional<tvr::FileUnit>& unit, tvr::Database& database) {
+bool UsesFileUnit() {
   const char* through = std::getenv("TVR_WRITE_THROUGH");
-  if (through == nullptr || std::string(through) != "1") unit.emplace(&database);
-}
-
-// A game on the screen: the windows, then the same loop as quick play.
-int PlayOnScreen(int argc, char** argv, const std::filesystem::path& dataRoot, uint64_t seed) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("TVR");
-  try {
-    tvr::SeededRandom rng(seed);
-    tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
-    tvr::QtGameScreen screen;
-    tvr::Database database(dataRoot / "TVR.db");
-    std::optional<tvr::FileUnit> unit;
-    OpenFileUnit(unit, database);
-    tvr::Game g(rng, wording, screen);
-    screen.Attach(g);
-    g.dataRoot = dataRoot;
-    g.database = &database;
-    tvr::PlayGameOnScreen(g, screen);
-    tvr::CommitOpenFileUnit();
-    return 0;
-  } catch (const std::exception& e) {
-    // The state was saved at the last decision; only the play under way is lost.
-    std::fprintf(stderr, "TVR: %s\n", e.what());
-    QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(e.what()));
-    return 1;
-  }
+  return through == nullptr || std::string(through) != "1";
 }
 
 // A person at a desktop: a display to show windows on, and Qt not told to
@@ -97,23 +65,19 @@ bool HasDisplay() {
   return false;
 }
 
-// A quick-played game with the Quick Play Linescore window as its only sign.
-int PlayQuickWithWindow(int argc, char** argv, const std::filesystem::path& dataRoot, uint64_t seed) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("TVR");
-  tvr::SeededRandom rng(seed);
-  tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
-  tvr::QuickPlayScreen screen;
-  tvr::Database database(dataRoot / "TVR.db");
-  std::optional<tvr::FileUnit> unit;
-  OpenFileUnit(unit, database);
-  tvr::Game g(rng, wording, screen);
-  screen.Attach(g);
-  g.dataRoot = dataRoot;
-  g.database = &database;
-  tvr::StartGameProgram(g);
-  tvr::CommitOpenFileUnit();
-  return 0;
+// The windows a game is played with, if any.
+std::optional<tvr::GameWindowStart::Kind> WindowsFor(const tvr::GameState& s) {
+  if (s.GameMode == 0 || s.GameMode == 1) return tvr::GameWindowStart::Kind::OnScreen;
+  // In the out-of-town mode the window would never be shown: no window at all.
+  if (s.GameMode >= 2 && s.GameMode <= 5 && !s.OutOfTownFlag && HasDisplay())
+    return tvr::GameWindowStart::Kind::QuickWithLineScore;
+  return std::nullopt;
+}
+
+// The windows are in a module of their own, loaded only for a game that
+// shows them: a game played with no window starts without them.
+tvr::LoadedWindowModule LoadGameWindows() {
+  return tvr::LoadWindowModule(tvr::kGameWindowsModule, tvr::kGameWindowsEntry);
 }
 
 }  // namespace
@@ -137,27 +101,51 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    // A unit of files left half put in place by a crash is finished first.
-    {
-      tvr::Database database(dataRoot / "TVR.db");
-      tvr::FinishPendingPostings(database);
+    // A game to be shown needs its window module: one that cannot be loaded
+    // is named before anything is written. A state file that cannot be read
+    // is named below, once an interrupted unit of files is finished.
+    std::optional<tvr::GameState> early(std::in_place);
+    try {
+      tvr::LoadGameState(*early, dataRoot);
+    } catch (const std::exception&) {
+      early.reset();
     }
-    const uint64_t seed = tvr::SeedForRun(WorkId(dataRoot));
+    tvr::LoadedWindowModule windows;
+    if (early && WindowsFor(*early)) {
+      windows = LoadGameWindows();
+      if (windows.entry == nullptr) return tvr::ReportWindowModuleFailure("TVR", windows);
+    }
+    // A unit of files left half put in place by a crash is finished first;
+    // the same connection then serves a game played with no window.
+    std::optional<tvr::Database> database(std::in_place, dataRoot / "TVR.db");
     tvr::GameState peek;
-    tvr::LoadGameState(peek, dataRoot);
-    if (peek.GameMode == 0 || peek.GameMode == 1) return PlayOnScreen(argc, argv, dataRoot, seed);
-    // In the out-of-town mode the window would never be shown: no window at all.
-    if (peek.GameMode >= 2 && peek.GameMode <= 5 && !peek.OutOfTownFlag && HasDisplay())
-      return PlayQuickWithWindow(argc, argv, dataRoot, seed);
+    if (tvr::FinishPendingPostings(*database) == 0 && early)
+      peek = std::move(*early);
+    else
+      tvr::LoadGameState(peek, dataRoot);
+    const uint64_t seed = tvr::SeedForRun(WorkId(peek));
+    if (const auto kind = WindowsFor(peek)) {
+      if (windows.entry == nullptr) windows = LoadGameWindows();
+      if (windows.entry == nullptr) return tvr::ReportWindowModuleFailure("TVR", windows);
+      // The module opens the database on its own side.
+      database.reset();
+      tvr::GameWindowStart start;
+      start.kind = *kind;
+      start.argc = argc;
+      start.argv = argv;
+      start.dataRoot = dataRoot.c_str();
+      start.seed = seed;
+      start.fileUnit = UsesFileUnit();
+      return tvr::CallWindowModule(windows, start);
+    }
     tvr::SeededRandom rng(seed);
     tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
     ConsoleScreen screen;
-    tvr::Database database(dataRoot / "TVR.db");
     std::optional<tvr::FileUnit> unit;
-    OpenFileUnit(unit, database);
+    if (UsesFileUnit()) unit.emplace(&*database);
     tvr::Game g(rng, wording, screen);
     g.dataRoot = dataRoot;
-    g.database = &database;
+    g.database = &*database;
     if (peek.GameMode < 2 || peek.GameMode > 5) {
       std::fprintf(stderr, "TVR: game mode %d is unknown; nothing was played.\n", peek.GameMode);
       return 1;

@@ -150,7 +150,11 @@ void MakeGemMoves(Game& g, unsigned moves, int16_t outsBefore) {
     AddTeamDoublePlay(g);
   }
   if ((moves & kRun) || ((moves & kRunIfNoOut) && outsBefore == 0)) ScoreRunnerFromThird(g);
-  if (moves & kSecondToThird) MoveRunner(s, kSecondBase, kThirdBase);
+  // A double play with one out ends the half-inning: the runners stay where
+  // they stood and are left on base (with the bases full the runner from
+  // second would otherwise take third from the runner standing there).
+  const bool endsHalfInning = (moves & kDoublePlay) && outsBefore == 1;
+  if ((moves & kSecondToThird) && !endsHalfInning) MoveRunner(s, kSecondBase, kThirdBase);
   if (moves & kFirstToSecond) MoveRunner(s, kFirstBase, kSecondBase);
   if (moves & kForce) PutBatterOn(g, kFirstBase);
 }

@@ -208,6 +208,39 @@ TEST_F(InfieldRangeCheck, DefensiveGemsByOutsAndBases) {
   }
 }
 
+// A gem double play with one out ends the half-inning: every runner still
+// on base is left on base, so plate appearances = runs + left on base + outs.
+TEST_F(InfieldRangeCheck, ADoublePlayThatEndsTheInningLeavesItsRunnersOnBase) {
+  struct Case {
+    void (*check)(Game&);
+    int16_t power;
+    int baseState;
+    const char* code;
+    int leftOnBase;
+  };
+  const Case cases[] = {
+      {RangeCheckSingleLeft, 4, 7, "DP 543", 2},   // bases full: the runners from second and third
+      {RangeCheckSingleLeft, 4, 4, "DP 543", 1},   // first and third: the runner on third
+      {RangeCheckSingleRight, 2, 5, "DP 463", 1},  // first and second: the runner from second
+  };
+  Card("MP");
+  for (const Case& c : cases) {
+    Batter("RIGHT", c.power);
+    const std::string what = std::string(c.code) + " bases " + std::to_string(c.baseState);
+    const int16_t leftBefore = Team("CUBS").GameLeftOnBase;
+    const int16_t runsBefore = Runs();
+    game.state.ScoreSheetInningBase = 18;
+    game.state.VisitorScoreSheet[19].fill(std::string(kScoreSheetCodeWidth, ' '));
+    game.state.DiceRoll = 36;
+    game.state.DecisionDieValue = 5;
+    dice.Push(0);
+    GroundSingle(c.check, 1, c.baseState);
+    EXPECT_EQ(TrimBlanks(game.state.VisitorScoreSheet[19][0]), c.code) << what;
+    EXPECT_EQ(Runs(), runsBefore) << what;
+    EXPECT_EQ(Team("CUBS").GameLeftOnBase - leftBefore, c.leftOnBase) << what;
+  }
+}
+
 TEST_F(InfieldRangeCheck, AGemDoublePlayCreditsThePitcherWithBothOuts) {
   Card("MP");
   Batter("RIGHT", 2);

@@ -9,19 +9,20 @@
 // maker's calibration table (seasondata/league_calibration.cpp) that moves
 // its factors toward the real line: each factor times real over simulated
 // to the power STEP (--step, 0.8 by default: a step short of the whole
-// ratio keeps the games' noise out; hit batsmen half that), the long flies
-// by the sacrifice flies, the steal lean by the logarithm of the steals'
-// ratio, the error and speed leans by that of the runs'. Play, paste the
-// rows, rebuild, repeat.
+// ratio keeps the games' noise out), the long flies by the sacrifice flies,
+// the steal lean by the logarithm of the steals' ratio, the error and speed
+// leans by that of the runs'. Play, paste the rows, rebuild, repeat.
 //
-// GAMES quick games of each league-season (300 by default). Exits with 1
-// when a league-season misses a goal (AVG, OBP and SLG within 3 %, runs per
-// game within 5 %, HR, BB, SO, HBP, SF and SB per game within 10 %; HBP and
-// SF only where the real figure is known) or when a game's box score does
-// not add up. The batting records count sacrifice bunts and flies together;
-// the sacrifice flies alone are counted from the score sheets ("SF 8"; a
-// bunt's code starts with a blank), and the on-base average takes only them,
-// as the real one does.
+// GAMES quick games of each league-season (300 by default), from the first
+// of its schedule on; where two leagues share a schedule (2002, 2004), each
+// league-season counts only its own clubs' lines and plays on until it has
+// GAMES times two of them. Exits with 1 when a league-season misses a goal
+// (AVG, OBP and SLG within 3 %, runs per game within 5 %, HR, BB, SO, HBP,
+// SF and SB per game within 10 %; HBP and SF only where the real figure is
+// known) or when a game's box score does not add up. The batting records
+// count sacrifice bunts and flies together; the sacrifice flies alone are
+// counted from the score sheets ("SF 8"; a bunt's code starts with a blank),
+// and the on-base average takes only them, as the real one does.
 
 #include <unistd.h>
 
@@ -33,6 +34,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,7 @@
 #include "seasondata/league_calibration.h"
 #include "seasondata/league_rates.h"
 #include "seasondata/scheduled_game.h"
+#include "seasondata/season_clubs.h"
 
 namespace {
 
@@ -192,16 +195,33 @@ std::string BoxScoreFault(const TeamBox& bat, const TeamBox& field, int runs, in
 
 struct LeaguePlay {
   Line line;
+  int gamesPlayed = 0;
   std::vector<std::string> faults;  // one line per game whose box score does not add up
 };
 
-// Plays `games` quick games of one league-season on `root`.
+// Plays quick games of one league-season on `root`, from the first game of
+// its schedule on, until its own clubs have `games` times two team lines.
+// Only the lines of the league's own clubs count, as the real league's
+// totals sum its own clubs' lines: where two leagues share one schedule
+// (2002, 2004), the games between two clubs of the other league are passed
+// over and an interleague game gives one line.
 LeaguePlay PlayLeague(const fs::path& root, int code, int games, uint64_t seed) {
   LeaguePlay play;
   NoLauncher launcher;
   tvr::Database db(root / "TVR.db");
-  for (int i = 0; i < games; ++i) {
-    const auto prepared = tvr::demo::PrepareScheduledGame(root, code, 1 + i, 2);
+  std::set<std::string> ownClubs;
+  for (const auto& club : tvr::demo::ClubsOf(code)) ownClubs.insert(club.team);
+  const long wantedLines = 2L * games;
+  for (int i = 0; play.line.teamGames < wantedLines; ++i) {
+    tvr::demo::PreparedGame prepared;
+    try {
+      prepared = tvr::demo::PrepareScheduledGame(root, code, 1 + i, 2);
+    } catch (const std::invalid_argument&) {
+      break;  // past the schedule's last game
+    }
+    const bool visitorsOwn = ownClubs.count(prepared.visitorTeam) > 0;
+    const bool homeOwn = ownClubs.count(prepared.homeTeam) > 0;
+    if (!visitorsOwn && !homeOwn) continue;
     const uint64_t gameSeed = seed * 1000003ULL + static_cast<uint64_t>(code) * 10007ULL + static_cast<uint64_t>(i);
     tvr::SeededRandom rng(gameSeed), wording(gameSeed + 7);
     tvr::HeadlessScreen screen;
@@ -215,12 +235,13 @@ LeaguePlay PlayLeague(const fs::path& root, int code, int games, uint64_t seed) 
       tvr::StartGameProgram(g);
       tvr::CommitOpenFileUnit();
     }
+    ++play.gamesPlayed;
     TeamBox visitors = ReadTeamBox(g.seasonFolder, prepared.visitorTeam);
     TeamBox home = ReadTeamBox(g.seasonFolder, prepared.homeTeam);
     visitors.sacrificeFlies = SacrificeFlies(g.state.VisitorScoreSheet);
     home.sacrificeFlies = SacrificeFlies(g.state.HomeScoreSheet);
-    AddTeamGame(visitors, play.line);
-    AddTeamGame(home, play.line);
+    if (visitorsOwn) AddTeamGame(visitors, play.line);
+    if (homeOwn) AddTeamGame(home, play.line);
     int visitorLine = 0, homeLine = 0;
     for (int inning = 1; inning <= 30; ++inning) {
       visitorLine += g.state.VisitorLineScore[inning];
@@ -294,11 +315,11 @@ std::string SuggestedCalibration(int code, const Line& s, const tvr::demo::Leagu
   }
   c.walk *= toward(r.walksPerGame, s.PerGame(s.walks));
   c.strikeout *= toward(r.strikeoutsPerGame, s.PerGame(s.strikeouts));
-  // The few hit batsmen of a league sit in few card cells: half steps.
+  // The hit batsmen follow their card cells closely: whole steps.
   if (r.hitByPitchPerGame > 0 && s.hitByPitch > 0)
-    c.hitByPitch *= std::pow(r.hitByPitchPerGame / s.PerGame(s.hitByPitch), step / 2);
+    c.hitByPitch *= std::pow(r.hitByPitchPerGame / s.PerGame(s.hitByPitch), step);
   if (r.sacrificeFliesPerGame > 0)
-    c.longFly = std::clamp(c.longFly * toward(r.sacrificeFliesPerGame, s.PerGame(s.sacrificeFlies)), 0.3, 5.0);
+    c.longFly = std::clamp(c.longFly * toward(r.sacrificeFliesPerGame, s.PerGame(s.sacrificeFlies)), 0.3, 7.0);
   // Runs beyond what the line gives come from the fielders' errors and the
   // runners' speed.
   const double runs = s.PerGame(s.runs);
@@ -307,8 +328,7 @@ std::string SuggestedCalibration(int code, const Line& s, const tvr::demo::Leagu
     c.speedLean = std::clamp(c.speedLean + 3 * step * std::log(r.runsPerGame / runs), 0.0, 0.8);
   }
   const double steals = s.PerGame(s.stolenBases);
-  if (steals > 0)
-    c.stealLean = std::clamp(c.stealLean + 1.9 * step * std::log(r.stolenBasesPerGame / steals), -5.0, 4.0);
+  if (steals > 0) c.stealLean = std::clamp(c.stealLean + 3 * step * std::log(r.stolenBasesPerGame / steals), -5.0, 4.0);
   const auto season = tvr::FindLeagueSeason(code);
   char row[200];
   std::snprintf(row, sizeof row,
@@ -390,7 +410,11 @@ int main(int argc, char** argv) {
     const auto measures = Measures(line, real);
     const char* league = real.league == tvr::League::American ? "AL" : "NL";
     if (!tsv) {
-      std::printf("%d %s (code %d), %d games\n", real.year, league, code, games);
+      if (play.gamesPlayed == games && line.teamGames == 2L * games)
+        std::printf("%d %s (code %d), %d games\n", real.year, league, code, games);
+      else
+        std::printf("%d %s (code %d), %d games, %ld lines of its own clubs\n", real.year, league, code,
+                    play.gamesPlayed, line.teamGames);
       std::printf("  %-6s %9s %9s %7s\n", "", "simulated", "real", "ratio");
     }
     for (const Measure& m : measures) {
@@ -399,8 +423,8 @@ int main(int argc, char** argv) {
       const bool met = !goal || std::fabs(ratio - 1) <= m.tolerance;
       allMet = allMet && met;
       if (tsv) {
-        std::printf("%d\t%d\t%s\t%d\t%s\t%.4f\t%.4f\t%.4f\t%s\n", code, real.year, league, games, m.name, m.simulated,
-                    m.real, ratio,
+        std::printf("%d\t%d\t%s\t%d\t%s\t%.4f\t%.4f\t%.4f\t%s\n", code, real.year, league, play.gamesPlayed, m.name,
+                    m.simulated, m.real, ratio,
                     !goal ? "-"
                     : met ? "yes"
                           : "NO");

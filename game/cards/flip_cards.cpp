@@ -69,8 +69,45 @@ std::string CardContext(const char* table, int16_t number) {
   return "flip card " + std::to_string(number) + " of " + table;
 }
 
+// Every row of a deck's table, read in one query the first time a card of
+// the deck is asked for: for each card number, the first row that has it.
+// Kept for the connection like the decoded cards (only the season maker
+// writes the decks); a read that fails is tried again at the next draw.
+struct DeckRows {
+  std::array<std::optional<DbRow>, kFlipCardCount> cards;
+};
+
+const DeckRows& RowsOfDeck(Database& db, const char* table, const std::string& context) {
+  return db.Kept<DeckRows>(std::string("rows of ") + table, [&] {
+    DeckRows deck;
+    for (DbRow& row : db.Query(std::string("SELECT * FROM ") + table + " ORDER BY rowid", {}, context)) {
+      // A card number is a whole number (the column's type makes any
+      // number stored there one); a row with anything else answers no
+      // card, as the query by number would not find it.
+      const DbValue& value = row.Value("CARDID");
+      int64_t id = -1;
+      if (const int64_t* i = std::get_if<int64_t>(&value))
+        id = *i;
+      else if (const double* d = std::get_if<double>(&value); d != nullptr && *d >= 0 && *d < kFlipCardCount)
+        id = *d == std::floor(*d) ? static_cast<int64_t>(*d) : -1;
+      if (id < 0 || id >= kFlipCardCount) continue;
+      std::optional<DbRow>& slot = deck.cards[static_cast<size_t>(id)];
+      if (!slot) {
+        row.SetContext(CardContext(table, static_cast<int16_t>(id)));
+        slot = std::move(row);
+      }
+    }
+    return deck;
+  });
+}
+
 DbRow ReadCardRow(Database& db, const char* sql, const char* table, int16_t number) {
   const std::string context = CardContext(table, number);
+  if (number >= 0 && number < kFlipCardCount) {
+    const std::optional<DbRow>& row = RowsOfDeck(db, table, context).cards[static_cast<size_t>(number)];
+    if (!row) throw DatabaseError(db.File(), context + " is missing");
+    return *row;
+  }
   auto row = db.QueryFirst(sql, {int64_t{number}}, context);
   if (!row) throw DatabaseError(db.File(), context + " is missing");
   return std::move(*row);
@@ -158,14 +195,26 @@ struct HittingCardRow {
 HittingCardRow ReadHittingCardRow(Database& db, int16_t n) {
   const DbRow row =
       ReadCardRow(db, "SELECT * FROM FlipCardHitting WHERE CARDID = ? ORDER BY rowid LIMIT 1", "FlipCardHitting", n);
+  // The column names, made once: "P1R1" .. "P4R8", "SBAR1_1" .. "SBAR2_SP_3".
+  static const auto columns = [] {
+    std::array<std::array<std::string, 9>, 5> cells;
+    for (int c = 1; c <= 4; ++c)
+      for (int r = 1; r <= 8; ++r) cells[c][r] = "P" + std::to_string(c) + "R" + std::to_string(r);
+    return cells;
+  }();
+  static const auto advances = [] {
+    const char* groups[3] = {"SBAR1_", "SBAR1_SP_", "SBAR2_SP_"};
+    std::array<std::array<std::string, 3>, 3> names;
+    for (int g = 0; g < 3; ++g)
+      for (int r = 0; r < 3; ++r) names[g][r] = groups[g] + std::to_string(r + 1);
+    return names;
+  }();
   HittingCardRow read;
   for (int c = 1; c <= 4; ++c)
     for (int r = 1; r <= 8; ++r)
-      read.card.FlipCardColumns[c][r] =
-          FitText(TrimBlanks(row.Text("P" + std::to_string(c) + "R" + std::to_string(r))), kFlipCardCellWidth);
-  const char* groups[3] = {"SBAR1_", "SBAR1_SP_", "SBAR2_SP_"};
+      read.card.FlipCardColumns[c][r] = FitText(TrimmedBlanks(row.Text(columns[c][r])), kFlipCardCellWidth);
   for (int g = 0; g < 3; ++g)
-    for (int r = 0; r < 3; ++r) read.card.FlipCardSinglesAdvance[g][r] = row.Text(groups[g] + std::to_string(r + 1));
+    for (int r = 0; r < 3; ++r) read.card.FlipCardSinglesAdvance[g][r] = row.Text(advances[g][r]);
   read.pdie = row.Text("PDie");
   return read;
 }
@@ -195,9 +244,11 @@ std::string ReadStealCode(Database& db, int16_t n) {
 template <typename Row>
 using Deck = std::array<std::optional<Row>, kFlipCardCount>;
 
+// The card as kept in the deck; a number outside the deck is read into
+// `outside` (no such card: the read names it).
 template <typename Row, typename Read>
-Row CardOfDeck(Database& db, const char* deck, int16_t n, Read read) {
-  if (n < 0 || n >= kFlipCardCount) return read(db, n);  // no such card: the read names it
+const Row& CardOfDeck(Database& db, const char* deck, int16_t n, Read read, std::optional<Row>& outside) {
+  if (n < 0 || n >= kFlipCardCount) return outside.emplace(read(db, n));
   std::optional<Row>& slot = db.Kept<Deck<Row>>(deck, [] { return Deck<Row>{}; })[static_cast<size_t>(n)];
   if (!slot) slot = read(db, n);
   return *slot;
@@ -208,20 +259,21 @@ Row CardOfDeck(Database& db, const char* deck, int16_t n, Read read) {
 int16_t DrawHittingFlipCard(Database& db, RandomSource& random, bool pitcherDieOffFlipCardOn, HittingFlipCard& card,
                             int16_t& phraseRollValue, const FlipCardShowing& showing) {
   const int16_t n = DrawCardNumber(random, phraseRollValue);
-  HittingCardRow row = CardOfDeck<HittingCardRow>(db, "FlipCardHitting", n, ReadHittingCardRow);
-  HittingFlipCard drawn = std::move(row.card);
+  std::optional<HittingCardRow> outside;
+  const HittingCardRow& row = CardOfDeck<HittingCardRow>(db, "FlipCardHitting", n, ReadHittingCardRow, outside);
   PitcherDieReading die = SplitPitcherDie(row.pdie, pitcherDieOffFlipCardOn);
-  drawn.FlipCardPitcherDieNumber = std::move(die.number);
-  drawn.FlipCardPitcherDieFace = std::move(die.face);
-  card = std::move(drawn);
+  card = row.card;
+  card.FlipCardPitcherDieNumber = std::move(die.number);
+  card.FlipCardPitcherDieFace = std::move(die.face);
   if (showing.screen != nullptr) showing.screen->ShowHittingFlipCard(card, pitcherDieOffFlipCardOn);
   return n;
 }
 
 int16_t DrawStealFlipCard(Database& db, RandomSource& random, FieldingFlipCard& card, int16_t& phraseRollValue) {
   const int16_t n = DrawCardNumber(random, phraseRollValue);
+  std::optional<std::string> outside;
   card.RunnerStealCode =
-      FitText(CardOfDeck<std::string>(db, "FlipCardFielding OPT_STEAL", n, ReadStealCode), kFlipCardCellWidth);
+      FitText(CardOfDeck<std::string>(db, "FlipCardFielding OPT_STEAL", n, ReadStealCode, outside), kFlipCardCellWidth);
   return n;
 }
 
@@ -229,7 +281,9 @@ int16_t DrawFieldingFlipCard(Database& db, RandomSource& random, std::optional<i
                              FieldingFlipCard& card, int16_t& phraseRollValue, const FlipCardShowing& showing) {
   const int16_t drawn = DrawCardNumber(random, phraseRollValue);
   const int16_t n = cardNumber.value_or(drawn);
-  const FieldingFlipCardRow fields = CardOfDeck<FieldingFlipCardRow>(db, "FlipCardFielding", n, ReadFieldingCardRow);
+  std::optional<FieldingFlipCardRow> outside;
+  const FieldingFlipCardRow& fields =
+      CardOfDeck<FieldingFlipCardRow>(db, "FlipCardFielding", n, ReadFieldingCardRow, outside);
   DecodeFieldingFlipCard(fields, card);
   if (showing.screen != nullptr) {
     showing.screen->ShowFieldingFlipCard(fields, showing.autoStealShown);

@@ -237,6 +237,21 @@ TEST_F(FlipCardDb, EachCardIsReadOnceForTheConnection) {
       << "a card past the deck is asked for and missing";
 }
 
+// The deck is read whole at the first draw: a card is the first row of its
+// number, and a row under a number outside the deck is no card.
+TEST_F(FlipCardDb, ACardIsTheFirstRowOfItsNumber) {
+  AddHittingCard(37, "9 or 1D");
+  AddHittingCard(-3, "4 or 5D");
+  HittingFlipCard card;
+  int16_t phraseRoll = 0;
+  ScriptedRandom random{37};
+  DrawHittingFlipCard(*db, random, true, card, phraseRoll);
+  EXPECT_EQ(card.FlipCardPitcherDieFace, "2D");
+  ScriptedRandom missing{5};
+  EXPECT_THROW(DrawHittingFlipCard(*db, missing, true, card, phraseRoll), DatabaseError);
+  EXPECT_EQ(card.FlipCardPitcherDieFace, "2D");
+}
+
 TEST_F(FlipCardDb, CardZeroCanBeShownAgainAfterASteal) {
   // The steal check draws card 0 and then shows that same card: card 0 is a
   // card like any other, not "draw one".

@@ -22,24 +22,24 @@ OpposingHand HandOf(std::string_view letter) { return letter == "L" ? OpposingHa
 void SetMatchupLetters(Game& g) {
   GameState& s = g.state;
   const std::string pitcherHand = FieldingPitcherThrows(s);
-  HitterCard batterCard;
+  std::shared_ptr<const HitterCard> batterCard;
   try {
     if (pitcherHand != "L" && pitcherHand != "R") return;
     batterCard =
-        ReadHitterCardFile(HitterCardPath(g.seasonFolder, BattingTeamName(g), HandOf(pitcherHand), BatterAtPlate(g)));
+        ReadSharedHitterCard(HitterCardPath(g.seasonFolder, BattingTeamName(g), HandOf(pitcherHand), BatterAtPlate(g)));
   } catch (const DataFileError&) {
     return;
   } catch (const std::invalid_argument&) {
     return;
   }
-  const std::string bats = ToUpperAscii(TrimBlanks(batterCard.Bats));
+  const std::string bats = ToUpperAscii(TrimBlanks(batterCard->Bats));
   if (bats == "LEFT")
     s.BatterSideCode = kLeftSide;
   else if (bats == "RIGHT")
     s.BatterSideCode = kRightSide;
   else if (bats == "BOTH")
     s.BatterSideCode = pitcherHand == "R" ? kLeftSide : kRightSide;
-  s.BatterGradeLetter = (s.LeagueSeasonCode == 1 || s.LeagueSeasonCode == 2) ? "C" : batterCard.GradeLetter;
+  s.BatterGradeLetter = (s.LeagueSeasonCode == 1 || s.LeagueSeasonCode == 2) ? "C" : batterCard->GradeLetter;
 
   // The pitcher's card against the batter's side.
   OpposingHand batterSide;
@@ -52,9 +52,9 @@ void SetMatchupLetters(Game& g) {
   else
     return;
   try {
-    const PitcherCard pitcherCard =
-        ReadPitcherCardFile(PitcherCardPath(g.seasonFolder, FieldingTeamName(g), batterSide, FieldingPitcher(g)));
-    s.PitcherHandLetter = TrimBlanks(pitcherCard.Throws) == "LEFT" ? "L" : "R";
+    const std::shared_ptr<const PitcherCard> pitcherCard =
+        ReadSharedPitcherCard(PitcherCardPath(g.seasonFolder, FieldingTeamName(g), batterSide, FieldingPitcher(g)));
+    s.PitcherHandLetter = TrimBlanks(pitcherCard->Throws) == "LEFT" ? "L" : "R";
   } catch (const DataFileError&) {
   } catch (const std::invalid_argument&) {
   }

@@ -150,7 +150,7 @@ void ReadErrorRating(Game& g, Side side, int16_t quiet) {
   const OpposingHand hand =
       !throws.empty() && (throws[0] == 'L' || throws[0] == 'l') ? OpposingHand::Left : OpposingHand::Right;
   g.HitterCardBuffer =
-      ReadHitterCardFile(HitterCardPath(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), hand, *name));
+      *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), hand, *name));
   const HitterCard& card = g.HitterCardBuffer;
   int16_t rating = card.ErrorRating;
   if (HasSecondPositionRatings(g) && card.SecondErrorRating != -1) {

@@ -301,7 +301,9 @@ void CheckLineupAvailability(Game& g, Side side) {
   s.CurrentTeam = Of(s, side, sides::TeamName);
   const int size = LineupSize(g);
   auto& lineup = Of(s, side, sides::Lineup);
-  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, Of(s, side, sides::TeamName), TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, Of(s, side, sides::TeamName), TeamFile::Roster));
+  const Roster& roster = *heldRoster;
 
   // Each slot is judged once, by its own player's record: a replacement is
   // not judged again, so an inactive player never comes back into the slot

@@ -137,8 +137,9 @@ void ChoosePinchHitterForPitcher(Game& g, Side side) {
   if (hand == "R") column = scoring ? &RosterRecord::BRRS : &RosterRecord::BRRN;
   if (hand == "L") column = scoring ? &RosterRecord::BRLS : &RosterRecord::BRLN;
   if (!column || Of(s, side, sides::Batting) != 1) return;
-  const Roster roster =
-      ReadRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), TeamFile::Roster));
+  const Roster& roster = *heldRoster;
   for (int16_t excluded : {int16_t{1}, int16_t{0}})
     for (int rank = 1; rank <= 10; ++rank)
       for (const RosterRecord& r : roster.Hitters) {
@@ -191,10 +192,10 @@ void AddBoxScoreSubstitute(GameState& s, Side side, const std::string& player, i
 }
 
 bool IsPlayerUsed(const GameState& s, const std::string& player) {
-  const std::string wanted = TrimBlanks(player);
+  const std::string_view wanted = TrimmedBlanks(player);
   const int count = std::min<int>(s.GamePlayersUsedCount, kPlayersUsedSize);
   for (int k = 1; k <= count; ++k)
-    if (TrimBlanks(s.GamePlayersUsed[k]) == wanted) return true;
+    if (TrimmedBlanks(s.GamePlayersUsed[k]) == wanted) return true;
   return false;
 }
 
@@ -377,8 +378,9 @@ void ReplaceLineupPlayer(Game& g, Side side, int slot, int hitterCount) {
   GameState& s = g.state;
   if (slot < 1 || slot > 9) return;
   const int16_t position = Of(s, side, sides::Positions)[slot];
-  const Roster roster =
-      ReadRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), TeamFile::Roster));
+  const Roster& roster = *heldRoster;
   const int count = std::min<int>(hitterCount, static_cast<int>(roster.Hitters.size()));
   const RosterRecord* chosen = nullptr;
   for (int k = 0; k < count && !chosen; ++k) {

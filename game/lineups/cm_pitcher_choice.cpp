@@ -232,7 +232,9 @@ void ConsiderDoubleSwitch(Game& g, Side side) {
   UpdateBaseState(g);
   const auto column = RankColumn(s, side);
   if (!column) return;
-  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, TrimBlanks(s.CurrentTeam), TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, TrimBlanks(s.CurrentTeam), TeamFile::Roster));
+  const Roster& roster = *heldRoster;
   const int16_t needed = Of(s, side, sides::Positions)[b];
   for (int rank = 1; rank <= 17; ++rank)
     for (const RosterRecord& r : roster.Hitters) {
@@ -316,15 +318,16 @@ std::optional<int16_t> ReadBattingSideCode(Game& g, std::string_view batter) {
   const GameState& s = g.state;
   const OpposingHand hand =
       ToUpperAscii(TrimBlanks(Fielding(s, sides::PitcherThrows))) == "L" ? OpposingHand::Left : OpposingHand::Right;
-  HitterCard card;
+  std::shared_ptr<const HitterCard> held;
   try {
-    card = ReadHitterCardFile(
+    held = ReadSharedHitterCard(
         HitterCardPath(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)), hand, TrimBlanks(batter)));
   } catch (const DataFileError&) {
     return std::nullopt;
   } catch (const std::invalid_argument&) {
     return std::nullopt;
   }
+  const HitterCard& card = *held;
   const std::string bats = ToUpperAscii(TrimBlanks(card.Bats));
   if (bats == "BOTH") return kBatsBoth;
   if (bats == "LEFT") return kBatsLeft;
@@ -345,8 +348,9 @@ std::optional<CmPitcherChoice> ChooseCmReliever(Game& g, Side side) {
     LoadBatterBattingSide(g);
     UpdateBaseState(g);
   }
-  const Roster roster =
-      ReadRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), TeamFile::Roster));
+  const Roster& roster = *heldRoster;
   const ChoiceContext x{
       g, side, roster.Pitchers, s.InningValue, Runs(s, side) - Runs(s, OtherSide(side)), s.BatterBattingSide};
   for (const ReliefStep& step : ReliefSteps()) {

@@ -209,7 +209,9 @@ std::string InsertPitcherByHand(Game& g, Side side, const std::string& pitcher) 
   const std::string name = TrimBlanks(pitcher);
   if (name.empty()) return "";
   const std::string team = TrimBlanks(Of(s, side, sides::TeamName));
-  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const Roster& roster = *heldRoster;
   const RosterRecord* record = FindPitcherRecord(roster, name);
   if (record == nullptr) return name + " is not a pitcher of the " + team + ".";
   const bool started = s.GameStarted == 1;

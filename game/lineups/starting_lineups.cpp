@@ -210,7 +210,9 @@ void LoadStoredLineups(Game& g) {
 }
 
 bool FindRosterPlayerByCardName(Game& g, const std::string& team, std::string& name) {
-  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const Roster& roster = *heldRoster;
   const std::string wanted = WithoutApostrophes(name);
   for (const RosterRecord& record : roster.Hitters) {
     // A card name without a blank has no key and matches nothing.
@@ -240,7 +242,9 @@ std::string GetCardNameKey(Game& g, const std::string& team, const std::string& 
 
 void LoadStarterRosterData(Game& g, Side side, const std::string& team, const std::string& pitcher) {
   GameState& s = g.state;
-  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const Roster& roster = *heldRoster;
   const std::string wanted = TrimBlanks(pitcher);
   for (const RosterRecord& record : roster.Pitchers) {
     if (TrimBlanks(record.PitcherCode) != wanted) continue;

@@ -132,7 +132,9 @@ void ChooseStartingPitcher(Game& g, Side side) {
   s.CurrentSide = SideNumber(side);
   s.CurrentTeam = Of(s, side, sides::TeamName);
   const std::string team = TrimBlanks(Of(s, side, sides::TeamName));
-  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const Roster& roster = *heldRoster;
 
   const RosterRecord* chosen = ChooseFromRotation(g, team, roster);
   float endurance = chosen ? static_cast<float>(chosen->PFATIGUE) : 0.0f;

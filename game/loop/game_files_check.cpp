@@ -16,20 +16,22 @@ constexpr int16_t kPitcherDoesNotPlay = 0;
 
 void CheckTeam(const Game& g, const std::string& team) {
   ReadTeamRecord(PlayerFileName(g.seasonFolder, team, TeamFile::Team));
-  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const Roster& roster = *heldRoster;
   for (const RosterRecord& hitter : roster.Hitters) {
     if (hitter.BatterStatus == kBatterDoesNotPlay) continue;
     const std::string code = TrimBlanks(hitter.BatterCode);
     ReadBattingRecord(PlayerFileName(g.seasonFolder, team, code, PlayerFile::Batting));
     for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
-      ReadHitterCardFile(HitterCardPath(g.seasonFolder, team, hand, code));
+      ReadSharedHitterCard(HitterCardPath(g.seasonFolder, team, hand, code));
   }
   for (const RosterRecord& pitcher : roster.Pitchers) {
     if (pitcher.PitcherStatus == kPitcherDoesNotPlay) continue;
     const std::string code = TrimBlanks(pitcher.PitcherCode);
     ReadPitchingRecord(PlayerFileName(g.seasonFolder, team, code, PlayerFile::Pitching));
     for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
-      ReadPitcherCardFile(PitcherCardPath(g.seasonFolder, team, hand, code));
+      ReadSharedPitcherCard(PitcherCardPath(g.seasonFolder, team, hand, code));
   }
 }
 

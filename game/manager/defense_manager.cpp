@@ -120,8 +120,9 @@ void DecideCmDefenseWithRules(Game& g, bool older) {
 
   s.CurrentTeam = Fielding(s, sides::TeamName);
   s.CurrentSide = SideNumber(FieldingSide(s));
-  const Roster roster =
-      ReadRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Fielding(s, sides::TeamName)), TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Fielding(s, sides::TeamName)), TeamFile::Roster));
+  const Roster& roster = *heldRoster;
 
   if (CloserKeptInSaveSituation(s, roster, older)) {
     DecideCmPitchingChange(g, older);

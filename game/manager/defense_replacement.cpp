@@ -77,8 +77,9 @@ int FieldingValue(int range, int error) {
 void DecideCmDefensiveReplacement(Game& g) {
   GameState& s = g.state;
   const Side side = FieldingSide(s);
-  const Roster roster =
-      ReadRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), TeamFile::Roster));
+  const std::shared_ptr<const Roster> heldRoster =
+      ReadSharedRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), TeamFile::Roster));
+  const Roster& roster = *heldRoster;
   for (int16_t position : kPositionsExamined) {
     s.FielderPosition[0] = position;
     const int slot = SlotOfPosition(s, side, position);

@@ -23,8 +23,8 @@ const HitterCard& ReadBattingSideHitterCard(Game& g, std::string_view player) {
   const GameState& s = g.state;
   const std::string hand = ToUpperAscii(TrimBlanks(Fielding(s, sides::PitcherThrows)));
   g.HitterCardBuffer =
-      ReadHitterCardFile(HitterCardPath(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)),
-                                        hand == "L" ? OpposingHand::Left : OpposingHand::Right, player));
+      *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)),
+                                           hand == "L" ? OpposingHand::Left : OpposingHand::Right, player));
   return g.HitterCardBuffer;
 }
 

@@ -26,8 +26,9 @@ constexpr int16_t kDoesNotPlay = 1;  // batter status "DNP"
 constexpr int16_t kAvailable = 0;    // batter status "AVB"
 constexpr int kWorstRankingWeighed = 10;
 
-Roster ReadSideRoster(const Game& g, Side side) {
-  return ReadRoster(PlayerFileName(g.seasonFolder, TrimBlanks(Of(g.state, side, sides::TeamName)), TeamFile::Roster));
+std::shared_ptr<const Roster> ReadSideRoster(const Game& g, Side side) {
+  return ReadSharedRoster(
+      PlayerFileName(g.seasonFolder, TrimBlanks(Of(g.state, side, sides::TeamName)), TeamFile::Roster));
 }
 
 std::string Code(const RosterRecord& r) { return TrimBlanks(r.BatterCode); }
@@ -61,8 +62,8 @@ void ReadBatterCard(Game& g, Side side, std::string_view player) {
   const GameState& s = g.state;
   const std::string hand = ToUpperAscii(TrimBlanks(Of(s, OtherSide(side), sides::PitcherThrows)));
   g.HitterCardBuffer =
-      ReadHitterCardFile(HitterCardPath(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)),
-                                        hand == "L" ? OpposingHand::Left : OpposingHand::Right, player));
+      *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)),
+                                           hand == "L" ? OpposingHand::Left : OpposingHand::Right, player));
 }
 
 // A semi-computer side is asked before the move (never in quick play).
@@ -199,7 +200,8 @@ void ChoosePinchRunner(Game& g, Side side) {
     if (TrimBlanks(lineup[k]) == name) slot = k;
   if (slot == 0) return;
 
-  const Roster roster = ReadSideRoster(g, side);
+  const std::shared_ptr<const Roster> heldRoster = ReadSideRoster(g, side);
+  const Roster& roster = *heldRoster;
   const int16_t position = Of(s, side, sides::Positions)[slot];
   // A bench player who does not play, or is off the active roster, takes
   // neither role.
@@ -235,7 +237,8 @@ void DecideCmPinchHitter(Game& g) {
 
 void PlanPinchHitter(Game& g, Side side) {
   const GameState& s = g.state;
-  const Roster roster = ReadSideRoster(g, side);
+  const std::shared_ptr<const Roster> heldRoster = ReadSideRoster(g, side);
+  const Roster& roster = *heldRoster;
   const int slot = Of(s, side, sides::BattingSlot);
   if (slot < 1 || slot > 9) return;
   const std::string batter = TrimBlanks(Of(s, side, sides::Lineup)[slot]);
@@ -283,7 +286,8 @@ void FindAvailableCloser(Game& g, Side side) {
   // A letter already "C" was asked about (or needed no question) by the
   // tired-pitcher step; the same move is not put to the person twice.
   const bool alreadyCalled = s.DecisionLetter == "C";
-  const Roster roster = ReadSideRoster(g, side);
+  const std::shared_ptr<const Roster> heldRoster = ReadSideRoster(g, side);
+  const Roster& roster = *heldRoster;
   const std::string current = TrimBlanks(Of(s, side, sides::Pitcher));
   bool closerReady = false;
   for (const RosterRecord& r : roster.Pitchers) {

@@ -274,7 +274,7 @@ void ReadCardResult(Game& g) {
   MeasureBatterFileStem(g);
   g.HitterCardFile = HitterCardPath(g.seasonFolder, battingTeam,
                                     pitcherHand == "L" ? OpposingHand::Left : OpposingHand::Right, BatterAtPlate(g));
-  g.HitterCardBuffer = ReadHitterCardFile(g.HitterCardFile);
+  g.HitterCardBuffer = *ReadSharedHitterCard(g.HitterCardFile);
 
   const std::string bats = Upper(g.HitterCardBuffer.Bats);
   OpposingHand batterSide;
@@ -297,7 +297,7 @@ void ReadCardResult(Game& g) {
 
   MeasurePitcherFileStem(g);
   g.PitcherCardFile = PitcherCardPath(g.seasonFolder, fieldingTeam, batterSide, FieldingPitcher(g));
-  g.PitcherCardBuffer = ReadPitcherCardFile(g.PitcherCardFile);
+  g.PitcherCardBuffer = *ReadSharedPitcherCard(g.PitcherCardFile);
   s.PitcherHandLetter = Upper(g.PitcherCardBuffer.Throws) == "LEFT" ? "L" : "R";
   g.screen.ProcessEvents();
 }

@@ -1,5 +1,6 @@
 #include "game/screen/ballpark_card_window.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -122,6 +123,12 @@ FrmTVR59::FrmTVR59(QWidget* parent)
 std::vector<fs::path> FrmTVR59::Fill(const BallParkCardView& card, int column, int bpValue, const fs::path& dataRoot) {
   std::vector<fs::path> missing;
   lblCaption1->setText(Text(card.Caption));
+  // A long park name is set smaller until it fits across the card.
+  QFont captionFont = MakeFont("Times New Roman", 21.75, true);
+  while (captionFont.pointSizeF() > 10 &&
+         QFontMetrics(captionFont).horizontalAdvance(lblCaption1->text()) > lblCaption1->width() - 8)
+    captionFont.setPointSizeF(captionFont.pointSizeF() - 1);
+  lblCaption1->setFont(captionFont);
   if (!card.ImageId.empty()) {
     const fs::path file = ResolveCaseInsensitive(dataRoot, fs::path("BallParks") / ("bp" + card.ImageId + ".bmp"));
     if (!LoadPicture(img_ballparks, file)) missing.push_back(file);

@@ -3,6 +3,7 @@
 
 #include "game/screen/chart_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -146,6 +147,9 @@ TEST_F(CardViewTest, TheBallParkCardMarksTheConsultedCellAndClosesAfterThePause)
       EXPECT_EQ(cell->styleSheet().contains("#ffff00"), k == 1 && n == 5) << k << "," << n;
     }
   EXPECT_EQ(card->Result2[5]->text().toStdString(), TrimBlanks(ParkCardCell(g().ParkCard, 2, -1)));
+  // The park's name is never cut at the card's edges.
+  EXPECT_LE(QFontMetrics(card->lblCaption1->font()).horizontalAdvance(card->lblCaption1->text()),
+            card->lblCaption1->width());
   Snap(*card, "ballpark_card");
 
   CloseBallParkCard(g().screen, false, false, 100);

@@ -171,7 +171,7 @@ void UpdateLeaders(Database& db, const fs::path& seasonFolder, int leagueSeasonC
   const fs::path file = LeadersFile(seasonFolder);
   RecordBytes leaders(std::string(kLeadersRecordLength, ' '));
   if (fs::exists(file)) {
-    std::string old = ReadWholeFile(file);
+    std::string old = ReadWholeFile(file, kLeadersRecordLength);
     if (old.size() != kLeadersRecordLength)
       throw DataFileError(file, "the leaders file holds " + std::to_string(old.size()) + " bytes instead of " +
                                     std::to_string(kLeadersRecordLength));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "statistics/leaders/export_tree.h"
 #include "statistics/leaders/team_ranks.h"
 #include "statistics/posting/box_score_archive.h"
@@ -42,6 +43,10 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
   if (!folder) return Refused("No season is chosen; the game was not posted.");
   int16_t game = 0;
   std::optional<BoxScoreArchive> archive;
+  // While the change is computed each file is read once, however many of
+  // its steps look at it; the posting itself writes past the unit.
+  std::optional<FileUnit> reads;
+  reads.emplace(nullptr);
   try {
     game = PostingGameNumber(p);
     if (auto by = PostedByOf(db, p.LeagueSeasonCode, game))
@@ -67,7 +72,10 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
     const PostingStatements storeArchive = [&archive](Database& d) {
       if (archive) StoreBoxScoreArchive(d, *archive);
     };
-    if (CommitPostingWith(db, plan, storeArchive, setup.stepHook) == PostingResult::AlreadyPosted)
+    const PostingResult result = CommitPostingWith(db, plan, storeArchive, setup.stepHook);
+    // What was read is the season before this game.
+    reads.reset();
+    if (result == PostingResult::AlreadyPosted)
       return {PostingOutcome::Status::AlreadyPosted,
               AlreadyPostedMessage(game, PostedByOf(db, p.LeagueSeasonCode, game).value_or("")), game};
   } catch (const PostingRefused& e) {
@@ -79,6 +87,7 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
   } catch (const std::overflow_error& e) {
     return Refused(std::string("The game was not posted: ") + e.what(), game);
   }
+  reads.reset();
   std::string trouble;
   if (archive)
     for (const std::string& problem : archive->problems) trouble += (trouble.empty() ? "" : "\n") + problem;
@@ -115,6 +124,11 @@ std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool
   Database& db = *setup.database;
   std::string trouble;
   auto note = [&trouble](const std::string& what) { trouble += (trouble.empty() ? "" : "\n") + what; };
+  // The ranks read every player's file of the league; the export reads the
+  // rosters again. Each is read once (in the caller's unit when it holds one
+  // open for the leaders too). Nothing here writes a file through it.
+  std::optional<FileUnit> reads;
+  if (FileUnit::Active() == nullptr) reads.emplace(nullptr);
   try {
     UpdateTeamRanks(db, *folder, p.LeagueSeasonCode, setup.progress);
   } catch (const std::exception& e) {

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
+#include "common/file_unit.h"
 #include "statistics/leaders/leaders_file.h"
 
 namespace tvr::stats {
@@ -17,7 +19,12 @@ void UpdateSeasonLeaders(StatsProgram& p, const PostingSetup& setup, PostingQues
   const auto folder = p.SeasonPath();
   if (!folder) return;
   try {
+    // Every player's file is read once (in the caller's unit when one is
+    // open), and the leaders file written as before when the unit commits.
+    std::optional<FileUnit> own;
+    if (FileUnit::Active() == nullptr) own.emplace(nullptr);
     UpdateLeaders(*setup.database, *folder, p.LeagueSeasonCode, progress);
+    FileUnit::Active()->Commit();
   } catch (const std::exception& e) {
     questions.Inform(kMessageTitle, std::string("The leaders were not updated: ") + e.what());
   }
@@ -114,6 +121,11 @@ StartupNext StartStatsProgram(StatsProgram& p, const PostingSetup& setup, Postin
 
 void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
                          ProgramLauncher& launcher) {
+  // The refresh after the posting and the leaders read the same files: one
+  // unit holds them for both. It is opened empty, before the posting, and
+  // reads nothing until the posting is on the disk.
+  std::optional<FileUnit> reads;
+  reads.emplace(nullptr);
   const PostingOutcome outcome = PostFinishedGame(p, setup);
   TellTrouble(questions, outcome);
   if (outcome.status == PostingOutcome::Status::Refused) return;
@@ -124,6 +136,7 @@ void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQues
       questions.Inform(kMessageTitle, trouble);
   }
   UpdateSeasonLeaders(p, setup, questions, setup.progress);
+  reads.reset();
   StartDiveved(questions, launcher);
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// What DIVEVED hands its window module (libDIVEVED_windows.so) when it shows
+// its main window: the command line, the data root and the state the start
+// left in memory (read and cleared, not yet saved), as plain data that the
+// module copies. The module shows the windows until a command starts a
+// program or the window is closed, and returns DIVEVED's exit code.
+
+#include "common/game_state.h"
+#include "common/game_state_file.h"
+
+namespace tvr {
+
+inline constexpr const char* kDivevedWindowsModule = "libDIVEVED_windows.so";
+inline constexpr const char* kDivevedWindowsEntry = "TvrDivevedWindows";
+
+struct DivevedWindowStart {
+  int argc = 0;
+  char** argv = nullptr;
+  const char* dataRoot = nullptr;
+  const GameState* state = nullptr;
+  const HandOverExtras* extras = nullptr;
+  // An automatic run has just stopped: no splash window.
+  bool sequenceEnded = false;
+  bool showSplash = true;
+};
+
+}  // namespace tvr

@@ -1,0 +1,66 @@
+// DIVEVED's windows, loaded by DIVEVED only when its main window is shown.
+
+#include <QApplication>
+#include <QTimer>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "common/data_root.h"
+#include "common/file_io.h"
+#include "common/window_module.h"
+#include "diveved/app/diveved_windows.h"
+#include "diveved/season/diveved.h"
+#include "diveved/ui/diveved_windows.h"
+
+namespace {
+
+using namespace tvr;
+
+// The splash (unless a run has just stopped), the backdrop and the main
+// window, until a command starts GAME or the window is closed.
+int ShowMainWindow(Diveved& d, QtDivevedView& view, bool showSplash, int argc, char** argv) {
+  QApplication app(argc, argv);
+  DivevedUi ui(d, view);
+  if (showSplash) {
+    SplashWindow splash;
+    QTimer::singleShot(5000, &splash, &QDialog::close);
+    splash.exec();
+  }
+  TVRFrame backdrop([&d] { return d.state.OutOfTownFlag; });
+  backdrop.ShowBackdrop();
+  DivevedMainWindow window(ui, &backdrop);
+  ui.endProgram = [&] {
+    window.close();
+    backdrop.close();
+    QApplication::exit(0);
+  };
+  if (!d.state.OutOfTownFlag) window.show();
+  view.window = &window;
+  window.ShowSeasonAndSave();
+  return app.exec();
+}
+
+int ShowWindows(const DivevedWindowStart& start) {
+  const std::filesystem::path root = start.dataRoot;
+  QtDivevedView windowView;
+  SiblingProgramLauncher launcher(ProgramFolder(), root);
+  Diveved shown(root, windowView, launcher);
+  shown.state = *start.state;
+  shown.extras = *start.extras;
+  shown.SequenceEnded = start.sequenceEnded;
+  try {
+    return ShowMainWindow(shown, windowView, start.showSplash, start.argc, start.argv);
+  } catch (const DataFileError& e) {
+    std::cerr << "DIVEVED: " << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    // A name read from a damaged file that cannot name a folder, and the like.
+    std::cerr << "DIVEVED: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
+TVR_WINDOW_MODULE_ENTRY int TvrDivevedWindows(const DivevedWindowStart* start) { return ShowWindows(*start); }

@@ -1,0 +1,87 @@
+// GAME's windows, loaded by GAME only when the game is shown on the screen:
+// the board and manual games, and quick play with its line score window.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "common/database.h"
+#include "common/file_unit.h"
+#include "common/random_source.h"
+#include "common/window_module.h"
+#include "game/app/game_windows.h"
+#include "game/engine/game.h"
+#include "game/loop/startup.h"
+#include "game/screen/qt_game_screen.h"
+#include "game/screen/quick_play_line_score.h"
+
+namespace {
+
+// The game's files are held in one unit and reach the disk together (every
+// decision on the screen, the whole game in quick play).
+void OpenFileUnit(std::optional<tvr::FileUnit>& unit, tvr::Database& database, const tvr::GameWindowStart& start) {
+  if (start.fileUnit) unit.emplace(&database);
+}
+
+// A game on the screen: the windows, then the same loop as quick play.
+int PlayOnScreen(const tvr::GameWindowStart& start) {
+  const std::filesystem::path dataRoot = start.dataRoot;
+  int argc = start.argc;
+  QApplication app(argc, start.argv);
+  QApplication::setApplicationName("TVR");
+  try {
+    tvr::SeededRandom rng(start.seed);
+    tvr::SeededRandom wording(start.seed ^ 0x5bd1e995u);
+    tvr::QtGameScreen screen;
+    tvr::Database database(dataRoot / "TVR.db");
+    std::optional<tvr::FileUnit> unit;
+    OpenFileUnit(unit, database, start);
+    tvr::Game g(rng, wording, screen);
+    screen.Attach(g);
+    g.dataRoot = dataRoot;
+    g.database = &database;
+    tvr::PlayGameOnScreen(g, screen);
+    tvr::CommitOpenFileUnit();
+    return 0;
+  } catch (const std::exception& e) {
+    // The state was saved at the last decision; only the play under way is lost.
+    std::fprintf(stderr, "TVR: %s\n", e.what());
+    QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(e.what()));
+    return 1;
+  }
+}
+
+// A quick-played game with the Quick Play Linescore window as its only sign.
+int PlayQuickWithWindow(const tvr::GameWindowStart& start) {
+  const std::filesystem::path dataRoot = start.dataRoot;
+  int argc = start.argc;
+  QApplication app(argc, start.argv);
+  QApplication::setApplicationName("TVR");
+  try {
+    tvr::SeededRandom rng(start.seed);
+    tvr::SeededRandom wording(start.seed ^ 0x5bd1e995u);
+    tvr::QuickPlayScreen screen;
+    tvr::Database database(dataRoot / "TVR.db");
+    std::optional<tvr::FileUnit> unit;
+    OpenFileUnit(unit, database, start);
+    tvr::Game g(rng, wording, screen);
+    screen.Attach(g);
+    g.dataRoot = dataRoot;
+    g.database = &database;
+    tvr::StartGameProgram(g);
+    tvr::CommitOpenFileUnit();
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "TVR: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+TVR_WINDOW_MODULE_ENTRY int TvrGameWindows(const tvr::GameWindowStart* start) {
+  return start->kind == tvr::GameWindowStart::Kind::OnScreen ? PlayOnScreen(*start) : PlayQuickWithWindow(*start);
+}

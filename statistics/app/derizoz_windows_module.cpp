@@ -1,0 +1,79 @@
+// DERIZOZ's windows, loaded by DERIZOZ only when it shows one: the after-game
+// dialogue of a manual or quick game and the statistics main window.
+
+#include <QApplication>
+#include <filesystem>
+#include <string>
+
+#include "common/data_root.h"
+#include "common/database.h"
+#include "common/program_launcher.h"
+#include "common/window_module.h"
+#include "statistics/app/derizoz_windows.h"
+#include "statistics/posting/post_game.h"
+#include "statistics/posting/stats_program.h"
+#include "statistics/posting/stats_startup.h"
+#include "statistics/ui/main_window.h"
+#include "statistics/ui/posting_questions.h"
+
+namespace {
+
+using namespace tvr::stats;
+
+// The main window's posting commands, on the program's current season.
+class MainPosting : public MainWindowPosting {
+ public:
+  MainPosting(StatsProgram& p, PostingSetup setup) : p_(p), setup_(std::move(setup)) {}
+
+  std::string SaveGameStats(StatsProgress& progress) override {
+    PostingSetup setup = setup_;
+    setup.progress = &progress;
+    return tvr::stats::SaveGameStats(p_, setup).message;
+  }
+  std::string ClearGameStats() override { return DiscardGameLines(p_, setup_).message; }
+
+ private:
+  StatsProgram& p_;
+  PostingSetup setup_;
+};
+
+int ShowWindows(const DerizozWindowStart& start) {
+  const std::filesystem::path dataRoot = start.dataRoot;
+  tvr::Database database(dataRoot / "TVR.db");
+  StatsProgram p;
+  p.dataRoot = dataRoot;
+  ReadGameHandOff(p);
+  tvr::SiblingProgramLauncher launcher(tvr::ProgramFolder(), dataRoot);
+  PostingSetup setup;
+  setup.database = &database;
+  setup.exportRoot = tvr::ExportRoot();
+
+  int argc = start.argc;
+  QApplication app(argc, start.argv);
+  QApplication::setApplicationName("TVR");
+  QtPostingQuestions questions;
+  const StartupNext next = StartStatsProgram(p, setup, questions, launcher);
+  if (next == StartupNext::EndProgram) return 0;
+
+  // The backdrop comes up first, behind the main window, which keeps it in
+  // step with itself; it stays out of sight during an out-of-town run.
+  tvr::TVRFrame backdrop([&p] { return p.handOff.OutOfTownFlag; });
+  backdrop.ShowBackdrop();
+  MainPosting posting(p, setup);
+  MainWindowServices services;
+  services.backdrop = &backdrop;
+  services.database = &database;
+  services.launcher = &launcher;
+  services.posting = &posting;
+  FrmSta1 window(p, services);
+  if (next == StartupNext::MainWindowWithoutGamePosting) window.HideGamePostingItems();
+  // The window is shown even while OutOfTownFlag is set: a program with no
+  // window to end it would run on unseen.
+  window.show();
+  window.SelectSeasonInList();
+  return app.exec();
+}
+
+}  // namespace
+
+TVR_WINDOW_MODULE_ENTRY int TvrDerizozWindows(const DerizozWindowStart* start) { return ShowWindows(*start); }
