@@ -60,20 +60,23 @@ FileUnit::Entry& FileUnit::Load(const fs::path& file) {
   auto it = files_.find(key);
   if (it != files_.end()) return it->second;
   Entry entry;
-  std::error_code ec;
-  if (fs::is_regular_file(file, ec)) {
-    // Read without the unit: this is the one read from the disk.
-    FileUnit* self = g_active;
-    g_active = nullptr;
-    try {
-      entry.bytes = ReadWholeFile(file);
-    } catch (...) {
-      g_active = self;
-      throw;
-    }
-    g_active = self;
+  // Read without the unit: this is the one read from the disk. What is not
+  // there, or not a regular file, is held as absent; a regular file that
+  // cannot be read is an error.
+  FileUnit* self = g_active;
+  g_active = nullptr;
+  try {
+    entry.bytes = ReadWholeFile(file);
     entry.present = true;
+  } catch (const DataFileError&) {
+    g_active = self;
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec)) throw;
+  } catch (...) {
+    g_active = self;
+    throw;
   }
+  g_active = self;
   return files_.emplace(key, std::move(entry)).first->second;
 }
 

@@ -101,8 +101,23 @@ std::string FindNameClash(std::vector<PlannedCopy>& copies, const SeasonExport& 
   return {};
 }
 
+// Whether the export already holds the source's bytes in a plain file of
+// its own: most of a season's files do not change with a game.
+bool HoldsSameBytes(const fs::path& source, const fs::path& target) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(target, ec))) return false;
+  try {
+    const std::string bytes = ReadWholeFile(source);
+    // The copy is read no further than one byte past the source's length.
+    return ReadWholeFile(target, bytes.size() + 1) == bytes;
+  } catch (const DataFileError&) {
+    return false;
+  }
+}
+
 // Copies whole under a temporary name and renames it into place, so the
-// export never holds half a file.
+// export never holds half a file. A file the export already holds unchanged
+// is left as it is.
 bool CopyWhole(const fs::path& source, const fs::path& target, std::string& why) {
   const fs::path part = target.parent_path() / ("." + target.filename().string() + ".part");
   std::error_code ec;
@@ -110,6 +125,7 @@ bool CopyWhole(const fs::path& source, const fs::path& target, std::string& why)
     why = source.string() + " is missing";
     return false;
   }
+  if (HoldsSameBytes(source, target)) return true;
   fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec);
   if (!ec) fs::rename(part, target, ec);
   if (ec) {

@@ -1,6 +1,7 @@
 #include "statistics/leaders/export_tree.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -75,6 +76,34 @@ TEST_F(ExportTree, ReplacesEarlierFilesWithTheCurrentOnes) {
   ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
   EXPECT_EQ(ReadWholeFile(ExportRoot() / "95Stats" / "THOMAS.bst"),
             ReadWholeFile(PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting)));
+}
+
+// A file the export already holds unchanged stays as it is (same inode);
+// a changed one, of the same size, or a link in its place is replaced.
+TEST_F(ExportTree, OnlyChangedFilesAreCopiedAgain) {
+  MakeSeason();
+  ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+  const fs::path folder = ExportRoot() / "95Stats";
+  const auto inode = [](const fs::path& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const ino_t ventura = inode(folder / "VENTURA.bst");
+  const ino_t thomas = inode(folder / "THOMAS.bst");
+  WriteBattingRecord(PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting),
+                     Batting(31, 10));
+  fs::remove(folder / "GRACE.bst");
+  fs::create_symlink(folder / "SANDBER.bst", folder / "GRACE.bst");
+  const ExportReport report = ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+  EXPECT_EQ(report.Refused, "");
+  EXPECT_EQ(report.FilesCopied, 7);
+  EXPECT_EQ(inode(folder / "VENTURA.bst"), ventura);
+  EXPECT_NE(inode(folder / "THOMAS.bst"), thomas);
+  EXPECT_EQ(ReadWholeFile(folder / "THOMAS.bst"),
+            ReadWholeFile(PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting)));
+  EXPECT_FALSE(fs::is_symlink(folder / "GRACE.bst"));
+  EXPECT_EQ(ReadWholeFile(folder / "GRACE.bst"),
+            ReadWholeFile(PlayerFileName(SeasonFolder(k1995NL), "CUBS", "GRACE", PlayerFile::Batting)));
 }
 
 TEST_F(ExportTree, TwoPlayersWithOneStemRefuseTheExportByName) {
