@@ -5,9 +5,11 @@
 // message is readable text, and nothing on disk changed.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -106,6 +108,27 @@ inline ::testing::AssertionResult NamesFileReadably(const std::string& what, con
   for (char ch : what)
     if (ch < 0x20 || ch == 0x7f) return ::testing::AssertionFailure() << "unreadable byte in: " << what;
   return ::testing::AssertionSuccess();
+}
+
+// A named pipe, then a link to /dev/zero, laid in place of `file`: `read`
+// refuses each by the file's name as not a regular file, never waits on the
+// pipe nor reads the device, and leaves no regular file in its place.
+inline void ExpectPipeAndDeviceRefused(const std::filesystem::path& file, const std::function<void()>& read) {
+  for (int k = 0; k < 2; ++k) {
+    std::filesystem::remove(file);
+    if (k == 0)
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    else
+      std::filesystem::create_symlink("/dev/zero", file);
+    try {
+      read();
+      ADD_FAILURE() << "taken";
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.File(), file);
+      EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::is_regular_file(file));
+  }
 }
 
 }  // namespace tvr::testing_support

@@ -2,7 +2,6 @@
 // and line with a short, readable message, never crashed on, never written.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/damaged_file_test_support.h"
@@ -103,20 +102,7 @@ TEST_F(SeasonAvailabilityFuzz, MessagesNameTheLineAndShowWhatWasFoundReadably) {
 
 TEST_F(SeasonAvailabilityFuzz, APipeOrDeviceIsRefusedByNameNeverWaitedOn) {
   const fs::path file = folder_ / kBatterAvailabilityFile;
-  for (int k = 0; k < 2; ++k) {
-    fs::remove(file);
-    if (k == 0)
-      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    else
-      fs::create_symlink("/dev/zero", file);
-    try {
-      LoadSeasonAvailability(folder_);
-      ADD_FAILURE() << "taken";
-    } catch (const DataFileError& e) {
-      EXPECT_EQ(e.File(), file);
-      EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
-    }
-  }
+  testing_support::ExpectPipeAndDeviceRefused(file, [&] { LoadSeasonAvailability(folder_); });
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // bytes are names) and replaced whole by a file of the right size.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "boardgame/scorvex/board_leaders.h"
 #include "boardgame/scorvex/board_test_support.h"
@@ -51,21 +50,8 @@ TEST(BoardLeadersFuzz, APipeOrDeviceIsRefusedByNameNeverWaitedOn) {
   BoardSeason s("leaders_pipe");
   s.AddClub("ORIOLES", {{"BANDERSN", 50}}, {});
   const fs::path file = s.Season() / "Leaders";
-  for (int k = 0; k < 2; ++k) {
-    fs::remove(file);
-    if (k == 0)
-      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    else
-      fs::create_symlink("/dev/zero", file);
-    try {
-      UpdateBoardLeaders(*s.db, s.Season(), kCode, nullptr);
-      ADD_FAILURE() << "taken";
-    } catch (const DataFileError& e) {
-      EXPECT_EQ(e.File(), file);
-      EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
-    }
-    EXPECT_FALSE(fs::is_regular_file(file));
-  }
+  tvr::testing_support::ExpectPipeAndDeviceRefused(file,
+                                                   [&] { UpdateBoardLeaders(*s.db, s.Season(), kCode, nullptr); });
 }
 
 }  // namespace

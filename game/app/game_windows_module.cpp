@@ -20,14 +20,13 @@
 
 namespace {
 
-// The game's files are held in one unit and reach the disk together (every
-// decision on the screen, the whole game in quick play).
-void OpenFileUnit(std::optional<tvr::FileUnit>& unit, tvr::Database& database, const tvr::GameWindowStart& start) {
-  if (start.fileUnit) unit.emplace(&database);
-}
-
-// A game on the screen: the windows, then the same loop as quick play.
-int PlayOnScreen(const tvr::GameWindowStart& start) {
+// A game with its windows. The game's files are held in one unit and reach
+// the disk together (every decision on the screen, the whole game in quick
+// play) unless the start asks for every change to be written at once. `play`
+// runs the game on `screen`; a failure is told on the terminal and, where
+// `boxed`, in a message box as well.
+template <class Screen, class Play>
+int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
   const std::filesystem::path dataRoot = start.dataRoot;
   int argc = start.argc;
   QApplication app(argc, start.argv);
@@ -35,47 +34,20 @@ int PlayOnScreen(const tvr::GameWindowStart& start) {
   try {
     tvr::SeededRandom rng(start.seed);
     tvr::SeededRandom wording(start.seed ^ 0x5bd1e995u);
-    tvr::QtGameScreen screen;
+    Screen screen;
     tvr::Database database(dataRoot / "TVR.db");
     std::optional<tvr::FileUnit> unit;
-    OpenFileUnit(unit, database, start);
+    if (start.fileUnit) unit.emplace(&database);
     tvr::Game g(rng, wording, screen);
     screen.Attach(g);
     g.dataRoot = dataRoot;
     g.database = &database;
-    tvr::PlayGameOnScreen(g, screen);
-    tvr::CommitOpenFileUnit();
-    return 0;
-  } catch (const std::exception& e) {
-    // The state was saved at the last decision; only the play under way is lost.
-    std::fprintf(stderr, "TVR: %s\n", e.what());
-    QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(e.what()));
-    return 1;
-  }
-}
-
-// A quick-played game with the Quick Play Linescore window as its only sign.
-int PlayQuickWithWindow(const tvr::GameWindowStart& start) {
-  const std::filesystem::path dataRoot = start.dataRoot;
-  int argc = start.argc;
-  QApplication app(argc, start.argv);
-  QApplication::setApplicationName("TVR");
-  try {
-    tvr::SeededRandom rng(start.seed);
-    tvr::SeededRandom wording(start.seed ^ 0x5bd1e995u);
-    tvr::QuickPlayScreen screen;
-    tvr::Database database(dataRoot / "TVR.db");
-    std::optional<tvr::FileUnit> unit;
-    OpenFileUnit(unit, database, start);
-    tvr::Game g(rng, wording, screen);
-    screen.Attach(g);
-    g.dataRoot = dataRoot;
-    g.database = &database;
-    tvr::StartGameProgram(g);
+    play(g, screen);
     tvr::CommitOpenFileUnit();
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "TVR: %s\n", e.what());
+    if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(e.what()));
     return 1;
   }
 }
@@ -83,5 +55,13 @@ int PlayQuickWithWindow(const tvr::GameWindowStart& start) {
 }  // namespace
 
 TVR_WINDOW_MODULE_ENTRY int TvrGameWindows(const tvr::GameWindowStart* start) {
-  return start->kind == tvr::GameWindowStart::Kind::OnScreen ? PlayOnScreen(*start) : PlayQuickWithWindow(*start);
+  // A game on the screen: the windows, then the same loop as quick play. On a
+  // failure the state was saved at the last decision; only the play under way
+  // is lost.
+  if (start->kind == tvr::GameWindowStart::Kind::OnScreen)
+    return PlayWithWindows<tvr::QtGameScreen>(
+        *start, [](tvr::Game& g, tvr::QtGameScreen& screen) { tvr::PlayGameOnScreen(g, screen); }, true);
+  // A quick-played game with the Quick Play Linescore window as its only sign.
+  return PlayWithWindows<tvr::QuickPlayScreen>(
+      *start, [](tvr::Game& g, tvr::QuickPlayScreen&) { tvr::StartGameProgram(g); }, false);
 }

@@ -3,7 +3,6 @@
 // bytes are names) and replaced whole by a file of the right size.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "common/damaged_file_test_support.h"
 #include "common/file_io.h"
@@ -69,21 +68,7 @@ TEST_F(LeadersFileFuzz, APipeOrDeviceIsRefusedByNameNeverWaitedOn) {
   MakeLeague();
   const fs::path folder = SeasonFolder(k1995AL);
   const fs::path file = LeadersFile(folder);
-  for (int k = 0; k < 2; ++k) {
-    fs::remove(file);
-    if (k == 0)
-      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    else
-      fs::create_symlink("/dev/zero", file);
-    try {
-      UpdateLeaders(*db, folder, k1995AL);
-      ADD_FAILURE() << "taken";
-    } catch (const DataFileError& e) {
-      EXPECT_EQ(e.File(), file);
-      EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
-    }
-    EXPECT_FALSE(fs::is_regular_file(file));
-  }
+  tvr::testing_support::ExpectPipeAndDeviceRefused(file, [&] { UpdateLeaders(*db, folder, k1995AL); });
 }
 
 }  // namespace
