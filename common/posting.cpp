@@ -130,11 +130,11 @@ class StagedWrites {
 };
 
 void MoveIntoPlace(const fs::path& staged, const fs::path& target) {
-  std::error_code ec;
+  if (::rename(staged.c_str(), target.c_str()) == 0) return;
+  const int err = errno;
   // A staged file already gone was moved before an interruption.
-  if (!fs::exists(staged, ec)) return;
-  fs::rename(staged, target, ec);
-  if (ec) throw DataFileError(target, "cannot be put in place from " + staged.string() + ": " + ec.message());
+  if (err == ENOENT && ::access(staged.c_str(), F_OK) != 0 && errno == ENOENT) return;
+  throw DataFileError(target, "cannot be put in place from " + staged.string() + ": " + std::strerror(err));
 }
 
 void Notify(const PostingStepHook& hook, PostingStep step, size_t index) {
