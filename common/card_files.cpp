@@ -116,7 +116,7 @@ std::filesystem::path CardPath(const std::filesystem::path& seasonFolder, std::s
   if (stem.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
     throw std::invalid_argument("the player name \"" + ReadableText(stem) + "\" cannot form a file name");
   const std::string file = std::string(hand == OpposingHand::Left ? "L" : "R") + stem + extension;
-  return ResolveCaseInsensitive(TeamFolder(seasonFolder, teamName), file);
+  return TeamFilePath(seasonFolder, teamName, file);
 }
 
 // The same, found once while a file unit is open (a game asks for the same
@@ -124,12 +124,15 @@ std::filesystem::path CardPath(const std::filesystem::path& seasonFolder, std::s
 std::filesystem::path CachedCardPath(const std::filesystem::path& seasonFolder, std::string_view teamName,
                                      OpposingHand hand, std::string_view playerName, const char* extension) {
   FileUnit* unit = FileUnit::Active();
-  if (unit == nullptr || !seasonFolder.is_absolute())
+  const std::string& season = seasonFolder.native();
+  if (unit == nullptr || season.empty() || season.front() != '/')
     return CardPath(seasonFolder, teamName, hand, playerName, extension);
-  std::string key = "card";
+  // The key is made in one buffer, so that a card found before costs no allocation.
+  thread_local std::string key;
+  key.assign("card");
   key += extension;
   key += hand == OpposingHand::Left ? 'L' : 'R';
-  key += seasonFolder.native();
+  key += season;
   key += '\0';
   key += teamName;
   key += '\0';

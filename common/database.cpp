@@ -1,6 +1,7 @@
 #include "common/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <charconv>
 #include <cmath>
@@ -272,19 +273,51 @@ std::string NumberText(double v) {
   return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
 }
 
-template <typename Values>
-void Bind(SQLite::Statement& st, const Values& params) {
-  int index = 1;
-  for (const DbValue& v : params) {
+// A failed call on the connection, as SQLite words it.
+[[noreturn]] void FailOn(sqlite3_stmt* st, int rc) { throw SQLite::Exception(sqlite3_db_handle(st), rc); }
+
+// The values stay put until the statement is reset, so SQLite need not copy them.
+void Bind(sqlite3_stmt* st, const DbValue* params, size_t count) {
+  for (size_t k = 0; k < count; ++k) {
+    const DbValue& v = params[k];
+    const int index = static_cast<int>(k) + 1;
+    int rc;
     if (std::holds_alternative<std::monostate>(v))
-      st.bind(index);
+      rc = sqlite3_bind_null(st, index);
     else if (auto* i = std::get_if<int64_t>(&v))
-      st.bind(index, *i);
+      rc = sqlite3_bind_int64(st, index, *i);
     else if (auto* d = std::get_if<double>(&v))
-      st.bind(index, *d);
-    else
-      st.bind(index, std::get<std::string>(v));
-    ++index;
+      rc = sqlite3_bind_double(st, index, *d);
+    else {
+      const std::string& text = std::get<std::string>(v);
+      rc = sqlite3_bind_text(st, index, text.c_str(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    if (rc != SQLITE_OK) FailOn(st, rc);
+  }
+}
+
+// The bytes of a text or blob value (SQLite gives no pointer for an empty one).
+std::string_view BytesAt(sqlite3_stmt* st, int column) {
+  const auto* data = static_cast<const char*>(sqlite3_column_blob(st, column));
+  const int size = sqlite3_column_bytes(st, column);
+  return data == nullptr || size <= 0 ? std::string_view() : std::string_view(data, static_cast<size_t>(size));
+}
+
+// A column's value as a row keeps it: a whole number, a real, or the bytes
+// of a text or blob.
+void AddValue(sqlite3_stmt* st, int column, std::vector<DbValue>& out) {
+  switch (sqlite3_column_type(st, column)) {
+    case SQLITE_NULL:
+      out.emplace_back(std::monostate{});
+      break;
+    case SQLITE_INTEGER:
+      out.emplace_back(static_cast<int64_t>(sqlite3_column_int64(st, column)));
+      break;
+    case SQLITE_FLOAT:
+      out.emplace_back(sqlite3_column_double(st, column));
+      break;
+    default:
+      out.emplace_back(std::in_place_type<std::string>, BytesAt(st, column));
   }
 }
 
@@ -298,32 +331,40 @@ struct DbColumns {
   std::vector<std::string> names;
   std::unordered_map<std::string, size_t> folded;
 
-  explicit DbColumns(SQLite::Statement& st) {
-    const int count = st.getColumnCount();
+  explicit DbColumns(sqlite3_stmt* st) {
+    const int count = sqlite3_column_count(st);
     names.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-      names.emplace_back(st.getColumnName(i));
+      const char* name = sqlite3_column_name(st, i);
+      names.emplace_back(name != nullptr ? name : "");
       folded.emplace(ToUpperAscii(names.back()), names.size() - 1);
     }
   }
   size_t size() const { return names.size(); }
 };
 
-size_t DbRow::IndexOf(std::string_view column) const {
-  if (!names_) return 0;
+namespace {
+
+// The index of the first column of that name without regard to case;
+// names.size() when there is none.
+size_t FindColumn(const DbColumns& names, std::string_view column) {
   // Column names are short: fold them on the stack.
   char buf[64];
   if (column.size() > sizeof buf) {
-    auto it = names_->folded.find(ToUpperAscii(column));
-    return it == names_->folded.end() ? names_->size() : it->second;
+    auto it = names.folded.find(ToUpperAscii(column));
+    return it == names.folded.end() ? names.size() : it->second;
   }
   for (size_t i = 0; i < column.size(); ++i) {
     const char c = column[i];
     buf[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
   }
-  auto it = names_->folded.find(std::string(buf, column.size()));
-  return it == names_->folded.end() ? names_->size() : it->second;
+  auto it = names.folded.find(std::string(buf, column.size()));
+  return it == names.folded.end() ? names.size() : it->second;
 }
+
+}  // namespace
+
+size_t DbRow::IndexOf(std::string_view column) const { return names_ ? FindColumn(*names_, column) : 0; }
 
 void DbRow::Fail(const std::string& what) const {
   if (!origin_) throw DatabaseError(std::filesystem::path(), what);
@@ -383,6 +424,48 @@ int64_t DbRow::Int(std::string_view column) const {
   return *v;
 }
 
+// ---------------------------------------------------------------- DbCursor
+
+int DbCursor::ColumnIndex(std::string_view column) const {
+  const size_t i = FindColumn(*names_, column);
+  return i < static_cast<size_t>(count_) ? static_cast<int>(i) : -1;
+}
+
+bool DbCursor::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+bool DbCursor::AppendText(int column, std::string& out) const {
+  switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_NULL:
+      return false;
+    case SQLITE_INTEGER: {
+      char buf[24];
+      auto [end, ec] =
+          std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(sqlite3_column_int64(statement_, column)));
+      out.append(buf, end);
+      return true;
+    }
+    case SQLITE_FLOAT:
+      out += NumberText(sqlite3_column_double(statement_, column));
+      return true;
+    default:
+      out += BytesAt(statement_, column);
+      return true;
+  }
+}
+
+DbValue DbCursor::Value(int column) const {
+  switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_NULL:
+      return std::monostate{};
+    case SQLITE_INTEGER:
+      return static_cast<int64_t>(sqlite3_column_int64(statement_, column));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement_, column);
+    default:
+      return DbValue(std::in_place_type<std::string>, BytesAt(statement_, column));
+  }
+}
+
 // ---------------------------------------------------------------- Database
 
 Database::Database(std::filesystem::path file, OpenMode mode) : file_(std::move(file)), mode_(mode) {}
@@ -405,21 +488,43 @@ SQLite::Database& Database::Connection() {
   // A connection is used by one thread only: SQLite need not lock it on every call.
   int flags =
       SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (mode_ == OpenMode::CreateIfMissing ? SQLite::OPEN_CREATE : 0);
+  // A season's database is opened and checked inside one read transaction:
+  // the file is locked, and a hot journal looked for, once instead of at
+  // every statement. The schema version opens it before the schema is read
+  // (reading the schema would otherwise lock on its own).
+  const bool checked = mode_ == OpenMode::ExistingFile;
   try {
     auto db = std::make_unique<SQLite::Database>(file_.string(), flags, 5000);
+    db->exec("PRAGMA foreign_keys = ON");  // the box score lines go with their game
+    // The rollback journal stays beside the database between transactions,
+    // emptied at each commit, instead of being made, synced into its folder
+    // and deleted again for every one: a write transaction costs one flush
+    // fewer and no new file. A crash is recovered from it as before.
+    db->exec("PRAGMA journal_mode = TRUNCATE");
+    if (checked) {
+      db->exec("BEGIN");
+      db->exec("PRAGMA schema_version");
+    }
     db->exec("SELECT count(*) FROM sqlite_master");  // a file that is not a database fails here
-    db->exec("PRAGMA foreign_keys = ON");            // the box score lines go with their game
     connection_ = std::move(db);
   } catch (const SQLite::Exception& e) {
     throw DatabaseError(file_, std::string("the database cannot be opened: ") + e.what());
   }
   try {
-    if (mode_ == OpenMode::CreateIfMissing)
+    if (mode_ == OpenMode::CreateIfMissing) {
       EnsureSchema();
-    else
+    } else {
       CheckSchema();
+      connection_->exec("COMMIT");
+    }
+  } catch (const SQLite::Exception& e) {
+    prepared_.clear();
+    tables_.clear();
+    connection_.reset();
+    throw DatabaseError(file_, std::string("the database cannot be read: ") + e.what());
   } catch (...) {
     prepared_.clear();
+    tables_.clear();
     connection_.reset();
     throw;
   }
@@ -450,6 +555,19 @@ void Database::CheckSchema() {
     for (const std::string& p : present) found = found || EqualsIgnoreCase(p, table);
     if (!found) throw DatabaseError(file_, "the table " + table + " is missing");
   }
+  tables_ = std::move(present);
+}
+
+bool Database::HasTable(std::string_view table) {
+  Connection();
+  for (const std::string& t : tables_)
+    if (EqualsIgnoreCase(t, table)) return true;
+  const DbValue name{std::in_place_type<std::string>, table};
+  if (Rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", &name, 1, "tables", 1)
+          .empty())
+    return false;
+  tables_.emplace_back(table);
+  return true;
 }
 
 const std::vector<std::string>& Database::TableNames() {
@@ -461,21 +579,25 @@ const std::vector<std::string>& Database::TableNames() {
   return names;
 }
 
-std::vector<DbRow> Database::Query(std::string_view sql, std::initializer_list<DbValue> params,
-                                   std::string_view context) {
-  return Query(sql, std::vector<DbValue>(params), context);
-}
+void Database::FinalizeStatement::operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
 
 Database::Prepared& Database::Prepare(std::string_view sql) {
   SQLite::Database& db = Connection();
-  auto it = prepared_.find(std::string(sql));
+  auto it = prepared_.find(sql);
   if (it != prepared_.end()) return it->second;
   // A program runs a few dozen different statements; one that builds many
   // texts (an import) must not keep them all.
   constexpr size_t kMostKept = 256;
   if (prepared_.size() >= kMostKept) prepared_.clear();
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v2(db.getHandle(), sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(raw);
+    throw SQLite::Exception(db.getHandle(), rc);
+  }
+  if (raw == nullptr) throw SQLite::Exception("the statement is empty", SQLITE_MISUSE);
   Prepared p;
-  p.statement = std::make_unique<SQLite::Statement>(db, std::string(sql));
+  p.statement.reset(raw);
   return prepared_.emplace(std::string(sql), std::move(p)).first->second;
 }
 
@@ -485,81 +607,108 @@ namespace {
 // one: no lock held, no value left bound.
 class StatementRun {
  public:
-  explicit StatementRun(SQLite::Statement& st) : st_(st) {}
+  explicit StatementRun(sqlite3_stmt* st) : st_(st) {}
   ~StatementRun() {
-    st_.tryReset();
-    try {
-      st_.clearBindings();
-    } catch (...) {
-    }
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
   }
   StatementRun(const StatementRun&) = delete;
   StatementRun& operator=(const StatementRun&) = delete;
 
  private:
-  SQLite::Statement& st_;
+  sqlite3_stmt* st_;
 };
+
+// Steps to the next row: false when there is none.
+bool NextRow(sqlite3_stmt* st) {
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) FailOn(st, rc);
+  return false;
+}
+
+std::string QueryFailure(std::string_view context, const SQLite::Exception& e) {
+  return (context.empty() ? std::string() : std::string(context) + ": ") + "the query failed: " + e.what();
+}
 
 }  // namespace
 
-std::vector<DbRow> Database::Query(std::string_view sql, const std::vector<DbValue>& params, std::string_view context) {
+void Database::Step(std::string_view sql, const DbValue* params, size_t count, std::string_view context, void* target,
+                    RowCallback onRow) {
+  try {
+    Prepared& p = Prepare(sql);
+    sqlite3_stmt* st = p.statement.get();
+    StatementRun run(st);
+    Bind(st, params, count);
+    while (NextRow(st)) {
+      // A change of the table (a column added) prepares the statement anew.
+      const int columns = sqlite3_column_count(st);
+      if (!p.names || static_cast<int>(p.names->size()) != columns) p.names = std::make_shared<const DbColumns>(st);
+      onRow(target, DbCursor(st, *p.names, columns));
+    }
+  } catch (const SQLite::Exception& e) {
+    throw DatabaseError(file_, QueryFailure(context, e));
+  }
+}
+
+std::vector<DbRow> Database::Rows(std::string_view sql, const DbValue* params, size_t count, std::string_view context,
+                                  size_t most) {
   std::vector<DbRow> rows;
   try {
     Prepared& p = Prepare(sql);
-    SQLite::Statement& st = *p.statement;
+    sqlite3_stmt* st = p.statement.get();
     StatementRun run(st);
-    Bind(st, params);
-    const int columns = st.getColumnCount();
-    // A change of the table (a column added) prepares the statement anew.
-    if (!p.names || static_cast<int>(p.names->size()) != columns) p.names = std::make_shared<const DbColumns>(st);
+    Bind(st, params, count);
     std::shared_ptr<const DbRow::Origin> origin;
-    while (st.executeStep()) {
-      if (static_cast<int>(p.names->size()) != st.getColumnCount()) p.names = std::make_shared<const DbColumns>(st);
+    while (rows.size() < most && NextRow(st)) {
+      const int columns = sqlite3_column_count(st);
+      if (!p.names || static_cast<int>(p.names->size()) != columns) p.names = std::make_shared<const DbColumns>(st);
       if (!origin) origin = std::make_shared<const DbRow::Origin>(DbRow::Origin{file_, std::string(context)});
-      DbRow row;
+      DbRow& row = rows.emplace_back();
       row.origin_ = origin;
       row.names_ = p.names;
-      const int count = st.getColumnCount();
-      row.values_.reserve(static_cast<size_t>(count));
-      for (int i = 0; i < count; ++i) {
-        SQLite::Column c = st.getColumn(i);
-        const int type = c.getType();
-        if (type == SQLite::Null)
-          row.values_.emplace_back(std::monostate{});
-        else if (type == SQLite::INTEGER)
-          row.values_.emplace_back(static_cast<int64_t>(c.getInt64()));
-        else if (type == SQLite::FLOAT)
-          row.values_.emplace_back(c.getDouble());
-        else
-          row.values_.emplace_back(c.getString());
-      }
-      rows.push_back(std::move(row));
+      row.values_.reserve(static_cast<size_t>(columns));
+      for (int i = 0; i < columns; ++i) AddValue(st, i, row.values_);
     }
   } catch (const SQLite::Exception& e) {
-    throw DatabaseError(
-        file_, (context.empty() ? std::string() : std::string(context) + ": ") + "the query failed: " + e.what());
+    throw DatabaseError(file_, QueryFailure(context, e));
   }
   return rows;
 }
 
+std::vector<DbRow> Database::Query(std::string_view sql, std::initializer_list<DbValue> params,
+                                   std::string_view context) {
+  return Rows(sql, params.begin(), params.size(), context, SIZE_MAX);
+}
+
+std::vector<DbRow> Database::Query(std::string_view sql, const std::vector<DbValue>& params, std::string_view context) {
+  return Rows(sql, params.data(), params.size(), context, SIZE_MAX);
+}
+
+// The first row only: the query is not stepped past it.
 std::optional<DbRow> Database::QueryFirst(std::string_view sql, std::initializer_list<DbValue> params,
                                           std::string_view context) {
-  auto rows = Query(sql, params, context);
+  auto rows = Rows(sql, params.begin(), params.size(), context, 1);
   if (rows.empty()) return std::nullopt;
   return std::move(rows.front());
 }
 
 int Database::Execute(std::string_view sql, std::initializer_list<DbValue> params) {
-  return Execute(sql, std::vector<DbValue>(params));
+  return Run(sql, params.begin(), params.size());
 }
 
 int Database::Execute(std::string_view sql, const std::vector<DbValue>& params) {
+  return Run(sql, params.data(), params.size());
+}
+
+int Database::Run(std::string_view sql, const DbValue* params, size_t count) {
   kept_.clear();
   try {
-    SQLite::Statement& st = *Prepare(sql).statement;
+    sqlite3_stmt* st = Prepare(sql).statement.get();
     StatementRun run(st);
-    Bind(st, params);
-    return st.exec();
+    Bind(st, params, count);
+    if (NextRow(st)) throw SQLite::Exception("exec() does not expect results. Use executeStep.");
+    return sqlite3_changes(sqlite3_db_handle(st));
   } catch (const SQLite::Exception& e) {
     throw DatabaseError(file_, std::string("the statement failed: ") + e.what());
   }

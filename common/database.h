@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -25,6 +26,7 @@ namespace SQLite {
 class Database;
 class Statement;
 }  // namespace SQLite
+struct sqlite3_stmt;
 
 namespace tvr {
 
@@ -74,6 +76,30 @@ class DbRow {
   std::shared_ptr<const Origin> origin_;
   std::shared_ptr<const DbColumns> names_;  // shared by the rows of a result
   std::vector<DbValue> values_;
+};
+
+// The row a query stands on while it steps (Database::ForEachRow): its
+// values are read where SQLite holds them, so a reader that keeps a few
+// values of many rows copies only those. Valid until the next row.
+class DbCursor {
+ public:
+  int ColumnCount() const { return count_; }
+  // The first column of that name without regard to case; -1 when none.
+  int ColumnIndex(std::string_view column) const;
+  bool IsNull(int column) const;
+  // The value as DbRow::OptionalText gives it, added to the end of `out`;
+  // false, and nothing added, for NULL.
+  bool AppendText(int column, std::string& out) const;
+  // The value as DbRow holds it.
+  DbValue Value(int column) const;
+
+ private:
+  friend class Database;
+  DbCursor(sqlite3_stmt* statement, const DbColumns& names, int count)
+      : statement_(statement), names_(&names), count_(count) {}
+  sqlite3_stmt* statement_;
+  const DbColumns* names_;
+  int count_;
 };
 
 class Database {
@@ -126,6 +152,21 @@ class Database {
   // The rowid of the last row inserted through this connection.
   int64_t LastInsertRowId();
 
+  // Runs a query and calls `onRow(const DbCursor&)` for each row as it is
+  // stepped, with no row kept. A failing query is a DatabaseError named by
+  // `context` as for Query; what `onRow` throws passes through.
+  template <typename OnRow>
+  void ForEachRow(std::string_view sql, std::initializer_list<DbValue> params, std::string_view context,
+                  OnRow&& onRow) {
+    Step(sql, params.begin(), params.size(), context, &onRow,
+         [](void* target, const DbCursor& row) { (*static_cast<std::remove_reference_t<OnRow>*>(target))(row); });
+  }
+
+  // Whether the database has the table (any case). A table seen once is
+  // taken to stay: no program of the suite drops a table. Asks the database
+  // only about a table it has not seen at open or since.
+  bool HasTable(std::string_view table);
+
   // What `load` makes of rows that no program changes while another runs
   // (the flip-card decks, which only the season maker writes): made once for
   // this object under `key` and kept until it runs an Execute. `load` may
@@ -143,17 +184,35 @@ class Database {
 
   // A statement prepared once for the connection and kept for the next run
   // of the same text; it is reset and its values cleared after every run.
+  struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const;
+  };
   struct Prepared {
-    std::unique_ptr<SQLite::Statement> statement;
+    std::unique_ptr<sqlite3_stmt, FinalizeStatement> statement;
     std::shared_ptr<const DbColumns> names;  // the result's columns
   };
   Prepared& Prepare(std::string_view sql);
+
+  using RowCallback = void (*)(void* target, const DbCursor& row);
+  void Step(std::string_view sql, const DbValue* params, size_t count, std::string_view context, void* target,
+            RowCallback onRow);
+  std::vector<DbRow> Rows(std::string_view sql, const DbValue* params, size_t count, std::string_view context,
+                          size_t most);
+  int Run(std::string_view sql, const DbValue* params, size_t count);
+
+  // Statement texts are looked up without making a string of each.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
 
   std::filesystem::path file_;
   OpenMode mode_;
   std::unique_ptr<SQLite::Database> connection_;
   // After the connection, so that the statements go first.
-  std::unordered_map<std::string, Prepared> prepared_;
+  std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> prepared_;
+  // The tables known to be there (HasTable).
+  std::vector<std::string> tables_;
   std::unordered_map<std::string, std::unordered_map<std::type_index, std::shared_ptr<void>>> kept_;
 };
 

@@ -1,5 +1,6 @@
 #include "common/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +89,16 @@ std::string ReadWholeFile(const fs::path& file, size_t limit) {
   }
   ::close(fd);
   return out;
+}
+
+std::string_view ReadWholeFileView(const fs::path& file, size_t limit, std::string& storage) {
+  if (FileUnit* unit = FileUnit::Active()) {
+    const std::string& bytes = unit->Read(file);
+    if (bytes.size() > limit) throw DataFileError(file, TooLarge(limit));
+    return bytes;
+  }
+  storage = ReadWholeFile(file, limit);
+  return storage;
 }
 
 void WriteFileWhole(const fs::path& path, std::string_view bytes, bool flush, const fs::path& named) {
@@ -198,15 +209,20 @@ fs::path ResolveCaseInsensitive(const fs::path& folder, const fs::path& name) {
       current = exact;
       continue;
     }
+    // The first entry the folder lists that matches without regard to case
+    // ("." and ".." are no entries); what is no folder lists nothing.
     fs::path found;
-    if (fs::is_directory(current, ec)) {
-      const std::string wanted = part.string();
-      for (const auto& entry : fs::directory_iterator(current, ec)) {
-        if (EqualsIgnoreCase(entry.path().filename().string(), wanted)) {
-          found = entry.path();
+    if (DIR* dir = ::opendir(current.c_str())) {
+      const std::string& wanted = part.native();
+      while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") continue;
+        if (EqualsIgnoreCase(name, wanted)) {
+          found = current / name;
           break;
         }
       }
+      ::closedir(dir);
     }
     current = found.empty() ? exact : found;
   }

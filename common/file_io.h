@@ -30,6 +30,10 @@ inline constexpr size_t kNoReadLimit = static_cast<size_t>(-1);
 // A file larger than `limit` bytes is a DataFileError too, and no more than
 // that is ever read. With a file unit open (file_unit.h) the unit's copy is read.
 std::string ReadWholeFile(const fs::path& file, size_t limit = kNoReadLimit);
+// The same without a copy of what a file unit holds: a view of the unit's
+// bytes, or of `storage` into which the file was read. The view lasts while
+// the unit keeps the file unchanged (or `storage` lives).
+std::string_view ReadWholeFileView(const fs::path& file, size_t limit, std::string& storage);
 
 // Replaces a file whole: the bytes go to a temporary file in the same folder,
 // which is flushed and then renamed over the old one, so a crash mid-write

@@ -1,6 +1,9 @@
 #include "common/file_unit.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 
 #include "common/file_io.h"
@@ -21,44 +24,112 @@ FileUnit::~FileUnit() { g_active = previous_; }
 
 FileUnit* FileUnit::Active() { return g_active; }
 
-std::string FileUnit::KeyOf(const fs::path& file) {
+namespace {
+
+// True when `path` is absolute and already in its normal form: no empty,
+// "." or ".." part and no trailing slash, so lexically_normal keeps it as is.
+bool IsNormalAbsolute(std::string_view path) {
+  if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
+  // Each part begins after a slash: none may be empty, "." or "..".
+  size_t partStart = 1;
+  for (size_t i = 1; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '/') continue;
+    const size_t length = i - partStart;
+    if (length == 0 || (length <= 2 && path[partStart] == '.' && (length == 1 || path[partStart + 1] == '.')))
+      return false;
+    partStart = i + 1;
+  }
+  return true;
+}
+
+char FoldedChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A name of several parts joined by single slashes, none of them empty.
+bool IsPlainRelative(std::string_view name) {
+  return !name.empty() && name.front() != '/' && name.back() != '/' && name.find("//") == std::string_view::npos;
+}
+
+// `folder / part` as std::filesystem writes it.
+void AppendPart(std::string& folder, std::string_view part) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  folder += part;
+}
+
+}  // namespace
+
+template <typename Map>
+auto FileUnit::FindKeyed(Map& map, const fs::path& file, std::string& storage) -> decltype(map.begin()) {
+  // A path found as given is its own key (every key is absolute and normal);
+  // only one not found is brought to its normal form.
+  auto it = map.find(file.native());
+  if (it != map.end()) return it;
+  const std::string_view key = KeyOf(file, storage);
+  if (key.data() == file.native().data()) return it;
+  return map.find(key);
+}
+
+std::string_view FileUnit::KeyOf(const fs::path& file, std::string& storage) {
+  const std::string& given = file.native();
+  if (IsNormalAbsolute(given)) return given;
   // A relative path depends on the working folder, so only absolute ones are
   // remembered.
-  const bool absolute = file.is_absolute();
+  const bool absolute = !given.empty() && given.front() == '/';
   if (absolute) {
-    auto it = keys_.find(file.native());
+    auto it = keys_.find(given);
     if (it != keys_.end()) return it->second;
   }
   std::error_code ec;
   fs::path full = absolute ? file : fs::absolute(file, ec);
   if (ec) full = file;
-  std::string key = full.lexically_normal().string();
-  if (absolute) keys_.emplace(file.native(), key);
-  return key;
+  storage = full.lexically_normal().string();
+  if (absolute) return keys_.emplace(given, std::move(storage)).first->second;
+  return storage;
 }
 
-namespace {
-
-std::string Folded(std::string_view name) {
-  std::string out(name);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
+size_t FileUnit::FoldedHash::operator()(std::string_view s) const {
+  uint64_t h = 1469598103934665603ull;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(FoldedChar(c))) * 1099511628211ull;
+  return static_cast<size_t>(h);
 }
 
-}  // namespace
+bool FileUnit::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldedChar(a[i]) != FoldedChar(b[i])) return false;
+  return true;
+}
 
-void FileUnit::Folder::Add(std::string name) {
-  const size_t at = names.size();
-  if (!exact.emplace(name, at).second) return;
-  folded.emplace(Folded(name), at);
-  names.push_back(std::move(name));
+void FileUnit::Folder::Add(std::string_view name) {
+  auto it = groups.find(name);
+  if (it == groups.end()) {
+    groups.emplace(std::string(name), Group{names.size(), false});
+  } else {
+    // A name listed already is not listed twice.
+    if (names[it->second.first] == name) return;
+    if (it->second.shared)
+      for (const std::string& known : names)
+        if (known == name) return;
+    it->second.shared = true;
+  }
+  names.emplace_back(name);
+}
+
+const std::string* FileUnit::Folder::Find(std::string_view name) const {
+  auto it = groups.find(name);
+  if (it == groups.end()) return nullptr;
+  const std::string& first = names[it->second.first];
+  // The name as spelt first, as the folder would answer it.
+  if (it->second.shared && first != name)
+    for (const std::string& known : names)
+      if (known == name) return &known;
+  return &first;
 }
 
 FileUnit::Entry& FileUnit::Load(const fs::path& file) {
-  const std::string key = KeyOf(file);
-  auto it = files_.find(key);
+  std::string storage;
+  auto it = FindKeyed(files_, file, storage);
   if (it != files_.end()) return it->second;
+  const std::string_view key = KeyOf(file, storage);
   Entry entry;
   // Read without the unit: this is the one read from the disk. What is not
   // there, or not a regular file, is held as absent; a regular file that
@@ -77,7 +148,7 @@ FileUnit::Entry& FileUnit::Load(const fs::path& file) {
     throw;
   }
   g_active = self;
-  return files_.emplace(key, std::move(entry)).first->second;
+  return files_.emplace(std::string(key), std::move(entry)).first->second;
 }
 
 const std::string* FileUnit::Find(const fs::path& file) {
@@ -92,9 +163,12 @@ const std::string& FileUnit::Read(const fs::path& file) {
 }
 
 void FileUnit::Write(const fs::path& file, std::string bytes) {
-  const std::string key = KeyOf(file);
-  decoded_.erase(key);
-  Entry& e = files_[key];
+  std::string storage;
+  const std::string_view key = KeyOf(file, storage);
+  if (auto kept = decoded_.find(key); kept != decoded_.end()) decoded_.erase(kept);
+  auto it = files_.find(key);
+  if (it == files_.end()) it = files_.emplace(std::string(key), Entry{}).first;
+  Entry& e = it->second;
   const bool made = !e.present;
   e.bytes = std::move(bytes);
   e.present = true;
@@ -103,7 +177,10 @@ void FileUnit::Write(const fs::path& file, std::string bytes) {
 }
 
 void FileUnit::Remove(const fs::path& file) {
-  decoded_.erase(KeyOf(file));
+  {
+    std::string storage;
+    if (auto kept = decoded_.find(KeyOf(file, storage)); kept != decoded_.end()) decoded_.erase(kept);
+  }
   Entry& e = Load(file);
   if (!e.present && !e.dirty) return;
   e.bytes.clear();
@@ -111,40 +188,100 @@ void FileUnit::Remove(const fs::path& file) {
   e.dirty = true;
 }
 
-FileUnit::Folder& FileUnit::IndexOf(const fs::path& folder) {
-  auto known = folderByPath_.find(folder.native());
+const void* FileUnit::FindDecoded(const fs::path& file, std::type_index type) {
+  std::string storage;
+  auto it = FindKeyed(decoded_, file, storage);
+  if (it == decoded_.end()) return nullptr;
+  for (const auto& [kind, value] : it->second)
+    if (kind == type) return value.get();
+  return nullptr;
+}
+
+const void* FileUnit::KeepDecoded(const fs::path& file, std::type_index type, std::shared_ptr<void> value) {
+  std::string storage;
+  const std::string_view key = KeyOf(file, storage);
+  auto it = decoded_.find(key);
+  if (it == decoded_.end()) it = decoded_.emplace(std::string(key), decltype(it->second){}).first;
+  for (auto& [kind, kept] : it->second)
+    if (kind == type) {
+      kept = std::move(value);
+      return kept.get();
+    }
+  it->second.emplace_back(type, std::move(value));
+  return it->second.back().second.get();
+}
+
+FileUnit::Folder& FileUnit::IndexOf(std::string_view folder) {
+  auto known = folderByPath_.find(folder);
   if (known != folderByPath_.end()) return *known->second;
-  const std::string key = KeyOf(folder);
+  const fs::path folderPath(folder);
+  std::string storage;
+  const std::string_view key = KeyOf(folderPath, storage);
   auto it = folders_.find(key);
   if (it == folders_.end()) {
     Folder index;
-    std::error_code ec;
-    if (fs::is_directory(folder, ec))
-      for (const auto& entry : fs::directory_iterator(folder, ec)) index.Add(entry.path().filename());
-    it = folders_.emplace(key, std::move(index)).first;
+    // One pass over the folder's entries, in the order it lists them ("."
+    // and ".." left out); what is no folder lists nothing.
+    if (DIR* dir = ::opendir(folderPath.c_str())) {
+      while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") continue;
+        index.Add(name);
+      }
+      ::closedir(dir);
+    }
+    it = folders_.emplace(std::string(key), std::move(index)).first;
   }
   // A relative folder is remembered as given only while it means the same.
-  if (folder.is_absolute()) folderByPath_.emplace(folder.native(), &it->second);
+  if (!folder.empty() && folder.front() == '/') folderByPath_.emplace(std::string(folder), &it->second);
   return it->second;
 }
 
 void FileUnit::NoteInFolder(const fs::path& file) {
-  Folder& index = IndexOf(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+  const fs::path parent = file.parent_path();
+  Folder& index = IndexOf(parent.empty() ? std::string_view(".") : std::string_view(parent.native()));
   const size_t before = index.names.size();
-  index.Add(file.filename());
+  index.Add(file.filename().native());
   if (index.names.size() != before) resolved_.clear();
 }
 
 fs::path FileUnit::FindInFolder(const fs::path& folder, const std::string& name) {
-  const Folder& index = IndexOf(folder.empty() ? fs::path(".") : folder);
-  // The name as spelt first, as the folder would answer it.
-  if (index.exact.count(name)) return folder / name;
-  auto it = index.folded.find(Folded(name));
-  if (it != index.folded.end()) return folder / index.names[it->second];
+  const Folder& index = IndexOf(folder.empty() ? std::string_view(".") : std::string_view(folder.native()));
+  if (const std::string* found = index.Find(name)) return folder / *found;
   return {};
 }
 
+fs::path FileUnit::ResolveParts(std::string_view folder, std::string_view name) {
+  std::string current(folder);
+  size_t at = 0;
+  for (;;) {
+    const size_t slash = name.find('/', at);
+    const std::string_view part =
+        name.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
+    const Folder& index = IndexOf(current.empty() ? std::string_view(".") : std::string_view(current));
+    const std::string* found = index.Find(part);
+    AppendPart(current, found != nullptr ? std::string_view(*found) : part);
+    if (slash == std::string_view::npos) break;
+    at = slash + 1;
+  }
+  return fs::path(std::move(current));
+}
+
+fs::path FileUnit::ResolveRelative(const fs::path& folder, std::string_view name) {
+  const std::string& given = folder.native();
+  // A relative folder depends on the working folder, so its answers are not kept.
+  if (given.empty() || given.front() != '/') return ResolveParts(given, name);
+  resolveKey_.assign(given);
+  resolveKey_ += '\0';
+  resolveKey_ += name;
+  auto it = resolved_.find(resolveKey_);
+  if (it != resolved_.end()) return it->second;
+  fs::path found = ResolveParts(given, name);
+  return resolved_.emplace(resolveKey_, std::move(found)).first->second;
+}
+
 fs::path FileUnit::Resolve(const fs::path& folder, const fs::path& name) {
+  if (IsPlainRelative(name.native())) return ResolveRelative(folder, name.native());
   auto resolve = [&] {
     fs::path current = folder;
     for (const auto& part : name) {
@@ -166,10 +303,15 @@ bool FileUnit::HasChanges() const {
 }
 
 void FileUnit::Commit(const PostingStepHook& hook) {
+  // In the order of the files' names, whatever the order they are held in.
+  std::vector<const std::pair<const std::string, Entry>*> changed;
+  for (const auto& kv : files_)
+    if (kv.second.dirty) changed.push_back(&kv);
+  std::sort(changed.begin(), changed.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
   PostingPlan plan;
   std::vector<fs::path> removed;
-  for (const auto& [key, e] : files_) {
-    if (!e.dirty) continue;
+  for (const auto* kv : changed) {
+    const auto& [key, e] = *kv;
     if (e.present)
       plan.Files.push_back(ReplacedFile{key, e.bytes});
     else

@@ -17,8 +17,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/posting.h"
@@ -62,25 +64,33 @@ class FileUnit {
   // (through the unit), so its errors are those of a plain read.
   template <typename T, typename Decode>
   const T& Decoded(const std::filesystem::path& file, Decode&& decode) {
-    std::shared_ptr<void>& slot = decoded_[KeyOf(file)][std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>(decode());
-    return *static_cast<const T*>(slot.get());
+    const std::type_index type(typeid(T));
+    if (const void* kept = FindDecoded(file, type)) return *static_cast<const T*>(kept);
+    // Kept only once made: `decode` reads through the unit and may keep
+    // other decodings of the same file meanwhile.
+    return *static_cast<const T*>(KeepDecoded(file, type, std::make_shared<T>(decode())));
   }
 
   // A path found by `resolve` (a case-insensitive match of a player's file)
   // under a key the caller makes of what it looked for, kept until a file is
   // made in the unit (which could answer the same question otherwise).
   template <typename Resolve>
-  const std::filesystem::path& Resolved(const std::string& key, Resolve&& resolve) {
+  const std::filesystem::path& Resolved(std::string_view key, Resolve&& resolve) {
     auto it = resolved_.find(key);
-    if (it == resolved_.end()) it = resolved_.emplace(key, resolve()).first;
-    return it->second;
+    if (it != resolved_.end()) return it->second;
+    // The key may lie in a buffer that `resolve` reuses.
+    std::string owned(key);
+    std::filesystem::path found = resolve();
+    return resolved_.emplace(std::move(owned), std::move(found)).first->second;
   }
 
   // ResolveCaseInsensitive(folder, name) for a unit: each part of `name`
   // matched in its folder's index, the whole answer kept until a file is made
   // in the unit.
   std::filesystem::path Resolve(const std::filesystem::path& folder, const std::filesystem::path& name);
+  // The same for a relative name whose parts are joined by single slashes
+  // ("TIGERS/DTRAMME.BST"), without making a path of it.
+  std::filesystem::path ResolveRelative(const std::filesystem::path& folder, std::string_view name);
 
   // True when a change waits for the commit.
   bool HasChanges() const;
@@ -95,6 +105,23 @@ class FileUnit {
   void Discard();
 
  private:
+  // Hashing of std::string keys that also looks up string_views.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  template <typename V>
+  using KeyMap = std::unordered_map<std::string, V, KeyHash, std::equal_to<>>;
+  // The same without regard to the case of ASCII letters.
+  struct FoldedHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const;
+  };
+  struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+
   struct Entry {
     std::string bytes;
     bool present = false;
@@ -103,28 +130,44 @@ class FileUnit {
   struct Folder {
     // Every entry of the folder in the order the folder lists them.
     std::vector<std::string> names;
-    // The same for lookups: each name, and each name folded to lower case
-    // with the first entry of the listing that folds to it.
-    std::unordered_map<std::string, size_t> exact;
-    std::unordered_map<std::string, size_t> folded;
-    void Add(std::string name);
+    // Each name without regard to case: the first entry of the listing
+    // that matches it, and whether other entries differ from it only in case.
+    struct Group {
+      size_t first;
+      bool shared;
+    };
+    std::unordered_map<std::string, Group, FoldedHash, FoldedEqual> groups;
+    void Add(std::string_view name);
+    // The entry named exactly so, else the first that matches it without
+    // regard to case; none when nothing matches.
+    const std::string* Find(std::string_view name) const;
   };
 
   Entry& Load(const std::filesystem::path& file);
-  Folder& IndexOf(const std::filesystem::path& folder);
+  Folder& IndexOf(std::string_view folder);
   void NoteInFolder(const std::filesystem::path& file);
-  // The absolute, normal form of a path, the key of its entries.
-  std::string KeyOf(const std::filesystem::path& file);
+  // The answer of Resolve, found part by part in the folders' indexes.
+  std::filesystem::path ResolveParts(std::string_view folder, std::string_view name);
+  // The absolute, normal form of a path, the key of its entries: the path's
+  // own text when it is already so, else kept in `storage`.
+  std::string_view KeyOf(const std::filesystem::path& file, std::string& storage);
+  // The entry of `map` under the file's key, looked up as given first.
+  template <typename Map>
+  auto FindKeyed(Map& map, const std::filesystem::path& file, std::string& storage) -> decltype(map.begin());
+  const void* FindDecoded(const std::filesystem::path& file, std::type_index type);
+  const void* KeepDecoded(const std::filesystem::path& file, std::type_index type, std::shared_ptr<void> value);
 
   Database* db_;
-  std::map<std::string, Entry> files_;
-  std::map<std::string, Folder> folders_;
+  KeyMap<Entry> files_;
+  KeyMap<Folder> folders_;
   // Lookups already answered: an absolute path as given to its key, a folder
   // as given to its index.
-  std::unordered_map<std::string, std::string> keys_;
-  std::unordered_map<std::string, Folder*> folderByPath_;
-  std::unordered_map<std::string, std::unordered_map<std::type_index, std::shared_ptr<void>>> decoded_;
-  std::unordered_map<std::string, std::filesystem::path> resolved_;
+  KeyMap<std::string> keys_;
+  KeyMap<Folder*> folderByPath_;
+  KeyMap<std::vector<std::pair<std::type_index, std::shared_ptr<void>>>> decoded_;
+  KeyMap<std::filesystem::path> resolved_;
+  // The key of a Resolve, made here so that a lookup allocates nothing.
+  std::string resolveKey_;
   FileUnit* previous_;
 };
 

@@ -133,6 +133,40 @@ TEST_F(FileUnitTest, RememberedLookupsFollowTheFilesTheUnitChanges) {
   EXPECT_EQ(decodes, 2);
 }
 
+// The unit's index of a folder answers as the folder itself: a name spelt
+// exactly finds that entry even when others differ from it only in case,
+// any other spelling the first the folder lists; paths that are not yet in
+// their normal form name the same files.
+TEST_F(FileUnitTest, TheIndexAnswersAsTheFolderDoes) {
+  for (const char* name : {"Mixed.TXT", "MIXED.txt", "mixed.TXT", "Other"})
+    WriteFileAtomically(root_ / "Club" / name, name);
+  const std::pair<fs::path, fs::path> cases[] = {
+      {root_, "club/mixed.txt"},
+      {root_, "CLUB/Mixed.TXT"},
+      {root_, "Club/MIXED.txt"},
+      {root_, "Club/mixed.TXT"},
+      {root_, "club/OTHER"},
+      {root_, "club/none"},
+      {root_, "club/./other"},
+      {root_, "club//other"},
+      {root_, "nowhere/other"},
+      {root_ / "Club" / "", "other"},
+      {root_ / "." / "club", "ABLE.bst"},
+      {root_ / "Club" / ".." / "Club", "able.BST"},
+  };
+  for (const auto& [folder, name] : cases) {
+    SCOPED_TRACE(folder.string() + " + " + name.string());
+    const fs::path plain = ResolveCaseInsensitive(folder, name);
+    FileUnit unit(nullptr);
+    EXPECT_EQ(ResolveCaseInsensitive(folder, name), plain);
+    EXPECT_EQ(ResolveCaseInsensitive(folder, name), plain) << "answered again from memory";
+    if (fs::exists(plain)) {
+      // One file, one key, however its path is written.
+      EXPECT_EQ(ReadWholeFile(plain.parent_path() / "." / plain.filename()), ReadWholeFile(plain));
+    }
+  }
+}
+
 // The card and roster readers decode a file once while a unit is open and
 // again after the unit changes it; a damaged file fails on every read.
 TEST_F(FileUnitTest, CardsAndRostersAreDecodedOnceAndFollowTheUnitsChanges) {

@@ -18,11 +18,6 @@ bool KeptByReset(int number) {
   return std::find(std::begin(kKeptThrough195), std::end(kKeptThrough195), number) != std::end(kKeptThrough195);
 }
 
-const GameState& FreshState() {
-  static const GameState fresh;
-  return fresh;
-}
-
 }  // namespace
 
 void ClearSubstituteLists(GameState& state) {
@@ -37,11 +32,10 @@ void ClearSubstituteLists(GameState& state) {
 }
 
 void ResetGameState(GameState& state) {
-  const GameState& fresh = FreshState();
   // Every element of each cleared item, also those the file does not carry.
   for (const StateItem& item : GameStateItems()) {
     const bool cleared = (item.number <= 195 && !KeptByReset(item.number)) || item.number == 205 || item.number == 206;
-    if (cleared && item.reset) item.reset(state, fresh);
+    if (cleared && item.reset) item.reset(state, item.width);
   }
   ClearSubstituteLists(state);
   state.GameDate.clear();

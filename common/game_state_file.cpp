@@ -1,5 +1,6 @@
 #include "common/game_state_file.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -35,9 +36,20 @@ constexpr ItemKind KindOf() {
 template <auto M>
 using MemberType = std::remove_cvref_t<decltype(std::declval<GameState&>().*M)>;
 
+// A fresh state's value: texts blank to the item's width (empty at 0), every
+// other value 0 or false; the whole array, also the elements the file skips.
+inline void Blank(std::string& text, size_t width) { text.assign(width, ' '); }
+template <class T>
+requires std::is_arithmetic_v<T>
+void Blank(T& value, size_t) { value = T{}; }
+template <class T, size_t N>
+void Blank(std::array<T, N>& values, size_t width) {
+  for (T& value : values) Blank(value, width);
+}
+
 template <auto M>
-void ResetMember(GameState& s, const GameState& fresh) {
-  s.*M = fresh.*M;
+void ResetMember(GameState& s, size_t width) {
+  Blank(s.*M, width);
 }
 
 template <auto M>
@@ -696,13 +708,41 @@ CurrentSeason ReadActiveDir(const fs::path& dataRoot) {
 
 namespace {
 
+// Room for a whole state file: its lines are mostly fixed-width texts.
+constexpr size_t kStateFileReserve = 40 * 1024;
+
+// The line FormatValue gives, CR LF ended, appended to `out`; a text goes
+// straight in, without strings of its own on the way.
+void AppendValueLine(std::string& out, const StateItem& item, const GameState& state, int row, int col) {
+  if (item.kind != ItemKind::Text) {
+    out += FormatValue(item, state, row, col);
+    out += "\r\n";
+    return;
+  }
+  const std::string& text = *std::get<std::string*>(item.at(const_cast<GameState&>(state), row, col));
+  const std::string_view kept = item.width > 0 ? std::string_view(text).substr(0, item.width) : text;
+  // FormatValue names the value in its refusal.
+  if (kept.find('"') != std::string_view::npos) FormatValue(item, state, row, col);
+  // Quote, text padded with blanks to the width, quote, CR LF.
+  const size_t shown = std::max(item.width, kept.size());
+  const size_t at = out.size();
+  out.resize(at + shown + 4, ' ');
+  char* line = out.data() + at;
+  line[0] = '"';
+  kept.copy(line + 1, kept.size());
+  line[shown + 1] = '"';
+  line[shown + 2] = '\r';
+  line[shown + 3] = '\n';
+}
+
 // The whole file in memory first, so that a value that cannot be written
 // stops the save before any file is touched.
 std::string FormatGameFile(const GameState& state) {
-  TextFormWriter writer;
+  std::string contents;
+  contents.reserve(kStateFileReserve);
   ForEachValue(GameStateItems(),
-               [&](const StateItem& item, int r, int c) { writer.Line(FormatValue(item, state, r, c)); });
-  return writer.Contents();
+               [&](const StateItem& item, int r, int c) { AppendValueLine(contents, item, state, r, c); });
+  return contents;
 }
 
 }  // namespace
@@ -715,18 +755,30 @@ void SaveGameState(const GameState& state, const fs::path& dataRoot) {
   WriteFileAtomically(GameStateFilePath(dataRoot, season.LeagueSeasonCode, season.SeasonFolder), contents);
 }
 
-void LoadGameState(GameState& state, const fs::path& dataRoot) {
-  const CurrentSeason season = ReadActiveDir(dataRoot);
+namespace {
+
+// Reads activeDir and the season's state file into `target`; a failure leaves
+// it partly read.
+void ReadGameStateFile(GameState& target, const fs::path& dataRoot) {
+  CurrentSeason season = ReadActiveDir(dataRoot);
   const fs::path file = GameStateFilePath(dataRoot, season.LeagueSeasonCode, season.SeasonFolder);
+  StrictLineReader reader(ReadWholeFile(file, kStateFileLimit), file);
+  target.LeagueSeasonCode = season.LeagueSeasonCode;
+  target.SeasonFolder = std::move(season.SeasonFolder);
+  ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) { reader.ReadInRange(item, target, r, c); });
+  reader.ExpectEnd();
+}
+
+}  // namespace
+
+void LoadGameState(GameState& state, const fs::path& dataRoot) {
   // Read into a copy: a file that breaks off leaves the state as it was.
   GameState loaded = state;
-  loaded.LeagueSeasonCode = season.LeagueSeasonCode;
-  loaded.SeasonFolder = season.SeasonFolder;
-  StrictLineReader reader(ReadWholeFile(file, kStateFileLimit), file);
-  ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) { reader.ReadInRange(item, loaded, r, c); });
-  reader.ExpectEnd();
+  ReadGameStateFile(loaded, dataRoot);
   state = std::move(loaded);
 }
+
+void LoadGameStateInPlace(GameState& state, const fs::path& dataRoot) { ReadGameStateFile(state, dataRoot); }
 
 // ---- DIVEVED.
 
@@ -816,21 +868,22 @@ void SaveDivevedState(const GameState& state, const HandOverExtras& extras, cons
   const std::string activeDir = FormatActiveDir(season);
   std::string contents;
   if (season.LeagueSeasonCode != 0) {
-    TextFormWriter writer;
+    contents.reserve(kStateFileReserve);
     ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) {
-      if (item.kind == ItemKind::Empty)
-        writer.Integer(EmptyItemValue(extras, item.number));
-      else if (item.number == kKindlessItem) {
+      if (item.kind == ItemKind::Empty) {
+        contents += FormatInteger(EmptyItemValue(extras, item.number));
+        contents += "\r\n";
+      } else if (item.number == kKindlessItem) {
         try {
-          writer.Line(FormatKindless(extras.SpareTextPairs[r][c]));
+          contents += FormatKindless(extras.SpareTextPairs[r][c]);
+          contents += "\r\n";
         } catch (const TextFormError&) {
           throw TextFormError(state_file_detail::ValueLabel(item, r, c) +
                               " holds a double quote, which cannot be saved");
         }
       } else
-        writer.Line(FormatValue(item, state, r, c));
+        AppendValueLine(contents, item, state, r, c);
     });
-    contents = writer.Contents();
   }
   WriteFileAtomically(ActiveDirPath(dataRoot), activeDir);
   if (season.LeagueSeasonCode == 0) return;
@@ -874,11 +927,10 @@ void ResetDivevedState(GameState& state, HandOverExtras& extras) {
   static constexpr struct {
     int first, last;
   } kCleared[] = {{1, 38}, {40, 40}, {42, 167}, {171, 172}, {174, 186}, {192, 201}, {204, 206}, {212, 214}, {225, 225}};
-  const GameState fresh;
   for (const auto& range : kCleared)
     for (int n = range.first; n <= range.last; ++n) {
       const StateItem& item = GameStateItem(n);
-      if (item.reset) item.reset(state, fresh);
+      if (item.reset) item.reset(state, item.width);
       if (item.kind == ItemKind::Empty) EmptyItemValue(extras, n) = 0;
     }
 }

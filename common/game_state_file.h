@@ -48,8 +48,9 @@ struct StateItem {
   // True when the item is written in one pass with the item before it: each
   // index gives one line per item of the pass, in item order.
   bool sharesPass;
-  ItemValueRef (*at)(GameState&, int row, int col);   // null for the empty items
-  void (*reset)(GameState&, const GameState& fresh);  // whole member to its fresh value
+  ItemValueRef (*at)(GameState&, int row, int col);  // null for the empty items
+  // The whole member to a fresh state's value, given the item's width.
+  void (*reset)(GameState&, size_t width);
   int Lines() const { return rows.Count() * cols.Count(); }
 };
 
@@ -152,6 +153,12 @@ void SaveGameState(const GameState& state, const std::filesystem::path& dataRoot
 // damaged file is a DataFileError naming the file and the line; the state is
 // then left exactly as it was.
 void LoadGameState(GameState& state, const std::filesystem::path& dataRoot);
+
+// The same without the copy that keeps the state whole: after a failure the
+// state holds whatever was read before it. Only for a state that is then
+// thrown away or read again, as GAME's start does; a second full read leaves
+// it exactly as one read of a fresh state would.
+void LoadGameStateInPlace(GameState& state, const std::filesystem::path& dataRoot);
 
 // ---- DIVEVED.
 

@@ -24,6 +24,7 @@ TEST(ResetGameState, KeepsTheSettingsAndClearsTheGame) {
   before.VisitorLineup[0] = "UNUSED";
   before.VisitorPositions[10] = 3;
   before.HomeStartingPositions[0] = 4;
+  before.HomeScoreSheet[0][2] = "UNUSED  ";
   // Working values are not items: a reset leaves them alone.
   before.LeagueSeasonCode = 11;
   before.SeasonFolder = "/x/TVR69/";
@@ -43,6 +44,7 @@ TEST(ResetGameState, KeepsTheSettingsAndClearsTheGame) {
   EXPECT_EQ(state.VisitorLineup[0], "");
   EXPECT_EQ(state.VisitorPositions[10], 0);
   EXPECT_EQ(state.HomeStartingPositions[0], 0);
+  EXPECT_EQ(state.HomeScoreSheet[0][2], std::string(kScoreSheetCodeWidth, ' '));
   EXPECT_EQ(state.LeagueSeasonCode, 11);
   EXPECT_EQ(state.SeasonFolder, "/x/TVR69/");
   EXPECT_EQ(state.ChartSpeed, 300);

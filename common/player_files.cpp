@@ -286,12 +286,27 @@ void RefuseSeparators(std::string_view name, std::string_view what) {
 }
 
 // The trimmed team name, checked so that it stays one folder inside the season folder.
-std::string TeamFolderName(std::string_view teamName) {
-  std::string trimmed = TrimBlanks(teamName);
+std::string_view TeamFolderNameView(std::string_view teamName) {
+  const std::string_view trimmed = TrimmedBlanks(teamName);
   if (trimmed.empty() || trimmed == "." || trimmed == "..")
     throw std::invalid_argument("team name \"" + ReadableText(teamName) + "\" cannot name a team folder");
   RefuseSeparators(trimmed, "team name");
   return trimmed;
+}
+
+std::string TeamFolderName(std::string_view teamName) { return std::string(TeamFolderNameView(teamName)); }
+
+// "<team folder>/<file>" resolved under the season folder; with a file unit
+// open no path is made on the way (a game and a posting ask thousands of times).
+fs::path ResolveTeamFile(const fs::path& seasonFolder, std::string_view folder, std::string_view file) {
+  if (FileUnit* unit = FileUnit::Active()) {
+    thread_local std::string name;
+    name.assign(folder);
+    name += '/';
+    name += file;
+    return unit->ResolveRelative(seasonFolder, name);
+  }
+  return ResolveCaseInsensitive(seasonFolder, fs::path(folder) / file);
 }
 
 RosterCounts CountsOf(const RecordBytes& record100, const fs::path& file) {
@@ -337,14 +352,14 @@ void CheckRosterRecord(const RosterRecord& r, int number, const fs::path& roster
 }  // namespace
 
 std::vector<RecordBytes> ReadRecordFile(const fs::path& file, size_t recordLength, size_t maxRecords) {
-  std::string bytes = ReadWholeFile(file, recordLength * maxRecords);
+  std::string storage;
+  const std::string_view bytes = ReadWholeFileView(file, recordLength * maxRecords, storage);
   if (bytes.size() % recordLength != 0)
     throw DataFileError(file, "the file is damaged: its size " + std::to_string(bytes.size()) +
                                   " is not a whole number of " + std::to_string(recordLength) + "-byte records");
   std::vector<RecordBytes> records;
   records.reserve(bytes.size() / recordLength);
-  for (size_t at = 0; at < bytes.size(); at += recordLength)
-    records.emplace_back(std::string_view(bytes).substr(at, recordLength));
+  for (size_t at = 0; at < bytes.size(); at += recordLength) records.emplace_back(bytes.substr(at, recordLength));
   return records;
 }
 
@@ -430,7 +445,7 @@ RecordBytes Encode(const TeamRecord& r) {
 // -------------------------------------------------------------- file names
 
 int16_t FileStemLength(std::string_view name) {
-  return static_cast<int16_t>(std::min<size_t>(7, TrimBlanks(name).size()));
+  return static_cast<int16_t>(std::min<size_t>(7, TrimmedBlanks(name).size()));
 }
 
 std::string FileStem(std::string_view name) { return std::string(name.substr(0, FileStemLength(name))); }
@@ -439,24 +454,33 @@ fs::path TeamFolder(const fs::path& seasonFolder, std::string_view teamName) {
   return ResolveCaseInsensitive(seasonFolder, TeamFolderName(teamName));
 }
 
+fs::path TeamFilePath(const fs::path& seasonFolder, std::string_view teamName, std::string_view fileName) {
+  return ResolveTeamFile(seasonFolder, TeamFolderNameView(teamName), fileName);
+}
+
 fs::path PlayerFileName(const fs::path& seasonFolder, std::string_view teamName, TeamFile kind) {
-  std::string folder = TeamFolderName(teamName);
-  std::string file = FileStem(folder) + (kind == TeamFile::Roster ? ".ROS" : ".TST");
-  return ResolveCaseInsensitive(seasonFolder, fs::path(folder) / file);
+  const std::string_view folder = TeamFolderNameView(teamName);
+  char file[16];
+  const std::string_view stem = folder.substr(0, FileStemLength(folder));
+  stem.copy(file, stem.size());
+  std::string_view(kind == TeamFile::Roster ? ".ROS" : ".TST").copy(file + stem.size(), 4);
+  return ResolveTeamFile(seasonFolder, folder, std::string_view(file, stem.size() + 4));
 }
 
 fs::path PlayerFileName(const fs::path& seasonFolder, std::string_view teamName, std::string_view playerCode,
                         PlayerFile kind) {
-  std::string folder = TeamFolderName(teamName);
-  std::string stem = FileStem(playerCode);
+  const std::string_view folder = TeamFolderNameView(teamName);
+  const std::string_view stem = playerCode.substr(0, FileStemLength(playerCode));
   // A blank code would name the file ".BST" and be reported missing.
   if (stem.empty())
-    throw DataFileError(ResolveCaseInsensitive(seasonFolder, folder),
+    throw DataFileError(ResolveCaseInsensitive(seasonFolder, std::string(folder)),
                         "a player with a blank name has no statistics file; the roster or lineup that named him "
                         "is damaged");
   RefuseSeparators(stem, "player code");
-  std::string file = stem + (kind == PlayerFile::Batting ? ".BST" : ".PST");
-  return ResolveCaseInsensitive(seasonFolder, fs::path(folder) / file);
+  char file[16];
+  stem.copy(file, stem.size());
+  std::string_view(kind == PlayerFile::Batting ? ".BST" : ".PST").copy(file + stem.size(), 4);
+  return ResolveTeamFile(seasonFolder, folder, std::string_view(file, stem.size() + 4));
 }
 
 // ----------------------------------------------------------------- rosters

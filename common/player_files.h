@@ -300,6 +300,12 @@ std::string FileStem(std::string_view name);
 // empty, ".", "..", or holds a path separator is refused (std::invalid_argument).
 std::filesystem::path TeamFolder(const std::filesystem::path& seasonFolder, std::string_view teamName);
 
+// <season folder>/<team folder>/<file>, both matched without regard to case
+// as TeamFolder and PlayerFileName match theirs; the team name is refused as
+// TeamFolder refuses it. `fileName` must hold no path separator.
+std::filesystem::path TeamFilePath(const std::filesystem::path& seasonFolder, std::string_view teamName,
+                                   std::string_view fileName);
+
 // The team's roster or team statistics file: the stem of the trimmed team
 // name with ".ROS" or ".TST". Two teams whose names agree in their first
 // seven characters name the same file. Existing files are matched without

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -30,6 +31,9 @@ constexpr const char* kPostingTables[] = {
     "CREATE TABLE IF NOT EXISTS \"PendingFileMoves\" (\"Id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
     "\"Staged\" TEXT NOT NULL, \"Target\" TEXT NOT NULL)",
 };
+
+constexpr const char* kPostingTableNames[] = {"PostedGames", "PendingFileMoves"};
+static_assert(std::size(kPostingTableNames) == std::size(kPostingTables));
 
 // A rename is only lasting once its folder is flushed.
 void FlushFolder(const fs::path& folder) {
@@ -173,7 +177,10 @@ fs::path StagedFileName(const fs::path& target) {
 }
 
 void EnsurePostingTables(Database& db) {
-  for (const char* sql : kPostingTables) db.Execute(sql);
+  // Asked of the tables read at opening first: a statement that makes
+  // nothing still locks the database and looks for a journal.
+  for (size_t i = 0; i < std::size(kPostingTables); ++i)
+    if (!db.HasTable(kPostingTableNames[i])) db.Execute(kPostingTables[i]);
 }
 
 bool IsGamePosted(Database& db, int16_t leagueSeasonCode, int32_t gameNumber) {

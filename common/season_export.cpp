@@ -1,12 +1,22 @@
 #include "common/season_export.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <map>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/player_files.h"
 #include "common/season_catalogue.h"
 
@@ -35,45 +45,59 @@ constexpr SeasonExport kSeasonExports[] = {
 struct PlannedCopy {
   fs::path source;
   std::string target;  // file name in the season folder
-  std::string owner;   // "hitter SMITH of CUBS", for messages
   std::string code;    // the player's code or the club's name, trimmed
+  const char* kind;    // "hitter", "pitcher" or "club"
+  const std::string* team;
   bool allStar = false;
   bool dropped = false;
+
+  // "hitter SMITH of CUBS", for messages.
+  std::string Owner() const { return std::string(kind) + " " + code + " of " + TrimBlanks(*team); }
 };
 
-// The copies of one club: hitters' batting files, pitchers' pitching files,
-// then the team file. A roster that cannot be read gives no player files.
-std::vector<PlannedCopy> PlanTeam(const fs::path& seasonFolder, const std::string& team,
-                                  std::vector<std::string>& skipped) {
-  std::vector<PlannedCopy> copies;
-  const auto add = [&](const std::string& code, const std::string& kind, auto makeSource, const char* extension) {
-    const std::string who = kind + " " + TrimBlanks(code) + " of " + TrimBlanks(team);
-    if (TrimBlanks(code).empty()) {
-      skipped.push_back("a " + kind + " of " + TrimBlanks(team) + " has no code in the roster");
+// The copies of one club, added to `copies`: hitters' batting files,
+// pitchers' pitching files, then the team file. A roster that cannot be read
+// gives no player files. A player's file is looked up in his club's folder,
+// found once, the way PlayerFileName finds it.
+void PlanTeam(const fs::path& seasonFolder, const std::string& team, std::vector<PlannedCopy>& copies,
+              std::vector<std::string>& skipped) {
+  std::optional<fs::path> teamFolder;
+  const auto playerFile = [&](const std::string& code, PlayerFile kind) {
+    const std::string trimmed = TrimBlanks(code);
+    const std::string stem = FileStem(trimmed);
+    // A name PlayerFileName refuses is refused by it, in its words.
+    if (stem.empty() || stem.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+      return PlayerFileName(seasonFolder, team, trimmed, kind);
+    if (!teamFolder) teamFolder = TeamFolder(seasonFolder, team);
+    return ResolveCaseInsensitive(*teamFolder, stem + (kind == PlayerFile::Batting ? ".BST" : ".PST"));
+  };
+  const bool allStar = IsAllStarTeam(team);
+  const auto add = [&](const std::string& code, const char* kind, auto makeSource, const char* extension) {
+    std::string trimmed = TrimBlanks(code);
+    if (trimmed.empty()) {
+      skipped.push_back(std::string("a ") + kind + " of " + TrimBlanks(team) + " has no code in the roster");
       return;
     }
     try {
-      copies.push_back({makeSource(), FileStem(code) + extension, who, TrimBlanks(code), IsAllStarTeam(team)});
+      copies.push_back({makeSource(), FileStem(code) + extension, std::move(trimmed), kind, &team, allStar});
     } catch (const std::exception& e) {
-      skipped.push_back("the file of " + who + " is not exported: " + e.what());
+      skipped.push_back(std::string("the file of ") + kind + " " + TrimBlanks(code) + " of " + TrimBlanks(team) +
+                        " is not exported: " + e.what());
     }
   };
   try {
-    const Roster roster = ReadRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
-    for (const RosterRecord& r : roster.Hitters)
+    const std::shared_ptr<const Roster> roster = ReadSharedRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
+    for (const RosterRecord& r : roster->Hitters)
       add(
-          r.BatterCode, "hitter",
-          [&] { return PlayerFileName(seasonFolder, team, TrimBlanks(r.BatterCode), PlayerFile::Batting); }, ".bst");
-    for (const RosterRecord& r : roster.Pitchers)
+          r.BatterCode, "hitter", [&] { return playerFile(r.BatterCode, PlayerFile::Batting); }, ".bst");
+    for (const RosterRecord& r : roster->Pitchers)
       add(
-          r.PitcherCode, "pitcher",
-          [&] { return PlayerFileName(seasonFolder, team, TrimBlanks(r.PitcherCode), PlayerFile::Pitching); }, ".pst");
+          r.PitcherCode, "pitcher", [&] { return playerFile(r.PitcherCode, PlayerFile::Pitching); }, ".pst");
   } catch (const std::exception& e) {
     skipped.push_back("no player files of " + TrimBlanks(team) + ": " + e.what());
   }
   add(
       team, "club", [&] { return PlayerFileName(seasonFolder, team, TeamFile::Team); }, ".tst");
-  return copies;
 }
 
 // Two different files bound for one name would overwrite each other, and
@@ -83,11 +107,13 @@ std::vector<PlannedCopy> PlanTeam(const fs::path& seasonFolder, const std::strin
 // exported and the all-star copy is dropped.
 std::string FindNameClash(std::vector<PlannedCopy>& copies, const SeasonExport& season,
                           std::vector<std::string>& skipped) {
-  std::map<std::string, PlannedCopy*> byName;
+  std::unordered_map<std::string, PlannedCopy*> byName;
+  byName.reserve(copies.size());
   for (PlannedCopy& copy : copies) {
     auto [it, added] = byName.emplace(ToLowerAscii(copy.target), &copy);
+    if (added) continue;
     PlannedCopy& first = *it->second;
-    if (added || first.source.lexically_normal() == copy.source.lexically_normal()) continue;
+    if (first.source.lexically_normal() == copy.source.lexically_normal()) continue;
     if (first.code == copy.code && first.allStar != copy.allStar) {
       PlannedCopy& draftCopy = first.allStar ? first : copy;
       draftCopy.dropped = true;
@@ -95,43 +121,202 @@ std::string FindNameClash(std::vector<PlannedCopy>& copies, const SeasonExport& 
       skipped.push_back("the all-star copy of " + draftCopy.code + "'s file is not exported over his own");
       continue;
     }
-    return first.owner + " and " + copy.owner + " would both be saved as " + copy.target + " in " + season.folder +
+    return first.Owner() + " and " + copy.Owner() + " would both be saved as " + copy.target + " in " + season.folder +
            ", one over the other.";
   }
   return {};
 }
 
-// Whether the export already holds the source's bytes in a plain file of
-// its own: most of a season's files do not change with a game.
-bool HoldsSameBytes(const fs::path& source, const fs::path& target) {
-  std::error_code ec;
-  if (!fs::is_regular_file(fs::symlink_status(target, ec))) return false;
-  try {
-    const std::string bytes = ReadWholeFile(source);
-    // The copy is read no further than one byte past the source's length.
-    return ReadWholeFile(target, bytes.size() + 1) == bytes;
-  } catch (const DataFileError&) {
-    return false;
+std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// A source file as the export found it.
+struct SourceBytes {
+  enum class State {
+    Read,     // `bytes` holds it
+    Missing,  // not there, or not a regular file
+    Other,    // there but not readable here: the plain copy tries and says why
+  };
+  State state = State::Other;
+  const std::string* bytes = nullptr;
+  mode_t mode = 0;  // its permissions when known, else 0
+};
+
+// The source's bytes: from the open file unit, which holds most of a
+// league's files already (the ranks and leaders read them), or read here.
+SourceBytes ReadSource(const fs::path& source, std::string& buffer) {
+  SourceBytes out;
+  if (FileUnit* unit = FileUnit::Active()) {
+    try {
+      out.bytes = unit->Find(source);
+    } catch (const DataFileError&) {
+      return out;
+    }
+    out.state = out.bytes ? SourceBytes::State::Read : SourceBytes::State::Missing;
+    return out;
   }
+  // Opened without waiting, so that a named pipe cannot hold the export up.
+  const int fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) out.state = SourceBytes::State::Missing;
+    return out;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return out;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    out.state = SourceBytes::State::Missing;
+    return out;
+  }
+  buffer.resize(static_cast<size_t>(st.st_size) + 1);
+  size_t got = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return out;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+    // The file may have grown since it was measured.
+    if (got == buffer.size()) buffer.resize(buffer.size() * 2);
+  }
+  ::close(fd);
+  buffer.resize(got);
+  out.state = SourceBytes::State::Read;
+  out.bytes = &buffer;
+  out.mode = st.st_mode;
+  return out;
 }
 
-// Copies whole under a temporary name and renames it into place, so the
-// export never holds half a file. A file the export already holds unchanged
-// is left as it is.
-bool CopyWhole(const fs::path& source, const fs::path& target, std::string& why) {
+// The export's season folder, opened once: one listing tells which of its
+// names are plain files, and each file is read or replaced by its name in
+// the folder, without looking up the whole path again.
+class ExportFolder {
+ public:
+  explicit ExportFolder(const fs::path& folder) : path_(folder) {
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    // The listing gets a descriptor of its own: closing it leaves fd_ open.
+    const int listing = ::dup(fd_);
+    DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (dir == nullptr) {
+      if (listing >= 0) ::close(listing);
+      return;  // nothing is known to be held: every file is copied
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+      bool plain = entry->d_type == DT_REG;
+      if (entry->d_type == DT_UNKNOWN) {
+        struct stat st {};
+        plain = ::fstatat(fd_, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+      }
+      if (plain) plainFiles_.emplace(entry->d_name);
+    }
+    ::closedir(dir);
+  }
+  ~ExportFolder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ExportFolder(const ExportFolder&) = delete;
+  ExportFolder& operator=(const ExportFolder&) = delete;
+
+  // Whether the folder already holds `bytes` as `name` in a plain file of
+  // its own (not a link): most of a season's files do not change with a game.
+  bool Holds(const std::string& name, const std::string& bytes) {
+    if (fd_ < 0 || plainFiles_.count(name) == 0) return false;
+    const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    // One byte more than the source: a longer copy shows in the same read.
+    // A plain file answers with less than was asked only at its end.
+    buffer_.resize(bytes.size() + 1);
+    ssize_t n;
+    do {
+      n = ::read(fd, buffer_.data(), buffer_.size());
+    } while (n < 0 && errno == EINTR);
+    ::close(fd);
+    return n == static_cast<ssize_t>(bytes.size()) && std::memcmp(buffer_.data(), bytes.data(), bytes.size()) == 0;
+  }
+
+  // Writes `bytes` whole under a temporary name with the permissions `mode`
+  // and renames it into place as `name`, so that the export never holds half
+  // a file. Empty when done, else why not (the temporary is gone).
+  std::string Replace(const std::string& name, const std::string& bytes, mode_t mode) {
+    const std::string part = "." + name + ".part";
+    const int at = fd_ >= 0 ? fd_ : AT_FDCWD;
+    const std::string partPath = fd_ >= 0 ? part : (path_ / part).string();
+    const std::string targetPath = fd_ >= 0 ? name : (path_ / name).string();
+    int err = 0;
+    const int fd = ::openat(at, partPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IWUSR);
+    if (fd < 0) return ErrnoText(errno);
+    if (::fchmod(fd, mode & 07777) != 0) err = errno;
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (err == 0 && left > 0) {
+      const ssize_t n = ::write(fd, p, left);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        err = errno;
+        break;
+      }
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::renameat(at, partPath.c_str(), at, targetPath.c_str()) != 0) err = errno;
+    if (err == 0) return {};
+    ::unlinkat(at, partPath.c_str(), 0);
+    return ErrnoText(err);
+  }
+
+ private:
+  fs::path path_;
+  int fd_ = -1;
+  std::unordered_set<std::string> plainFiles_;
+  std::string buffer_;
+};
+
+// The plain copy: whole under a temporary name, renamed into place. Taken
+// for a source the export could not read itself, so that the copy says why.
+bool CopyThroughFileSystem(const fs::path& source, const fs::path& target, std::string& why) {
   const fs::path part = target.parent_path() / ("." + target.filename().string() + ".part");
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) {
     why = source.string() + " is missing";
     return false;
   }
-  if (HoldsSameBytes(source, target)) return true;
   fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec);
   if (!ec) fs::rename(part, target, ec);
   if (ec) {
     why = "copying " + source.string() + " to " + target.string() + " failed: " + ec.message();
     std::error_code ignored;
     fs::remove(part, ignored);
+    return false;
+  }
+  return true;
+}
+
+// Copies one file into the export's season folder; a file the export already
+// holds unchanged is left as it is. The copy takes the source's permissions.
+bool CopyWhole(const fs::path& source, ExportFolder& folder, const fs::path& folderPath, const std::string& name,
+               std::string& buffer, std::string& why) {
+  SourceBytes in = ReadSource(source, buffer);
+  if (in.state == SourceBytes::State::Missing) {
+    why = source.string() + " is missing";
+    return false;
+  }
+  if (in.state == SourceBytes::State::Other) return CopyThroughFileSystem(source, folderPath / name, why);
+  if (folder.Holds(name, *in.bytes)) return true;
+  if (in.mode == 0) {
+    struct stat st {};
+    if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+      return CopyThroughFileSystem(source, folderPath / name, why);
+    in.mode = st.st_mode;
+  }
+  if (std::string failed = folder.Replace(name, *in.bytes, in.mode); !failed.empty()) {
+    why = "copying " + source.string() + " to " + (folderPath / name).string() + " failed: " + failed;
     return false;
   }
   return true;
@@ -185,17 +370,19 @@ ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs:
   const fs::path seasonFolder = ResolveCaseInsensitive(dataRoot, SeasonFolderName(*FindLeagueSeason(leagueSeasonCode)));
   std::vector<PlannedCopy> copies;
   std::vector<int> teamOf;  // slot 1.. of each copy
+  copies.reserve(teams.size() * 40);
+  teamOf.reserve(teams.size() * 40);
   for (size_t t = 0; t < teams.size(); ++t) {
-    for (PlannedCopy& copy : PlanTeam(seasonFolder, teams[t], report.Skipped)) {
-      copies.push_back(std::move(copy));
-      teamOf.push_back(static_cast<int>(t) + 1);
-    }
+    PlanTeam(seasonFolder, teams[t], copies, report.Skipped);
+    teamOf.resize(copies.size(), static_cast<int>(t) + 1);
   }
   report.Refused = FindNameClash(copies, *season, report.Skipped);
   if (!report.Refused.empty()) return report;
   const fs::path target = exportRoot / season->folder;
   if (!MakeFolder(target, report.Refused)) return report;
 
+  ExportFolder folder(target);
+  std::string buffer;
   bar.SetRange(0, season->teamSlots);
   bar.SetValue(0);
   size_t next = 0;
@@ -205,7 +392,7 @@ ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs:
       const PlannedCopy& copy = copies[next];
       if (copy.dropped) continue;
       std::string why;
-      if (CopyWhole(copy.source, target / copy.target, why))
+      if (CopyWhole(copy.source, folder, target, copy.target, buffer, why))
         ++report.FilesCopied;
       else
         report.Skipped.push_back(why);
@@ -223,7 +410,12 @@ std::string CopyDatabaseToExport(Database& db, const fs::path& exportRoot) {
   fs::remove(part, ec);
   try {
     // The backup API copies a consistent state even while the database is in use.
-    db.Connection().backup(part.c_str(), SQLite::Database::Save);
+    // The copy is new and only renamed into place once whole, so it needs no
+    // rollback journal of its own (a file made and removed on every export).
+    SQLite::Database copyDb(part.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    copyDb.exec("PRAGMA journal_mode = OFF");
+    SQLite::Backup backup(copyDb, db.Connection());
+    backup.executeStep();
   } catch (const std::exception& e) {
     fs::remove(part, ec);
     return "the database could not be copied to " + copy.string() + ": " + e.what();

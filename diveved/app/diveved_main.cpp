@@ -74,6 +74,7 @@ int Launched(const LaunchResult& launch) {
 // A "Game #" run from the season's next game, as the schedule window and the
 // Play Game window start it.
 int StartRun(Diveved& d, int season, int playTo) {
+  const SharedDatabaseScope oneConnection(d);
   LoadDivevedState(d.state, d.extras, d.dataRoot);
   if (!FindLeagueSeason(season) || !ChooseSeason(d, *SeasonListText(season))) {
     std::cerr << "DIVEVED: there is no league-season " << season << " (1 to 22)\n";

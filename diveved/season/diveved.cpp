@@ -1,5 +1,6 @@
 #include "diveved/season/diveved.h"
 
+#include "common/database.h"
 #include "common/file_io.h"
 
 namespace tvr {
@@ -15,6 +16,20 @@ std::filesystem::path Diveved::SeasonFolderPath() const {
 }
 
 std::filesystem::path Diveved::DatabaseFile() const { return ResolveCaseInsensitive(dataRoot, "TVR.db"); }
+
+Database& Diveved::OpenDatabase(std::optional<Database>& local) {
+  if (!shareDatabase) return local.emplace(DatabaseFile());
+  if (!sharedDatabase) sharedDatabase = std::make_shared<Database>(DatabaseFile());
+  return *sharedDatabase;
+}
+
+SharedDatabaseScope::SharedDatabaseScope(Diveved& d) : d_(d), wasShared_(d.shareDatabase) { d.shareDatabase = true; }
+
+SharedDatabaseScope::~SharedDatabaseScope() {
+  if (wasShared_) return;
+  d_.shareDatabase = false;
+  d_.sharedDatabase.reset();
+}
 
 const SeasonAvailability& Diveved::Availability() {
   if (!availability) availability = LoadSeasonAvailability(SeasonFolderPath());

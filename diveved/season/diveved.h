@@ -20,6 +20,8 @@
 
 namespace tvr {
 
+class Database;
+
 // What DIVEVED shows while it prepares a game. The Play Game window fills its
 // labels and shows the weather dice; an automatic run without a display uses
 // QuietDivevedView.
@@ -81,14 +83,37 @@ struct Diveved {
   std::optional<SeasonAvailability> availability;
   // Club names by (league-season, schedule number), looked up once a run.
   std::map<std::pair<int, int>, std::string> clubsByScheduleId;
+  // The connection the database reads share while a SharedDatabaseScope is
+  // open (made at the first read).
+  bool shareDatabase = false;
+  std::shared_ptr<Database> sharedDatabase;
 
   // The current season folder; DataFileError when activeDir names none or a
   // folder outside the data root.
   std::filesystem::path SeasonFolderPath() const;
   // TVR.db in the data root.
   std::filesystem::path DatabaseFile() const;
+  // The database to read: the shared connection while a SharedDatabaseScope
+  // is open, otherwise one made in `local` for this use.
+  Database& OpenDatabase(std::optional<Database>& local);
   // The availability tables of the current season folder.
   const SeasonAvailability& Availability();
+};
+
+// While one is open, DIVEVED's reads of the database share one connection, so
+// that a step of an automatic run opens and reads the database's schema once
+// instead of at every look-up. Closed at the end of the step: a DIVEVED left
+// open with its windows sees the database as it is at each use.
+class SharedDatabaseScope {
+ public:
+  explicit SharedDatabaseScope(Diveved& d);
+  ~SharedDatabaseScope();
+  SharedDatabaseScope(const SharedDatabaseScope&) = delete;
+  SharedDatabaseScope& operator=(const SharedDatabaseScope&) = delete;
+
+ private:
+  Diveved& d_;
+  bool wasShared_;
 };
 
 // The title of DIVEVED's message boxes.

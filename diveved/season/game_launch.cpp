@@ -11,11 +11,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whether a statistics file is there. In a file unit a file already read
+// answers without asking the disk again; what the unit holds as absent (no
+// file, or none it can read as one) is asked of the disk as before.
+bool StatisticsFileExists(const fs::path& file) {
+  if (FileUnit* unit = FileUnit::Active(); unit != nullptr && unit->Find(file) != nullptr) return true;
+  return fs::exists(file);
+}
+
 // Clears the game part of a statistics file that holds one; true when it did.
 template <class Record>
 bool ClearLeftLines(const fs::path& file, Record (*read)(const fs::path&),
                     void (*write)(const fs::path&, const Record&, bool)) {
-  if (!fs::exists(file)) return false;
+  if (!StatisticsFileExists(file)) return false;
   Record record = read(file);
   Record cleared = record;
   ClearGamePart(cleared);
@@ -31,13 +39,13 @@ void DiscardLeftLines(Diveved& d, const std::string& club) {
   bool found =
       ClearLeftLines<TeamRecord>(PlayerFileName(folder, club, TeamFile::Team), ReadTeamRecord, WriteTeamRecord);
   const fs::path rosterFile = PlayerFileName(folder, club, TeamFile::Roster);
-  if (fs::exists(rosterFile)) {
-    const Roster roster = ReadRoster(rosterFile);
-    for (const RosterRecord& r : roster.Hitters)
+  if (StatisticsFileExists(rosterFile)) {
+    const std::shared_ptr<const Roster> roster = ReadSharedRoster(rosterFile);
+    for (const RosterRecord& r : roster->Hitters)
       found |=
           ClearLeftLines<BattingRecord>(PlayerFileName(folder, club, TrimBlanks(r.BatterCode), PlayerFile::Batting),
                                         ReadBattingRecord, WriteBattingRecord);
-    for (const RosterRecord& r : roster.Pitchers)
+    for (const RosterRecord& r : roster->Pitchers)
       found |=
           ClearLeftLines<PitchingRecord>(PlayerFileName(folder, club, TrimBlanks(r.PitcherCode), PlayerFile::Pitching),
                                          ReadPitchingRecord, WritePitchingRecord);
@@ -49,11 +57,12 @@ void DiscardLeftLines(Diveved& d, const std::string& club) {
 
 namespace {
 
-void MakeClubReady(Diveved& d, const std::string& club) {
+// The club's roster, cards and records are read once through `unit` and its
+// changed files written whole when the club is ready, rather than a record at
+// a time; the unit goes on to the next club with what it learned of the
+// folders.
+void MakeClubReady(Diveved& d, const std::string& club, FileUnit& unit) {
   d.state.CurrentTeam = club;
-  // The club's roster, cards and records are read once and its changed files
-  // written whole at the end, rather than a record at a time.
-  FileUnit unit(nullptr);
   DiscardLeftLines(d, club);
   if (!d.state.ManualRosterFlags[static_cast<size_t>(d.state.LeagueSeasonCode)])
     ComputeTeamEligibility(d.SeasonFolderPath(), d.state.LeagueSeasonCode, club, d.Availability());
@@ -124,9 +133,12 @@ LaunchResult LaunchScheduledGame(Diveved& d) {
   const std::string home = TrimBlanks(d.WeatherBuffer.HomeClub);
   if (!fs::is_directory(WeatherFilePath(folder, visitor).parent_path()))
     throw DataFileError(folder / visitor, "the visiting club's folder is missing");
-  MakeClubReady(d, visitor);
-  d.view.ShowPairing(visitor + " @ " + home);
-  MakeClubReady(d, home);
+  {
+    FileUnit unit(nullptr);
+    MakeClubReady(d, visitor, unit);
+    d.view.ShowPairing(visitor + " @ " + home);
+    MakeClubReady(d, home, unit);
+  }
 
   if (auto month = GameMonthOf(d.ScheduleBuffer.MonthNumber)) d.state.GameMonth = *month;
   d.view.ShowMonth(d.state.GameMonth);

@@ -37,7 +37,8 @@ AutoSeriesRecord ReadRecordOrZeros(const fs::path& file, int code) {
 std::string GetTeamByScheduleId(Diveved& d, int scheduleId, int leagueSeasonCode) {
   const auto known = d.clubsByScheduleId.find({leagueSeasonCode, scheduleId});
   if (known != d.clubsByScheduleId.end()) return known->second;
-  Database db(d.DatabaseFile());
+  std::optional<Database> local;
+  Database& db = d.OpenDatabase(local);
   // The other league is tried once: a shared schedule numbers both leagues'
   // clubs in one series.
   for (int code : {leagueSeasonCode, OtherLeague(leagueSeasonCode)}) {

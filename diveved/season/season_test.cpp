@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -6,6 +7,7 @@
 
 #include "common/database.h"
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/player_files.h"
 #include "common/posting.h"
 #include "common/schedule_files.h"
@@ -17,6 +19,7 @@
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
+#include "diveved/teams/team_eligibility.h"
 #include "gtest/gtest.h"
 
 namespace tvr {
@@ -122,6 +125,49 @@ TEST_F(DivevedSeason, QuickGameLaunchWritesTheWholeHandOver) {
   EXPECT_EQ(TrimBlanks(weather.TimeOfDay), game.DayNightCode == 1 ? "DAY" : "NIGHT");
   EXPECT_EQ(weather.TemperatureEnduranceAdjustment, *TemperatureAdjustmentOf(weather.Temperature, weather.TimeOfDay));
   EXPECT_NE(TrimBlanks(weather.ParkName), "");
+}
+
+TEST_F(DivevedSeason, EligibilityWritesOnlyChangedRecordsAndNamesADamagedOneAtItsTurn) {
+  Diveved& d = Start(1);
+  const fs::path folder = d.SeasonFolderPath();
+  const std::string club = GetTeamByScheduleId(d, Schedule(1)[0].HomeScheduleId, 1);
+  const fs::path roster = PlayerFileName(folder, club, TeamFile::Roster);
+  ComputeTeamEligibility(folder, 1, club, d.Availability());
+  const std::string ready = ReadWholeFile(roster);
+
+  // A second pass finds every record as it would write it: the file stays.
+  struct stat before {};
+  ASSERT_EQ(::stat(roster.c_str(), &before), 0);
+  ComputeTeamEligibility(folder, 1, club, d.Availability());
+  struct stat after {};
+  ASSERT_EQ(::stat(roster.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(ReadWholeFile(roster), ready);
+
+  // A damaged record is named when the pass comes to it, in a unit or not,
+  // and the records before it stay as they were.
+  const RosterCounts counts = ReadRosterCounts(roster);
+  for (int number : {1, 3, counts.Hitters + counts.Pitchers}) {
+    for (bool inUnit : {false, true}) {
+      RosterRecord damaged = ReadRosterRecord(roster, number);
+      damaged.BatterStatus = 7;
+      WriteRosterRecord(roster, number, damaged);
+      const std::string written = ReadWholeFile(roster);
+      try {
+        std::unique_ptr<FileUnit> unit = inUnit ? std::make_unique<FileUnit>(nullptr) : nullptr;
+        ComputeTeamEligibility(folder, 1, club, d.Availability());
+        if (unit) unit->Commit();
+        ADD_FAILURE() << "record " << number << " was taken";
+      } catch (const DataFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("record " + std::to_string(number) + ": the batter status holds 7"),
+                  std::string::npos)
+            << e.what();
+      }
+      EXPECT_EQ(ReadWholeFile(roster), written) << number;
+      WriteFileAtomically(roster, ready);
+    }
+  }
 }
 
 TEST_F(DivevedSeason, LaunchThatFailsLeavesTheGameToPlayNext) {

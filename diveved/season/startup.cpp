@@ -22,7 +22,8 @@ bool HasUnpostedHandOver(Diveved& d) {
   ReadAutoSeriesBuffer(d);
   const int game = d.AutoSeriesBuffer.NextGameNumber - 1;
   if (game < 1) return false;
-  Database db(d.DatabaseFile());
+  std::optional<Database> local;
+  Database& db = d.OpenDatabase(local);
   EnsurePostingTables(db);
   return !IsGamePosted(db, s.LeagueSeasonCode, game);
 }
@@ -30,6 +31,7 @@ bool HasUnpostedHandOver(Diveved& d) {
 }  // namespace
 
 StartOutcome StartDiveved(Diveved& d) {
+  const SharedDatabaseScope oneConnection(d);
   StartOutcome outcome;
   LoadDivevedState(d.state, d.extras, d.dataRoot);
   // The run's last game goes to DERIZOZ first, which posts it and starts

@@ -1,7 +1,10 @@
 #include "diveved/teams/team_eligibility.h"
 
+#include <optional>
+
 #include "common/card_files.h"
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "common/number_format.h"
 
 namespace tvr {
@@ -50,6 +53,60 @@ int16_t PitcherStatusOf(int cardInnings, float seasonInnings, int restCounter, i
   return status;
 }
 
+namespace {
+
+// A roster's records for the eligibility pass: decoded once when the whole
+// roster is sound; otherwise each record is read on its own, so that a damaged
+// one is reported when the pass comes to it, as a record-by-record read does.
+// A record whose new bytes are those on the disk is not written again.
+class RosterPass {
+ public:
+  explicit RosterPass(const fs::path& rosterFile) : file_(rosterFile), original_(ReadWholeFile(rosterFile)) {
+    try {
+      roster_ = ReadSharedRoster(rosterFile);
+    } catch (const DataFileError&) {
+      roster_.reset();
+    }
+  }
+
+  RosterRecord Read(int number, int hitters) const {
+    if (!roster_) return ReadRosterRecord(file_, number);
+    const auto at = static_cast<size_t>(number - 1);
+    return number <= hitters ? roster_->Hitters[at] : roster_->Pitchers[at - static_cast<size_t>(hitters)];
+  }
+
+  void Write(int number, const RosterRecord& record) const {
+    const size_t at = static_cast<size_t>(number - 1) * kRosterRecordLength;
+    if (at + kRosterRecordLength <= original_.size() &&
+        std::string_view(original_).substr(at, kRosterRecordLength) == Encode(record).Bytes())
+      return;
+    WriteRosterRecord(file_, number, record);
+  }
+
+ private:
+  const fs::path& file_;
+  const std::string original_;
+  std::shared_ptr<const Roster> roster_;
+};
+
+// A card is only looked at here: when the open unit holds no change (so none
+// to a card), it is read in a unit of its own, so that the step's unit does
+// not keep its bytes and decoded copy to its end and the next card reuses the
+// memory.
+int HitterCardAtBats(const fs::path& card, bool ownUnit) {
+  std::optional<FileUnit> once;
+  if (ownUnit) once.emplace(nullptr);
+  return ReadSharedHitterCard(card)->CardAtBats;
+}
+
+int PitcherCardInnings(const fs::path& card, bool ownUnit) {
+  std::optional<FileUnit> once;
+  if (ownUnit) once.emplace(nullptr);
+  return ReadSharedPitcherCard(card)->InningsPitched;
+}
+
+}  // namespace
+
 void ComputeTeamEligibility(const fs::path& seasonFolder, int code, const std::string& club,
                             const SeasonAvailability& availability) {
   const std::string team = TrimBlanks(club);
@@ -57,13 +114,18 @@ void ComputeTeamEligibility(const fs::path& seasonFolder, int code, const std::s
   const auto gamesPlayed = static_cast<int16_t>(teamRecord.Wins + teamRecord.Losses);
   const fs::path rosterFile = PlayerFileName(seasonFolder, team, TeamFile::Roster);
   const RosterCounts counts = ReadRosterCounts(rosterFile);
+  const RosterPass roster(rosterFile);
+  // An open unit with no change waiting holds no changed card, and the pass
+  // changes only the roster: each card can be read in a unit of its own.
+  const bool cardsOnDisk = FileUnit::Active() != nullptr && !FileUnit::Active()->HasChanges();
 
   for (int r = 1; r <= counts.Hitters; ++r) {
-    RosterRecord record = ReadRosterRecord(rosterFile, r);
+    RosterRecord record = roster.Read(r, counts.Hitters);
     const std::string code20 = record.BatterCode;
+    const int rightAtBats =
+        HitterCardAtBats(HitterCardPath(seasonFolder, team, OpposingHand::Right, code20), cardsOnDisk);
     const int cardAtBats =
-        ReadHitterCardFile(HitterCardPath(seasonFolder, team, OpposingHand::Right, code20)).CardAtBats +
-        ReadHitterCardFile(HitterCardPath(seasonFolder, team, OpposingHand::Left, code20)).CardAtBats;
+        rightAtBats + HitterCardAtBats(HitterCardPath(seasonFolder, team, OpposingHand::Left, code20), cardsOnDisk);
     const BattingRecord batting =
         ReadBattingRecord(PlayerFileName(seasonFolder, team, TrimBlanks(code20), PlayerFile::Batting));
     int16_t teamGamesPlayed = gamesPlayed;
@@ -73,21 +135,21 @@ void ComputeTeamEligibility(const fs::path& seasonFolder, int code, const std::s
     ApplyBatterAvailability(availability.Batters, team, record, teamGamesPlayed, seasonLength);
     record.BatterStatus =
         BatterStatusOf(cardAtBats, batting.SeasonAtBats - batting.SeasonWalks, teamGamesPlayed, seasonLength, pace);
-    WriteRosterRecord(rosterFile, r, record);
+    roster.Write(r, record);
   }
 
   for (int r = counts.Hitters + 1; r <= counts.Hitters + counts.Pitchers; ++r) {
-    RosterRecord record = ReadRosterRecord(rosterFile, r);
+    RosterRecord record = roster.Read(r, counts.Hitters);
     record.ActiveRosterFlag = 1;
     ApplyPitcherAvailability(availability.Pitchers, 0, "", team, record, gamesPlayed);
     const std::string code20 = record.PitcherCode;
     const int cardInnings =
-        ReadPitcherCardFile(PitcherCardPath(seasonFolder, team, OpposingHand::Right, code20)).InningsPitched;
+        PitcherCardInnings(PitcherCardPath(seasonFolder, team, OpposingHand::Right, code20), cardsOnDisk);
     const PitchingRecord pitching =
         ReadPitchingRecord(PlayerFileName(seasonFolder, team, TrimBlanks(code20), PlayerFile::Pitching));
     record.PitcherStatus = PitcherStatusOf(cardInnings, pitching.SeasonInningsPitched, pitching.GamesRested,
                                            gamesPlayed, SeasonLengthOf(code));
-    WriteRosterRecord(rosterFile, r, record);
+    roster.Write(r, record);
   }
 }
 

@@ -101,30 +101,38 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
+    // One state, read once: it tells how the game is played and is the
+    // state the game is played with. Declared in the order they are to be
+    // torn down in reverse.
+    tvr::LoadedWindowModule windows;
+    std::optional<tvr::Database> database;
+    // Seeded once the game is known.
+    tvr::SeededRandom rng(0);
+    tvr::SeededRandom wording(0);
+    ConsoleScreen screen;
+    std::optional<tvr::FileUnit> unit;
+    tvr::Game g(rng, wording, screen);
+    tvr::GameState& state = g.state;
     // A game to be shown needs its window module: one that cannot be loaded
     // is named before anything is written. A state file that cannot be read
     // is named below, once an interrupted unit of files is finished.
-    std::optional<tvr::GameState> early(std::in_place);
+    bool early = true;
     try {
-      tvr::LoadGameState(*early, dataRoot);
+      tvr::LoadGameStateInPlace(state, dataRoot);
     } catch (const std::exception&) {
-      early.reset();
+      early = false;
     }
-    tvr::LoadedWindowModule windows;
-    if (early && WindowsFor(*early)) {
+    if (early && WindowsFor(state)) {
       windows = LoadGameWindows();
       if (windows.entry == nullptr) return tvr::ReportWindowModuleFailure("TVR", windows);
     }
     // A unit of files left half put in place by a crash is finished first;
-    // the same connection then serves a game played with no window.
-    std::optional<tvr::Database> database(std::in_place, dataRoot / "TVR.db");
-    tvr::GameState peek;
-    if (tvr::FinishPendingPostings(*database) == 0 && early)
-      peek = std::move(*early);
-    else
-      tvr::LoadGameState(peek, dataRoot);
-    const uint64_t seed = tvr::SeedForRun(WorkId(peek));
-    if (const auto kind = WindowsFor(peek)) {
+    // the same connection then serves a game played with no window. A unit
+    // finished may have changed the state file: it is read again.
+    database.emplace(dataRoot / "TVR.db");
+    if (tvr::FinishPendingPostings(*database) != 0 || !early) tvr::LoadGameStateInPlace(state, dataRoot);
+    const uint64_t seed = tvr::SeedForRun(WorkId(state));
+    if (const auto kind = WindowsFor(state)) {
       if (windows.entry == nullptr) windows = LoadGameWindows();
       if (windows.entry == nullptr) return tvr::ReportWindowModuleFailure("TVR", windows);
       // The module opens the database on its own side.
@@ -138,16 +146,14 @@ int main(int argc, char** argv) {
       start.fileUnit = UsesFileUnit();
       return tvr::CallWindowModule(windows, start);
     }
-    tvr::SeededRandom rng(seed);
-    tvr::SeededRandom wording(seed ^ 0x5bd1e995u);
-    ConsoleScreen screen;
-    std::optional<tvr::FileUnit> unit;
+    rng = tvr::SeededRandom(seed);
+    wording = tvr::SeededRandom(seed ^ 0x5bd1e995u);
     if (UsesFileUnit()) unit.emplace(&*database);
-    tvr::Game g(rng, wording, screen);
     g.dataRoot = dataRoot;
     g.database = &*database;
-    if (peek.GameMode < 2 || peek.GameMode > 5) {
-      std::fprintf(stderr, "TVR: game mode %d is unknown; nothing was played.\n", peek.GameMode);
+    g.stateLoaded = true;
+    if (state.GameMode < 2 || state.GameMode > 5) {
+      std::fprintf(stderr, "TVR: game mode %d is unknown; nothing was played.\n", state.GameMode);
       return 1;
     }
     const tvr::LoopOutcome outcome = tvr::StartGameProgram(g);

@@ -65,52 +65,136 @@ int16_t DrawCardNumber(RandomSource& random, int16_t& phraseRollValue) {
   return phraseRollValue;
 }
 
-std::string CardContext(const char* table, int16_t number) {
-  return "flip card " + std::to_string(number) + " of " + table;
-}
-
-// Every row of a deck's table, read in one query the first time a card of
-// the deck is asked for: for each card number, the first row that has it.
-// Kept for the connection like the decoded cards (only the season maker
-// writes the decks); a read that fails is tried again at the next draw.
-struct DeckRows {
-  std::array<std::optional<DbRow>, kFlipCardCount> cards;
+// Names a card in messages; the text is made only for a message.
+struct CardName {
+  const char* table;
+  int16_t number;
+  std::string Text() const { return "flip card " + std::to_string(number) + " of " + table; }
 };
 
-const DeckRows& RowsOfDeck(Database& db, const char* table, const std::string& context) {
-  return db.Kept<DeckRows>(std::string("rows of ") + table, [&] {
-    DeckRows deck;
-    for (DbRow& row : db.Query(std::string("SELECT * FROM ") + table + " ORDER BY rowid", {}, context)) {
-      // A card number is a whole number (the column's type makes any
-      // number stored there one); a row with anything else answers no
-      // card, as the query by number would not find it.
-      const DbValue& value = row.Value("CARDID");
-      int64_t id = -1;
-      if (const int64_t* i = std::get_if<int64_t>(&value))
-        id = *i;
-      else if (const double* d = std::get_if<double>(&value); d != nullptr && *d >= 0 && *d < kFlipCardCount)
-        id = *d == std::floor(*d) ? static_cast<int64_t>(*d) : -1;
-      if (id < 0 || id >= kFlipCardCount) continue;
-      std::optional<DbRow>& slot = deck.cards[static_cast<size_t>(id)];
-      if (!slot) {
-        row.SetContext(CardContext(table, static_cast<int16_t>(id)));
-        slot = std::move(row);
-      }
+// The cells of a deck that the draws read, for each card number the first
+// row (by rowid) that has it. Every cell's text sits in one block, so a
+// deck of a hundred rows takes a few pages instead of an allocation per
+// value. Kept for the connection (only the season maker writes the decks);
+// a read that fails is tried again at the next draw.
+struct DeckCells {
+  const char* const* names = nullptr;         // the cell columns, in the order a draw reads them
+  size_t width = 0;                           // how many
+  std::array<int16_t, kFlipCardCount> rowOf;  // the kept row of each card number; -1: none
+  std::vector<int> columnOf;                  // each cell column's place in the result; -1: it lacks it
+  std::vector<uint32_t> ends;                 // per kept row and cell column: where its text ends
+  std::vector<uint64_t> nulls;                // per kept row: a bit for each cell column that is NULL
+  std::string text;
+  size_t rows = 0;
+
+  DeckCells(const char* const* cellNames, size_t cellCount) : names(cellNames), width(cellCount) { rowOf.fill(-1); }
+
+  void Add(const DbCursor& row) {
+    if (columnOf.empty())
+      for (size_t k = 0; k < width; ++k) columnOf.push_back(row.ColumnIndex(names[k]));
+    uint64_t nullBits = 0;
+    for (size_t k = 0; k < width; ++k) {
+      if (columnOf[k] < 0 || !row.AppendText(columnOf[k], text)) nullBits |= uint64_t{1} << k;
+      ends.push_back(static_cast<uint32_t>(text.size()));
     }
-    return deck;
+    nulls.push_back(nullBits);
+    ++rows;
+  }
+
+  // The text of cell column k of a kept row; a column the result lacks or a
+  // NULL, as a row read by name would report it, when `required` (else a
+  // NULL is nothing).
+  std::optional<std::string_view> Cell(size_t row, size_t k, bool required, const Database& db,
+                                       const CardName& card) const {
+    if (columnOf[k] < 0) throw DatabaseError(db.File(), card.Text() + ": the column " + names[k] + " is missing");
+    if (nulls[row] & (uint64_t{1} << k)) {
+      if (required) throw DatabaseError(db.File(), card.Text() + ": the column " + names[k] + " is empty (NULL)");
+      return std::nullopt;
+    }
+    const size_t at = row * width + k;
+    const uint32_t begin = at == 0 ? 0 : ends[at - 1];
+    return std::string_view(text).substr(begin, ends[at] - begin);
+  }
+};
+
+// The hitting card's cells: "P1R1" .. "P4R8", "SBAR1_1" .. "SBAR2_SP_3", "PDie".
+constexpr size_t kHittingCells = 4 * 8 + 9 + 1;
+constexpr const char* kHittingCellNames[kHittingCells] = {
+    "P1R1",       "P1R2",       "P1R3",       "P1R4",       "P1R5",       "P1R6",    "P1R7",    "P1R8",    "P2R1",
+    "P2R2",       "P2R3",       "P2R4",       "P2R5",       "P2R6",       "P2R7",    "P2R8",    "P3R1",    "P3R2",
+    "P3R3",       "P3R4",       "P3R5",       "P3R6",       "P3R7",       "P3R8",    "P4R1",    "P4R2",    "P4R3",
+    "P4R4",       "P4R5",       "P4R6",       "P4R7",       "P4R8",       "SBAR1_1", "SBAR1_2", "SBAR1_3", "SBAR1_SP_1",
+    "SBAR1_SP_2", "SBAR1_SP_3", "SBAR2_SP_1", "SBAR2_SP_2", "SBAR2_SP_3", "PDie"};
+constexpr size_t kPitcherDieCell = kHittingCells - 1;
+
+// The fielding card's cells, in the order a draw reads them.
+enum FieldingCell : size_t { kRangeCell, kBpCell, kOfCheckSinglesCell, kOfCheckDoublesCell, kOptStealCell, kErrorCell };
+constexpr const char* kFieldingCellNames[] = {"RANGE", "BP", "OF_CK_SNG", "OF_CK_DBL", "OPT_STEAL", "Error"};
+
+struct DeckTable {
+  const char* table;
+  const char* const* cells;
+  size_t cellCount;
+  const char* byNumber;  // the query of one card by number, for a number outside the deck
+};
+constexpr DeckTable kHittingDeck{"FlipCardHitting", kHittingCellNames, kHittingCells,
+                                 "SELECT * FROM FlipCardHitting WHERE CARDID = ? ORDER BY rowid LIMIT 1"};
+constexpr DeckTable kFieldingDeck{"FlipCardFielding", kFieldingCellNames, std::size(kFieldingCellNames),
+                                  "SELECT * FROM FlipCardFielding WHERE CARDID = ? ORDER BY rowid LIMIT 1"};
+
+// The whole deck, read in one query the first time a card of it is asked for.
+const DeckCells& CellsOfDeck(Database& db, const DeckTable& deck, const CardName& card) {
+  static const std::string hittingKey = "rows of FlipCardHitting", fieldingKey = "rows of FlipCardFielding";
+  return db.Kept<DeckCells>(&deck == &kHittingDeck ? hittingKey : fieldingKey, [&] {
+    DeckCells cells(deck.cells, deck.cellCount);
+    const std::string context = card.Text();
+    int cardIdColumn = -1;
+    db.ForEachRow(
+        std::string("SELECT * FROM ") + deck.table + " ORDER BY rowid", {}, context, [&](const DbCursor& row) {
+          if (cardIdColumn < 0) {
+            cardIdColumn = row.ColumnIndex("CARDID");
+            if (cardIdColumn < 0) throw DatabaseError(db.File(), context + ": the column CARDID is missing");
+          }
+          // A card number is a whole number (the column's type makes any
+          // number stored there one); a row with anything else answers no
+          // card, as the query by number would not find it.
+          const DbValue value = row.Value(cardIdColumn);
+          int64_t id = -1;
+          if (const int64_t* i = std::get_if<int64_t>(&value))
+            id = *i;
+          else if (const double* d = std::get_if<double>(&value); d != nullptr && *d >= 0 && *d < kFlipCardCount)
+            id = *d == std::floor(*d) ? static_cast<int64_t>(*d) : -1;
+          if (id < 0 || id >= kFlipCardCount) return;
+          int16_t& slot = cells.rowOf[static_cast<size_t>(id)];
+          if (slot >= 0) return;
+          slot = static_cast<int16_t>(cells.rows);
+          cells.Add(row);
+        });
+    return cells;
   });
 }
 
-DbRow ReadCardRow(Database& db, const char* sql, const char* table, int16_t number) {
-  const std::string context = CardContext(table, number);
-  if (number >= 0 && number < kFlipCardCount) {
-    const std::optional<DbRow>& row = RowsOfDeck(db, table, context).cards[static_cast<size_t>(number)];
-    if (!row) throw DatabaseError(db.File(), context + " is missing");
-    return *row;
+// A card's cells and the row that holds it. A number outside the deck is
+// read on its own into `outside`.
+struct CardCells {
+  const DeckCells& cells;
+  size_t row;
+};
+
+CardCells CellsOfCard(Database& db, const DeckTable& deck, const CardName& card, const char* byNumber,
+                      std::optional<DeckCells>& outside) {
+  if (card.number >= 0 && card.number < kFlipCardCount) {
+    const DeckCells& cells = CellsOfDeck(db, deck, card);
+    const int16_t row = cells.rowOf[static_cast<size_t>(card.number)];
+    if (row < 0) throw DatabaseError(db.File(), card.Text() + " is missing");
+    return {cells, static_cast<size_t>(row)};
   }
-  auto row = db.QueryFirst(sql, {int64_t{number}}, context);
-  if (!row) throw DatabaseError(db.File(), context + " is missing");
-  return std::move(*row);
+  DeckCells& cells = outside.emplace(deck.cells, deck.cellCount);
+  db.ForEachRow(byNumber, {int64_t{card.number}}, card.Text(), [&](const DbCursor& row) {
+    if (cells.rows == 0) cells.Add(row);
+  });
+  if (cells.rows == 0) throw DatabaseError(db.File(), card.Text() + " is missing");
+  return {cells, 0};
 }
 
 }  // namespace
@@ -184,85 +268,27 @@ void DecodeFieldingFlipCard(const FieldingFlipCardRow& row, FieldingFlipCard& ca
   card.ErrorLine = DecodeErrorLine(row.error);
 }
 
-namespace {
-
-// A hitting card as read, before the pitcher-die option splits its PDie.
-struct HittingCardRow {
-  HittingFlipCard card;  // all but the pitcher die
-  std::string pdie;
-};
-
-HittingCardRow ReadHittingCardRow(Database& db, int16_t n) {
-  const DbRow row =
-      ReadCardRow(db, "SELECT * FROM FlipCardHitting WHERE CARDID = ? ORDER BY rowid LIMIT 1", "FlipCardHitting", n);
-  // The column names, made once: "P1R1" .. "P4R8", "SBAR1_1" .. "SBAR2_SP_3".
-  static const auto columns = [] {
-    std::array<std::array<std::string, 9>, 5> cells;
-    for (int c = 1; c <= 4; ++c)
-      for (int r = 1; r <= 8; ++r) cells[c][r] = "P" + std::to_string(c) + "R" + std::to_string(r);
-    return cells;
-  }();
-  static const auto advances = [] {
-    const char* groups[3] = {"SBAR1_", "SBAR1_SP_", "SBAR2_SP_"};
-    std::array<std::array<std::string, 3>, 3> names;
-    for (int g = 0; g < 3; ++g)
-      for (int r = 0; r < 3; ++r) names[g][r] = groups[g] + std::to_string(r + 1);
-    return names;
-  }();
-  HittingCardRow read;
-  for (int c = 1; c <= 4; ++c)
-    for (int r = 1; r <= 8; ++r)
-      read.card.FlipCardColumns[c][r] = FitText(TrimmedBlanks(row.Text(columns[c][r])), kFlipCardCellWidth);
-  for (int g = 0; g < 3; ++g)
-    for (int r = 0; r < 3; ++r) read.card.FlipCardSinglesAdvance[g][r] = row.Text(advances[g][r]);
-  read.pdie = row.Text("PDie");
-  return read;
-}
-
-FieldingFlipCardRow ReadFieldingCardRow(Database& db, int16_t n) {
-  const DbRow row =
-      ReadCardRow(db, "SELECT * FROM FlipCardFielding WHERE CARDID = ? ORDER BY rowid LIMIT 1", "FlipCardFielding", n);
-  FieldingFlipCardRow fields;
-  fields.range = row.OptionalText("RANGE");
-  fields.bp = row.OptionalText("BP");
-  fields.ofCheckSingles = row.OptionalText("OF_CK_SNG");
-  fields.ofCheckDoubles = row.OptionalText("OF_CK_DBL");
-  fields.optSteal = row.Text("OPT_STEAL");
-  fields.error = row.Text("Error");
-  return fields;
-}
-
-std::string ReadStealCode(Database& db, int16_t n) {
-  const DbRow row = ReadCardRow(db, "SELECT OPT_STEAL FROM FlipCardFielding WHERE CARDID = ? ORDER BY rowid LIMIT 1",
-                                "FlipCardFielding", n);
-  return row.Text("OPT_STEAL");
-}
-
-// The decks do not change during a game (only the season maker writes
-// them), so each card is read from the database once; a card that cannot be
-// read is asked for again and fails again.
-template <typename Row>
-using Deck = std::array<std::optional<Row>, kFlipCardCount>;
-
-// The card as kept in the deck; a number outside the deck is read into
-// `outside` (no such card: the read names it).
-template <typename Row, typename Read>
-const Row& CardOfDeck(Database& db, const char* deck, int16_t n, Read read, std::optional<Row>& outside) {
-  if (n < 0 || n >= kFlipCardCount) return outside.emplace(read(db, n));
-  std::optional<Row>& slot = db.Kept<Deck<Row>>(deck, [] { return Deck<Row>{}; })[static_cast<size_t>(n)];
-  if (!slot) slot = read(db, n);
-  return *slot;
-}
-
-}  // namespace
-
 int16_t DrawHittingFlipCard(Database& db, RandomSource& random, bool pitcherDieOffFlipCardOn, HittingFlipCard& card,
                             int16_t& phraseRollValue, const FlipCardShowing& showing) {
   const int16_t n = DrawCardNumber(random, phraseRollValue);
-  std::optional<HittingCardRow> outside;
-  const HittingCardRow& row = CardOfDeck<HittingCardRow>(db, "FlipCardHitting", n, ReadHittingCardRow, outside);
-  PitcherDieReading die = SplitPitcherDie(row.pdie, pitcherDieOffFlipCardOn);
-  card = row.card;
+  const CardName name{kHittingDeck.table, n};
+  std::optional<DeckCells> outside;
+  const CardCells c = CellsOfCard(db, kHittingDeck, name, kHittingDeck.byNumber, outside);
+  // Every cell is checked before the card changes: a card that cannot be
+  // read leaves the last one as it was.
+  std::array<std::string_view, kHittingCells> cells;
+  for (size_t k = 0; k < kHittingCells; ++k) cells[k] = *c.cells.Cell(c.row, k, true, db, name);
+  for (auto& column : card.FlipCardColumns) column[0].clear();
+  for (size_t r = 1; r <= 8; ++r) card.FlipCardColumns[0][r].clear();
+  for (size_t col = 1; col <= 4; ++col)
+    for (size_t r = 1; r <= 8; ++r) {
+      std::string& cell = card.FlipCardColumns[col][r];
+      cell.assign(TrimmedBlanks(cells[(col - 1) * 8 + (r - 1)]).substr(0, kFlipCardCellWidth));
+      cell.resize(kFlipCardCellWidth, ' ');
+    }
+  for (size_t g = 0; g < 3; ++g)
+    for (size_t r = 0; r < 3; ++r) card.FlipCardSinglesAdvance[g][r].assign(cells[32 + g * 3 + r]);
+  PitcherDieReading die = SplitPitcherDie(cells[kPitcherDieCell], pitcherDieOffFlipCardOn);
   card.FlipCardPitcherDieNumber = std::move(die.number);
   card.FlipCardPitcherDieFace = std::move(die.face);
   if (showing.screen != nullptr) showing.screen->ShowHittingFlipCard(card, pitcherDieOffFlipCardOn);
@@ -271,9 +297,12 @@ int16_t DrawHittingFlipCard(Database& db, RandomSource& random, bool pitcherDieO
 
 int16_t DrawStealFlipCard(Database& db, RandomSource& random, FieldingFlipCard& card, int16_t& phraseRollValue) {
   const int16_t n = DrawCardNumber(random, phraseRollValue);
-  std::optional<std::string> outside;
-  card.RunnerStealCode =
-      FitText(CardOfDeck<std::string>(db, "FlipCardFielding OPT_STEAL", n, ReadStealCode, outside), kFlipCardCellWidth);
+  const CardName name{kFieldingDeck.table, n};
+  std::optional<DeckCells> outside;
+  const CardCells c =
+      CellsOfCard(db, kFieldingDeck, name,
+                  "SELECT OPT_STEAL FROM FlipCardFielding WHERE CARDID = ? ORDER BY rowid LIMIT 1", outside);
+  card.RunnerStealCode = FitText(*c.cells.Cell(c.row, kOptStealCell, true, db, name), kFlipCardCellWidth);
   return n;
 }
 
@@ -281,9 +310,20 @@ int16_t DrawFieldingFlipCard(Database& db, RandomSource& random, std::optional<i
                              FieldingFlipCard& card, int16_t& phraseRollValue, const FlipCardShowing& showing) {
   const int16_t drawn = DrawCardNumber(random, phraseRollValue);
   const int16_t n = cardNumber.value_or(drawn);
-  std::optional<FieldingFlipCardRow> outside;
-  const FieldingFlipCardRow& fields =
-      CardOfDeck<FieldingFlipCardRow>(db, "FlipCardFielding", n, ReadFieldingCardRow, outside);
+  const CardName name{kFieldingDeck.table, n};
+  std::optional<DeckCells> outside;
+  const CardCells c = CellsOfCard(db, kFieldingDeck, name, kFieldingDeck.byNumber, outside);
+  auto optional = [&](FieldingCell k) -> std::optional<std::string> {
+    if (auto text = c.cells.Cell(c.row, k, false, db, name)) return std::string(*text);
+    return std::nullopt;
+  };
+  FieldingFlipCardRow fields;
+  fields.range = optional(kRangeCell);
+  fields.bp = optional(kBpCell);
+  fields.ofCheckSingles = optional(kOfCheckSinglesCell);
+  fields.ofCheckDoubles = optional(kOfCheckDoublesCell);
+  fields.optSteal = *c.cells.Cell(c.row, kOptStealCell, true, db, name);
+  fields.error = *c.cells.Cell(c.row, kErrorCell, true, db, name);
   DecodeFieldingFlipCard(fields, card);
   if (showing.screen != nullptr) {
     showing.screen->ShowFieldingFlipCard(fields, showing.autoStealShown);

@@ -130,6 +130,10 @@ struct Game {
   Game& operator=(const Game&) = delete;
 
   GameState state;
+  // The program has already read the game-state file into `state` (GAME
+  // reads it before the game to learn how to play it); start-up then does
+  // not read it again.
+  bool stateLoaded = false;
 
   // Every draw that can change a play.
   RandomSource& rng;

@@ -191,11 +191,16 @@ void AddBoxScoreSubstitute(GameState& s, Side side, const std::string& player, i
   count = static_cast<int16_t>(count + 1);
 }
 
-bool IsPlayerUsed(const GameState& s, const std::string& player) {
+bool IsPlayerUsed(const GameState& s, std::string_view player) {
   const std::string_view wanted = TrimmedBlanks(player);
   const int count = std::min<int>(s.GamePlayersUsedCount, kPlayersUsedSize);
-  for (int k = 1; k <= count; ++k)
-    if (TrimmedBlanks(s.GamePlayersUsed[k]) == wanted) return true;
+  for (int k = 1; k <= count; ++k) {
+    // Trimming only shortens: a shorter entry cannot match, one as long
+    // matches only as it stands.
+    const std::string& used = s.GamePlayersUsed[k];
+    if (used.size() < wanted.size()) continue;
+    if (used.size() == wanted.size() ? std::string_view(used) == wanted : TrimmedBlanks(used) == wanted) return true;
+  }
   return false;
 }
 

@@ -20,6 +20,7 @@
 // 8 the batting side's player named in CurrentBatterName.
 
 #include <string>
+#include <string_view>
 
 #include "game/engine/game.h"
 #include "game/lineups/lineup_side.h"
@@ -110,6 +111,6 @@ bool AppendPlayerUsed(GameState& s, const std::string& player);
 // the batting slot he took; a full list keeps its ten.
 void AddBoxScoreSubstitute(GameState& s, Side side, const std::string& player, int slot);
 // The trimmed player is in the players used.
-bool IsPlayerUsed(const GameState& s, const std::string& player);
+bool IsPlayerUsed(const GameState& s, std::string_view player);
 
 }  // namespace tvr

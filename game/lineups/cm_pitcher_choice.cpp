@@ -286,9 +286,9 @@ bool HasPitched(const GameState& s, Side side, std::string_view code) {
 bool IsQueued(const GameState& s, Side side, std::string_view code) {
   const auto& queue = Of(s, side, sides::PinchPlayers);
   const int count = std::min<int>(Of(s, side, sides::PinchPlayerCount), kQueueSize);
-  const std::string wanted = TrimBlanks(code);
+  const std::string_view wanted = TrimmedBlanks(code);
   for (int k = 1; k <= count; ++k)
-    if (TrimBlanks(queue[k]) == wanted) return true;
+    if (TrimmedBlanks(queue[k]) == wanted) return true;
   return false;
 }
 

@@ -49,8 +49,11 @@ void CheckLineupsUntilTheyPass(Game& g) {
 LoopStep PrepareGame(Game& g) {
   GameState& s = g.state;
   SizeUndoLists(g);
-  ClearSignalSlots(g);
-  LoadGameState(s, g.dataRoot);
+  if (!g.stateLoaded) {
+    // The file's signal slots replace the cleared ones.
+    ClearSignalSlots(g);
+    LoadGameState(s, g.dataRoot);
+  }
   if (auto folder = SeasonFolderPath(g.dataRoot, s.SeasonFolder)) g.seasonFolder = *folder;
   CheckGameFiles(g);
   s.ChartNumber = 0;

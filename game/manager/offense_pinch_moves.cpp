@@ -42,8 +42,9 @@ bool PlaysPosition(const RosterRecord& r, int16_t position) {
 // Not in the game yet, on the active roster, not already waiting on the
 // side's substitute list.
 bool OnTheBench(const GameState& s, Side side, const RosterRecord& r) {
-  const std::string code = Code(r);
-  return !code.empty() && !IsPlayerUsed(s, code) && r.ActiveRosterFlag != 0 && !IsQueued(s, side, code);
+  if (r.ActiveRosterFlag == 0) return false;
+  const std::string_view code = TrimmedBlanks(r.BatterCode);
+  return !code.empty() && !IsPlayerUsed(s, code) && !IsQueued(s, side, code);
 }
 
 bool SubstituteListFull(const GameState& s, Side side) {

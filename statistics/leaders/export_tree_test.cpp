@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "common/file_io.h"
+#include "common/file_unit.h"
 #include "statistics/leaders/league_test_support.h"
 
 namespace tvr::stats {
@@ -104,6 +107,53 @@ TEST_F(ExportTree, OnlyChangedFilesAreCopiedAgain) {
   EXPECT_FALSE(fs::is_symlink(folder / "GRACE.bst"));
   EXPECT_EQ(ReadWholeFile(folder / "GRACE.bst"),
             ReadWholeFile(PlayerFileName(SeasonFolder(k1995NL), "CUBS", "GRACE", PlayerFile::Batting)));
+}
+
+// The export takes a season file's bytes from the open file unit when there
+// is one and reads it itself otherwise: both leave the same tree. A copy
+// keeps the source's permissions; a longer or shorter file of the same
+// stem, or one the export holds no longer, is replaced.
+TEST_F(ExportTree, WithOrWithoutAFileUnitTheTreeIsTheSame) {
+  MakeSeason();
+  const fs::path folder = ExportRoot() / "95Stats";
+  const fs::path thomas = PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting);
+  const fs::path grace = PlayerFileName(SeasonFolder(k1995NL), "CUBS", "GRACE", PlayerFile::Batting);
+  ::chmod(thomas.c_str(), 0600);
+  struct Case {
+    const char* what;
+    std::function<void()> change;  // done to the export before the second run
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", [] {}},
+      {"longer", [&] { WriteFileAtomically(folder / "GRACE.bst", ReadWholeFile(grace) + "x"); }},
+      {"shorter", [&] { WriteFileAtomically(folder / "GRACE.bst", ReadWholeFile(grace).substr(1)); }},
+      {"removed", [&] { fs::remove(folder / "GRACE.bst"); }},
+      {"a folder in its place",
+       [&] {
+         fs::remove(folder / "GRACE.bst");
+         fs::create_directory(folder / "GRACE.bst");
+       }},
+  };
+  for (const Case& c : cases) {
+    for (bool withUnit : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (withUnit ? " with a unit" : " without a unit"));
+      fs::remove_all(ExportRoot());
+      ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+      c.change();
+      ExportReport report;
+      {
+        std::optional<FileUnit> unit;
+        if (withUnit) unit.emplace(nullptr);
+        report = ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+      }
+      const bool folderInPlace = std::string(c.what) == "a folder in its place";
+      EXPECT_EQ(report.FilesCopied, folderInPlace ? 6 : 7);
+      EXPECT_EQ(ReadWholeFile(folder / "THOMAS.bst"), ReadWholeFile(thomas));
+      EXPECT_EQ(fs::status(folder / "THOMAS.bst").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+      if (!folderInPlace) EXPECT_EQ(ReadWholeFile(folder / "GRACE.bst"), ReadWholeFile(grace));
+      for (const std::string& name : Listing(folder)) EXPECT_NE(name[0], '.');
+    }
+  }
 }
 
 TEST_F(ExportTree, TwoPlayersWithOneStemRefuseTheExportByName) {

@@ -6,6 +6,7 @@
 
 #include "common/file_io.h"
 #include "common/season_catalogue.h"
+#include "statistics/leaders/club_files.h"
 #include "statistics/leaders/value_sort.h"
 
 namespace tvr::stats {
@@ -22,21 +23,21 @@ std::vector<LeaguePlayer> ListLeaguePlayers(const fs::path& seasonFolder, const 
   std::vector<LeaguePlayer> players;
   for (const std::string& team : teams) {
     const fs::path rosterFile = PlayerFileName(seasonFolder, team, TeamFile::Roster);
-    const Roster roster = ReadRoster(rosterFile);
-    std::vector<std::string> codes;
+    const std::shared_ptr<const Roster> roster = ReadSharedRoster(rosterFile);
+    std::vector<const std::string*> codes;
     if (part == RosterPart::Hitters) {
       // Only the first A - B batter records are listed: the last B of them
       // are taken to be the pitchers who bat.
-      const int listed = static_cast<int>(roster.Hitters.size()) - static_cast<int>(roster.Pitchers.size());
-      for (int n = 0; n < listed; ++n) codes.push_back(roster.Hitters[n].BatterCode);
+      const int listed = static_cast<int>(roster->Hitters.size()) - static_cast<int>(roster->Pitchers.size());
+      for (int n = 0; n < listed; ++n) codes.push_back(&roster->Hitters[n].BatterCode);
     } else {
-      for (const RosterRecord& record : roster.Pitchers) codes.push_back(record.PitcherCode);
+      for (const RosterRecord& record : roster->Pitchers) codes.push_back(&record.PitcherCode);
     }
-    for (const std::string& code : codes) {
+    for (const std::string* code : codes) {
       if (players.size() == static_cast<size_t>(kMaxLeaguePlayers))
         throw DataFileError(rosterFile, "the league lists more than " + std::to_string(kMaxLeaguePlayers) +
                                             (part == RosterPart::Hitters ? " hitters" : " pitchers"));
-      players.push_back({TrimRightBlanks(code), team});
+      players.push_back({TrimRightBlanks(*code), team});
     }
   }
   return players;
@@ -164,8 +165,12 @@ void UpdateLeaders(Database& db, const fs::path& seasonFolder, int leagueSeasonC
   // damaged file stops the update with the leaders file as it was.
   std::vector<BattingRecord> records;
   records.reserve(hitters.size());
-  for (const LeaguePlayer& hitter : hitters)
-    records.push_back(ReadBattingRecord(PlayerFileName(seasonFolder, hitter.Team, hitter.Name, PlayerFile::Batting)));
+  // The hitters come club by club: each club's folder is looked up once.
+  std::optional<ClubFiles> club;
+  for (const LeaguePlayer& hitter : hitters) {
+    if (!club || club->Team() != hitter.Team) club.emplace(seasonFolder, hitter.Team);
+    records.push_back(ReadBattingRecord(club->Player(hitter.Name, PlayerFile::Batting)));
+  }
   const float qualifier = hitters.empty() ? 0.0f : GetBattingQualifier(seasonFolder, teams.front());
 
   const fs::path file = LeadersFile(seasonFolder);
