@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -57,19 +56,11 @@ struct PlannedCopy {
 
 // The copies of one club, added to `copies`: hitters' batting files,
 // pitchers' pitching files, then the team file. A roster that cannot be read
-// gives no player files. A player's file is looked up in his club's folder,
-// found once, the way PlayerFileName finds it.
+// gives no player files.
 void PlanTeam(const fs::path& seasonFolder, const std::string& team, std::vector<PlannedCopy>& copies,
               std::vector<std::string>& skipped) {
-  std::optional<fs::path> teamFolder;
   const auto playerFile = [&](const std::string& code, PlayerFile kind) {
-    const std::string trimmed = TrimBlanks(code);
-    const std::string stem = FileStem(trimmed);
-    // A name PlayerFileName refuses is refused by it, in its words.
-    if (stem.empty() || stem.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
-      return PlayerFileName(seasonFolder, team, trimmed, kind);
-    if (!teamFolder) teamFolder = TeamFolder(seasonFolder, team);
-    return ResolveCaseInsensitive(*teamFolder, stem + (kind == PlayerFile::Batting ? ".BST" : ".PST"));
+    return PlayerFileName(seasonFolder, team, TrimBlanks(code), kind);
   };
   const bool allStar = IsAllStarTeam(team);
   const auto add = [&](const std::string& code, const char* kind, auto makeSource, const char* extension) {

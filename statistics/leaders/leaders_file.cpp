@@ -6,7 +6,6 @@
 
 #include "common/file_io.h"
 #include "common/season_catalogue.h"
-#include "statistics/leaders/club_files.h"
 #include "statistics/leaders/value_sort.h"
 
 namespace tvr::stats {
@@ -165,12 +164,8 @@ void UpdateLeaders(Database& db, const fs::path& seasonFolder, int leagueSeasonC
   // damaged file stops the update with the leaders file as it was.
   std::vector<BattingRecord> records;
   records.reserve(hitters.size());
-  // The hitters come club by club: each club's folder is looked up once.
-  std::optional<ClubFiles> club;
-  for (const LeaguePlayer& hitter : hitters) {
-    if (!club || club->Team() != hitter.Team) club.emplace(seasonFolder, hitter.Team);
-    records.push_back(ReadBattingRecord(club->Player(hitter.Name, PlayerFile::Batting)));
-  }
+  for (const LeaguePlayer& hitter : hitters)
+    records.push_back(ReadBattingRecord(PlayerFileName(seasonFolder, hitter.Team, hitter.Name, PlayerFile::Batting)));
   const float qualifier = hitters.empty() ? 0.0f : GetBattingQualifier(seasonFolder, teams.front());
 
   const fs::path file = LeadersFile(seasonFolder);

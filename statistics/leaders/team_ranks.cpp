@@ -5,7 +5,6 @@
 
 #include "common/file_io.h"
 #include "common/player_files.h"
-#include "statistics/leaders/club_files.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/leaders/leaders_file.h"
 #include "statistics/leaders/value_sort.h"
@@ -100,10 +99,10 @@ void LeagueTotals::ClearPitching() {
 void AddTeamHittingTotals(const fs::path& seasonFolder, const std::string& team, TeamTotalsSlot& slot,
                           LeagueTotals& league) {
   const std::shared_ptr<const Roster> roster = ReadSharedRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
-  ClubFiles files(seasonFolder, team);
   TeamTotalsSlot sums;
   for (const RosterRecord& hitter : roster->Hitters) {
-    const BattingRecord r = ReadBattingRecord(files.Player(TrimBlanks(hitter.BatterCode), PlayerFile::Batting));
+    const BattingRecord r =
+        ReadBattingRecord(PlayerFileName(seasonFolder, team, TrimBlanks(hitter.BatterCode), PlayerFile::Batting));
     sums.AtBats += r.SeasonAtBats - r.SeasonWalks;
     sums.Hits += r.SeasonSingles + r.SeasonDoubles + r.SeasonTriples + r.SeasonHomeRuns;
     sums.Doubles += r.SeasonDoubles;
@@ -149,11 +148,11 @@ void AddTeamHittingTotals(const fs::path& seasonFolder, const std::string& team,
 void AddTeamPitchingTotals(const fs::path& seasonFolder, const std::string& team, TeamTotalsSlot& slot,
                            LeagueTotals& league) {
   const std::shared_ptr<const Roster> roster = ReadSharedRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
-  ClubFiles files(seasonFolder, team);
   float innings = 0;
   int earnedRuns = 0, hitsAllowed = 0, walks = 0, homeRuns = 0, saves = 0, completeGames = 0, shutouts = 0;
   for (const RosterRecord& pitcher : roster->Pitchers) {
-    const PitchingRecord r = ReadPitchingRecord(files.Player(TrimBlanks(pitcher.PitcherCode), PlayerFile::Pitching));
+    const PitchingRecord r =
+        ReadPitchingRecord(PlayerFileName(seasonFolder, team, TrimBlanks(pitcher.PitcherCode), PlayerFile::Pitching));
     // Summed in thirds, so 5.67 + 6.67 makes 12.33 and not 12.34.
     innings = RoundInningsPitched(RoundInningsPitched(innings) + RoundInningsPitched(r.SeasonInningsPitched));
     earnedRuns += r.SeasonEarnedRuns;
