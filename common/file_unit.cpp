@@ -165,8 +165,10 @@ const std::string& FileUnit::Read(const fs::path& file) {
 void FileUnit::Write(const fs::path& file, std::string bytes) {
   std::string storage;
   const std::string_view key = KeyOf(file, storage);
-  if (auto kept = decoded_.find(key); kept != decoded_.end()) decoded_.erase(kept);
   auto it = files_.find(key);
+  // A file given the very bytes it holds on the disk is left as it is.
+  if (it != files_.end() && it->second.present && !it->second.dirty && it->second.bytes == bytes) return;
+  if (auto kept = decoded_.find(key); kept != decoded_.end()) decoded_.erase(kept);
   if (it == files_.end()) it = files_.emplace(std::string(key), Entry{}).first;
   Entry& e = it->second;
   const bool made = !e.present;

@@ -55,6 +55,25 @@ TEST_F(FileUnitTest, ChangesReachTheDiskOnlyAtTheCommit) {
   EXPECT_EQ(ReadWholeFile(root_ / "Club" / "NEW.PST"), "made");
 }
 
+TEST_F(FileUnitTest, AFileGivenTheBytesItHoldsIsNotRewritten) {
+  Database db(root_ / "TVR.db", Database::OpenMode::CreateIfMissing);
+  FileUnit unit(&db);
+  const fs::path state = root_ / "state.txt";
+  EXPECT_EQ(ReadWholeFile(state), "old state");
+  WriteFileAtomically(state, "old state");
+  EXPECT_FALSE(unit.HasChanges());
+  // Changed, then changed back: still written, with the same bytes.
+  WriteFileAtomically(state, "new state");
+  WriteFileAtomically(state, "old state");
+  EXPECT_TRUE(unit.HasChanges());
+  // Not read before: written, whatever it holds.
+  WriteFileAtomically(root_ / "Club" / "ABLE.BST", std::string(8, 'a'));
+  size_t staged = 0;
+  unit.Commit([&](PostingStep step, size_t) { staged += step == PostingStep::FileStaged; });
+  EXPECT_EQ(staged, 2u);
+  EXPECT_EQ(ReadWholeFile(state), "old state");
+}
+
 TEST_F(FileUnitTest, ADroppedUnitWritesNothing) {
   {
     Database db(root_ / "TVR.db", Database::OpenMode::CreateIfMissing);

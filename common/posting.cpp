@@ -35,9 +35,12 @@ constexpr const char* kPostingTables[] = {
 constexpr const char* kPostingTableNames[] = {"PostedGames", "PendingFileMoves"};
 static_assert(std::size(kPostingTableNames) == std::size(kPostingTables));
 
-// A rename is only lasting once its folder is flushed.
+// A rename is only lasting once its folder is flushed. A folder that is no
+// longer there (a club folder of an earlier list, removed since) holds
+// nothing to flush.
 void FlushFolder(const fs::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return;
   if (fd < 0) throw DataFileError(folder, std::string("cannot be flushed: ") + std::strerror(errno));
   const int rc = ::fsync(fd);
   const int err = errno;
@@ -107,11 +110,12 @@ class StagedWrites {
       if (errors[i] != 0) Fail(done[i].file, errors[i]);
   }
 
-  // Flushes the files, then the folders that hold them, so that their names
-  // last too.
-  void FlushAll() {
+  // Flushes the files, then the folders that hold them and `others`, so
+  // that their names last too.
+  void FlushAll(std::set<fs::path>& others) {
     Flush();
-    for (const fs::path& folder : folders_) FlushFolder(folder);
+    others.insert(folders_.begin(), folders_.end());
+    for (const fs::path& folder : others) FlushFolder(folder);
   }
 
  private:
@@ -139,6 +143,66 @@ void MoveIntoPlace(const fs::path& staged, const fs::path& target) {
   // A staged file already gone was moved before an interruption.
   if (err == ENOENT && ::access(staged.c_str(), F_OK) != 0 && errno == ENOENT) return;
   throw DataFileError(target, "cannot be put in place from " + staged.string() + ": " + std::strerror(err));
+}
+
+// The two endings of a staged file's name.
+constexpr const char* kStagedEndings[] = {".posting", ".posting2"};
+
+// One entry of the list a committed posting leaves.
+struct ListedMove {
+  int64_t id;
+  fs::path staged;
+  fs::path target;
+};
+
+// The list names its files relative to the database's folder (the data
+// root), so that a copy of the root with its list never reaches into the
+// root it was copied from; a file outside it is named whole.
+fs::path ListRoot(const Database& db) { return fs::absolute(db.File()).parent_path(); }
+
+std::string ListedName(const fs::path& root, const fs::path& file) {
+  const fs::path whole = fs::absolute(file);
+  const fs::path inside = whole.lexically_relative(root);
+  if (inside.empty() || *inside.begin() == "..") return whole.string();
+  return inside.string();
+}
+
+std::vector<ListedMove> ListedMoves(Database& db) {
+  const fs::path root = ListRoot(db);
+  std::vector<ListedMove> list;
+  for (const DbRow& row : db.Query("SELECT \"Id\", \"Staged\", \"Target\" FROM \"PendingFileMoves\" ORDER BY \"Id\"",
+                                   {}, "pending file moves"))
+    list.push_back({row.Int("Id"), root / row.Text("Staged"), root / row.Text("Target")});
+  return list;
+}
+
+// Puts in place each listed file whose staged copy is still there (one whose
+// copy is gone was moved already) and notes the folders of every target.
+// Entries this connection has seen in place are not looked at again.
+// Returns how many it moved.
+size_t MoveListed(Database& db, const std::vector<ListedMove>& list, std::set<fs::path>& folders,
+                  const PostingStepHook& hook) {
+  size_t moved = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    folders.insert(list[i].target.parent_path());
+    if (list[i].id <= db.MovesInPlaceUpTo()) continue;
+    if (::access(list[i].staged.c_str(), F_OK) != 0 && errno == ENOENT) continue;
+    MoveIntoPlace(list[i].staged, list[i].target);
+    ++moved;
+    if (hook) hook(PostingStep::FileMoved, i);
+  }
+  if (!list.empty()) db.NoteMovesInPlaceUpTo(list.back().id);
+  return moved;
+}
+
+// The slot whose staged names no entry of the list uses.
+int FreeStagedSlot(const std::vector<ListedMove>& list) {
+  const std::string_view first = kStagedEndings[0];
+  for (const ListedMove& m : list) {
+    const std::string& name = m.staged.native();
+    if (name.size() >= first.size() && name.compare(name.size() - first.size(), first.size(), first) == 0) return 1;
+  }
+  return 0;
 }
 
 void Notify(const PostingStepHook& hook, PostingStep step, size_t index) {
@@ -170,9 +234,9 @@ int64_t StoreBoxScoreRows(Database& db, const RowToInsert& game,
   return key;
 }
 
-fs::path StagedFileName(const fs::path& target) {
+fs::path StagedFileName(const fs::path& target, int slot) {
   fs::path staged = target;
-  staged += ".posting";
+  staged += kStagedEndings[slot == 0 ? 0 : 1];
   return staged;
 }
 
@@ -214,6 +278,14 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   for (const ReplacedFile& f : plan.Files)
     if (!targets.insert(f.Target).second) throw std::logic_error("a posting replaces " + f.Target.string() + " twice");
 
+  // The list an earlier posting left: whatever of it is not in place yet is
+  // put there first, and its folders are flushed with this posting's own, so
+  // that the transaction below may clear it.
+  const std::vector<ListedMove> earlier = ListedMoves(db);
+  std::set<fs::path> folders;
+  MoveListed(db, earlier, folders, {});
+  const int slot = FreeStagedSlot(earlier);
+
   // 1. New files beside the old ones.
   std::vector<fs::path> staged;
   auto removeStaged = [&] {
@@ -225,19 +297,21 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
     // moves them is committed; only the posting's own files are flushed.
     StagedWrites writes;
     for (size_t i = 0; i < plan.Files.size(); ++i) {
-      const fs::path s = StagedFileName(plan.Files[i].Target);
+      const fs::path s = StagedFileName(plan.Files[i].Target, slot);
       staged.push_back(s);
       writes.Write(s, plan.Files[i].Bytes);
       Notify(hook, PostingStep::FileStaged, i);
     }
-    writes.FlushAll();
+    writes.FlushAll(folders);
   } catch (const DataFileError&) {
     removeStaged();
     throw;
   }
 
-  // 2. Rows, mark and list in one transaction.
+  // 2. Rows, mark and list in one transaction, which clears the earlier list.
   SQLite::Database& connection = db.Connection();
+  int64_t ownFirst = 0;
+  int64_t ownLast = 0;
   try {
     SQLite::Transaction tx(connection);
     if (plan.Mark) {
@@ -252,9 +326,15 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
     }
     for (const RowToInsert& row : plan.Rows) InsertRow(db, row);
     if (statements) statements(db);
+    if (!earlier.empty()) db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {earlier.back().id});
+    const fs::path root = ListRoot(db);
     for (size_t i = 0; i < plan.Files.size(); ++i)
       db.Execute("INSERT INTO \"PendingFileMoves\" (\"Staged\", \"Target\") VALUES (?, ?)",
-                 {fs::absolute(staged[i]).string(), fs::absolute(plan.Files[i].Target).string()});
+                 {ListedName(root, staged[i]), ListedName(root, plan.Files[i].Target)});
+    if (!plan.Files.empty()) {
+      ownLast = db.LastInsertRowId();
+      ownFirst = ownLast - static_cast<int64_t>(plan.Files.size()) + 1;
+    }
     tx.commit();
   } catch (const SQLite::Exception& e) {
     removeStaged();
@@ -265,8 +345,16 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   }
   Notify(hook, PostingStep::Committed, 0);
 
-  // 3. and 4.
-  FinishPendingPostings(db, hook);
+  // 3. The files into place. The list stays until the next posting (or a
+  // start that finds a file still staged) has flushed their folders.
+  for (size_t i = 0; i < plan.Files.size(); ++i) {
+    MoveIntoPlace(staged[i], plan.Files[i].Target);
+    Notify(hook, PostingStep::FileMoved, i);
+  }
+  // The list is now this posting's own, unless another program listed files
+  // in between.
+  if (ownLast != 0 && ownFirst - 1 <= db.MovesInPlaceUpTo()) db.NoteMovesInPlaceUpTo(ownLast);
+  Notify(hook, PostingStep::Done, 0);
   return PostingResult::Posted;
 }
 
@@ -274,20 +362,16 @@ size_t FinishPendingPostings(Database& db, const PostingStepHook& hook) {
   std::error_code ec;
   if (!db.IsOpen() && !fs::is_regular_file(db.File(), ec)) return 0;
   EnsurePostingTables(db);
-  const auto pending =
-      db.Query("SELECT \"Staged\", \"Target\" FROM \"PendingFileMoves\" ORDER BY \"Id\"", {}, "pending file moves");
-  if (pending.empty()) return 0;
+  const std::vector<ListedMove> list = ListedMoves(db);
+  if (list.empty()) return 0;
   std::set<fs::path> folders;
-  for (size_t i = 0; i < pending.size(); ++i) {
-    const fs::path target = pending[i].Text("Target");
-    MoveIntoPlace(pending[i].Text("Staged"), target);
-    folders.insert(target.parent_path());
-    Notify(hook, PostingStep::FileMoved, i);
-  }
+  const size_t moved = MoveListed(db, list, folders, hook);
+  // A list wholly in place is left for the next posting to clear.
+  if (moved == 0) return 0;
   for (const fs::path& folder : folders) FlushFolder(folder);
-  db.Execute("DELETE FROM \"PendingFileMoves\"");
-  Notify(hook, PostingStep::ListCleared, 0);
-  return pending.size();
+  db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.back().id});
+  Notify(hook, PostingStep::Done, 0);
+  return moved;
 }
 
 }  // namespace tvr

@@ -6,11 +6,18 @@
 //   2. one transaction inserts the rows, the posted mark of the game and the
 //      list of files to put in place, and commits;
 //   3. the files are renamed into place;
-//   4. the list is cleared.
+//   4. the list is cleared, by the next posting's transaction: that posting
+//      flushes the folders of the files listed first, so a list is gone only
+//      once its renames are on the disk. A posting thus takes one
+//      transaction, not two.
 // A crash before the commit leaves the season as it was (the files written
-// beside are stray copies the next posting overwrites); a crash after it is
+// beside are stray copies a later posting overwrites); a crash after it is
 // finished by FinishPendingPostings, which every program that posts runs at
-// start-up before anything else. A game already marked is refused.
+// start-up before anything else. A listed file whose staged copy is gone is
+// in place already. A posting stages its files under the one of two name
+// endings that the list it finds does not use, so a file it stages is never
+// one that a crash would have the list finish. A game already marked is
+// refused.
 
 #include <cstdint>
 #include <filesystem>
@@ -67,10 +74,10 @@ struct PostingPlan {
 
 // The boundaries between the steps. `index` counts the files of the step.
 enum class PostingStep {
-  FileStaged,   // one more new file written beside its target
-  Committed,    // rows, mark and list are in the database
-  FileMoved,    // one more file renamed into place
-  ListCleared,  // done
+  FileStaged,  // one more new file written beside its target
+  Committed,   // rows, mark and list are in the database
+  FileMoved,   // one more file renamed into place
+  Done,        // every file in place (the list waits for the next posting)
 };
 // Called after each step; it may throw to stop the posting there (tests use
 // that to play a crash). Production passes none.
@@ -78,8 +85,10 @@ using PostingStepHook = std::function<void(PostingStep step, size_t index)>;
 
 enum class PostingResult { Posted, AlreadyPosted };
 
-// The file a new record is written to before it is renamed into place.
-std::filesystem::path StagedFileName(const std::filesystem::path& target);
+// The file a new record is written to before it is renamed into place: one
+// of two names (slot 0 or 1), the one the list left in the database does
+// not use.
+std::filesystem::path StagedFileName(const std::filesystem::path& target, int slot = 0);
 
 // True when the mark's game has been posted.
 bool IsGamePosted(Database& db, int16_t leagueSeasonCode, int32_t gameNumber);
@@ -105,9 +114,10 @@ using PostingStatements = std::function<void(Database& db)>;
 PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const PostingStatements& statements,
                                 const PostingStepHook& hook = {});
 
-// Renames into place every file a committed posting left unmoved, then clears
-// the list. Returns the number of entries finished. Safe to run any number of
-// times; a missing database file has nothing to finish.
+// Renames into place every file a committed posting left unmoved; when it
+// moved any, flushes their folders and clears the list. Returns the number
+// of files it moved. Safe to run any number of times; a missing database
+// file has nothing to finish.
 size_t FinishPendingPostings(Database& db, const PostingStepHook& hook = {});
 
 // Makes the posting tables (the marks and the list) when they are missing.

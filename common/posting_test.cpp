@@ -48,7 +48,13 @@ class PostingTest : public ::testing::Test {
     EXPECT_EQ(fs::exists(File("C.PST")), posted);
     EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM QPLog"), posted ? 1 : 0);
     EXPECT_EQ(IsGamePosted(db, 3, 7), posted);
-    EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
+    // Whatever the list still names is in place: nothing is left to finish,
+    // and no staged copy is left of a posting made.
+    EXPECT_EQ(FinishPendingPostings(db), 0u);
+    if (posted) {
+      for (const char* name : {"A.BST", "B.BST", "C.PST"})
+        for (int slot : {0, 1}) EXPECT_FALSE(fs::exists(StagedFileName(File(name), slot))) << name << slot;
+    }
   }
 
   fs::path root_;
@@ -75,36 +81,107 @@ TEST_F(PostingTest, PostsFilesRowsAndMarkThenRefusesTheSameGame) {
 
 TEST_F(PostingTest, ACrashAtAnyStepEndsWithTheGamePostedOnceOrNotAtAll) {
   // Crash after the k-th step boundary, restart (finish the list, post
-  // again), and the season holds the game exactly once.
-  for (int crashAt = 0;; ++crashAt) {
-    SCOPED_TRACE("crash after step " + std::to_string(crashAt));
-    SetUp();
-    int steps = 0;
-    bool crashed = false;
-    bool committed = false;
-    {
-      Database db(DbFile(), Database::OpenMode::CreateIfMissing);
-      try {
-        CommitPosting(db, Plan(7), [&](PostingStep step, size_t) {
-          if (step == PostingStep::Committed) committed = true;
-          if (steps++ == crashAt) throw SimulatedCrash{};
-        });
-      } catch (const SimulatedCrash&) {
-        crashed = true;
+  // again), and the season holds the game exactly once; the same when an
+  // earlier posting's list, in place but not yet cleared, names the very
+  // files the crashed posting had staged.
+  for (bool earlierList : {false, true})
+    for (int crashAt = 0;; ++crashAt) {
+      SCOPED_TRACE(std::string(earlierList ? "after another posting, " : "") + "crash after step " +
+                   std::to_string(crashAt));
+      SetUp();
+      if (earlierList) {
+        Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+        PostingPlan before;
+        before.Files = {{File("A.BST"), "old a"}, {File("B.BST"), "old b"}};
+        ASSERT_EQ(CommitPosting(db, before), PostingResult::Posted);
       }
+      int steps = 0;
+      bool crashed = false;
+      bool committed = false;
+      {
+        Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+        try {
+          CommitPosting(db, Plan(7), [&](PostingStep step, size_t) {
+            if (step == PostingStep::Committed) committed = true;
+            if (steps++ == crashAt) throw SimulatedCrash{};
+          });
+        } catch (const SimulatedCrash&) {
+          crashed = true;
+        }
+      }
+      Database db(DbFile());
+      FinishPendingPostings(db);
+      // Before the commit the season is untouched; from the commit on, the
+      // files follow the rows.
+      if (!committed && earlierList) {
+        EXPECT_EQ(ReadWholeFile(File("A.BST")), "old a");
+        EXPECT_FALSE(fs::exists(File("C.PST")));
+      } else {
+        ExpectAllOrNothing(db, committed);
+      }
+      if (!committed) {
+        EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+      }
+      EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::AlreadyPosted);
+      ExpectAllOrNothing(db, true);
+      if (!crashed) break;
     }
-    Database db(DbFile());
-    FinishPendingPostings(db);
-    // Before the commit the season is untouched; from the commit on, the
-    // files follow the rows.
-    ExpectAllOrNothing(db, committed);
-    if (!committed) {
-      EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
-    }
-    EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::AlreadyPosted);
-    ExpectAllOrNothing(db, true);
-    if (!crashed) break;
+}
+
+TEST_F(PostingTest, EachPostingClearsTheListOfTheOneBeforeAndStagesUnderTheOtherName) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  auto listed = [&] {
+    std::string all;
+    for (const DbRow& row : db.Query("SELECT \"Staged\" FROM \"PendingFileMoves\" ORDER BY \"Id\""))
+      all += fs::path(row.Text("Staged")).filename().string() + " ";
+    return all;
+  };
+  ASSERT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
+  PostingPlan next = Plan(8);
+  next.Files.pop_back();
+  ASSERT_EQ(CommitPosting(db, next), PostingResult::Posted);
+  EXPECT_EQ(listed(), "A.BST.posting2 B.BST.posting2 ");
+  ASSERT_EQ(CommitPosting(db, Plan(9)), PostingResult::Posted);
+  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
+  // A game refused leaves the list as it was.
+  EXPECT_EQ(CommitPosting(db, Plan(9)), PostingResult::AlreadyPosted);
+  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
+  // A start that finds the list in place writes nothing.
+  EXPECT_EQ(FinishPendingPostings(db), 0u);
+  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
+}
+
+TEST_F(PostingTest, ACopyOfTheRootFinishesItsOwnListOnly) {
+  {
+    Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+    ASSERT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
   }
+  const fs::path copy = root_.string() + "_copy";
+  fs::remove_all(copy);
+  fs::copy(root_, copy, fs::copy_options::recursive);
+  // The first root stages a file under a listed name and stops before its
+  // commit; the copy's list must not move it.
+  WriteFileAtomically(StagedFileName(File("A.BST")), "uncommitted a");
+  WriteFileAtomically(copy / "TIGERS" / "B.BST.posting", "staged b");
+  {
+    Database db(copy / "TVR.db");
+    EXPECT_EQ(FinishPendingPostings(db), 1u);
+  }
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "new a");
+  EXPECT_EQ(ReadWholeFile(copy / "TIGERS" / "B.BST"), "staged b");
+  fs::remove_all(copy);
+}
+
+TEST_F(PostingTest, AFolderOfTheEarlierListRemovedSinceHoldsNoPostingBack) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  fs::create_directories(root_ / "TWINS");
+  PostingPlan earlier;
+  earlier.Files = {{root_ / "TWINS" / "X.BST", "x"}};
+  ASSERT_EQ(CommitPosting(db, earlier), PostingResult::Posted);
+  fs::remove_all(root_ / "TWINS");
+  EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  ExpectAllOrNothing(db, true);
 }
 
 TEST_F(PostingTest, ARowThatCannotBeStoredLeavesEverythingAsItWas) {

@@ -117,7 +117,8 @@ class BoardSeason {
       // A copy staged by a posting that never committed is a stray file the
       // next posting overwrites; the leaders are computed again from the
       // posted files by every lock-down.
-      if (e.is_regular_file() && e.path().extension() != ".posting" && e.path().filename() != "Leaders")
+      if (e.is_regular_file() && e.path().extension().string().rfind(".posting", 0) != 0 &&
+          e.path().filename() != "Leaders")
         all += e.path().string() + "\n" + ReadWholeFile(e.path()) + "\n";
     for (const char* table : {"HitterStats", "PitcherStats", "QPLog", "BoxScore", "BoxScore_Visitor_Hitters",
                               "BoxScore_Visitor_Pitchers", "BoxScore_Home_Hitters", "BoxScore_Home_Pitchers"})

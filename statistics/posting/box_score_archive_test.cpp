@@ -313,7 +313,7 @@ TEST_F(BoxScoreArchiveTest, AFooterListKeepsItsFirstElevenPlayers) {
 
 TEST_F(BoxScoreArchiveTest, APostingStoppedAtAnyStepKeepsAllOrNoneOfTheArchive) {
   const PostingStep steps[] = {PostingStep::FileStaged, PostingStep::Committed, PostingStep::FileMoved,
-                               PostingStep::ListCleared};
+                               PostingStep::Done};
   for (PostingStep stop : steps) {
     SetUp();  // a fresh season each time
     PostingSetup setup = Posting();
