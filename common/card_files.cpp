@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <stdexcept>
 
 #include "common/file_io.h"
@@ -57,6 +58,7 @@ constexpr IntField<HitterCard> kHitterInts[] = {
 };
 
 constexpr size_t kHitterCellsOffset = 66;
+constexpr size_t kHitterRatingLevelOffset = 630;
 constexpr size_t kHitterGradeValueOffset = 626;
 
 constexpr TextField<PitcherCard> kPitcherTexts[] = {
@@ -141,17 +143,21 @@ std::filesystem::path CachedCardPath(const std::filesystem::path& seasonFolder, 
 }
 
 // A card file is one record: a shorter file is damaged, a longer one no card.
-RecordBytes ReadCardRecord(const std::filesystem::path& file, size_t length) {
-  std::vector<RecordBytes> records = ReadRecordFile(file, length, 1);
-  if (records.empty()) throw DataFileError(file, "the card file is empty");
-  return std::move(records.front());
+// The bytes lie in `storage` or in the open file unit.
+std::string_view CardRecordView(const std::filesystem::path& file, size_t length, std::string& storage) {
+  const std::string_view bytes = ReadWholeFileView(file, length, storage);
+  if (bytes.size() % length != 0)
+    throw DataFileError(file, "the file is damaged: its size " + std::to_string(bytes.size()) +
+                                  " is not a whole number of " + std::to_string(length) + "-byte records");
+  if (bytes.empty()) throw DataFileError(file, "the card file is empty");
+  return bytes;
 }
 
 // Texts of a card are blank-padded; a control character means the bytes
 // were damaged (or the file is no card).
 // `item()` names the text, made only for the message.
 template <typename Item>
-void CheckText(const std::filesystem::path& file, const Item& item, const std::string& text) {
+void CheckText(const std::filesystem::path& file, const Item& item, std::string_view text) {
   for (char ch : text)
     if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
       throw DataFileError(file, item() + " holds \"" + ReadableText(text) + "\", expected printable text");
@@ -227,31 +233,46 @@ std::filesystem::path PitcherCardPath(const std::filesystem::path& seasonFolder,
 
 namespace {
 
-HitterCard DecodeHitterCardFile(const std::filesystem::path& file) {
-  const HitterCard card = DecodeHitterCard(ReadCardRecord(file, kHitterCardLength));
+// The checks a card's bytes pass before the card is used: its texts are
+// printable, a hitter's rating level is 1 to 5. Made on the bytes as they
+// lie, so that a card can be checked without being decoded.
+void CheckHitterCardBytes(const std::filesystem::path& file, std::string_view bytes) {
   CheckText(
-      file, [] { return std::string("the name"); }, card.Name);
+      file, [] { return std::string("the name"); }, bytes.substr(kHitterTexts[0].offset, kHitterTexts[0].width));
   for (int k = 1; k <= kHitterCardCellCount; ++k)
     CheckText(
-        file, [k] { return "result cell " + std::to_string(k); }, card.Cells[k]);
-  if (card.RatingLevel < 1 || card.RatingLevel > 5)
-    throw DataFileError(
-        file, "the rating level (offset 630) holds " + std::to_string(card.RatingLevel) + ", expected 1 to 5");
-  return card;
+        file, [k] { return "result cell " + std::to_string(k); },
+        bytes.substr(kHitterCellsOffset + (k - 1) * kHitterCardCellWidth, kHitterCardCellWidth));
+  int16_t ratingLevel = 0;  // stored as RecordBytes::I16 reads it
+  std::memcpy(&ratingLevel, bytes.data() + kHitterRatingLevelOffset, sizeof ratingLevel);
+  if (ratingLevel < 1 || ratingLevel > 5)
+    throw DataFileError(file,
+                        "the rating level (offset 630) holds " + std::to_string(ratingLevel) + ", expected 1 to 5");
+}
+
+void CheckPitcherCardBytes(const std::filesystem::path& file, std::string_view bytes) {
+  CheckText(
+      file, [] { return std::string("the name"); }, bytes.substr(kPitcherTexts[0].offset, kPitcherTexts[0].width));
+  const char* const names[] = {"hit", "walk", "strikeout"};
+  for (size_t c = 0; c < std::size(kPitcherColumns); ++c)
+    for (int i = 0; i < kPitcherColumnEntryCount; ++i)
+      CheckText(
+          file, [&, i] { return std::string("entry ") + std::to_string(i) + " of the " + names[c] + " column"; },
+          bytes.substr(kPitcherColumns[c].offset + i * kPitcherColumnEntryWidth, kPitcherColumnEntryWidth));
+}
+
+HitterCard DecodeHitterCardFile(const std::filesystem::path& file) {
+  std::string storage;
+  const std::string_view bytes = CardRecordView(file, kHitterCardLength, storage);
+  CheckHitterCardBytes(file, bytes);
+  return DecodeHitterCard(RecordBytes(bytes));
 }
 
 PitcherCard DecodePitcherCardFile(const std::filesystem::path& file) {
-  const PitcherCard card = DecodePitcherCard(ReadCardRecord(file, kPitcherCardLength));
-  CheckText(
-      file, [] { return std::string("the name"); }, card.Name);
-  const std::pair<const char*, const std::array<std::string, kPitcherColumnEntryCount>*> columns[] = {
-      {"hit", &card.HitColumn}, {"walk", &card.WalkColumn}, {"strikeout", &card.StrikeoutColumn}};
-  for (const auto& [what, column] : columns)
-    for (int i = 0; i < kPitcherColumnEntryCount; ++i)
-      CheckText(
-          file, [&, i] { return std::string("entry ") + std::to_string(i) + " of the " + what + " column"; },
-          (*column)[i]);
-  return card;
+  std::string storage;
+  const std::string_view bytes = CardRecordView(file, kPitcherCardLength, storage);
+  CheckPitcherCardBytes(file, bytes);
+  return DecodePitcherCard(RecordBytes(bytes));
 }
 
 }  // namespace
@@ -269,6 +290,16 @@ std::shared_ptr<const PitcherCard> ReadSharedPitcherCard(const std::filesystem::
     return unit->Decoded<std::shared_ptr<const PitcherCard>>(
         file, [&] { return std::make_shared<const PitcherCard>(DecodePitcherCardFile(file)); });
   return std::make_shared<const PitcherCard>(DecodePitcherCardFile(file));
+}
+
+void CheckHitterCardFile(const std::filesystem::path& file) {
+  std::string storage;
+  CheckHitterCardBytes(file, CardRecordView(file, kHitterCardLength, storage));
+}
+
+void CheckPitcherCardFile(const std::filesystem::path& file) {
+  std::string storage;
+  CheckPitcherCardBytes(file, CardRecordView(file, kPitcherCardLength, storage));
 }
 
 HitterCard ReadHitterCardFile(const std::filesystem::path& file) { return *ReadSharedHitterCard(file); }

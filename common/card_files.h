@@ -126,6 +126,10 @@ PitcherCard ReadPitcherCardFile(const std::filesystem::path& file);
 // given).
 std::shared_ptr<const HitterCard> ReadSharedHitterCard(const std::filesystem::path& file);
 std::shared_ptr<const PitcherCard> ReadSharedPitcherCard(const std::filesystem::path& file);
+// Checks a card file as reading it would (its size, its texts, a hitter's
+// rating level) without decoding a card: a check of every card before a game.
+void CheckHitterCardFile(const std::filesystem::path& file);
+void CheckPitcherCardFile(const std::filesystem::path& file);
 
 // Replace a card file whole (season data makers).
 void WriteHitterCardFile(const std::filesystem::path& file, const HitterCard& card);

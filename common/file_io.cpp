@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -66,28 +67,42 @@ std::string ReadWholeFile(const fs::path& file, size_t limit) {
     ::close(fd);
     throw DataFileError(file, TooLarge(limit));
   }
-  std::string out;
-  out.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
+  // Read straight into the result, one byte more than measured asked for,
+  // so that a file read whole answers short and needs no second read.
+  const size_t measured = static_cast<size_t>(st.st_size);
+  std::string out(measured < limit ? measured + 1 : measured, '\0');
+  size_t have = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (have == out.size()) {
+      // The file has grown since it was measured: at the limit, one byte
+      // more makes it too large.
+      if (have >= limit) {
+        char probe = 0;
+        ssize_t m = 0;
+        do m = ::read(fd, &probe, 1);
+        while (m < 0 && errno == EINTR);
+        ::close(fd);
+        if (m < 0) throw DataFileError(file, "the file cannot be read");
+        if (m > 0) throw DataFileError(file, TooLarge(limit));
+        return out;
+      }
+      out.resize(std::min(limit, std::max<size_t>(have * 2, 65536)));
+    }
+    const size_t asked = out.size() - have;
+    const ssize_t n = ::read(fd, out.data() + have, asked);
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
       throw DataFileError(file, "the file cannot be read");
     }
     if (n == 0) break;
-    // The file may have grown since it was measured.
-    if (static_cast<size_t>(n) > limit - out.size()) {
-      ::close(fd);
-      throw DataFileError(file, TooLarge(limit));
-    }
-    out.append(buf, static_cast<size_t>(n));
+    have += static_cast<size_t>(n);
     // A regular file that answers a read with less than was asked for, once
     // its measured size is in, is at its end: no further read is needed.
-    if (static_cast<size_t>(n) < sizeof buf && out.size() >= static_cast<size_t>(st.st_size)) break;
+    if (static_cast<size_t>(n) < asked && have >= measured) break;
   }
   ::close(fd);
+  out.resize(have);
   return out;
 }
 

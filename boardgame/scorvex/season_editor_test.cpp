@@ -16,7 +16,9 @@ using namespace testing_support;
 void ExpectSameBytesExcept(const std::string& before, const std::string& after, size_t from, size_t length) {
   ASSERT_EQ(before.size(), after.size());
   for (size_t i = 0; i < before.size(); ++i) {
-    if (i < from || i >= from + length) EXPECT_EQ(before[i], after[i]) << "byte " << i;
+    if (i < from || i >= from + length) {
+      EXPECT_EQ(before[i], after[i]) << "byte " << i;
+    }
   }
 }
 

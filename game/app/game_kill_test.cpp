@@ -207,23 +207,37 @@ TEST_F(GameKillTrials, AFullDiskLeavesTheSeasonAsItWas) {
   EXPECT_EQ(Differences(*before_, Snapshot()), "");
 }
 
-// Every player's files are read before the first play: a card missing for a
-// player who never comes in is reported at once, and nothing is written.
-TEST_F(GameKillTrials, AMissingFileIsFoundBeforeThePlay) {
-  Restore(*before_);
-  GameState state;
-  LoadGameState(state, *root_);
-  fs::path card;
-  for (const auto& e : fs::directory_iterator(*season_ / TrimBlanks(state.HomeTeamName)))
-    if (e.path().extension() == ".PIT") card = e.path();
-  ASSERT_FALSE(card.empty());
-  const std::string bytes = ReadWholeFile(card);
-  fs::remove(card);
-  const RunResult game = RunGame();
-  WriteFileWhole(card, bytes, false);
-  EXPECT_TRUE(game.exited && game.code == 1) << game.output;
-  EXPECT_NE(game.output.find(card.filename().string()), std::string::npos) << game.output;
-  EXPECT_EQ(Differences(*before_, Snapshot()), "");
+// Every player's files are checked before the first play: a card missing or
+// damaged for a player who may never come in is reported at once, and
+// nothing is written.
+TEST_F(GameKillTrials, AMissingOrDamagedFileIsFoundBeforeThePlay) {
+  struct Case {
+    const char* extension;
+    bool remove;  // else one result cell gets a control character
+  } cases[] = {{".PIT", true}, {".hit", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extension);
+    Restore(*before_);
+    GameState state;
+    LoadGameState(state, *root_);
+    fs::path card;
+    for (const auto& e : fs::directory_iterator(*season_ / TrimBlanks(state.HomeTeamName)))
+      if (e.path().extension() == c.extension) card = e.path();
+    ASSERT_FALSE(card.empty());
+    const std::string bytes = ReadWholeFile(card);
+    if (c.remove) {
+      fs::remove(card);
+    } else {
+      std::string damaged = bytes;
+      damaged[66 + 20 * 15] = '\x01';
+      WriteFileWhole(card, damaged, false);
+    }
+    const RunResult game = RunGame();
+    WriteFileWhole(card, bytes, false);
+    EXPECT_TRUE(game.exited && game.code == 1) << game.output;
+    EXPECT_NE(game.output.find(card.filename().string()), std::string::npos) << game.output;
+    EXPECT_EQ(Differences(*before_, Snapshot()), "");
+  }
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ void CheckTeam(const Game& g, const std::string& team) {
     const std::string code = TrimBlanks(hitter.BatterCode);
     ReadBattingRecord(PlayerFileName(g.seasonFolder, team, code, PlayerFile::Batting));
     for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
-      ReadSharedHitterCard(HitterCardPath(g.seasonFolder, team, hand, code));
+      CheckHitterCardFile(HitterCardPath(g.seasonFolder, team, hand, code));
   }
   for (const RosterRecord& pitcher : roster.Pitchers) {
     if (pitcher.PitcherStatus == kPitcherDoesNotPlay) continue;
     const std::string code = TrimBlanks(pitcher.PitcherCode);
     ReadPitchingRecord(PlayerFileName(g.seasonFolder, team, code, PlayerFile::Pitching));
     for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
-      ReadSharedPitcherCard(PitcherCardPath(g.seasonFolder, team, hand, code));
+      CheckPitcherCardFile(PitcherCardPath(g.seasonFolder, team, hand, code));
   }
 }
 

@@ -150,7 +150,9 @@ TEST_F(ExportTree, WithOrWithoutAFileUnitTheTreeIsTheSame) {
       EXPECT_EQ(report.FilesCopied, folderInPlace ? 6 : 7);
       EXPECT_EQ(ReadWholeFile(folder / "THOMAS.bst"), ReadWholeFile(thomas));
       EXPECT_EQ(fs::status(folder / "THOMAS.bst").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-      if (!folderInPlace) EXPECT_EQ(ReadWholeFile(folder / "GRACE.bst"), ReadWholeFile(grace));
+      if (!folderInPlace) {
+        EXPECT_EQ(ReadWholeFile(folder / "GRACE.bst"), ReadWholeFile(grace));
+      }
       for (const std::string& name : Listing(folder)) EXPECT_NE(name[0], '.');
     }
   }
