@@ -145,10 +145,7 @@ std::filesystem::path CachedCardPath(const std::filesystem::path& seasonFolder, 
 // A card file is one record: a shorter file is damaged, a longer one no card.
 // The bytes lie in `storage` or in the open file unit.
 std::string_view CardRecordView(const std::filesystem::path& file, size_t length, std::string& storage) {
-  const std::string_view bytes = ReadWholeFileView(file, length, storage);
-  if (bytes.size() % length != 0)
-    throw DataFileError(file, "the file is damaged: its size " + std::to_string(bytes.size()) +
-                                  " is not a whole number of " + std::to_string(length) + "-byte records");
+  const std::string_view bytes = RecordFileView(file, length, 1, storage);
   if (bytes.empty()) throw DataFileError(file, "the card file is empty");
   return bytes;
 }

@@ -305,19 +305,16 @@ std::string_view BytesAt(sqlite3_stmt* st, int column) {
 
 // A column's value as a row keeps it: a whole number, a real, or the bytes
 // of a text or blob.
-void AddValue(sqlite3_stmt* st, int column, std::vector<DbValue>& out) {
+DbValue ValueAt(sqlite3_stmt* st, int column) {
   switch (sqlite3_column_type(st, column)) {
     case SQLITE_NULL:
-      out.emplace_back(std::monostate{});
-      break;
+      return std::monostate{};
     case SQLITE_INTEGER:
-      out.emplace_back(static_cast<int64_t>(sqlite3_column_int64(st, column)));
-      break;
+      return static_cast<int64_t>(sqlite3_column_int64(st, column));
     case SQLITE_FLOAT:
-      out.emplace_back(sqlite3_column_double(st, column));
-      break;
+      return sqlite3_column_double(st, column);
     default:
-      out.emplace_back(std::in_place_type<std::string>, BytesAt(st, column));
+      return DbValue(std::in_place_type<std::string>, BytesAt(st, column));
   }
 }
 
@@ -453,18 +450,7 @@ bool DbCursor::AppendText(int column, std::string& out) const {
   }
 }
 
-DbValue DbCursor::Value(int column) const {
-  switch (sqlite3_column_type(statement_, column)) {
-    case SQLITE_NULL:
-      return std::monostate{};
-    case SQLITE_INTEGER:
-      return static_cast<int64_t>(sqlite3_column_int64(statement_, column));
-    case SQLITE_FLOAT:
-      return sqlite3_column_double(statement_, column);
-    default:
-      return DbValue(std::in_place_type<std::string>, BytesAt(statement_, column));
-  }
-}
+DbValue DbCursor::Value(int column) const { return ValueAt(statement_, column); }
 
 // ---------------------------------------------------------------- Database
 
@@ -668,7 +654,7 @@ std::vector<DbRow> Database::Rows(std::string_view sql, const DbValue* params, s
       row.origin_ = origin;
       row.names_ = p.names;
       row.values_.reserve(static_cast<size_t>(columns));
-      for (int i = 0; i < columns; ++i) AddValue(st, i, row.values_);
+      for (int i = 0; i < columns; ++i) row.values_.push_back(ValueAt(st, i));
     }
   } catch (const SQLite::Exception& e) {
     throw DatabaseError(file_, QueryFailure(context, e));

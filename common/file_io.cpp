@@ -49,10 +49,9 @@ std::string TooLarge(size_t limit) {
 }  // namespace
 
 std::string ReadWholeFile(const fs::path& file, size_t limit) {
-  if (FileUnit* unit = FileUnit::Active()) {
-    const std::string& bytes = unit->Read(file);
-    if (bytes.size() > limit) throw DataFileError(file, TooLarge(limit));
-    return bytes;
+  if (FileUnit::Active() != nullptr) {
+    std::string unused;
+    return std::string(ReadWholeFileView(file, limit, unused));
   }
   // Opened without waiting, so that a named pipe cannot hold the program up;
   // only a regular file is read.

@@ -214,6 +214,7 @@ const void* FileUnit::KeepDecoded(const fs::path& file, std::type_index type, st
 }
 
 FileUnit::Folder& FileUnit::IndexOf(std::string_view folder) {
+  if (folder.empty()) folder = ".";  // the working folder, as a path without a folder means
   auto known = folderByPath_.find(folder);
   if (known != folderByPath_.end()) return *known->second;
   const fs::path folderPath(folder);
@@ -241,14 +242,14 @@ FileUnit::Folder& FileUnit::IndexOf(std::string_view folder) {
 
 void FileUnit::NoteInFolder(const fs::path& file) {
   const fs::path parent = file.parent_path();
-  Folder& index = IndexOf(parent.empty() ? std::string_view(".") : std::string_view(parent.native()));
+  Folder& index = IndexOf(parent.native());
   const size_t before = index.names.size();
   index.Add(file.filename().native());
   if (index.names.size() != before) resolved_.clear();
 }
 
 fs::path FileUnit::FindInFolder(const fs::path& folder, const std::string& name) {
-  const Folder& index = IndexOf(folder.empty() ? std::string_view(".") : std::string_view(folder.native()));
+  const Folder& index = IndexOf(folder.native());
   if (const std::string* found = index.Find(name)) return folder / *found;
   return {};
 }
@@ -260,7 +261,7 @@ fs::path FileUnit::ResolveParts(std::string_view folder, std::string_view name) 
     const size_t slash = name.find('/', at);
     const std::string_view part =
         name.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
-    const Folder& index = IndexOf(current.empty() ? std::string_view(".") : std::string_view(current));
+    const Folder& index = IndexOf(current);
     const std::string* found = index.Find(part);
     AppendPart(current, found != nullptr ? std::string_view(*found) : part);
     if (slash == std::string_view::npos) break;

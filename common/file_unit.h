@@ -144,6 +144,7 @@ class FileUnit {
   };
 
   Entry& Load(const std::filesystem::path& file);
+  // The index of a folder (the working folder when `folder` is empty).
   Folder& IndexOf(std::string_view folder);
   void NoteInFolder(const std::filesystem::path& file);
   // The answer of Resolve, found part by part in the folders' indexes.

@@ -296,17 +296,18 @@ std::string_view TeamFolderNameView(std::string_view teamName) {
 
 std::string TeamFolderName(std::string_view teamName) { return std::string(TeamFolderNameView(teamName)); }
 
-// "<team folder>/<file>" resolved under the season folder; with a file unit
-// open no path is made on the way (a game and a posting ask thousands of times).
-fs::path ResolveTeamFile(const fs::path& seasonFolder, std::string_view folder, std::string_view file) {
-  if (FileUnit* unit = FileUnit::Active()) {
-    thread_local std::string name;
-    name.assign(folder);
-    name += '/';
-    name += file;
-    return unit->ResolveRelative(seasonFolder, name);
-  }
-  return ResolveCaseInsensitive(seasonFolder, fs::path(folder) / file);
+// "<team folder>/<file><extension>" resolved under the season folder; with a
+// file unit open no path is made on the way (a game and a posting ask
+// thousands of times).
+fs::path ResolveTeamFile(const fs::path& seasonFolder, std::string_view folder, std::string_view file,
+                         std::string_view extension = {}) {
+  thread_local std::string name;
+  name.assign(folder);
+  name += '/';
+  name += file;
+  name += extension;
+  if (FileUnit* unit = FileUnit::Active()) return unit->ResolveRelative(seasonFolder, name);
+  return ResolveCaseInsensitive(seasonFolder, fs::path(name));
 }
 
 RosterCounts CountsOf(const RecordBytes& record100, const fs::path& file) {
@@ -351,12 +352,17 @@ void CheckRosterRecord(const RosterRecord& r, int number, const fs::path& roster
 
 }  // namespace
 
-std::vector<RecordBytes> ReadRecordFile(const fs::path& file, size_t recordLength, size_t maxRecords) {
-  std::string storage;
+std::string_view RecordFileView(const fs::path& file, size_t recordLength, size_t maxRecords, std::string& storage) {
   const std::string_view bytes = ReadWholeFileView(file, recordLength * maxRecords, storage);
   if (bytes.size() % recordLength != 0)
     throw DataFileError(file, "the file is damaged: its size " + std::to_string(bytes.size()) +
                                   " is not a whole number of " + std::to_string(recordLength) + "-byte records");
+  return bytes;
+}
+
+std::vector<RecordBytes> ReadRecordFile(const fs::path& file, size_t recordLength, size_t maxRecords) {
+  std::string storage;
+  const std::string_view bytes = RecordFileView(file, recordLength, maxRecords, storage);
   std::vector<RecordBytes> records;
   records.reserve(bytes.size() / recordLength);
   for (size_t at = 0; at < bytes.size(); at += recordLength) records.emplace_back(bytes.substr(at, recordLength));
@@ -460,11 +466,8 @@ fs::path TeamFilePath(const fs::path& seasonFolder, std::string_view teamName, s
 
 fs::path PlayerFileName(const fs::path& seasonFolder, std::string_view teamName, TeamFile kind) {
   const std::string_view folder = TeamFolderNameView(teamName);
-  char file[16];
-  const std::string_view stem = folder.substr(0, FileStemLength(folder));
-  stem.copy(file, stem.size());
-  std::string_view(kind == TeamFile::Roster ? ".ROS" : ".TST").copy(file + stem.size(), 4);
-  return ResolveTeamFile(seasonFolder, folder, std::string_view(file, stem.size() + 4));
+  return ResolveTeamFile(seasonFolder, folder, folder.substr(0, FileStemLength(folder)),
+                         kind == TeamFile::Roster ? ".ROS" : ".TST");
 }
 
 fs::path PlayerFileName(const fs::path& seasonFolder, std::string_view teamName, std::string_view playerCode,
@@ -477,10 +480,7 @@ fs::path PlayerFileName(const fs::path& seasonFolder, std::string_view teamName,
                         "a player with a blank name has no statistics file; the roster or lineup that named him "
                         "is damaged");
   RefuseSeparators(stem, "player code");
-  char file[16];
-  stem.copy(file, stem.size());
-  std::string_view(kind == PlayerFile::Batting ? ".BST" : ".PST").copy(file + stem.size(), 4);
-  return ResolveTeamFile(seasonFolder, folder, std::string_view(file, stem.size() + 4));
+  return ResolveTeamFile(seasonFolder, folder, stem, kind == PlayerFile::Batting ? ".BST" : ".PST");
 }
 
 // ----------------------------------------------------------------- rosters

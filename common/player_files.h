@@ -338,6 +338,10 @@ struct Roster {
 // records it may hold or not a whole number of records is a DataFileError
 // naming it; no more than that is ever read.
 std::vector<RecordBytes> ReadRecordFile(const std::filesystem::path& file, size_t recordLength, size_t maxRecords);
+// The same checks without splitting the file: its bytes, in `storage` or in
+// the open file unit (ReadWholeFileView).
+std::string_view RecordFileView(const std::filesystem::path& file, size_t recordLength, size_t maxRecords,
+                                std::string& storage);
 
 // Record `number` (1..) of a roster file. DataFileError when the file is
 // missing, damaged, longer than 100 records or shorter, or a player's record

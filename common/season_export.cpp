@@ -129,57 +129,26 @@ struct SourceBytes {
   };
   State state = State::Other;
   const std::string* bytes = nullptr;
-  mode_t mode = 0;  // its permissions when known, else 0
 };
 
 // The source's bytes: from the open file unit, which holds most of a
 // league's files already (the ranks and leaders read them), or read here.
 SourceBytes ReadSource(const fs::path& source, std::string& buffer) {
   SourceBytes out;
-  if (FileUnit* unit = FileUnit::Active()) {
-    try {
+  try {
+    if (FileUnit* unit = FileUnit::Active()) {
       out.bytes = unit->Find(source);
-    } catch (const DataFileError&) {
-      return out;
+    } else {
+      buffer = ReadWholeFile(source);
+      out.bytes = &buffer;
     }
-    out.state = out.bytes ? SourceBytes::State::Read : SourceBytes::State::Missing;
+  } catch (const DataFileError&) {
+    // A regular file that cannot be read is left to the plain copy.
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec)) out.state = SourceBytes::State::Missing;
     return out;
   }
-  // Opened without waiting, so that a named pipe cannot hold the export up.
-  const int fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) out.state = SourceBytes::State::Missing;
-    return out;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    return out;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    out.state = SourceBytes::State::Missing;
-    return out;
-  }
-  buffer.resize(static_cast<size_t>(st.st_size) + 1);
-  size_t got = 0;
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return out;
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-    // The file may have grown since it was measured.
-    if (got == buffer.size()) buffer.resize(buffer.size() * 2);
-  }
-  ::close(fd);
-  buffer.resize(got);
-  out.state = SourceBytes::State::Read;
-  out.bytes = &buffer;
-  out.mode = st.st_mode;
+  out.state = out.bytes ? SourceBytes::State::Read : SourceBytes::State::Missing;
   return out;
 }
 
@@ -293,20 +262,17 @@ bool CopyThroughFileSystem(const fs::path& source, const fs::path& target, std::
 // holds unchanged is left as it is. The copy takes the source's permissions.
 bool CopyWhole(const fs::path& source, ExportFolder& folder, const fs::path& folderPath, const std::string& name,
                std::string& buffer, std::string& why) {
-  SourceBytes in = ReadSource(source, buffer);
+  const SourceBytes in = ReadSource(source, buffer);
   if (in.state == SourceBytes::State::Missing) {
     why = source.string() + " is missing";
     return false;
   }
   if (in.state == SourceBytes::State::Other) return CopyThroughFileSystem(source, folderPath / name, why);
   if (folder.Holds(name, *in.bytes)) return true;
-  if (in.mode == 0) {
-    struct stat st {};
-    if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-      return CopyThroughFileSystem(source, folderPath / name, why);
-    in.mode = st.st_mode;
-  }
-  if (std::string failed = folder.Replace(name, *in.bytes, in.mode); !failed.empty()) {
+  struct stat st {};
+  if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    return CopyThroughFileSystem(source, folderPath / name, why);
+  if (std::string failed = folder.Replace(name, *in.bytes, st.st_mode); !failed.empty()) {
     why = "copying " + source.string() + " to " + (folderPath / name).string() + " failed: " + failed;
     return false;
   }
