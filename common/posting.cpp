@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
@@ -13,7 +12,6 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 #include "common/file_io.h"
 
@@ -81,27 +79,14 @@ class StagedWrites {
     folders_.insert(file.parent_path());
   }
 
-  // Waits until every file written so far is on the disk. A few threads
-  // wait at once, so that the disk's flushes of many small files overlap.
+  // Waits until every file written so far is on the disk. Their writing
+  // was started as each was written, so the disk works on all of them
+  // while the first is waited for; threads to wait on several at once made
+  // a GAME run no quicker and cost it processor time.
   void Flush() {
     std::vector<int> errors(open_.size(), 0);
-    const size_t threads = std::min<size_t>(kFlushThreads, open_.size() / kFilesPerThread);
-    auto flushFrom = [&](size_t first) {
-      for (size_t i = first; i < open_.size(); i += threads + 1)
-        if (::fdatasync(open_[i].fd) != 0) errors[i] = errno;
-    };
-    std::vector<std::thread> helpers;
-    try {
-      for (size_t t = 1; t <= threads; ++t) helpers.emplace_back(flushFrom, t);
-    } catch (const std::system_error&) {
-      // No thread to spare: the files are flushed all the same, one by one.
-    }
-    if (helpers.size() != threads)
-      for (size_t i = 0; i < open_.size(); ++i)
-        if (i % (threads + 1) != 0 && i % (threads + 1) > helpers.size() && ::fdatasync(open_[i].fd) != 0)
-          errors[i] = errno;
-    flushFrom(0);
-    for (std::thread& helper : helpers) helper.join();
+    for (size_t i = 0; i < open_.size(); ++i)
+      if (::fdatasync(open_[i].fd) != 0) errors[i] = errno;
     std::vector<Open> done;
     done.swap(open_);
     for (size_t i = 0; i < done.size(); ++i)
@@ -126,8 +111,6 @@ class StagedWrites {
   // Far below the usual limit of open files; a larger posting flushes in
   // batches.
   static constexpr size_t kMostOpen = 256;
-  static constexpr size_t kFlushThreads = 3;
-  static constexpr size_t kFilesPerThread = 16;
 
   [[noreturn]] static void Fail(const fs::path& file, int err) {
     throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));

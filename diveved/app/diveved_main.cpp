@@ -16,6 +16,7 @@
 
 #include "common/data_root.h"
 #include "common/file_io.h"
+#include "common/large_page_heap.h"
 #include "common/season_catalogue.h"
 #include "common/window_module.h"
 #include "diveved/app/diveved_windows.h"
@@ -96,6 +97,7 @@ int StartRun(Diveved& d, int season, int playTo) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tvr::UseLargePagesForTheHeap();
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     // Nothing is read or written on a command line DIVEVED does not take.

@@ -16,6 +16,7 @@
 #include "common/file_io.h"
 #include "common/file_unit.h"
 #include "common/game_state_file.h"
+#include "common/large_page_heap.h"
 #include "common/posting.h"
 #include "common/random_source.h"
 #include "common/window_module.h"
@@ -83,6 +84,7 @@ tvr::LoadedWindowModule LoadGameWindows() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tvr::UseLargePagesForTheHeap();
   namespace fs = std::filesystem;
   // GAME takes no arguments: anything given is a mistake, and playing the
   // waiting game on a mistake would write its files.

@@ -11,6 +11,7 @@
 
 #include "common/data_root.h"
 #include "common/database.h"
+#include "common/large_page_heap.h"
 #include "common/program_launcher.h"
 #include "common/program_start.h"
 #include "common/window_module.h"
@@ -22,6 +23,7 @@
 using namespace tvr::stats;
 
 int main(int argc, char** argv) {
+  tvr::UseLargePagesForTheHeap();
   if (tvr::RefuseArguments(argc,
                            "usage: DERIZOZ\n"
                            "DERIZOZ takes no arguments. It posts the game GAME handed over in the current season (the\n"
