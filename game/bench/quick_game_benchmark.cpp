@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     if (games > 0)
       b->Iterations(games);
     else
-      b->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly();
+      b->MinTime(1.0)->Repetitions(5)->DisplayAggregatesOnly();
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
