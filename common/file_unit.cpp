@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
+#include "common/batch_read.h"
 #include "common/file_io.h"
 
 namespace tvr {
@@ -99,7 +101,7 @@ bool FileUnit::FoldedEqual::operator()(std::string_view a, std::string_view b) c
   return true;
 }
 
-void FileUnit::Folder::Add(std::string_view name) {
+void FileUnit::Folder::Add(std::string_view name, bool isRegular) {
   auto it = groups.find(name);
   if (it == groups.end()) {
     groups.emplace(std::string(name), Group{names.size(), false});
@@ -112,6 +114,12 @@ void FileUnit::Folder::Add(std::string_view name) {
     it->second.shared = true;
   }
   names.emplace_back(name);
+  regular.push_back(isRegular);
+}
+
+bool FileUnit::Folder::ListsRegularFile(std::string_view name) const {
+  const std::string* found = Find(name);
+  return found != nullptr && *found == name && regular[static_cast<size_t>(found - names.data())];
 }
 
 const std::string* FileUnit::Folder::Find(std::string_view name) const {
@@ -229,7 +237,7 @@ FileUnit::Folder& FileUnit::IndexOf(std::string_view folder) {
       while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name(entry->d_name);
         if (name == "." || name == "..") continue;
-        index.Add(name);
+        index.Add(name, entry->d_type == DT_REG);
       }
       ::closedir(dir);
     }
@@ -238,6 +246,28 @@ FileUnit::Folder& FileUnit::IndexOf(std::string_view folder) {
   // A relative folder is remembered as given only while it means the same.
   if (!folder.empty() && folder.front() == '/') folderByPath_.emplace(std::string(folder), &it->second);
   return it->second;
+}
+
+void FileUnit::Prefetch(const std::vector<fs::path>& files) {
+  std::vector<std::string> keys;
+  keys.reserve(files.size());
+  for (const fs::path& file : files) {
+    std::string storage;
+    if (FindKeyed(files_, file, storage) != files_.end()) continue;
+    const std::string_view key = KeyOf(file, storage);
+    const size_t slash = key.rfind('/');
+    if (slash == std::string_view::npos) continue;
+    if (!IndexOf(key.substr(0, slash == 0 ? 1 : slash)).ListsRegularFile(key.substr(slash + 1))) continue;
+    keys.emplace_back(key);
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  std::vector<const char*> paths;
+  paths.reserve(keys.size());
+  for (const std::string& key : keys) paths.push_back(key.c_str());
+  std::vector<std::optional<std::string>> read = ReadSmallFiles(paths);
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (read[i]) files_.emplace(std::move(keys[i]), Entry{std::move(*read[i]), true, false});
 }
 
 void FileUnit::NoteInFolder(const fs::path& file) {

@@ -92,6 +92,13 @@ class FileUnit {
   // ("TIGERS/DTRAMME.BST"), without making a path of it.
   std::filesystem::path ResolveRelative(const std::filesystem::path& folder, std::string_view name);
 
+  // Reads those of `files` not held yet at once, in a few batches where the
+  // kernel allows (batch_read.h), so that the reads that follow find them
+  // held. Only small regular files that their folders list under the very
+  // names given are read so; a file that is not read here is read the
+  // ordinary way when it is asked for, with the ordinary errors.
+  void Prefetch(const std::vector<std::filesystem::path>& files);
+
   // True when a change waits for the commit.
   bool HasChanges() const;
 
@@ -128,8 +135,10 @@ class FileUnit {
     bool dirty = false;
   };
   struct Folder {
-    // Every entry of the folder in the order the folder lists them.
+    // Every entry of the folder in the order the folder lists them, and
+    // whether the listing called it a regular file.
     std::vector<std::string> names;
+    std::vector<bool> regular;
     // Each name without regard to case: the first entry of the listing
     // that matches it, and whether other entries differ from it only in case.
     struct Group {
@@ -137,10 +146,12 @@ class FileUnit {
       bool shared;
     };
     std::unordered_map<std::string, Group, FoldedHash, FoldedEqual> groups;
-    void Add(std::string_view name);
+    void Add(std::string_view name, bool isRegular = false);
     // The entry named exactly so, else the first that matches it without
     // regard to case; none when nothing matches.
     const std::string* Find(std::string_view name) const;
+    // True when the listing has a regular file named exactly so.
+    bool ListsRegularFile(std::string_view name) const;
   };
 
   Entry& Load(const std::filesystem::path& file);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
+#include "common/batch_read.h"
 #include "common/binary_record.h"
 #include "common/card_files.h"
 #include "common/database.h"
@@ -216,6 +219,39 @@ TEST_F(FileUnitTest, CardsAndRostersAreDecodedOnceAndFollowTheUnitsChanges) {
   player.Positions[1] = 12;  // no position
   WriteRosterRecord(rosterFile, 1, player);
   for (int tries = 0; tries < 2; ++tries) EXPECT_THROW(ReadRoster(rosterFile), DataFileError);
+}
+
+// Files read ahead in a batch are held as a plain read would have found
+// them; a file the folder does not list as a regular one (a link), or one
+// the unit holds already, is left alone and read the ordinary way.
+TEST_F(FileUnitTest, FilesReadAheadAreHeldAsAPlainReadFindsThem) {
+  const fs::path club = root_ / "Club";
+  WriteFileAtomically(club / "CARD.hit", std::string(643, 'c'));
+  WriteFileAtomically(club / "EMPTY.BST", "");
+  fs::create_symlink("ABLE.BST", club / "LINK.BST");
+  auto overwrite = [](const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  };
+
+  FileUnit unit(nullptr);
+  WriteFileAtomically(club / "NEW.PST", "made in the unit");
+  unit.Prefetch({club / "ABLE.BST", club / "CARD.hit", club / "EMPTY.BST", club / "LINK.BST", club / "NEW.PST",
+                 club / "MISSING.BST", root_ / "Club" / ".." / "Club" / "ABLE.BST"});
+  // Changed on the disk behind the unit's back: what was read ahead stays as
+  // it was read; what was not is read now.
+  overwrite(club / "ABLE.BST", "changed!");
+  overwrite(club / "CARD.hit", "changed!");
+  EXPECT_EQ(ReadWholeFile(club / "NEW.PST"), "made in the unit");
+  EXPECT_EQ(ReadWholeFile(club / "LINK.BST"), "changed!");
+  EXPECT_EQ(ReadWholeFile(club / "EMPTY.BST"), "");
+  EXPECT_FALSE(FileExists(club / "MISSING.BST"));
+  if (BatchReadsAvailable()) {
+    EXPECT_EQ(ReadWholeFile(club / "ABLE.BST"), std::string(8, 'a'));
+    EXPECT_EQ(ReadWholeFile(club / "CARD.hit"), std::string(643, 'c'));
+  } else {
+    EXPECT_EQ(ReadWholeFile(club / "CARD.hit"), "changed!");
+  }
 }
 
 }  // namespace
