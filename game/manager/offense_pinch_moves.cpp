@@ -121,13 +121,14 @@ struct PinchHitScan {
 };
 
 // The best bench ranking 1..10 that beats the batter's by two or more; ties
-// go to the earlier roster record.
+// go to the earlier roster record. The ranking is looked at first: it is
+// cheap, and whether a player is on the bench is not.
 template <typename Eligible>
 const RosterRecord* BestBat(const PinchHitScan& scan, Eligible eligible) {
   for (int k = 1; k <= kWorstRankingWeighed; ++k) {
     if (scan.batterRanking - k < 2) return nullptr;
     for (const RosterRecord& r : scan.roster.Hitters)
-      if (eligible(r) && scan.RankingOf(r) == k) return &r;
+      if (scan.RankingOf(r) == k && eligible(r)) return &r;
   }
   return nullptr;
 }
