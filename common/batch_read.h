@@ -24,7 +24,8 @@ namespace tvr {
 constexpr size_t kBatchReadMost = 1023;
 
 // The bytes of each of `files` (paths of regular files) that was read whole,
-// in the order given; nothing for the others. One thread at a time.
+// in the order given; nothing for the others. Calls from several threads
+// take turns on the one ring.
 std::vector<std::optional<std::string>> ReadSmallFiles(const std::vector<const char*>& files);
 
 // False where the kernel refuses io_uring (too old, switched off, or kept
