@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -121,6 +122,21 @@ std::filesystem::path CardPath(const std::filesystem::path& seasonFolder, std::s
   return TeamFilePath(seasonFolder, teamName, file);
 }
 
+// A key for what a unit keeps of a card: `kind`, the card's extension and
+// hand, the season folder, team and player. Made in the caller's buffer, so
+// that a card asked for before costs no allocation.
+void MakeCardKey(std::string& key, std::string_view kind, const char* extension, OpposingHand hand,
+                 const std::string& season, std::string_view teamName, std::string_view playerName) {
+  key.assign(kind);
+  key += extension;
+  key += hand == OpposingHand::Left ? 'L' : 'R';
+  key += season;
+  key += '\0';
+  key += teamName;
+  key += '\0';
+  key += playerName;
+}
+
 // The same, found once while a file unit is open (a game asks for the same
 // cards again and again).
 std::filesystem::path CachedCardPath(const std::filesystem::path& seasonFolder, std::string_view teamName,
@@ -129,16 +145,8 @@ std::filesystem::path CachedCardPath(const std::filesystem::path& seasonFolder, 
   const std::string& season = seasonFolder.native();
   if (unit == nullptr || season.empty() || season.front() != '/')
     return CardPath(seasonFolder, teamName, hand, playerName, extension);
-  // The key is made in one buffer, so that a card found before costs no allocation.
   thread_local std::string key;
-  key.assign("card");
-  key += extension;
-  key += hand == OpposingHand::Left ? 'L' : 'R';
-  key += season;
-  key += '\0';
-  key += teamName;
-  key += '\0';
-  key += playerName;
+  MakeCardKey(key, "card", extension, hand, season, teamName, playerName);
   return unit->Resolved(key, [&] { return CardPath(seasonFolder, teamName, hand, playerName, extension); });
 }
 
@@ -150,11 +158,41 @@ std::string_view CardRecordView(const std::filesystem::path& file, size_t length
   return bytes;
 }
 
+// True when `text` holds no byte that CheckText refuses (1 to 0x1f, or
+// 0x7f): a card's texts are looked at whole first, eight bytes at a time,
+// and cell by cell only to name a damaged one.
+bool Printable(std::string_view text) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHigh = kOnes * 0x80;
+  constexpr uint64_t kLow = kOnes * 0x7f;
+  auto refused = [](uint64_t x) {
+    // Bytes whose high bit is clear and whose low seven bits lie in 1..0x1f
+    // (no byte carries into the next in these sums).
+    const uint64_t control = (kOnes * (0x7f + 0x20) - (x & kLow)) & ~x & ((x & kLow) + kLow) & kHigh;
+    // Bytes equal to 0x7f: a zero byte of x ^ 0x7f...
+    const uint64_t y = x ^ kLow;
+    const uint64_t del = (y - kOnes) & ~y & kHigh;
+    return (control | del) != 0;
+  };
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t x;
+    std::memcpy(&x, text.data() + i, sizeof x);
+    if (refused(x)) return false;
+  }
+  for (; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != 0) || c == 0x7f) return false;
+  }
+  return true;
+}
+
 // Texts of a card are blank-padded; a control character means the bytes
 // were damaged (or the file is no card).
 // `item()` names the text, made only for the message.
 template <typename Item>
 void CheckText(const std::filesystem::path& file, const Item& item, std::string_view text) {
+  if (Printable(text)) return;
   for (char ch : text)
     if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
       throw DataFileError(file, item() + " holds \"" + ReadableText(text) + "\", expected printable text");
@@ -236,7 +274,8 @@ namespace {
 void CheckHitterCardBytes(const std::filesystem::path& file, std::string_view bytes) {
   CheckText(
       file, [] { return std::string("the name"); }, bytes.substr(kHitterTexts[0].offset, kHitterTexts[0].width));
-  for (int k = 1; k <= kHitterCardCellCount; ++k)
+  const bool cellsPrintable = Printable(bytes.substr(kHitterCellsOffset, kHitterCardCellCount * kHitterCardCellWidth));
+  for (int k = 1; k <= kHitterCardCellCount && !cellsPrintable; ++k)
     CheckText(
         file, [k] { return "result cell " + std::to_string(k); },
         bytes.substr(kHitterCellsOffset + (k - 1) * kHitterCardCellWidth, kHitterCardCellWidth));
@@ -251,6 +290,13 @@ void CheckPitcherCardBytes(const std::filesystem::path& file, std::string_view b
   CheckText(
       file, [] { return std::string("the name"); }, bytes.substr(kPitcherTexts[0].offset, kPitcherTexts[0].width));
   const char* const names[] = {"hit", "walk", "strikeout"};
+  // The three columns lie one after the other.
+  static_assert(
+      kPitcherColumns[1].offset == kPitcherColumns[0].offset + kPitcherColumnEntryCount * kPitcherColumnEntryWidth &&
+      kPitcherColumns[2].offset == kPitcherColumns[1].offset + kPitcherColumnEntryCount * kPitcherColumnEntryWidth);
+  if (Printable(bytes.substr(kPitcherColumns[0].offset,
+                             std::size(kPitcherColumns) * kPitcherColumnEntryCount * kPitcherColumnEntryWidth)))
+    return;
   for (size_t c = 0; c < std::size(kPitcherColumns); ++c)
     for (int i = 0; i < kPitcherColumnEntryCount; ++i)
       CheckText(
@@ -287,6 +333,44 @@ std::shared_ptr<const PitcherCard> ReadSharedPitcherCard(const std::filesystem::
     return unit->Decoded<std::shared_ptr<const PitcherCard>>(
         file, [&] { return std::make_shared<const PitcherCard>(DecodePitcherCardFile(file)); });
   return std::make_shared<const PitcherCard>(DecodePitcherCardFile(file));
+}
+
+namespace {
+
+template <typename Card, typename PathOf, typename Read>
+std::shared_ptr<const Card> SharedCardOf(const std::filesystem::path& seasonFolder, std::string_view teamName,
+                                         OpposingHand hand, std::string_view playerName, std::filesystem::path* file,
+                                         const char* extension, PathOf&& pathOf, Read&& read) {
+  auto make = [&](std::filesystem::path& found) {
+    found = pathOf(seasonFolder, teamName, hand, playerName);
+    if (file != nullptr) *file = found;
+    return read(found);
+  };
+  FileUnit* unit = FileUnit::Active();
+  const std::string& season = seasonFolder.native();
+  if (unit == nullptr || season.empty() || season.front() != '/') {
+    std::filesystem::path found;
+    return make(found);
+  }
+  thread_local std::string key;
+  MakeCardKey(key, "read card", extension, hand, season, teamName, playerName);
+  return unit->Answer<Card>(key, file, make);
+}
+
+}  // namespace
+
+std::shared_ptr<const HitterCard> SharedHitterCardOf(const std::filesystem::path& seasonFolder,
+                                                     std::string_view teamName, OpposingHand hand,
+                                                     std::string_view playerName, std::filesystem::path* file) {
+  return SharedCardOf<HitterCard>(seasonFolder, teamName, hand, playerName, file, ".hit", HitterCardPath,
+                                  ReadSharedHitterCard);
+}
+
+std::shared_ptr<const PitcherCard> SharedPitcherCardOf(const std::filesystem::path& seasonFolder,
+                                                       std::string_view teamName, OpposingHand hand,
+                                                       std::string_view playerName, std::filesystem::path* file) {
+  return SharedCardOf<PitcherCard>(seasonFolder, teamName, hand, playerName, file, ".PIT", PitcherCardPath,
+                                   ReadSharedPitcherCard);
 }
 
 void CheckHitterCardFile(const std::filesystem::path& file) {

@@ -126,6 +126,18 @@ PitcherCard ReadPitcherCardFile(const std::filesystem::path& file);
 // given).
 std::shared_ptr<const HitterCard> ReadSharedHitterCard(const std::filesystem::path& file);
 std::shared_ptr<const PitcherCard> ReadSharedPitcherCard(const std::filesystem::path& file);
+// ReadSharedHitterCard(HitterCardPath(...)) and the pitcher's in one: while
+// a file unit is open, a card asked for again costs one lookup. With `file`
+// the card's path is given too (set before the card is read, so that it
+// names the card a read failed on).
+std::shared_ptr<const HitterCard> SharedHitterCardOf(const std::filesystem::path& seasonFolder,
+                                                     std::string_view teamName, OpposingHand hand,
+                                                     std::string_view playerName,
+                                                     std::filesystem::path* file = nullptr);
+std::shared_ptr<const PitcherCard> SharedPitcherCardOf(const std::filesystem::path& seasonFolder,
+                                                       std::string_view teamName, OpposingHand hand,
+                                                       std::string_view playerName,
+                                                       std::filesystem::path* file = nullptr);
 // Checks a card file as reading it would (its size, its texts, a hitter's
 // rating level) without decoding a card: a check of every card before a game.
 void CheckHitterCardFile(const std::filesystem::path& file);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "common/file_io.h"
 
@@ -227,6 +228,52 @@ TEST_F(CardFiles, MissingOrShortCardIsReportedByNameAndNeverCreated) {
     }
     EXPECT_EQ(fs::file_size(file), c.size) << c.Name;
   }
+}
+
+// Every byte value, in every place of a hitter's result cells and of a
+// pitcher's columns: a control character (other than NUL) or DEL stops the
+// read and names its cell, anything else passes.
+TEST_F(CardFiles, EveryControlCharacterInACellIsFoundWhereverItStands) {
+  std::string hitterBytes(kHitterCardLength, ' ');
+  hitterBytes[630] = 3;  // rating level 3, a 16-bit number
+  hitterBytes[631] = 0;
+  struct Kind {
+    fs::path file;
+    std::string bytes;
+    void (*check)(const fs::path&);
+    // Places across the eight-byte steps of the check, the first and last
+    // bytes of the cells among them.
+    std::vector<size_t> places;
+    std::string (*named)(size_t at);
+  };
+  const Kind kinds[] = {
+      {season / "WHITE SOX" / "RBYTES.hit",
+       hitterBytes,
+       CheckHitterCardFile,
+       {66, 67, 73, 74, 80, 81, 330, 597, 604, 605},
+       [](size_t at) { return "result cell " + std::to_string((at - 66) / 15 + 1) + " holds"; }},
+      {season / "WHITE SOX" / "RBYTES.PIT",
+       std::string(kPitcherCardLength, ' '),
+       CheckPitcherCardFile,
+       {60, 61, 67, 68, 179, 180, 300, 411, 418, 419},
+       [](size_t at) { return "entry " + std::to_string((at - 60) % 120 / 15) + " of the"; }},
+  };
+  for (const Kind& kind : kinds)
+    for (int value = 0; value < 256; ++value) {
+      const bool refused = (value < 0x20 && value != 0) || value == 0x7f;
+      for (const size_t at : kind.places) {
+        std::string bytes = kind.bytes;
+        bytes[at] = static_cast<char>(value);
+        std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << bytes;
+        try {
+          kind.check(kind.file);
+          EXPECT_FALSE(refused) << "byte " << value << " at " << at << " passed";
+        } catch (const DataFileError& e) {
+          EXPECT_TRUE(refused) << "byte " << value << " at " << at << ": " << e.what();
+          EXPECT_NE(std::string(e.what()).find(kind.named(at)), std::string::npos) << e.what();
+        }
+      }
+    }
 }
 
 TEST_F(CardFiles, FileNamesUseTheHandAndTheSevenCharacterStem) {

@@ -197,6 +197,20 @@ std::string TrimRightBlanks(std::string_view s) {
 
 std::string TrimBlanks(std::string_view s) { return std::string(TrimmedBlanks(s)); }
 
+bool IsNormalAbsolutePath(std::string_view path) {
+  if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
+  // Each part begins after a slash: none may be empty, "." or "..".
+  size_t partStart = 1;
+  for (size_t i = 1; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '/') continue;
+    const size_t length = i - partStart;
+    if (length == 0 || (length <= 2 && path[partStart] == '.' && (length == 1 || path[partStart + 1] == '.')))
+      return false;
+    partStart = i + 1;
+  }
+  return true;
+}
+
 bool FileExists(const fs::path& file) {
   if (FileUnit* unit = FileUnit::Active()) return unit->Exists(file);
   std::error_code ec;

@@ -28,22 +28,6 @@ FileUnit* FileUnit::Active() { return g_active; }
 
 namespace {
 
-// True when `path` is absolute and already in its normal form: no empty,
-// "." or ".." part and no trailing slash, so lexically_normal keeps it as is.
-bool IsNormalAbsolute(std::string_view path) {
-  if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
-  // Each part begins after a slash: none may be empty, "." or "..".
-  size_t partStart = 1;
-  for (size_t i = 1; i <= path.size(); ++i) {
-    if (i < path.size() && path[i] != '/') continue;
-    const size_t length = i - partStart;
-    if (length == 0 || (length <= 2 && path[partStart] == '.' && (length == 1 || path[partStart + 1] == '.')))
-      return false;
-    partStart = i + 1;
-  }
-  return true;
-}
-
 char FoldedChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A name of several parts joined by single slashes, none of them empty.
@@ -72,7 +56,7 @@ auto FileUnit::FindKeyed(Map& map, const fs::path& file, std::string& storage) -
 
 std::string_view FileUnit::KeyOf(const fs::path& file, std::string& storage) {
   const std::string& given = file.native();
-  if (IsNormalAbsolute(given)) return given;
+  if (IsNormalAbsolutePath(given)) return given;
   // A relative path depends on the working folder, so only absolute ones are
   // remembered.
   const bool absolute = !given.empty() && given.front() == '/';
@@ -176,7 +160,10 @@ void FileUnit::Write(const fs::path& file, std::string bytes) {
   auto it = files_.find(key);
   // A file given the very bytes it holds on the disk is left as it is.
   if (it != files_.end() && it->second.present && !it->second.dirty && it->second.bytes == bytes) return;
-  if (auto kept = decoded_.find(key); kept != decoded_.end()) decoded_.erase(kept);
+  if (auto kept = decoded_.find(key); kept != decoded_.end()) {
+    decoded_.erase(kept);
+    answers_.clear();
+  }
   if (it == files_.end()) it = files_.emplace(std::string(key), Entry{}).first;
   Entry& e = it->second;
   const bool made = !e.present;
@@ -189,7 +176,10 @@ void FileUnit::Write(const fs::path& file, std::string bytes) {
 void FileUnit::Remove(const fs::path& file) {
   {
     std::string storage;
-    if (auto kept = decoded_.find(KeyOf(file, storage)); kept != decoded_.end()) decoded_.erase(kept);
+    if (auto kept = decoded_.find(KeyOf(file, storage)); kept != decoded_.end()) {
+      decoded_.erase(kept);
+      answers_.clear();
+    }
   }
   Entry& e = Load(file);
   if (!e.present && !e.dirty) return;
@@ -275,7 +265,10 @@ void FileUnit::NoteInFolder(const fs::path& file) {
   Folder& index = IndexOf(parent.native());
   const size_t before = index.names.size();
   index.Add(file.filename().native());
-  if (index.names.size() != before) resolved_.clear();
+  if (index.names.size() != before) {
+    resolved_.clear();
+    answers_.clear();
+  }
 }
 
 fs::path FileUnit::FindInFolder(const fs::path& folder, const std::string& name) {
@@ -381,6 +374,7 @@ void FileUnit::Discard() {
   folderByPath_.clear();
   decoded_.clear();
   resolved_.clear();
+  answers_.clear();
 }
 
 void CommitOpenFileUnit() {

@@ -84,6 +84,28 @@ class FileUnit {
     return resolved_.emplace(std::move(owned), std::move(found)).first->second;
   }
 
+  // The answer to a question that finds one file and reads it (which card a
+  // player has, and what it holds), made by `make(file)` and kept under a key
+  // the caller makes of the question, so that asking again costs one lookup.
+  // `make` sets `file` to the file it found and returns the value; what it
+  // throws passes through and nothing is kept. With `file` the found file is
+  // given too. Answers are dropped whenever they could change: a file is made
+  // in the unit (another file could match the question), or a file decoded in
+  // the unit changes.
+  template <typename T, typename Make>
+  std::shared_ptr<const T> Answer(std::string_view key, std::filesystem::path* file, Make&& make) {
+    auto it = answers_.find(key);
+    if (it == answers_.end() || it->second.type != std::type_index(typeid(T))) {
+      // The key may lie in a buffer that `make` reuses.
+      std::string owned(key);
+      Kept kept{{}, std::type_index(typeid(T)), nullptr};
+      kept.value = make(kept.file);
+      it = answers_.insert_or_assign(std::move(owned), std::move(kept)).first;
+    }
+    if (file != nullptr) *file = it->second.file;
+    return std::static_pointer_cast<const T>(it->second.value);
+  }
+
   // ResolveCaseInsensitive(folder, name) for a unit: each part of `name`
   // matched in its folder's index, the whole answer kept until a file is made
   // in the unit.
@@ -178,6 +200,12 @@ class FileUnit {
   KeyMap<Folder*> folderByPath_;
   KeyMap<std::vector<std::pair<std::type_index, std::shared_ptr<void>>>> decoded_;
   KeyMap<std::filesystem::path> resolved_;
+  struct Kept {
+    std::filesystem::path file;
+    std::type_index type;
+    std::shared_ptr<const void> value;
+  };
+  KeyMap<Kept> answers_;
   // The key of a Resolve, made here so that a lookup allocates nothing.
   std::string resolveKey_;
   FileUnit* previous_;

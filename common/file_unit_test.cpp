@@ -205,6 +205,22 @@ TEST_F(FileUnitTest, CardsAndRostersAreDecodedOnceAndFollowTheUnitsChanges) {
   EXPECT_EQ(TrimBlanks(ReadHitterCardFile(cardFile).Name), "ABLE JR");
   EXPECT_EQ(HitterCardPath(root_, "CLUB", OpposingHand::Left, "able"), cardFile);
 
+  // A card asked for by its player follows the same changes, and a file made
+  // later that the question matches better.
+  fs::path found;
+  EXPECT_EQ(TrimBlanks(SharedHitterCardOf(root_, "club", OpposingHand::Left, "Able", &found)->Name), "ABLE JR");
+  EXPECT_EQ(found, cardFile);
+  card.Name = "ABLE SR";
+  WriteHitterCardFile(cardFile, card);
+  EXPECT_EQ(TrimBlanks(SharedHitterCardOf(root_, "club", OpposingHand::Left, "Able")->Name), "ABLE SR");
+  card.Name = "ABLE III";
+  WriteHitterCardFile(root_ / "Club" / "LAble.hit", card);
+  EXPECT_EQ(TrimBlanks(SharedHitterCardOf(root_, "club", OpposingHand::Left, "Able", &found)->Name), "ABLE III");
+  EXPECT_EQ(found, root_ / "Club" / "LAble.hit");
+  EXPECT_EQ(TrimBlanks(SharedHitterCardOf(root_, "club", OpposingHand::Left, "ABLE")->Name), "ABLE SR");
+  EXPECT_THROW(SharedHitterCardOf(root_, "club", OpposingHand::Right, "Able", &found), DataFileError);
+  EXPECT_EQ(found, root_ / "Club" / "RAble.hit") << "names the card that could not be read";
+
   Roster roster;
   RosterRecord player;
   player.BatterCode = "ABLE";

@@ -578,10 +578,10 @@ void StrictLineReader::Fail(size_t line, const std::string& what) const {
 }
 
 template <class Label>
-TextFormToken StrictLineReader::Take(const Label& label) {
+const TextFormToken& StrictLineReader::Take(const Label& label) {
   ++line_;
-  std::optional<TextFormToken> token = reader_.Next();
-  if (!token) Fail(line_, "the file ends before " + label());
+  if (!reader_.NextInto(token_)) Fail(line_, "the file ends before " + label());
+  const TextFormToken* token = &token_;
   // Every value stands on a line of its own; anything else means the file
   // was damaged and the values after it would land in the wrong items.
   if (token->unclosed) Fail(line_, "the quoted text is not closed on its line, expected for " + label());
@@ -589,7 +589,7 @@ TextFormToken StrictLineReader::Take(const Label& label) {
   if (token->text.size() > kLongestStateValue)
     Fail(line_, "the value is " + std::to_string(token->text.size()) + " characters long, more than the " +
                     std::to_string(kLongestStateValue) + " any value of the file may have, for " + label());
-  return std::move(*token);
+  return token_;
 }
 
 TextFormToken StrictLineReader::Next(const std::string& label) {
@@ -599,7 +599,7 @@ TextFormToken StrictLineReader::Next(const std::string& label) {
 void StrictLineReader::Read(const StateItem& item, GameState& state, int row, int col) {
   // The label is made only for a message: a sound file needs none.
   const auto label = [&] { return ValueLabel(item, row, col); };
-  TextFormToken token = Take(label);
+  const TextFormToken& token = Take(label);
   try {
     StoreValue(item, state, row, col, token);
   } catch (const TextFormValueError& e) {

@@ -238,10 +238,12 @@ class StrictLineReader {
 
  private:
   // Next for a value whose label `label()` makes only when a message needs it.
+  // The value stays in `token_` until the next one is taken.
   template <class Label>
-  TextFormToken Take(const Label& label);
+  const TextFormToken& Take(const Label& label);
 
   TextFormReader reader_;
+  TextFormToken token_;
   std::filesystem::path file_;
   size_t line_ = 0;
 };

@@ -144,6 +144,12 @@ struct ListedMove {
 fs::path ListRoot(const Database& db) { return fs::absolute(db.File()).parent_path(); }
 
 std::string ListedName(const fs::path& root, const fs::path& file) {
+  // A file named by its normal path inside the root is the rest of its path.
+  const std::string& name = file.native();
+  const std::string& inRoot = root.native();
+  if (name.size() > inRoot.size() + 1 && name[inRoot.size()] == '/' && name.compare(0, inRoot.size(), inRoot) == 0 &&
+      IsNormalAbsolutePath(name) && IsNormalAbsolutePath(inRoot))
+    return name.substr(inRoot.size() + 1);
   const fs::path whole = fs::absolute(file);
   const fs::path inside = whole.lexically_relative(root);
   if (inside.empty() || *inside.begin() == "..") return whole.string();

@@ -83,33 +83,45 @@ void TextFormReader::SkipSeparator() {
 }
 
 std::optional<TextFormToken> TextFormReader::Next() {
-  if (pos_ >= in_.size()) return std::nullopt;
-  line_ = nextLine_;
-  while (pos_ < in_.size() && (in_[pos_] == ' ' || in_[pos_] == '\t')) ++pos_;
   TextFormToken token;
-  if (pos_ < in_.size() && in_[pos_] == '"') {
+  if (!NextInto(token)) return std::nullopt;
+  return token;
+}
+
+bool TextFormReader::NextInto(TextFormToken& token) {
+  const size_t size = in_.size();
+  if (pos_ >= size) return false;
+  const char* in = in_.data();
+  line_ = nextLine_;
+  while (pos_ < size && (in[pos_] == ' ' || in[pos_] == '\t')) ++pos_;
+  token.unclosed = false;
+  if (pos_ < size && in[pos_] == '"') {
     token.quoted = true;
     size_t close = in_.find('"', pos_ + 1);
-    if (close == std::string::npos) close = in_.size();
-    token.text.assign(in_, pos_ + 1, close - pos_ - 1);
+    if (close == std::string::npos) close = size;
+    token.text.assign(in + pos_ + 1, close - pos_ - 1);
     // A text that runs over line ends still counts them, so the lines of
     // the values after it are named right.
-    if (close == in_.size() || token.text.find_first_of("\r\n") != std::string::npos) token.unclosed = true;
-    for (char c : token.text)
+    bool lineEnd = false;
+    for (char c : token.text) {
       if (c == '\n') ++nextLine_;
-    pos_ = std::min(close + 1, in_.size());
+      lineEnd = lineEnd || c == '\n' || c == '\r';
+    }
+    token.unclosed = close == size || lineEnd;
+    pos_ = std::min(close + 1, size);
     // Anything between the closing quote and the separator is dropped.
-    while (pos_ < in_.size() && in_[pos_] != ',' && in_[pos_] != '\r' && in_[pos_] != '\n') ++pos_;
+    while (pos_ < size && in[pos_] != ',' && in[pos_] != '\r' && in[pos_] != '\n') ++pos_;
   } else {
+    token.quoted = false;
     size_t end = pos_;
-    while (end < in_.size() && in_[end] != ',' && in_[end] != '\r' && in_[end] != '\n') ++end;
+    while (end < size && in[end] != ',' && in[end] != '\r' && in[end] != '\n') ++end;
     size_t last = end;
-    while (last > pos_ && (in_[last - 1] == ' ' || in_[last - 1] == '\t')) --last;
-    token.text.assign(in_, pos_, last - pos_);
+    while (last > pos_ && (in[last - 1] == ' ' || in[last - 1] == '\t')) --last;
+    token.text.assign(in + pos_, last - pos_);
     pos_ = end;
   }
   SkipSeparator();
-  return token;
+  return true;
 }
 
 std::string ReadableText(std::string_view text, size_t longest) {

@@ -73,6 +73,9 @@ class TextFormReader {
   bool AtEnd() const { return pos_ >= in_.size(); }
   // The next value, or nothing at the end of the file.
   std::optional<TextFormToken> Next();
+  // The same into `token`, whose text keeps its room from value to value;
+  // false (and `token` as it was) at the end of the file.
+  bool NextInto(TextFormToken& token);
   // The line (1-based) the last value came from, for messages.
   size_t Line() const { return line_; }
 

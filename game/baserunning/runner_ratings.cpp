@@ -24,7 +24,7 @@ void ReadCard(Game& g, Side side, std::string_view playerName) {
   const std::string& team = Of(s, side, sides::TeamName);
   const OpposingHand hand = HandOf(Of(s, OtherSide(side), sides::PitcherThrows));
   g.state.CurrentBatterNameLength = FileStemLength(playerName);
-  g.HitterCardBuffer = *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, team, hand, playerName));
+  g.HitterCardBuffer = *SharedHitterCardOf(g.seasonFolder, team, hand, playerName);
 }
 
 int16_t TrimmedLength(std::string_view name) { return static_cast<int16_t>(TrimBlanks(name).size()); }

@@ -43,7 +43,7 @@ void ReadPitcher(Game& g, OpposingHand hand, std::string_view playerName) {
   const std::string& team = g.state.CurrentTeam;
   FileUnit* unit = FileUnit::Active();
   if (unit == nullptr) {
-    g.PitcherCardBuffer = *ReadSharedPitcherCard(PitcherCardPath(g.seasonFolder, team, hand, playerName));
+    g.PitcherCardBuffer = *SharedPitcherCardOf(g.seasonFolder, team, hand, playerName);
     return;
   }
   const std::filesystem::path& file = unit->Resolved(

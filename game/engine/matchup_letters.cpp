@@ -25,8 +25,7 @@ void SetMatchupLetters(Game& g) {
   std::shared_ptr<const HitterCard> batterCard;
   try {
     if (pitcherHand != "L" && pitcherHand != "R") return;
-    batterCard =
-        ReadSharedHitterCard(HitterCardPath(g.seasonFolder, BattingTeamName(g), HandOf(pitcherHand), BatterAtPlate(g)));
+    batterCard = SharedHitterCardOf(g.seasonFolder, BattingTeamName(g), HandOf(pitcherHand), BatterAtPlate(g));
   } catch (const DataFileError&) {
     return;
   } catch (const std::invalid_argument&) {
@@ -53,7 +52,7 @@ void SetMatchupLetters(Game& g) {
     return;
   try {
     const std::shared_ptr<const PitcherCard> pitcherCard =
-        ReadSharedPitcherCard(PitcherCardPath(g.seasonFolder, FieldingTeamName(g), batterSide, FieldingPitcher(g)));
+        SharedPitcherCardOf(g.seasonFolder, FieldingTeamName(g), batterSide, FieldingPitcher(g));
     s.PitcherHandLetter = TrimBlanks(pitcherCard->Throws) == "LEFT" ? "L" : "R";
   } catch (const DataFileError&) {
   } catch (const std::invalid_argument&) {

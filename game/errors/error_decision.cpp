@@ -149,8 +149,7 @@ void ReadErrorRating(Game& g, Side side, int16_t quiet) {
   const std::string throws = TrimBlanks(Of(s, OtherSide(side), sides::PitcherThrows));
   const OpposingHand hand =
       !throws.empty() && (throws[0] == 'L' || throws[0] == 'l') ? OpposingHand::Left : OpposingHand::Right;
-  g.HitterCardBuffer =
-      *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), hand, *name));
+  g.HitterCardBuffer = *SharedHitterCardOf(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)), hand, *name);
   const HitterCard& card = g.HitterCardBuffer;
   int16_t rating = card.ErrorRating;
   if (HasSecondPositionRatings(g) && card.SecondErrorRating != -1) {

@@ -320,8 +320,7 @@ std::optional<int16_t> ReadBattingSideCode(Game& g, std::string_view batter) {
       ToUpperAscii(TrimBlanks(Fielding(s, sides::PitcherThrows))) == "L" ? OpposingHand::Left : OpposingHand::Right;
   std::shared_ptr<const HitterCard> held;
   try {
-    held = ReadSharedHitterCard(
-        HitterCardPath(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)), hand, TrimBlanks(batter)));
+    held = SharedHitterCardOf(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)), hand, TrimBlanks(batter));
   } catch (const DataFileError&) {
     return std::nullopt;
   } catch (const std::invalid_argument&) {

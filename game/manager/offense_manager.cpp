@@ -22,9 +22,8 @@ namespace {
 const HitterCard& ReadBattingSideHitterCard(Game& g, std::string_view player) {
   const GameState& s = g.state;
   const std::string hand = ToUpperAscii(TrimBlanks(Fielding(s, sides::PitcherThrows)));
-  g.HitterCardBuffer =
-      *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)),
-                                           hand == "L" ? OpposingHand::Left : OpposingHand::Right, player));
+  g.HitterCardBuffer = *SharedHitterCardOf(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)),
+                                           hand == "L" ? OpposingHand::Left : OpposingHand::Right, player);
   return g.HitterCardBuffer;
 }
 

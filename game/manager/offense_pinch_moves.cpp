@@ -62,9 +62,8 @@ void AppendSubstitute(GameState& s, Side side, const std::string& name, int16_t 
 void ReadBatterCard(Game& g, Side side, std::string_view player) {
   const GameState& s = g.state;
   const std::string hand = ToUpperAscii(TrimBlanks(Of(s, OtherSide(side), sides::PitcherThrows)));
-  g.HitterCardBuffer =
-      *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)),
-                                           hand == "L" ? OpposingHand::Left : OpposingHand::Right, player));
+  g.HitterCardBuffer = *SharedHitterCardOf(g.seasonFolder, TrimBlanks(Of(s, side, sides::TeamName)),
+                                           hand == "L" ? OpposingHand::Left : OpposingHand::Right, player);
 }
 
 // A semi-computer side is asked before the move (never in quick play).

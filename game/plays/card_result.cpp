@@ -272,9 +272,9 @@ void ReadCardResult(Game& g) {
   const std::string pitcherHand = Upper(Fielding(s, sides::PitcherThrows));
 
   MeasureBatterFileStem(g);
-  g.HitterCardFile = HitterCardPath(g.seasonFolder, battingTeam,
-                                    pitcherHand == "L" ? OpposingHand::Left : OpposingHand::Right, BatterAtPlate(g));
-  g.HitterCardBuffer = *ReadSharedHitterCard(g.HitterCardFile);
+  g.HitterCardBuffer =
+      *SharedHitterCardOf(g.seasonFolder, battingTeam, pitcherHand == "L" ? OpposingHand::Left : OpposingHand::Right,
+                          BatterAtPlate(g), &g.HitterCardFile);
 
   const std::string bats = Upper(g.HitterCardBuffer.Bats);
   OpposingHand batterSide;
@@ -296,8 +296,8 @@ void ReadCardResult(Game& g) {
   }
 
   MeasurePitcherFileStem(g);
-  g.PitcherCardFile = PitcherCardPath(g.seasonFolder, fieldingTeam, batterSide, FieldingPitcher(g));
-  g.PitcherCardBuffer = *ReadSharedPitcherCard(g.PitcherCardFile);
+  g.PitcherCardBuffer =
+      *SharedPitcherCardOf(g.seasonFolder, fieldingTeam, batterSide, FieldingPitcher(g), &g.PitcherCardFile);
   s.PitcherHandLetter = Upper(g.PitcherCardBuffer.Throws) == "LEFT" ? "L" : "R";
   g.screen.ProcessEvents();
 }

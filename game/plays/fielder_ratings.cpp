@@ -55,7 +55,7 @@ const HitterCard& ReadFielderCard(Game& g, const Fielders& side, const std::stri
   const OpposingHand hand =
       !throws.empty() && (throws[0] == 'L' || throws[0] == 'l') ? OpposingHand::Left : OpposingHand::Right;
   g.state.CurrentBatterNameLength = FileStemLength(name);
-  g.HitterCardBuffer = *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, TrimBlanks(side.team), hand, name));
+  g.HitterCardBuffer = *SharedHitterCardOf(g.seasonFolder, TrimBlanks(side.team), hand, name);
   return g.HitterCardBuffer;
 }
 

@@ -105,9 +105,8 @@ bool CheckAutoStealSituation(Game& g) {
 bool CanPitcherRunnerSteal(Game& g) {
   GameState& s = g.state;
   const std::string throws = ToUpperAscii(TrimBlanks(Fielding(s, sides::PitcherThrows)));
-  g.HitterCardBuffer = *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)),
-                                                            throws == "L" ? OpposingHand::Left : OpposingHand::Right,
-                                                            s.StealRunnerName));
+  g.HitterCardBuffer = *SharedHitterCardOf(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)),
+                                           throws == "L" ? OpposingHand::Left : OpposingHand::Right, s.StealRunnerName);
   g.steal.RunnerGrade = g.HitterCardBuffer.AutoStealRating;
   const int16_t grade = g.steal.RunnerGrade;
   ReadCardResult(g);

@@ -60,8 +60,8 @@ OpposingHand HandOf(std::string_view throws) {
 // hand, into the hitter-card buffer.
 const HitterCard& ReadBattingSideCard(Game& g, const std::string& player) {
   const GameState& s = g.state;
-  g.HitterCardBuffer = *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)),
-                                                            HandOf(Fielding(s, sides::PitcherThrows)), player));
+  g.HitterCardBuffer = *SharedHitterCardOf(g.seasonFolder, TrimBlanks(Batting(s, sides::TeamName)),
+                                           HandOf(Fielding(s, sides::PitcherThrows)), player);
   return g.HitterCardBuffer;
 }
 
@@ -139,9 +139,8 @@ void LoadStealDefenseRatings(Game& g) {
   const Side fielding = FieldingSide(s);
   const std::string catcher = GetFielderNameAt(g, kCatcher);
   if (!TrimBlanks(catcher).empty()) {
-    g.HitterCardBuffer =
-        *ReadSharedHitterCard(HitterCardPath(g.seasonFolder, TrimBlanks(Of(s, fielding, sides::TeamName)),
-                                             HandOf(Batting(s, sides::PitcherThrows)), catcher));
+    g.HitterCardBuffer = *SharedHitterCardOf(g.seasonFolder, TrimBlanks(Of(s, fielding, sides::TeamName)),
+                                             HandOf(Batting(s, sides::PitcherThrows)), catcher);
     // An arm letter outside A..E leaves the rating as it was.
     if (const std::optional<int16_t> arm = CatcherArmRatingOf(g.HitterCardBuffer.ArmLetter)) s.StealCatcherArm = *arm;
   }
