@@ -200,6 +200,7 @@ class FileUnit {
   KeyMap<Folder*> folderByPath_;
   KeyMap<std::vector<std::pair<std::type_index, std::shared_ptr<void>>>> decoded_;
   KeyMap<std::filesystem::path> resolved_;
+  // An answer: the file the question found and what was made of it.
   struct Kept {
     std::filesystem::path file;
     std::type_index type;
