@@ -159,8 +159,8 @@ std::string_view CardRecordView(const std::filesystem::path& file, size_t length
 }
 
 // True when `text` holds no byte that CheckText refuses (1 to 0x1f, or
-// 0x7f): a card's texts are looked at whole first, eight bytes at a time,
-// and cell by cell only to name a damaged one.
+// 0x7f), looked at eight bytes at a time: every card's texts are checked
+// before a game.
 bool Printable(std::string_view text) {
   constexpr uint64_t kOnes = 0x0101010101010101ull;
   constexpr uint64_t kHigh = kOnes * 0x80;
@@ -196,6 +196,18 @@ void CheckText(const std::filesystem::path& file, const Item& item, std::string_
   for (char ch : text)
     if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
       throw DataFileError(file, item() + " holds \"" + ReadableText(text) + "\", expected printable text");
+}
+
+// CheckText for `count` texts of `width` bytes each, one after the other
+// from `offset`: the run is looked at whole, text by text only to name a
+// damaged one. `item(i)` names text i (from 0).
+template <typename Item>
+void CheckTextRun(const std::filesystem::path& file, std::string_view bytes, size_t offset, size_t count, size_t width,
+                  const Item& item) {
+  if (Printable(bytes.substr(offset, count * width))) return;
+  for (size_t i = 0; i < count; ++i)
+    CheckText(
+        file, [&] { return item(i); }, bytes.substr(offset + i * width, width));
 }
 
 }  // namespace
@@ -274,11 +286,8 @@ namespace {
 void CheckHitterCardBytes(const std::filesystem::path& file, std::string_view bytes) {
   CheckText(
       file, [] { return std::string("the name"); }, bytes.substr(kHitterTexts[0].offset, kHitterTexts[0].width));
-  const bool cellsPrintable = Printable(bytes.substr(kHitterCellsOffset, kHitterCardCellCount * kHitterCardCellWidth));
-  for (int k = 1; k <= kHitterCardCellCount && !cellsPrintable; ++k)
-    CheckText(
-        file, [k] { return "result cell " + std::to_string(k); },
-        bytes.substr(kHitterCellsOffset + (k - 1) * kHitterCardCellWidth, kHitterCardCellWidth));
+  CheckTextRun(file, bytes, kHitterCellsOffset, kHitterCardCellCount, kHitterCardCellWidth,
+               [](size_t i) { return "result cell " + std::to_string(i + 1); });
   int16_t ratingLevel = 0;  // stored as RecordBytes::I16 reads it
   std::memcpy(&ratingLevel, bytes.data() + kHitterRatingLevelOffset, sizeof ratingLevel);
   if (ratingLevel < 1 || ratingLevel > 5)
@@ -290,18 +299,10 @@ void CheckPitcherCardBytes(const std::filesystem::path& file, std::string_view b
   CheckText(
       file, [] { return std::string("the name"); }, bytes.substr(kPitcherTexts[0].offset, kPitcherTexts[0].width));
   const char* const names[] = {"hit", "walk", "strikeout"};
-  // The three columns lie one after the other.
-  static_assert(
-      kPitcherColumns[1].offset == kPitcherColumns[0].offset + kPitcherColumnEntryCount * kPitcherColumnEntryWidth &&
-      kPitcherColumns[2].offset == kPitcherColumns[1].offset + kPitcherColumnEntryCount * kPitcherColumnEntryWidth);
-  if (Printable(bytes.substr(kPitcherColumns[0].offset,
-                             std::size(kPitcherColumns) * kPitcherColumnEntryCount * kPitcherColumnEntryWidth)))
-    return;
   for (size_t c = 0; c < std::size(kPitcherColumns); ++c)
-    for (int i = 0; i < kPitcherColumnEntryCount; ++i)
-      CheckText(
-          file, [&, i] { return std::string("entry ") + std::to_string(i) + " of the " + names[c] + " column"; },
-          bytes.substr(kPitcherColumns[c].offset + i * kPitcherColumnEntryWidth, kPitcherColumnEntryWidth));
+    CheckTextRun(
+        file, bytes, kPitcherColumns[c].offset, kPitcherColumnEntryCount, kPitcherColumnEntryWidth,
+        [&](size_t i) { return std::string("entry ") + std::to_string(i) + " of the " + names[c] + " column"; });
 }
 
 HitterCard DecodeHitterCardFile(const std::filesystem::path& file) {

@@ -46,12 +46,12 @@ void WriteFileWhole(const fs::path& path, std::string_view bytes, bool flush, co
 
 // True when the file exists (in the open file unit, if any: see file_unit.h).
 bool FileExists(const fs::path& file);
+// Removes the file if it exists; with a file unit open, at its commit.
+void RemoveFile(const fs::path& file);
 
 // True when `path` is absolute and already in its normal form: no empty,
 // "." or ".." part and no trailing slash, so lexically_normal keeps it as is.
 bool IsNormalAbsolutePath(std::string_view path);
-// Removes the file if it exists; with a file unit open, at its commit.
-void RemoveFile(const fs::path& file);
 
 // Finds `name` inside `folder` without regard to case. Every component of a
 // relative name ("WHITE SOX/LSMITH.hit") is matched in turn. When no entry

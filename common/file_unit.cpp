@@ -243,8 +243,8 @@ void FileUnit::Prefetch(const std::vector<fs::path>& files) {
   keys.reserve(files.size());
   for (const fs::path& file : files) {
     std::string storage;
-    if (FindKeyed(files_, file, storage) != files_.end()) continue;
     const std::string_view key = KeyOf(file, storage);
+    if (files_.find(key) != files_.end()) continue;
     const size_t slash = key.rfind('/');
     if (slash == std::string_view::npos) continue;
     if (!IndexOf(key.substr(0, slash == 0 ? 1 : slash)).ListsRegularFile(key.substr(slash + 1))) continue;
