@@ -3,15 +3,20 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "common/file_io.h"
 
@@ -46,6 +51,39 @@ void FlushFolder(const fs::path& folder) {
   if (rc != 0) throw DataFileError(folder, std::string("cannot be flushed: ") + std::strerror(err));
 }
 
+// Whether syncfs() here tells of a write that failed: kernels before 5.8
+// return success whatever became of the data.
+bool SyncfsReportsErrors() {
+  static const bool reports = [] {
+    utsname u{};
+    if (::uname(&u) != 0) return false;
+    int major = 0;
+    int minor = 0;
+    if (std::sscanf(u.release, "%d.%d", &major, &minor) != 2) return false;
+    return major > 5 || (major == 5 && minor >= 8);
+  }();
+  return reports;
+}
+
+// Whether one syncfs() of the file system holding `fd` puts everything
+// written to it on the disk: the local disk file systems, where it writes
+// every dirty file, folder and inode and then flushes the disk once.
+// Elsewhere (network and user-space file systems) each file is flushed.
+bool FlushesWholeFileSystem(int fd) {
+  if (!SyncfsReportsErrors()) return false;
+  struct statfs fs {};
+  if (::fstatfs(fd, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53UL:      // ext2, ext3, ext4
+    case 0x58465342UL:  // xfs
+    case 0x9123683EUL:  // btrfs
+    case 0xF2F52010UL:  // f2fs
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A staged file being written: its descriptor stays open until its bytes
 // are on the disk.
 class StagedWrites {
@@ -57,13 +95,15 @@ class StagedWrites {
     for (const Open& f : open_) ::close(f.fd);
   }
 
-  // Writes the whole file and starts its writing to the disk, without
-  // waiting for it: the disk works on every file of the posting at once.
+  // Writes the whole file. On a file system flushed whole the writing is
+  // left to the one flush; elsewhere it is started at once, so that the
+  // disk works on every file of the posting while the first is waited for.
   void Write(const fs::path& file, std::string_view bytes) {
     if (open_.size() >= kMostOpen) Flush();
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail(file, errno);
-    open_.push_back({fd, file});
+    open_.push_back({fd, file, 0});
+    open_.back().disk = DiskOf(file.parent_path(), fd);
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -75,18 +115,28 @@ class StagedWrites {
       p += n;
       left -= static_cast<size_t>(n);
     }
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    folders_.insert(file.parent_path());
+    if (!disks_[open_.back().disk].whole) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
 
-  // Waits until every file written so far is on the disk. Their writing
-  // was started as each was written, so the disk works on all of them
-  // while the first is waited for; threads to wait on several at once made
-  // a GAME run no quicker and cost it processor time.
+  // Waits until every file written so far is on the disk. A file system
+  // flushed whole takes one syncfs() for all its files instead of one flush
+  // each (a flush of the disk's cache, and on a virtual disk a request to
+  // the host, every time). If it reports a failure, which may be another
+  // program's, each of its files is flushed on its own to name the one that
+  // failed, if any.
   void Flush() {
     std::vector<int> errors(open_.size(), 0);
+    for (Disk& d : disks_) {
+      d.synced = false;
+      if (!d.whole) continue;
+      for (const Open& f : open_)
+        if (&disks_[f.disk] == &d) {
+          d.synced = ::syncfs(f.fd) == 0;
+          break;
+        }
+    }
     for (size_t i = 0; i < open_.size(); ++i)
-      if (::fdatasync(open_[i].fd) != 0) errors[i] = errno;
+      if (!disks_[open_[i].disk].synced && ::fdatasync(open_[i].fd) != 0) errors[i] = errno;
     std::vector<Open> done;
     done.swap(open_);
     for (size_t i = 0; i < done.size(); ++i)
@@ -96,17 +146,30 @@ class StagedWrites {
   }
 
   // Flushes the files, then the folders that hold them and `others`, so
-  // that their names last too.
+  // that their names last too. A folder on a file system flushed whole
+  // since its last change needs nothing more.
   void FlushAll(std::set<fs::path>& others) {
     Flush();
-    others.insert(folders_.begin(), folders_.end());
-    for (const fs::path& folder : others) FlushFolder(folder);
+    for (const auto& [folder, disk] : folders_)
+      if (!disks_[disk].synced) others.insert(folder);
+    for (const fs::path& folder : others) {
+      const auto own = folders_.find(folder);
+      const bool synced = own != folders_.end() ? disks_[own->second].synced : OnSyncedDisk(folder);
+      if (!synced) FlushFolder(folder);
+    }
   }
 
  private:
   struct Open {
     int fd;
     fs::path file;
+    size_t disk;
+  };
+  // A file system the posting writes to.
+  struct Disk {
+    dev_t device;
+    bool whole;   // flushed by one syncfs()
+    bool synced;  // and that flush succeeded
   };
   // Far below the usual limit of open files; a larger posting flushes in
   // batches.
@@ -116,8 +179,34 @@ class StagedWrites {
     throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
   }
 
+  // The file system of `folder`, found from the first file written there
+  // (a folder lies on one file system).
+  size_t DiskOf(const fs::path& folder, int fd) {
+    if (auto it = folders_.find(folder); it != folders_.end()) return it->second;
+    struct stat st {};
+    size_t disk = disks_.size();
+    if (::fstat(fd, &st) == 0) {
+      for (size_t i = 0; i < disks_.size(); ++i)
+        if (disks_[i].device == st.st_dev) disk = i;
+    } else {
+      st.st_dev = 0;
+    }
+    if (disk == disks_.size()) disks_.push_back({st.st_dev, st.st_dev != 0 && FlushesWholeFileSystem(fd), false});
+    folders_.emplace(folder, disk);
+    return disk;
+  }
+
+  bool OnSyncedDisk(const fs::path& folder) const {
+    struct stat st {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return false;
+    for (const Disk& d : disks_)
+      if (d.device == st.st_dev && d.synced) return true;
+    return false;
+  }
+
   std::vector<Open> open_;
-  std::set<fs::path> folders_;
+  std::vector<Disk> disks_;
+  std::map<fs::path, size_t> folders_;
 };
 
 void MoveIntoPlace(const fs::path& staged, const fs::path& target) {

@@ -1,6 +1,7 @@
 #include "common/posting.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -219,6 +220,34 @@ TEST_F(PostingTest, APostingOfManyFilesPutsEveryOneInPlace) {
     ASSERT_EQ(ReadWholeFile(file), std::to_string(i));
     ASSERT_FALSE(fs::exists(StagedFileName(file)));
   }
+}
+
+TEST_F(PostingTest, FilesOnTwoFileSystemsAreEachPutInPlace) {
+  // A disk file system is flushed whole, a memory one file by file; the
+  // files of one posting alternate between them, and the next posting
+  // (on one of them only) finishes the list that names both.
+  struct stat tmp {};
+  struct stat shm {};
+  if (::stat("/dev/shm", &shm) != 0 || ::stat(root_.c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  const fs::path other = fs::path("/dev/shm") / root_.filename();
+  fs::remove_all(other);
+  fs::create_directories(other / "TWINS");
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  PostingPlan plan = Plan(7);
+  auto target = [&](int i) { return (i % 2 ? root_ / "TIGERS" : other / "TWINS") / ("P" + std::to_string(i)); };
+  for (int i = 0; i < 8; ++i) plan.Files.push_back({target(i), "first " + std::to_string(i)});
+  EXPECT_EQ(CommitPosting(db, plan), PostingResult::Posted);
+  PostingPlan next;
+  next.Files = {{File("A.BST"), "newest a"}};
+  EXPECT_EQ(CommitPosting(db, next), PostingResult::Posted);
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "newest a");
+  EXPECT_EQ(FinishPendingPostings(db), 0u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(ReadWholeFile(target(i)), "first " + std::to_string(i)) << i;
+    for (int slot : {0, 1}) EXPECT_FALSE(fs::exists(StagedFileName(target(i), slot))) << i;
+  }
+  fs::remove_all(other);
 }
 
 TEST_F(PostingTest, APlanWithoutAMarkIsNeitherCheckedNorMarked) {
