@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "common/file_io.h"
@@ -41,14 +42,21 @@ static_assert(std::size(kPostingTableNames) == std::size(kPostingTables));
 // A rename is only lasting once its folder is flushed. A folder that is no
 // longer there (a club folder of an earlier list, removed since) holds
 // nothing to flush.
-void FlushFolder(const fs::path& folder) {
+void FlushFolder(const std::string& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) return;
-  if (fd < 0) throw DataFileError(folder, std::string("cannot be flushed: ") + std::strerror(errno));
+  if (fd < 0) throw DataFileError(fs::path(folder), std::string("cannot be flushed: ") + std::strerror(errno));
   const int rc = ::fsync(fd);
   const int err = errno;
   ::close(fd);
-  if (rc != 0) throw DataFileError(folder, std::string("cannot be flushed: ") + std::strerror(err));
+  if (rc != 0) throw DataFileError(fs::path(folder), std::string("cannot be flushed: ") + std::strerror(err));
+}
+
+// The folder that holds `file`, as its path names it ("" for a bare name).
+std::string_view FolderOf(std::string_view file) {
+  const size_t slash = file.rfind('/');
+  if (slash == std::string_view::npos) return {};
+  return file.substr(0, slash == 0 ? 1 : slash);
 }
 
 // Whether syncfs() here tells of a write that failed: kernels before 5.8
@@ -98,12 +106,12 @@ class StagedWrites {
   // Writes the whole file. On a file system flushed whole the writing is
   // left to the one flush; elsewhere it is started at once, so that the
   // disk works on every file of the posting while the first is waited for.
-  void Write(const fs::path& file, std::string_view bytes) {
+  void Write(const std::string& file, std::string_view bytes) {
     if (open_.size() >= kMostOpen) Flush();
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail(file, errno);
     open_.push_back({fd, file, 0});
-    open_.back().disk = DiskOf(file.parent_path(), fd);
+    open_.back().disk = DiskOf(FolderOf(file), fd);
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -148,11 +156,11 @@ class StagedWrites {
   // Flushes the files, then the folders that hold them and `others`, so
   // that their names last too. A folder on a file system flushed whole
   // since its last change needs nothing more.
-  void FlushAll(std::set<fs::path>& others) {
+  void FlushAll(std::set<std::string>& others) {
     Flush();
     for (const auto& [folder, disk] : folders_)
       if (!disks_[disk].synced) others.insert(folder);
-    for (const fs::path& folder : others) {
+    for (const std::string& folder : others) {
       const auto own = folders_.find(folder);
       const bool synced = own != folders_.end() ? disks_[own->second].synced : OnSyncedDisk(folder);
       if (!synced) FlushFolder(folder);
@@ -162,7 +170,7 @@ class StagedWrites {
  private:
   struct Open {
     int fd;
-    fs::path file;
+    std::string file;
     size_t disk;
   };
   // A file system the posting writes to.
@@ -175,13 +183,13 @@ class StagedWrites {
   // batches.
   static constexpr size_t kMostOpen = 256;
 
-  [[noreturn]] static void Fail(const fs::path& file, int err) {
-    throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
+  [[noreturn]] static void Fail(const std::string& file, int err) {
+    throw DataFileError(fs::path(file), std::string("cannot be written: ") + std::strerror(err));
   }
 
   // The file system of `folder`, found from the first file written there
   // (a folder lies on one file system).
-  size_t DiskOf(const fs::path& folder, int fd) {
+  size_t DiskOf(std::string_view folder, int fd) {
     if (auto it = folders_.find(folder); it != folders_.end()) return it->second;
     struct stat st {};
     size_t disk = disks_.size();
@@ -192,11 +200,11 @@ class StagedWrites {
       st.st_dev = 0;
     }
     if (disk == disks_.size()) disks_.push_back({st.st_dev, st.st_dev != 0 && FlushesWholeFileSystem(fd), false});
-    folders_.emplace(folder, disk);
+    folders_.emplace(std::string(folder), disk);
     return disk;
   }
 
-  bool OnSyncedDisk(const fs::path& folder) const {
+  bool OnSyncedDisk(const std::string& folder) const {
     struct stat st {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return false;
     for (const Disk& d : disks_)
@@ -206,15 +214,15 @@ class StagedWrites {
 
   std::vector<Open> open_;
   std::vector<Disk> disks_;
-  std::map<fs::path, size_t> folders_;
+  std::map<std::string, size_t, std::less<>> folders_;
 };
 
-void MoveIntoPlace(const fs::path& staged, const fs::path& target) {
+void MoveIntoPlace(const std::string& staged, const std::string& target) {
   if (::rename(staged.c_str(), target.c_str()) == 0) return;
   const int err = errno;
   // A staged file already gone was moved before an interruption.
   if (err == ENOENT && ::access(staged.c_str(), F_OK) != 0 && errno == ENOENT) return;
-  throw DataFileError(target, "cannot be put in place from " + staged.string() + ": " + std::strerror(err));
+  throw DataFileError(fs::path(target), "cannot be put in place from " + staged + ": " + std::strerror(err));
 }
 
 // The two endings of a staged file's name.
@@ -223,8 +231,8 @@ constexpr const char* kStagedEndings[] = {".posting", ".posting2"};
 // One entry of the list a committed posting leaves.
 struct ListedMove {
   int64_t id;
-  fs::path staged;
-  fs::path target;
+  std::string staged;
+  std::string target;
 };
 
 // The list names its files relative to the database's folder (the data
@@ -232,25 +240,33 @@ struct ListedMove {
 // root it was copied from; a file outside it is named whole.
 fs::path ListRoot(const Database& db) { return fs::absolute(db.File()).parent_path(); }
 
-std::string ListedName(const fs::path& root, const fs::path& file) {
+std::string ListedName(const fs::path& root, const std::string& name) {
   // A file named by its normal path inside the root is the rest of its path.
-  const std::string& name = file.native();
   const std::string& inRoot = root.native();
   if (name.size() > inRoot.size() + 1 && name[inRoot.size()] == '/' && name.compare(0, inRoot.size(), inRoot) == 0 &&
       IsNormalAbsolutePath(name) && IsNormalAbsolutePath(inRoot))
     return name.substr(inRoot.size() + 1);
-  const fs::path whole = fs::absolute(file);
+  const fs::path whole = fs::absolute(fs::path(name));
   const fs::path inside = whole.lexically_relative(root);
   if (inside.empty() || *inside.begin() == "..") return whole.string();
   return inside.string();
 }
 
+// A listed name as a path: a whole one as it stands, any other under the
+// root (as `root / name` would join them).
+std::string UnderRoot(const std::string& root, std::string name) {
+  if (!name.empty() && name.front() == '/') return name;
+  std::string whole = root;
+  if (!whole.empty() && whole.back() != '/') whole += '/';
+  return whole += name;
+}
+
 std::vector<ListedMove> ListedMoves(Database& db) {
-  const fs::path root = ListRoot(db);
+  const std::string root = ListRoot(db).native();
   std::vector<ListedMove> list;
   for (const DbRow& row : db.Query("SELECT \"Id\", \"Staged\", \"Target\" FROM \"PendingFileMoves\" ORDER BY \"Id\"",
                                    {}, "pending file moves"))
-    list.push_back({row.Int("Id"), root / row.Text("Staged"), root / row.Text("Target")});
+    list.push_back({row.Int("Id"), UnderRoot(root, row.Text("Staged")), UnderRoot(root, row.Text("Target"))});
   return list;
 }
 
@@ -258,11 +274,11 @@ std::vector<ListedMove> ListedMoves(Database& db) {
 // copy is gone was moved already) and notes the folders of every target.
 // Entries this connection has seen in place are not looked at again.
 // Returns how many it moved.
-size_t MoveListed(Database& db, const std::vector<ListedMove>& list, std::set<fs::path>& folders,
+size_t MoveListed(Database& db, const std::vector<ListedMove>& list, std::set<std::string>& folders,
                   const PostingStepHook& hook) {
   size_t moved = 0;
   for (size_t i = 0; i < list.size(); ++i) {
-    folders.insert(list[i].target.parent_path());
+    folders.emplace(FolderOf(list[i].target));
     if (list[i].id <= db.MovesInPlaceUpTo()) continue;
     if (::access(list[i].staged.c_str(), F_OK) != 0 && errno == ENOENT) continue;
     MoveIntoPlace(list[i].staged, list[i].target);
@@ -277,7 +293,7 @@ size_t MoveListed(Database& db, const std::vector<ListedMove>& list, std::set<fs
 int FreeStagedSlot(const std::vector<ListedMove>& list) {
   const std::string_view first = kStagedEndings[0];
   for (const ListedMove& m : list) {
-    const std::string& name = m.staged.native();
+    const std::string& name = m.staged;
     if (name.size() >= first.size() && name.compare(name.size() - first.size(), first.size(), first) == 0) return 1;
   }
   return 0;
@@ -352,32 +368,31 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   if (plan.Mark && IsGamePosted(db, plan.Mark->LeagueSeasonCode, plan.Mark->GameNumber))
     return PostingResult::AlreadyPosted;
 
-  std::set<fs::path> targets;
+  std::unordered_set<std::string_view> targets;
   for (const ReplacedFile& f : plan.Files)
-    if (!targets.insert(f.Target).second) throw std::logic_error("a posting replaces " + f.Target.string() + " twice");
+    if (!targets.insert(f.Target.native()).second)
+      throw std::logic_error("a posting replaces " + f.Target.string() + " twice");
 
   // The list an earlier posting left: whatever of it is not in place yet is
   // put there first, and its folders are flushed with this posting's own, so
   // that the transaction below may clear it.
   const std::vector<ListedMove> earlier = ListedMoves(db);
-  std::set<fs::path> folders;
+  std::set<std::string> folders;
   MoveListed(db, earlier, folders, {});
   const int slot = FreeStagedSlot(earlier);
 
   // 1. New files beside the old ones.
-  std::vector<fs::path> staged;
+  std::vector<std::string> staged;
   auto removeStaged = [&] {
-    std::error_code ec;
-    for (const fs::path& s : staged) fs::remove(s, ec);
+    for (const std::string& s : staged) ::unlink(s.c_str());
   };
   try {
     // Each new file and its folder reach the disk before the list that
     // moves them is committed; only the posting's own files are flushed.
     StagedWrites writes;
     for (size_t i = 0; i < plan.Files.size(); ++i) {
-      const fs::path s = StagedFileName(plan.Files[i].Target, slot);
-      staged.push_back(s);
-      writes.Write(s, plan.Files[i].Bytes);
+      staged.push_back(plan.Files[i].Target.native() + kStagedEndings[slot == 0 ? 0 : 1]);
+      writes.Write(staged.back(), plan.Files[i].Bytes);
       Notify(hook, PostingStep::FileStaged, i);
     }
     writes.FlushAll(folders);
@@ -408,7 +423,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
     const fs::path root = ListRoot(db);
     for (size_t i = 0; i < plan.Files.size(); ++i)
       db.Execute("INSERT INTO \"PendingFileMoves\" (\"Staged\", \"Target\") VALUES (?, ?)",
-                 {ListedName(root, staged[i]), ListedName(root, plan.Files[i].Target)});
+                 {ListedName(root, staged[i]), ListedName(root, plan.Files[i].Target.native())});
     if (!plan.Files.empty()) {
       ownLast = db.LastInsertRowId();
       ownFirst = ownLast - static_cast<int64_t>(plan.Files.size()) + 1;
@@ -426,7 +441,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   // 3. The files into place. The list stays until the next posting (or a
   // start that finds a file still staged) has flushed their folders.
   for (size_t i = 0; i < plan.Files.size(); ++i) {
-    MoveIntoPlace(staged[i], plan.Files[i].Target);
+    MoveIntoPlace(staged[i], plan.Files[i].Target.native());
     Notify(hook, PostingStep::FileMoved, i);
   }
   // The list is now this posting's own, unless another program listed files
@@ -442,11 +457,11 @@ size_t FinishPendingPostings(Database& db, const PostingStepHook& hook) {
   EnsurePostingTables(db);
   const std::vector<ListedMove> list = ListedMoves(db);
   if (list.empty()) return 0;
-  std::set<fs::path> folders;
+  std::set<std::string> folders;
   const size_t moved = MoveListed(db, list, folders, hook);
   // A list wholly in place is left for the next posting to clear.
   if (moved == 0) return 0;
-  for (const fs::path& folder : folders) FlushFolder(folder);
+  for (const std::string& folder : folders) FlushFolder(folder);
   db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.back().id});
   Notify(hook, PostingStep::Done, 0);
   return moved;
