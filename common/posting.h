@@ -2,7 +2,9 @@
 // Posting a game (or an import) into a season so that a crash or a second run
 // neither loses nor doubles it. The caller computes the whole change first;
 // then:
-//   1. every new record file is written beside the one it replaces;
+//   1. every new record file is written beside the one it replaces, and
+//      reaches the disk with its folder: a local disk file system is
+//      flushed once for all of them (syncfs), any other file by file;
 //   2. one transaction inserts the rows, the posted mark of the game and the
 //      list of files to put in place, and commits;
 //   3. the files are renamed into place;
