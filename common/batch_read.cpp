@@ -12,6 +12,11 @@
 #include <cstring>
 #include <mutex>
 
+// Linux 6.6 and later; older kernels refuse it and the ring is made without.
+#ifndef IORING_SETUP_NO_SQARRAY
+#define IORING_SETUP_NO_SQARRAY (1U << 16)
+#endif
+
 namespace tvr {
 
 namespace {
@@ -111,11 +116,23 @@ class Ring {
 
  private:
   bool Open() {
+    // Without the index array the kernel takes the entries in the order they
+    // are written, as this ring writes them anyway. A ring with the array
+    // also switches a kernel-wide static key on (and off again when the
+    // program ends), which rewrites kernel code on every processor: on a
+    // virtual machine that costs about a millisecond a program.
     io_uring_params params{};
+    params.flags = IORING_SETUP_NO_SQARRAY;
     fd_ = static_cast<int>(::syscall(__NR_io_uring_setup, kEntries, &params));
+    if (fd_ < 0 && errno == EINVAL) {
+      params = io_uring_params{};
+      fd_ = static_cast<int>(::syscall(__NR_io_uring_setup, kEntries, &params));
+    }
     if (fd_ < 0) return false;
     if ((params.features & IORING_FEAT_SINGLE_MMAP) == 0) return Fail();
-    const size_t sqBytes = params.sq_off.array + params.sq_entries * sizeof(unsigned);
+    const bool indexArray = (params.flags & IORING_SETUP_NO_SQARRAY) == 0;
+    const size_t sqBytes =
+        indexArray ? params.sq_off.array + params.sq_entries * sizeof(unsigned) : params.sq_off.ring_entries;
     const size_t cqBytes = params.cq_off.cqes + params.cq_entries * sizeof(io_uring_cqe);
     const size_t ringBytes = sqBytes > cqBytes ? sqBytes : cqBytes;
     void* ring = ::mmap(nullptr, ringBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd_, IORING_OFF_SQ_RING);
@@ -127,7 +144,7 @@ class Ring {
     sqHead_ = reinterpret_cast<unsigned*>(base + params.sq_off.head);
     sqTail_ = reinterpret_cast<unsigned*>(base + params.sq_off.tail);
     sqMask_ = reinterpret_cast<unsigned*>(base + params.sq_off.ring_mask);
-    sqArray_ = reinterpret_cast<unsigned*>(base + params.sq_off.array);
+    sqArray_ = indexArray ? reinterpret_cast<unsigned*>(base + params.sq_off.array) : nullptr;
     cqHead_ = reinterpret_cast<unsigned*>(base + params.cq_off.head);
     cqTail_ = reinterpret_cast<unsigned*>(base + params.cq_off.tail);
     cqMask_ = reinterpret_cast<unsigned*>(base + params.cq_off.ring_mask);
@@ -153,7 +170,7 @@ class Ring {
     const unsigned index = tail & *sqMask_;
     io_uring_sqe* sqe = &sqes_[index];
     std::memset(sqe, 0, sizeof *sqe);
-    sqArray_[index] = index;
+    if (sqArray_ != nullptr) sqArray_[index] = index;
     ++tail;
     return sqe;
   }
