@@ -19,51 +19,14 @@ static_assert(std::endian::native == std::endian::little, "record codec assumes 
 RecordBytes::RecordBytes(size_t length) : bytes_(length, '\0') {}
 RecordBytes::RecordBytes(std::string_view bytes) : bytes_(bytes) {}
 
-void RecordBytes::Check(size_t offset, size_t width) const {
-  if (offset + width > bytes_.size())
-    throw std::out_of_range("record field at " + std::to_string(offset) + " width " + std::to_string(width) +
-                            " lies outside a record of " + std::to_string(bytes_.size()) + " bytes");
-}
-
-int16_t RecordBytes::I16(size_t offset) const {
-  Check(offset, 2);
-  int16_t v;
-  std::memcpy(&v, bytes_.data() + offset, 2);
-  return v;
-}
-
-int32_t RecordBytes::I32(size_t offset) const {
-  Check(offset, 4);
-  int32_t v;
-  std::memcpy(&v, bytes_.data() + offset, 4);
-  return v;
-}
-
-float RecordBytes::F32(size_t offset) const {
-  Check(offset, 4);
-  float v;
-  std::memcpy(&v, bytes_.data() + offset, 4);
-  return v;
+void RecordBytes::OutsideRecord(size_t offset, size_t width) const {
+  throw std::out_of_range("record field at " + std::to_string(offset) + " width " + std::to_string(width) +
+                          " lies outside a record of " + std::to_string(bytes_.size()) + " bytes");
 }
 
 std::string RecordBytes::Text(size_t offset, size_t width) const {
   Check(offset, width);
   return bytes_.substr(offset, width);
-}
-
-void RecordBytes::SetI16(size_t offset, int16_t value) {
-  Check(offset, 2);
-  std::memcpy(bytes_.data() + offset, &value, 2);
-}
-
-void RecordBytes::SetI32(size_t offset, int32_t value) {
-  Check(offset, 4);
-  std::memcpy(bytes_.data() + offset, &value, 4);
-}
-
-void RecordBytes::SetF32(size_t offset, float value) {
-  Check(offset, 4);
-  std::memcpy(bytes_.data() + offset, &value, 4);
 }
 
 void RecordBytes::SetText(size_t offset, size_t width, std::string_view value) {

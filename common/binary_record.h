@@ -5,6 +5,7 @@
 // numbered from 1.
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,20 +21,37 @@ class RecordBytes {
   size_t Length() const { return bytes_.size(); }
   const std::string& Bytes() const { return bytes_; }
 
-  int16_t I16(size_t offset) const;
-  int32_t I32(size_t offset) const;
-  float F32(size_t offset) const;
+  // The numbers are read and written in line: a game decodes and encodes
+  // thousands of them.
+  int16_t I16(size_t offset) const { return Get<int16_t>(offset); }
+  int32_t I32(size_t offset) const { return Get<int32_t>(offset); }
+  float F32(size_t offset) const { return Get<float>(offset); }
   // The field as stored, trailing blanks included.
   std::string Text(size_t offset, size_t width) const;
 
-  void SetI16(size_t offset, int16_t value);
-  void SetI32(size_t offset, int32_t value);
-  void SetF32(size_t offset, float value);
+  void SetI16(size_t offset, int16_t value) { Put(offset, value); }
+  void SetI32(size_t offset, int32_t value) { Put(offset, value); }
+  void SetF32(size_t offset, float value) { Put(offset, value); }
   // Pads with blanks or cuts to the width.
   void SetText(size_t offset, size_t width, std::string_view value);
 
  private:
-  void Check(size_t offset, size_t width) const;
+  void Check(size_t offset, size_t width) const {
+    if (offset + width > bytes_.size()) OutsideRecord(offset, width);
+  }
+  [[noreturn]] void OutsideRecord(size_t offset, size_t width) const;
+  template <typename T>
+  T Get(size_t offset) const {
+    Check(offset, sizeof(T));
+    T v;
+    std::memcpy(&v, bytes_.data() + offset, sizeof(T));
+    return v;
+  }
+  template <typename T>
+  void Put(size_t offset, T value) {
+    Check(offset, sizeof(T));
+    std::memcpy(bytes_.data() + offset, &value, sizeof(T));
+  }
   std::string bytes_;
 };
 

@@ -199,16 +199,18 @@ std::string TrimBlanks(std::string_view s) { return std::string(TrimmedBlanks(s)
 
 bool IsNormalAbsolutePath(std::string_view path) {
   if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
-  // Each part begins after a slash: none may be empty, "." or "..".
+  // Each part begins after a slash: none may be empty, "." or "..". The
+  // slashes are found by memchr (every file a game touches is asked about).
   size_t partStart = 1;
-  for (size_t i = 1; i <= path.size(); ++i) {
-    if (i < path.size() && path[i] != '/') continue;
-    const size_t length = i - partStart;
+  for (;;) {
+    const size_t slash = path.find('/', partStart);
+    const size_t end = slash == std::string_view::npos ? path.size() : slash;
+    const size_t length = end - partStart;
     if (length == 0 || (length <= 2 && path[partStart] == '.' && (length == 1 || path[partStart + 1] == '.')))
       return false;
-    partStart = i + 1;
+    if (slash == std::string_view::npos) return true;
+    partStart = slash + 1;
   }
-  return true;
 }
 
 bool FileExists(const fs::path& file) {

@@ -85,5 +85,32 @@ TEST(FileIo, TrimsAndComparesText) {
   EXPECT_FALSE(EqualsIgnoreCase("Yankee", "YANKEES"));
 }
 
+TEST(FileIo, KnowsAPathAlreadyInItsNormalForm) {
+  // A path in its normal form is a file's key as it stands; any other is
+  // made normal first, so a wrong "normal" would give one file two keys.
+  const std::pair<const char*, bool> cases[] = {
+      {"/", false},
+      {"/a", true},
+      {"/TVR95/RED SOX/R.BST", true},
+      {"a/b", false},
+      {"", false},
+      {"/a/", false},
+      {"//a", false},
+      {"/a//b", false},
+      {"/./a", false},
+      {"/a/.", false},
+      {"/a/../b", false},
+      {"/..", false},
+      {"/a/.b", true},
+      {"/a/..b", true},
+      {"/a/b..", true},
+      {"/.../a", true},
+      {"/a/b/c.posting", true},
+      {"/a/b/.", false},
+      {"/a/./b", false},
+  };
+  for (const auto& [path, normal] : cases) EXPECT_EQ(IsNormalAbsolutePath(path), normal) << path;
+}
+
 }  // namespace
 }  // namespace tvr
