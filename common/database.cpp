@@ -687,7 +687,30 @@ int Database::Execute(std::string_view sql, const std::vector<DbValue>& params) 
   return Run(sql, params.data(), params.size());
 }
 
+void Database::BeginReading() {
+  SQLite::Database& connection = Connection();
+  if (reading_ || sqlite3_get_autocommit(connection.getHandle()) == 0) return;
+  try {
+    connection.exec("BEGIN");
+  } catch (const SQLite::Exception& e) {
+    throw DatabaseError(file_, std::string("the database cannot be read: ") + e.what());
+  }
+  reading_ = true;
+}
+
+void Database::EndReading() {
+  if (!reading_) return;
+  reading_ = false;
+  if (connection_ == nullptr || sqlite3_get_autocommit(connection_->getHandle()) != 0) return;
+  try {
+    connection_->exec("COMMIT");
+  } catch (const SQLite::Exception& e) {
+    throw DatabaseError(file_, std::string("the statement failed: ") + e.what());
+  }
+}
+
 int Database::Run(std::string_view sql, const DbValue* params, size_t count) {
+  EndReading();
   kept_.clear();
   try {
     sqlite3_stmt* st = Prepare(sql).statement.get();

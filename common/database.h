@@ -131,6 +131,14 @@ class Database {
   // in CreateIfMissing mode). For transactions and the backup API.
   SQLite::Database& Connection();
 
+  // One read transaction around the reads that follow, until EndReading or
+  // the next write (an Execute or a posting): the file is locked, and a hot
+  // journal looked for, once instead of at every statement. For a short run
+  // of reads only, as a quick game's: no other program can write while it
+  // lasts. Nothing happens inside another transaction.
+  void BeginReading();
+  void EndReading();
+
   // Every table of the suite (CREATE TABLE IF NOT EXISTS) with its indexes.
   // Only the season-data maker and tests call it.
   void EnsureSchema();
@@ -221,6 +229,7 @@ class Database {
   std::vector<std::string> tables_;
   std::unordered_map<std::string, std::unordered_map<std::type_index, std::shared_ptr<void>>> kept_;
   int64_t movesInPlaceUpTo_ = 0;
+  bool reading_ = false;  // BeginReading's transaction is open
 };
 
 }  // namespace tvr

@@ -167,6 +167,40 @@ TEST_F(DatabaseTest, KeptValuesLastUntilTheConnectionChangesSomething) {
   EXPECT_EQ(made, 2);
 }
 
+// A run of reads in one transaction holds the database's lock until it
+// ends; a write ends it first, so nothing written waits in it.
+TEST_F(DatabaseTest, ReadsTogetherUntilTheNextWrite) {
+  { Database(dir / "TVR.db", Database::OpenMode::CreateIfMissing).EnsureSchema(); }
+  Database db(dir / "TVR.db");
+  Database other(dir / "TVR.db");
+  SQLite::Database& otherConnection = other.Connection();
+  otherConnection.exec("PRAGMA busy_timeout = 0");
+
+  db.BeginReading();
+  db.BeginReading();  // once is enough
+  EXPECT_EQ(db.Query("SELECT * FROM BallParkData").size(), 0u);
+  EXPECT_THROW(otherConnection.exec("INSERT INTO BallParkData (ResultsID) VALUES (1)"), SQLite::Exception)
+      << "another program cannot write while the reads last";
+
+  // The write ends the reading and is stored at once.
+  db.Execute("INSERT INTO BallParkData (ResultsID) VALUES (2)");
+  EXPECT_EQ(other.Query("SELECT * FROM BallParkData").size(), 1u);
+  otherConnection.exec("INSERT INTO BallParkData (ResultsID) VALUES (3)");
+
+  db.BeginReading();
+  db.EndReading();
+  db.EndReading();  // nothing left to end
+  otherConnection.exec("INSERT INTO BallParkData (ResultsID) VALUES (4)");
+
+  // Inside a transaction of its own the connection neither begins nor ends one.
+  SQLite::Transaction tx(db.Connection());
+  db.BeginReading();
+  db.EndReading();
+  db.Connection().exec("INSERT INTO BallParkData (ResultsID) VALUES (5)");
+  tx.commit();
+  EXPECT_EQ(other.Query("SELECT * FROM BallParkData").size(), 4u);
+}
+
 TEST_F(DatabaseTest, ArchiveKeysAreNeverHandedOutTwice) {
   // Clearing a season deletes its box scores but not their child rows, so a
   // freed key must not come back for a new game.

@@ -364,6 +364,7 @@ PostingResult CommitPosting(Database& db, const PostingPlan& plan, const Posting
 
 PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const PostingStatements& statements,
                                 const PostingStepHook& hook) {
+  db.EndReading();
   EnsurePostingTables(db);
   if (plan.Mark && IsGamePosted(db, plan.Mark->LeagueSeasonCode, plan.Mark->GameNumber))
     return PostingResult::AlreadyPosted;
@@ -454,6 +455,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
 size_t FinishPendingPostings(Database& db, const PostingStepHook& hook) {
   std::error_code ec;
   if (!db.IsOpen() && !fs::is_regular_file(db.File(), ec)) return 0;
+  db.EndReading();
   EnsurePostingTables(db);
   const std::vector<ListedMove> list = ListedMoves(db);
   if (list.empty()) return 0;

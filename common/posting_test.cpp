@@ -250,6 +250,19 @@ TEST_F(PostingTest, FilesOnTwoFileSystemsAreEachPutInPlace) {
   fs::remove_all(other);
 }
 
+TEST_F(PostingTest, APostingEndsTheReadsBeforeIt) {
+  // A quick game reads in one transaction; its posting ends it and stores
+  // everything for the other programs.
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  EXPECT_FALSE(IsGamePosted(db, 3, 7));  // the posting's tables are made
+  db.BeginReading();
+  EXPECT_FALSE(IsGamePosted(db, 3, 7));
+  EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  ExpectAllOrNothing(db, true);
+  Database other(DbFile());
+  EXPECT_TRUE(IsGamePosted(other, 3, 7));
+}
+
 TEST_F(PostingTest, APlanWithoutAMarkIsNeitherCheckedNorMarked) {
   Database db(DbFile(), Database::OpenMode::CreateIfMissing);
   PostingPlan plan;

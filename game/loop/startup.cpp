@@ -55,6 +55,8 @@ LoopStep PrepareGame(Game& g) {
     LoadGameState(s, g.dataRoot);
   }
   if (auto folder = SeasonFolderPath(g.dataRoot, s.SeasonFolder)) g.seasonFolder = *folder;
+  // A quick game's reads share one transaction, ended by its posting.
+  if (g.database != nullptr && s.GameMode >= 2 && s.GameMode <= 5) g.database->BeginReading();
   CheckGameFiles(g);
   s.ChartNumber = 0;
   if (s.GameStarted == 0) {
