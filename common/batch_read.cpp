@@ -130,9 +130,10 @@ class Ring {
     }
     if (fd_ < 0) return false;
     if ((params.features & IORING_FEAT_SINGLE_MMAP) == 0) return Fail();
+    // Without the array the submission ring's head and tail lie in the
+    // completion ring's part of the one mapping.
     const bool indexArray = (params.flags & IORING_SETUP_NO_SQARRAY) == 0;
-    const size_t sqBytes =
-        indexArray ? params.sq_off.array + params.sq_entries * sizeof(unsigned) : params.sq_off.ring_entries;
+    const size_t sqBytes = indexArray ? params.sq_off.array + params.sq_entries * sizeof(unsigned) : 0;
     const size_t cqBytes = params.cq_off.cqes + params.cq_entries * sizeof(io_uring_cqe);
     const size_t ringBytes = sqBytes > cqBytes ? sqBytes : cqBytes;
     void* ring = ::mmap(nullptr, ringBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd_, IORING_OFF_SQ_RING);

@@ -134,12 +134,12 @@ class StagedWrites {
   // failed, if any.
   void Flush() {
     std::vector<int> errors(open_.size(), 0);
-    for (Disk& d : disks_) {
-      d.synced = false;
-      if (!d.whole) continue;
+    for (size_t k = 0; k < disks_.size(); ++k) {
+      disks_[k].synced = false;
+      if (!disks_[k].whole) continue;
       for (const Open& f : open_)
-        if (&disks_[f.disk] == &d) {
-          d.synced = ::syncfs(f.fd) == 0;
+        if (f.disk == k) {
+          disks_[k].synced = ::syncfs(f.fd) == 0;
           break;
         }
     }
@@ -158,8 +158,7 @@ class StagedWrites {
   // since its last change needs nothing more.
   void FlushAll(std::set<std::string>& others) {
     Flush();
-    for (const auto& [folder, disk] : folders_)
-      if (!disks_[disk].synced) others.insert(folder);
+    for (const auto& [folder, disk] : folders_) others.insert(folder);
     for (const std::string& folder : others) {
       const auto own = folders_.find(folder);
       const bool synced = own != folders_.end() ? disks_[own->second].synced : OnSyncedDisk(folder);
@@ -227,6 +226,9 @@ void MoveIntoPlace(const std::string& staged, const std::string& target) {
 
 // The two endings of a staged file's name.
 constexpr const char* kStagedEndings[] = {".posting", ".posting2"};
+
+// The name `target` is staged under in `slot` (0 or 1).
+std::string StagedName(const std::string& target, int slot) { return target + kStagedEndings[slot == 0 ? 0 : 1]; }
 
 // One entry of the list a committed posting leaves.
 struct ListedMove {
@@ -328,11 +330,7 @@ int64_t StoreBoxScoreRows(Database& db, const RowToInsert& game,
   return key;
 }
 
-fs::path StagedFileName(const fs::path& target, int slot) {
-  fs::path staged = target;
-  staged += kStagedEndings[slot == 0 ? 0 : 1];
-  return staged;
-}
+fs::path StagedFileName(const fs::path& target, int slot) { return StagedName(target.native(), slot); }
 
 void EnsurePostingTables(Database& db) {
   // Asked of the tables read at opening first: a statement that makes
@@ -392,7 +390,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
     // moves them is committed; only the posting's own files are flushed.
     StagedWrites writes;
     for (size_t i = 0; i < plan.Files.size(); ++i) {
-      staged.push_back(plan.Files[i].Target.native() + kStagedEndings[slot == 0 ? 0 : 1]);
+      staged.push_back(StagedName(plan.Files[i].Target.native(), slot));
       writes.Write(staged.back(), plan.Files[i].Bytes);
       Notify(hook, PostingStep::FileStaged, i);
     }

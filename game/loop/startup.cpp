@@ -55,8 +55,9 @@ LoopStep PrepareGame(Game& g) {
     LoadGameState(s, g.dataRoot);
   }
   if (auto folder = SeasonFolderPath(g.dataRoot, s.SeasonFolder)) g.seasonFolder = *folder;
+  const bool quickMode = s.GameMode >= 2 && s.GameMode <= 5;
   // A quick game's reads share one transaction, ended by its posting.
-  if (g.database != nullptr && s.GameMode >= 2 && s.GameMode <= 5) g.database->BeginReading();
+  if (g.database != nullptr && quickMode) g.database->BeginReading();
   CheckGameFiles(g);
   s.ChartNumber = 0;
   if (s.GameStarted == 0) {
@@ -68,7 +69,6 @@ LoopStep PrepareGame(Game& g) {
   const PlaySpeeds speeds = ReadPlaySpeed(g.dataRoot);
   s.AnnouncerSpeed = speeds.Announcer;
   s.ChartSpeed = speeds.Chart;
-  const bool quickMode = s.GameMode >= 2 && s.GameMode <= 5;
   if (!speeds.Problem.empty() && !quickMode) g.screen.ShowMessage(speeds.Problem, "TVR");
   if (quickMode) {
     s.AnnouncerSpeed = kQuickPlaySpeed;
