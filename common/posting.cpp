@@ -106,12 +106,15 @@ class StagedWrites {
   // Writes the whole file. On a file system flushed whole the writing is
   // left to the one flush; elsewhere it is started at once, so that the
   // disk works on every file of the posting while the first is waited for.
+  // A file already there (the version an earlier posting replaced, kept for
+  // this) is written over: its blocks are used again instead of new ones
+  // being taken and the old ones freed.
   void Write(const std::string& file, std::string_view bytes) {
     if (open_.size() >= kMostOpen) Flush();
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) Fail(file, errno);
+    struct stat st {};
+    const int fd = OpenStaged(file, st);
     open_.push_back({fd, file, 0});
-    open_.back().disk = DiskOf(FolderOf(file), fd);
+    open_.back().disk = DiskOf(FolderOf(file), st.st_dev, fd);
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -123,6 +126,8 @@ class StagedWrites {
       p += n;
       left -= static_cast<size_t>(n);
     }
+    if (static_cast<uint64_t>(st.st_size) > bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+      Fail(file, errno);
     if (!disks_[open_.back().disk].whole) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
 
@@ -186,19 +191,34 @@ class StagedWrites {
     throw DataFileError(fs::path(file), std::string("cannot be written: ") + std::strerror(err));
   }
 
-  // The file system of `folder`, found from the first file written there
-  // (a folder lies on one file system).
-  size_t DiskOf(std::string_view folder, int fd) {
-    if (auto it = folders_.find(folder); it != folders_.end()) return it->second;
-    struct stat st {};
-    size_t disk = disks_.size();
-    if (::fstat(fd, &st) == 0) {
-      for (size_t i = 0; i < disks_.size(); ++i)
-        if (disks_[i].device == st.st_dev) disk = i;
-    } else {
-      st.st_dev = 0;
+  // Opens `file` to be written from its start. A file already there is
+  // written over only when it is a plain file of its own: one that is a
+  // link, or another name of a file (a hard link), or that cannot be
+  // written, is removed and made anew, so that nothing outside the posting
+  // is ever written through it. `st` tells the file's size and file system.
+  static int OpenStaged(const std::string& file, struct stat& st) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1) return fd;
+    if (fd >= 0) ::close(fd);
+    ::unlink(file.c_str());
+    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) Fail(file, errno);
+    if (::fstat(fd, &st) != 0) {
+      const int err = errno;
+      ::close(fd);
+      Fail(file, err);
     }
-    if (disk == disks_.size()) disks_.push_back({st.st_dev, st.st_dev != 0 && FlushesWholeFileSystem(fd), false});
+    return fd;
+  }
+
+  // The file system of `folder` (`device`, that of a file written there:
+  // a folder lies on one file system).
+  size_t DiskOf(std::string_view folder, dev_t device, int fd) {
+    if (auto it = folders_.find(folder); it != folders_.end()) return it->second;
+    size_t disk = disks_.size();
+    for (size_t i = 0; i < disks_.size(); ++i)
+      if (disks_[i].device == device) disk = i;
+    if (disk == disks_.size()) disks_.push_back({device, FlushesWholeFileSystem(fd), false});
     folders_.emplace(std::string(folder), disk);
     return disk;
   }
@@ -216,19 +236,61 @@ class StagedWrites {
   std::map<std::string, size_t, std::less<>> folders_;
 };
 
+// The two endings of a staged file's name.
+constexpr std::string_view kStagedEndings[] = {".posting", ".posting2"};
+
+// The staging folder for the files of the folder that holds `target`.
+std::string StagingFolderOf(std::string_view target) {
+  const size_t slash = target.rfind('/');
+  std::string folder(slash == std::string_view::npos ? std::string_view() : target.substr(0, slash + 1));
+  return folder += kPostingStagingFolder;
+}
+
+// The name `target` is staged under in `slot` (0 or 1): in the staging
+// folder, or beside the target where that folder cannot be made.
+std::string StagedName(const std::string& target, int slot, bool inStagingFolder = true) {
+  std::string name;
+  if (inStagingFolder) {
+    const size_t slash = target.rfind('/');
+    const size_t base = slash == std::string::npos ? 0 : slash + 1;
+    name.assign(target, 0, base);
+    name += kPostingStagingFolder;
+    name += '/';
+    name.append(target, base);
+  } else {
+    name = target;
+  }
+  return name += kStagedEndings[slot == 0 ? 0 : 1];
+}
+
+bool EndsWith(std::string_view name, std::string_view ending) {
+  return name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// A staged name under the other ending: where the version its file replaces
+// is kept. Nothing for a name with neither ending.
+std::string OtherStagedName(const std::string& staged) {
+  if (EndsWith(staged, kStagedEndings[1]))
+    return staged.substr(0, staged.size() - kStagedEndings[1].size()) += kStagedEndings[0];
+  if (EndsWith(staged, kStagedEndings[0]))
+    return staged.substr(0, staged.size() - kStagedEndings[0].size()) += kStagedEndings[1];
+  return {};
+}
+
+// Renames the staged file over its target. The version it replaces keeps a
+// name under the staged name's other ending, which the list in the
+// database never uses while it names this one: the next posting of the file
+// writes over it there, so that the old file is not freed here (on a disk
+// that is told of every freed block, a wait each time) only for a new one
+// to be taken then. Where it cannot be kept, the rename frees it.
 void MoveIntoPlace(const std::string& staged, const std::string& target) {
+  if (const std::string spare = OtherStagedName(staged); !spare.empty()) ::link(target.c_str(), spare.c_str());
   if (::rename(staged.c_str(), target.c_str()) == 0) return;
   const int err = errno;
   // A staged file already gone was moved before an interruption.
   if (err == ENOENT && ::access(staged.c_str(), F_OK) != 0 && errno == ENOENT) return;
   throw DataFileError(fs::path(target), "cannot be put in place from " + staged + ": " + std::strerror(err));
 }
-
-// The two endings of a staged file's name.
-constexpr const char* kStagedEndings[] = {".posting", ".posting2"};
-
-// The name `target` is staged under in `slot` (0 or 1).
-std::string StagedName(const std::string& target, int slot) { return target + kStagedEndings[slot == 0 ? 0 : 1]; }
 
 // One entry of the list a committed posting leaves.
 struct ListedMove {
@@ -293,11 +355,8 @@ size_t MoveListed(Database& db, const std::vector<ListedMove>& list, std::set<st
 
 // The slot whose staged names no entry of the list uses.
 int FreeStagedSlot(const std::vector<ListedMove>& list) {
-  const std::string_view first = kStagedEndings[0];
-  for (const ListedMove& m : list) {
-    const std::string& name = m.staged;
-    if (name.size() >= first.size() && name.compare(name.size() - first.size(), first.size(), first) == 0) return 1;
-  }
+  for (const ListedMove& m : list)
+    if (EndsWith(m.staged, kStagedEndings[0])) return 1;
   return 0;
 }
 
@@ -389,8 +448,22 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
     // Each new file and its folder reach the disk before the list that
     // moves them is committed; only the posting's own files are flushed.
     StagedWrites writes;
+    // Each folder's staging folder, made if it is not there yet (its name
+    // then reaches the disk with the files); where it cannot be made, the
+    // files are staged beside their targets.
+    std::map<std::string, bool, std::less<>> stagingFolders;
     for (size_t i = 0; i < plan.Files.size(); ++i) {
-      staged.push_back(StagedName(plan.Files[i].Target.native(), slot));
+      const std::string& target = plan.Files[i].Target.native();
+      std::string stagingFolder = StagingFolderOf(target);
+      auto known = stagingFolders.find(stagingFolder);
+      if (known == stagingFolders.end()) {
+        const bool made = ::mkdir(stagingFolder.c_str(), 0755) == 0;
+        struct stat st {};
+        const bool there = made || (errno == EEXIST && ::stat(stagingFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+        if (made) folders.emplace(FolderOf(target));
+        known = stagingFolders.emplace(std::move(stagingFolder), there).first;
+      }
+      staged.push_back(StagedName(target, slot, known->second));
       writes.Write(staged.back(), plan.Files[i].Bytes);
       Notify(hook, PostingStep::FileStaged, i);
     }

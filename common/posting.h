@@ -2,24 +2,27 @@
 // Posting a game (or an import) into a season so that a crash or a second run
 // neither loses nor doubles it. The caller computes the whole change first;
 // then:
-//   1. every new record file is written beside the one it replaces, and
-//      reaches the disk with its folder: a local disk file system is
-//      flushed once for all of them (syncfs), any other file by file;
+//   1. every new record file is written into the staging folder beside the
+//      one it replaces, and reaches the disk with its folder: a local disk
+//      file system is flushed once for all of them (syncfs), any other file
+//      by file;
 //   2. one transaction inserts the rows, the posted mark of the game and the
 //      list of files to put in place, and commits;
-//   3. the files are renamed into place;
+//   3. the files are renamed into place; the versions they replace stay in
+//      the staging folder, where the next posting of the same files writes
+//      over them instead of freeing them and taking new ones;
 //   4. the list is cleared, by the next posting's transaction: that posting
 //      flushes the folders of the files listed first, so a list is gone only
 //      once its renames are on the disk. A posting thus takes one
 //      transaction, not two.
-// A crash before the commit leaves the season as it was (the files written
-// beside are stray copies a later posting overwrites); a crash after it is
+// A crash before the commit leaves the season as it was (the files staged
+// are stray copies a later posting overwrites); a crash after it is
 // finished by FinishPendingPostings, which every program that posts runs at
 // start-up before anything else. A listed file whose staged copy is gone is
 // in place already. A posting stages its files under the one of two name
 // endings that the list it finds does not use, so a file it stages is never
-// one that a crash would have the list finish. A game already marked is
-// refused.
+// one that a crash would have the list finish; the version a file replaces
+// is kept under the other ending. A game already marked is refused.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +30,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -86,6 +90,12 @@ enum class PostingStep {
 using PostingStepHook = std::function<void(PostingStep step, size_t index)>;
 
 enum class PostingResult { Posted, AlreadyPosted };
+
+// The folder beside a posting's files, in the folder that holds them, where
+// their new versions are written before they are renamed into place and
+// where the versions they replaced are kept, to be written over by the next
+// posting of the same files. It holds nothing of the season's own.
+inline constexpr std::string_view kPostingStagingFolder = ".posting";
 
 // The file a new record is written to before it is renamed into place: one
 // of two names (slot 0 or 1), the one the list left in the database does

@@ -42,6 +42,12 @@ class PostingTest : public ::testing::Test {
 
   int64_t Count(Database& db, const std::string& sql) { return db.QueryFirst(sql)->Int("n"); }
 
+  // The slot the next posting stages under: the one its list does not use.
+  static int FreeSlotAfter(Database& db) {
+    const auto row = db.QueryFirst("SELECT \"Staged\" FROM \"PendingFileMoves\" ORDER BY \"Id\" DESC LIMIT 1");
+    return row && row->Text("Staged").ends_with(".posting") ? 1 : 0;
+  }
+
   // Every file either wholly old (with no row) or wholly new (with the row).
   void ExpectAllOrNothing(Database& db, bool posted) {
     EXPECT_EQ(ReadWholeFile(File("A.BST")), posted ? "new a" : "old a");
@@ -50,11 +56,15 @@ class PostingTest : public ::testing::Test {
     EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM QPLog"), posted ? 1 : 0);
     EXPECT_EQ(IsGamePosted(db, 3, 7), posted);
     // Whatever the list still names is in place: nothing is left to finish,
-    // and no staged copy is left of a posting made.
+    // and of a posting made no staged copy is left but the version each
+    // file replaced, kept to be written over by its next posting.
     EXPECT_EQ(FinishPendingPostings(db), 0u);
     if (posted) {
       for (const char* name : {"A.BST", "B.BST", "C.PST"})
-        for (int slot : {0, 1}) EXPECT_FALSE(fs::exists(StagedFileName(File(name), slot))) << name << slot;
+        for (int slot : {0, 1}) {
+          const fs::path staged = StagedFileName(File(name), slot);
+          if (fs::exists(staged)) EXPECT_EQ(ReadWholeFile(staged), "old " + std::string(1, name[0] + 32)) << staged;
+        }
     }
   }
 
@@ -153,6 +163,52 @@ TEST_F(PostingTest, EachPostingClearsTheListOfTheOneBeforeAndStagesUnderTheOther
   EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
 }
 
+TEST_F(PostingTest, TheVersionAFileReplacedIsWrittenOverByItsNextPostingAndNothingElse) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  auto inode = [](const fs::path& file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+    return st.st_ino;
+  };
+  const auto original = inode(File("A.BST"));
+  PostingPlan first;
+  first.Files = {{File("A.BST"), "a longer first version"}};
+  ASSERT_EQ(CommitPosting(db, first), PostingResult::Posted);
+  const auto firstVersion = inode(File("A.BST"));
+  // The next posting writes into the file the first one replaced, shorter
+  // than what it held, and keeps the first version in turn.
+  PostingPlan second;
+  second.Files = {{File("A.BST"), "second"}};
+  ASSERT_EQ(CommitPosting(db, second), PostingResult::Posted);
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "second");
+  EXPECT_EQ(inode(File("A.BST")), original);
+  EXPECT_EQ(inode(StagedFileName(File("A.BST"), 0)), firstVersion);
+
+  // A kept version that is a link, or another name of some other file, is
+  // made anew rather than written through.
+  const fs::path elsewhere = root_ / "ELSEWHERE";
+  WriteFileAtomically(elsewhere, "not the season's");
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& kept, const fs::path& other);
+  };
+  const Case cases[] = {
+      {"a link", [](const fs::path& kept, const fs::path& other) { fs::create_symlink(other, kept); }},
+      {"a second name", [](const fs::path& kept, const fs::path& other) { fs::create_hard_link(other, kept); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path kept = StagedFileName(File("A.BST"), FreeSlotAfter(db));
+    fs::remove(kept);
+    c.make(kept, elsewhere);
+    PostingPlan next;
+    next.Files = {{File("A.BST"), c.what}};
+    ASSERT_EQ(CommitPosting(db, next), PostingResult::Posted);
+    EXPECT_EQ(ReadWholeFile(File("A.BST")), c.what);
+    EXPECT_EQ(ReadWholeFile(elsewhere), "not the season's");
+  }
+}
+
 TEST_F(PostingTest, ACopyOfTheRootFinishesItsOwnListOnly) {
   {
     Database db(DbFile(), Database::OpenMode::CreateIfMissing);
@@ -164,7 +220,7 @@ TEST_F(PostingTest, ACopyOfTheRootFinishesItsOwnListOnly) {
   // The first root stages a file under a listed name and stops before its
   // commit; the copy's list must not move it.
   WriteFileAtomically(StagedFileName(File("A.BST")), "uncommitted a");
-  WriteFileAtomically(copy / "TIGERS" / "B.BST.posting", "staged b");
+  WriteFileAtomically(StagedFileName(copy / "TIGERS" / "B.BST"), "staged b");
   {
     Database db(copy / "TVR.db");
     EXPECT_EQ(FinishPendingPostings(db), 1u);

@@ -59,7 +59,8 @@ class GameKillTrials : public ::testing::Test {
       if (e.is_regular_file() && e.path().filename().string().rfind("TVR.db", 0) != 0)
         files[e.path().filename()] = ReadWholeFile(e.path());
     for (const auto& e : fs::recursive_directory_iterator(*season_))
-      if (e.is_regular_file()) files[fs::relative(e.path(), *root_)] = ReadWholeFile(e.path());
+      if (e.is_regular_file() && e.path().parent_path().filename() != kPostingStagingFolder)
+        files[fs::relative(e.path(), *root_)] = ReadWholeFile(e.path());
     return files;
   }
   // Puts back the files that differ (GAME changes a few dozen of them).

@@ -22,6 +22,7 @@
 #include "common/database.h"
 #include "common/game_state_file.h"
 #include "common/player_files.h"
+#include "common/posting.h"
 #include "common/schedule_files.h"
 #include "common/weather_record.h"
 #include "statistics/posting/post_game.h"
@@ -215,7 +216,8 @@ class FinishedGameFixture : public ::testing::Test {
   std::map<std::string, std::string> SeasonFiles() const {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(season()))
-      if (e.is_regular_file()) out[fs::relative(e.path(), season()).string()] = ReadWholeFile(e.path());
+      if (e.is_regular_file() && e.path().parent_path().filename() != kPostingStagingFolder)
+        out[fs::relative(e.path(), season()).string()] = ReadWholeFile(e.path());
     return out;
   }
 

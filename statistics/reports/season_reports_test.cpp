@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "common/posting.h"
 #include "statistics/reports/league_totals.h"
 #include "statistics/reports/season_clear.h"
 #include "statistics/reports/season_reports_test_support.h"
@@ -110,11 +111,13 @@ TEST_F(PostedSeasonReports, TotalsPagesSortByTheChosenColumn) {
 
 class SeasonClear : public PostedSeasonReports {
  protected:
-  // Every file under a folder, by name.
+  // Every file under a folder, by name (the versions a posting replaced
+  // left out).
   static std::map<std::string, std::string> Files(const fs::path& folder) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(folder))
-      if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
+      if (e.is_regular_file() && e.path().parent_path().filename() != kPostingStagingFolder)
+        out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
     return out;
   }
   int64_t Rows(const std::string& table, int code) {
