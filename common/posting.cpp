@@ -239,27 +239,22 @@ class StagedWrites {
 // The two endings of a staged file's name.
 constexpr std::string_view kStagedEndings[] = {".posting", ".posting2"};
 
-// The staging folder for the files of the folder that holds `target`.
-std::string StagingFolderOf(std::string_view target) {
-  const size_t slash = target.rfind('/');
-  std::string folder(slash == std::string_view::npos ? std::string_view() : target.substr(0, slash + 1));
-  return folder += kPostingStagingFolder;
+// Where the name of the file that `path` names begins.
+size_t NameStart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? 0 : slash + 1;
 }
 
-// The name `target` is staged under in `slot` (0 or 1): in the staging
-// folder, or beside the target where that folder cannot be made.
-std::string StagedName(const std::string& target, int slot, bool inStagingFolder = true) {
-  std::string name;
-  if (inStagingFolder) {
-    const size_t slash = target.rfind('/');
-    const size_t base = slash == std::string::npos ? 0 : slash + 1;
-    name.assign(target, 0, base);
-    name += kPostingStagingFolder;
-    name += '/';
-    name.append(target, base);
-  } else {
-    name = target;
-  }
+// The staging folder for the files of the folder that holds `target`.
+std::string StagingFolderOf(std::string_view target) {
+  return std::string(target.substr(0, NameStart(target))) += kPostingStagingFolder;
+}
+
+// The name `target` is staged under in `slot` (0 or 1): in `stagingFolder`,
+// or beside the target when that is empty (the folder cannot be made).
+std::string StagedName(std::string_view target, int slot, std::string_view stagingFolder) {
+  std::string name(stagingFolder.empty() ? target : stagingFolder);
+  if (!stagingFolder.empty()) (name += '/') += target.substr(NameStart(target));
   return name += kStagedEndings[slot == 0 ? 0 : 1];
 }
 
@@ -389,7 +384,9 @@ int64_t StoreBoxScoreRows(Database& db, const RowToInsert& game,
   return key;
 }
 
-fs::path StagedFileName(const fs::path& target, int slot) { return StagedName(target.native(), slot); }
+fs::path StagedFileName(const fs::path& target, int slot) {
+  return StagedName(target.native(), slot, StagingFolderOf(target.native()));
+}
 
 void EnsurePostingTables(Database& db) {
   // Asked of the tables read at opening first: a statement that makes
@@ -463,7 +460,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
         if (made) folders.emplace(FolderOf(target));
         known = stagingFolders.emplace(std::move(stagingFolder), there).first;
       }
-      staged.push_back(StagedName(target, slot, known->second));
+      staged.push_back(StagedName(target, slot, known->second ? std::string_view(known->first) : std::string_view()));
       writes.Write(staged.back(), plan.Files[i].Bytes);
       Notify(hook, PostingStep::FileStaged, i);
     }

@@ -40,13 +40,13 @@ class NoLauncher : public tvr::ProgramLauncher {
 
 // The demo season the games are played on, made at the first game and
 // removed when the program ends.
-fs::path TheDemoRoot() {
+fs::path DemoRootPath() {
   return fs::temp_directory_path() / ("tvr_quick_game_benchmark_" + std::to_string(::getpid()));
 }
 
 const fs::path& DemoRoot() {
   static const fs::path root = [] {
-    fs::path r = TheDemoRoot();
+    fs::path r = DemoRootPath();
     fs::remove_all(r);
     tvr::demo::DemoSeasonOptions options;
     options.years = {1995};
@@ -121,6 +121,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::error_code ec;
-  fs::remove_all(TheDemoRoot(), ec);
+  fs::remove_all(DemoRootPath(), ec);
   return 0;
 }
