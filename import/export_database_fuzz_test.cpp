@@ -10,9 +10,9 @@
 #include <functional>
 #include <map>
 
-#include "common/damaged_file_test_support.h"
-#include "common/file_io.h"
-#include "common/player_files.h"
+#include "common/formats/damaged_file_test_support.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "import/season_files.h"
 #include "import/season_rows.h"
 #include "import/statistics_import.h"

@@ -3,7 +3,7 @@
 // bar over the clubs of a season, which it hides for the steps with no count.
 // Every call is optional, so the import also runs with no window.
 
-#include "common/progress_sink.h"
+#include "common/process/progress_sink.h"
 
 namespace tvr::import {
 

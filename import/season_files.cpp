@@ -3,10 +3,10 @@
 #include <map>
 #include <system_error>
 
-#include "common/file_io.h"
-#include "common/player_files.h"
-#include "common/season_export.h"
-#include "common/text_form.h"
+#include "common/formats/player_files.h"
+#include "common/formats/text_form.h"
+#include "common/storage/file_io.h"
+#include "common/storage/season_export.h"
 
 namespace tvr::import {
 

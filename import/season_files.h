@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/posting.h"
+#include "common/storage/database.h"
+#include "common/storage/posting.h"
 
 namespace tvr::import {
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "common/text_form.h"
+#include "common/formats/text_form.h"
 #include "import/season_files.h"
 
 namespace tvr::import {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
+#include "common/storage/database.h"
 
 namespace SQLite {
 class Database;

@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "common/file_io.h"
-#include "common/season_catalogue.h"
-#include "common/text_form.h"
+#include "common/formats/season_catalogue.h"
+#include "common/formats/text_form.h"
+#include "common/storage/file_io.h"
 #include "import/season_files.h"
 #include "import/season_rows.h"
 

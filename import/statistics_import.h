@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/posting.h"
+#include "common/storage/database.h"
+#include "common/storage/posting.h"
 #include "import/import_progress.h"
 
 namespace tvr::import {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "common/file_io.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "statistics/posting/posting_test_support.h"
 
 namespace tvr::import {

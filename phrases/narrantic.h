@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "common/phrase_library.h"
+#include "common/process/phrase_library.h"
 
 namespace tvr::narrantic {
 

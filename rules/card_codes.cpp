@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

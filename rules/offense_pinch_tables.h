@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
 #include "rules/offense_play_tables.h"
 
 namespace tvr {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 
 namespace tvr {
 

@@ -10,7 +10,7 @@
 // entry: their rules run in bands and a "Y" or "N" already there stands as
 // the answer.
 
-#include "common/game_state.h"
+#include "common/formats/game_state.h"
 
 namespace tvr {
 

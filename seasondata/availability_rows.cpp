@@ -4,12 +4,12 @@
 #include <set>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/lineup_files.h"
-#include "common/player_files.h"
-#include "common/random_source.h"
-#include "common/season_availability.h"
-#include "common/season_catalogue.h"
+#include "common/formats/lineup_files.h"
+#include "common/formats/player_files.h"
+#include "common/formats/season_availability.h"
+#include "common/formats/season_catalogue.h"
+#include "common/process/random_source.h"
+#include "common/storage/file_io.h"
 #include "seasondata/demo_season.h"
 #include "seasondata/season_clubs.h"
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
 #include "seasondata/flip_card_tables.h"
 #include "seasondata/parks.h"
 #include "seasondata/season_clubs.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/random_source.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
 
 namespace tvr::demo {
 

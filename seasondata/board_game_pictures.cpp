@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "common/database.h"
-#include "common/file_io.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "seasondata/pictures.h"
 
 namespace tvr::demo {

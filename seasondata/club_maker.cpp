@@ -8,10 +8,10 @@
 #include <set>
 #include <stdexcept>
 
-#include "common/file_io.h"
-#include "common/number_format.h"
-#include "common/season_catalogue.h"
-#include "common/text_form.h"
+#include "common/formats/number_format.h"
+#include "common/formats/season_catalogue.h"
+#include "common/formats/text_form.h"
+#include "common/storage/file_io.h"
 #include "rules/card_codes.h"
 #include "seasondata/league_calibration.h"
 #include "seasondata/league_rates.h"

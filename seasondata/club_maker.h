@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/player_files.h"
-#include "common/random_source.h"
+#include "common/formats/card_files.h"
+#include "common/formats/player_files.h"
+#include "common/process/random_source.h"
 #include "seasondata/flip_card_tables.h"
 #include "seasondata/names.h"
 

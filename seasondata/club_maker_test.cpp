@@ -8,11 +8,11 @@
 #include <optional>
 #include <set>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/number_format.h"
-#include "common/player_files.h"
-#include "common/text_form.h"
+#include "common/formats/card_files.h"
+#include "common/formats/number_format.h"
+#include "common/formats/player_files.h"
+#include "common/formats/text_form.h"
+#include "common/storage/file_io.h"
 #include "seasondata/flip_card_tables.h"
 #include "seasondata/league_rates.h"
 

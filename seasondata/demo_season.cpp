@@ -6,13 +6,13 @@
 #include <map>
 #include <stdexcept>
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/player_files.h"
-#include "common/random_source.h"
-#include "common/schedule_files.h"
-#include "common/season_catalogue.h"
-#include "common/weather_record.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/season_catalogue.h"
+#include "common/formats/weather_record.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "seasondata/availability_rows.h"
 #include "seasondata/ballpark_tables.h"
 #include "seasondata/board_game_pictures.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "common/game_state_file.h"
-#include "common/season_catalogue.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/season_catalogue.h"
 
 namespace tvr::demo {
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "common/game_state.h"
+#include "common/formats/game_state.h"
 
 namespace tvr::demo {
 

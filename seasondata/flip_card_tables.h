@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/database.h"
-#include "common/random_source.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
 
 namespace tvr::demo {
 

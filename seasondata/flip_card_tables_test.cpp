@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/cards/ballpark_card.h"
 #include "game/cards/flip_cards.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::demo {
 

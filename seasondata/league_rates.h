@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
 
 namespace tvr::demo {
 

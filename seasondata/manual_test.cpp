@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/game_state_file.h"
-#include "common/season_catalogue.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 #include "seasondata/demo_settings.h"
 
 namespace tvr::demo {

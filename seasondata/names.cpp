@@ -1,6 +1,6 @@
 #include "seasondata/names.h"
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::demo {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/random_source.h"
+#include "common/process/random_source.h"
 
 namespace tvr::demo {
 

@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "common/database.h"
-#include "common/file_io.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "rules/chart_table.h"
 #include "rules/grade_chart_cells.h"
 #include "rules/home_run_depth.h"

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <algorithm>
 
-#include "common/database.h"
-#include "common/file_io.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "rules/chart_table.h"
 #include "seasondata/gif_writer.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
 #include "seasondata/season_clubs.h"
 
 namespace tvr::demo {

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "common/random_source.h"
-#include "common/schedule_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/process/random_source.h"
 
 namespace tvr::demo {
 

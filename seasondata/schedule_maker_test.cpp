@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
 #include "seasondata/season_clubs.h"
 
 namespace tvr::demo {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "common/file_io.h"
-#include "common/game_state.h"
-#include "common/game_state_file.h"
-#include "common/schedule_files.h"
-#include "common/weather_record.h"
+#include "common/formats/game_state.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/file_io.h"
 #include "seasondata/demo_season.h"
 #include "seasondata/parks.h"
 #include "seasondata/season_clubs.h"

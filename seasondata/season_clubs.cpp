@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
 
 namespace tvr::demo {
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
 #include "seasondata/ballpark_tables.h"
 #include "seasondata/parks.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "seasondata/parks.h"
 #include "seasondata/season_clubs.h"
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "common/weather_record.h"
+#include "common/formats/weather_record.h"
 
 namespace tvr::demo {
 

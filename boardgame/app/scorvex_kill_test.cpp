@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "boardgame/scorvex/board_test_support.h"
-#include "common/run_program_test_support.h"
+#include "common/process/run_program_test_support.h"
 
 namespace tvr::board {
 namespace {

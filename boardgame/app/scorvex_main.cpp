@@ -6,8 +6,8 @@
 
 #include "boardgame/scorvex/board_program.h"
 #include "boardgame/ui/board_window.h"
-#include "common/data_root.h"
-#include "common/program_start.h"
+#include "common/process/program_start.h"
+#include "common/storage/data_root.h"
 
 int main(int argc, char** argv) {
   if (tvr::RefuseArguments(argc,

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "boardgame/scorvex/entry_text.h"
-#include "common/box_score_sections.h"
-#include "common/file_io.h"
-#include "common/number_format.h"
-#include "common/season_catalogue.h"
+#include "common/formats/number_format.h"
+#include "common/formats/season_catalogue.h"
+#include "common/pages/box_score_sections.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::board {
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "boardgame/scorvex/board_program.h"
-#include "common/box_score_model.h"
-#include "common/database.h"
-#include "common/player_files.h"
-#include "common/posting.h"
+#include "common/formats/player_files.h"
+#include "common/pages/box_score_model.h"
+#include "common/storage/database.h"
+#include "common/storage/posting.h"
 
 namespace tvr::board {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "common/binary_record.h"
-#include "common/file_io.h"
-#include "common/season_catalogue.h"
+#include "common/formats/binary_record.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::board {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "boardgame/scorvex/progress.h"
-#include "common/database.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/database.h"
 
 namespace tvr::board {
 

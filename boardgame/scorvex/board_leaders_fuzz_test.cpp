@@ -6,7 +6,7 @@
 
 #include "boardgame/scorvex/board_leaders.h"
 #include "boardgame/scorvex/board_test_support.h"
-#include "common/damaged_file_test_support.h"
+#include "common/formats/damaged_file_test_support.h"
 
 namespace tvr::board {
 namespace {

@@ -1,8 +1,8 @@
 #include "boardgame/scorvex/board_program.h"
 
-#include "common/file_io.h"
-#include "common/game_state_file.h"
-#include "common/season_catalogue.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::board {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "boardgame/scorvex/game_lines.h"
-#include "common/database.h"
+#include "common/storage/database.h"
 
 namespace tvr::board {
 

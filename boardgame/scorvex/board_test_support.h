@@ -21,11 +21,11 @@
 
 #include "boardgame/scorvex/board_program.h"
 #include "boardgame/scorvex/lock_down.h"
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/game_state_file.h"
-#include "common/player_files.h"
-#include "common/schedule_files.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::board::testing_support {
 

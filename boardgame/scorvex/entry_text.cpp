@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/number_format.h"
+#include "common/formats/number_format.h"
 
 namespace tvr::board {
 

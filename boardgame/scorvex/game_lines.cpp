@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::board {
 

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "boardgame/scorvex/entry_text.h"
-#include "common/file_io.h"
-#include "common/player_files.h"
-#include "common/posting.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
+#include "common/storage/posting.h"
 
 namespace tvr::board {
 

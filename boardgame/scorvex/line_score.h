@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "boardgame/scorvex/board_program.h"
-#include "common/database.h"
+#include "common/storage/database.h"
 
 namespace tvr::board {
 

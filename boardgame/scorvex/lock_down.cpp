@@ -9,10 +9,10 @@
 #include "boardgame/scorvex/board_leaders.h"
 #include "boardgame/scorvex/entry_text.h"
 #include "boardgame/scorvex/line_score.h"
-#include "common/file_io.h"
-#include "common/player_files.h"
-#include "common/schedule_files.h"
-#include "common/season_export.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/storage/file_io.h"
+#include "common/storage/season_export.h"
 
 namespace tvr::board {
 

@@ -2,7 +2,7 @@
 // Locking down a board game: the clubs' results, both staffs' rest counters,
 // every hitter's and pitcher's season line with its statistics row, the
 // game's box score and the game-log row, all computed first and then stored
-// together through the crash-proof posting (common/posting.h) with the
+// together through the crash-proof posting (common/storage/posting.h) with the
 // game's posted mark, so the game is posted whole or not at all, and never
 // twice. The export of the season and the league leaders, which are computed
 // from what was stored, follow.
@@ -14,8 +14,8 @@
 #include "boardgame/scorvex/board_box_score.h"
 #include "boardgame/scorvex/board_program.h"
 #include "boardgame/scorvex/progress.h"
-#include "common/database.h"
-#include "common/posting.h"
+#include "common/storage/database.h"
+#include "common/storage/posting.h"
 
 namespace tvr::board {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boardgame/scorvex/board_test_support.h"
-#include "common/posting.h"
+#include "common/storage/posting.h"
 
 namespace tvr::board {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // What the steps after a lock-down (the export, the leaders) tell the "Please
-// Wait..." window: the suite's progress sink (common/progress_sink.h).
+// Wait..." window: the suite's progress sink (common/process/progress_sink.h).
 
-#include "common/progress_sink.h"
+#include "common/process/progress_sink.h"
 
 namespace tvr::board {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "boardgame/scorvex/entry_text.h"
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::board {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "boardgame/scorvex/board_test_support.h"
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::board {
 namespace {

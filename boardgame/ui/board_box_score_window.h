@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-#include "common/box_score_model.h"
+#include "common/pages/box_score_model.h"
 
 class QLabel;
 class QPrinter;

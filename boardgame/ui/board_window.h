@@ -16,7 +16,7 @@
 #include "boardgame/scorvex/board_program.h"
 #include "boardgame/scorvex/entry_text.h"
 #include "boardgame/scorvex/season_editor.h"
-#include "common/database.h"
+#include "common/storage/database.h"
 
 class QAction;
 class QCheckBox;

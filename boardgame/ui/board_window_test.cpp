@@ -18,7 +18,7 @@
 
 #include "boardgame/scorvex/board_test_support.h"
 #include "boardgame/ui/board_box_score_window.h"
-#include "common/game_state_file.h"
+#include "common/formats/game_state_file.h"
 #include "common/ui/dialog_test_support.h"
 
 namespace tvr::board {

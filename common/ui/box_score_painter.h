@@ -1,5 +1,5 @@
 #pragma once
-// The drawing of a box score page (common/box_score_model.h) with QPainter:
+// The drawing of a box score page (common/pages/box_score_model.h) with QPainter:
 // the same drawing goes to the window, to a picture and to the printer.
 // Column n of a row lies at n - 1 average character widths of the row's
 // font; the page font is the box score's bold serif.
@@ -10,7 +10,7 @@
 #include <QSize>
 #include <QString>
 
-#include "common/box_score_model.h"
+#include "common/pages/box_score_model.h"
 
 class QPrinter;
 

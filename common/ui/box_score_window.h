@@ -1,6 +1,6 @@
 #pragma once
 // frmTVR62, the Box Score window of every program: a box score page
-// (common/box_score_model.h) that scrolls in its frame, saved as a bitmap,
+// (common/pages/box_score_model.h) that scrolls in its frame, saved as a bitmap,
 // printed, or handed to the picture conversion window. The files or rows the
 // page could not read are named under it.
 //
@@ -12,7 +12,7 @@
 #include <QString>
 #include <functional>
 
-#include "common/box_score_model.h"
+#include "common/pages/box_score_model.h"
 #include "common/ui/grid_reports.h"
 
 class QLabel;

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/number_format.h"
+#include "common/formats/number_format.h"
 #include "common/ui/picture_files.h"
 #include "common/ui/report_grid_painter.h"
 #include "common/ui/text.h"

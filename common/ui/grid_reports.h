@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/report_grid.h"
+#include "common/pages/report_grid.h"
 
 class QFont;
 class QPrinter;

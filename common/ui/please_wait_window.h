@@ -8,7 +8,7 @@
 #include <QRect>
 #include <string_view>
 
-#include "common/progress_sink.h"
+#include "common/process/progress_sink.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of a report grid (common/report_grid.h), drawn from the grid's
+// Pictures of a report grid (common/pages/report_grid.h), drawn from the grid's
 // cells rather than grabbed from the screen, so rows and columns scrolled out
 // of view are in them and rows or columns of size 0 are not.
 
@@ -7,7 +7,7 @@
 #include <QImage>
 #include <optional>
 
-#include "common/report_grid.h"
+#include "common/pages/report_grid.h"
 
 namespace tvr {
 

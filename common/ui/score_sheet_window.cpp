@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "common/score_sheet_grid.h"
+#include "common/pages/score_sheet_grid.h"
 #include "common/ui/box_score_painter.h"
 #include "common/ui/grid_reports.h"
 #include "common/ui/picture_converter_window.h"

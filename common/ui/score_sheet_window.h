@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 
-#include "common/game_state.h"
-#include "common/report_grid.h"
+#include "common/formats/game_state.h"
+#include "common/pages/report_grid.h"
 
 class QCheckBox;
 class QComboBox;

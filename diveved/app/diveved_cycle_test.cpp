@@ -12,13 +12,13 @@
 #include <string>
 #include <thread>
 
-#include "common/database.h"
-#include "common/game_state_file.h"
-#include "common/lineup_files.h"
-#include "common/player_files.h"
-#include "common/program_launcher_test_support.h"
-#include "common/run_program_test_support.h"
-#include "common/schedule_files.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/lineup_files.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/process/program_launcher_test_support.h"
+#include "common/process/run_program_test_support.h"
+#include "common/storage/database.h"
 #include "diveved/season/all_star_game.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/teams/all_star_draft.h"

@@ -14,11 +14,11 @@
 #include <optional>
 #include <string>
 
-#include "common/data_root.h"
-#include "common/file_io.h"
-#include "common/large_page_heap.h"
-#include "common/season_catalogue.h"
-#include "common/window_module.h"
+#include "common/formats/season_catalogue.h"
+#include "common/process/large_page_heap.h"
+#include "common/process/window_module.h"
+#include "common/storage/data_root.h"
+#include "common/storage/file_io.h"
 #include "diveved/app/diveved_windows.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/season/schedule_reader.h"

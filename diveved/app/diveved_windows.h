@@ -5,8 +5,8 @@
 // module copies. The module shows the windows until a command starts a
 // program or the window is closed, and returns DIVEVED's exit code.
 
-#include "common/game_state.h"
-#include "common/game_state_file.h"
+#include "common/formats/game_state.h"
+#include "common/formats/game_state_file.h"
 
 namespace tvr {
 

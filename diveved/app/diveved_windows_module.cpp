@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "common/data_root.h"
-#include "common/file_io.h"
-#include "common/window_module.h"
+#include "common/process/window_module.h"
+#include "common/storage/data_root.h"
+#include "common/storage/file_io.h"
 #include "diveved/app/diveved_windows.h"
 #include "diveved/season/diveved.h"
 #include "diveved/ui/diveved_windows.h"

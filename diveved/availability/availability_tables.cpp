@@ -1,6 +1,6 @@
 #include "diveved/availability/availability_tables.h"
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

@@ -2,12 +2,12 @@
 // Who belonged to a club when: before a game the season's batter table may
 // take a batter off the active roster and pace his playing time over his own
 // share of the season; the pitcher table takes a pitcher off for a game
-// number. The rows are the season's (common/season_availability.h).
+// number. The rows are the season's (common/formats/season_availability.h).
 
 #include <string>
 
-#include "common/player_files.h"
-#include "common/season_availability.h"
+#include "common/formats/player_files.h"
+#include "common/formats/season_availability.h"
 
 namespace tvr {
 

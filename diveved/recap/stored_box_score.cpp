@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/number_format.h"
+#include "common/formats/number_format.h"
 
 namespace tvr {
 

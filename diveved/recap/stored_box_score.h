@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/box_score_model.h"
-#include "common/database.h"
+#include "common/pages/box_score_model.h"
+#include "common/storage/database.h"
 
 namespace tvr {
 

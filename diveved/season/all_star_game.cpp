@@ -1,8 +1,8 @@
 #include "diveved/season/all_star_game.h"
 
-#include "common/file_io.h"
-#include "common/player_files.h"
-#include "common/season_catalogue.h"
+#include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/teams/all_star_draft.h"
 

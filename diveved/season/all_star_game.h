@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "common/program_launcher.h"
+#include "common/process/program_launcher.h"
 #include "diveved/season/diveved.h"
 #include "diveved/weather/park_weather_tables.h"
 

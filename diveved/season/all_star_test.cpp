@@ -1,7 +1,7 @@
 #include <string>
 
-#include "common/card_files.h"
-#include "common/player_files.h"
+#include "common/formats/card_files.h"
+#include "common/formats/player_files.h"
 #include "diveved/season/all_star_game.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/game_launch.h"

@@ -1,7 +1,7 @@
 #include "diveved/season/diveved.h"
 
-#include "common/database.h"
-#include "common/file_io.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

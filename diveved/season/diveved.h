@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "common/game_state.h"
-#include "common/game_state_file.h"
-#include "common/program_launcher.h"
-#include "common/random_source.h"
-#include "common/schedule_files.h"
-#include "common/weather_record.h"
+#include "common/formats/game_state.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/weather_record.h"
+#include "common/process/program_launcher.h"
+#include "common/process/random_source.h"
 #include "diveved/availability/availability_tables.h"
 #include "diveved/weather/weather_dice.h"
 

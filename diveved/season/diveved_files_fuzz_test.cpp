@@ -9,9 +9,9 @@
 #include <map>
 #include <tuple>
 
-#include "common/damaged_file_test_support.h"
-#include "common/game_state_file.h"
-#include "common/text_form.h"
+#include "common/formats/damaged_file_test_support.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/text_form.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/schedule_views.h"

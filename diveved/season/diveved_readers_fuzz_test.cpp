@@ -11,9 +11,9 @@
 #include <map>
 #include <tuple>
 
-#include "common/damaged_file_test_support.h"
-#include "common/game_state_file.h"
-#include "common/weather_record.h"
+#include "common/formats/damaged_file_test_support.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/weather_record.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/schedule_views.h"

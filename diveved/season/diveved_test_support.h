@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
-#include "common/program_launcher_test_support.h"
-#include "common/schedule_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/process/program_launcher_test_support.h"
+#include "common/storage/file_io.h"
 #include "diveved/season/diveved.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"

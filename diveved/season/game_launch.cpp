@@ -1,8 +1,8 @@
 #include "diveved/season/game_launch.h"
 
-#include "common/file_io.h"
-#include "common/file_unit.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "diveved/teams/team_eligibility.h"
 
 namespace tvr {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "common/program_launcher.h"
+#include "common/process/program_launcher.h"
 #include "diveved/season/diveved.h"
 #include "diveved/weather/park_weather.h"
 

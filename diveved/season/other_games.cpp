@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/database.h"
-#include "common/file_io.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/teams/team_eligibility.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/program_launcher.h"
+#include "common/process/program_launcher.h"
 #include "diveved/season/diveved.h"
 
 namespace tvr {

@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/schedule_files.h"
-#include "common/season_catalogue.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/season/schedule_reader.h"
 

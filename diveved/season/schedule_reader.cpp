@@ -1,8 +1,8 @@
 #include "diveved/season/schedule_reader.h"
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

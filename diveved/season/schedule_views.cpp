@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "common/file_io.h"
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/starter_projection.h"

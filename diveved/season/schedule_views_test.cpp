@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/player_files.h"
+#include "common/formats/card_files.h"
+#include "common/formats/player_files.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/starter_projection.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
 
 namespace tvr {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/file_unit.h"
-#include "common/player_files.h"
-#include "common/posting.h"
-#include "common/schedule_files.h"
-#include "common/weather_record.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
+#include "common/storage/posting.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/season/other_games.h"

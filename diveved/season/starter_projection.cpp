@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "common/card_files.h"
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/number_format.h"
+#include "common/formats/card_files.h"
+#include "common/formats/number_format.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "diveved/teams/team_eligibility.h"
 
 namespace tvr {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
 #include "diveved/season/diveved.h"
 
 namespace tvr {

@@ -1,9 +1,9 @@
 #include "diveved/season/startup.h"
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/posting.h"
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
+#include "common/storage/posting.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/season_choice.h"
 

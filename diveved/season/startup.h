@@ -3,7 +3,7 @@
 // otherwise the main window comes up. Also the main window's commands that
 // need no window of their own.
 
-#include "common/program_launcher.h"
+#include "common/process/program_launcher.h"
 #include "diveved/season/diveved.h"
 #include "diveved/season/play_modes.h"
 

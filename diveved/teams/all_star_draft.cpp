@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/player_files.h"
-#include "common/season_catalogue.h"
+#include "common/formats/card_files.h"
+#include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

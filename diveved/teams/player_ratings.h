@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
 
 namespace tvr {
 

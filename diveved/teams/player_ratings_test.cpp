@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "gtest/gtest.h"
 
 namespace tvr {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/file_io.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

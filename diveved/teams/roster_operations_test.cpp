@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "common/file_io.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "gtest/gtest.h"
 
 namespace tvr {

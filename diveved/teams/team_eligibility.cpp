@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/file_unit.h"
-#include "common/number_format.h"
+#include "common/formats/card_files.h"
+#include "common/formats/number_format.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 
 namespace tvr {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "common/program_launcher.h"
+#include "common/process/program_launcher.h"
 #include "common/ui/backdrop_window.h"
 #include "diveved/season/diveved.h"
 #include "diveved/season/play_modes.h"

@@ -14,7 +14,7 @@
 #include <QUrl>
 #include <exception>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "common/ui/about_box.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"

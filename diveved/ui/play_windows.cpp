@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"

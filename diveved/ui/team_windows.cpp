@@ -16,11 +16,11 @@
 #include <QTabWidget>
 #include <QTextDocument>
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/lineup_files.h"
-#include "common/number_format.h"
-#include "common/player_files.h"
+#include "common/formats/lineup_files.h"
+#include "common/formats/number_format.h"
+#include "common/formats/player_files.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"

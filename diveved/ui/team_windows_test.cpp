@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <cstdlib>
 
-#include "common/lineup_files.h"
-#include "common/player_files.h"
+#include "common/formats/lineup_files.h"
+#include "common/formats/player_files.h"
 #include "common/ui/dialog_test_support.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/teams/player_ratings.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "diveved/weather/park_weather.h"
 
 namespace tvr {

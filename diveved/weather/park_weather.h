@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/random_source.h"
-#include "common/weather_record.h"
+#include "common/formats/weather_record.h"
+#include "common/process/random_source.h"
 #include "diveved/weather/park_weather_tables.h"
 #include "diveved/weather/weather_dice.h"
 

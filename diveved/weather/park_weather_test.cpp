@@ -11,8 +11,8 @@
 #include <set>
 #include <sstream>
 
-#include "common/file_io.h"
-#include "common/weather_record.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 namespace {

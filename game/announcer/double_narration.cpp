@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
 #include "game/engine/outs.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/fly_narration.h"
 #include "game/announcer/narration.h"
 #include "game/announcer/out_call_lines.h"

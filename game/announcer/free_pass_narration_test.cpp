@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/narration_test_support.h"
 #include "game/engine/score_sheet.h"
 #include "game/plays/walks_strikeouts.h"

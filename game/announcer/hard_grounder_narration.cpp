@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/ground_out_narration.h"
 #include "game/announcer/grounder_narration_support.h"
 #include "game/announcer/narration.h"

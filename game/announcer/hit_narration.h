@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
 #include "game/engine/game.h"
 
 namespace tvr {

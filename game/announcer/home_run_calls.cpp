@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
 #include "game/announcer/phrase_objects.h"

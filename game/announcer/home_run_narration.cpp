@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
 #include "game/engine/dice.h"

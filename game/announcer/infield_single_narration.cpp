@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "common/phrase_library.h"
+#include "common/process/phrase_library.h"
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
 #include "game/announcer/phrase_objects.h"

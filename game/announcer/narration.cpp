@@ -1,6 +1,6 @@
 #include "game/announcer/narration.h"
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/phrase_objects.h"
 #include "game/plays/play_test_support.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <span>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/team_city.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"

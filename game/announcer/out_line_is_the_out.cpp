@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/out_line.h"
 #include "game/announcer/out_line_rows.h"
 #include "game/engine/waits.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/out_line.h"
 #include "game/announcer/out_line_rows.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/team_city.h"
 
 namespace tvr::out_line {

@@ -16,7 +16,7 @@
 #include <span>
 #include <string>
 
-#include "common/database.h"
+#include "common/storage/database.h"
 #include "game/announcer/out_line.h"
 #include "game/engine/season_test_support.h"
 

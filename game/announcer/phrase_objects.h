@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/phrase_library.h"
+#include "common/process/phrase_library.h"
 #include "game/engine/game.h"
 
 namespace tvr {

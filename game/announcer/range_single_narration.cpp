@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_io.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/narration.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/stat_recorders.h"

@@ -2,9 +2,9 @@
 #include <exception>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
 #include "game/engine/score_sheet.h"

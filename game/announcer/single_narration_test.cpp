@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
 #include "game/announcer/narration_test_support.h"

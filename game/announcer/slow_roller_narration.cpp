@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/announcer/narration.h"
 #include "game/announcer/out_call_lines.h"

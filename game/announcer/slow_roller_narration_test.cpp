@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/announcer/out_call_test_support.h"
 

@@ -1,10 +1,10 @@
 #include <array>
 #include <exception>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/phrase_library.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/process/phrase_library.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/free_pass_narration.h"
 #include "game/announcer/narration.h"
 #include "game/announcer/out_line.h"

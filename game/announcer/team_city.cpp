@@ -1,6 +1,6 @@
 #include "game/announcer/team_city.h"
 
-#include "common/database.h"
+#include "common/storage/database.h"
 #include "game/cards/weather.h"
 
 namespace tvr {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
 #include "game/engine/score_sheet.h"

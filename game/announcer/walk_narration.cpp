@@ -1,8 +1,8 @@
 #include <array>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/phrase_library.h"
+#include "common/formats/game_side.h"
+#include "common/process/phrase_library.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/free_pass_narration.h"
 #include "game/announcer/narration.h"
 #include "game/announcer/phrase_objects.h"

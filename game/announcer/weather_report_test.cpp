@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/random_source.h"
+#include "common/process/random_source.h"
 #include "game/engine/headless_screen.h"
 #include "game/engine/timings.h"
 

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "common/game_state_file.h"
-#include "common/run_program_test_support.h"
+#include "common/formats/game_state_file.h"
+#include "common/process/run_program_test_support.h"
 
 namespace tvr {
 namespace {

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/game_state_file.h"
-#include "common/posting.h"
-#include "common/run_program_test_support.h"
+#include "common/formats/game_state_file.h"
+#include "common/process/run_program_test_support.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
+#include "common/storage/posting.h"
 
 namespace tvr {
 namespace {

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "common/data_root.h"
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/game_state_file.h"
-#include "common/player_files.h"
-#include "common/schedule_files.h"
-#include "common/season_catalogue.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/data_root.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 
 namespace {
 

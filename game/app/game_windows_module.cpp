@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "common/database.h"
-#include "common/file_unit.h"
-#include "common/random_source.h"
-#include "common/window_module.h"
+#include "common/process/random_source.h"
+#include "common/process/window_module.h"
+#include "common/storage/database.h"
+#include "common/storage/file_unit.h"
 #include "game/app/game_windows.h"
 #include "game/engine/game.h"
 #include "game/loop/startup.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/out_line.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/outfield_range_checks.h"

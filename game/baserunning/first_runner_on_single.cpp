@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/runner_moves.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/out_line.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/hit_narration.h"
 #include "game/baserunning/range_checks.h"
 #include "game/baserunning/runner_moves.h"

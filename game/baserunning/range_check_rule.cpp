@@ -6,8 +6,8 @@
 #include <cctype>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"
 #include "game/baserunning/runner_moves.h"

@@ -1,6 +1,6 @@
 #include "game/baserunning/runner_moves.h"
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"
 #include "game/engine/stat_recorders.h"

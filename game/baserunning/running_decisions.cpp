@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "rules/runner_decisions.h"
 
 namespace tvr {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/single_runners.h"

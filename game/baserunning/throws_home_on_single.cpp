@@ -1,6 +1,6 @@
 // The throw home on a single and the runners behind it.
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"

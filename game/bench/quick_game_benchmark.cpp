@@ -13,11 +13,11 @@
 #include <optional>
 #include <utility>
 
-#include "common/database.h"
-#include "common/file_unit.h"
-#include "common/game_state_file.h"
-#include "common/program_launcher.h"
-#include "common/random_source.h"
+#include "common/formats/game_state_file.h"
+#include "common/process/program_launcher.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
+#include "common/storage/file_unit.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/engine/take_back.h"

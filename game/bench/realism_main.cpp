@@ -38,14 +38,14 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/file_unit.h"
-#include "common/game_state_file.h"
-#include "common/player_files.h"
-#include "common/program_launcher.h"
-#include "common/random_source.h"
-#include "common/season_catalogue.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
+#include "common/process/program_launcher.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/engine/take_back.h"

@@ -4,13 +4,13 @@
 #include <functional>
 #include <optional>
 
-#include "common/box_score_model.h"
-#include "common/box_score_sections.h"
-#include "common/file_io.h"
-#include "common/number_format.h"
-#include "common/player_files.h"
-#include "common/schedule_files.h"
-#include "common/weather_record.h"
+#include "common/formats/number_format.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/weather_record.h"
+#include "common/pages/box_score_model.h"
+#include "common/pages/box_score_sections.h"
+#include "common/storage/file_io.h"
 #include "game/cards/weather.h"
 #include "game/engine/season_rules.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/box_score_model.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/pages/box_score_model.h"
 #include "game/engine/game.h"
 
 namespace tvr {
@@ -31,7 +31,7 @@ std::string BoxScoreTitle(const GameState& s, int16_t visitorWins, int16_t visit
                           int16_t homeLosses);
 
 // The year line and the weather lines (`PrintBoxScoreWeather`) are the
-// shared heading's (common/box_score_model.h: CentredYearLine,
+// shared heading's (common/pages/box_score_model.h: CentredYearLine,
 // HeadingWeatherLines).
 
 // The number of innings the line score shows at this InningValue.

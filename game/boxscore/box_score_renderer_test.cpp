@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "common/box_score_model.h"
-#include "common/player_files.h"
-#include "common/schedule_files.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/pages/box_score_model.h"
 #include "game/boxscore/golden_test_support.h"
 #include "game/engine/season_test_support.h"
 

@@ -1,6 +1,6 @@
 #include "game/boxscore/defensive_ratings.h"
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

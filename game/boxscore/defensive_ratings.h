@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/game_side.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
 #include "game/engine/game.h"
 
 namespace tvr {

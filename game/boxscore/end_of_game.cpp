@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "common/data_root.h"
-#include "common/file_io.h"
-#include "common/file_unit.h"
-#include "common/game_side.h"
-#include "common/game_state_file.h"
-#include "common/program_launcher.h"
+#include "common/formats/game_side.h"
+#include "common/formats/game_state_file.h"
+#include "common/process/program_launcher.h"
+#include "common/storage/data_root.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "game/engine/outs.h"
 #include "game/engine/take_back.h"
 

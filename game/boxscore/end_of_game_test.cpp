@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/game_state_file.h"
+#include "common/formats/game_state_file.h"
 #include "game/engine/season_test_support.h"
 
 namespace tvr {

@@ -3,11 +3,11 @@
 #include <limits>
 #include <stdexcept>
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
-#include "common/weather_record.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "game/cards/weather.h"
 #include "game/engine/season_rules.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/schedule_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

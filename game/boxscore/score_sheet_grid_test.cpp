@@ -1,4 +1,4 @@
-#include "common/score_sheet_grid.h"
+#include "common/pages/score_sheet_grid.h"
 
 #include <gtest/gtest.h>
 

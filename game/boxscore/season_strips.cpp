@@ -3,11 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/number_format.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/number_format.h"
+#include "common/formats/player_files.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "game/engine/season_rules.h"
 
 namespace tvr {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/box_score_model.h"
+#include "common/pages/box_score_model.h"
 #include "game/engine/game.h"
 
 namespace tvr {

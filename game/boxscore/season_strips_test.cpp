@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
 #include "game/engine/season_test_support.h"
 
 namespace tvr {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/cards/weather.h"
 
 namespace tvr {

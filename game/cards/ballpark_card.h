@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/database.h"
+#include "common/storage/database.h"
 #include "game/engine/game_screen.h"
 
 namespace tvr {

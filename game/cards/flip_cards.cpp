@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "common/file_io.h"
-#include "common/number_format.h"
+#include "common/formats/number_format.h"
+#include "common/storage/file_io.h"
 #include "game/engine/game_screen.h"
 
 namespace tvr {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/database.h"
-#include "common/random_source.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
 
 namespace tvr {
 

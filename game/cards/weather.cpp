@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "common/file_io.h"
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/database.h"
-#include "common/weather_record.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/database.h"
 
 namespace tvr {
 

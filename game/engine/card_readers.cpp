@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "common/file_io.h"
-#include "common/file_unit.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 
 namespace tvr {
 

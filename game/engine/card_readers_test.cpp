@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "common/file_io.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "game/engine/headless_screen.h"
 
 namespace tvr {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/timings.h"
 
 namespace tvr {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/waits.h"
 
 namespace tvr {

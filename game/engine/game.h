@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "common/card_files.h"
-#include "common/game_state.h"
-#include "common/random_source.h"
-#include "common/weather_record.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_state.h"
+#include "common/formats/weather_record.h"
+#include "common/process/random_source.h"
 #include "game/cards/ballpark_card.h"
 #include "game/cards/flip_cards.h"
 #include "game/engine/game_screen.h"

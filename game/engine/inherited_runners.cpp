@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "game/engine/stat_recorders.h"
 
 namespace tvr {

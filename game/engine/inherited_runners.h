@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/game.h"
 
 namespace tvr {

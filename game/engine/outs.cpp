@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
 #include "game/engine/fatigue.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"

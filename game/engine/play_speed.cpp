@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "common/file_io.h"
-#include "common/text_form.h"
+#include "common/formats/text_form.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/damaged_file_test_support.h"
-#include "common/file_io.h"
+#include "common/formats/damaged_file_test_support.h"
+#include "common/storage/file_io.h"
 #include "game/engine/play_speed.h"
 
 namespace tvr {

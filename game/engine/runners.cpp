@@ -1,7 +1,7 @@
 #include "game/engine/runners.h"
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/engine/stat_recorders.h"
 
 namespace tvr {

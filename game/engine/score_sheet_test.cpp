@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/random_source.h"
+#include "common/process/random_source.h"
 #include "game/engine/headless_screen.h"
 
 namespace tvr {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

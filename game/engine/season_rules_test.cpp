@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/headless_screen.h"
 
 namespace tvr {

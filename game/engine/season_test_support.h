@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/player_files.h"
-#include "common/program_launcher_test_support.h"
-#include "common/random_source.h"
-#include "common/weather_record.h"
+#include "common/formats/card_files.h"
+#include "common/formats/player_files.h"
+#include "common/formats/weather_record.h"
+#include "common/process/program_launcher_test_support.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 

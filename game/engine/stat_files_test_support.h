@@ -1,7 +1,7 @@
 #pragma once
 // A small season folder for the tests of the recorders and the engine
 // rules: two teams (the visiting CUBS, the home METS) with rosters, batting,
-// pitching and team files written through common/player_files.h, and a game
+// pitching and team files written through common/formats/player_files.h, and a game
 // between them in the top of the 1st with both lineups set.
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
-#include "common/player_files.h"
-#include "common/random_source.h"
+#include "common/formats/player_files.h"
+#include "common/process/random_source.h"
+#include "common/storage/file_io.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/engine/game.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
 
 namespace tvr {
 

@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "common/game_state_backup.h"
-#include "common/player_files.h"
+#include "common/formats/game_state_backup.h"
+#include "common/formats/player_files.h"
 #include "game/engine/stat_recorders.h"
 
 namespace tvr {

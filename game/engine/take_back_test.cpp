@@ -1,7 +1,7 @@
 #include "game/engine/take_back.h"
 
-#include "common/game_side.h"
-#include "common/game_state_backup.h"
+#include "common/formats/game_side.h"
+#include "common/formats/game_state_backup.h"
 #include "game/engine/inherited_runners.h"
 #include "game/engine/outs.h"
 #include "game/engine/stat_files_test_support.h"

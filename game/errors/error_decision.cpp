@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/player_files.h"
+#include "common/formats/card_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/cards/flip_card_showing.h"
 #include "game/engine/card_readers.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/cards/flip_cards.h"
 #include "game/engine/game.h"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
-#include "common/phrase_library.h"
+#include "common/process/phrase_library.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/grounder_narration_support.h"
 #include "game/announcer/phrase_objects.h"
 #include "game/baserunning/runner_moves.h"

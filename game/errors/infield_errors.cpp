@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"

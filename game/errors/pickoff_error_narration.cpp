@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"

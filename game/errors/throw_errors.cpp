@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/season_rules.h"

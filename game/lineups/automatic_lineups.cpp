@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
-#include "common/text_form.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/formats/text_form.h"
+#include "common/storage/file_io.h"
 #include "game/engine/season_rules.h"
 #include "game/lineups/lineup_side.h"
 

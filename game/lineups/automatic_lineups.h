@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/lineup_files.h"
+#include "common/formats/lineup_files.h"
 #include "game/engine/game.h"
 #include "game/lineups/lineup_side.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/season_test_support.h"
 #include "game/lineups/lineup_side.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/file_io.h"
-#include "common/number_format.h"
+#include "common/formats/number_format.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 namespace {

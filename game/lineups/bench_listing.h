@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/game_state.h"
-#include "common/player_files.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_state.h"
+#include "common/formats/player_files.h"
 
 namespace tvr {
 

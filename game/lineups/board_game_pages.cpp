@@ -6,12 +6,12 @@
 #include <exception>
 #include <stdexcept>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/number_format.h"
-#include "common/schedule_files.h"
-#include "common/weather_record.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/number_format.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/file_io.h"
 #include "game/engine/season_rules.h"
 #include "game/lineups/bench_listing.h"
 

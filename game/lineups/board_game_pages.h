@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
 #include "game/engine/game.h"
 
 namespace tvr {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/schedule_files.h"
+#include "common/formats/card_files.h"
+#include "common/formats/schedule_files.h"
 #include "game/lineups/bench_listing.h"
 #include "game/lineups/cm_change_test_support.h"
 

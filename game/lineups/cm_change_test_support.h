@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
 #include "game/engine/season_test_support.h"
 
 namespace tvr::testing_support {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <stdexcept>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/waits.h"

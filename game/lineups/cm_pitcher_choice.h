@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
 #include "game/engine/game.h"
 #include "game/lineups/lineup_side.h"
 

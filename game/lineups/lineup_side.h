@@ -1,10 +1,10 @@
 #pragma once
-// The lineup routines are written once for both sides (common/game_side.h);
+// The lineup routines are written once for both sides (common/formats/game_side.h);
 // a lineup they cannot make right ends the game.
 
 #include <stdexcept>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 
 namespace tvr {
 

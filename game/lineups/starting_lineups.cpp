@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
-#include "common/schedule_files.h"
-#include "common/weather_record.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "game/engine/season_rules.h"
 #include "game/lineups/automatic_lineups.h"
 #include "game/lineups/cm_lineup_changes.h"

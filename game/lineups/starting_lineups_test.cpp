@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/schedule_files.h"
+#include "common/formats/schedule_files.h"
 #include "game/engine/season_test_support.h"
 #include "game/lineups/lineup_side.h"
 #include "game/lineups/starting_pitchers.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "game/engine/inherited_runners.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"

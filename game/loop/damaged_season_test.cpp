@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
-#include "common/game_state_file.h"
+#include "common/formats/game_state_file.h"
+#include "common/storage/file_io.h"
 #include "game/loop/headless_game_test_support.h"
 #include "game/loop/startup.h"
 #include "seasondata/demo_season.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/file_unit.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 
 namespace tvr {
 

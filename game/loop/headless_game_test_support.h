@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "common/database.h"
-#include "common/program_launcher_test_support.h"
-#include "common/random_source.h"
+#include "common/process/program_launcher_test_support.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 

@@ -1,9 +1,9 @@
 #include "game/loop/plate_appearance_loop.h"
 
-#include "common/file_io.h"
-#include "common/file_unit.h"
-#include "common/game_state_backup.h"
-#include "common/game_state_file.h"
+#include "common/formats/game_state_backup.h"
+#include "common/formats/game_state_file.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "game/announcer/weather_report.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/boxscore/game_start_data.h"

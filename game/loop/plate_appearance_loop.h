@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/current_play.h"
 #include "game/engine/game.h"
 

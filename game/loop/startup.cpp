@@ -1,8 +1,8 @@
 #include "game/loop/startup.h"
 
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/game_state_file.h"
+#include "common/formats/game_side.h"
+#include "common/formats/game_state_file.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/weather_report.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/boxscore/game_start_data.h"

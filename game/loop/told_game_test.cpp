@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/game_state_file.h"
-#include "common/program_launcher.h"
-#include "common/random_source.h"
+#include "common/formats/game_state_file.h"
+#include "common/process/program_launcher.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/loop/plate_appearance_loop.h"

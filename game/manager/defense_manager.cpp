@@ -2,8 +2,8 @@
 // replacement, queued replacements, a new pitcher for one batted for, the
 // intentional walk, the infield, and whether the pitcher stays.
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"
 #include "game/lineups/cm_lineup_changes.h"

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/engine/season_rules.h"
 #include "game/lineups/cm_pitcher_choice.h"
 #include "game/manager/defense_steps.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/engine/card_readers.h"
 #include "game/lineups/cm_lineup_changes.h"
 #include "game/lineups/cm_pitcher_choice.h"

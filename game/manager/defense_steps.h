@@ -11,7 +11,7 @@
 //   CmReliefRule3Flag           the matchup change called long relief
 //   CmSubstitutionPending       the letter "C" asks for a pitching change
 
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
 #include "game/engine/game.h"
 
 namespace tvr {

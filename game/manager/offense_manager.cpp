@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
+#include "common/formats/card_files.h"
+#include "common/storage/file_io.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"
 #include "game/manager/computer_manager.h"

@@ -5,7 +5,7 @@
 // substitution that restarts the pitch. The tables themselves are in
 // rules/offense_play_tables.h and rules/offense_pinch_tables.h.
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/game.h"
 #include "rules/offense_play_tables.h"
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
-#include "common/random_source.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/process/random_source.h"
+#include "common/storage/file_io.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/engine/timings.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/player_files.h"
+#include "common/formats/card_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
 #include "game/engine/outs.h"

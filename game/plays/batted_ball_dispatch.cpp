@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/range_checks.h"
 #include "game/engine/waits.h"
 #include "game/plays/card_result.h"

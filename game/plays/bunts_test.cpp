@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/outs.h"
 #include "game/engine/stat_recorders.h"
 #include "game/plays/out_play_test_support.h"

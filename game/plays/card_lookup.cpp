@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/engine/card_readers.h"
 #include "game/engine/matchup_letters.h"
 #include "game/engine/waits.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/out_line.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/engine/card_readers.h"
 #include "game/engine/waits.h"
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
 #include "game/engine/game.h"
 
 namespace tvr {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/runner_moves.h"

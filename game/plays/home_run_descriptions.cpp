@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/announcer/hit_narration.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/engine/dice.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/hit_narration.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/engine/outs.h"

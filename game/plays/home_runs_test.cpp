@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/plays/hit_test_support.h"
 
 namespace tvr {

@@ -3,8 +3,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/running_decisions.h"

@@ -3,7 +3,7 @@
 // the card sends the play to the rare-play chart; each run draws its own
 // d100 and only ever sets a flag.
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/current_play.h"
 #include "game/engine/outs.h"
 #include "game/plays/dispatch.h"

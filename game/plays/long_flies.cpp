@@ -1,6 +1,6 @@
 #include "game/plays/long_flies.h"
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/runner_moves.h"

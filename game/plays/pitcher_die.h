@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/card_files.h"
+#include "common/formats/card_files.h"
 #include "game/engine/game.h"
 
 namespace tvr {

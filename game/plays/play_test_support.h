@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "common/card_files.h"
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/engine/stat_files_test_support.h"

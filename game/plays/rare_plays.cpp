@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/announcer/out_line.h"
 #include "game/baserunning/runner_moves.h"

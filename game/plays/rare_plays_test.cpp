@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/engine/runners.h"
 #include "game/plays/out_play_test_support.h"
 #include "game/plays/wild_plays.h"

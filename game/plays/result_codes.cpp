@@ -4,8 +4,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "common/database.h"
-#include "common/file_io.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "game/cards/flip_card_showing.h"
 #include "game/engine/dice.h"
 #include "game/engine/matchup_letters.h"

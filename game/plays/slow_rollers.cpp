@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/runner_moves.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"

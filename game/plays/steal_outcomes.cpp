@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/engine/outs.h"
 #include "game/engine/runners.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/cards/flip_card_showing.h"
 #include "game/engine/outs.h"

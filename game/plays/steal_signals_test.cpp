@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/engine/outs.h"
 #include "game/plays/running_game.h"
 #include "game/plays/steal_test_support.h"

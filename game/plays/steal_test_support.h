@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/game.h"
 #include "game/plays/play_test_support.h"
 #include "game/plays/running_game.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/engine/dice.h"
 #include "game/engine/runners.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/game_side.h"
-#include "common/phrase_library.h"
+#include "common/formats/game_side.h"
+#include "common/process/phrase_library.h"
 #include "game/engine/game.h"
 
 namespace tvr {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/engine/runners.h"
 #include "game/plays/out_play_test_support.h"
 #include "game/plays/rare_plays.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/baserunning/runner_moves.h"
 #include "game/baserunning/runner_ratings.h"
 #include "game/engine/outs.h"

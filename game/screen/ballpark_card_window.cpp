@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 

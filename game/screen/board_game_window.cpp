@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"

@@ -19,10 +19,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/database.h"
-#include "common/program_launcher_test_support.h"
-#include "common/random_source.h"
-#include "common/score_sheet_grid.h"
+#include "common/pages/score_sheet_grid.h"
+#include "common/process/program_launcher_test_support.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/window_units.h"

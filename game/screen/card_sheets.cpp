@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/number_format.h"
-#include "common/player_files.h"
+#include "common/formats/card_files.h"
+#include "common/formats/number_format.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "game/boxscore/season_strips.h"
 #include "game/cards/weather.h"
 #include "game/engine/season_rules.h"

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/number_format.h"
+#include "common/formats/game_side.h"
+#include "common/formats/number_format.h"
+#include "common/storage/file_io.h"
 #include "game/cards/weather.h"
 #include "game/engine/stat_recorders.h"
 #include "game/screen/card_view_test_support.h"

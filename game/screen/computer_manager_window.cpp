@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"

@@ -8,7 +8,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "game/boxscore/defensive_ratings.h"
 #include "game/engine/game.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/game_state_file.h"
+#include "common/formats/game_state_file.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/season_test_support.h"
 

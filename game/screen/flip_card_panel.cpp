@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
 
 namespace tvr {

@@ -4,14 +4,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/binary_record.h"
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/number_format.h"
-#include "common/player_files.h"
-#include "common/schedule_files.h"
-#include "common/season_catalogue.h"
+#include "common/formats/binary_record.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/number_format.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 #include "game/cards/weather.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"

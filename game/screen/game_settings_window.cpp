@@ -13,7 +13,7 @@
 #include <functional>
 #include <tuple>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <fstream>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/season_test_support.h"
 

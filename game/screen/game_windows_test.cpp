@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <iterator>
 
-#include "common/random_source.h"
+#include "common/process/random_source.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/headless_screen.h"
 

@@ -11,9 +11,9 @@
 #include <QTableWidget>
 #include <exception>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/game_start_data.h"

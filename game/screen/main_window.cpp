@@ -24,8 +24,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"

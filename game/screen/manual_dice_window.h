@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "common/game_state.h"
+#include "common/formats/game_state.h"
 #include "game/engine/game_screen.h"
 
 class QComboBox;

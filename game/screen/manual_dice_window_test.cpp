@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/random_source.h"
+#include "common/process/random_source.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
 #include "game/screen/qt_game_screen.h"

@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <exception>
 
-#include "common/card_files.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 #include "game/lineups/bench_listing.h"

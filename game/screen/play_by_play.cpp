@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 
 namespace tvr {
 

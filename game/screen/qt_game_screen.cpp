@@ -19,11 +19,11 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/file_io.h"
 #include "common/ui/text.h"
 #include "common/ui/window_units.h"
-#include "common/weather_record.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/boxscore/season_strips.h"
 #include "game/cards/ballpark_card.h"

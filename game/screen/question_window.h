@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/game_state.h"
+#include "common/formats/game_state.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "common/random_source.h"
+#include "common/process/random_source.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"

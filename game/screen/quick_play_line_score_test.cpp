@@ -12,10 +12,10 @@
 #include <QLineEdit>
 #include <filesystem>
 
-#include "common/database.h"
-#include "common/game_state_file.h"
-#include "common/program_launcher_test_support.h"
-#include "common/random_source.h"
+#include "common/formats/game_state_file.h"
+#include "common/process/program_launcher_test_support.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
 #include "game/loop/startup.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "common/card_files.h"
-#include "common/database.h"
-#include "common/file_io.h"
+#include "common/formats/card_files.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "game/cards/weather.h"
 #include "game/engine/matchup_letters.h"
 #include "game/engine/outs.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "common/binary_record.h"
-#include "common/file_io.h"
-#include "common/random_source.h"
-#include "common/schedule_files.h"
+#include "common/formats/binary_record.h"
+#include "common/formats/schedule_files.h"
+#include "common/process/random_source.h"
+#include "common/storage/file_io.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/screen/game_panels.h"

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "common/box_score_model.h"
+#include "common/pages/box_score_model.h"
 #include "game/engine/game.h"
 
 namespace tvr {

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "common/file_io.h"
-#include "common/file_unit.h"
-#include "common/game_state_file.h"
+#include "common/formats/game_state_file.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "common/ui/about_box.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/window_units.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/game_state_file.h"
+#include "common/formats/game_state_file.h"
 #include "common/ui/about_box.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/score_sheet_window.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
 #include "common/ui/window_units.h"
 #include "game/cards/ballpark_card.h"
 #include "game/engine/outs.h"

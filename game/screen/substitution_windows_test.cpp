@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/database.h"
-#include "common/file_io.h"
-#include "common/game_state_file.h"
-#include "common/program_launcher_test_support.h"
-#include "common/random_source.h"
+#include "common/formats/game_state_file.h"
+#include "common/process/program_launcher_test_support.h"
+#include "common/process/random_source.h"
+#include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_units.h"
 #include "game/engine/season_rules.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/run_program_test_support.h"
+#include "common/process/run_program_test_support.h"
 
 namespace tvr {
 namespace {

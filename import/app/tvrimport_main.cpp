@@ -6,8 +6,8 @@
 #include <iostream>
 #include <system_error>
 
-#include "common/data_root.h"
-#include "common/database.h"
+#include "common/storage/data_root.h"
+#include "common/storage/database.h"
 #include "common/ui/text.h"
 #include "import/statistics_import.h"
 #include "import/ui/import_window.h"

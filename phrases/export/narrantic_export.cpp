@@ -1,6 +1,6 @@
 // The library's one entry point: GAME makes every phrase object through it.
 
-#include "common/phrase_library.h"
+#include "common/process/phrase_library.h"
 #include "phrases/narrantic.h"
 
 extern "C" __attribute__((visibility("default"))) tvr::PhraseObject* NarranticCreateObject(const char* progId) {

@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "common/data_root.h"
-#include "common/database.h"
-#include "common/large_page_heap.h"
-#include "common/program_launcher.h"
-#include "common/program_start.h"
-#include "common/window_module.h"
+#include "common/process/large_page_heap.h"
+#include "common/process/program_launcher.h"
+#include "common/process/program_start.h"
+#include "common/process/window_module.h"
+#include "common/storage/data_root.h"
+#include "common/storage/database.h"
 #include "statistics/app/derizoz_windows.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/stats_program.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "common/data_root.h"
-#include "common/database.h"
-#include "common/program_launcher.h"
-#include "common/window_module.h"
+#include "common/process/program_launcher.h"
+#include "common/process/window_module.h"
+#include "common/storage/data_root.h"
+#include "common/storage/database.h"
 #include "statistics/app/derizoz_windows.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/stats_program.h"

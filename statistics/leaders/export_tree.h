@@ -2,7 +2,7 @@
 // The statistics export tree that TVRImport reads back. DERIZOZ and Scorvex
 // both write it after every posted game, so it lives in common/.
 
-#include "common/season_export.h"
+#include "common/storage/season_export.h"
 #include "statistics/leaders/progress.h"
 
 namespace tvr::stats {

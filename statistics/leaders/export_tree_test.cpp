@@ -7,8 +7,8 @@
 #include <optional>
 #include <set>
 
-#include "common/file_io.h"
-#include "common/file_unit.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "statistics/leaders/league_test_support.h"
 
 namespace tvr::stats {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 #include "statistics/leaders/value_sort.h"
 
 namespace tvr::stats {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/database.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/database.h"
 #include "statistics/leaders/progress.h"
 
 namespace tvr::stats {

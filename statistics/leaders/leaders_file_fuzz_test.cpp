@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/damaged_file_test_support.h"
-#include "common/file_io.h"
+#include "common/formats/damaged_file_test_support.h"
+#include "common/storage/file_io.h"
 #include "statistics/leaders/leaders_file.h"
 #include "statistics/leaders/league_test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "statistics/leaders/league_test_support.h"
 
 namespace tvr::stats {

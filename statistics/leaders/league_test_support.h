@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/player_files.h"
-#include "common/season_catalogue.h"
+#include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/database.h"
 
 namespace tvr::stats::testing_support {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "common/file_io.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/file_io.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/leaders/leaders_file.h"
 #include "statistics/leaders/value_sort.h"

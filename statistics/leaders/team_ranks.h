@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
+#include "common/storage/database.h"
 #include "statistics/leaders/progress.h"
 
 namespace tvr::stats {

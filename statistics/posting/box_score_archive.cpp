@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/box_score_model.h"
-#include "common/box_score_sections.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/season_catalogue.h"
-#include "common/weather_record.h"
+#include "common/formats/game_side.h"
+#include "common/formats/season_catalogue.h"
+#include "common/formats/weather_record.h"
+#include "common/pages/box_score_model.h"
+#include "common/pages/box_score_sections.h"
+#include "common/storage/file_io.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/posting/game_log.h"
 #include "statistics/posting/pitching_decisions.h"

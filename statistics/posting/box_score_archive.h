@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/database.h"
-#include "common/posting.h"
+#include "common/storage/database.h"
+#include "common/storage/posting.h"
 #include "statistics/posting/season_files.h"
 #include "statistics/posting/stats_program.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/posting.h"
-#include "common/weather_record.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/posting.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/posting_test_support.h"
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <optional>
 
-#include "common/box_score_sections.h"
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/number_format.h"
-#include "common/season_catalogue.h"
+#include "common/formats/game_side.h"
+#include "common/formats/number_format.h"
+#include "common/formats/season_catalogue.h"
+#include "common/pages/box_score_sections.h"
+#include "common/storage/file_io.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/posting/box_score_archive.h"
 #include "statistics/posting/pitching_decisions.h"

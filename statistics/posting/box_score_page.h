@@ -6,8 +6,8 @@
 // is posted; nothing is written. The page is drawn by the Box Score window
 // (common/ui/box_score_window.h) on the screen, into a picture or on paper.
 
-#include "common/box_score_model.h"
-#include "common/database.h"
+#include "common/pages/box_score_model.h"
+#include "common/storage/database.h"
 #include "statistics/posting/stats_program.h"
 
 namespace tvr::stats {

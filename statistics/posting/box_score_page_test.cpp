@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/weather_record.h"
+#include "common/formats/weather_record.h"
 #include "statistics/posting/posting_test_support.h"
 
 namespace tvr::stats {

@@ -1,8 +1,8 @@
 #include "statistics/posting/game_log.h"
 
-#include "common/file_io.h"
-#include "common/game_side.h"
-#include "common/schedule_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/schedule_files.h"
+#include "common/storage/file_io.h"
 #include "statistics/posting/team_results.h"
 
 namespace tvr::stats {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "common/number_format.h"
+#include "common/formats/number_format.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/posting/record_counts.h"
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "common/game_side.h"
-#include "common/player_files.h"
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
 #include "statistics/posting/season_files.h"
 #include "statistics/posting/stats_program.h"
 

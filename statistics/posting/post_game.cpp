@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/file_io.h"
-#include "common/file_unit.h"
+#include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "statistics/leaders/export_tree.h"
 #include "statistics/leaders/team_ranks.h"
 #include "statistics/posting/box_score_archive.h"

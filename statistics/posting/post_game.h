@@ -1,7 +1,7 @@
 #pragma once
 // Posting the hand-over's game as a whole: every step is computed on a working
 // copy of the season files first, then the changed files, the database rows
-// and the game's posted mark are stored together (common/posting.h). The
+// and the game's posted mark are stored together (common/storage/posting.h). The
 // clubs' ranks and the export, which are computed from what was stored,
 // follow.
 
@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/database.h"
-#include "common/posting.h"
+#include "common/storage/database.h"
+#include "common/storage/posting.h"
 #include "statistics/leaders/progress.h"
 #include "statistics/posting/stats_program.h"
 

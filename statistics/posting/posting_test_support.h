@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/game_state_file.h"
-#include "common/player_files.h"
-#include "common/posting.h"
-#include "common/schedule_files.h"
-#include "common/weather_record.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/database.h"
+#include "common/storage/posting.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/stats_program.h"
 

@@ -1,6 +1,6 @@
 #include "statistics/posting/season_files.h"
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::stats {
 

@@ -2,7 +2,7 @@
 // A working copy of the season files one posting touches. Every step of a
 // posting reads and changes the records here; nothing reaches the disk until
 // the whole posting is computed, and then only the records that changed go,
-// together, through the crash-proof posting of common/posting.h.
+// together, through the crash-proof posting of common/storage/posting.h.
 
 #include <filesystem>
 #include <map>
@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/player_files.h"
-#include "common/posting.h"
+#include "common/formats/player_files.h"
+#include "common/storage/posting.h"
 
 namespace tvr::stats {
 

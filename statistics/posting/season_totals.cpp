@@ -4,8 +4,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "common/file_io.h"
-#include "common/game_side.h"
+#include "common/formats/game_side.h"
+#include "common/storage/file_io.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/posting/record_counts.h"
 #include "statistics/posting/team_results.h"

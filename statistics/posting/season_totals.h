@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/posting.h"
+#include "common/storage/posting.h"
 #include "statistics/posting/season_files.h"
 #include "statistics/posting/stats_program.h"
 

@@ -1,7 +1,7 @@
 #include "statistics/posting/stats_program.h"
 
-#include "common/file_io.h"
-#include "common/schedule_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/storage/file_io.h"
 
 namespace tvr::stats {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "common/game_state.h"
-#include "common/game_state_file.h"
+#include "common/formats/game_state.h"
+#include "common/formats/game_state_file.h"
 
 namespace tvr::stats {
 

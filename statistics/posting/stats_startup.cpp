@@ -4,7 +4,7 @@
 #include <exception>
 #include <optional>
 
-#include "common/file_unit.h"
+#include "common/storage/file_unit.h"
 #include "statistics/leaders/leaders_file.h"
 
 namespace tvr::stats {

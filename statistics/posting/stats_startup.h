@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "common/program_launcher.h"
+#include "common/process/program_launcher.h"
 #include "statistics/leaders/progress.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/stats_program.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/posting.h"
+#include "common/storage/posting.h"
 #include "statistics/posting/posting_test_support.h"
 
 namespace tvr::stats {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
-#include "common/number_format.h"
-#include "common/player_files.h"
-#include "common/season_catalogue.h"
+#include "common/formats/number_format.h"
+#include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/leaders/leaders_file.h"
 #include "statistics/leaders/value_sort.h"

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "common/database.h"
+#include "common/storage/database.h"
 #include "statistics/reports/report_page.h"
 
 namespace tvr::stats {

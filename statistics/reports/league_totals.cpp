@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
-#include "common/season_catalogue.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 #include "statistics/leaders/team_ranks.h"
 #include "statistics/leaders/value_sort.h"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "common/database.h"
+#include "common/storage/database.h"
 #include "statistics/reports/stats_grid.h"
 
 namespace tvr::stats {

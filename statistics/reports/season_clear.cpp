@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
-#include "common/posting.h"
+#include "common/storage/file_io.h"
+#include "common/storage/posting.h"
 #include "statistics/leaders/leaders_file.h"
 
 namespace tvr::stats {

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "common/database.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/database.h"
 #include "statistics/leaders/progress.h"
 
 namespace tvr::stats {
@@ -26,7 +26,7 @@ void ZeroSeasonPart(TeamRecord& record);
 // Clears the league-season of `leagueSeasonCode` in `seasonFolder` (the
 // season the program shows, never re-read from activeDir). Every new file is
 // computed first; then the files are replaced and the rows deleted as one
-// posting (common/posting.h), so a failure changes nothing and an
+// posting (common/storage/posting.h), so a failure changes nothing and an
 // interruption is finished at the next start. The box-score archive's child
 // rows go with their games, and the games' posted marks with them. A missing
 // or damaged roster or statistics file is a DataFileError naming it, with

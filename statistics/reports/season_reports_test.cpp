@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "common/posting.h"
+#include "common/storage/posting.h"
 #include "statistics/reports/league_totals.h"
 #include "statistics/reports/season_clear.h"
 #include "statistics/reports/season_reports_test_support.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/schedule_files.h"
+#include "common/formats/schedule_files.h"
 #include "statistics/posting/posting_test_support.h"
 #include "statistics/reports/standings.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "statistics/leaders/team_ranks.h"
 
 namespace tvr::stats {

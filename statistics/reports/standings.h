@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/player_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/database.h"
 #include "statistics/reports/stats_grid.h"
 
 namespace tvr::stats {

@@ -5,10 +5,10 @@
 #include <numeric>
 #include <optional>
 
-#include "common/file_io.h"
-#include "common/number_format.h"
-#include "common/player_files.h"
-#include "common/season_catalogue.h"
+#include "common/formats/number_format.h"
+#include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 #include "statistics/leaders/innings.h"
 
 namespace tvr::stats {

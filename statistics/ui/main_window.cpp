@@ -15,9 +15,9 @@
 #include <QToolBar>
 #include <exception>
 
-#include "common/file_io.h"
-#include "common/game_state_file.h"
-#include "common/season_catalogue.h"
+#include "common/formats/game_state_file.h"
+#include "common/formats/season_catalogue.h"
+#include "common/storage/file_io.h"
 #include "common/ui/about_box.h"
 #include "common/ui/box_score_window.h"
 #include "common/ui/text.h"

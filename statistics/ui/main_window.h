@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "common/database.h"
-#include "common/program_launcher.h"
+#include "common/process/program_launcher.h"
+#include "common/storage/database.h"
 #include "common/ui/backdrop_window.h"
 #include "statistics/leaders/progress.h"
 #include "statistics/posting/stats_program.h"

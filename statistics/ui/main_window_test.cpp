@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <deque>
 
-#include "common/file_io.h"
-#include "common/game_state_file.h"
+#include "common/formats/game_state_file.h"
+#include "common/storage/file_io.h"
 #include "common/ui/dialog_test_support.h"
 #include "statistics/leaders/leaders_file.h"
 #include "statistics/leaders/league_test_support.h"

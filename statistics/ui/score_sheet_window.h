@@ -2,7 +2,7 @@
 // frmSta10, DERIZOZ's Score Sheet window: the shared score sheet window over
 // the game handed over, whose chooser always opens on the home club.
 
-#include "common/game_state.h"
+#include "common/formats/game_state.h"
 #include "common/ui/score_sheet_window.h"
 
 namespace tvr::stats {

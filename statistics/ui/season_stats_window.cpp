@@ -17,7 +17,7 @@
 #include <QToolBar>
 #include <exception>
 
-#include "common/file_io.h"
+#include "common/storage/file_io.h"
 #include "common/ui/picture_converter_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"

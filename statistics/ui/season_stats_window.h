@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "common/database.h"
+#include "common/storage/database.h"
 #include "statistics/posting/stats_program.h"
 #include "statistics/reports/report_page.h"
 #include "statistics/reports/stats_grid.h"

@@ -1,0 +1,33 @@
+#include "common/formats/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace tvr {
+
+long RoundHalfEven(double value) { return static_cast<long>(std::nearbyint(value)); }
+
+int16_t RoundToInt16(double value) {
+  long v = RoundHalfEven(value);
+  if (v < std::numeric_limits<int16_t>::min()) v = std::numeric_limits<int16_t>::min();
+  if (v > std::numeric_limits<int16_t>::max()) v = std::numeric_limits<int16_t>::max();
+  return static_cast<int16_t>(v);
+}
+
+std::string FormatFixed(double value, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  return buf;
+}
+
+std::string FormatRate(double value, int decimals) {
+  std::string s = FormatFixed(value, decimals);
+  if (s.rfind("0.", 0) == 0)
+    s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0)
+    s.erase(1, 1);
+  return s;
+}
+
+}  // namespace tvr

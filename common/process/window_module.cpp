@@ -1,0 +1,48 @@
+#include "common/process/window_module.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+
+#include "common/storage/data_root.h"
+
+namespace tvr {
+
+LoadedWindowModule LoadWindowModule(const std::filesystem::path& folder, std::string_view fileName, const char* entry) {
+  LoadedWindowModule module;
+  module.file = folder / std::string(fileName);
+  if (folder.empty() || !module.file.is_absolute()) {
+    module.problem = "the programs' folder is not known";
+    return module;
+  }
+  void* handle = dlopen(module.file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* why = dlerror();
+    module.problem = why != nullptr ? why : "it cannot be loaded";
+    return module;
+  }
+  dlerror();
+  module.entry = dlsym(handle, entry);
+  if (module.entry == nullptr) {
+    const char* why = dlerror();
+    module.problem = why != nullptr ? why : std::string("it has no ") + entry;
+    dlclose(handle);
+  }
+  return module;
+}
+
+LoadedWindowModule LoadWindowModule(std::string_view fileName, const char* entry) {
+  return LoadWindowModule(ProgramFolder(), fileName, entry);
+}
+
+std::string WindowModuleFailure(std::string_view program, const LoadedWindowModule& module) {
+  return std::string(program) + ": the window module " + module.file.string() + " cannot be loaded (" + module.problem +
+         "). No window was shown.";
+}
+
+int ReportWindowModuleFailure(std::string_view program, const LoadedWindowModule& module) {
+  std::fprintf(stderr, "%s\n", WindowModuleFailure(program, module).c_str());
+  return 1;
+}
+
+}  // namespace tvr

@@ -1,0 +1,138 @@
+#pragma once
+// Posting a game (or an import) into a season so that a crash or a second run
+// neither loses nor doubles it. The caller computes the whole change first;
+// then:
+//   1. every new record file is written into the staging folder beside the
+//      one it replaces, and reaches the disk with its folder: a local disk
+//      file system is flushed once for all of them (syncfs), any other file
+//      by file;
+//   2. one transaction inserts the rows, the posted mark of the game and the
+//      list of files to put in place, and commits;
+//   3. the files are renamed into place; the versions they replace stay in
+//      the staging folder, where the next posting of the same files writes
+//      over them instead of freeing them and taking new ones;
+//   4. the list is cleared, by the next posting's transaction: that posting
+//      flushes the folders of the files listed first, so a list is gone only
+//      once its renames are on the disk. A posting thus takes one
+//      transaction, not two.
+// A crash before the commit leaves the season as it was (the files staged
+// are stray copies a later posting overwrites); a crash after it is
+// finished by FinishPendingPostings, which every program that posts runs at
+// start-up before anything else. A listed file whose staged copy is gone is
+// in place already. A posting stages its files under the one of two name
+// endings that the list it finds does not use, so a file it stages is never
+// one that a crash would have the list finish; the version a file replaces
+// is kept under the other ending. A game already marked is refused.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/storage/database.h"
+
+namespace tvr {
+
+// A game is posted once per league-season code and game number.
+struct PostedMark {
+  int16_t LeagueSeasonCode = 0;
+  int32_t GameNumber = 0;
+  std::string PostedBy;  // the program, for the user: "DERIZOZ"
+};
+
+// A whole new record file and the place it goes.
+struct ReplacedFile {
+  std::filesystem::path Target;
+  std::string Bytes;
+};
+
+// One row to insert: table and column names are the program's own, the
+// values are bound.
+struct RowToInsert {
+  std::string Table;
+  std::vector<std::pair<std::string, DbValue>> Values;
+};
+
+// Inserts one row with its values bound; the `first` columns go before the
+// row's own.
+void InsertRow(Database& db, const RowToInsert& row, const std::vector<std::pair<std::string, DbValue>>& first = {});
+
+// Stores an archived box score: the BoxScore row, then each child row, in
+// the order given, under the new row's own key (l_boxscoreid: the row just
+// inserted on this connection, never another writer's). Returns the key.
+// Run it inside the posting's transaction, so that a game and its lines are
+// stored together or not at all.
+int64_t StoreBoxScoreRows(Database& db, const RowToInsert& game,
+                          std::initializer_list<const std::vector<RowToInsert>*> lines);
+
+struct PostingPlan {
+  // Nothing when the change is not a game (clearing a game's lines): then no
+  // mark is checked or written.
+  std::optional<PostedMark> Mark;
+  std::vector<ReplacedFile> Files;
+  std::vector<RowToInsert> Rows;
+};
+
+// The boundaries between the steps. `index` counts the files of the step.
+enum class PostingStep {
+  FileStaged,  // one more new file written beside its target
+  Committed,   // rows, mark and list are in the database
+  FileMoved,   // one more file renamed into place
+  Done,        // every file in place (the list waits for the next posting)
+};
+// Called after each step; it may throw to stop the posting there (tests use
+// that to play a crash). Production passes none.
+using PostingStepHook = std::function<void(PostingStep step, size_t index)>;
+
+enum class PostingResult { Posted, AlreadyPosted };
+
+// The folder beside a posting's files, in the folder that holds them, where
+// their new versions are written before they are renamed into place and
+// where the versions they replaced are kept, to be written over by the next
+// posting of the same files. It holds nothing of the season's own.
+inline constexpr std::string_view kPostingStagingFolder = ".posting";
+
+// The file a new record is written to before it is renamed into place: one
+// of two names (slot 0 or 1), the one the list left in the database does
+// not use.
+std::filesystem::path StagedFileName(const std::filesystem::path& target, int slot = 0);
+
+// True when the mark's game has been posted.
+bool IsGamePosted(Database& db, int16_t leagueSeasonCode, int32_t gameNumber);
+// Who posted it ("DERIZOZ"), or nothing.
+std::optional<std::string> PostedByOf(Database& db, int16_t leagueSeasonCode, int32_t gameNumber);
+
+// "Game 12 of this season has already been posted (by DERIZOZ); it is not
+// posted again."
+std::string AlreadyPostedMessage(int32_t gameNumber, const std::string& postedBy);
+
+// Carries out the plan as described above. A game already marked gives
+// AlreadyPosted and changes nothing. A failure before the commit (a file or
+// row that cannot be written) throws with nothing changed and the staged
+// files removed; a failure after it throws too, and the list left behind is
+// finished by FinishPendingPostings.
+PostingResult CommitPosting(Database& db, const PostingPlan& plan, const PostingStepHook& hook = {});
+
+// Further statements of the change, run inside the transaction after the
+// plan's rows (an import replacing a season's rows). They throw a
+// DataFileError or an SQLite exception to undo the whole change.
+using PostingStatements = std::function<void(Database& db)>;
+// CommitPosting with `statements` in its transaction.
+PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const PostingStatements& statements,
+                                const PostingStepHook& hook = {});
+
+// Renames into place every file a committed posting left unmoved; when it
+// moved any, flushes their folders and clears the list. Returns the number
+// of files it moved. Safe to run any number of times; a missing database
+// file has nothing to finish.
+size_t FinishPendingPostings(Database& db, const PostingStepHook& hook = {});
+
+// Makes the posting tables (the marks and the list) when they are missing.
+void EnsurePostingTables(Database& db);
+
+}  // namespace tvr

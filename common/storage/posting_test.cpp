@@ -1,0 +1,339 @@
+#include "common/storage/posting.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/storage/file_io.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimulatedCrash {};
+
+class PostingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() /
+            ("tvr_posting_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "TIGERS");
+    WriteFileAtomically(File("A.BST"), "old a");
+    WriteFileAtomically(File("B.BST"), "old b");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path File(const std::string& name) const { return root_ / "TIGERS" / name; }
+  fs::path DbFile() const { return root_ / "TVR.db"; }
+
+  PostingPlan Plan(int32_t game) const {
+    PostingPlan plan;
+    plan.Mark = PostedMark{3, game, "DERIZOZ"};
+    plan.Files = {{File("A.BST"), "new a"}, {File("B.BST"), "new b"}, {File("C.PST"), "new c"}};
+    plan.Rows = {{"QPLog", {{"Game", int64_t{game}}, {"seasonLeague", int64_t{3}}, {"HomeTeam", "TIGERS"}}}};
+    return plan;
+  }
+
+  int64_t Count(Database& db, const std::string& sql) { return db.QueryFirst(sql)->Int("n"); }
+
+  // The slot the next posting stages under: the one its list does not use.
+  static int FreeSlotAfter(Database& db) {
+    const auto row = db.QueryFirst("SELECT \"Staged\" FROM \"PendingFileMoves\" ORDER BY \"Id\" DESC LIMIT 1");
+    return row && row->Text("Staged").ends_with(".posting") ? 1 : 0;
+  }
+
+  // Every file either wholly old (with no row) or wholly new (with the row).
+  void ExpectAllOrNothing(Database& db, bool posted) {
+    EXPECT_EQ(ReadWholeFile(File("A.BST")), posted ? "new a" : "old a");
+    EXPECT_EQ(ReadWholeFile(File("B.BST")), posted ? "new b" : "old b");
+    EXPECT_EQ(fs::exists(File("C.PST")), posted);
+    EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM QPLog"), posted ? 1 : 0);
+    EXPECT_EQ(IsGamePosted(db, 3, 7), posted);
+    // Whatever the list still names is in place: nothing is left to finish,
+    // and of a posting made no staged copy is left but the version each
+    // file replaced, kept to be written over by its next posting.
+    EXPECT_EQ(FinishPendingPostings(db), 0u);
+    if (posted) {
+      for (const char* name : {"A.BST", "B.BST", "C.PST"})
+        for (int slot : {0, 1}) {
+          const fs::path staged = StagedFileName(File(name), slot);
+          if (fs::exists(staged)) EXPECT_EQ(ReadWholeFile(staged), "old " + std::string(1, name[0] + 32)) << staged;
+        }
+    }
+  }
+
+  fs::path root_;
+};
+
+TEST_F(PostingTest, PostsFilesRowsAndMarkThenRefusesTheSameGame) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  ExpectAllOrNothing(db, true);
+  EXPECT_FALSE(fs::exists(StagedFileName(File("A.BST"))));
+  EXPECT_EQ(PostedByOf(db, 3, 7), "DERIZOZ");
+
+  PostingPlan again = Plan(7);
+  again.Files[0].Bytes = "newer a";
+  EXPECT_EQ(CommitPosting(db, again), PostingResult::AlreadyPosted);
+  ExpectAllOrNothing(db, true);
+  EXPECT_FALSE(fs::exists(StagedFileName(File("A.BST"))));
+  EXPECT_EQ(AlreadyPostedMessage(7, "DERIZOZ"),
+            "Game 7 of this season has already been posted (by DERIZOZ); it is not posted again.");
+  // Another game of the season is not held back by the mark.
+  EXPECT_FALSE(IsGamePosted(db, 3, 8));
+  EXPECT_FALSE(IsGamePosted(db, 4, 7));
+}
+
+TEST_F(PostingTest, ACrashAtAnyStepEndsWithTheGamePostedOnceOrNotAtAll) {
+  // Crash after the k-th step boundary, restart (finish the list, post
+  // again), and the season holds the game exactly once; the same when an
+  // earlier posting's list, in place but not yet cleared, names the very
+  // files the crashed posting had staged.
+  for (bool earlierList : {false, true})
+    for (int crashAt = 0;; ++crashAt) {
+      SCOPED_TRACE(std::string(earlierList ? "after another posting, " : "") + "crash after step " +
+                   std::to_string(crashAt));
+      SetUp();
+      if (earlierList) {
+        Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+        PostingPlan before;
+        before.Files = {{File("A.BST"), "old a"}, {File("B.BST"), "old b"}};
+        ASSERT_EQ(CommitPosting(db, before), PostingResult::Posted);
+      }
+      int steps = 0;
+      bool crashed = false;
+      bool committed = false;
+      {
+        Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+        try {
+          CommitPosting(db, Plan(7), [&](PostingStep step, size_t) {
+            if (step == PostingStep::Committed) committed = true;
+            if (steps++ == crashAt) throw SimulatedCrash{};
+          });
+        } catch (const SimulatedCrash&) {
+          crashed = true;
+        }
+      }
+      Database db(DbFile());
+      FinishPendingPostings(db);
+      // Before the commit the season is untouched; from the commit on, the
+      // files follow the rows.
+      if (!committed && earlierList) {
+        EXPECT_EQ(ReadWholeFile(File("A.BST")), "old a");
+        EXPECT_FALSE(fs::exists(File("C.PST")));
+      } else {
+        ExpectAllOrNothing(db, committed);
+      }
+      if (!committed) {
+        EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+      }
+      EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::AlreadyPosted);
+      ExpectAllOrNothing(db, true);
+      if (!crashed) break;
+    }
+}
+
+TEST_F(PostingTest, EachPostingClearsTheListOfTheOneBeforeAndStagesUnderTheOtherName) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  auto listed = [&] {
+    std::string all;
+    for (const DbRow& row : db.Query("SELECT \"Staged\" FROM \"PendingFileMoves\" ORDER BY \"Id\""))
+      all += fs::path(row.Text("Staged")).filename().string() + " ";
+    return all;
+  };
+  ASSERT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
+  PostingPlan next = Plan(8);
+  next.Files.pop_back();
+  ASSERT_EQ(CommitPosting(db, next), PostingResult::Posted);
+  EXPECT_EQ(listed(), "A.BST.posting2 B.BST.posting2 ");
+  ASSERT_EQ(CommitPosting(db, Plan(9)), PostingResult::Posted);
+  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
+  // A game refused leaves the list as it was.
+  EXPECT_EQ(CommitPosting(db, Plan(9)), PostingResult::AlreadyPosted);
+  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
+  // A start that finds the list in place writes nothing.
+  EXPECT_EQ(FinishPendingPostings(db), 0u);
+  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
+}
+
+TEST_F(PostingTest, TheVersionAFileReplacedIsWrittenOverByItsNextPostingAndNothingElse) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  auto inode = [](const fs::path& file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+    return st.st_ino;
+  };
+  const auto original = inode(File("A.BST"));
+  PostingPlan first;
+  first.Files = {{File("A.BST"), "a longer first version"}};
+  ASSERT_EQ(CommitPosting(db, first), PostingResult::Posted);
+  const auto firstVersion = inode(File("A.BST"));
+  // The next posting writes into the file the first one replaced, shorter
+  // than what it held, and keeps the first version in turn.
+  PostingPlan second;
+  second.Files = {{File("A.BST"), "second"}};
+  ASSERT_EQ(CommitPosting(db, second), PostingResult::Posted);
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "second");
+  EXPECT_EQ(inode(File("A.BST")), original);
+  EXPECT_EQ(inode(StagedFileName(File("A.BST"), 0)), firstVersion);
+
+  // A kept version that is a link, or another name of some other file, is
+  // made anew rather than written through.
+  const fs::path elsewhere = root_ / "ELSEWHERE";
+  WriteFileAtomically(elsewhere, "not the season's");
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& kept, const fs::path& other);
+  };
+  const Case cases[] = {
+      {"a link", [](const fs::path& kept, const fs::path& other) { fs::create_symlink(other, kept); }},
+      {"a second name", [](const fs::path& kept, const fs::path& other) { fs::create_hard_link(other, kept); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path kept = StagedFileName(File("A.BST"), FreeSlotAfter(db));
+    fs::remove(kept);
+    c.make(kept, elsewhere);
+    PostingPlan next;
+    next.Files = {{File("A.BST"), c.what}};
+    ASSERT_EQ(CommitPosting(db, next), PostingResult::Posted);
+    EXPECT_EQ(ReadWholeFile(File("A.BST")), c.what);
+    EXPECT_EQ(ReadWholeFile(elsewhere), "not the season's");
+  }
+}
+
+TEST_F(PostingTest, ACopyOfTheRootFinishesItsOwnListOnly) {
+  {
+    Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+    ASSERT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  }
+  const fs::path copy = root_.string() + "_copy";
+  fs::remove_all(copy);
+  fs::copy(root_, copy, fs::copy_options::recursive);
+  // The first root stages a file under a listed name and stops before its
+  // commit; the copy's list must not move it.
+  WriteFileAtomically(StagedFileName(File("A.BST")), "uncommitted a");
+  WriteFileAtomically(StagedFileName(copy / "TIGERS" / "B.BST"), "staged b");
+  {
+    Database db(copy / "TVR.db");
+    EXPECT_EQ(FinishPendingPostings(db), 1u);
+  }
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "new a");
+  EXPECT_EQ(ReadWholeFile(copy / "TIGERS" / "B.BST"), "staged b");
+  fs::remove_all(copy);
+}
+
+TEST_F(PostingTest, AFolderOfTheEarlierListRemovedSinceHoldsNoPostingBack) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  fs::create_directories(root_ / "TWINS");
+  PostingPlan earlier;
+  earlier.Files = {{root_ / "TWINS" / "X.BST", "x"}};
+  ASSERT_EQ(CommitPosting(db, earlier), PostingResult::Posted);
+  fs::remove_all(root_ / "TWINS");
+  EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  ExpectAllOrNothing(db, true);
+}
+
+TEST_F(PostingTest, ARowThatCannotBeStoredLeavesEverythingAsItWas) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  PostingPlan plan = Plan(7);
+  plan.Rows.push_back({"NoSuchTable", {{"x", int64_t{1}}}});
+  EXPECT_THROW(CommitPosting(db, plan), DatabaseError);
+  ExpectAllOrNothing(db, false);
+  EXPECT_FALSE(fs::exists(StagedFileName(File("A.BST"))));
+  EXPECT_FALSE(fs::exists(StagedFileName(File("C.PST"))));
+}
+
+TEST_F(PostingTest, AFileThatCannotBeWrittenLeavesEverythingAsItWas) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  PostingPlan plan = Plan(7);
+  // Past the files written before it, in a folder that is not there.
+  plan.Files.push_back({root_ / "NO SUCH CLUB" / "D.BST", "new d"});
+  EXPECT_THROW(CommitPosting(db, plan), DataFileError);
+  ExpectAllOrNothing(db, false);
+  for (const char* name : {"A.BST", "B.BST", "C.PST"}) EXPECT_FALSE(fs::exists(StagedFileName(File(name)))) << name;
+}
+
+TEST_F(PostingTest, APostingOfManyFilesPutsEveryOneInPlace) {
+  // More files than are held open at once while they reach the disk.
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  fs::create_directories(root_ / "TWINS");
+  PostingPlan plan = Plan(7);
+  for (int i = 0; i < 300; ++i)
+    plan.Files.push_back(
+        {root_ / (i % 2 ? "TIGERS" : "TWINS") / ("P" + std::to_string(i) + ".PST"), std::to_string(i)});
+  EXPECT_EQ(CommitPosting(db, plan), PostingResult::Posted);
+  ExpectAllOrNothing(db, true);
+  for (int i = 0; i < 300; ++i) {
+    const fs::path file = root_ / (i % 2 ? "TIGERS" : "TWINS") / ("P" + std::to_string(i) + ".PST");
+    ASSERT_EQ(ReadWholeFile(file), std::to_string(i));
+    ASSERT_FALSE(fs::exists(StagedFileName(file)));
+  }
+}
+
+TEST_F(PostingTest, FilesOnTwoFileSystemsAreEachPutInPlace) {
+  // A disk file system is flushed whole, a memory one file by file; the
+  // files of one posting alternate between them, and the next posting
+  // (on one of them only) finishes the list that names both.
+  struct stat tmp {};
+  struct stat shm {};
+  if (::stat("/dev/shm", &shm) != 0 || ::stat(root_.c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  const fs::path other = fs::path("/dev/shm") / root_.filename();
+  fs::remove_all(other);
+  fs::create_directories(other / "TWINS");
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  PostingPlan plan = Plan(7);
+  auto target = [&](int i) { return (i % 2 ? root_ / "TIGERS" : other / "TWINS") / ("P" + std::to_string(i)); };
+  for (int i = 0; i < 8; ++i) plan.Files.push_back({target(i), "first " + std::to_string(i)});
+  EXPECT_EQ(CommitPosting(db, plan), PostingResult::Posted);
+  PostingPlan next;
+  next.Files = {{File("A.BST"), "newest a"}};
+  EXPECT_EQ(CommitPosting(db, next), PostingResult::Posted);
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "newest a");
+  EXPECT_EQ(FinishPendingPostings(db), 0u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(ReadWholeFile(target(i)), "first " + std::to_string(i)) << i;
+    for (int slot : {0, 1}) EXPECT_FALSE(fs::exists(StagedFileName(target(i), slot))) << i;
+  }
+  fs::remove_all(other);
+}
+
+TEST_F(PostingTest, APostingEndsTheReadsBeforeIt) {
+  // A quick game reads in one transaction; its posting ends it and stores
+  // everything for the other programs.
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  EXPECT_FALSE(IsGamePosted(db, 3, 7));  // the posting's tables are made
+  db.BeginReading();
+  EXPECT_FALSE(IsGamePosted(db, 3, 7));
+  EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  ExpectAllOrNothing(db, true);
+  Database other(DbFile());
+  EXPECT_TRUE(IsGamePosted(other, 3, 7));
+}
+
+TEST_F(PostingTest, APlanWithoutAMarkIsNeitherCheckedNorMarked) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  PostingPlan plan;
+  plan.Files = {{File("A.BST"), "cleared"}};
+  EXPECT_EQ(CommitPosting(db, plan), PostingResult::Posted);
+  EXPECT_EQ(CommitPosting(db, plan), PostingResult::Posted);
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "cleared");
+  EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PostedGames"), 0);
+}
+
+TEST_F(PostingTest, NothingToFinishWithoutADatabase) {
+  Database db(root_ / "missing.db");
+  EXPECT_EQ(FinishPendingPostings(db), 0u);
+  EXPECT_FALSE(fs::exists(root_ / "missing.db"));
+}
+
+}  // namespace
+}  // namespace tvr

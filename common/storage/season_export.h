@@ -1,0 +1,59 @@
+#pragma once
+// The statistics export tree that TVRImport reads back, written by DERIZOZ
+// and Scorvex after every posted game: under the export
+// root, one folder per season year ("95Stats") holding the batting (.bst),
+// pitching (.pst) and team (.tst) files of both leagues side by side, and a
+// copy of the database (TVR.db) in the root.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/process/progress_sink.h"
+#include "common/storage/database.h"
+
+namespace tvr {
+
+// One row per season year.
+struct SeasonExport {
+  int year;
+  int firstCode, secondCode;  // the league-season pair
+  int teamSlots;              // clubs taken from the Teams table, and the progress bar's maximum
+  const char* folder;         // "95Stats"
+  const char* message;        // "Exporting 95 Stats"
+};
+
+// The row of a league-season code, or nullptr outside 1..22.
+const SeasonExport* FindSeasonExport(int leagueSeasonCode);
+
+// Up to `slots` club names of the two league-seasons in Teams order, all-star
+// clubs included; fewer when the table holds fewer.
+std::vector<std::string> ListTeamsOfLeaguePair(Database& db, int firstCode, int secondCode, int slots);
+
+// What an export did. Failures of single copies are passed over (the rest
+// still goes) and listed in `Skipped`; `Refused` holds the reason when
+// nothing of the season was copied.
+struct ExportReport {
+  int FilesCopied = 0;
+  std::vector<std::string> Skipped;
+  std::string Refused;
+};
+
+// Exports both leagues of the season of `leagueSeasonCode` from its season
+// folder under `dataRoot` into `exportRoot`, making the root and the season
+// folder when missing. Each file is replaced whole (temporary file and
+// rename). Two different files that would get the same name in the flat
+// season folder (two players with one stem) refuse the whole export with a
+// message naming both; a player's copy in an all-star club's folder yields
+// to his own club's file. A code outside 1..22 exports nothing but still
+// makes the root.
+ExportReport ExportSeasonStats(Database& db, const std::filesystem::path& dataRoot,
+                               const std::filesystem::path& exportRoot, int leagueSeasonCode,
+                               ProgressSink* progress = nullptr);
+
+// Replaces the export root's TVR.db with a consistent copy of `db` made with
+// SQLite's backup API into a temporary file and renamed into place. An empty
+// text when done; otherwise why not, the older copy kept.
+std::string CopyDatabaseToExport(Database& db, const std::filesystem::path& exportRoot);
+
+}  // namespace tvr

@@ -1,9 +1,0 @@
-// A module for the loader's tests: one entry that answers its start block.
-
-#include "common/window_module.h"
-
-struct ProbeStart {
-  int value;
-};
-
-TVR_WINDOW_MODULE_ENTRY int TvrProbeEntry(const ProbeStart* start) { return start->value + 1; }
