@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/process/root_lock.h"
+
 extern char** environ;
 
 namespace tvr {
@@ -60,11 +62,23 @@ LaunchResult SiblingProgramLauncher::Launch(std::string_view programName) {
   posix_spawn_file_actions_init(&actions);
   int rc = 0;
   if (!workingFolder_.empty()) rc = posix_spawn_file_actions_addchdir_np(&actions, workingFolder_.c_str());
+  // The data root stays locked through the hand-over: the sibling gets this
+  // program's locked root folder and is told where to find it.
+  std::vector<std::string> environment;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::string_view(*e).rfind(std::string(kRootLockVariable) + "=", 0) != 0) environment.emplace_back(*e);
+  if (const RootLock* lock = RootLock::Held(); lock != nullptr && rc == 0) {
+    rc = posix_spawn_file_actions_adddup2(&actions, lock->Descriptor(), kRootLockHandOverDescriptor);
+    environment.push_back(std::string(kRootLockVariable) + "=" + std::to_string(kRootLockHandOverDescriptor));
+  }
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
   pid_t pid = 0;
   if (rc == 0) {
     std::string path = program.string();
     std::vector<char*> argv = {path.data(), nullptr};
-    rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
   }
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0)

@@ -1,0 +1,151 @@
+#include "common/process/root_lock.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "common/process/program_launcher.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RootLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = fs::temp_directory_path() / ("tvr_root_lock_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(base_);
+    root_ = base_ / "data root";
+    fs::create_directories(root_);
+    fs::create_directories(base_ / "bin");
+    ::unsetenv(kRootLockVariable);
+    ::unsetenv("TVR_NO_LAUNCH");
+  }
+  void TearDown() override { fs::remove_all(base_); }
+
+  // Tries to take the root in a process of its own; its refusal, or "taken".
+  std::string TakeInAnotherProcess() {
+    int pipeFds[2];
+    EXPECT_EQ(::pipe(pipeFds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(pipeFds[0]);
+      std::string refusal;
+      const auto lock = TakeRootLock(root_, "DIVEVED", &refusal);
+      const std::string answer = lock ? "taken" : refusal;
+      (void)!::write(pipeFds[1], answer.data(), answer.size());
+      ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+    ::close(pipeFds[0]);
+    ::waitpid(pid, nullptr, 0);
+    return answer;
+  }
+
+  fs::path base_, root_;
+};
+
+TEST_F(RootLockTest, ASecondProgramIsRefusedByNameAndTheRootGainsNoFile) {
+  std::string refusal;
+  auto lock = TakeRootLock(root_, "GAME", &refusal);
+  ASSERT_TRUE(lock) << refusal;
+  const std::string answer = TakeInAnotherProcess();
+  EXPECT_EQ(answer.rfind("DIVEVED: ", 0), 0u) << answer;
+  // The holder is named by its program and process.
+  EXPECT_NE(answer.find("common_tests (process " + std::to_string(::getpid()) + ")"), std::string::npos) << answer;
+  EXPECT_NE(answer.find(root_.string()), std::string::npos) << answer;
+  EXPECT_TRUE(fs::is_empty(root_));
+  lock.reset();
+  EXPECT_EQ(TakeInAnotherProcess(), "taken");
+}
+
+TEST_F(RootLockTest, AKilledHolderLeavesTheRootFree) {
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    const auto lock = TakeRootLock(root_, "DERIZOZ", nullptr);
+    if (!lock) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  // Wait until the holder has it.
+  for (int i = 0; i < 200 && RootLockHolder(root_).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_NE(RootLockHolder(root_).find("(process " + std::to_string(holder) + ")"), std::string::npos);
+  EXPECT_NE(TakeInAnotherProcess(), "taken");
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_EQ(TakeInAnotherProcess(), "taken");
+  EXPECT_EQ(RootLockHolder(root_), "");
+}
+
+TEST_F(RootLockTest, TheStartedSiblingKeepsTheRootAfterItsStarterLetsGo) {
+  // A sibling that tells where its hand-over descriptor points, holds it a
+  // moment and ends.
+  const fs::path program = base_ / "bin" / "DERIZOZ";
+  std::ofstream(program) << "#!/bin/sh\nreadlink /proc/self/fd/$" << kRootLockVariable
+                         << " > handed.txt\nsleep 1\n";
+  fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
+  auto lock = TakeRootLock(root_, "GAME", nullptr);
+  ASSERT_TRUE(lock);
+  const LaunchResult launched = SiblingProgramLauncher(base_ / "bin", root_).Launch("DERIZOZ");
+  ASSERT_TRUE(launched.Started()) << launched.message;
+  lock.reset();
+  // The starter has let go; the sibling still holds the root.
+  EXPECT_NE(TakeInAnotherProcess(), "taken");
+  ::waitpid(static_cast<pid_t>(launched.processId), nullptr, 0);
+  EXPECT_EQ(TakeInAnotherProcess(), "taken");
+  std::ifstream handed(root_ / "handed.txt");
+  std::string target;
+  std::getline(handed, target);
+  EXPECT_EQ(fs::path(target), fs::canonical(root_));
+}
+
+TEST_F(RootLockTest, AHandedOverNumberIsTakenOnlyWhenItIsThisRootsFolder) {
+  // The root folder opened under the number named: taken as the hand-over.
+  const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  ::setenv(kRootLockVariable, std::to_string(fd).c_str(), 1);
+  auto lock = TakeRootLock(root_, "GAME", nullptr);
+  ASSERT_TRUE(lock);
+  EXPECT_EQ(std::getenv(kRootLockVariable), nullptr);
+  EXPECT_GT(lock->Descriptor(), kRootLockHandOverDescriptor);
+  ::close(fd);
+  // Still held through the copy it keeps.
+  EXPECT_NE(TakeInAnotherProcess(), "taken");
+  lock.reset();
+
+  // A number that names another folder, or nothing, is not trusted: the lock
+  // is taken afresh (and refused when the root is held).
+  const int other = ::open(base_.c_str(), O_RDONLY | O_DIRECTORY);
+  for (const std::string& value : {std::to_string(other), std::string("999"), std::string("x")}) {
+    ::setenv(kRootLockVariable, value.c_str(), 1);
+    auto taken = TakeRootLock(root_, "GAME", nullptr);
+    EXPECT_TRUE(taken) << value;
+    EXPECT_EQ(std::getenv(kRootLockVariable), nullptr);
+  }
+  ::close(other);
+}
+
+TEST_F(RootLockTest, AMissingRootIsNamed) {
+  std::string refusal;
+  EXPECT_FALSE(TakeRootLock(base_ / "gone", "DERIZOZ", &refusal));
+  EXPECT_NE(refusal.find("DERIZOZ: the data root " + (base_ / "gone").string() + " cannot be opened"),
+            std::string::npos)
+      << refusal;
+}
+
+}  // namespace
+}  // namespace tvr
