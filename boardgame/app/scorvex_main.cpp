@@ -2,7 +2,6 @@
 // the season. Started from DERIZOZ's menu; ends when its window closes.
 
 #include <QApplication>
-#include <optional>
 
 #include "boardgame/scorvex/board_program.h"
 #include "boardgame/ui/board_window.h"
@@ -10,19 +9,22 @@
 #include "common/storage/data_root.h"
 
 int main(int argc, char** argv) {
-  if (tvr::RefuseArguments(argc,
-                           "usage: Scorvex\n"
-                           "Scorvex takes no arguments. It records the games of the current season (the season named\n"
-                           "in activeDir in the data folder) played on the board. Nothing was read or written.\n"))
-    return 2;
-  std::optional<tvr::ProgramStart> start = tvr::StartInDataRoot("Scorvex");
-  if (!start) return 1;
+  const tvr::ProgramRules rules{
+      .program = "Scorvex",
+      .usage =
+          "usage: Scorvex\n"
+          "Scorvex takes no arguments. It records the games of the current season (the season named\n"
+          "in activeDir in the data folder) played on the board. Nothing was read or written.\n",
+      .finishPostings = true,
+  };
+  tvr::ProgramStart start = tvr::StartProgram(rules, argc, argv);
+  if (!start.Started()) return start.exitCode;
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Scorvex");
   tvr::board::BoardProgram program;
-  program.dataRoot = start->dataRoot;
-  tvr::board::FrmScv1 window(program, *start->database, tvr::ExportRoot());
+  program.dataRoot = start.dataRoot;
+  tvr::board::FrmScv1 window(program, *start.database, tvr::ExportRoot());
   window.show();
   return app.exec();
 }

@@ -12,17 +12,30 @@ namespace tvr {
 
 namespace fs = std::filesystem;
 
-std::optional<ProgramStart> StartInDataRoot(std::string_view program) {
-  const std::string name(program);
+ProgramStart StartProgram(const ProgramRules& rules, int argc, char** argv) {
   ProgramStart start;
-  start.dataRoot = DataRoot();
-  std::error_code ec;
-  fs::current_path(start.dataRoot, ec);
-  if (ec) {
-    std::fprintf(stderr, "%s: the data root %s cannot be opened (%s)\n", name.c_str(), start.dataRoot.c_str(),
-                 ec.message().c_str());
-    return std::nullopt;
+  const bool taken = rules.takes ? rules.takes(argc, argv) : argc <= 1;
+  if (!taken) {
+    std::fprintf(stderr, "%.*s", static_cast<int>(rules.usage.size()), rules.usage.data());
+    start.exitCode = 2;
+    return start;
   }
+
+  const std::string name(rules.program);
+  const fs::path root = DataRoot();
+  std::error_code ec;
+  // Made absolute first: a data root given relative to the folder the
+  // program was started in names the same folder afterwards.
+  start.dataRoot = fs::absolute(root, ec);
+  if (!ec) fs::current_path(start.dataRoot, ec);
+  if (ec) {
+    std::fprintf(stderr, "%s: the data root %s cannot be opened (%s)\n", name.c_str(), root.c_str(),
+                 ec.message().c_str());
+    start.exitCode = 1;
+    return start;
+  }
+  if (!rules.finishPostings) return start;
+
   start.database = std::make_unique<Database>(start.dataRoot / "TVR.db");
   try {
     if (const size_t finished = FinishPendingPostings(*start.database); finished > 0)
@@ -30,15 +43,10 @@ std::optional<ProgramStart> StartInDataRoot(std::string_view program) {
                    finished);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: an interrupted posting could not be finished: %s\n", name.c_str(), e.what());
-    return std::nullopt;
+    start.exitCode = 1;
+    start.database.reset();
   }
   return start;
-}
-
-bool RefuseArguments(int argc, std::string_view usage) {
-  if (argc <= 1) return false;
-  std::fprintf(stderr, "%.*s", static_cast<int>(usage.size()), usage.data());
-  return true;
 }
 
 }  // namespace tvr

@@ -1,30 +1,50 @@
 #pragma once
-// The start of the programs that post into a season (DERIZOZ, Scorvex): the
-// data root becomes the current folder, its database is opened, and a posting
-// an interruption left half done is finished before anything reads the
-// season's files.
+// How every program of the suite starts (GAME, DIVEVED, DERIZOZ, Scorvex,
+// TVRImport), before it reads or writes anything:
+//  - the command line: a program takes no arguments unless it has options of
+//    its own; one it does not take is refused with its usage, and the
+//    program ends with exit code 2 having read and written nothing;
+//  - the data root becomes the current folder, so that the files a program
+//    names by themselves (pictures, PlaySpeed) are found there however it
+//    was started; one that cannot be entered ends the program with 1;
+//  - for the programs that post into a season (DERIZOZ, Scorvex): the
+//    database is opened and a posting an interruption left half done is
+//    finished before anything reads the season's files.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "common/storage/database.h"
 
 namespace tvr {
 
-struct ProgramStart {
-  std::filesystem::path dataRoot;
-  std::unique_ptr<Database> database;
+struct ProgramRules {
+  // What heads the program's messages ("TVR" for GAME and DERIZOZ).
+  std::string_view program = {};
+  // Printed when the command line is refused: the usage line, what the
+  // program does, and that nothing was read or written.
+  std::string_view usage = {};
+  // The program's own options: true when argv holds a command line it takes.
+  // Without it, any argument is refused.
+  std::function<bool(int argc, char** argv)> takes = {};
+  // Open the database and finish an interrupted posting.
+  bool finishPostings = false;
 };
 
-// Nothing when the data root cannot be entered or the interrupted posting
-// cannot be finished; the reason is printed, headed by `program` ("TVR").
-std::optional<ProgramStart> StartInDataRoot(std::string_view program);
+struct ProgramStart {
+  // 0 when the program goes on; else the exit code it ends with, the reason
+  // printed.
+  int exitCode = 0;
+  // The data root, absolute (it is also the current folder).
+  std::filesystem::path dataRoot;
+  // With `finishPostings` only.
+  std::unique_ptr<Database> database;
 
-// True when the command line holds anything beyond the program's name; the
-// usage line and what the program does are printed, and the caller ends with
-// exit code 2 having read and written nothing.
-bool RefuseArguments(int argc, std::string_view usage);
+  bool Started() const { return exitCode == 0; }
+};
+
+ProgramStart StartProgram(const ProgramRules& rules, int argc, char** argv);
 
 }  // namespace tvr

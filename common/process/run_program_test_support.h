@@ -24,10 +24,12 @@ struct RunResult {
   std::string output;   // stdout and stderr together
 };
 
-// Runs `program` with `args` and the environment given (on top of this
-// process's own, without any TVR_ setting of it).
-inline RunResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                            const std::vector<std::string>& environment, const std::filesystem::path& outputFile) {
+// Starts `program` with `args` and the environment given (on top of this
+// process's own, without any TVR_ setting of it), its output into
+// `outputFile`, in `folder` when one is given; its process id, or -1.
+inline pid_t SpawnProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                          const std::vector<std::string>& environment, const std::filesystem::path& outputFile,
+                          const std::filesystem::path& folder = {}) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::string_view(*e).substr(0, 4) != "TVR_" && std::string_view(*e).substr(0, 16) != "QT_QPA_PLATFORM=")
@@ -49,9 +51,17 @@ inline RunResult RunProgram(const std::filesystem::path& program, const std::vec
     if (out < 0) ::_exit(126);
     ::dup2(out, STDOUT_FILENO);
     ::dup2(out, STDERR_FILENO);
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(126);
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
+  return pid;
+}
+
+// Runs `program` as SpawnProgram starts it, and waits for its end.
+inline RunResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                            const std::vector<std::string>& environment, const std::filesystem::path& outputFile) {
+  const pid_t pid = SpawnProgram(program, args, environment, outputFile);
   RunResult result;
   int status = 0;
   if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return result;

@@ -1,21 +1,29 @@
 #pragma once
-// A unit of file changes: while one is open, every file that the common
+// The ambient file unit. While a unit is open, every file that the common
 // readers and writers touch (record files, whole files, the game-state file)
-// is read from the disk once and then held in memory, and every change stays
-// in memory until Commit puts all of them on the disk together through the
-// posting mechanism (new files beside the old ones, the list of moves in the
-// database, the renames). A program killed before the commit leaves every
-// file as it was; one killed after it is finished by FinishPendingPostings at
-// the next start. Nothing is written when the unit is dropped uncommitted.
-//
-// GAME holds one unit for its run: in quick play the whole game is committed
-// at its end, on the screen every decision is.
+// goes through it without being told: each of them asks FileUnit::Active() and,
+// when a unit is open, reads the file from the disk once and then from memory,
+// and keeps every change in memory. Nothing a caller passes says whether a unit
+// is open; whoever opens one decides it for everything that runs under it. A
+// unit is opened for a stretch of work, by a FileUnit that lasts a block or by
+// a FileUnitScope (below) when whether to open one is decided as the program
+// runs or the unit closes before its block ends: GAME for its whole run (in
+// quick play the game is committed at its end, on the screen every decision
+// is), DERIZOZ around a posting's reads and the refresh and leaders after it,
+// DIVEVED while it makes a game's clubs ready. Only one unit is open at a time;
+// one opened inside another stands in for it until it closes. A commit puts all
+// the changes on the disk together through the posting mechanism (new files
+// beside the old ones, the list of moves in the database, the renames): a
+// program killed before the commit leaves every file as it was, one killed
+// after it is finished by FinishPendingPostings at the next start. A unit
+// closed uncommitted writes nothing.
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -214,5 +222,35 @@ class FileUnit {
 
 // Commits the open unit, if any.
 void CommitOpenFileUnit();
+
+// Opens the ambient unit for as long as the scope lasts, or until Close.
+// A scope may also hold none: opened later by Open, or not at all when the
+// caller's choice (a setting, a unit already open) says so. Whatever was not
+// committed when the scope ends is dropped.
+class FileUnitScope {
+ public:
+  // Holds no unit until Open.
+  FileUnitScope() = default;
+  // Opens a unit on `db` when `open` (see FileUnit's constructor for a unit
+  // without a database).
+  explicit FileUnitScope(Database* db, bool open = true) {
+    if (open) Open(db);
+  }
+  // Opens a unit only when none is open: the reads here then share the
+  // caller's unit and its changes, which the caller commits.
+  static FileUnitScope UnlessOneIsOpen(Database* db) { return FileUnitScope(db, FileUnit::Active() == nullptr); }
+  FileUnitScope(const FileUnitScope&) = delete;
+  FileUnitScope& operator=(const FileUnitScope&) = delete;
+
+  // Opens a unit on `db`; the scope must hold none.
+  void Open(Database* db) { unit_.emplace(db); }
+  // Closes the unit the scope holds, if any, before the scope ends.
+  void Close() { unit_.reset(); }
+  // The unit this scope opened; none when it holds none (another may be open).
+  FileUnit* Unit() { return unit_ ? &*unit_ : nullptr; }
+
+ private:
+  std::optional<FileUnit> unit_;
+};
 
 }  // namespace tvr

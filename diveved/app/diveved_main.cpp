@@ -16,6 +16,7 @@
 
 #include "common/formats/season_catalogue.h"
 #include "common/process/large_page_heap.h"
+#include "common/process/program_start.h"
 #include "common/process/window_module.h"
 #include "common/storage/data_root.h"
 #include "common/storage/file_io.h"
@@ -99,16 +100,20 @@ int StartRun(Diveved& d, int season, int playTo) {
 int main(int argc, char** argv) {
   tvr::UseLargePagesForTheHeap();
   Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    // Nothing is read or written on a command line DIVEVED does not take.
-    std::cerr << "usage: DIVEVED [--season CODE --play-to GAME]\n"
-                 "  with no arguments DIVEVED opens its window on the season named in activeDir;\n"
-                 "  --season CODE --play-to GAME (both, whole numbers) plays league-season CODE (1 to 22)\n"
-                 "  automatically from its next game up to game GAME (not included).\n"
-                 "Nothing was played or written.\n";
-    return 2;
-  }
-  const std::filesystem::path root = DataRoot();
+  // Nothing is read or written on a command line DIVEVED does not take.
+  const ProgramRules rules{
+      .program = "DIVEVED",
+      .usage =
+          "usage: DIVEVED [--season CODE --play-to GAME]\n"
+          "  with no arguments DIVEVED opens its window on the season named in activeDir;\n"
+          "  --season CODE --play-to GAME (both, whole numbers) plays league-season CODE (1 to 22)\n"
+          "  automatically from its next game up to game GAME (not included).\n"
+          "Nothing was played or written.\n",
+      .takes = [&options](int count, char** words) { return ParseOptions(count, words, options); },
+  };
+  const ProgramStart start = StartProgram(rules, argc, argv);
+  if (!start.Started()) return start.exitCode;
+  const std::filesystem::path& root = start.dataRoot;
   TerminalView view;
   SiblingProgramLauncher launcher(ProgramFolder(), root);
   Diveved d(root, view, launcher);

@@ -155,9 +155,9 @@ TEST_F(DivevedSeason, EligibilityWritesOnlyChangedRecordsAndNamesADamagedOneAtIt
       WriteRosterRecord(roster, number, damaged);
       const std::string written = ReadWholeFile(roster);
       try {
-        std::unique_ptr<FileUnit> unit = inUnit ? std::make_unique<FileUnit>(nullptr) : nullptr;
+        FileUnitScope unit(nullptr, inUnit);
         ComputeTeamEligibility(folder, 1, club, d.Availability());
-        if (unit) unit->Commit();
+        if (unit.Unit() != nullptr) unit.Unit()->Commit();
         ADD_FAILURE() << "record " << number << " was taken";
       } catch (const DataFileError& e) {
         EXPECT_NE(std::string(e.what()).find("record " + std::to_string(number) + ": the batter status holds 7"),

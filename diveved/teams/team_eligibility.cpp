@@ -1,7 +1,5 @@
 #include "diveved/teams/team_eligibility.h"
 
-#include <optional>
-
 #include "common/formats/card_files.h"
 #include "common/formats/number_format.h"
 #include "common/storage/file_io.h"
@@ -94,14 +92,12 @@ class RosterPass {
 // not keep its bytes and decoded copy to its end and the next card reuses the
 // memory.
 int HitterCardAtBats(const fs::path& card, bool ownUnit) {
-  std::optional<FileUnit> once;
-  if (ownUnit) once.emplace(nullptr);
+  const FileUnitScope once(nullptr, ownUnit);
   return ReadSharedHitterCard(card)->CardAtBats;
 }
 
 int PitcherCardInnings(const fs::path& card, bool ownUnit) {
-  std::optional<FileUnit> once;
-  if (ownUnit) once.emplace(nullptr);
+  const FileUnitScope once(nullptr, ownUnit);
   return ReadSharedPitcherCard(card)->InningsPitched;
 }
 

@@ -13,9 +13,9 @@
 
 #include "common/formats/game_state_file.h"
 #include "common/process/large_page_heap.h"
+#include "common/process/program_start.h"
 #include "common/process/random_source.h"
 #include "common/process/window_module.h"
-#include "common/storage/data_root.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
@@ -85,23 +85,19 @@ tvr::LoadedWindowModule LoadGameWindows() {
 
 int main(int argc, char** argv) {
   tvr::UseLargePagesForTheHeap();
-  namespace fs = std::filesystem;
   // GAME takes no arguments: anything given is a mistake, and playing the
-  // waiting game on a mistake would write its files.
-  if (argc > 1) {
-    std::fprintf(stderr,
-                 "usage: GAME\n"
-                 "GAME takes no arguments. It plays the game waiting in the current season's game-state file\n"
-                 "(the season named in activeDir in the data folder). Nothing was played or written.\n");
-    return 2;
-  }
-  const fs::path dataRoot = tvr::DataRoot();
-  std::error_code ec;
-  fs::current_path(dataRoot, ec);
-  if (ec) {
-    std::fprintf(stderr, "TVR: the data root %s cannot be opened (%s)\n", dataRoot.c_str(), ec.message().c_str());
-    return 1;
-  }
+  // waiting game on a mistake would write its files. An interrupted unit of
+  // files is finished below, once the window module is known to load.
+  const tvr::ProgramRules rules{
+      .program = "TVR",
+      .usage =
+          "usage: GAME\n"
+          "GAME takes no arguments. It plays the game waiting in the current season's game-state file\n"
+          "(the season named in activeDir in the data folder). Nothing was played or written.\n",
+  };
+  const tvr::ProgramStart start = tvr::StartProgram(rules, argc, argv);
+  if (!start.Started()) return start.exitCode;
+  const std::filesystem::path& dataRoot = start.dataRoot;
   try {
     // One state, read once: it tells how the game is played and is the
     // state the game is played with. Declared in the order they are to be
@@ -112,7 +108,7 @@ int main(int argc, char** argv) {
     tvr::SeededRandom rng(0);
     tvr::SeededRandom wording(0);
     ConsoleScreen screen;
-    std::optional<tvr::FileUnit> unit;
+    tvr::FileUnitScope unit;
     tvr::Game g(rng, wording, screen);
     tvr::GameState& state = g.state;
     // A game to be shown needs its window module: one that cannot be loaded
@@ -150,7 +146,7 @@ int main(int argc, char** argv) {
     }
     rng = tvr::SeededRandom(seed);
     wording = tvr::SeededRandom(seed ^ 0x5bd1e995u);
-    if (UsesFileUnit()) unit.emplace(&*database);
+    if (UsesFileUnit()) unit.Open(&*database);
     g.dataRoot = dataRoot;
     g.database = &*database;
     g.stateLoaded = true;
@@ -158,9 +154,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "TVR: game mode %d is unknown; nothing was played.\n", state.GameMode);
       return 1;
     }
-    const tvr::LoopOutcome outcome = tvr::StartGameProgram(g);
+    // However the loop ends (the program ends, the game is over, a close
+    // was asked for), GAME ends with 0 once the game's files are committed.
+    tvr::StartGameProgram(g);
     tvr::CommitOpenFileUnit();
-    return outcome == tvr::LoopOutcome::CloseRequested ? 0 : 0;
+    return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "TVR: %s\n", e.what());
     return 1;

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <optional>
 
 #include "common/process/random_source.h"
 #include "common/process/window_module.h"
@@ -36,8 +35,7 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
     tvr::SeededRandom wording(start.seed ^ 0x5bd1e995u);
     Screen screen;
     tvr::Database database(dataRoot / "TVR.db");
-    std::optional<tvr::FileUnit> unit;
-    if (start.fileUnit) unit.emplace(&database);
+    const tvr::FileUnitScope unit(&database, start.fileUnit);
     tvr::Game g(rng, wording, screen);
     screen.Attach(g);
     g.dataRoot = dataRoot;

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <utility>
 
 #include "common/formats/game_state_file.h"
@@ -78,8 +77,7 @@ void PlayQuickGames(benchmark::State& st, bool unit) {
     g.database = &db;
     g.launcher = &launcher;
     {
-      std::optional<tvr::FileUnit> files;
-      if (unit) files.emplace(&db);
+      const tvr::FileUnitScope files(&db, unit);
       benchmark::DoNotOptimize(tvr::StartGameProgram(g));
       tvr::CommitOpenFileUnit();
     }

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <iostream>
-#include <system_error>
 
+#include "common/process/program_start.h"
 #include "common/storage/data_root.h"
 #include "common/storage/database.h"
 #include "common/ui/text.h"
@@ -14,16 +14,17 @@
 
 int main(int argc, char** argv) {
   // TVRImport takes no arguments; a mistaken command line must not import.
-  if (argc > 1) {
-    std::cerr << "usage: TVRImport\n"
-                 "TVRImport takes no arguments. It brings the statistics export tree (TVR_EXPORT, or ZADUvuri in\n"
-                 "the data folder) back into the seasons and the database. Nothing was imported or written.\n";
-    return 2;
-  }
+  const tvr::ProgramRules rules{
+      .program = "TVRImport",
+      .usage =
+          "usage: TVRImport\n"
+          "TVRImport takes no arguments. It brings the statistics export tree (TVR_EXPORT, or ZADUvuri in\n"
+          "the data folder) back into the seasons and the database. Nothing was imported or written.\n",
+  };
+  const tvr::ProgramStart start = tvr::StartProgram(rules, argc, argv);
+  if (!start.Started()) return start.exitCode;
+  const std::filesystem::path& root = start.dataRoot;
   QApplication app(argc, argv);
-  const std::filesystem::path root = tvr::DataRoot();
-  std::error_code ec;
-  std::filesystem::current_path(root, ec);
 
   tvr::import::FrmSta11 window;
   window.show();

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "common/process/large_page_heap.h"
@@ -24,16 +23,19 @@ using namespace tvr::stats;
 
 int main(int argc, char** argv) {
   tvr::UseLargePagesForTheHeap();
-  if (tvr::RefuseArguments(argc,
-                           "usage: DERIZOZ\n"
-                           "DERIZOZ takes no arguments. It posts the game GAME handed over in the current season (the\n"
-                           "season named in activeDir in the data folder) and shows the season's statistics. Nothing\n"
-                           "was read or written.\n"))
-    return 2;
-  std::optional<tvr::ProgramStart> start = tvr::StartInDataRoot("TVR");
-  if (!start) return 1;
-  const std::filesystem::path& dataRoot = start->dataRoot;
-  tvr::Database& database = *start->database;
+  const tvr::ProgramRules rules{
+      .program = "TVR",
+      .usage =
+          "usage: DERIZOZ\n"
+          "DERIZOZ takes no arguments. It posts the game GAME handed over in the current season (the\n"
+          "season named in activeDir in the data folder) and shows the season's statistics. Nothing\n"
+          "was read or written.\n",
+      .finishPostings = true,
+  };
+  tvr::ProgramStart start = tvr::StartProgram(rules, argc, argv);
+  if (!start.Started()) return start.exitCode;
+  const std::filesystem::path& dataRoot = start.dataRoot;
+  tvr::Database& database = *start.database;
 
   StatsProgram p;
   p.dataRoot = dataRoot;
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
   }
 
   // The module opens the database and reads the hand-over on its own side.
-  start->database.reset();
+  start.database.reset();
   DerizozWindowStart windows;
   windows.argc = argc;
   windows.argv = argv;

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <functional>
-#include <optional>
 #include <set>
 
 #include "common/storage/file_io.h"
@@ -142,8 +141,7 @@ TEST_F(ExportTree, WithOrWithoutAFileUnitTheTreeIsTheSame) {
       c.change();
       ExportReport report;
       {
-        std::optional<FileUnit> unit;
-        if (withUnit) unit.emplace(nullptr);
+        const FileUnitScope unit(nullptr, withUnit);
         report = ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
       }
       const bool folderInPlace = std::string(c.what) == "a folder in its place";

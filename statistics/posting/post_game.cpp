@@ -45,8 +45,7 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
   std::optional<BoxScoreArchive> archive;
   // While the change is computed each file is read once, however many of
   // its steps look at it; the posting itself writes past the unit.
-  std::optional<FileUnit> reads;
-  reads.emplace(nullptr);
+  FileUnitScope reads(nullptr);
   try {
     game = PostingGameNumber(p);
     if (auto by = PostedByOf(db, p.LeagueSeasonCode, game))
@@ -74,7 +73,7 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
     };
     const PostingResult result = CommitPostingWith(db, plan, storeArchive, setup.stepHook);
     // What was read is the season before this game.
-    reads.reset();
+    reads.Close();
     if (result == PostingResult::AlreadyPosted)
       return {PostingOutcome::Status::AlreadyPosted,
               AlreadyPostedMessage(game, PostedByOf(db, p.LeagueSeasonCode, game).value_or("")), game};
@@ -87,7 +86,7 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
   } catch (const std::overflow_error& e) {
     return Refused(std::string("The game was not posted: ") + e.what(), game);
   }
-  reads.reset();
+  reads.Close();
   std::string trouble;
   if (archive)
     for (const std::string& problem : archive->problems) trouble += (trouble.empty() ? "" : "\n") + problem;
@@ -127,8 +126,7 @@ std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool
   // The ranks read every player's file of the league; the export reads the
   // rosters again. Each is read once (in the caller's unit when it holds one
   // open for the leaders too). Nothing here writes a file through it.
-  std::optional<FileUnit> reads;
-  if (FileUnit::Active() == nullptr) reads.emplace(nullptr);
+  const FileUnitScope reads = FileUnitScope::UnlessOneIsOpen(nullptr);
   try {
     UpdateTeamRanks(db, *folder, p.LeagueSeasonCode, setup.progress);
   } catch (const std::exception& e) {

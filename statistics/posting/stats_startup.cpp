@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <optional>
 
 #include "common/storage/file_unit.h"
 #include "statistics/leaders/leaders_file.h"
@@ -21,8 +20,7 @@ void UpdateSeasonLeaders(StatsProgram& p, const PostingSetup& setup, PostingQues
   try {
     // Every player's file is read once (in the caller's unit when one is
     // open), and the leaders file written as before when the unit commits.
-    std::optional<FileUnit> own;
-    if (FileUnit::Active() == nullptr) own.emplace(nullptr);
+    const FileUnitScope own = FileUnitScope::UnlessOneIsOpen(nullptr);
     UpdateLeaders(*setup.database, *folder, p.LeagueSeasonCode, progress);
     FileUnit::Active()->Commit();
   } catch (const std::exception& e) {
@@ -124,8 +122,7 @@ void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQues
   // The refresh after the posting and the leaders read the same files: one
   // unit holds them for both. It is opened empty, before the posting, and
   // reads nothing until the posting is on the disk.
-  std::optional<FileUnit> reads;
-  reads.emplace(nullptr);
+  FileUnitScope reads(nullptr);
   const PostingOutcome outcome = PostFinishedGame(p, setup);
   TellTrouble(questions, outcome);
   if (outcome.status == PostingOutcome::Status::Refused) return;
@@ -136,7 +133,7 @@ void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQues
       questions.Inform(kMessageTitle, trouble);
   }
   UpdateSeasonLeaders(p, setup, questions, setup.progress);
-  reads.reset();
+  reads.Close();
   StartDiveved(questions, launcher);
 }
 

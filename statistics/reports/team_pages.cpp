@@ -4,6 +4,8 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/formats/number_format.h"
 #include "common/formats/player_files.h"
@@ -49,6 +51,52 @@ std::vector<size_t> RowOrder(const std::vector<std::optional<float>>& keys, bool
   return order;
 }
 
+// One column of a team page: heading, width, a player's text, the TOTALS
+// text, and the sort key with its order (none for a column the page is not
+// sorted by). The window's sort codes number the keyed columns from the left.
+template <typename Line, typename Totals>
+struct TeamColumn {
+  const char* heading;
+  int width;
+  std::string (*text)(const Line&);
+  std::string (*total)(const Totals&);
+  float (*key)(const Line&);
+  bool ascending;
+};
+
+// The column of sort code `sortColumn`; none when the code names no column.
+template <typename Line, typename Totals, size_t N>
+const TeamColumn<Line, Totals>* SortedColumn(const TeamColumn<Line, Totals> (&columns)[N], int sortColumn) {
+  int code = 0;
+  for (const TeamColumn<Line, Totals>& column : columns)
+    if (column.key != nullptr && code++ == sortColumn) return &column;
+  return nullptr;
+}
+
+// The headers and widths, a row per line in the order of the sort column,
+// an empty row, then TOTALS summed over the lines.
+template <typename Line, typename Totals, size_t N>
+void FillPage(ReportPage& page, const TeamColumn<Line, Totals> (&columns)[N], const std::vector<Line>& lines,
+              int sortColumn) {
+  for (const TeamColumn<Line, Totals>& column : columns) {
+    page.headers.push_back(column.heading);
+    page.widths.push_back(column.width);
+  }
+  const TeamColumn<Line, Totals>* sorted = SortedColumn(columns, sortColumn);
+  std::vector<std::optional<float>> keys;
+  for (const Line& line : lines) keys.push_back(sorted ? std::optional<float>(sorted->key(line)) : std::nullopt);
+
+  Totals totals;
+  for (size_t i : RowOrder(keys, sorted && sorted->ascending)) {
+    std::vector<std::string>& row = page.rows.emplace_back();
+    for (const TeamColumn<Line, Totals>& column : columns) row.push_back(column.text(lines[i]));
+    totals.Add(lines[i]);
+  }
+  page.rows.push_back(std::vector<std::string>(page.headers.size()));
+  std::vector<std::string>& row = page.rows.emplace_back();
+  for (const TeamColumn<Line, Totals>& column : columns) row.push_back(column.total(totals));
+}
+
 // ----------------------------------------------------------------- pitching
 
 struct PitcherLine {
@@ -60,34 +108,78 @@ struct PitcherLine {
   float baserunnersPerNine = 0;
 };
 
-struct PitchingKey {
-  bool ascending;
-  float (*key)(const PitcherLine&);
-};
+struct StaffTotals {
+  float innings = 0;
+  long hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0, earnedRuns = 0, completeGames = 0,
+       shutouts = 0, wins = 0, losses = 0, saves = 0;
 
-// By sort code 0..11.
-constexpr PitchingKey kPitchingKeys[] = {
-    {false, [](const PitcherLine& p) { return p.ip; }},                             // 0 IP
-    {true, [](const PitcherLine& p) { return float(p.hits); }},                     // 1 H
-    {true, [](const PitcherLine& p) { return float(p.r.SeasonDoublesAllowed); }},   // 2 2B
-    {true, [](const PitcherLine& p) { return float(p.r.SeasonTriplesAllowed); }},   // 3 3B
-    {true, [](const PitcherLine& p) { return float(p.r.SeasonHomeRunsAllowed); }},  // 4 HR
-    {true, [](const PitcherLine& p) { return float(p.r.SeasonWalks); }},            // 5 BB
-    {false, [](const PitcherLine& p) { return float(p.r.SeasonStrikeouts); }},      // 6 SO
-    {true, [](const PitcherLine& p) { return p.baserunnersPerNine; }},              // 7 BR/9IP
-    {true, [](const PitcherLine& p) { return float(p.r.SeasonEarnedRuns); }},       // 8 ER
-    {false, [](const PitcherLine& p) { return float(p.r.CompleteGames); }},         // 9 CG
-    {false, [](const PitcherLine& p) { return float(p.r.Shutouts); }},              // 10 ShO
-    {true, [](const PitcherLine& p) { return p.era; }},                             // 11 ERA
+  void Add(const PitcherLine& p) {
+    const PitchingRecord& r = p.r;
+    // The staff's innings stay whole innings and thirds after every pitcher.
+    innings = RoundInningsPitched(innings + p.ip);
+    hits += p.hits;
+    doubles += r.SeasonDoublesAllowed;
+    triples += r.SeasonTriplesAllowed;
+    homeRuns += r.SeasonHomeRunsAllowed;
+    walks += r.SeasonWalks;
+    strikeouts += r.SeasonStrikeouts;
+    earnedRuns += r.SeasonEarnedRuns;
+    completeGames += r.CompleteGames;
+    shutouts += r.Shutouts;
+    wins += r.SeasonWins;
+    losses += r.SeasonLosses;
+    saves += r.SeasonSaves;
+  }
+  double Era() const { return innings != 0 ? earnedRuns * 9 / static_cast<double>(innings) : 0.0; }
+  double BaserunnersPerNine() const { return innings != 0 ? (hits + walks) / static_cast<double>(innings) * 9 : 0.0; }
 };
-
-const char* const kPitchingHeaders[] = {"Pitcher", "G",  "GS",     "IP", "H",  "2B",  "3B",  "HR",
-                                        "BB",      "SO", "BR/9IP", "ER", "CG", "ShO", "ERA", "W-L-S"};
-constexpr int kPitchingWidths[] = {2000, 500, 500, 600, 500, 500, 500, 500, 500, 500, 700, 500, 500, 500, 700, 800};
 
 std::string WinsLossesSaves(long wins, long losses, long saves) {
   return Whole(wins) + "-" + Whole(losses) + "-" + Whole(saves);
 }
+
+// Sort codes 0 (IP) .. 11 (ERA).
+constexpr TeamColumn<PitcherLine, StaffTotals> kPitchingColumns[] = {
+    {"Pitcher", 2000, [](const auto& p) { return p.code; }, [](const auto&) { return std::string("TOTALS"); }, nullptr,
+     false},
+    {"G", 500, [](const auto& p) { return Whole(p.r.GamesPitched); }, [](const auto&) { return std::string(" "); },
+     nullptr, false},
+    {"GS", 500, [](const auto& p) { return Whole(p.r.GamesStarted); }, [](const auto&) { return std::string(" "); },
+     nullptr, false},
+    {"IP", 600, [](const auto& p) { return FormatRate(p.ip, 2); },
+     [](const auto& t) { return FormatRate(t.innings, 2); }, [](const auto& p) { return p.ip; }, false},
+    {"H", 500, [](const auto& p) { return Whole(p.hits); }, [](const auto& t) { return Whole(t.hits); },
+     [](const auto& p) { return float(p.hits); }, true},
+    {"2B", 500, [](const auto& p) { return Whole(p.r.SeasonDoublesAllowed); },
+     [](const auto& t) { return Whole(t.doubles); }, [](const auto& p) { return float(p.r.SeasonDoublesAllowed); },
+     true},
+    {"3B", 500, [](const auto& p) { return Whole(p.r.SeasonTriplesAllowed); },
+     [](const auto& t) { return Whole(t.triples); }, [](const auto& p) { return float(p.r.SeasonTriplesAllowed); },
+     true},
+    {"HR", 500, [](const auto& p) { return Whole(p.r.SeasonHomeRunsAllowed); },
+     [](const auto& t) { return Whole(t.homeRuns); }, [](const auto& p) { return float(p.r.SeasonHomeRunsAllowed); },
+     true},
+    {"BB", 500, [](const auto& p) { return Whole(p.r.SeasonWalks); }, [](const auto& t) { return Whole(t.walks); },
+     [](const auto& p) { return float(p.r.SeasonWalks); }, true},
+    {"SO", 500, [](const auto& p) { return Whole(p.r.SeasonStrikeouts); },
+     [](const auto& t) { return Whole(t.strikeouts); }, [](const auto& p) { return float(p.r.SeasonStrikeouts); },
+     false},
+    {"BR/9IP", 700, [](const auto& p) { return FormatRate(p.baserunnersPerNine, 2); },
+     [](const auto& t) { return FormatRate(t.BaserunnersPerNine(), 1); },
+     [](const auto& p) { return p.baserunnersPerNine; }, true},
+    {"ER", 500, [](const auto& p) { return Whole(p.r.SeasonEarnedRuns); },
+     [](const auto& t) { return Whole(t.earnedRuns); }, [](const auto& p) { return float(p.r.SeasonEarnedRuns); },
+     true},
+    {"CG", 500, [](const auto& p) { return Whole(p.r.CompleteGames); },
+     [](const auto& t) { return Whole(t.completeGames); }, [](const auto& p) { return float(p.r.CompleteGames); },
+     false},
+    {"ShO", 500, [](const auto& p) { return Whole(p.r.Shutouts); }, [](const auto& t) { return Whole(t.shutouts); },
+     [](const auto& p) { return float(p.r.Shutouts); }, false},
+    {"ERA", 700, [](const auto& p) { return FormatRate(p.era, 2); },
+     [](const auto& t) { return FormatRate(t.Era(), 2); }, [](const auto& p) { return p.era; }, true},
+    {"W-L-S", 800, [](const auto& p) { return WinsLossesSaves(p.r.SeasonWins, p.r.SeasonLosses, p.r.SeasonSaves); },
+     [](const auto& t) { return WinsLossesSaves(t.wins, t.losses, t.saves); }, nullptr, false},
+};
 
 // ------------------------------------------------------------------ hitting
 
@@ -99,32 +191,67 @@ struct HitterLine {
   double average = 0;
 };
 
-// By sort code 0..12, all highest first.
-constexpr float (*kHittingKeys[])(const HitterLine&) = {
-    [](const HitterLine& h) { return float(h.atBats); },                  // 0 AB
-    [](const HitterLine& h) { return static_cast<float>(h.average); },    // 1 Avg.
-    [](const HitterLine& h) { return float(h.hits); },                    // 2 H
-    [](const HitterLine& h) { return float(h.r.SeasonDoubles); },         // 3 2B
-    [](const HitterLine& h) { return float(h.r.SeasonTriples); },         // 4 3B
-    [](const HitterLine& h) { return float(h.r.SeasonHomeRuns); },        // 5 HR
-    [](const HitterLine& h) { return float(h.r.SeasonRunsBattedIn); },    // 6 RBI
-    [](const HitterLine& h) { return float(h.r.SeasonRunsScored); },      // 7 R
-    [](const HitterLine& h) { return float(h.r.SeasonWalks); },           // 8 BB
-    [](const HitterLine& h) { return float(h.r.SeasonStrikeouts); },      // 9 SO
-    [](const HitterLine& h) { return float(h.r.SeasonStolenBases); },     // 10 SB
-    [](const HitterLine& h) { return float(h.r.SeasonCaughtStealing); },  // 11 CS
-    [](const HitterLine& h) { return float(h.r.SeasonErrors); },          // 12 E
+struct HittingTotals {
+  int listed = 0;
+  long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, rbi = 0, runs = 0, walks = 0, strikeouts = 0,
+       stolen = 0, caught = 0, errors = 0;
+
+  void Add(const HitterLine& h) {
+    const BattingRecord& r = h.r;
+    ++listed;
+    atBats += h.atBats;
+    hits += h.hits;
+    doubles += r.SeasonDoubles;
+    triples += r.SeasonTriples;
+    homeRuns += r.SeasonHomeRuns;
+    rbi += r.SeasonRunsBattedIn;
+    runs += r.SeasonRunsScored;
+    walks += r.SeasonWalks;
+    strikeouts += r.SeasonStrikeouts;
+    stolen += r.SeasonStolenBases;
+    caught += r.SeasonCaughtStealing;
+    errors += r.SeasonErrors;
+  }
+  // With nobody listed the sums stay empty.
+  std::string Sum(long value) const { return listed > 0 ? Whole(value) : std::string(); }
+  std::string Average() const { return FormatRate(atBats != 0 ? static_cast<double>(hits) / atBats : 0.0, 3); }
 };
 
-const char* const kHittingHeaders[] = {"Hitter", "G", "AB", "Avg.", "H",  "2B", "3B", "HR",
-                                       "RBI",    "R", "BB", "SO",   "SB", "CS", "E"};
-constexpr int kHittingWidths[] = {2000, 500, 600, 700, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500};
-
-template <size_t N>
-void SetColumns(ReportPage& page, const char* const (&headers)[N], const int (&widths)[N]) {
-  page.headers.assign(std::begin(headers), std::end(headers));
-  page.widths.assign(std::begin(widths), std::end(widths));
-}
+// Sort codes 0 (AB) .. 12 (E), all most first.
+constexpr TeamColumn<HitterLine, HittingTotals> kHittingColumns[] = {
+    {"Hitter", 2000, [](const auto& h) { return h.code; }, [](const auto&) { return std::string("TOTALS"); }, nullptr,
+     false},
+    {"G", 500, [](const auto& h) { return Whole(h.r.GamesPlayed); }, [](const auto&) { return std::string(" "); },
+     nullptr, false},
+    {"AB", 600, [](const auto& h) { return Whole(h.atBats); }, [](const auto& t) { return t.Sum(t.atBats); },
+     [](const auto& h) { return float(h.atBats); }, false},
+    {"Avg.", 700, [](const auto& h) { return FormatRate(h.average, 3); }, [](const auto& t) { return t.Average(); },
+     [](const auto& h) { return static_cast<float>(h.average); }, false},
+    {"H", 500, [](const auto& h) { return Whole(h.hits); }, [](const auto& t) { return t.Sum(t.hits); },
+     [](const auto& h) { return float(h.hits); }, false},
+    {"2B", 500, [](const auto& h) { return Whole(h.r.SeasonDoubles); }, [](const auto& t) { return t.Sum(t.doubles); },
+     [](const auto& h) { return float(h.r.SeasonDoubles); }, false},
+    {"3B", 500, [](const auto& h) { return Whole(h.r.SeasonTriples); }, [](const auto& t) { return t.Sum(t.triples); },
+     [](const auto& h) { return float(h.r.SeasonTriples); }, false},
+    {"HR", 500, [](const auto& h) { return Whole(h.r.SeasonHomeRuns); },
+     [](const auto& t) { return t.Sum(t.homeRuns); }, [](const auto& h) { return float(h.r.SeasonHomeRuns); }, false},
+    {"RBI", 500, [](const auto& h) { return Whole(h.r.SeasonRunsBattedIn); },
+     [](const auto& t) { return t.Sum(t.rbi); }, [](const auto& h) { return float(h.r.SeasonRunsBattedIn); }, false},
+    {"R", 500, [](const auto& h) { return Whole(h.r.SeasonRunsScored); }, [](const auto& t) { return t.Sum(t.runs); },
+     [](const auto& h) { return float(h.r.SeasonRunsScored); }, false},
+    {"BB", 500, [](const auto& h) { return Whole(h.r.SeasonWalks); }, [](const auto& t) { return t.Sum(t.walks); },
+     [](const auto& h) { return float(h.r.SeasonWalks); }, false},
+    {"SO", 500, [](const auto& h) { return Whole(h.r.SeasonStrikeouts); },
+     [](const auto& t) { return t.Sum(t.strikeouts); }, [](const auto& h) { return float(h.r.SeasonStrikeouts); },
+     false},
+    {"SB", 500, [](const auto& h) { return Whole(h.r.SeasonStolenBases); },
+     [](const auto& t) { return t.Sum(t.stolen); }, [](const auto& h) { return float(h.r.SeasonStolenBases); }, false},
+    {"CS", 500, [](const auto& h) { return Whole(h.r.SeasonCaughtStealing); },
+     [](const auto& t) { return t.Sum(t.caught); }, [](const auto& h) { return float(h.r.SeasonCaughtStealing); },
+     false},
+    {"E", 500, [](const auto& h) { return Whole(h.r.SeasonErrors); }, [](const auto& t) { return t.Sum(t.errors); },
+     [](const auto& h) { return float(h.r.SeasonErrors); }, false},
+};
 
 }  // namespace
 
@@ -132,7 +259,6 @@ ReportPage TeamPitchingPage(const fs::path& seasonFolder, int leagueSeasonCode, 
                             int sortColumn) {
   ReportPage page;
   page.title = TeamPageTitle(leagueSeasonCode, team, "PITCHING STATS");
-  SetColumns(page, kPitchingHeaders, kPitchingWidths);
   const Roster roster = ReadRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
 
   std::vector<PitcherLine> lines;
@@ -149,45 +275,7 @@ ReportPage TeamPitchingPage(const fs::path& seasonFolder, int leagueSeasonCode, 
     }
     lines.push_back(std::move(p));
   }
-
-  const bool known = sortColumn >= 0 && sortColumn < static_cast<int>(std::size(kPitchingKeys));
-  std::vector<std::optional<float>> keys;
-  for (const PitcherLine& p : lines)
-    keys.push_back(known ? std::optional<float>(kPitchingKeys[sortColumn].key(p)) : std::nullopt);
-
-  float innings = 0;
-  long hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0, earnedRuns = 0, completeGames = 0,
-       shutouts = 0, wins = 0, losses = 0, saves = 0;
-  for (size_t i : RowOrder(keys, known && kPitchingKeys[sortColumn].ascending)) {
-    const PitcherLine& p = lines[i];
-    const PitchingRecord& r = p.r;
-    page.rows.push_back({p.code, Whole(r.GamesPitched), Whole(r.GamesStarted), FormatRate(p.ip, 2), Whole(p.hits),
-                         Whole(r.SeasonDoublesAllowed), Whole(r.SeasonTriplesAllowed), Whole(r.SeasonHomeRunsAllowed),
-                         Whole(r.SeasonWalks), Whole(r.SeasonStrikeouts), FormatRate(p.baserunnersPerNine, 2),
-                         Whole(r.SeasonEarnedRuns), Whole(r.CompleteGames), Whole(r.Shutouts), FormatRate(p.era, 2),
-                         WinsLossesSaves(r.SeasonWins, r.SeasonLosses, r.SeasonSaves)});
-    // The staff's innings stay whole innings and thirds after every pitcher.
-    innings = RoundInningsPitched(innings + p.ip);
-    hits += p.hits;
-    doubles += r.SeasonDoublesAllowed;
-    triples += r.SeasonTriplesAllowed;
-    homeRuns += r.SeasonHomeRunsAllowed;
-    walks += r.SeasonWalks;
-    strikeouts += r.SeasonStrikeouts;
-    earnedRuns += r.SeasonEarnedRuns;
-    completeGames += r.CompleteGames;
-    shutouts += r.Shutouts;
-    wins += r.SeasonWins;
-    losses += r.SeasonLosses;
-    saves += r.SeasonSaves;
-  }
-  const double staffEra = innings != 0 ? earnedRuns * 9 / static_cast<double>(innings) : 0.0;
-  const double staffBaserunners = innings != 0 ? (hits + walks) / static_cast<double>(innings) * 9 : 0.0;
-  page.rows.push_back(std::vector<std::string>(page.headers.size()));
-  page.rows.push_back({"TOTALS", " ", " ", FormatRate(innings, 2), Whole(hits), Whole(doubles), Whole(triples),
-                       Whole(homeRuns), Whole(walks), Whole(strikeouts), FormatRate(staffBaserunners, 1),
-                       Whole(earnedRuns), Whole(completeGames), Whole(shutouts), FormatRate(staffEra, 2),
-                       WinsLossesSaves(wins, losses, saves)});
+  FillPage(page, kPitchingColumns, lines, sortColumn);
   return page;
 }
 
@@ -196,7 +284,6 @@ ReportPage TeamHittingPage(const fs::path& seasonFolder, int leagueSeasonCode, c
   ReportPage page;
   page.title = TeamPageTitle(leagueSeasonCode, team, "HITTING STATS");
   if (!hittersOnly) page.title += " (Pitchers)";
-  SetColumns(page, kHittingHeaders, kHittingWidths);
   const Roster roster = ReadRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
 
   // The first position of the first hitter record of that code.
@@ -220,49 +307,7 @@ ReportPage TeamHittingPage(const fs::path& seasonFolder, int leagueSeasonCode, c
     h.average = h.atBats != 0 ? static_cast<double>(h.hits) / h.atBats : 0.0;
     lines.push_back(std::move(h));
   }
-
-  const bool known = sortColumn >= 0 && sortColumn < static_cast<int>(std::size(kHittingKeys));
-  std::vector<std::optional<float>> keys;
-  for (const HitterLine& h : lines)
-    keys.push_back(known ? std::optional<float>(kHittingKeys[sortColumn](h)) : std::nullopt);
-
-  long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, rbi = 0, runs = 0, walks = 0, strikeouts = 0,
-       stolen = 0, caught = 0, errors = 0;
-  for (size_t i : RowOrder(keys, false)) {
-    const HitterLine& h = lines[i];
-    const BattingRecord& r = h.r;
-    page.rows.push_back({h.code, Whole(r.GamesPlayed), Whole(h.atBats), FormatRate(h.average, 3), Whole(h.hits),
-                         Whole(r.SeasonDoubles), Whole(r.SeasonTriples), Whole(r.SeasonHomeRuns),
-                         Whole(r.SeasonRunsBattedIn), Whole(r.SeasonRunsScored), Whole(r.SeasonWalks),
-                         Whole(r.SeasonStrikeouts), Whole(r.SeasonStolenBases), Whole(r.SeasonCaughtStealing),
-                         Whole(r.SeasonErrors)});
-    atBats += h.atBats;
-    hits += h.hits;
-    doubles += r.SeasonDoubles;
-    triples += r.SeasonTriples;
-    homeRuns += r.SeasonHomeRuns;
-    rbi += r.SeasonRunsBattedIn;
-    runs += r.SeasonRunsScored;
-    walks += r.SeasonWalks;
-    strikeouts += r.SeasonStrikeouts;
-    stolen += r.SeasonStolenBases;
-    caught += r.SeasonCaughtStealing;
-    errors += r.SeasonErrors;
-  }
-  const std::string average = FormatRate(atBats != 0 ? static_cast<double>(hits) / atBats : 0.0, 3);
-  page.rows.push_back(std::vector<std::string>(page.headers.size()));
-  if (lines.empty()) {
-    // With nobody listed the sums stay empty.
-    std::vector<std::string> totals(page.headers.size());
-    totals[0] = "TOTALS";
-    totals[1] = " ";
-    totals[3] = average;
-    page.rows.push_back(std::move(totals));
-  } else {
-    page.rows.push_back({"TOTALS", " ", Whole(atBats), average, Whole(hits), Whole(doubles), Whole(triples),
-                         Whole(homeRuns), Whole(rbi), Whole(runs), Whole(walks), Whole(strikeouts), Whole(stolen),
-                         Whole(caught), Whole(errors)});
-  }
+  FillPage(page, kHittingColumns, lines, sortColumn);
   return page;
 }
 
