@@ -43,7 +43,6 @@ int IsGameRecorded(Database& db, int16_t code, int32_t gameNumber) {
       db.QueryFirst("SELECT COUNT(*) AS GameCount FROM QPLog WHERE (seasonLeague = ? OR seasonLeague = ?) AND Game = ?",
                     {int64_t{code}, int64_t{partner}, int64_t{gameNumber}}, "the game log");
   int count = row ? static_cast<int>(row->Int("GameCount")) : 0;
-  EnsurePostingTables(db);
   // A posting whose log row was never written still holds its mark.
   if (IsGamePosted(db, code, gameNumber)) ++count;
   if (partner != code && IsGamePosted(db, partner, gameNumber)) ++count;

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/process/window_module.h"
 #include "common/storage/data_root.h"
 #include "common/storage/posting.h"
 
@@ -32,6 +33,14 @@ ProgramStart StartProgram(const ProgramRules& rules, int argc, char** argv) {
     std::fprintf(stderr, "%s: the data root %s cannot be opened (%s)\n", name.c_str(), root.c_str(),
                  ec.message().c_str());
     start.exitCode = 1;
+    return start;
+  }
+  std::string refusal;
+  start.rootLock = TakeRootLock(start.dataRoot, name, &refusal);
+  if (!start.rootLock) {
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    ShowMessageWindow(name, refusal.substr(name.size() + 2));
+    start.exitCode = kRootHeldExitCode;
     return start;
   }
   if (!rules.finishPostings) return start;

@@ -7,6 +7,10 @@
 //  - the data root becomes the current folder, so that the files a program
 //    names by themselves (pictures, PlaySpeed) are found there however it
 //    was started; one that cannot be entered ends the program with 1;
+//  - the program takes the data root's lock (root_lock.h), or the one the
+//    program that started it handed over: while another program works on
+//    the root, the start is refused with exit code 4, naming that program
+//    (in a message box too when there is a display), having changed nothing;
 //  - for the programs that post into a season (DERIZOZ, Scorvex): the
 //    database is opened and a posting an interruption left half done is
 //    finished before anything reads the season's files.
@@ -16,6 +20,7 @@
 #include <memory>
 #include <string_view>
 
+#include "common/process/root_lock.h"
 #include "common/storage/database.h"
 
 namespace tvr {
@@ -39,11 +44,16 @@ struct ProgramStart {
   int exitCode = 0;
   // The data root, absolute (it is also the current folder).
   std::filesystem::path dataRoot;
+  // Held for the program's life.
+  std::unique_ptr<RootLock> rootLock;
   // With `finishPostings` only.
   std::unique_ptr<Database> database;
 
   bool Started() const { return exitCode == 0; }
 };
+
+// The exit code of a start refused because another program holds the root.
+inline constexpr int kRootHeldExitCode = 4;
 
 ProgramStart StartProgram(const ProgramRules& rules, int argc, char** argv);
 

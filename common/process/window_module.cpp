@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "common/storage/data_root.h"
 
@@ -43,6 +45,28 @@ std::string WindowModuleFailure(std::string_view program, const LoadedWindowModu
 int ReportWindowModuleFailure(std::string_view program, const LoadedWindowModule& module) {
   std::fprintf(stderr, "%s\n", WindowModuleFailure(program, module).c_str());
   return 1;
+}
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr) {
+    const std::string_view p = platform;
+    if (p == "offscreen" || p == "minimal" || p == "vnc") return false;
+  }
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+void ShowMessageWindow(std::string_view title, std::string_view text) {
+  if (!HasDisplay()) return;
+  const LoadedWindowModule module = LoadWindowModule(kMessageWindowModule, kMessageWindowEntry);
+  if (module.entry == nullptr) return;
+  const std::string titleText(title);
+  const std::string bodyText(text);
+  CallWindowModule(module, MessageWindowStart{titleText.c_str(), bodyText.c_str()});
 }
 
 }  // namespace tvr

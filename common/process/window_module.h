@@ -51,6 +51,23 @@ int RunWindowModule(std::string_view program, std::string_view fileName, const c
   return CallWindowModule(module, start);
 }
 
+// A person at a desktop: a display to show windows on, and Qt not told to
+// draw off screen. Automatic runs and tests have neither.
+bool HasDisplay();
+
+// What libTVR_messages.so shows.
+struct MessageWindowStart {
+  const char* title;
+  const char* text;
+};
+inline constexpr std::string_view kMessageWindowModule = "libTVR_messages.so";
+inline constexpr const char* kMessageWindowEntry = "TvrMessageWindow";
+
+// Shows `text` in a message box when there is a display (HasDisplay), from
+// the message module beside the executable, and waits until it is closed;
+// without a display, or when the module cannot be loaded, nothing is shown.
+void ShowMessageWindow(std::string_view title, std::string_view text);
+
 }  // namespace tvr
 
 // Marks a module's entry: the one symbol it shows.

@@ -34,9 +34,11 @@ constexpr const char* kPostingTables[] = {
     // The files a committed posting still has to put in place.
     "CREATE TABLE IF NOT EXISTS \"PendingFileMoves\" (\"Id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
     "\"Staged\" TEXT NOT NULL, \"Target\" TEXT NOT NULL)",
+    // The league-seasons whose files made from the posted ones are owed.
+    "CREATE TABLE IF NOT EXISTS \"PendingRefresh\" (\"seasonLeague\" INTEGER PRIMARY KEY)",
 };
 
-constexpr const char* kPostingTableNames[] = {"PostedGames", "PendingFileMoves"};
+constexpr const char* kPostingTableNames[] = {"PostedGames", "PendingFileMoves", "PendingRefresh"};
 static_assert(std::size(kPostingTableNames) == std::size(kPostingTables));
 
 // A rename is only lasting once its folder is flushed. A folder that is no
@@ -400,11 +402,33 @@ bool IsGamePosted(Database& db, int16_t leagueSeasonCode, int32_t gameNumber) {
 }
 
 std::optional<std::string> PostedByOf(Database& db, int16_t leagueSeasonCode, int32_t gameNumber) {
-  EnsurePostingTables(db);
+  // Asking makes nothing: a database without the table has no posted game.
+  if (!db.HasTable("PostedGames")) return std::nullopt;
   auto row = db.QueryFirst("SELECT \"PostedBy\" FROM \"PostedGames\" WHERE \"seasonLeague\" = ? AND \"Game\" = ?",
                            {int64_t{leagueSeasonCode}, int64_t{gameNumber}}, "posted games");
   if (!row) return std::nullopt;
   return row->OptionalText("PostedBy").value_or("");
+}
+
+std::vector<int16_t> OwedRefreshes(Database& db) {
+  std::vector<int16_t> codes;
+  if (!db.HasTable("PendingRefresh")) return codes;
+  for (const DbRow& row :
+       db.Query("SELECT \"seasonLeague\" FROM \"PendingRefresh\" ORDER BY \"seasonLeague\"", {}, "owed refreshes"))
+    codes.push_back(static_cast<int16_t>(row.Int("seasonLeague")));
+  return codes;
+}
+
+bool IsRefreshOwed(Database& db, int16_t leagueSeasonCode) {
+  for (const int16_t code : OwedRefreshes(db))
+    if (code == leagueSeasonCode) return true;
+  return false;
+}
+
+void ClearOwedRefresh(Database& db, int16_t leagueSeasonCode) {
+  if (!db.HasTable("PendingRefresh")) return;
+  db.EndReading();
+  db.Execute("DELETE FROM \"PendingRefresh\" WHERE \"seasonLeague\" = ?", {int64_t{leagueSeasonCode}});
 }
 
 std::string AlreadyPostedMessage(int32_t gameNumber, const std::string& postedBy) {
@@ -488,6 +512,9 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
     }
     for (const RowToInsert& row : plan.Rows) InsertRow(db, row);
     if (statements) statements(db);
+    if (plan.RefreshOwed)
+      db.Execute("INSERT OR IGNORE INTO \"PendingRefresh\" (\"seasonLeague\") VALUES (?)",
+                 {int64_t{*plan.RefreshOwed}});
     if (!earlier.empty()) db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {earlier.back().id});
     const fs::path root = ListRoot(db);
     for (size_t i = 0; i < plan.Files.size(); ++i)
@@ -524,7 +551,9 @@ size_t FinishPendingPostings(Database& db, const PostingStepHook& hook) {
   std::error_code ec;
   if (!db.IsOpen() && !fs::is_regular_file(db.File(), ec)) return 0;
   db.EndReading();
-  EnsurePostingTables(db);
+  // Nothing to finish makes nothing: a start that goes no further leaves
+  // the database as it found it.
+  if (!db.HasTable("PendingFileMoves")) return 0;
   const std::vector<ListedMove> list = ListedMoves(db);
   if (list.empty()) return 0;
   std::set<std::string> folders;

@@ -74,6 +74,11 @@ struct PostingPlan {
   // Nothing when the change is not a game (clearing a game's lines): then no
   // mark is checked or written.
   std::optional<PostedMark> Mark;
+  // A league-season whose files made from the posted ones (the clubs' ranks,
+  // the leaders, the export) are owed once this posting is stored: the note
+  // is stored with it, and cleared by whoever has made them (ClearOwedRefresh),
+  // so that a program stopped in between leaves them to be made again.
+  std::optional<int16_t> RefreshOwed;
   std::vector<ReplacedFile> Files;
   std::vector<RowToInsert> Rows;
 };
@@ -131,6 +136,13 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
 // of files it moved. Safe to run any number of times; a missing database
 // file has nothing to finish.
 size_t FinishPendingPostings(Database& db, const PostingStepHook& hook = {});
+
+// The league-seasons whose made files a stored posting still owes, in code
+// order. Asking makes nothing.
+std::vector<int16_t> OwedRefreshes(Database& db);
+bool IsRefreshOwed(Database& db, int16_t leagueSeasonCode);
+// The made files of the league-season are up to date again.
+void ClearOwedRefresh(Database& db, int16_t leagueSeasonCode);
 
 // Makes the posting tables (the marks and the list) when they are missing.
 void EnsurePostingTables(Database& db);

@@ -24,7 +24,6 @@ bool HasUnpostedHandOver(Diveved& d) {
   if (game < 1) return false;
   std::optional<Database> local;
   Database& db = d.OpenDatabase(local);
-  EnsurePostingTables(db);
   return !IsGamePosted(db, s.LeagueSeasonCode, game);
 }
 

@@ -27,6 +27,9 @@
 
 namespace {
 
+// GAME's exit code when the state file holds no game to play.
+constexpr int kNoGameToPlayExitCode = 3;
+
 // Quick play shows nothing, but what would stand in a message box goes to
 // the terminal so that nothing is lost.
 class ConsoleScreen : public tvr::HeadlessScreen {
@@ -51,26 +54,11 @@ bool UsesFileUnit() {
   return through == nullptr || std::string(through) != "1";
 }
 
-// A person at a desktop: a display to show windows on, and Qt not told to
-// draw off screen. Automatic runs and tests have neither.
-bool HasDisplay() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr) {
-    const std::string p = platform;
-    if (p == "offscreen" || p == "minimal" || p == "vnc") return false;
-  }
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
 // The windows a game is played with, if any.
 std::optional<tvr::GameWindowStart::Kind> WindowsFor(const tvr::GameState& s) {
   if (s.GameMode == 0 || s.GameMode == 1) return tvr::GameWindowStart::Kind::OnScreen;
   // In the out-of-town mode the window would never be shown: no window at all.
-  if (s.GameMode >= 2 && s.GameMode <= 5 && !s.OutOfTownFlag && HasDisplay())
+  if (s.GameMode >= 2 && s.GameMode <= 5 && !s.OutOfTownFlag && tvr::HasDisplay())
     return tvr::GameWindowStart::Kind::QuickWithLineScore;
   return std::nullopt;
 }
@@ -79,6 +67,18 @@ std::optional<tvr::GameWindowStart::Kind> WindowsFor(const tvr::GameState& s) {
 // shows them: a game played with no window starts without them.
 tvr::LoadedWindowModule LoadGameWindows() {
   return tvr::LoadWindowModule(tvr::kGameWindowsModule, tvr::kGameWindowsEntry);
+}
+
+// A game that is over is not played again: its statistics are counted and
+// its state handed over already. Nothing is written; a person is told in a
+// message box when the game would have been shown.
+int RefuseFinishedGame(const tvr::GameState& s) {
+  const std::string text = "The game of the " + tvr::TrimBlanks(s.VisitorTeamName) + " at the " +
+                           tvr::TrimBlanks(s.HomeTeamName) +
+                           " is over; there is no game to play. DIVEVED readies the next one. Nothing was changed.";
+  std::fprintf(stderr, "TVR: %s\n", text.c_str());
+  if (s.GameMode == 0 || s.GameMode == 1) tvr::ShowMessageWindow("TVR", text);
+  return kNoGameToPlayExitCode;
 }
 
 }  // namespace
@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     // finished may have changed the state file: it is read again.
     database.emplace(dataRoot / "TVR.db");
     if (tvr::FinishPendingPostings(*database) != 0 || !early) tvr::LoadGameStateInPlace(state, dataRoot);
+    if (state.GameOver == 1) return RefuseFinishedGame(state);
     const uint64_t seed = tvr::SeedForRun(WorkId(state));
     if (const auto kind = WindowsFor(state)) {
       if (windows.entry == nullptr) windows = LoadGameWindows();

@@ -1,0 +1,20 @@
+// The message box of libTVR_messages.so: shown by a program that has no
+// window of its own open when it must tell a person something before it ends
+// (common/process/window_module.h, ShowMessageWindow).
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "common/process/window_module.h"
+#include "common/ui/text.h"
+
+TVR_WINDOW_MODULE_ENTRY int TvrMessageWindow(const tvr::MessageWindowStart* start) {
+  int argc = 1;
+  char name[] = "TVR";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  QMessageBox box(QMessageBox::Warning, tvr::Text(start->title), tvr::Text(start->text),
+                  QMessageBox::Ok);
+  box.exec();
+  return 0;
+}
