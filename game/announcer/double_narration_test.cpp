@@ -15,79 +15,65 @@ class DoubleNarration : public testing_support::NarrationFixture {};
 TEST_F(DoubleNarration, StepsByRollAndTheParksWalls) {
   struct Case {
     void (*call)(Game&, int16_t);
-    const char* home;
-    int16_t starred;
-    int16_t season;
-    int bases;
+    const char* home = "METS";
+    int16_t starred = 0;
+    int16_t season = 11;
+    int bases = 0;
     std::vector<int> rolls;
     LineList lines;
     const char* code;
   };
   const Case cases[] = {
       // gap to left, bases empty: opener, fielder, closing
-      {[](Game& g, int16_t) { NarrateGapDoubleToLeft(g); },
-       "METS",
-       0,
-       11,
-       0,
-       {0, 50, 95},
-       {"RIPPED INTO LEFT CENTER!", "ONES CAN'T CUT IT OFF", "KESSINGER WILL STAY AT SECOND WITH A DOUBLE"},
-       "DBL 7"},
+      {.call = [](Game& g, int16_t) { NarrateGapDoubleToLeft(g); },
+       .rolls = {0, 50, 95},
+       .lines = {"RIPPED INTO LEFT CENTER!", "ONES CAN'T CUT IT OFF", "KESSINGER WILL STAY AT SECOND WITH A DOUBLE"},
+       .code = "DBL 7"},
       // a runner on: no closing, no third roll
-      {[](Game& g, int16_t) { NarrateLineDoubleToRight(g); },
-       "METS",
-       0,
-       11,
-       1,
-       {0, 40},
-       {"IT'S BLOOPED DOWN THE RIGHT FIELD LINE!", "IT RATTLES AROUND IN THE CORNER", "WOBODA THROWS IT BACK IN"},
-       "DBL 9"},
+      {.call = [](Game& g, int16_t) { NarrateLineDoubleToRight(g); },
+       .bases = 1,
+       .rolls = {0, 40},
+       .lines = {"IT'S BLOOPED DOWN THE RIGHT FIELD LINE!", "IT RATTLES AROUND IN THE CORNER",
+                 "WOBODA THROWS IT BACK IN"},
+       .code = "DBL 9"},
       // down the line to left past the third baseman, back to the outfielder
-      {[](Game& g, int16_t) { NarrateGroundDoubleToLeft(g); },
-       "METS",
-       0,
-       11,
-       0,
-       {80, 80, 75},
-       {"LINED!", "PAST CHARLES INTO LEFT FIELD!", "ONES CAN'T CUT IT OFF!", "IT'LL BE A DOUBLE"},
-       "DBL 7"},
+      {.call = [](Game& g, int16_t) { NarrateGroundDoubleToLeft(g); },
+       .rolls = {80, 80, 75},
+       .lines = {"LINED!", "PAST CHARLES INTO LEFT FIELD!", "ONES CAN'T CUT IT OFF!", "IT'LL BE A DOUBLE"},
+       .code = "DBL 7"},
       // a starred wall double at the Reds' park: the first band and the scoreboard
-      {NarrateWallDoubleToCenter,
-       "REDS",
-       -1,
-       11,
-       0,
-       {30, 80, 50},
-       {"RIPPED TO CENTER", "GEE GOES BACK", "IT'S OVER HIS HEAD!", "HE PLAYS IT OFF THE WALL",
-        "THAT BALL WENT OFF THE 37 FOOT SCOREBOARD IN LEFT CENTER FIELD!"},
-       "DBL 8"},
+      {.call = NarrateWallDoubleToCenter,
+       .home = "REDS",
+       .starred = -1,
+       .rolls = {30, 80, 50},
+       .lines = {"RIPPED TO CENTER", "GEE GOES BACK", "IT'S OVER HIS HEAD!", "HE PLAYS IT OFF THE WALL",
+                 "THAT BALL WENT OFF THE 37 FOOT SCOREBOARD IN LEFT CENTER FIELD!"},
+       .code = "DBL 8"},
       // the Red Sox' wall without a starred play
-      {NarrateWallDoubleToLeft,
-       "RED SOX",
-       0,
-       11,
-       1,
-       {0, 10},
-       {"HIGH DRIVE!", "ONES GOES BACK", "IT'S OVER HIS HEAD!",
-        "IT RICOCHETS OFF THE GREEN MONSTER! ONES RETRIEVES IT"},
-       "DBL 7"},
+      {.call = NarrateWallDoubleToLeft,
+       .home = "RED SOX",
+       .bases = 1,
+       .rolls = {0, 10},
+       .lines = {"HIGH DRIVE!", "ONES GOES BACK", "IT'S OVER HIS HEAD!",
+                 "IT RICOCHETS OFF THE GREEN MONSTER! ONES RETRIEVES IT"},
+       .code = "DBL 7"},
       // the Twins' wall is not told in an older season
-      {NarrateWallDoubleToRight,
-       "TWINS",
-       -1,
-       5,
-       1,
-       {0, 45},
-       {"HIGH DRIVE!", "THIS IS GONNA BE EXTRA BASES!", "WOBODA PLAYS IT OFF THE WALL"},
-       "DBL 9"},
-      {NarrateWallDoubleToRight,
-       "DODGERS",
-       -1,
-       21,
-       1,
-       {0, 45},
-       {"HIGH DRIVE!", "GOING BACK ON IT IS WOBODA", "HE LEAPS - IT'S OFF THE 38 FOOT WALL!"},
-       "DBL 9"},
+      {.call = NarrateWallDoubleToRight,
+       .home = "TWINS",
+       .starred = -1,
+       .season = 5,
+       .bases = 1,
+       .rolls = {0, 45},
+       .lines = {"HIGH DRIVE!", "THIS IS GONNA BE EXTRA BASES!", "WOBODA PLAYS IT OFF THE WALL"},
+       .code = "DBL 9"},
+      {.call = NarrateWallDoubleToRight,
+       .home = "DODGERS",
+       .starred = -1,
+       .season = 21,
+       .bases = 1,
+       .rolls = {0, 45},
+       .lines = {"HIGH DRIVE!", "GOING BACK ON IT IS WOBODA", "HE LEAPS - IT'S OFF THE 38 FOOT WALL!"},
+       .code = "DBL 9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rolls.front());

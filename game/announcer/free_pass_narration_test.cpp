@@ -24,52 +24,50 @@ TEST_F(StrikeoutNarration, SequencesByRollDieAndBases) {
   struct Case {
     int roll;
     int16_t die;
-    int bases;
-    int16_t outs;
-    bool homeBats;
+    int bases = 0;
+    int16_t outs = 0;
+    bool homeBats = false;
     LineList lines;
   };
   const Case cases[] = {
       // roll 0: two lines, the batter's surname at the end
-      {0, 3, 0, 0, false, {"THAT IS A STRIKE", "THAT'S ALL FOR KESSINGER"}},
+      {.roll = 0, .die = 3, .lines = {"THAT IS A STRIKE", "THAT'S ALL FOR KESSINGER"}},
       // roll 12, a called third strike: the pitcher's name inside
-      {12, 8, 0, 1, false, {"STRIKE THREE CALLED", "INSIDE PAINT BY EAVER!"}},
+      {.roll = 12, .die = 8, .outs = 1, .lines = {"STRIKE THREE CALLED", "INSIDE PAINT BY EAVER!"}},
       // 46 with the bases empty: the third strike gets away from the catcher
-      {46,
-       2,
-       0,
-       0,
-       false,
-       {"A SWING AND A MISS, IT GETS AWAY FROM ROTE", "HE PICKS IT UP AND THROWS TO FIRST FOR THE OUT"}},
+      {.roll = 46,
+       .die = 2,
+       .lines = {"A SWING AND A MISS, IT GETS AWAY FROM ROTE", "HE PICKS IT UP AND THROWS TO FIRST FOR THE OUT"}},
       // 46 with a runner on: one line with the batter
-      {46, 2, 1, 0, false, {"A SWING AND A MISS, KESSINGER HAS STRUCK OUT"}},
+      {.roll = 46, .die = 2, .bases = 1, .lines = {"A SWING AND A MISS, KESSINGER HAS STRUCK OUT"}},
       // 97, runner on third, one out, visitors: the catcher named twice
-      {97,
-       1,
-       3,
-       1,
-       false,
-       {"CURVE BALL SWUNG ON AND TIPPED INTO THE GLOVE OF ROTE", "STRIKE THREE!",
-        "ROTE GETS A BIG OUT, NOW IT WILL TAKE A HIT TO BRING IN A RUN"}},
+      {.roll = 97,
+       .die = 1,
+       .bases = 3,
+       .outs = 1,
+       .lines = {"CURVE BALL SWUNG ON AND TIPPED INTO THE GLOVE OF ROTE", "STRIKE THREE!",
+                 "ROTE GETS A BIG OUT, NOW IT WILL TAKE A HIT TO BRING IN A RUN"}},
       // 97, no outs, the home team bats: line 59 names the catcher
-      {97,
-       9,
-       6,
-       0,
-       true,
-       {"UNDLEY CATCHES THE BALL ON THE OUTSIDE CORNER", "STRIKE THREE!", "THAT IS JUST WHAT UNDLEY NEEDED"}},
+      {.roll = 97,
+       .die = 9,
+       .bases = 6,
+       .homeBats = true,
+       .lines = {"UNDLEY CATCHES THE BALL ON THE OUTSIDE CORNER", "STRIKE THREE!", "THAT IS JUST WHAT UNDLEY NEEDED"}},
       // runner on third, no outs, the visitors bat: their club
-      {32, 0, 7, 0, false, {"SWING, STRUCK OUT ON A FASTBALL", "A BIG STRIKEOUT, IT KEEPS THE CUBS FROM SCORING"}},
+      {.roll = 32,
+       .die = 0,
+       .bases = 7,
+       .lines = {"SWING, STRUCK OUT ON A FASTBALL", "A BIG STRIKEOUT, IT KEEPS THE CUBS FROM SCORING"}},
       // second and third, one out, the home team bats: line 61
-      {31,
-       0,
-       6,
-       1,
-       true,
-       {"A SWING AND A MISS ON A FASTBALL",
-        "ENKINS GETS THE STRIKEOUT HE NEEDED, NOW IT WILL TAKE A HIT TO BRING THE RUN HOME FROM THIRD"}},
+      {.roll = 31,
+       .die = 0,
+       .bases = 6,
+       .outs = 1,
+       .homeBats = true,
+       .lines = {"A SWING AND A MISS ON A FASTBALL",
+                 "ENKINS GETS THE STRIKEOUT HE NEEDED, NOW IT WILL TAKE A HIT TO BRING THE RUN HOME FROM THIRD"}},
       // the home batter's name
-      {4, 0, 0, 0, true, {"GEE SWINGS AT A PITCH OVER HIS HEAD AND STRIKES OUT"}},
+      {.roll = 4, .die = 0, .homeBats = true, .lines = {"GEE SWINGS AT A PITCH OVER HIS HEAD AND STRIKES OUT"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
@@ -178,41 +176,53 @@ class WalkNarration : public NarrationFixture {
 
 TEST_F(WalkNarration, BallFourLinesAndTheNewSituation) {
   struct Case {
-    int bases;
-    int16_t outs;
+    int bases = 0;
+    int16_t outs = 0;
     std::vector<int> rolls;
     LineList lines;
   };
   const Case cases[] = {
       // leading off an inning: the leadoff variants
-      {0, 0, {5}, {"BALL FOUR, KESSINGER DRAWS A LEADOFF WALK"}},
-      {0, 0, {80}, {"THE PITCH IS OUTSIDE", "EAVER WALKS THE LEADOFF MAN"}},
-      {0, 0, {99}, {"IT'S LOW, KESSINGER IS ON WITH A LEADOFF WALK"}},
+      {.rolls = {5}, .lines = {"BALL FOUR, KESSINGER DRAWS A LEADOFF WALK"}},
+      {.rolls = {80}, .lines = {"THE PITCH IS OUTSIDE", "EAVER WALKS THE LEADOFF MAN"}},
+      {.rolls = {99}, .lines = {"IT'S LOW, KESSINGER IS ON WITH A LEADOFF WALK"}},
       // an out made: the others
-      {0, 1, {5}, {"BALL FOUR, KESSINGER DRAWS A WALK"}},
-      {0, 1, {99}, {"TOO LOW, EAVER LOST HIM"}},
+      {.outs = 1, .rolls = {5}, .lines = {"BALL FOUR, KESSINGER DRAWS A WALK"}},
+      {.outs = 1, .rolls = {99}, .lines = {"TOO LOW, EAVER LOST HIM"}},
       // a runner on first: the runner moves up, or the next batter is named
-      {1, 0, {0, 10}, {"A FOUR-PITCH WALK BY EAVER", "ENKINS WILL MOVE UP TO SECOND"}},
-      {1, 0, {0, 40}, {"A FOUR-PITCH WALK BY EAVER", "THAT PUTS CUBS AT FIRST AND SECOND FOR BECKERT"}},
-      {1, 0, {0, 66}, {"A FOUR-PITCH WALK BY EAVER", "THAT PUTS RUNNERS ON FIRST AND SECOND, AND HERE'S BECKERT"}},
+      {.bases = 1, .rolls = {0, 10}, .lines = {"A FOUR-PITCH WALK BY EAVER", "ENKINS WILL MOVE UP TO SECOND"}},
+      {.bases = 1,
+       .rolls = {0, 40},
+       .lines = {"A FOUR-PITCH WALK BY EAVER", "THAT PUTS CUBS AT FIRST AND SECOND FOR BECKERT"}},
+      {.bases = 1,
+       .rolls = {0, 66},
+       .lines = {"A FOUR-PITCH WALK BY EAVER", "THAT PUTS RUNNERS ON FIRST AND SECOND, AND HERE'S BECKERT"}},
       // a runner on second: the outs before the walk
-      {2,
-       1,
-       {26, 50},
-       {"KESSINGER CHECKS HIS SWING", "DID HE GO TOO FAR?", "NO, THE APPEAL IS DENIED", "HE IS ON FIRST VIA THE WALK",
-        "THE CUBS NOW HAVE RUNNERS ON FIRST AND SECOND WITH ONE OUT"}},
-      {2, 0, {13, 9}, {"BALL FOUR, KESSINGER DRAWS A WALK", "WITH TWO ABOARD THE CUBS HAVE SOMETHING BREWING"}},
-      {3, 2, {20}, {"IT'S IN THE DIRT AND KESSINGER WALKS", "THAT PUTS RUNNERS ON THE CORNERS, AND HERE'S BECKERT"}},
-      {4, 0, {67}, {"IT'S HIGH AND KESSINGER WALKS", "THAT LOADS EM' UP FOR BECKERT"}},
-      {5, 0, {47}, {"IT'S CALLED A BALL", "EAVER WALKS HIM", "THE BASES ARE FULL"}},
-      {6, 0, {90}, {"KESSINGER TAKES IT LOW FOR BALL FOUR", "THE BASES ARE LOADED"}},
+      {.bases = 2,
+       .outs = 1,
+       .rolls = {26, 50},
+       .lines = {"KESSINGER CHECKS HIS SWING", "DID HE GO TOO FAR?", "NO, THE APPEAL IS DENIED",
+                 "HE IS ON FIRST VIA THE WALK", "THE CUBS NOW HAVE RUNNERS ON FIRST AND SECOND WITH ONE OUT"}},
+      {.bases = 2,
+       .rolls = {13, 9},
+       .lines = {"BALL FOUR, KESSINGER DRAWS A WALK", "WITH TWO ABOARD THE CUBS HAVE SOMETHING BREWING"}},
+      {.bases = 3,
+       .outs = 2,
+       .rolls = {20},
+       .lines = {"IT'S IN THE DIRT AND KESSINGER WALKS", "THAT PUTS RUNNERS ON THE CORNERS, AND HERE'S BECKERT"}},
+      {.bases = 4, .rolls = {67}, .lines = {"IT'S HIGH AND KESSINGER WALKS", "THAT LOADS EM' UP FOR BECKERT"}},
+      {.bases = 5, .rolls = {47}, .lines = {"IT'S CALLED A BALL", "EAVER WALKS HIM", "THE BASES ARE FULL"}},
+      {.bases = 6, .rolls = {90}, .lines = {"KESSINGER TAKES IT LOW FOR BALL FOUR", "THE BASES ARE LOADED"}},
       // bases loaded: the runner forced home (his own name's length), or the pitcher
-      {7,
-       1,
-       {27, 0},
-       {"IT ISN'T CLOSE", "KESSINGER IS ON WITH A WALK", "UNDLEY IS FORCED HOME FROM THIRD",
-        "AND THE BASES ARE STILL LOADED"}},
-      {7, 1, {27, 50}, {"IT ISN'T CLOSE", "KESSINGER IS ON WITH A WALK", "EAVER HAS WALKED IN A RUN"}},
+      {.bases = 7,
+       .outs = 1,
+       .rolls = {27, 0},
+       .lines = {"IT ISN'T CLOSE", "KESSINGER IS ON WITH A WALK", "UNDLEY IS FORCED HOME FROM THIRD",
+                 "AND THE BASES ARE STILL LOADED"}},
+      {.bases = 7,
+       .outs = 1,
+       .rolls = {27, 50},
+       .lines = {"IT ISN'T CLOSE", "KESSINGER IS ON WITH A WALK", "EAVER HAS WALKED IN A RUN"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rolls.front());

@@ -126,9 +126,9 @@ TEST_F(InfieldRangeCheck, DefensiveGemsByOutsAndBases) {
   struct Case {
     void (*check)(Game&);
     int16_t power;  // the batter bats right
-    int16_t outs;
-    int baseState;
-    int16_t roll, die;
+    int16_t outs = 0;
+    int baseState = 0;
+    int16_t roll = 36, die = 5;
     const char* code;
     const char* bases;
     int runs;
@@ -139,41 +139,73 @@ TEST_F(InfieldRangeCheck, DefensiveGemsByOutsAndBases) {
   const auto R = RangeCheckSingleRight;
   const Case cases[] = {
       // First baseman (right, power 0-1).
-      {R, 1, 0, 0, 41, 5, "LO 3", "- - -", 0, 1},
-      {R, 1, 0, 0, 36, 5, "GO 3-1", "- - -", 0, 1},
-      {R, 1, 1, 4, 36, 5, "GO 3-1", "- 1 -", 1, 1},
-      {R, 1, 0, 7, 36, 5, "GO 3-1", "2 1 -", 1, 1},
-      {R, 1, 2, 7, 36, 3, "LO 3", "- - -", 0, 1},
-      {R, 1, 2, 7, 36, 9, "GO 3-1", "- - -", 0, 1},
+      {.check = R, .power = 1, .roll = 41, .code = "LO 3", .bases = "- - -", .runs = 0, .outsMade = 1},
+      {.check = R, .power = 1, .code = "GO 3-1", .bases = "- - -", .runs = 0, .outsMade = 1},
+      {.check = R, .power = 1, .outs = 1, .baseState = 4, .code = "GO 3-1", .bases = "- 1 -", .runs = 1, .outsMade = 1},
+      {.check = R, .power = 1, .baseState = 7, .code = "GO 3-1", .bases = "2 1 -", .runs = 1, .outsMade = 1},
+      {.check = R,
+       .power = 1,
+       .outs = 2,
+       .baseState = 7,
+       .die = 3,
+       .code = "LO 3",
+       .bases = "- - -",
+       .runs = 0,
+       .outsMade = 1},
+      {.check = R,
+       .power = 1,
+       .outs = 2,
+       .baseState = 7,
+       .die = 9,
+       .code = "GO 3-1",
+       .bases = "- - -",
+       .runs = 0,
+       .outsMade = 1},
       // Second baseman to the right side (power 2-3).
-      {R, 2, 2, 7, 36, 3, "GO 4-3", "- - -", 0, 1},
-      {R, 2, 0, 1, 36, 5, "DP 463", "- - -", 0, 2},
-      {R, 2, 0, 4, 36, 5, "GO 4-3", "- 1 -", 1, 1},
-      {R, 2, 0, 5, 36, 5, "DP 463", "2 - -", 0, 2},
-      {R, 2, 1, 5, 36, 5, "DP 463", "- - -", 0, 2},
-      {R, 2, 0, 7, 36, 5, "GO 4-3", "2 1 -", 1, 1},
+      {.check = R,
+       .power = 2,
+       .outs = 2,
+       .baseState = 7,
+       .die = 3,
+       .code = "GO 4-3",
+       .bases = "- - -",
+       .runs = 0,
+       .outsMade = 1},
+      {.check = R, .power = 2, .baseState = 1, .code = "DP 463", .bases = "- - -", .runs = 0, .outsMade = 2},
+      {.check = R, .power = 2, .baseState = 4, .code = "GO 4-3", .bases = "- 1 -", .runs = 1, .outsMade = 1},
+      {.check = R, .power = 2, .baseState = 5, .code = "DP 463", .bases = "2 - -", .runs = 0, .outsMade = 2},
+      {.check = R, .power = 2, .outs = 1, .baseState = 5, .code = "DP 463", .bases = "- - -", .runs = 0, .outsMade = 2},
+      {.check = R, .power = 2, .baseState = 7, .code = "GO 4-3", .bases = "2 1 -", .runs = 1, .outsMade = 1},
       // Third baseman (left, power 4 and more).
-      {L, 4, 0, 2, 36, 5, "GO 5-3", "- 2 -", 0, 1},
-      {L, 4, 0, 6, 36, 5, "GO 5-3", "- 2 -", 1, 1},
-      {L, 4, 0, 4, 36, 5, "DP 543", "- - -", 1, 2},
-      {L, 4, 1, 4, 36, 5, "DP 543", "- - -", 0, 2},
-      {L, 4, 0, 7, 36, 5, "DP 543", "2 - -", 1, 2},
-      {L, 4, 1, 7, 36, 5, "DP 543", "- - -", 0, 2},
+      {.check = L, .power = 4, .baseState = 2, .code = "GO 5-3", .bases = "- 2 -", .runs = 0, .outsMade = 1},
+      {.check = L, .power = 4, .baseState = 6, .code = "GO 5-3", .bases = "- 2 -", .runs = 1, .outsMade = 1},
+      {.check = L, .power = 4, .baseState = 4, .code = "DP 543", .bases = "- - -", .runs = 1, .outsMade = 2},
+      {.check = L, .power = 4, .outs = 1, .baseState = 4, .code = "DP 543", .bases = "- - -", .runs = 0, .outsMade = 2},
+      {.check = L, .power = 4, .baseState = 7, .code = "DP 543", .bases = "2 - -", .runs = 1, .outsMade = 2},
+      {.check = L, .power = 4, .outs = 1, .baseState = 7, .code = "DP 543", .bases = "- - -", .runs = 0, .outsMade = 2},
       // Shortstop in the hole (left, power 0-3).
-      {L, 1, 0, 1, 36, 5, "FO 6-4", "- - B", 0, 1},
-      {L, 1, 0, 3, 36, 5, "LO 6", "3 - -", 0, 1},
-      {L, 1, 0, 5, 36, 5, "FO 6-4", "2 - B", 0, 1},
-      {L, 1, 0, 7, 36, 5, "FO 6-4", "2 - B", 1, 1},
+      {.check = L, .power = 1, .baseState = 1, .code = "FO 6-4", .bases = "- - B", .runs = 0, .outsMade = 1},
+      {.check = L, .power = 1, .baseState = 3, .code = "LO 6", .bases = "3 - -", .runs = 0, .outsMade = 1},
+      {.check = L, .power = 1, .baseState = 5, .code = "FO 6-4", .bases = "2 - B", .runs = 0, .outsMade = 1},
+      {.check = L, .power = 1, .baseState = 7, .code = "FO 6-4", .bases = "2 - B", .runs = 1, .outsMade = 1},
       // Second baseman up the middle (center, power 0-1).
-      {C, 1, 0, 0, 66, 5, "LO 4", "- - -", 0, 1},
-      {C, 1, 0, 1, 36, 5, "FO 4-6", "- - B", 0, 1},
-      {C, 1, 1, 4, 36, 5, "FO 4-6", "- - B", 1, 1},
-      {C, 1, 0, 6, 36, 5, "GO 4-3", "2 - -", 1, 1},
+      {.check = C, .power = 1, .roll = 66, .code = "LO 4", .bases = "- - -", .runs = 0, .outsMade = 1},
+      {.check = C, .power = 1, .baseState = 1, .code = "FO 4-6", .bases = "- - B", .runs = 0, .outsMade = 1},
+      {.check = C, .power = 1, .outs = 1, .baseState = 4, .code = "FO 4-6", .bases = "- - B", .runs = 1, .outsMade = 1},
+      {.check = C, .power = 1, .baseState = 6, .code = "GO 4-3", .bases = "2 - -", .runs = 1, .outsMade = 1},
       // Shortstop up the middle (center, power 2 and more).
-      {C, 2, 0, 2, 36, 5, "GO 6-3", "2 - -", 0, 1},
-      {C, 2, 0, 5, 36, 5, "FO 6-4", "2 - B", 0, 1},
-      {C, 2, 0, 7, 36, 5, "FO 6-4", "2 - B", 1, 1},
-      {C, 2, 2, 5, 36, 8, "GO 6-3", "- - -", 0, 1},
+      {.check = C, .power = 2, .baseState = 2, .code = "GO 6-3", .bases = "2 - -", .runs = 0, .outsMade = 1},
+      {.check = C, .power = 2, .baseState = 5, .code = "FO 6-4", .bases = "2 - B", .runs = 0, .outsMade = 1},
+      {.check = C, .power = 2, .baseState = 7, .code = "FO 6-4", .bases = "2 - B", .runs = 1, .outsMade = 1},
+      {.check = C,
+       .power = 2,
+       .outs = 2,
+       .baseState = 5,
+       .die = 8,
+       .code = "GO 6-3",
+       .bases = "- - -",
+       .runs = 0,
+       .outsMade = 1},
   };
   Card("MP");
   for (const Case& c : cases) {

@@ -40,33 +40,33 @@ TEST_F(Outs, GameOverRule) {
   const Case cases[] = {
       // The home team ahead once the top of the 9th is over, or going ahead
       // during the bottom of the 9th (a walk-off).
-      {8.5f, 1, 3, 4, true},
-      {8.5f, 0, 3, 4, true},
+      {.inning = 8.5f, .halfInningStart = 1, .visitors = 3, .home = 4, .over = true},
+      {.inning = 8.5f, .halfInningStart = 0, .visitors = 3, .home = 4, .over = true},
       // Tied or behind in the bottom of the 9th: play on.
-      {8.5f, 0, 4, 4, false},
-      {8.5f, 0, 5, 4, false},
+      {.inning = 8.5f, .halfInningStart = 0, .visitors = 4, .home = 4, .over = false},
+      {.inning = 8.5f, .halfInningStart = 0, .visitors = 5, .home = 4, .over = false},
       // Visitors ahead after the bottom of the 9th; not yet while the side
       // is under way.
-      {9.0f, 1, 5, 4, true},
-      {9.0f, 0, 5, 4, false},
-      {9.0f, 1, 4, 4, false},
+      {.inning = 9.0f, .halfInningStart = 1, .visitors = 5, .home = 4, .over = true},
+      {.inning = 9.0f, .halfInningStart = 0, .visitors = 5, .home = 4, .over = false},
+      {.inning = 9.0f, .halfInningStart = 1, .visitors = 4, .home = 4, .over = false},
       // Before the 9th nothing ends a game; the top of the 9th is the
       // out line's business.
-      {7.5f, 0, 3, 4, false},
-      {8.0f, 1, 5, 4, false},
-      {8.0f, 1, 3, 4, false},
+      {.inning = 7.5f, .halfInningStart = 0, .visitors = 3, .home = 4, .over = false},
+      {.inning = 8.0f, .halfInningStart = 1, .visitors = 5, .home = 4, .over = false},
+      {.inning = 8.0f, .halfInningStart = 1, .visitors = 3, .home = 4, .over = false},
       // Extra innings: a walk-off in the 14th, a visitors' win after the 12th.
-      {13.5f, 0, 6, 7, true},
-      {12.0f, 1, 7, 6, true},
-      {13.5f, 0, 6, 6, false},
+      {.inning = 13.5f, .halfInningStart = 0, .visitors = 6, .home = 7, .over = true},
+      {.inning = 12.0f, .halfInningStart = 1, .visitors = 7, .home = 6, .over = true},
+      {.inning = 13.5f, .halfInningStart = 0, .visitors = 6, .home = 6, .over = false},
       // From the 20th inning on the same rule holds, up to the 30th.
-      {19.5f, 0, 2, 3, true},
-      {20.0f, 1, 3, 2, true},
-      {20.5f, 0, 2, 3, true},
-      {21.0f, 1, 3, 2, true},
-      {29.0f, 1, 5, 4, true},
-      {29.5f, 0, 3, 4, true},
-      {29.5f, 0, 4, 4, false},
+      {.inning = 19.5f, .halfInningStart = 0, .visitors = 2, .home = 3, .over = true},
+      {.inning = 20.0f, .halfInningStart = 1, .visitors = 3, .home = 2, .over = true},
+      {.inning = 20.5f, .halfInningStart = 0, .visitors = 2, .home = 3, .over = true},
+      {.inning = 21.0f, .halfInningStart = 1, .visitors = 3, .home = 2, .over = true},
+      {.inning = 29.0f, .halfInningStart = 1, .visitors = 5, .home = 4, .over = true},
+      {.inning = 29.5f, .halfInningStart = 0, .visitors = 3, .home = 4, .over = true},
+      {.inning = 29.5f, .halfInningStart = 0, .visitors = 4, .home = 4, .over = false},
   };
   for (const Case& c : cases) {
     g.state.InningValue = c.inning;
@@ -178,14 +178,18 @@ TEST_F(Outs, LineScoreStoresTheRunsOfTheHalfInning) {
   struct Case {
     float inning;
     int16_t visitors, home;
-    int visitorEntry, homeEntry;  // index written, or 0
+    int visitorEntry = 0, homeEntry = 0;  // index written, or 0
     int16_t value;
   };
   const Case cases[] = {
-      {0.0f, 2, 0, 1, 0, 2},    // top of the 1st, two runs in
-      {0.5f, 2, 3, 0, 1, 3},    // bottom of the 1st
-      {2.0f, 5, 3, 3, 0, 3},    // top of the 3rd after 2 earlier runs
-      {29.5f, 5, 7, 0, 30, 4},  // bottom of the 30th after 3 earlier runs
+      // top of the 1st, two runs in
+      {.inning = 0.0f, .visitors = 2, .home = 0, .visitorEntry = 1, .value = 2},
+      // bottom of the 1st
+      {.inning = 0.5f, .visitors = 2, .home = 3, .homeEntry = 1, .value = 3},
+      // top of the 3rd after 2 earlier runs
+      {.inning = 2.0f, .visitors = 5, .home = 3, .visitorEntry = 3, .value = 3},
+      // bottom of the 30th after 3 earlier runs
+      {.inning = 29.5f, .visitors = 5, .home = 7, .homeEntry = 30, .value = 4},
   };
   for (const Case& c : cases) {
     GameState& s = g.state;

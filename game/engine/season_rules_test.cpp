@@ -28,21 +28,28 @@ TEST(SeasonRules, RoundInningsPitchedBands) {
 TEST(SeasonRules, SeasonPredicatesByCode) {
   struct Case {
     int code;
-    bool dhInAlPark;
-    bool dhInNlPark;
-    bool older;
-    bool not64Or71;
-    bool is64Or71;
-    bool not64Or71ForSteals;
+    bool dhInAlPark = false;
+    bool dhInNlPark = false;
+    bool older = false;
+    bool not64Or71 = false;
+    bool is64Or71 = false;
+    bool not64Or71ForSteals = false;
   };
+  // Each season code with the predicates that hold for it; the others are false.
   const Case cases[] = {
-      {1, true, false, false, true, false, true},  {5, false, false, true, false, true, false},
-      {6, false, false, true, false, true, false}, {9, false, false, true, false, true, false},
-      {11, false, false, true, true, false, true}, {13, true, false, false, true, false, true},
-      {15, true, false, true, true, false, true},  {16, true, false, true, true, false, true},
-      {18, true, false, false, true, false, true}, {19, false, false, true, true, false, true},
-      {22, false, false, true, true, false, true}, {0, true, true, false, false, false, true},
-      {23, true, true, false, false, false, true},
+      {.code = 1, .dhInAlPark = true, .not64Or71 = true, .not64Or71ForSteals = true},
+      {.code = 5, .older = true, .is64Or71 = true},
+      {.code = 6, .older = true, .is64Or71 = true},
+      {.code = 9, .older = true, .is64Or71 = true},
+      {.code = 11, .older = true, .not64Or71 = true, .not64Or71ForSteals = true},
+      {.code = 13, .dhInAlPark = true, .not64Or71 = true, .not64Or71ForSteals = true},
+      {.code = 15, .dhInAlPark = true, .older = true, .not64Or71 = true, .not64Or71ForSteals = true},
+      {.code = 16, .dhInAlPark = true, .older = true, .not64Or71 = true, .not64Or71ForSteals = true},
+      {.code = 18, .dhInAlPark = true, .not64Or71 = true, .not64Or71ForSteals = true},
+      {.code = 19, .older = true, .not64Or71 = true, .not64Or71ForSteals = true},
+      {.code = 22, .older = true, .not64Or71 = true, .not64Or71ForSteals = true},
+      {.code = 0, .dhInAlPark = true, .dhInNlPark = true, .not64Or71ForSteals = true},
+      {.code = 23, .dhInAlPark = true, .dhInNlPark = true, .not64Or71ForSteals = true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsDesignatedHitterInUse(c.code, 0), c.dhInAlPark) << c.code;

@@ -45,22 +45,22 @@ TEST_F(ThrowErrors, BuntThrowsTellTheThrowAndEveryRunnersBase) {
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      {NarrateBuntErrorToFirst, 0, 1, {"ROTE THROWS IT IN THE DIRT AT FIRST"}},
-      {NarrateBuntErrorToBase, 0, 2, {}},
-      {NarrateBuntErrorToFirst,
-       1,
-       2,
-       {"ROTE THROWS IT DOWN THE FIRST BASE LINE", "ENKINS GOES TO THIRD", "KESSINGER IS SAFE SECOND"}},
-      {NarrateBuntErrorToBase,
-       6,
-       1,
-       {"ROTE THROWS IT IN THE DIRT AT HOME", "THIS WILL SCORE UNDLEY AND OUNG GOES TO THIRD!",
-        "KESSINGER IS ON AT FIRST"}},
-      {NarrateBuntErrorToBase,
-       5,
-       2,
-       {"ROTE THROWS IT INTO THE LEFT FIELD BULLPEN", "OUNG SCORES", "ENKINS IS IN AT THIRD",
-        "KESSINGER IS ON AT SECOND"}},
+      {.call = NarrateBuntErrorToFirst, .bases = 0, .errorLength = 1, .lines = {"ROTE THROWS IT IN THE DIRT AT FIRST"}},
+      {.call = NarrateBuntErrorToBase, .bases = 0, .errorLength = 2, .lines = {}},
+      {.call = NarrateBuntErrorToFirst,
+       .bases = 1,
+       .errorLength = 2,
+       .lines = {"ROTE THROWS IT DOWN THE FIRST BASE LINE", "ENKINS GOES TO THIRD", "KESSINGER IS SAFE SECOND"}},
+      {.call = NarrateBuntErrorToBase,
+       .bases = 6,
+       .errorLength = 1,
+       .lines = {"ROTE THROWS IT IN THE DIRT AT HOME", "THIS WILL SCORE UNDLEY AND OUNG GOES TO THIRD!",
+                 "KESSINGER IS ON AT FIRST"}},
+      {.call = NarrateBuntErrorToBase,
+       .bases = 5,
+       .errorLength = 2,
+       .lines = {"ROTE THROWS IT INTO THE LEFT FIELD BULLPEN", "OUNG SCORES", "ENKINS IS IN AT THIRD",
+                 "KESSINGER IS ON AT SECOND"}},
   };
   static constexpr bool kOn[8][3] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0},
                                      {1, 0, 1}, {0, 1, 1}, {1, 1, 0}, {1, 1, 1}};
@@ -79,19 +79,19 @@ TEST_F(ThrowErrors, BuntThrowsTellTheThrowAndEveryRunnersBase) {
 TEST_F(ThrowErrors, StealErrorsTellTheThrowOrTheDropAndNoteNoCode) {
   struct Case {
     int16_t fielder;
-    std::string third, second, first;
+    std::string third{}, second{}, first{};
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      {2, "", "", kRunnerOnFirst, {"ROTE THROWS IT INTO CENTER FIELD!", "ENKINS GOES INTO THIRD"}},
+      {.fielder = 2, .first = kRunnerOnFirst, .lines = {"ROTE THROWS IT INTO CENTER FIELD!", "ENKINS GOES INTO THIRD"}},
       // The drop moves the runner to third as well, and says so.
-      {6, "", "", kRunnerOnFirst, {"ARRELSON DROPS THE BALL!", "ENKINS GOES INTO THIRD"}},
-      {2,
-       kRunnerOnThird,
-       kRunnerOnSecond,
-       kRunnerOnFirst,
-       {"ROTE DROPS THE BALL!", "UNDLEY SCORES", "OUNG GOES TO THIRD", "ENKINS GOES TO SECOND"}},
-      {2, "", "", "", {}},
+      {.fielder = 6, .first = kRunnerOnFirst, .lines = {"ARRELSON DROPS THE BALL!", "ENKINS GOES INTO THIRD"}},
+      {.fielder = 2,
+       .third = kRunnerOnThird,
+       .second = kRunnerOnSecond,
+       .first = kRunnerOnFirst,
+       .lines = {"ROTE DROPS THE BALL!", "UNDLEY SCORES", "OUNG GOES TO THIRD", "ENKINS GOES TO SECOND"}},
+      {.fielder = 2, .lines = {}},
   };
   for (const Case& c : cases) {
     Prepare(c.third, c.second, c.first, c.fielder, 1);

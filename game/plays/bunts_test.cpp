@@ -89,87 +89,172 @@ class BuntFixture : public testing_support::OutPlayFixture {
 
 // Every outcome of the sacrifice chart in each of its base situations.
 TEST_F(BuntFixture, TheSacrificeOutcomesByBases) {
-  const struct {
+  struct BuntRoll {
+    int white, black, red;
+    std::vector<int> later{};  // fresh red die, second red die
+  };
+  struct After {
+    const char* bases;  // third second first
+    int16_t outs;
+    const char* code;
+  };
+  // To the batter's line, and the fielding team's double plays.
+  struct AddedCounts {
+    int atBats, sacrifices, strikeouts, doublePlays;
+  };
+  struct Case {
     const char* what;
     int bases;
-    int16_t outs;
+    int16_t outs = 0;
     const char* rating;
-    int white, black, red;
-    std::vector<int> laterDice;  // fresh red die, second red die
-    const char* after;
-    int16_t outsAfter;
-    const char* code;
-    int atBats, sacrifices, strikeouts;
+    BuntRoll roll;
+    After after;
+    AddedCounts added;
     float endurance;
-    int doublePlays;
-  } cases[] = {
-      {"sacrifice, first", 1, 0, "Ex", 1, 1, 5, {3}, "- FJENKINS -", 1, "SF  1-3", 0, 1, 0, 4.33f, 0},
-      {"sacrifice, first and second", 5, 0, "Vg", 5, 5, 4, {5}, "DYOUNG FJENKINS -", 1, "SF  3-4", 0, 1, 0, 4.33f, 0},
+  };
+  const Case cases[] = {
+      {.what = "sacrifice, first",
+       .bases = 1,
+       .rating = "Ex",
+       .roll = {.white = 1, .black = 1, .red = 5, .later = {3}},
+       .after = {.bases = "- FJENKINS -", .outs = 1, .code = "SF  1-3"},
+       .added = {.atBats = 0, .sacrifices = 1, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 4.33f},
+      {.what = "sacrifice, first and second",
+       .bases = 5,
+       .rating = "Vg",
+       .roll = {.white = 5, .black = 5, .red = 4, .later = {5}},
+       .after = {.bases = "DYOUNG FJENKINS -", .outs = 1, .code = "SF  3-4"},
+       .added = {.atBats = 0, .sacrifices = 1, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 4.33f},
       // A runner on second alone: the pitcher is not tired by it.
-      {"sacrifice, second", 2, 1, "Fr", 5, 1, 4, {0}, "DYOUNG - -", 2, "SF  5-3", 0, 1, 0, 5.0f, 0},
-      {"sacrifice, first and third", 4, 0, "Md", 1, 1, 4, {8}, "RHUNDLEY FJENKINS -", 1, "SF  2-3", 0, 1, 0, 4.33f, 0},
-      {"lead runner out, first", 1, 0, "Pr", 4, 3, 4, {8}, "- - DKKESSINGER", 1, "FO  2-4", 1, 0, 0, 4.33f, 0},
-      {"lead runner out, first and second",
-       5,
-       1,
-       "Md",
-       5,
-       1,
-       4,
-       {6},
-       "- FJENKINS DKKESSINGER",
-       2,
-       "FO  3-6",
-       1,
-       0,
-       0,
-       4.33f,
-       0},
-      {"lead runner out, second", 2, 0, "Fr", 5, 6, 4, {1}, "- - DKKESSINGER", 1, "GO  5-6", 1, 0, 0, 4.33f, 0},
-      {"lead runner out, first and third",
-       4,
-       0,
-       "Fr",
-       5,
-       6,
-       4,
-       {2},
-       "RHUNDLEY - DKKESSINGER",
-       1,
-       "FO  1-4",
-       1,
-       0,
-       0,
-       4.33f,
-       0},
+      {.what = "sacrifice, second",
+       .bases = 2,
+       .outs = 1,
+       .rating = "Fr",
+       .roll = {.white = 5, .black = 1, .red = 4, .later = {0}},
+       .after = {.bases = "DYOUNG - -", .outs = 2, .code = "SF  5-3"},
+       .added = {.atBats = 0, .sacrifices = 1, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 5.0f},
+      {.what = "sacrifice, first and third",
+       .bases = 4,
+       .rating = "Md",
+       .roll = {.white = 1, .black = 1, .red = 4, .later = {8}},
+       .after = {.bases = "RHUNDLEY FJENKINS -", .outs = 1, .code = "SF  2-3"},
+       .added = {.atBats = 0, .sacrifices = 1, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 4.33f},
+      {.what = "lead runner out, first",
+       .bases = 1,
+       .rating = "Pr",
+       .roll = {.white = 4, .black = 3, .red = 4, .later = {8}},
+       .after = {.bases = "- - DKKESSINGER", .outs = 1, .code = "FO  2-4"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 4.33f},
+      {.what = "lead runner out, first and second",
+       .bases = 5,
+       .outs = 1,
+       .rating = "Md",
+       .roll = {.white = 5, .black = 1, .red = 4, .later = {6}},
+       .after = {.bases = "- FJENKINS DKKESSINGER", .outs = 2, .code = "FO  3-6"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 4.33f},
+      {.what = "lead runner out, second",
+       .bases = 2,
+       .rating = "Fr",
+       .roll = {.white = 5, .black = 6, .red = 4, .later = {1}},
+       .after = {.bases = "- - DKKESSINGER", .outs = 1, .code = "GO  5-6"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 4.33f},
+      {.what = "lead runner out, first and third",
+       .bases = 4,
+       .rating = "Fr",
+       .roll = {.white = 5, .black = 6, .red = 4, .later = {2}},
+       .after = {.bases = "RHUNDLEY - DKKESSINGER", .outs = 1, .code = "FO  1-4"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 4.33f},
       // A strikeout keeps the roll's red die: no fresh die is drawn.
-      {"strikeout", 1, 0, "Vg", 6, 5, 3, {}, "- - FJENKINS", 1, "K", 1, 0, 1, 4.33f, 0},
-      {"force at second", 1, 0, "Ex", 6, 6, 4, {2, 8}, "- - DKKESSINGER", 1, "FO 1-4", 1, 0, 0, 5.0f, 0},
-      {"force at third", 5, 0, "Ex", 6, 6, 4, {0, 7}, "- FJENKINS DKKESSINGER", 1, "FO 5-6", 1, 0, 0, 5.0f, 0},
-      {"fielder's choice", 2, 0, "Ex", 6, 6, 4, {5, 9}, "- - DKKESSINGER", 1, "FC 3-5", 1, 0, 0, 5.0f, 0},
-      {"pop-up", 5, 1, "Pr", 6, 6, 4, {9, 9}, "- DYOUNG FJENKINS", 2, "PO 2", 1, 0, 0, 5.0f, 0},
-      {"double play, first", 1, 0, "Ex", 6, 6, 4, {7, 3}, "- - -", 2, "DP 243", 1, 0, 0, 4.66f, 1},
-      {"double play, first and second", 5, 0, "Ex", 6, 6, 4, {0, 0}, "- - DKKESSINGER", 2, "DP 564", 1, 0, 0, 4.66f, 1},
-      {"double play, second", 2, 0, "Ex", 6, 6, 4, {6, 6}, "- - -", 2, "DP 353", 1, 0, 0, 4.66f, 1},
-      {"double play, first and third", 4, 0, "Ex", 6, 6, 4, {3, 1}, "RHUNDLEY - -", 2, "DP 143", 1, 0, 0, 4.66f, 1},
+      {.what = "strikeout",
+       .bases = 1,
+       .rating = "Vg",
+       .roll = {.white = 6, .black = 5, .red = 3},
+       .after = {.bases = "- - FJENKINS", .outs = 1, .code = "K"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 1, .doublePlays = 0},
+       .endurance = 4.33f},
+      {.what = "force at second",
+       .bases = 1,
+       .rating = "Ex",
+       .roll = {.white = 6, .black = 6, .red = 4, .later = {2, 8}},
+       .after = {.bases = "- - DKKESSINGER", .outs = 1, .code = "FO 1-4"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 5.0f},
+      {.what = "force at third",
+       .bases = 5,
+       .rating = "Ex",
+       .roll = {.white = 6, .black = 6, .red = 4, .later = {0, 7}},
+       .after = {.bases = "- FJENKINS DKKESSINGER", .outs = 1, .code = "FO 5-6"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 5.0f},
+      {.what = "fielder's choice",
+       .bases = 2,
+       .rating = "Ex",
+       .roll = {.white = 6, .black = 6, .red = 4, .later = {5, 9}},
+       .after = {.bases = "- - DKKESSINGER", .outs = 1, .code = "FC 3-5"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 5.0f},
+      {.what = "pop-up",
+       .bases = 5,
+       .outs = 1,
+       .rating = "Pr",
+       .roll = {.white = 6, .black = 6, .red = 4, .later = {9, 9}},
+       .after = {.bases = "- DYOUNG FJENKINS", .outs = 2, .code = "PO 2"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 0},
+       .endurance = 5.0f},
+      {.what = "double play, first",
+       .bases = 1,
+       .rating = "Ex",
+       .roll = {.white = 6, .black = 6, .red = 4, .later = {7, 3}},
+       .after = {.bases = "- - -", .outs = 2, .code = "DP 243"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 1},
+       .endurance = 4.66f},
+      {.what = "double play, first and second",
+       .bases = 5,
+       .rating = "Ex",
+       .roll = {.white = 6, .black = 6, .red = 4, .later = {0, 0}},
+       .after = {.bases = "- - DKKESSINGER", .outs = 2, .code = "DP 564"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 1},
+       .endurance = 4.66f},
+      {.what = "double play, second",
+       .bases = 2,
+       .rating = "Ex",
+       .roll = {.white = 6, .black = 6, .red = 4, .later = {6, 6}},
+       .after = {.bases = "- - -", .outs = 2, .code = "DP 353"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 1},
+       .endurance = 4.66f},
+      {.what = "double play, first and third",
+       .bases = 4,
+       .rating = "Ex",
+       .roll = {.white = 6, .black = 6, .red = 4, .later = {3, 1}},
+       .after = {.bases = "RHUNDLEY - -", .outs = 2, .code = "DP 143"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .doublePlays = 1},
+       .endurance = 4.66f},
   };
   for (const auto& c : cases) {
     Prepare(c.bases, c.outs, c.rating);
     game.state.VisitorComputerManaged = true;  // first and third: no question
-    Roll(c.white, c.black, c.red);
-    for (int die : c.laterDice) dice.Push(die);
+    Roll(c.roll.white, c.roll.black, c.roll.red);
+    for (int die : c.roll.later) dice.Push(die);
     Play();
     const GameState& s = game.state;
     EXPECT_EQ(dice.Left(), 0u) << c.what;
-    EXPECT_EQ(Bases(), c.after) << c.what;
-    EXPECT_EQ(s.Outs, c.outsAfter) << c.what;
-    EXPECT_EQ(Codes(), c.code) << c.what;
-    EXPECT_EQ(AtBatsAdded(), c.atBats) << c.what;
-    EXPECT_EQ(SacrificesAdded(), c.sacrifices) << c.what;
-    EXPECT_EQ(StrikeoutsAdded(), c.strikeouts) << c.what;
-    EXPECT_EQ(PitcherOutsAdded(), c.outsAfter - c.outs) << c.what;
+    EXPECT_EQ(Bases(), c.after.bases) << c.what;
+    EXPECT_EQ(s.Outs, c.after.outs) << c.what;
+    EXPECT_EQ(Codes(), c.after.code) << c.what;
+    EXPECT_EQ(AtBatsAdded(), c.added.atBats) << c.what;
+    EXPECT_EQ(SacrificesAdded(), c.added.sacrifices) << c.what;
+    EXPECT_EQ(StrikeoutsAdded(), c.added.strikeouts) << c.what;
+    EXPECT_EQ(PitcherOutsAdded(), c.after.outs - c.outs) << c.what;
     EXPECT_NEAR(s.HomePitcherEndurance, c.endurance, 1e-4) << c.what;
-    EXPECT_EQ(DoublePlaysAdded(), c.doublePlays) << c.what;
+    EXPECT_EQ(DoublePlaysAdded(), c.added.doublePlays) << c.what;
     EXPECT_EQ(s.TeamRuns[0], 0) << c.what;
     EXPECT_FALSE(shown.Saw("ask Do you want to Suicide Squeeze?")) << c.what;
   }

@@ -57,70 +57,120 @@ class Squeeze : public testing_support::OutPlayFixture {
 };
 
 TEST_F(Squeeze, TheOutcomesByBases) {
-  const struct {
-    const char* what;
-    int bases;
-    int16_t outs;
+  struct BuntRoll {
     int white, black, red;
-    std::vector<int> laterDice;  // fresh red die, the double play's roll
-    const char* after;
-    int16_t outsAfter;
+    std::vector<int> later{};  // fresh red die, the double play's roll
+  };
+  struct After {
+    const char* bases;  // third second first
+    int16_t outs;
     int runs;
     const char* code;
-    int atBats, sacrifices, strikeouts, rbi;
+  };
+  // To the batter's line, and the fielding team's double plays.
+  struct AddedCounts {
+    int atBats, sacrifices, strikeouts, rbi, doublePlays;
+  };
+  struct Case {
+    const char* what;
+    int bases;
+    int16_t outs = 0;
+    BuntRoll roll;
+    After after;
+    AddedCounts added;
     float endurance;
-    int doublePlays;
-  } cases[] = {
-      {"run scores, third", 3, 0, 2, 3, 5, {2}, "- - -", 1, 1, "SF  1-3", 0, 1, 0, 1, 4.33f, 0},
+  };
+  const Case cases[] = {
+      {.what = "run scores, third",
+       .bases = 3,
+       .roll = {.white = 2, .black = 3, .red = 5, .later = {2}},
+       .after = {.bases = "- - -", .outs = 1, .runs = 1, .code = "SF  1-3"},
+       .added = {.atBats = 0, .sacrifices = 1, .strikeouts = 0, .rbi = 1, .doublePlays = 0},
+       .endurance = 4.33f},
       // Bases loaded: everybody up one, first base empty.
-      {"run scores, loaded", 7, 1, 1, 1, 5, {6}, "DYOUNG FJENKINS -", 2, 1, "SF  3-4", 0, 1, 0, 1, 4.33f, 0},
-      {"run scores, second and third", 6, 0, 2, 2, 5, {0}, "DYOUNG - -", 1, 1, "SF  5-3", 0, 1, 0, 1, 4.33f, 0},
+      {.what = "run scores, loaded",
+       .bases = 7,
+       .outs = 1,
+       .roll = {.white = 1, .black = 1, .red = 5, .later = {6}},
+       .after = {.bases = "DYOUNG FJENKINS -", .outs = 2, .runs = 1, .code = "SF  3-4"},
+       .added = {.atBats = 0, .sacrifices = 1, .strikeouts = 0, .rbi = 1, .doublePlays = 0},
+       .endurance = 4.33f},
+      {.what = "run scores, second and third",
+       .bases = 6,
+       .roll = {.white = 2, .black = 2, .red = 5, .later = {0}},
+       .after = {.bases = "DYOUNG - -", .outs = 1, .runs = 1, .code = "SF  5-3"},
+       .added = {.atBats = 0, .sacrifices = 1, .strikeouts = 0, .rbi = 1, .doublePlays = 0},
+       .endurance = 4.33f},
       // The missed bunt: the runner from third out, nothing else counted.
-      {"missed", 6, 0, 4, 4, 5, {3}, "- DYOUNG -", 1, 0, "", 0, 0, 0, 0, 5.0f, 0},
+      {.what = "missed",
+       .bases = 6,
+       .roll = {.white = 4, .black = 4, .red = 5, .later = {3}},
+       .after = {.bases = "- DYOUNG -", .outs = 1, .runs = 0, .code = ""},
+       .added = {.atBats = 0, .sacrifices = 0, .strikeouts = 0, .rbi = 0, .doublePlays = 0},
+       .endurance = 5.0f},
       // Out at home keeps the roll's red die for the fielder: the catcher.
-      {"out at home, second and third",
-       6,
-       0,
-       5,
-       4,
-       8,
-       {},
-       "DYOUNG - DKKESSINGER",
-       1,
-       0,
-       "FO  2-1",
-       1,
-       0,
-       0,
-       0,
-       4.33f,
-       0},
-      {"out at home, loaded", 7, 0, 5, 5, 0, {}, "DYOUNG FJENKINS DKKESSINGER", 1, 0, "FO  5-2", 1, 0, 0, 0, 4.33f, 0},
-      {"strikeout", 7, 0, 5, 6, 5, {4}, "RHUNDLEY DYOUNG FJENKINS", 1, 0, "K", 1, 0, 1, 0, 4.33f, 0},
-      {"double play at the plate", 7, 0, 6, 5, 5, {0, 70}, "DYOUNG FJENKINS -", 2, 0, "DP 563", 1, 0, 0, 0, 4.66f, 1},
-      {"double play on a pop-up", 6, 0, 6, 6, 5, {5, 20}, "- DYOUNG -", 2, 0, "DP 3-5", 1, 0, 0, 0, 4.66f, 1},
-      {"the third baseman's pop-up", 3, 0, 6, 6, 5, {1, 49}, "- - -", 2, 0, "5-3", 1, 0, 0, 0, 4.66f, 1},
-      {"double play at the plate, catcher", 3, 0, 6, 6, 5, {9, 50}, "- - -", 2, 0, "DP 253", 1, 0, 0, 0, 4.66f, 1},
+      {.what = "out at home, second and third",
+       .bases = 6,
+       .roll = {.white = 5, .black = 4, .red = 8},
+       .after = {.bases = "DYOUNG - DKKESSINGER", .outs = 1, .runs = 0, .code = "FO  2-1"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .rbi = 0, .doublePlays = 0},
+       .endurance = 4.33f},
+      {.what = "out at home, loaded",
+       .bases = 7,
+       .roll = {.white = 5, .black = 5, .red = 0},
+       .after = {.bases = "DYOUNG FJENKINS DKKESSINGER", .outs = 1, .runs = 0, .code = "FO  5-2"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .rbi = 0, .doublePlays = 0},
+       .endurance = 4.33f},
+      {.what = "strikeout",
+       .bases = 7,
+       .roll = {.white = 5, .black = 6, .red = 5, .later = {4}},
+       .after = {.bases = "RHUNDLEY DYOUNG FJENKINS", .outs = 1, .runs = 0, .code = "K"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 1, .rbi = 0, .doublePlays = 0},
+       .endurance = 4.33f},
+      {.what = "double play at the plate",
+       .bases = 7,
+       .roll = {.white = 6, .black = 5, .red = 5, .later = {0, 70}},
+       .after = {.bases = "DYOUNG FJENKINS -", .outs = 2, .runs = 0, .code = "DP 563"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .rbi = 0, .doublePlays = 1},
+       .endurance = 4.66f},
+      {.what = "double play on a pop-up",
+       .bases = 6,
+       .roll = {.white = 6, .black = 6, .red = 5, .later = {5, 20}},
+       .after = {.bases = "- DYOUNG -", .outs = 2, .runs = 0, .code = "DP 3-5"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .rbi = 0, .doublePlays = 1},
+       .endurance = 4.66f},
+      {.what = "the third baseman's pop-up",
+       .bases = 3,
+       .roll = {.white = 6, .black = 6, .red = 5, .later = {1, 49}},
+       .after = {.bases = "- - -", .outs = 2, .runs = 0, .code = "5-3"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .rbi = 0, .doublePlays = 1},
+       .endurance = 4.66f},
+      {.what = "double play at the plate, catcher",
+       .bases = 3,
+       .roll = {.white = 6, .black = 6, .red = 5, .later = {9, 50}},
+       .after = {.bases = "- - -", .outs = 2, .runs = 0, .code = "DP 253"},
+       .added = {.atBats = 1, .sacrifices = 0, .strikeouts = 0, .rbi = 0, .doublePlays = 1},
+       .endurance = 4.66f},
   };
   for (const auto& c : cases) {
     Prepare(c.bases, c.outs, "Md");
-    Roll(c.white, c.black, c.red);
-    for (int die : c.laterDice) dice.Push(die);
+    Roll(c.roll.white, c.roll.black, c.roll.red);
+    for (int die : c.roll.later) dice.Push(die);
     Play();
     const GameState& s = game.state;
     const BatterCounts added = Added();
     EXPECT_EQ(dice.Left(), 0u) << c.what;
-    EXPECT_EQ(Bases(), c.after) << c.what;
-    EXPECT_EQ(s.Outs, c.outsAfter) << c.what;
-    EXPECT_EQ(s.TeamRuns[0], c.runs) << c.what;
-    EXPECT_EQ(Codes(), c.code) << c.what;
-    EXPECT_EQ(added.atBats, c.atBats) << c.what;
-    EXPECT_EQ(added.sacrifices, c.sacrifices) << c.what;
-    EXPECT_EQ(added.strikeouts, c.strikeouts) << c.what;
-    EXPECT_EQ(added.rbi, c.rbi) << c.what;
-    EXPECT_EQ(SeaverOuts() - pitcherOuts, c.outsAfter - c.outs) << c.what;
+    EXPECT_EQ(Bases(), c.after.bases) << c.what;
+    EXPECT_EQ(s.Outs, c.after.outs) << c.what;
+    EXPECT_EQ(s.TeamRuns[0], c.after.runs) << c.what;
+    EXPECT_EQ(Codes(), c.after.code) << c.what;
+    EXPECT_EQ(added.atBats, c.added.atBats) << c.what;
+    EXPECT_EQ(added.sacrifices, c.added.sacrifices) << c.what;
+    EXPECT_EQ(added.strikeouts, c.added.strikeouts) << c.what;
+    EXPECT_EQ(added.rbi, c.added.rbi) << c.what;
+    EXPECT_EQ(SeaverOuts() - pitcherOuts, c.after.outs - c.outs) << c.what;
     EXPECT_NEAR(s.HomePitcherEndurance, c.endurance, 1e-4) << c.what;
-    EXPECT_EQ(MetsDoublePlays() - doublePlays, c.doublePlays) << c.what;
+    EXPECT_EQ(MetsDoublePlays() - doublePlays, c.added.doublePlays) << c.what;
     EXPECT_EQ(s.VisitorBattingSlot, std::string(c.what) == "missed" ? 0 : 1) << c.what;
   }
 }

@@ -72,31 +72,43 @@ struct ModeCase {
   int16_t gameOver;
   StartupNext next;
   bool posted;
-  std::vector<std::string> asked;
-  std::vector<std::string> launched;
+  std::vector<std::string> asked{};
+  std::vector<std::string> launched{};
 };
 
 TEST_F(StartupTest, ActsByGameMode) {
   const ModeCase cases[] = {
-      {"menu use", 0, 1, StartupNext::MainWindowWithoutGamePosting, false, {}, {}},
-      {"an unfinished quick game", 2, 0, StartupNext::MainWindow, false, {}, {}},
-      {"an unfinished automatic game", 4, 0, StartupNext::MainWindow, false, {}, {}},
-      {"an unknown mode", 7, 1, StartupNext::MainWindow, false, {}, {}},
-      {"a finished manual game",
-       1,
-       1,
-       StartupNext::MainWindow,
-       true,
-       {"Score Sheet?", "Update Stats?", "Update Leaders?"},
-       {}},
-      {"a finished quick game",
-       2,
-       1,
-       StartupNext::EndProgram,
-       true,
-       {"Score Sheet?", "Update Stats?", "Update Leaders?"},
-       {"DIVEVED"}},
-      {"a finished automatic game asks nothing", 5, 1, StartupNext::EndProgram, true, {}, {"DIVEVED"}},
+      {.what = "menu use",
+       .mode = 0,
+       .gameOver = 1,
+       .next = StartupNext::MainWindowWithoutGamePosting,
+       .posted = false},
+      {.what = "an unfinished quick game", .mode = 2, .gameOver = 0, .next = StartupNext::MainWindow, .posted = false},
+      {.what = "an unfinished automatic game",
+       .mode = 4,
+       .gameOver = 0,
+       .next = StartupNext::MainWindow,
+       .posted = false},
+      {.what = "an unknown mode", .mode = 7, .gameOver = 1, .next = StartupNext::MainWindow, .posted = false},
+      {.what = "a finished manual game",
+       .mode = 1,
+       .gameOver = 1,
+       .next = StartupNext::MainWindow,
+       .posted = true,
+       .asked = {"Score Sheet?", "Update Stats?", "Update Leaders?"}},
+      {.what = "a finished quick game",
+       .mode = 2,
+       .gameOver = 1,
+       .next = StartupNext::EndProgram,
+       .posted = true,
+       .asked = {"Score Sheet?", "Update Stats?", "Update Leaders?"},
+       .launched = {"DIVEVED"}},
+      {.what = "a finished automatic game asks nothing",
+       .mode = 5,
+       .gameOver = 1,
+       .next = StartupNext::EndProgram,
+       .posted = true,
+       .launched = {"DIVEVED"}},
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.what);
