@@ -13,16 +13,18 @@ TEST(BoardLeaders, RateDivisorsTakeTheSeasonWalksOffAndKeepTheGameWalks) {
   BattingRecord r;
   r.SeasonAtBats = 10, r.SeasonWalks = 2, r.SeasonSingles = 4;
   r.GameAtBats = 4, r.GameWalks = 1, r.GameSingles = 2;
-  EXPECT_FLOAT_EQ(BoardLeaderValue(1, r, 0), 4.0f / 8);         // season fields only
-  EXPECT_FLOAT_EQ(BoardLeaderValue(2, r, 0), (6.0f + 3) / 14);  // hits and walks of both parts
-  EXPECT_FLOAT_EQ(BoardLeaderValue(3, r, 0), 6.0f / 12);
-  EXPECT_FLOAT_EQ(BoardLeaderValue(1, r, 12), 0.0f);  // not past the qualifier
+  EXPECT_FLOAT_EQ(LeaderCategoryValue(1, r, 0), 4.0f / 8);         // season fields only
+  EXPECT_FLOAT_EQ(LeaderCategoryValue(2, r, 0), (6.0f + 3) / 14);  // hits and walks of both parts
+  EXPECT_FLOAT_EQ(LeaderCategoryValue(3, r, 0), 6.0f / 12);
+  EXPECT_FLOAT_EQ(LeaderCategoryValue(1, r, 12), 0.0f);  // not past the qualifier
   BattingRecord hitOnly;
   hitOnly.SeasonHitByPitch = 2;
-  for (int category : {1, 2, 3}) EXPECT_EQ(BoardLeaderValue(category, hitOnly, 0), 0.0f);
+  for (int category : {1, 2, 3}) EXPECT_EQ(LeaderCategoryValue(category, hitOnly, 0), 0.0f);
 }
 
-TEST(BoardLeaders, TiesKeepListOrder) { EXPECT_EQ(RankLeaders({1, 3, 3, 0, 2}), (std::vector<int>{1, 2, 4, 0, 3})); }
+TEST(BoardLeaders, TiesKeepListOrder) {
+  EXPECT_EQ(RankLeaderValues({1, 3, 3, 0, 2}), (std::vector<int>{1, 2, 4, 0, 3}));
+}
 
 TEST(BoardLeaders, WritesTheLeaguesHalfAndKeepsTheRest) {
   BoardSeason s("leaders");
@@ -40,13 +42,31 @@ TEST(BoardLeaders, WritesTheLeaguesHalfAndKeepsTheRest) {
   EXPECT_EQ(after.substr(0, 5), "NLEAD");
   // Listed: roster records 1 .. hitters - pitchers of each club: DTRAMMEL,
   // none of the Yankees, the three Orioles. Home runs are the fifth list of the half.
-  const size_t homeRuns = LeaderOffset(kCode, 4);
+  const size_t homeRuns = *LeadersHalfOffset(kCode) + LeaderListOffset(4);
   EXPECT_EQ(homeRuns, kLeadersRecordLength / 2 + 4 * 200);
   const char* expected[] = {"CRIPKEN", "DTRAMMEL", "BANDERSN", "RPALMEIR"};  // ties in list order
   for (int rank = 0; rank < 4; ++rank)
     EXPECT_EQ(TrimBlanks(after.substr(homeRuns + rank * kLeaderNameWidth, kLeaderNameWidth)), expected[rank]);
   // Only four hitters listed: rank 7 keeps its name.
   EXPECT_EQ(after.substr(kLeadersRecordLength / 2 + 6 * kLeaderNameWidth, 5), "OLDER");
+}
+
+TEST(BoardLeaders, AHitterWithNoOfficialSeasonAtBatGetsNoRateFromHisGamePart) {
+  BoardSeason s("leaders_walks");
+  // Thirteen season at-bats, all of them walks: past the qualifier (four
+  // games of the first club, 12.4) without an official at-bat. The game part
+  // GAME left holds a home run in two at-bats; slugging must not take it
+  // alone (it would rank him first with 4 / 2) while his average and on-base
+  // are 0.
+  s.AddClub("ORIOLES", {{"BANDERSN", 50}, {"WALKER", 13}}, {});
+  ChangeBattingRecord(PlayerFileName(s.Season(), "ORIOLES", "WALKER", PlayerFile::Batting), [](BattingRecord& b) {
+    b.SeasonWalks = 13, b.SeasonHomeRuns = 0;
+    b.GameAtBats = 2, b.GameHomeRuns = 1;
+  });
+  UpdateBoardLeaders(*s.db, s.Season(), kCode, nullptr);
+  const LeadersRecord after(ReadWholeFile(s.Season() / "Leaders"));
+  // Listed: DTRAMMEL, BANDERSN, WALKER; WALKER's 0 puts him last.
+  for (int category : {1, 2, 3}) EXPECT_EQ(after.RankOf(kLeadersHalfLength, category, "WALKER"), 3) << category;
 }
 
 }  // namespace

@@ -396,18 +396,10 @@ LockDownOutcome LockDownGame(BoardProgram& p, const LockDownEntry& entry, const 
   // failure here leaves the game posted and is told.
   std::string trouble;
   const auto note = [&trouble](const std::string& what) { trouble += (trouble.empty() ? "" : "\n") + what; };
-  if (!setup.exportRoot.empty()) {
-    try {
-      const ExportReport report =
-          ExportSeasonStats(db, p.dataRoot, setup.exportRoot, p.LeagueSeasonCode, setup.progress);
-      if (!report.Refused.empty()) note("The statistics were not exported: " + report.Refused);
-      for (const std::string& skipped : report.Skipped) note("Not exported: " + skipped);
-    } catch (const std::exception& e) {
-      note(std::string("The statistics were not exported: ") + e.what());
-    }
-    if (std::string copy = CopyDatabaseToExport(db, setup.exportRoot); !copy.empty())
-      note("The database was not copied to the export folder: " + copy);
-  }
+  if (!setup.exportRoot.empty())
+    for (const std::string& line :
+         ExportAfterPosting(db, p.dataRoot, setup.exportRoot, p.LeagueSeasonCode, setup.progress))
+      note(line);
   try {
     if (setup.progress) setup.progress->SetMessage("Updating Leaders");
     UpdateBoardLeaders(db, *season, p.LeagueSeasonCode, setup.progress);

@@ -386,4 +386,19 @@ std::string CopyDatabaseToExport(Database& db, const fs::path& exportRoot) {
   return {};
 }
 
+std::vector<std::string> ExportAfterPosting(Database& db, const fs::path& dataRoot, const fs::path& exportRoot,
+                                            int leagueSeasonCode, ProgressSink* progress) {
+  std::vector<std::string> trouble;
+  try {
+    const ExportReport report = ExportSeasonStats(db, dataRoot, exportRoot, leagueSeasonCode, progress);
+    if (!report.Refused.empty()) trouble.push_back("The statistics were not exported: " + report.Refused);
+    for (const std::string& skipped : report.Skipped) trouble.push_back("Not exported: " + skipped);
+  } catch (const std::exception& e) {
+    trouble.push_back(std::string("The statistics were not exported: ") + e.what());
+  }
+  if (std::string copy = CopyDatabaseToExport(db, exportRoot); !copy.empty())
+    trouble.push_back("The database was not copied to the export folder: " + copy);
+  return trouble;
+}
+
 }  // namespace tvr

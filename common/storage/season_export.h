@@ -56,4 +56,13 @@ ExportReport ExportSeasonStats(Database& db, const std::filesystem::path& dataRo
 // text when done; otherwise why not, the older copy kept.
 std::string CopyDatabaseToExport(Database& db, const std::filesystem::path& exportRoot);
 
+// The export step of DERIZOZ's and Scorvex's posting: ExportSeasonStats,
+// then CopyDatabaseToExport whatever the export did. What went wrong comes
+// back as lines for the user ("The statistics were not exported: ...", "Not
+// exported: ...", "The database was not copied to the export folder: ...");
+// none when all went well.
+std::vector<std::string> ExportAfterPosting(Database& db, const std::filesystem::path& dataRoot,
+                                            const std::filesystem::path& exportRoot, int leagueSeasonCode,
+                                            ProgressSink* progress);
+
 }  // namespace tvr

@@ -4,9 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/formats/binary_record.h"
 #include "common/formats/card_files.h"
 #include "common/formats/game_side.h"
+#include "common/formats/leaders_file.h"
 #include "common/formats/number_format.h"
 #include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
@@ -148,35 +148,21 @@ std::array<DefenseRow, 9> DefensePanel(Game& g) {
 }
 
 std::array<std::string, 4> LeaderRanks(const Game& g, std::string_view batterName, bool middleInnings) {
-  // The Leaders file: one record of two halves (National League first), each
-  // seven lists of ten 20-character names in rank order.
-  constexpr size_t kRecordLength = 2800, kHalfLength = 1400, kNameWidth = 20;
-  // List offsets within a half: average 0, on-base 200, slugging 400, runs
-  // batted in 600, home runs 800, hitting streak 1000, runs scored 1200.
-  constexpr std::array<size_t, 4> kUsual = {0, 800, 600, 1000};
-  constexpr std::array<size_t, 4> kMiddle = {0, 200, 400, 1200};
+  // The lists of the four rank columns: average, home runs, runs batted in
+  // and streak; in the middle innings average, on-base, slugging and runs.
+  constexpr std::array<int, 4> kUsual = {kBattingAverageLeaders, kHomeRunLeaders, kRunsBattedInLeaders,
+                                         kHittingStreakLeaders};
+  constexpr std::array<int, 4> kMiddle = {kBattingAverageLeaders, kOnBaseLeaders, kSluggingLeaders, kRunsScoredLeaders};
   std::array<std::string, 4> marks;
   const std::string wanted = TrimBlanks(batterName);
-  const std::optional<LeagueSeason> season = FindLeagueSeason(g.state.LeagueSeasonCode);
-  if (wanted.empty() || !season) return marks;
-  std::optional<RecordBytes> record;
-  try {
-    const std::filesystem::path file = ResolveCaseInsensitive(g.seasonFolder, "Leaders");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return marks;
-    record = record_file::Read(file, kRecordLength, 1);
-  } catch (const DataFileError&) {
-    return marks;
-  }
-  const size_t half = season->league == League::National ? 0 : kHalfLength;
-  const std::array<size_t, 4>& lists = middleInnings ? kMiddle : kUsual;
-  for (size_t m = 0; m < marks.size(); ++m) {
-    for (size_t rank = 0; rank < 10; ++rank) {
-      if (TrimBlanks(record->Text(half + lists[m] + kNameWidth * rank, kNameWidth)) != wanted) continue;
-      marks[m] = "*" + std::to_string(rank + 1) + "*";
-      break;
-    }
-  }
+  const std::optional<size_t> half = LeadersHalfOffset(g.state.LeagueSeasonCode);
+  if (wanted.empty() || !half) return marks;
+  const std::optional<LeadersRecord> record = ReadLeadersToShow(g.seasonFolder);
+  if (!record) return marks;
+  const std::array<int, 4>& lists = middleInnings ? kMiddle : kUsual;
+  for (size_t m = 0; m < marks.size(); ++m)
+    if (const int rank = record->RankOf(*half, lists[m], wanted); rank != 0)
+      marks[m] = "*" + std::to_string(rank) + "*";
   return marks;
 }
 

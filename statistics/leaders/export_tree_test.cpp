@@ -197,6 +197,43 @@ TEST_F(ExportTree, RootThatIsAPlainFileRefusesWithItsName) {
   EXPECT_NE(CopyDatabaseToExport(*db, ExportRoot()), "");
 }
 
+// The step after a posting: each failure is one line for the user, and the
+// database is copied whatever became of the season's files.
+TEST_F(ExportTree, TheStepAfterPostingTellsEachFailureAndStillCopiesTheDatabase) {
+  MakeSeason();
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    std::vector<std::string> starts;  // how each line begins
+    bool databaseCopied;
+  };
+  const std::vector<Case> cases = {
+      // The all-star row has no folder: its two files are passed over.
+      {"a club without a folder", [] {}, {"Not exported: ", "Not exported: "}, true},
+      {"two players with one stem",
+       [&] {
+         AddClub(k1995AL, {"YANKEES", {{"RODRIGUEZA", Batting(10, 2)}}, {}, {}});
+         AddClub(k1995NL, {"METS", {{"RODRIGUEZB", Batting(10, 3)}}, {}, {}});
+       },
+       {"The statistics were not exported: ",
+        "Not exported: "},  // refused before any copy: the missing team file is not reached
+       true},
+      {"a plain file for the root",
+       [&] { WriteFileAtomically(ExportRoot(), "not a folder"); },
+       {"The statistics were not exported: ", "The database was not copied to the export folder: "},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(ExportRoot());
+    c.before();
+    const std::vector<std::string> lines = ExportAfterPosting(*db, root, ExportRoot(), k1995AL, nullptr);
+    ASSERT_EQ(lines.size(), c.starts.size());
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(c.starts[i], 0), 0u) << lines[i];
+    EXPECT_EQ(fs::is_regular_file(ExportRoot() / "TVR.db"), c.databaseCopied);
+  }
+}
+
 TEST_F(ExportTree, DatabaseCopyIsAWholeReadableDatabase) {
   MakeSeason();
   ASSERT_EQ(CopyDatabaseToExport(*db, ExportRoot()), "");

@@ -133,15 +133,9 @@ std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool
     note(std::string("The clubs' ranks were not updated: ") + e.what());
   }
   if (!withExport) return trouble;
-  try {
-    const ExportReport report = ExportSeasonStats(db, p.dataRoot, setup.exportRoot, p.LeagueSeasonCode, setup.progress);
-    if (!report.Refused.empty()) note("The statistics were not exported: " + report.Refused);
-    for (const std::string& skipped : report.Skipped) note("Not exported: " + skipped);
-  } catch (const std::exception& e) {
-    note(std::string("The statistics were not exported: ") + e.what());
-  }
-  if (std::string copy = CopyDatabaseToExport(db, setup.exportRoot); !copy.empty())
-    note("The database was not copied to the export folder: " + copy);
+  for (const std::string& line :
+       ExportAfterPosting(db, p.dataRoot, setup.exportRoot, p.LeagueSeasonCode, setup.progress))
+    note(line);
   return trouble;
 }
 
