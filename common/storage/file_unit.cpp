@@ -328,6 +328,26 @@ bool FileUnit::HasChanges() const {
   return std::any_of(files_.begin(), files_.end(), [](const auto& kv) { return kv.second.dirty; });
 }
 
+std::vector<std::pair<fs::path, std::optional<std::string>>> FileUnit::ChangedFilesOnDisk() {
+  std::vector<std::pair<fs::path, std::optional<std::string>>> files;
+  FileUnit* self = g_active;
+  g_active = nullptr;  // read from the disk, not from this unit
+  try {
+    for (const auto& [key, e] : files_) {
+      if (!e.dirty) continue;
+      std::error_code ec;
+      std::optional<std::string> bytes;
+      if (fs::is_regular_file(fs::path(key), ec)) bytes = ReadWholeFile(fs::path(key));
+      files.emplace_back(fs::path(key), std::move(bytes));
+    }
+  } catch (...) {
+    g_active = self;
+    throw;
+  }
+  g_active = self;
+  return files;
+}
+
 void FileUnit::Commit(const PostingStepHook& hook) {
   // In the order of the files' names, whatever the order they are held in.
   std::vector<const std::pair<const std::string, Entry>*> changed;

@@ -132,6 +132,10 @@ class FileUnit {
   // True when a change waits for the commit.
   bool HasChanges() const;
 
+  // Each file a change waits for, with what the disk holds of it now (none
+  // when it is not there): what putting it back after a commit would write.
+  std::vector<std::pair<std::filesystem::path, std::optional<std::string>>> ChangedFilesOnDisk();
+
   // Puts every change on the disk as one unit. On a failure before the
   // database commit nothing has changed on the disk and the changes are
   // still held, so the caller can report and retry; the exception names the

@@ -74,13 +74,13 @@ struct PostingPlan {
   // Nothing when the change is not a game (clearing a game's lines): then no
   // mark is checked or written.
   std::optional<PostedMark> Mark;
+  std::vector<ReplacedFile> Files;
+  std::vector<RowToInsert> Rows;
   // A league-season whose files made from the posted ones (the clubs' ranks,
   // the leaders, the export) are owed once this posting is stored: the note
   // is stored with it, and cleared by whoever has made them (ClearOwedRefresh),
   // so that a program stopped in between leaves them to be made again.
   std::optional<int16_t> RefreshOwed;
-  std::vector<ReplacedFile> Files;
-  std::vector<RowToInsert> Rows;
 };
 
 // The boundaries between the steps. `index` counts the files of the step.

@@ -387,17 +387,23 @@ std::string CopyDatabaseToExport(Database& db, const fs::path& exportRoot) {
 }
 
 std::vector<std::string> ExportAfterPosting(Database& db, const fs::path& dataRoot, const fs::path& exportRoot,
-                                            int leagueSeasonCode, ProgressSink* progress) {
+                                            int leagueSeasonCode, ProgressSink* progress, bool* failed) {
   std::vector<std::string> trouble;
+  auto fail = [failed] {
+    if (failed != nullptr) *failed = true;
+  };
   try {
     const ExportReport report = ExportSeasonStats(db, dataRoot, exportRoot, leagueSeasonCode, progress);
     if (!report.Refused.empty()) trouble.push_back("The statistics were not exported: " + report.Refused);
     for (const std::string& skipped : report.Skipped) trouble.push_back("Not exported: " + skipped);
   } catch (const std::exception& e) {
     trouble.push_back(std::string("The statistics were not exported: ") + e.what());
+    fail();
   }
-  if (std::string copy = CopyDatabaseToExport(db, exportRoot); !copy.empty())
+  if (std::string copy = CopyDatabaseToExport(db, exportRoot); !copy.empty()) {
     trouble.push_back("The database was not copied to the export folder: " + copy);
+    fail();
+  }
   return trouble;
 }
 

@@ -61,8 +61,12 @@ std::string CopyDatabaseToExport(Database& db, const std::filesystem::path& expo
 // back as lines for the user ("The statistics were not exported: ...", "Not
 // exported: ...", "The database was not copied to the export folder: ...");
 // none when all went well.
+// `failed` (when given) is set when the export or the copy could not be
+// written (a full disk, a folder that cannot be made): the step is then to be
+// done again. Files left out and a refused export are the season's own
+// state, which another try would not change.
 std::vector<std::string> ExportAfterPosting(Database& db, const std::filesystem::path& dataRoot,
                                             const std::filesystem::path& exportRoot, int leagueSeasonCode,
-                                            ProgressSink* progress);
+                                            ProgressSink* progress, bool* failed = nullptr);
 
 }  // namespace tvr

@@ -57,16 +57,13 @@ void DiscardLeftLines(Diveved& d, const std::string& club) {
 
 namespace {
 
-// The club's roster, cards and records are read once through `unit` and its
-// changed files written whole when the club is ready, rather than a record at
-// a time; the unit goes on to the next club with what it learned of the
-// folders.
-void MakeClubReady(Diveved& d, const std::string& club, FileUnit& unit) {
+// The club's roster, cards and records are read once through the unit and its
+// changed files written whole, rather than a record at a time.
+void MakeClubReady(Diveved& d, const std::string& club) {
   d.state.CurrentTeam = club;
   DiscardLeftLines(d, club);
   if (!d.state.ManualRosterFlags[static_cast<size_t>(d.state.LeagueSeasonCode)])
     ComputeTeamEligibility(d.SeasonFolderPath(), d.state.LeagueSeasonCode, club, d.Availability());
-  unit.Commit();
 }
 
 WeatherRecord ReadRecord(const fs::path& file, int code) {
@@ -115,7 +112,30 @@ bool DrawParkWeather(Diveved& d, const fs::path& weatherFile,
   return true;
 }
 
+LaunchResult CommitAndLaunchGame(Diveved& d) {
+  FileUnit* unit = FileUnit::Active();
+  if (unit == nullptr) return d.launcher.Launch("GAME");
+  const auto before = unit->ChangedFilesOnDisk();
+  unit->Commit();
+  const LaunchResult launch = d.launcher.Launch("GAME");
+  if (launch.status != LaunchResult::Status::Missing && launch.status != LaunchResult::Status::Failed) return launch;
+  // GAME did not start: the season goes back to how it was, so the game is
+  // neither skipped nor left readied for a program that never ran.
+  for (const auto& [file, bytes] : before) {
+    if (bytes)
+      unit->Write(file, *bytes);
+    else
+      unit->Remove(file);
+  }
+  unit->Commit();
+  return launch;
+}
+
 LaunchResult LaunchScheduledGame(Diveved& d) {
+  // Within the caller's launch unit when one is open (the play entries),
+  // else in one of its own.
+  std::optional<Database> local;
+  const FileUnitScope own = FileUnitScope::UnlessOneIsOpen(&d.OpenDatabase(local));
   const int code = d.state.LeagueSeasonCode;
   const fs::path folder = d.SeasonFolderPath();
   const std::string homeClub = TrimBlanks(d.WeatherBuffer.HomeClub);
@@ -133,12 +153,9 @@ LaunchResult LaunchScheduledGame(Diveved& d) {
   const std::string home = TrimBlanks(d.WeatherBuffer.HomeClub);
   if (!fs::is_directory(WeatherFilePath(folder, visitor).parent_path()))
     throw DataFileError(folder / visitor, "the visiting club's folder is missing");
-  {
-    FileUnit unit(nullptr);
-    MakeClubReady(d, visitor, unit);
-    d.view.ShowPairing(visitor + " @ " + home);
-    MakeClubReady(d, home, unit);
-  }
+  MakeClubReady(d, visitor);
+  d.view.ShowPairing(visitor + " @ " + home);
+  MakeClubReady(d, home);
 
   if (auto month = GameMonthOf(d.ScheduleBuffer.MonthNumber)) d.state.GameMonth = *month;
   d.view.ShowMonth(d.state.GameMonth);
@@ -158,7 +175,7 @@ LaunchResult LaunchScheduledGame(Diveved& d) {
   d.view.SpinDelay();
 
   SaveDivevedState(d.state, d.extras, d.dataRoot);
-  return d.launcher.Launch("GAME");
+  return CommitAndLaunchGame(d);
 }
 
 }  // namespace tvr

@@ -33,10 +33,22 @@ void DiscardLeftLines(Diveved& d, const std::string& club);
 bool DrawParkWeather(Diveved& d, const std::filesystem::path& weatherFile,
                      const std::function<std::optional<Club>(WeatherGenerator&)>& generate);
 
+// The files a launch changes (the automatic-series record, the clubs'
+// rosters and statistics, the weather record, the game state) are held in one
+// file unit and reach the disk together, just before GAME is started: a
+// DIVEVED stopped on the way leaves the season as it was, one stopped after
+// leaves the game readied for the next start to launch.
+
 // Launches the game in ScheduleBuffer and WeatherBuffer, which the last
-// schedule read left there. Everything is written before GAME is started;
-// the result says whether GAME runs. A missing club folder or a damaged file
-// is a DataFileError before the game-state file is written.
+// schedule read left there, in the unit open now or one of its own.
+// Everything is written before GAME is started; the result says whether GAME
+// runs. A missing club folder or a damaged file is a DataFileError before
+// anything is written.
 LaunchResult LaunchScheduledGame(Diveved& d);
+
+// Commits the unit open now, if any, and starts GAME. When GAME cannot be
+// started, the files the unit changed are put back as they were, so that the
+// game is neither skipped nor left readied.
+LaunchResult CommitAndLaunchGame(Diveved& d);
 
 }  // namespace tvr

@@ -14,6 +14,7 @@
 #include "statistics/posting/pitching_decisions.h"
 #include "statistics/posting/season_files.h"
 #include "statistics/posting/season_totals.h"
+#include "statistics/posting/stats_startup.h"
 #include "statistics/posting/team_results.h"
 
 namespace tvr::stats {
@@ -68,6 +69,10 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
     PostOrDiscardGame(p, files, rows, static_cast<int>(PostOrDiscard::Post), game, month);
 
     PostingPlan plan{PostedMark{p.LeagueSeasonCode, game, kProgramName}, files.ChangedFiles(), std::move(rows)};
+    // An automatic run goes on without a person: what is made from the
+    // posted files is owed until made, so that a stop in between is made
+    // good by the next start instead of leaving them stale.
+    if (road == Road::AfterGame && IsAutomaticPosting(p)) plan.RefreshOwed = p.LeagueSeasonCode;
     const PostingStatements storeArchive = [&archive](Database& d) {
       if (archive) StoreBoxScoreArchive(d, *archive);
     };
@@ -90,9 +95,10 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
   std::string trouble;
   if (archive)
     for (const std::string& problem : archive->problems) trouble += (trouble.empty() ? "" : "\n") + problem;
-  const std::string refresh = RefreshAfterPosting(p, setup, road == Road::AfterGame);
+  bool refreshed = true;
+  const std::string refresh = RefreshAfterPosting(p, setup, road == Road::AfterGame, &refreshed);
   if (!refresh.empty()) trouble += (trouble.empty() ? "" : "\n") + refresh;
-  return {PostingOutcome::Status::Posted, trouble, game};
+  return {PostingOutcome::Status::Posted, trouble, game, refreshed};
 }
 
 }  // namespace
@@ -117,9 +123,10 @@ PostingOutcome DiscardGameLines(StatsProgram& p, const PostingSetup& setup) {
   return {PostingOutcome::Status::Posted, "", 0};
 }
 
-std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool withExport) {
+std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool withExport, bool* complete) {
   const auto folder = p.SeasonPath();
   if (!folder) return "";
+  bool failed = false;
   Database& db = *setup.database;
   std::string trouble;
   auto note = [&trouble](const std::string& what) { trouble += (trouble.empty() ? "" : "\n") + what; };
@@ -131,11 +138,13 @@ std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool
     UpdateTeamRanks(db, *folder, p.LeagueSeasonCode, setup.progress);
   } catch (const std::exception& e) {
     note(std::string("The clubs' ranks were not updated: ") + e.what());
+    failed = true;
   }
-  if (!withExport) return trouble;
-  for (const std::string& line :
-       ExportAfterPosting(db, p.dataRoot, setup.exportRoot, p.LeagueSeasonCode, setup.progress))
-    note(line);
+  if (withExport)
+    for (const std::string& line :
+         ExportAfterPosting(db, p.dataRoot, setup.exportRoot, p.LeagueSeasonCode, setup.progress, &failed))
+      note(line);
+  if (complete != nullptr && failed) *complete = false;
   return trouble;
 }
 

@@ -25,6 +25,9 @@ struct PostingOutcome {
   Status status = Status::Refused;
   std::string message;
   int16_t gameNumber = 0;
+  // Posted: the ranks (and the export) were made from what was stored. When
+  // not, they are owed, and made again by the next start.
+  bool refreshed = false;
 
   bool Posted() const { return status == Status::Posted; }
 };
@@ -53,6 +56,9 @@ PostingOutcome DiscardGameLines(StatsProgram& p, const PostingSetup& setup);
 // season, computed again from the stored files: after a posting, and after a
 // refused second posting in the automatic modes, whose first run may have
 // stopped before them. An empty text when all went; else what failed.
-std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool withExport);
+// `complete` (when given) is cleared when a step could not be written and is
+// to be done again.
+std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool withExport,
+                                bool* complete = nullptr);
 
 }  // namespace tvr::stats

@@ -12,11 +12,11 @@ namespace {
 
 constexpr const char* kMessageTitle = "TVR";
 
-// The leaders of the program's season; a failure is told, the run goes on.
-void UpdateSeasonLeaders(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
+// The leaders of the program's season; a failure is told, and false.
+bool UpdateSeasonLeaders(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
                          StatsProgress* progress) {
   const auto folder = p.SeasonPath();
-  if (!folder) return;
+  if (!folder) return true;
   try {
     // Every player's file is read once (in the caller's unit when one is
     // open), and the leaders file written as before when the unit commits.
@@ -25,7 +25,26 @@ void UpdateSeasonLeaders(StatsProgram& p, const PostingSetup& setup, PostingQues
     FileUnit::Active()->Commit();
   } catch (const std::exception& e) {
     questions.Inform(kMessageTitle, std::string("The leaders were not updated: ") + e.what());
+    return false;
   }
+  return true;
+}
+
+// The clubs' ranks, the export and the leaders of the season, made again
+// from its files; true when all were written.
+bool MakeSeasonFilesAgain(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions) {
+  bool made = true;
+  if (std::string trouble = RefreshAfterPosting(p, setup, true, &made); !trouble.empty())
+    questions.Inform(kMessageTitle, trouble);
+  return UpdateSeasonLeaders(p, setup, questions, setup.progress) && made;
+}
+
+// What an automatic posting owed and a stop left unmade is made first,
+// whatever this start is for.
+void MakeOwedFiles(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions) {
+  if (p.LeagueSeasonCode < 1 || !IsRefreshOwed(*setup.database, p.LeagueSeasonCode)) return;
+  const FileUnitScope reads(nullptr);
+  if (MakeSeasonFilesAgain(p, setup, questions)) ClearOwedRefresh(*setup.database, p.LeagueSeasonCode);
 }
 
 void StartDiveved(PostingQuestions& questions, ProgramLauncher& launcher) {
@@ -107,6 +126,7 @@ bool IsAutomaticPosting(const StatsProgram& p) {
 StartupNext StartStatsProgram(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
                               ProgramLauncher& launcher) {
   const int16_t mode = p.handOff.GameMode;
+  if (!IsAutomaticPosting(p)) MakeOwedFiles(p, setup, questions);
   if (mode == 0) return StartupNext::MainWindowWithoutGamePosting;
   if ((mode == 1 || mode == 2) && p.handOff.GameOver == 1) return AfterGameDialogue(p, setup, questions, launcher);
   if (IsAutomaticPosting(p)) {
@@ -126,14 +146,24 @@ void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQues
   const PostingOutcome outcome = PostFinishedGame(p, setup);
   TellTrouble(questions, outcome);
   if (outcome.status == PostingOutcome::Status::Refused) return;
+  bool made = true;
   if (outcome.status == PostingOutcome::Status::AlreadyPosted) {
     // An earlier run may have stopped after storing the game but before
     // these; they are computed from the files, so making them again is safe.
-    if (std::string trouble = RefreshAfterPosting(p, setup, true); !trouble.empty())
-      questions.Inform(kMessageTitle, trouble);
+    made = MakeSeasonFilesAgain(p, setup, questions);
+  } else {
+    made = UpdateSeasonLeaders(p, setup, questions, setup.progress) && outcome.refreshed;
   }
-  UpdateSeasonLeaders(p, setup, questions, setup.progress);
   reads.Close();
+  if (!made) {
+    // The run stops here rather than go on with stale files: the next start
+    // of DIVEVED (or of DERIZOZ) makes them again once they can be written.
+    questions.Inform(kMessageTitle,
+                     "The automatic run stops here: the files made from the posted games could not all be written. "
+                     "Start DIVEVED again to make them and go on.");
+    return;
+  }
+  ClearOwedRefresh(*setup.database, p.LeagueSeasonCode);
   StartDiveved(questions, launcher);
 }
 
