@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/baserunning/runner_ratings.h"
+#include "game/engine/runner_ratings.h"
 #include "game/engine/waits.h"
 
 namespace tvr {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "game/baserunning/baserunning_test_support.h"
-#include "game/baserunning/runner_ratings.h"
+#include "game/engine/runner_ratings.h"
 
 namespace tvr {
 namespace {

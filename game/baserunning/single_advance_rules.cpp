@@ -4,9 +4,9 @@
 #include <array>
 
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/single_runners.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
 #include "game/plays/dispatch.h"
 
 namespace tvr {

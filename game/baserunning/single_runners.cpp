@@ -6,10 +6,10 @@
 
 #include "game/baserunning/advance_charts.h"
 #include "game/baserunning/outfield_singles.h"
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/running_decisions.h"
 #include "game/baserunning/single_advance_rules.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
 
 namespace tvr {

@@ -8,7 +8,7 @@
 
 #include "game/baserunning/baserunning_test_support.h"
 #include "game/baserunning/outfield_singles.h"
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/stat_recorders.h"
 
 namespace tvr {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/engine/card_readers.h"
 #include "game/engine/outs.h"
 #include "game/plays/play_test_support.h"
 #include "game/plays/result_codes.h"

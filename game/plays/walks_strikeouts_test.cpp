@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/plays/card_result.h"
+#include "game/engine/card_readers.h"
 #include "game/plays/play_test_support.h"
 
 namespace tvr {
