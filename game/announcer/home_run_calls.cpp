@@ -10,7 +10,7 @@
 #include "common/storage/file_io.h"
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
-#include "game/announcer/phrase_objects.h"
+#include "game/engine/phrase_objects.h"
 #include "game/engine/score_sheet.h"
 #include "game/plays/home_run_descriptions.h"
 

@@ -9,7 +9,7 @@
 #include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
 #include "game/engine/stat_recorders.h"
-#include "game/plays/dispatch.h"
+#include "game/engine/waits.h"
 #include "game/plays/doubles.h"
 
 namespace tvr {

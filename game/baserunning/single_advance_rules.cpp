@@ -7,7 +7,7 @@
 #include "game/baserunning/single_runners.h"
 #include "game/engine/runner_moves.h"
 #include "game/engine/runner_ratings.h"
-#include "game/plays/dispatch.h"
+#include "game/engine/waits.h"
 
 namespace tvr {
 

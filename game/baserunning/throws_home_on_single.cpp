@@ -2,7 +2,6 @@
 
 #include "common/formats/game_side.h"
 #include "game/baserunning/outfield_singles.h"
-#include "game/baserunning/running_decisions.h"
 #include "game/baserunning/single_advance_rules.h"
 #include "game/baserunning/single_runners.h"
 #include "game/engine/dice.h"
@@ -10,6 +9,7 @@
 #include "game/engine/runner_moves.h"
 #include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
+#include "game/engine/running_decisions.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
 

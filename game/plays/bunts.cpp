@@ -6,7 +6,6 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
-#include "game/baserunning/range_checks.h"
 #include "game/engine/card_readers.h"
 #include "game/engine/current_play.h"
 #include "game/engine/dice.h"

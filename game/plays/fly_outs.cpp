@@ -4,11 +4,11 @@
 
 #include "common/formats/game_side.h"
 #include "game/announcer/fly_narration.h"
-#include "game/baserunning/advance_charts.h"
-#include "game/baserunning/running_decisions.h"
+#include "game/engine/advance_charts.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runner_moves.h"
+#include "game/engine/running_decisions.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"

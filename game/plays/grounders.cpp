@@ -8,9 +8,9 @@
 #include "game/announcer/ground_out_narration.h"
 #include "game/announcer/hit_narration.h"
 #include "game/baserunning/outfield_singles.h"
-#include "game/baserunning/range_checks.h"
 #include "game/baserunning/single_runners.h"
 #include "game/engine/dice.h"
+#include "game/engine/fielder_ratings.h"
 #include "game/engine/outs.h"
 #include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
@@ -19,8 +19,6 @@
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
-#include "game/plays/dispatch.h"
-#include "game/plays/fielder_ratings.h"
 #include "game/plays/infield_in.h"
 
 namespace tvr {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/plays/play_test_support.h"
+#include "game/engine/play_test_support.h"
 
 namespace tvr {
 namespace {

@@ -7,6 +7,7 @@
 #include "common/storage/file_io.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/outfield_singles.h"
+#include "game/engine/fielder_ratings.h"
 #include "game/engine/outs.h"
 #include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
@@ -14,8 +15,6 @@
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
-#include "game/plays/dispatch.h"
-#include "game/plays/fielder_ratings.h"
 #include "game/plays/grounders.h"
 
 namespace tvr {

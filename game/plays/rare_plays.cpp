@@ -5,7 +5,6 @@
 
 #include "common/formats/game_side.h"
 #include "game/announcer/fly_narration.h"
-#include "game/announcer/out_line.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/runner_moves.h"

@@ -11,13 +11,13 @@
 #include "common/storage/file_io.h"
 #include "game/engine/card_readers.h"
 #include "game/engine/dice.h"
+#include "game/engine/fielder_ratings.h"
 #include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/plays/dispatch.h"
-#include "game/plays/fielder_ratings.h"
 #include "rules/steal_charts.h"
 
 namespace tvr {

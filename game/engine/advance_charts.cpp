@@ -1,4 +1,4 @@
-#include "game/baserunning/advance_charts.h"
+#include "game/engine/advance_charts.h"
 
 #include <array>
 
