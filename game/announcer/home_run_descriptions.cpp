@@ -1,4 +1,4 @@
-#include "game/plays/home_run_descriptions.h"
+#include "game/announcer/home_run_descriptions.h"
 
 #include <optional>
 #include <string>
