@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/plays/ground_play_test_support.h"
+#include "game/engine/ground_play_test_support.h"
 
 namespace tvr {
 namespace {

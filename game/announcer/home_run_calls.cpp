@@ -9,10 +9,10 @@
 
 #include "common/storage/file_io.h"
 #include "game/announcer/hit_narration.h"
+#include "game/announcer/home_run_descriptions.h"
 #include "game/announcer/narration.h"
-#include "game/announcer/phrase_objects.h"
+#include "game/engine/phrase_objects.h"
 #include "game/engine/score_sheet.h"
-#include "game/plays/home_run_descriptions.h"
 
 namespace tvr {
 

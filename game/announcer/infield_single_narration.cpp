@@ -4,8 +4,8 @@
 #include "common/process/phrase_library.h"
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
-#include "game/announcer/phrase_objects.h"
 #include "game/engine/dice.h"
+#include "game/engine/phrase_objects.h"
 #include "game/engine/waits.h"
 
 namespace tvr {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/storage/file_io.h"
-#include "game/announcer/phrase_objects.h"
-#include "game/plays/play_test_support.h"
+#include "game/engine/phrase_objects.h"
+#include "game/engine/play_test_support.h"
 
 namespace tvr::testing_support {
 

@@ -9,7 +9,7 @@
 #include "game/announcer/ground_out_narration.h"
 #include "game/announcer/grounder_narration_support.h"
 #include "game/announcer/narration.h"
-#include "game/plays/dispatch.h"
+#include "game/engine/waits.h"
 
 namespace tvr {
 

@@ -8,9 +8,9 @@
 #include "game/announcer/free_pass_narration.h"
 #include "game/announcer/narration.h"
 #include "game/announcer/out_line.h"
-#include "game/announcer/phrase_objects.h"
+#include "game/engine/phrase_objects.h"
 #include "game/engine/stat_recorders.h"
-#include "game/plays/dispatch.h"
+#include "game/engine/waits.h"
 
 namespace tvr {
 

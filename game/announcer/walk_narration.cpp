@@ -5,7 +5,7 @@
 #include "common/storage/file_io.h"
 #include "game/announcer/free_pass_narration.h"
 #include "game/announcer/narration.h"
-#include "game/announcer/phrase_objects.h"
+#include "game/engine/phrase_objects.h"
 #include "game/engine/stat_recorders.h"
 
 namespace tvr {

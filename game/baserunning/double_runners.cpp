@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
 #include "game/engine/stat_recorders.h"
-#include "game/plays/dispatch.h"
+#include "game/engine/waits.h"
 #include "game/plays/doubles.h"
 
 namespace tvr {

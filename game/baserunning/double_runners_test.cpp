@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/baserunning/baserunning_test_support.h"
+#include "game/engine/baserunning_test_support.h"
 
 namespace tvr {
 namespace {

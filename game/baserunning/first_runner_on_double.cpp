@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
-#include "game/baserunning/advance_charts.h"
 #include "game/baserunning/double_runners.h"
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
-#include "game/baserunning/running_decisions.h"
+#include "game/engine/advance_charts.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
+#include "game/engine/running_decisions.h"
 #include "game/engine/stat_recorders.h"
 #include "game/plays/doubles.h"
 

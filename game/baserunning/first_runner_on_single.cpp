@@ -5,16 +5,16 @@
 #include <optional>
 
 #include "common/formats/game_side.h"
-#include "game/baserunning/advance_charts.h"
 #include "game/baserunning/outfield_singles.h"
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
-#include "game/baserunning/running_decisions.h"
 #include "game/baserunning/single_advance_rules.h"
 #include "game/baserunning/single_runners.h"
+#include "game/engine/advance_charts.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
+#include "game/engine/running_decisions.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
 

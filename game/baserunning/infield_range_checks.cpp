@@ -10,15 +10,14 @@
 #include "game/announcer/out_line.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/card_readers.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
-#include "game/plays/batted_ball_dispatch.h"
-#include "game/plays/card_result.h"
 #include "game/plays/grounders.h"
 #include "game/plays/slow_rollers.h"
 
@@ -35,6 +34,7 @@ constexpr int16_t kCenterFielder = 8;
 constexpr int16_t kRightFielder = 9;
 
 constexpr int16_t kRangePlayDescriptionsChart = 21;  // DescriptionsRPonHits
+constexpr int16_t kHitsOnOutRangeChart = 22;
 constexpr float kCatchEndurance = 0.67f;
 constexpr int16_t kSinglesColumn = 1;
 constexpr int16_t kCreditAddsHit = 1;
@@ -675,6 +675,11 @@ void ShowRangePlayDescriptionChart(Game& g) {
   if (!IsShown(g)) return;
   ShowChart(g, kRangePlayDescriptionsChart);
   WaitForEnterAndCloseChart(g);
+}
+
+void ShowHitsOnOutRangeChart(Game& g) {
+  if (IsQuickPlay(g)) return;
+  ShowChart(g, kHitsOnOutRangeChart);
 }
 
 void RangeCheckSingleLeft(Game& g) { RouteRangeCheckSingle(g, kRouteLeft); }

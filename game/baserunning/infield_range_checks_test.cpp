@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/baserunning/baserunning_test_support.h"
 #include "game/baserunning/range_checks.h"
+#include "game/engine/baserunning_test_support.h"
 
 namespace tvr {
 namespace {

@@ -1,9 +1,9 @@
 // The runners on an infield single: every runner moves up exactly one base,
 // with no chart, die or decision.
 
-#include "game/baserunning/runner_moves.h"
 #include "game/baserunning/single_runners.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 
 namespace tvr {

@@ -12,19 +12,18 @@
 #include "game/announcer/range_single_narration.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
 #include "game/cards/ballpark_card.h"
+#include "game/engine/card_readers.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
-#include "game/plays/batted_ball_dispatch.h"
-#include "game/plays/card_result.h"
 #include "game/plays/doubles.h"
 #include "game/plays/fly_outs.h"
 #include "game/plays/home_runs.h"
@@ -122,15 +121,6 @@ void CatchCountedHit(Game& g, int16_t fielder, std::initializer_list<DieLines> l
 }
 
 void CountRangePlay(Game& g) { ++g.RangePlaysMade; }
-
-int WallFeet(std::string_view height) {
-  int feet = 0;
-  size_t i = 0;
-  while (i < height.size() && height[i] == ' ') ++i;
-  while (i < height.size() && std::isdigit(static_cast<unsigned char>(height[i])))
-    feet = feet * 10 + (height[i++] - '0');
-  return feet;
-}
 
 char DieSplitSecondLetter(std::string_view cell) {
   const size_t close = cell.rfind(')');

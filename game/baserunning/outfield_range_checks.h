@@ -47,7 +47,4 @@ void CountRangePlay(Game& g);
 // gives 'o'); '\0' when the text has none.
 char DieSplitSecondLetter(std::string_view cell);
 
-// A wall height of the home park's card ("12"), in feet; empty is 0.
-int WallFeet(std::string_view height);
-
 }  // namespace tvr

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/baserunning/baserunning_test_support.h"
 #include "game/baserunning/range_checks.h"
+#include "game/engine/baserunning_test_support.h"
 
 namespace tvr::testing_support {
 namespace {
@@ -210,8 +210,6 @@ TEST(DieSplitLetter, TheSecondResultsFirstLetter) {
   EXPECT_EQ(DieSplitSecondLetter("(0-4)DBL (5-9)out"), 'o');
   EXPECT_EQ(DieSplitSecondLetter("(0-5)DBL (6-9)TPL"), 'T');
   EXPECT_EQ(DieSplitSecondLetter("OUT"), '\0');
-  EXPECT_EQ(WallFeet("12"), 12);
-  EXPECT_EQ(WallFeet(""), 0);
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 #include "common/storage/file_io.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"
-#include "game/baserunning/runner_moves.h"
 #include "game/cards/ballpark_card.h"
 #include "game/cards/flip_card_showing.h"
 #include "game/engine/dice.h"
+#include "game/engine/fielder_ratings.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/waits.h"
 #include "game/plays/doubles.h"
-#include "game/plays/fielder_ratings.h"
 #include "game/plays/foul_pops.h"
 #include "game/plays/triples.h"
 
@@ -137,22 +137,6 @@ void StartRangeCheck(Game& g) {
                    std::to_string(s.FielderPosition[1]));
   if (g.database != nullptr)
     DrawFieldingFlipCard(*g.database, g.rng, std::nullopt, g.FieldingCard, s.PhraseRollValue, FlipCardShowingOf(g));
-}
-
-void RollDecisionDieForCheck(Game& g) {
-  if (BattingSideRollsByHand(g)) {
-    if (const std::optional<ManualDiceRoll> roll = g.screen.EnterDiceManually(ManualDiceLists::RedOnly)) {
-      if (roll->Red >= 0 && roll->Red <= 9) {
-        g.state.DecisionDieValue = roll->Red;
-        ClearDicePictures(g);
-        ShowDecisionDie(g);
-        g.screen.ProcessEvents();
-        WaitChartDelay(g);
-        return;
-      }
-    }
-  }
-  RollDecisionDie(g);
 }
 
 int16_t MovedBallParkValue(int16_t bpValue, int16_t rangeRating) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/baserunning/baserunning_test_support.h"
 #include "game/baserunning/range_checks.h"
+#include "game/engine/baserunning_test_support.h"
 
 namespace tvr {
 namespace {

@@ -13,11 +13,6 @@ namespace tvr {
 // fielding flip card (its outfield-check codes and Z markers included).
 void StartRangeCheck(Game& g);
 
-// `RollDecisionDieForCheck`: a fresh red die for a check, entered in the
-// Manual Dice window (red die alone, then shown with the chart pause) when
-// the batting side rolls its own dice, else rolled.
-void RollDecisionDieForCheck(Game& g);
-
 // `ApplyRangeToBallParkValue`: moves the fielding flip card's BP value by
 // the range rating in FielderPosition[1] (chart 14 shown first), bounded to
 // -4..4. Only on the ballpark-card path of the decision.
@@ -56,6 +51,8 @@ int16_t MovedBallParkValue(int16_t bpValue, int16_t rangeRating);
 // catch or a robbery shows it in place of its lines when the play-by-play
 // text is off.
 void ShowRangePlayDescriptionChart(Game& g);
+// Chart 22 (HitsOnOutRangeCheck) without a wait; nothing in quick play.
+void ShowHitsOnOutRangeChart(Game& g);
 
 // The outfielders' checks on singles; a ground-ball single meets an
 // infielder first (RangeCheckSingleLeft ..).

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/baserunning/baserunning_test_support.h"
 #include "game/baserunning/double_runners.h"
 #include "game/baserunning/outfield_singles.h"
+#include "game/engine/baserunning_test_support.h"
 #include "game/engine/runners.h"
 
 namespace tvr {

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
 #include "game/baserunning/single_runners.h"
-#include "game/plays/dispatch.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
+#include "game/engine/waits.h"
 
 namespace tvr {
 

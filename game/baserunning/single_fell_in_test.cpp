@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "game/baserunning/baserunning_test_support.h"
 #include "game/baserunning/range_checks.h"
+#include "game/engine/baserunning_test_support.h"
 
 namespace tvr::testing_support {
 namespace {

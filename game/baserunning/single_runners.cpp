@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "game/baserunning/advance_charts.h"
 #include "game/baserunning/outfield_singles.h"
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
-#include "game/baserunning/running_decisions.h"
 #include "game/baserunning/single_advance_rules.h"
+#include "game/engine/advance_charts.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
+#include "game/engine/running_decisions.h"
 
 namespace tvr {
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/baserunning/baserunning_test_support.h"
 #include "game/baserunning/outfield_singles.h"
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/baserunning_test_support.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/stat_recorders.h"
 
 namespace tvr {

@@ -1,5 +1,6 @@
 #include "game/cards/ballpark_card.h"
 
+#include <cctype>
 #include <cstdint>
 #include <stdexcept>
 
@@ -197,6 +198,15 @@ const std::string& ParkCardCell(const ParkCardResults& card, int column, int bpV
       return card.TriplesColumn[index];
   }
   throw std::out_of_range("a ballpark card has columns 1..3, not " + std::to_string(column));
+}
+
+int WallFeet(std::string_view height) {
+  int feet = 0;
+  size_t i = 0;
+  while (i < height.size() && height[i] == ' ') ++i;
+  while (i < height.size() && std::isdigit(static_cast<unsigned char>(height[i])))
+    feet = feet * 10 + (height[i++] - '0');
+  return feet;
 }
 
 bool ChooseParkResultByDie(std::string_view cellText, int16_t decisionDieValue, std::string& parkDieResultLetter) {

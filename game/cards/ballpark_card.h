@@ -39,6 +39,9 @@ void LoadBallParkCard(Database& db, std::string_view homeTeamName, int leagueSea
 // -4..4 (index 4 - BP). Anything else is std::out_of_range.
 const std::string& ParkCardCell(const ParkCardResults& card, int column, int bpValue);
 
+// A wall height of the home park's card ("12"), in feet; empty is 0.
+int WallFeet(std::string_view height);
+
 // A die split such as "(0-5)DBL (6-9)TPL": true when the decision die falls
 // in the first range. `parkDieResultLetter` becomes the first letter of the
 // chosen result; a die in neither range leaves it as it was and gives false.

@@ -41,6 +41,11 @@ TEST(BallParkCard, DieSplitChoosesByTheDecisionDie) {
   }
 }
 
+TEST(BallParkCard, WallHeightsInFeet) {
+  EXPECT_EQ(WallFeet("12"), 12);
+  EXPECT_EQ(WallFeet(""), 0);
+}
+
 TEST(BallParkCard, StarredResultsByClubAndSeason) {
   using P = StarredParkPlay;
   const struct {

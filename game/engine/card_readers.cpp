@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "common/formats/card_files.h"
 #include "common/formats/game_side.h"
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
+#include "game/engine/stat_recorders.h"
 
 namespace tvr {
 
 namespace {
+
+constexpr int16_t kLeftSide = 76;   // "L"
+constexpr int16_t kRightSide = 82;  // "R"
+
+std::string Upper(std::string_view text) { return ToUpperAscii(TrimBlanks(text)); }
 
 const std::string& HitterTeam(const Game& g, bool fieldingSide) {
   return fieldingSide ? Fielding(g.state, sides::TeamName) : Batting(g.state, sides::TeamName);
@@ -121,5 +128,42 @@ std::string GetFullPlayerName(const Game& g, std::string_view cardName) {
 }
 
 bool HasSecondPositionRatings(const Game& g) { return HasSecondPositionRatings(g.state.LeagueSeasonCode); }
+
+void ReadCardResult(Game& g) {
+  GameState& s = g.state;
+  const std::string& battingTeam = Batting(s, sides::TeamName);
+  const std::string& fieldingTeam = Fielding(s, sides::TeamName);
+  const std::string pitcherHand = Upper(Fielding(s, sides::PitcherThrows));
+
+  MeasureBatterFileStem(g);
+  g.HitterCardBuffer =
+      *SharedHitterCardOf(g.seasonFolder, battingTeam, pitcherHand == "L" ? OpposingHand::Left : OpposingHand::Right,
+                          BatterAtPlate(g), &g.HitterCardFile);
+
+  const std::string bats = Upper(g.HitterCardBuffer.Bats);
+  OpposingHand batterSide;
+  if (bats == "LEFT") {
+    s.BatterSideCode = kLeftSide;
+    batterSide = OpposingHand::Left;
+  } else if (bats == "RIGHT") {
+    s.BatterSideCode = kRightSide;
+    batterSide = OpposingHand::Right;
+  } else if (bats == "BOTH") {
+    // A switch hitter bats from the side opposite the pitcher's hand; a hand
+    // that is neither counts as right, as it does for the batter's card.
+    const bool againstLeft = pitcherHand == "L";
+    s.BatterSideCode = againstLeft ? kRightSide : kLeftSide;
+    batterSide = againstLeft ? OpposingHand::Right : OpposingHand::Left;
+  } else {
+    throw DataFileError(g.HitterCardFile, "the bats field \"" + TrimBlanks(g.HitterCardBuffer.Bats) +
+                                              "\" is none of LEFT, RIGHT and BOTH, so no pitcher card can be chosen");
+  }
+
+  MeasurePitcherFileStem(g);
+  g.PitcherCardBuffer =
+      *SharedPitcherCardOf(g.seasonFolder, fieldingTeam, batterSide, FieldingPitcher(g), &g.PitcherCardFile);
+  s.PitcherHandLetter = Upper(g.PitcherCardBuffer.Throws) == "LEFT" ? "L" : "R";
+  g.screen.ProcessEvents();
+}
 
 }  // namespace tvr

@@ -41,4 +41,10 @@ std::string GetFullPlayerName(const Game& g, std::string_view cardName);
 
 bool HasSecondPositionRatings(const Game& g);
 
+// Loads the batter's hitter card against the pitcher's hand and the
+// pitcher's card against the batter's side into the card buffers, and sets
+// BatterSideCode and PitcherHandLetter. A batter card whose bats field is
+// none of LEFT, RIGHT, BOTH names no pitcher card: a DataFileError naming it.
+void ReadCardResult(Game& g);
+
 }  // namespace tvr

@@ -7,6 +7,7 @@
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "game/engine/headless_screen.h"
+#include "game/engine/play_test_support.h"
 
 namespace tvr {
 namespace {
@@ -143,6 +144,45 @@ TEST_F(CardReaders, SeasonDependentNames) {
   g.state.LeagueSeasonCode = 21;
   EXPECT_TRUE(HasSecondPositionRatings(g));
   EXPECT_EQ(GetFullPlayerName(g, " TCOBB  "), "TCOBB");
+}
+
+// The batter's and the pitcher's cards of a plate appearance.
+class PlateAppearanceCards : public testing_support::PlayFixture {};
+
+TEST_F(PlateAppearanceCards, CardsByHandAndSide) {
+  PitcherCard vsLeft = pitcher;
+  vsLeft.Name = "VS LEFT";
+  vsLeft.Throws = "LEFT";
+  WritePitcherCardFile(PitcherCardPath(season, "METS", OpposingHand::Left, "TSEAVER"), vsLeft);
+  const struct {
+    const char* bats;
+    const char* hand;
+    int16_t side;
+    const char* card;
+    const char* letter;
+  } cases[] = {
+      {"BOTH", "L", 82, "SEAVER", "R"},  {"BOTH", "R", 76, "VS LEFT", "L"},  {"LEFT", "L", 76, "VS LEFT", "L"},
+      {"RIGHT", "L", 82, "SEAVER", "R"}, {"both ", "r", 76, "VS LEFT", "L"},
+  };
+  for (const auto& c : cases) {
+    batter.Bats = c.bats;
+    WriteCards();
+    WritePitcherCardFile(PitcherCardPath(season, "METS", OpposingHand::Left, "TSEAVER"), vsLeft);
+    game.state.HomePitcherThrows = c.hand;
+    ReadCardResult(game);
+    EXPECT_EQ(game.state.BatterSideCode, c.side) << c.bats << " vs " << c.hand;
+    EXPECT_EQ(TrimBlanks(game.PitcherCardBuffer.Name), c.card) << c.bats << " vs " << c.hand;
+    EXPECT_EQ(game.state.PitcherHandLetter, c.letter) << c.bats << " vs " << c.hand;
+  }
+  batter.Bats = "SWTCH";
+  WriteCards();
+  try {
+    ReadCardResult(game);
+    FAIL() << "a bats field that names no side was read";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.File(), game.HitterCardFile);
+    EXPECT_NE(std::string(e.what()).find("SWTCH"), std::string::npos);
+  }
 }
 
 }  // namespace

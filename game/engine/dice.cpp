@@ -5,6 +5,7 @@
 
 #include "common/formats/game_side.h"
 #include "game/engine/timings.h"
+#include "game/engine/waits.h"
 
 namespace tvr {
 
@@ -175,6 +176,22 @@ void RollDecisionDieAuto(Game& g) {
     g.screen.ProcessEvents();
   }
   PauseForEnter(g);
+}
+
+void RollDecisionDieForCheck(Game& g) {
+  if (BattingSideRollsByHand(g)) {
+    if (const std::optional<ManualDiceRoll> roll = g.screen.EnterDiceManually(ManualDiceLists::RedOnly)) {
+      if (roll->Red >= 0 && roll->Red <= 9) {
+        g.state.DecisionDieValue = roll->Red;
+        ClearDicePictures(g);
+        ShowDecisionDie(g);
+        g.screen.ProcessEvents();
+        WaitChartDelay(g);
+        return;
+      }
+    }
+  }
+  RollDecisionDie(g);
 }
 
 void RollBlackDie(Game& g) {

@@ -26,6 +26,10 @@ void RollPlayDice(Game& g);
 // The red die, by hand or by the computer.
 void RollDecisionDie(Game& g);
 void RollDecisionDieAuto(Game& g);
+// `RollDecisionDieForCheck`: a fresh red die for a check, entered in the
+// Manual Dice window (red die alone, then shown with the chart pause) when
+// the batting side rolls its own dice, else rolled.
+void RollDecisionDieForCheck(Game& g);
 // The black die alone.
 void RollBlackDie(Game& g);
 // Six silent rolls of white and black; the sixth pair stands.

@@ -35,4 +35,15 @@ void WaitForEnterAndCloseChart(Game& g) {
   g.screen.CloseChart();
 }
 
+namespace {
+
+constexpr int16_t kHitAndRunChart = 24;
+
+}  // namespace
+
+void ShowHitAndRunChart(Game& g) {
+  ShowChart(g, kHitAndRunChart);
+  WaitForEnterAndCloseChart(g);
+}
+
 }  // namespace tvr

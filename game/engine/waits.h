@@ -18,4 +18,7 @@ void ShowChart(Game& g, int16_t chartNumber);
 // "Press 'Enter' to Continue" on the shown chart, then the chart closes.
 void WaitForEnterAndCloseChart(Game& g);
 
+// Chart 24, shown and waited for, by the hit-and-run branches of the plays.
+void ShowHitAndRunChart(Game& g);
+
 }  // namespace tvr

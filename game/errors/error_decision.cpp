@@ -6,12 +6,12 @@
 #include "common/formats/card_files.h"
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
 #include "game/cards/flip_card_showing.h"
 #include "game/engine/card_readers.h"
+#include "game/engine/fielder_ratings.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
-#include "game/plays/fielder_ratings.h"
 
 namespace tvr {
 

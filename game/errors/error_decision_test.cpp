@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/plays/play_test_support.h"
+#include "game/engine/play_test_support.h"
 
 namespace tvr {
 namespace {

@@ -6,9 +6,9 @@
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
 #include "game/announcer/fly_narration.h"
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
 #include "game/engine/stat_recorders.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/engine/ground_play_test_support.h"
 #include "game/errors/error_checks.h"
-#include "game/plays/ground_play_test_support.h"
 
 namespace tvr {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/baserunning/baserunning_test_support.h"
+#include "game/engine/baserunning_test_support.h"
 #include "game/errors/error_checks.h"
 
 namespace tvr {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/errors/throw_errors.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/baserunning/baserunning_test_support.h"
+#include "game/engine/baserunning_test_support.h"
 
 namespace tvr {
 namespace {

@@ -26,7 +26,6 @@ namespace tvr {
 namespace {
 
 constexpr int16_t kStrikeoutChart = 3;
-constexpr int16_t kHitsOnOutRangeChart = 22;
 constexpr int16_t kAbbreviationChart = 45;
 constexpr int16_t kRangeCheckMarkR = 42;  // the pitcher's die showed "R"
 constexpr int kDeepFlyRow = 5;
@@ -342,11 +341,6 @@ void DispatchBattedBallCode(Game& g, int16_t pitcherCardFlag) {
     }
   }
   ReportUnplayable(g, code);
-}
-
-void ShowHitsOnOutRangeChart(Game& g) {
-  if (IsQuickPlay(g)) return;
-  ShowChart(g, kHitsOnOutRangeChart);
 }
 
 std::string_view BatterPairPlainCode(std::string_view code) {

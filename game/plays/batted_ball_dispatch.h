@@ -21,9 +21,6 @@
 
 namespace tvr {
 
-// Chart 22 (HitsOnOutRangeCheck) without a wait; nothing in quick play.
-void ShowHitsOnOutRangeChart(Game& g);
-
 // The plain code that a "BTR" pair offers ("BTR/HG2" and "HG3/BTR" give
 // "HG2" and "HG3"); empty for any other code.
 std::string_view BatterPairPlainCode(std::string_view code);

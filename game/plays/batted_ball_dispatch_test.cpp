@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "game/engine/ground_play_test_support.h"
 #include "game/plays/card_result.h"
-#include "game/plays/ground_play_test_support.h"
 #include "game/plays/pitcher_die.h"
 
 namespace tvr {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/formats/game_side.h"
+#include "game/engine/out_play_test_support.h"
 #include "game/engine/outs.h"
 #include "game/engine/stat_recorders.h"
-#include "game/plays/out_play_test_support.h"
 #include "game/plays/running_game.h"
 
 namespace tvr {

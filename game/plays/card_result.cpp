@@ -6,6 +6,7 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
+#include "game/engine/card_readers.h"
 #include "game/engine/current_play.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr int16_t kStrikeoutChart = 3;
 constexpr int16_t kWildPitchChart = 6;
 constexpr int16_t kClutchHitChart = 16;
-
-constexpr int16_t kLeftSide = 76;   // "L"
-constexpr int16_t kRightSide = 82;  // "R"
 
 // The 1995 seasons test the wild pitch on the at-bat's red die.
 bool Is1995Season(const Game& g) { return g.state.LeagueSeasonCode == 1 || g.state.LeagueSeasonCode == 2; }
@@ -263,43 +261,6 @@ void ResolvePlateAppearance(Game& g) {
   UpdateBaseState(g);
   g.play.SavedCardResult = s.CardResult;
   RouteCardResult(g);
-}
-
-void ReadCardResult(Game& g) {
-  GameState& s = g.state;
-  const std::string& battingTeam = Batting(s, sides::TeamName);
-  const std::string& fieldingTeam = Fielding(s, sides::TeamName);
-  const std::string pitcherHand = Upper(Fielding(s, sides::PitcherThrows));
-
-  MeasureBatterFileStem(g);
-  g.HitterCardBuffer =
-      *SharedHitterCardOf(g.seasonFolder, battingTeam, pitcherHand == "L" ? OpposingHand::Left : OpposingHand::Right,
-                          BatterAtPlate(g), &g.HitterCardFile);
-
-  const std::string bats = Upper(g.HitterCardBuffer.Bats);
-  OpposingHand batterSide;
-  if (bats == "LEFT") {
-    s.BatterSideCode = kLeftSide;
-    batterSide = OpposingHand::Left;
-  } else if (bats == "RIGHT") {
-    s.BatterSideCode = kRightSide;
-    batterSide = OpposingHand::Right;
-  } else if (bats == "BOTH") {
-    // A switch hitter bats from the side opposite the pitcher's hand; a hand
-    // that is neither counts as right, as it does for the batter's card.
-    const bool againstLeft = pitcherHand == "L";
-    s.BatterSideCode = againstLeft ? kRightSide : kLeftSide;
-    batterSide = againstLeft ? OpposingHand::Right : OpposingHand::Left;
-  } else {
-    throw DataFileError(g.HitterCardFile, "the bats field \"" + TrimBlanks(g.HitterCardBuffer.Bats) +
-                                              "\" is none of LEFT, RIGHT and BOTH, so no pitcher card can be chosen");
-  }
-
-  MeasurePitcherFileStem(g);
-  g.PitcherCardBuffer =
-      *SharedPitcherCardOf(g.seasonFolder, fieldingTeam, batterSide, FieldingPitcher(g), &g.PitcherCardFile);
-  s.PitcherHandLetter = Upper(g.PitcherCardBuffer.Throws) == "LEFT" ? "L" : "R";
-  g.screen.ProcessEvents();
 }
 
 // ------------------------------------------------------------ scoring position

@@ -20,12 +20,6 @@ namespace tvr {
 // when the wild pitch ended the game).
 void ResolvePlateAppearance(Game& g);
 
-// Loads the batter's hitter card against the pitcher's hand and the
-// pitcher's card against the batter's side into the card buffers, and sets
-// BatterSideCode and PitcherHandLetter. A batter card whose bats field is
-// none of LEFT, RIGHT, BOTH names no pitcher card: a DataFileError naming it.
-void ReadCardResult(Game& g);
-
 // Re-rolls for chart 16 and credits the chart's hit.
 void ResolveClutchHitChart(Game& g);
 // The hit of chart 16 for a power rating and a roll; nothing for a

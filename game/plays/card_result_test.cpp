@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "game/engine/card_readers.h"
 #include "game/engine/outs.h"
-#include "game/plays/play_test_support.h"
+#include "game/engine/play_test_support.h"
 #include "game/plays/result_codes.h"
 
 namespace tvr {
@@ -323,42 +324,6 @@ TEST_F(PlateAppearance, ClutchChartCreditsItsHit) {
   EXPECT_EQ(game.state.BaseState, 0);
   EXPECT_EQ(game.play.UseSavedCardResult, 0);
   EXPECT_EQ(dice.Left(), 0u);
-}
-
-TEST_F(PlateAppearance, CardsByHandAndSide) {
-  PitcherCard vsLeft = pitcher;
-  vsLeft.Name = "VS LEFT";
-  vsLeft.Throws = "LEFT";
-  WritePitcherCardFile(PitcherCardPath(season, "METS", OpposingHand::Left, "TSEAVER"), vsLeft);
-  const struct {
-    const char* bats;
-    const char* hand;
-    int16_t side;
-    const char* card;
-    const char* letter;
-  } cases[] = {
-      {"BOTH", "L", 82, "SEAVER", "R"},  {"BOTH", "R", 76, "VS LEFT", "L"},  {"LEFT", "L", 76, "VS LEFT", "L"},
-      {"RIGHT", "L", 82, "SEAVER", "R"}, {"both ", "r", 76, "VS LEFT", "L"},
-  };
-  for (const auto& c : cases) {
-    batter.Bats = c.bats;
-    WriteCards();
-    WritePitcherCardFile(PitcherCardPath(season, "METS", OpposingHand::Left, "TSEAVER"), vsLeft);
-    game.state.HomePitcherThrows = c.hand;
-    ReadCardResult(game);
-    EXPECT_EQ(game.state.BatterSideCode, c.side) << c.bats << " vs " << c.hand;
-    EXPECT_EQ(TrimBlanks(game.PitcherCardBuffer.Name), c.card) << c.bats << " vs " << c.hand;
-    EXPECT_EQ(game.state.PitcherHandLetter, c.letter) << c.bats << " vs " << c.hand;
-  }
-  batter.Bats = "SWTCH";
-  WriteCards();
-  try {
-    ReadCardResult(game);
-    FAIL() << "a bats field that names no side was read";
-  } catch (const DataFileError& e) {
-    EXPECT_EQ(e.File(), game.HitterCardFile);
-    EXPECT_NE(std::string(e.what()).find("SWTCH"), std::string::npos);
-  }
 }
 
 TEST_F(PlateAppearance, ACellWithoutAPlayIsNamed) {

@@ -22,9 +22,6 @@ void DispatchHitCode(Game& g);
 // outs' routing is in batted_ball_dispatch.cpp.
 void DispatchBattedBallCode(Game& g, int16_t pitcherCardFlag);
 
-// Chart 24, shown and waited for, by the hit-and-run branches of the plays.
-void ShowHitAndRunChart(Game& g);
-
 // ---- Routines of the wild-pitch, rare-play and computer manager
 // subsystems that the card-result routes call.
 

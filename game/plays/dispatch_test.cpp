@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
+#include "game/engine/card_readers.h"
+#include "game/engine/hit_test_support.h"
 #include "game/engine/outs.h"
-#include "game/plays/card_result.h"
-#include "game/plays/hit_test_support.h"
 #include "game/plays/pitcher_die.h"
 #include "game/plays/result_codes.h"
 

@@ -6,8 +6,8 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
 #include "game/engine/dice.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"

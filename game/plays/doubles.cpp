@@ -8,19 +8,18 @@
 #include "game/baserunning/double_runners.h"
 #include "game/baserunning/outfield_singles.h"
 #include "game/baserunning/range_checks.h"
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
-#include "game/baserunning/running_decisions.h"
 #include "game/baserunning/single_runners.h"
+#include "game/engine/card_readers.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
 #include "game/engine/runners.h"
+#include "game/engine/running_decisions.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
-#include "game/plays/card_result.h"
-#include "game/plays/dispatch.h"
 
 namespace tvr {
 

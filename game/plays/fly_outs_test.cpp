@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/plays/out_play_test_support.h"
+#include "game/engine/out_play_test_support.h"
 
 namespace tvr {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/plays/out_play_test_support.h"
+#include "game/engine/out_play_test_support.h"
 
 namespace tvr {
 namespace {

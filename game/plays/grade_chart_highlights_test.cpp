@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/plays/play_test_support.h"
+#include "game/engine/play_test_support.h"
 #include "game/plays/result_codes.h"
 
 namespace tvr {

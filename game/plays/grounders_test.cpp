@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/plays/ground_play_test_support.h"
+#include "game/engine/ground_play_test_support.h"
 
 namespace tvr {
 namespace {

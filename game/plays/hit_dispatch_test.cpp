@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/hit_test_support.h"
 #include "game/engine/outs.h"
-#include "game/plays/hit_test_support.h"
 #include "game/plays/pitcher_die.h"
 
 namespace tvr {

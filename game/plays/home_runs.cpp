@@ -4,8 +4,8 @@
 
 #include "common/formats/game_side.h"
 #include "game/announcer/hit_narration.h"
-#include "game/baserunning/runner_moves.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/stat_recorders.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/baserunning/runner_moves.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/stat_recorders.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/engine/out_play_test_support.h"
 #include "game/engine/outs.h"
-#include "game/plays/out_play_test_support.h"
 #include "game/plays/running_game.h"
 
 namespace tvr {

@@ -7,15 +7,14 @@
 #include "common/storage/file_io.h"
 #include "game/announcer/fly_narration.h"
 #include "game/baserunning/outfield_singles.h"
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/fielder_ratings.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
-#include "game/plays/dispatch.h"
-#include "game/plays/fielder_ratings.h"
 #include "game/plays/grounders.h"
 
 namespace tvr {

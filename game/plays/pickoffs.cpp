@@ -5,8 +5,8 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/season_rules.h"
 #include "game/plays/steals.h"

@@ -5,10 +5,9 @@
 
 #include "common/formats/game_side.h"
 #include "game/announcer/fly_narration.h"
-#include "game/announcer/out_line.h"
-#include "game/baserunning/runner_moves.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"

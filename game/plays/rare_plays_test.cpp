@@ -9,8 +9,8 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
+#include "game/engine/out_play_test_support.h"
 #include "game/engine/runners.h"
-#include "game/plays/out_play_test_support.h"
 #include "game/plays/wild_plays.h"
 
 namespace tvr {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/engine/headless_screen.h"
-#include "game/plays/play_test_support.h"
+#include "game/engine/play_test_support.h"
 
 namespace tvr {
 namespace {

@@ -5,17 +5,16 @@
 
 #include "common/formats/game_side.h"
 #include "game/announcer/fly_narration.h"
-#include "game/baserunning/advance_charts.h"
-#include "game/baserunning/runner_moves.h"
-#include "game/baserunning/runner_ratings.h"
-#include "game/baserunning/running_decisions.h"
+#include "game/engine/advance_charts.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
+#include "game/engine/runner_ratings.h"
+#include "game/engine/running_decisions.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
-#include "game/plays/dispatch.h"
 #include "game/plays/infield_in.h"
 
 namespace tvr {

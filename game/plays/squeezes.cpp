@@ -5,15 +5,15 @@
 #include <string>
 
 #include "common/formats/game_side.h"
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/card_readers.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
 #include "game/plays/bunts.h"
-#include "game/plays/card_result.h"
 #include "rules/bunt_charts.h"
 
 namespace tvr {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/out_play_test_support.h"
 #include "game/engine/outs.h"
 #include "game/engine/stat_recorders.h"
-#include "game/plays/out_play_test_support.h"
 #include "game/plays/running_game.h"
 
 namespace tvr {

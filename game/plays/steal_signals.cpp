@@ -6,11 +6,11 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
 #include "game/cards/flip_card_showing.h"
+#include "game/engine/card_readers.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
-#include "game/plays/card_result.h"
 #include "game/plays/running_game.h"
 #include "game/plays/steals.h"
 #include "rules/steal_charts.h"

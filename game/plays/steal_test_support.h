@@ -14,7 +14,7 @@
 
 #include "common/formats/game_side.h"
 #include "game/engine/game.h"
-#include "game/plays/play_test_support.h"
+#include "game/engine/play_test_support.h"
 #include "game/plays/running_game.h"
 
 namespace tvr::testing_support {

@@ -9,15 +9,15 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/card_readers.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/waits.h"
 #include "game/errors/error_checks.h"
 #include "game/errors/error_decision.h"
-#include "game/plays/card_result.h"
 #include "game/plays/running_game.h"
 #include "rules/steal_charts.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/plays/hit_test_support.h"
+#include "game/engine/hit_test_support.h"
 
 namespace tvr {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/plays/card_result.h"
-#include "game/plays/play_test_support.h"
+#include "game/engine/card_readers.h"
+#include "game/engine/play_test_support.h"
 
 namespace tvr {
 namespace {

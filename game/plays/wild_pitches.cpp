@@ -9,15 +9,15 @@
 #include <string>
 
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/card_readers.h"
 #include "game/engine/dice.h"
+#include "game/engine/fielder_ratings.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/engine/waits.h"
-#include "game/plays/card_result.h"
 #include "game/plays/dispatch.h"
-#include "game/plays/fielder_ratings.h"
 #include "rules/steal_charts.h"
 
 namespace tvr {

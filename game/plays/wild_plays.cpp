@@ -4,9 +4,9 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
-#include "game/announcer/phrase_objects.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
+#include "game/engine/phrase_objects.h"
 #include "game/engine/runners.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/season_rules.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/formats/game_side.h"
-#include "game/baserunning/runner_moves.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/stat_recorders.h"
 #include "game/plays/wild_plays.h"
 

@@ -11,8 +11,8 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
 #include "game/engine/outs.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/stat_recorders.h"
 #include "game/plays/wild_plays.h"
 

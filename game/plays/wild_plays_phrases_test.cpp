@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/formats/game_side.h"
+#include "game/engine/out_play_test_support.h"
 #include "game/engine/runners.h"
-#include "game/plays/out_play_test_support.h"
 #include "game/plays/rare_plays.h"
 #include "game/plays/wild_plays.h"
 

@@ -13,9 +13,9 @@
 #include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "game/cards/weather.h"
+#include "game/engine/fielder_ratings.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
-#include "game/plays/fielder_ratings.h"
 #include "game/screen/screen_colour.h"
 
 namespace tvr {

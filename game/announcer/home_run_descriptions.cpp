@@ -1,12 +1,12 @@
-#include "game/plays/home_run_descriptions.h"
+#include "game/announcer/home_run_descriptions.h"
 
 #include <optional>
 #include <string>
 
 #include "common/storage/file_io.h"
 #include "game/announcer/hit_narration.h"
-#include "game/baserunning/runner_moves.h"
 #include "game/engine/dice.h"
+#include "game/engine/runner_moves.h"
 #include "game/engine/runners.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/waits.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/hit_test_support.h"
 #include "game/engine/outs.h"
-#include "game/plays/hit_test_support.h"
 
 namespace tvr::testing_support {
 

@@ -1,4 +1,4 @@
-#include "game/baserunning/runner_ratings.h"
+#include "game/engine/runner_ratings.h"
 
 #include <cctype>
 #include <string>
@@ -6,7 +6,7 @@
 #include "common/formats/card_files.h"
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/runner_moves.h"
 
 namespace tvr {
 

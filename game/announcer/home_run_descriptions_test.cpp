@@ -1,11 +1,11 @@
-#include "game/plays/home_run_descriptions.h"
+#include "game/announcer/home_run_descriptions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/plays/play_test_support.h"
+#include "game/engine/play_test_support.h"
 
 namespace tvr {
 namespace {

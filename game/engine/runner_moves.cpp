@@ -1,4 +1,4 @@
-#include "game/baserunning/runner_moves.h"
+#include "game/engine/runner_moves.h"
 
 #include "common/storage/file_io.h"
 #include "game/engine/outs.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/card_readers.h"
+#include "game/engine/play_test_support.h"
 #include "game/engine/score_sheet.h"
 #include "game/engine/stat_recorders.h"
-#include "game/plays/card_result.h"
-#include "game/plays/play_test_support.h"
 
 namespace tvr::testing_support {
 

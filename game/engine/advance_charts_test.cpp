@@ -1,13 +1,12 @@
 // The runner's speed, the outfielder's arm and the four base-advance charts.
 
-#include "game/baserunning/advance_charts.h"
+#include "game/engine/advance_charts.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "game/baserunning/baserunning_test_support.h"
-#include "game/baserunning/runner_ratings.h"
+#include "game/engine/baserunning_test_support.h"
 
 namespace tvr {
 namespace {
@@ -84,12 +83,6 @@ TEST_F(AdvanceCharts, ARunnerTheChartsDoNotRateIsNeverSafe) {
 }
 
 TEST_F(AdvanceCharts, CardLettersAreReadTrimmedAndInAnyCase) {
-  EXPECT_EQ(RatingLetterCode("b", 0), 'B');
-  EXPECT_EQ(RatingLetterCode(" C", 0), 'C');
-  EXPECT_EQ(RatingLetterCode(" ", 'A'), 'A');
-  EXPECT_EQ(RatingLetterCode("E", 'D'), 'D');
-  EXPECT_EQ(RatingLetterCode("1", 'B'), 'B');
-
   speed[kRunnerOnFirst] = "b";
   arm["TAGEE"] = " ";
   WritePlayerCards();
@@ -100,34 +93,6 @@ TEST_F(AdvanceCharts, CardLettersAreReadTrimmedAndInAnyCase) {
   // A blank arm keeps the arm read before.
   EXPECT_EQ(game.state.FielderArmLetter, 'C');
   EXPECT_EQ(game.state.AdvanceThreshold, 1);
-}
-
-TEST_F(AdvanceCharts, EachPlayerIsReadOnTheCardOfTheHandHeFaces) {
-  // The visitors bat against a left-hander; the home fielder faces the
-  // visitors' right-hander.
-  game.state.HomePitcherThrows = "L";
-  game.state.VisitorPitcherThrows = "R";
-  HitterCard runner = batter;
-  runner.Name = kRunnerOnFirst;
-  runner.SpeedLetter = "A";
-  WriteHitterCardFile(HitterCardPath(season, "CUBS", OpposingHand::Left, kRunnerOnFirst), runner);
-  runner.SpeedLetter = "C";
-  WriteHitterCardFile(HitterCardPath(season, "CUBS", OpposingHand::Right, kRunnerOnFirst), runner);
-  HitterCard fielder = batter;
-  fielder.Name = "RSWOBODA";
-  fielder.ArmLetter = "D";
-  WriteHitterCardFile(HitterCardPath(season, "METS", OpposingHand::Right, "RSWOBODA"), fielder);
-  fielder.ArmLetter = "A";
-  WriteHitterCardFile(HitterCardPath(season, "METS", OpposingHand::Left, "RSWOBODA"), fielder);
-
-  ReadRunnerSpeed(game);
-  EXPECT_EQ(game.state.RunnerSpeedLetter, 'A');
-  EXPECT_EQ(game.state.CurrentBatterNameLength, 7);
-  CheckRunnerSpeed(game, 1);
-  EXPECT_EQ(game.state.CurrentBatterNameLength, 8);  // "FJENKINS" in full
-  game.state.FielderPosition[0] = 9;
-  ReadFielderArm(game, Side::Home);
-  EXPECT_EQ(game.state.FielderArmLetter, 'D');
 }
 
 TEST_F(AdvanceCharts, AShownChartMarksItsCellAndTheRatingLinesAreAlwaysWritten) {

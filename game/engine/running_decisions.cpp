@@ -1,4 +1,4 @@
-#include "game/baserunning/running_decisions.h"
+#include "game/engine/running_decisions.h"
 
 #include <string>
 

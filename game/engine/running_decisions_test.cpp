@@ -1,7 +1,7 @@
 // Who answers the base-running questions: the person's window, the computer
 // manager, or the computer with the semi-computer side's override.
 
-#include "game/baserunning/running_decisions.h"
+#include "game/engine/running_decisions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/plays/fielder_ratings.h"
+#include "game/engine/fielder_ratings.h"
 
 #include <array>
 #include <string>

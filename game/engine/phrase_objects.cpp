@@ -1,4 +1,4 @@
-#include "game/announcer/phrase_objects.h"
+#include "game/engine/phrase_objects.h"
 
 #include <dlfcn.h>
 

@@ -1,8 +1,8 @@
-#include "game/plays/fielder_ratings.h"
+#include "game/engine/fielder_ratings.h"
 
 #include <gtest/gtest.h>
 
-#include "game/plays/ground_play_test_support.h"
+#include "game/engine/ground_play_test_support.h"
 
 namespace tvr {
 namespace {

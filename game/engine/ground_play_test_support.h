@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "game/plays/play_test_support.h"
+#include "game/engine/play_test_support.h"
 
 namespace tvr::testing_support {
 

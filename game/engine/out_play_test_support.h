@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/plays/hit_test_support.h"
+#include "game/engine/hit_test_support.h"
 
 namespace tvr::testing_support {
 

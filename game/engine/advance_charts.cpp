@@ -1,8 +1,8 @@
-#include "game/baserunning/advance_charts.h"
+#include "game/engine/advance_charts.h"
 
 #include <array>
 
-#include "game/baserunning/runner_ratings.h"
+#include "game/engine/runner_ratings.h"
 #include "game/engine/waits.h"
 
 namespace tvr {
