@@ -20,6 +20,7 @@
 #include "common/process/window_module.h"
 #include "common/storage/data_root.h"
 #include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "diveved/app/diveved_windows.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/season/schedule_reader.h"
@@ -74,16 +75,35 @@ int Launched(const LaunchResult& launch) {
 }
 
 // A "Game #" run from the season's next game, as the schedule window and the
-// Play Game window start it.
+// Play Game window start it. A run of the season that was stopped before its
+// game at hand was finished goes on first, up to the game asked for: that
+// game is neither lost nor played twice.
 int StartRun(Diveved& d, int season, int playTo) {
   const SharedDatabaseScope oneConnection(d);
   LoadDivevedState(d.state, d.extras, d.dataRoot);
+  // The game at hand of the season activeDir named, if it is the one asked for.
+  const bool unfinished = d.state.LeagueSeasonCode == season && HasUnfinishedRunGame(d);
   if (!FindLeagueSeason(season) || !ChooseSeason(d, *SeasonListText(season))) {
     std::cerr << "DIVEVED: there is no league-season " << season << " (1 to 22)\n";
     return 2;
   }
   if (!HasScheduleReader(season)) {
     std::cerr << "DIVEVED: there is no schedule of this season to play from\n";
+    return 2;
+  }
+  if (unfinished) {
+    if (d.state.GameMode == 5 && playTo >= 1 && playTo <= 32767) {
+      std::optional<Database> local;
+      FileUnit unit(&d.OpenDatabase(local));
+      ReadAutoSeriesBuffer(d);
+      d.AutoSeriesBuffer.TargetGameNumber = static_cast<int16_t>(playTo);
+      StoreAutoSeries(d);
+      unit.Commit();
+    }
+    std::cerr << "DIVEVED: the automatic run that was stopped goes on with game "
+              << d.AutoSeriesBuffer.NextGameNumber - 1 << "\n";
+    const StartOutcome start = StartDiveved(d);
+    if (start.launched) return Launched(start.launch);
     return 2;
   }
   if (!ReadNextGameForPlay(d)) {
@@ -110,6 +130,9 @@ int main(int argc, char** argv) {
           "  automatically from its next game up to game GAME (not included).\n"
           "Nothing was played or written.\n",
       .takes = [&options](int count, char** words) { return ParseOptions(count, words, options); },
+      // A launch is written as one unit of files, which a stop may leave
+      // half put in place.
+      .finishPostings = true,
   };
   const ProgramStart start = StartProgram(rules, argc, argv);
   if (!start.Started()) return start.exitCode;

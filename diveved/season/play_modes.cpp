@@ -10,6 +10,8 @@
 #include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
+#include "common/storage/posting.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/season/schedule_reader.h"
 
@@ -23,38 +25,21 @@ namespace {
 
 bool SharesSchedule(int code) { return code == 7 || code == 8 || code == 13 || code == 14; }
 
-// The automatic-series file as it was before an entry advanced it: a launch
-// that fails puts it back, so the game it could not start is not skipped.
-class AutoSeriesRollback {
+// The unit of a launch, opened before an entry writes anything: the
+// automatic-series record it advances reaches the disk with the game it
+// readies, or not at all (game_launch.h).
+class LaunchUnit {
  public:
-  explicit AutoSeriesRollback(Diveved& d) : file_(ResolveCaseInsensitive(d.SeasonFolderPath(), "AutoSeries")) {
-    existed_ = FileExists(file_);
-    // Read with the same checks as every reader of the file, so that a
-    // damaged file stops the run before anything is written.
-    if (existed_) bytes_ = ReadWholeFile(file_, kLeagueSeasonCount * kAutoSeriesRecordLength);
-  }
-  void Restore() const {
-    if (!existed_) {
-      RemoveFile(file_);
-      return;
-    }
-    WriteFileAtomically(file_, bytes_);
-  }
+  explicit LaunchUnit(Diveved& d) : unit_(&d.OpenDatabase(local_)) {}
 
  private:
-  fs::path file_;
-  bool existed_ = false;
-  std::string bytes_;
+  std::optional<Database> local_;
+  FileUnitScope unit_;
 };
 
-PlayOutcome Launch(Diveved& d, const AutoSeriesRollback& rollback) {
+PlayOutcome Launch(Diveved& d) {
   PlayOutcome outcome;
-  try {
-    outcome.launch = LaunchScheduledGame(d);
-  } catch (...) {
-    rollback.Restore();
-    throw;
-  }
+  outcome.launch = LaunchScheduledGame(d);
   outcome.kind = PlayOutcome::Kind::Launched;
   return outcome;
 }
@@ -89,10 +74,37 @@ bool RefuseWithoutSchedule(Diveved& d, PlayOutcome& outcome) {
   return true;
 }
 
+// Who posted game `game` of the season (of either league of a shared
+// schedule, whose games both leagues number alike), or nothing.
+std::optional<std::string> PostedBy(Diveved& d, int game) {
+  std::optional<Database> local;
+  Database& db = d.OpenDatabase(local);
+  const int code = d.state.LeagueSeasonCode;
+  if (auto by = PostedByOf(db, static_cast<int16_t>(code), game)) return by;
+  if (SharesSchedule(code)) return PostedByOf(db, static_cast<int16_t>(code % 2 != 0 ? code + 1 : code - 1), game);
+  return std::nullopt;
+}
+
+// A run passes over the games posted already (recorded on the board with
+// Scorvex, say): the next game read is then the first one still to play.
+// False when the schedule ends first.
+bool SkipPostedGames(Diveved& d) {
+  while (auto by = PostedBy(d, d.AutoSeriesBuffer.NextGameNumber)) {
+    d.view.Message(kDivevedTitle, "Game " + std::to_string(d.AutoSeriesBuffer.NextGameNumber) +
+                                      " has already been posted" + (by->empty() ? "" : " (by " + *by + ")") +
+                                      "; it is passed over.");
+    d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
+    if (!LoadNextScheduledGame(d)) return false;
+  }
+  return true;
+}
+
 // Reads the next game of a run; a record never written starts at game 1.
-bool ReadNextGame(Diveved& d) {
+// With `again` it is the game the run readied last, which was never played.
+bool ReadNextGame(Diveved& d, bool again) {
   ReadAutoSeriesFromGameOne(d);
-  return LoadNextScheduledGame(d);
+  if (again) d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber - 1);
+  return LoadNextScheduledGame(d) && SkipPostedGames(d);
 }
 
 PlayOutcome StopRun(Diveved& d) {
@@ -141,7 +153,12 @@ PlayOutcome PlayScheduledGame(Diveved& d, PlayEntry entry) {
   if (!IsPlayEntryEnabled(d.state.LeagueSeasonCode, entry) || entry == PlayEntry::Team ||
       entry == PlayEntry::OutOfTown || entry == PlayEntry::GameNumber)
     return outcome;
-  const AutoSeriesRollback rollback(d);
+  ReadAutoSeriesBuffer(d);
+  if (auto by = PostedBy(d, d.AutoSeriesBuffer.NextGameNumber))
+    return Refuse(d, kDivevedTitle,
+                  "Game " + std::to_string(d.AutoSeriesBuffer.NextGameNumber) + " of this season has already been posted" +
+                      (by->empty() ? "" : " (by " + *by + ")") + "; it is not played again.");
+  const LaunchUnit unit(d);
   d.state.OutOfTownFlag = false;
   ResetDivevedState(d.state, d.extras);
   switch (entry) {
@@ -167,7 +184,7 @@ PlayOutcome PlayScheduledGame(Diveved& d, PlayEntry entry) {
   }
   StoreAutoSeries(d);
   if (entry == PlayEntry::QuickGame || entry == PlayEntry::Series) ClearManualDice(d);
-  return Launch(d, rollback);
+  return Launch(d);
 }
 
 std::vector<std::string> FillSelectTeamList(Diveved& d) {
@@ -191,16 +208,17 @@ PlayOutcome StartTeamAutoPlay(Diveved& d, bool outOfTown, const std::string& cho
   SetQuickPlay(d, 4);
   d.state.CurrentTeam = TrimBlanks(chosenTeam);
   if (d.state.CurrentTeam.empty()) return Refuse(d, kDivevedProgramName, "Please Select Team");
-  const AutoSeriesRollback rollback(d);
-  if (d.state.OutOfTownFlag) StartWaitingProgram(d);
+  const LaunchUnit unit(d);
   ReadAutoSeriesBuffer(d);
+  if (!SkipPostedGames(d)) return EndOfSchedule(d);
+  if (d.state.OutOfTownFlag) StartWaitingProgram(d);
   d.view.ShowGameNumber(d.AutoSeriesBuffer.NextGameNumber);
   d.state.OutOfTownStartGame = d.AutoSeriesBuffer.NextGameNumber;
   d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
   d.AutoSeriesBuffer.StopAtTeam = AutoSeriesName(d.state.CurrentTeam);
   StoreAutoSeries(d);
   ClearManualDice(d);
-  return Launch(d, rollback);
+  return Launch(d);
 }
 
 PlayOutcome StartAutoPlayToGame(Diveved& d, int targetGameNumber) {
@@ -213,16 +231,17 @@ PlayOutcome StartAutoPlayToGame(Diveved& d, int targetGameNumber) {
   d.view.ShowGameNumber(d.AutoSeriesBuffer.NextGameNumber);
   if (targetGameNumber < d.AutoSeriesBuffer.NextGameNumber)
     return Refuse(d, kDivevedTitle, "Game Number must be equal or greater than currrent scheduled game");
-  const AutoSeriesRollback rollback(d);
+  const LaunchUnit unit(d);
+  if (!SkipPostedGames(d) || d.AutoSeriesBuffer.NextGameNumber >= targetGameNumber) return StopRun(d);
   d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
   d.AutoSeriesBuffer.TargetGameNumber = static_cast<int16_t>(targetGameNumber);
   StoreAutoSeries(d);
   ClearManualDice(d);
-  return Launch(d, rollback);
+  return Launch(d);
 }
 
-PlayOutcome ContinueAutoSeries(Diveved& d) {
-  if (!ReadNextGame(d)) return EndOfSchedule(d);
+PlayOutcome ContinueAutoSeries(Diveved& d, bool again) {
+  if (!ReadNextGame(d, again)) return EndOfSchedule(d);
   const AutoSeriesRecord& series = d.AutoSeriesBuffer;
   // Nine characters are kept of a club's name, so nine are compared.
   const bool sameSeries = SeriesKey(series.SeriesVisitorTeam) == SeriesKey(d.WeatherBuffer.VisitorClub) &&
@@ -231,7 +250,7 @@ PlayOutcome ContinueAutoSeries(Diveved& d) {
                       (d.state.GameMode == 5 && series.NextGameNumber < series.TargetGameNumber);
   if (!goesOn) return StopRun(d);
 
-  const AutoSeriesRollback rollback(d);
+  const LaunchUnit unit(d);
   ResetDivevedState(d.state, d.extras);
   SetQuickPlay(d, d.state.GameMode);
   d.view.ShowGameNumber(d.AutoSeriesBuffer.NextGameNumber);
@@ -241,17 +260,17 @@ PlayOutcome ContinueAutoSeries(Diveved& d) {
   d.AutoSeriesBuffer.StopAtTeam = AutoSeriesName(" ");
   StoreAutoSeries(d);
   ClearManualDice(d);
-  return Launch(d, rollback);
+  return Launch(d);
 }
 
-PlayOutcome ContinueTeamAutoPlay(Diveved& d) {
-  if (!ReadNextGame(d)) return EndOfSchedule(d);
+PlayOutcome ContinueTeamAutoPlay(Diveved& d, bool again) {
+  if (!ReadNextGame(d, again)) return EndOfSchedule(d);
   const std::string stopAt = SeriesKey(d.AutoSeriesBuffer.StopAtTeam);
   const bool teamPlays =
       stopAt == SeriesKey(d.WeatherBuffer.VisitorClub) || stopAt == SeriesKey(d.WeatherBuffer.HomeClub);
   if (teamPlays && !d.state.OutOfTownFlag) return StopRun(d);
 
-  const AutoSeriesRollback rollback(d);
+  const LaunchUnit unit(d);
   if (teamPlays) {
     // The chosen club's game is played by hand, the waiting over.
     EndWaitingProgram(d);
@@ -265,7 +284,7 @@ PlayOutcome ContinueTeamAutoPlay(Diveved& d) {
   d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
   StoreAutoSeries(d);
   if (!teamPlays) ClearManualDice(d);
-  return Launch(d, rollback);
+  return Launch(d);
 }
 
 void EndWaitingProgram(Diveved& d) {

@@ -46,9 +46,12 @@ PlayOutcome StartTeamAutoPlay(Diveved& d, bool outOfTown, const std::string& cho
 // "Game #" confirmed with `targetGameNumber` (1..32767).
 PlayOutcome StartAutoPlayToGame(Diveved& d, int targetGameNumber);
 
-// At start-up with GameMode 3 or 5, and with GameMode 4.
-PlayOutcome ContinueAutoSeries(Diveved& d);
-PlayOutcome ContinueTeamAutoPlay(Diveved& d);
+// At start-up with GameMode 3 or 5, and with GameMode 4. With `again` the
+// run readies once more the game it readied last, which was never played (its
+// GAME was stopped, or could not write its files). Games posted already are
+// passed over with a message.
+PlayOutcome ContinueAutoSeries(Diveved& d, bool again = false);
+PlayOutcome ContinueTeamAutoPlay(Diveved& d, bool again = false);
 
 // Ends the waiting program of an out-of-town run, if the process of
 // WaitingProgramId is still that program; reports nothing.

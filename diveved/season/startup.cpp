@@ -1,5 +1,7 @@
 #include "diveved/season/startup.h"
 
+#include <algorithm>
+
 #include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
@@ -13,21 +15,44 @@ namespace {
 
 constexpr int16_t kGameSavedInProgress = 100;
 
-// A finished game of an automatic run that was never posted (DERIZOZ was
-// killed or could not start): its hand-over is whole in the state file.
-bool HasUnpostedHandOver(Diveved& d) {
+// The scheduled game of an automatic run that the state file holds: the one
+// before the automatic-series record's next game. Zero for none.
+int RunGameAtHand(Diveved& d) {
   const GameState& s = d.state;
-  if (s.GameOver != 1 || s.ResumeMarker == kGameSavedInProgress || s.GameMode < 3 || s.GameMode > 5) return false;
-  if (s.AllStarGameFlag || s.NonScheduledGameFlag || s.InterleagueFlag) return false;
+  if (s.ResumeMarker == kGameSavedInProgress || s.GameMode < 3 || s.GameMode > 5) return 0;
+  if (s.AllStarGameFlag || s.NonScheduledGameFlag || s.InterleagueFlag) return 0;
   ReadAutoSeriesBuffer(d);
-  const int game = d.AutoSeriesBuffer.NextGameNumber - 1;
+  return std::max(d.AutoSeriesBuffer.NextGameNumber - 1, 0);
+}
+
+// A finished game of an automatic run whose posting was never finished: it
+// was not posted (DERIZOZ was killed or could not start; its hand-over is
+// whole in the state file), or the files made from it are still owed.
+bool HasUnpostedHandOver(Diveved& d) {
+  if (d.state.GameOver != 1) return false;
+  const int game = RunGameAtHand(d);
   if (game < 1) return false;
   std::optional<Database> local;
   Database& db = d.OpenDatabase(local);
-  return !IsGamePosted(db, s.LeagueSeasonCode, game);
+  return !IsGamePosted(db, d.state.LeagueSeasonCode, game) || IsRefreshOwed(db, d.state.LeagueSeasonCode);
+}
+
+// A game of an automatic run readied and never played: its GAME was stopped
+// before it wrote the game, or could not write it.
+bool HasUnplayedGame(Diveved& d) {
+  if (d.state.GameOver == 1) return false;
+  const int game = RunGameAtHand(d);
+  if (game < 1) return false;
+  std::optional<Database> local;
+  Database& db = d.OpenDatabase(local);
+  return !IsGamePosted(db, d.state.LeagueSeasonCode, game);
 }
 
 }  // namespace
+
+bool HasUnfinishedRunGame(Diveved& d) {
+  return d.state.LeagueSeasonCode >= 1 && (HasUnpostedHandOver(d) || HasUnplayedGame(d));
+}
 
 StartOutcome StartDiveved(Diveved& d) {
   const SharedDatabaseScope oneConnection(d);
@@ -44,12 +69,15 @@ StartOutcome StartDiveved(Diveved& d) {
     d.view.Message(kDivevedTitle, "The last game was not posted: " + outcome.launch.message);
   }
   if (d.state.ResumeMarker != kGameSavedInProgress) {
+    // A game the run readied and never played is readied again and played:
+    // the run goes on as if it had never stopped.
+    const bool again = d.state.LeagueSeasonCode >= 1 && HasUnplayedGame(d);
     d.state.CurrentTeam.clear();
     d.state.ResumeMarker = 0;
     ResetDivevedState(d.state, d.extras);
     PlayOutcome run;
-    if (d.state.GameMode == 3 || d.state.GameMode == 5) run = ContinueAutoSeries(d);
-    if (run.kind != PlayOutcome::Kind::Launched && d.state.GameMode == 4) run = ContinueTeamAutoPlay(d);
+    if (d.state.GameMode == 3 || d.state.GameMode == 5) run = ContinueAutoSeries(d, again);
+    if (run.kind != PlayOutcome::Kind::Launched && d.state.GameMode == 4) run = ContinueTeamAutoPlay(d, again);
     if (run.kind == PlayOutcome::Kind::Launched) {
       outcome.launched = true;
       outcome.launch = run.launch;

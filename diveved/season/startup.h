@@ -22,6 +22,11 @@ struct StartOutcome {
 // progress, clears the game values and continues an automatic run.
 StartOutcome StartDiveved(Diveved& d);
 
+// True when the state file holds a game of an automatic run that was stopped
+// before it was played, posted or the files made from it were written: the
+// next start of DIVEVED finishes it before anything else.
+bool HasUnfinishedRunGame(Diveved& d);
+
 // The end of the start when the main window comes up: the current season is
 // named in activeDir again when its folder is there, and the state is saved.
 // Returns the season list text to select ("Select Season" when none).
