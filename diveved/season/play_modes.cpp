@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SharesSchedule(int code) { return code == 7 || code == 8 || code == 13 || code == 14; }
-
 // The automatic-series file as it was before an entry advanced it: a launch
 // that fails puts it back, so the game it could not start is not skipped.
 class AutoSeriesRollback {
@@ -132,7 +130,7 @@ void StartWaitingProgram(Diveved& d) {
 }  // namespace
 
 bool IsPlayEntryEnabled(int leagueSeasonCode, PlayEntry entry) {
-  return !(entry == PlayEntry::Series && SharesSchedule(leagueSeasonCode));
+  return !(entry == PlayEntry::Series && SeasonHas(leagueSeasonCode, &SeasonFacts::combinedSchedule));
 }
 
 PlayOutcome PlayScheduledGame(Diveved& d, PlayEntry entry) {
