@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
 #include "common/formats/text_form.h"
 #include "common/storage/file_io.h"
 #include "common/storage/season_export.h"
@@ -14,15 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The order of import; 1962 is imported like every other season.
-const std::vector<ImportSeason> kImportSeasons = {
-    {1971, 5, 6, 24, "71Stats", "Importing 71 Stats"},   {1995, 1, 2, 28, "95Stats", "Importing 95 Stats"},
-    {1996, 3, 4, 28, "96Stats", "Importing 96 Stats"},   {2002, 7, 8, 30, "02Stats", "Importing 02 Stats"},
-    {1964, 9, 10, 24, "64Stats", "Importing 64 Stats"},  // 20 clubs: the spare slots copy nothing
-    {1969, 11, 12, 24, "69Stats", "Importing 69 Stats"}, {2004, 13, 14, 30, "04Stats", "Importing 04 Stats"},
-    {1977, 15, 16, 26, "77Stats", "Importing 77 Stats"}, {1997, 17, 18, 28, "97Stats", "Importing 97 Stats"},
-    {1962, 19, 20, 20, "62Stats", "Importing 62 Stats"}, {1956, 21, 22, 16, "56Stats", "Importing 56 Stats"},
-};
+// The import takes 1971 first, then the other years in the order of the
+// export (1962 like every other season).
+constexpr int kFirstImportedYear = 1971;
 
 // The kinds of file a club's folder takes back.
 struct FileKind {
@@ -129,7 +124,18 @@ std::vector<PlannedCopy> ResolveClashes(std::vector<PlannedCopy> copies, const I
 
 }  // namespace
 
-const std::vector<ImportSeason>& ImportSeasons() { return kImportSeasons; }
+const std::vector<ImportSeason>& ImportSeasons() {
+  static const std::vector<ImportSeason> seasons = [] {
+    std::vector<ImportSeason> ordered;
+    for (const SeasonExport& e : SeasonExports()) {
+      const std::string yy = FindLeagueSeason(e.firstCode)->yy;
+      const ImportSeason season{e.year, e.firstCode, e.secondCode, e.teamSlots, e.folder, "Importing " + yy + " Stats"};
+      ordered.insert(e.year == kFirstImportedYear ? ordered.begin() : ordered.end(), season);
+    }
+    return ordered;
+  }();
+  return seasons;
+}
 
 SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const fs::path& exportFolder,
                                const fs::path& seasonFolder, std::vector<std::string>& skipped,

@@ -18,8 +18,8 @@ struct ImportSeason {
   int year;
   int firstCode, secondCode;  // the league-season pair
   int teamSlots;              // clubs taken from the Teams table, and the progress bar's maximum
-  const char* folder;         // "95Stats"
-  const char* caption;        // "Importing 95 Stats"
+  std::string folder;         // "95Stats"
+  std::string caption;        // "Importing 95 Stats"
 };
 
 // The eleven seasons in the order of import.

@@ -68,7 +68,7 @@ AvailabilityRow DrawStay(RandomSource& rng, int length, bool batter) {
 }  // namespace
 
 void WriteDemoAvailability(const fs::path& seasonFolder, const std::vector<int>& codes, uint64_t seed) {
-  if (codes.empty() || FindLeagueSeason(codes.front())->year == 1997) return;
+  if (codes.empty() || !FindLeagueSeason(codes.front())->facts.availabilityTables) return;
   SeasonAvailability availability;
   for (int code : codes) {
     const int length = SeasonLength(code);

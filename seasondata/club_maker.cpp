@@ -571,9 +571,7 @@ std::vector<PitcherPlan> PitcherPlans(int pitchers) {
   return plans;
 }
 
-bool SixEnduranceSeason(int code) {
-  return code == 3 || code == 4 || code == 7 || code == 8 || code == 13 || code == 14;
-}
+bool SixEnduranceSeason(int code) { return SeasonHas(code, &SeasonFacts::shortRelieversTireSooner); }
 
 // The endurance a reliever enters with; the card shows it as his fatigue.
 int16_t ReliefFatigue(PitcherRole role, const std::string& throws, int code) {
@@ -715,7 +713,7 @@ LeagueTargets LeagueTargetsOf(int leagueSeasonCode) {
   // as the league.
   const double leagueStrikeoutsPerAtBat = r.strikeoutsPerGame / t.atBatsPerGame;
   t.pitchers = FromSeasonLine(0.145, 0.180, 0.185, 0.004, 0.002, std::min(0.42, 2.2 * leagueStrikeoutsPerAtBat));
-  const bool dhLeague = r.league == League::American && r.year >= 1973;
+  const bool dhLeague = r.league == League::American && SeasonHas(leagueSeasonCode, &SeasonFacts::designatedHitter);
   t.pitcherShare = dhLeague ? kPitcherShareWithDh : kPitcherShareWithoutDh;
   t.positionPlayers = Blend(t.league, 1 / (1 - t.pitcherShare), t.pitchers, -t.pitcherShare / (1 - t.pitcherShare));
   // What the engine's plays make of the cards, measured league by league.
@@ -1424,8 +1422,8 @@ MadeClub GenerateClub(const ClubSpec& spec, RandomSource& rng) {
   const LeagueRates& league = LeagueRatesOf(spec.leagueSeasonCode);
   const LeagueTargets targets = LeagueTargetsOf(spec.leagueSeasonCode);
   const uint64_t cardKey = DrawKey(rng);
-  const ClubContext ctx{spec,   league, targets, spec.leagueSeasonCode, league.year < 1980, targets.seasonGames / 162.0,
-                        cardKey};
+  const ClubContext ctx{
+      spec, league, targets, spec.leagueSeasonCode, season->facts.olderRules, targets.seasonGames / 162.0, cardKey};
 
   MadeClub club;
   club.spec = spec;

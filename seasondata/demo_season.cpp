@@ -44,7 +44,7 @@ uint64_t PartSeed(uint64_t seed, const std::string& part) {
 
 bool UsesDesignatedHitter(const std::string& team, int leagueSeasonCode) {
   auto season = FindLeagueSeason(leagueSeasonCode);
-  if (!season || season->year < 1973) return false;
+  if (!season || !season->facts.designatedHitter) return false;
   auto park = HomeParkOf(team, leagueSeasonCode);
   return park && park->league == 0;
 }

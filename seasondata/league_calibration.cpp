@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/formats/season_catalogue.h"
 namespace tvr::demo {
 
 namespace {
@@ -39,12 +40,12 @@ constexpr LeagueCalibration kCalibrations[] = {
     /* 21: 1956 NL */ {1.020, 1.118, 1.061, 1.061, 1.189, 0.930, 0.0050, -3.24, 4.61, 1.05, 0.13},
     /* 22: 1956 AL */ {0.979, 1.116, 0.989, 0.989, 1.072, 0.963, 0.0065, -2.79, 4.51, 1.02, 0.12},
 };
-static_assert(std::size(kCalibrations) == 22);
+static_assert(std::size(kCalibrations) == kLeagueSeasonCount);
 
 }  // namespace
 
 const LeagueCalibration& LeagueCalibrationOf(int leagueSeasonCode) {
-  if (leagueSeasonCode < 1 || leagueSeasonCode > 22)
+  if (leagueSeasonCode < 1 || leagueSeasonCode > kLeagueSeasonCount)
     throw std::out_of_range("no league-season " + std::to_string(leagueSeasonCode));
   return kCalibrations[leagueSeasonCode - 1];
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "common/formats/season_catalogue.h"
 namespace tvr::demo {
 
 namespace {
@@ -355,7 +356,7 @@ constexpr SharedParkRow kSharedParks[] = {
     {"PILOTS", Codes({11, 12}), "MARINERS"},
 };
 
-bool HasCode(uint32_t codes, int code) { return code >= 1 && code <= 22 && (codes >> code & 1u) != 0; }
+bool HasCode(uint32_t codes, int code) { return code >= 1 && code <= kLeagueSeasonCount && (codes >> code & 1u) != 0; }
 
 }  // namespace
 

@@ -90,20 +90,6 @@ const CityRow kCities[] = {
     {"TWINS", 1900, 2004, "MINNESOTA"},
 };
 
-struct AllStarRow {
-  int year;
-  AllStarGame game;
-};
-
-const AllStarRow kAllStarGames[] = {
-    {1995, {kAlAllStars, kNlAllStars, "RANGERS"}},  {1996, {kNlAllStars, kAlAllStars, "PHILLIES"}},
-    {1971, {kAlAllStars, kNlAllStars, "TIGERS"}},   {2002, {kNlAllStars, kAlAllStars, "BREWERS"}},
-    {1964, {kNlAllStars, kAlAllStars, "METS"}},     {1969, {kAlAllStars, kNlAllStars, "SENATORS"}},
-    {2004, {kNlAllStars, kAlAllStars, "ASTROS"}},   {1977, {kAlAllStars, kNlAllStars, "YANKEES"}},
-    {1997, {kAlAllStars, kNlAllStars, "YANKEES"}},  {1962, {kAlAllStars, kNlAllStars, "SENATORS"}},
-    {1956, {kAlAllStars, kNlAllStars, "SENATORS"}},
-};
-
 }  // namespace
 
 const std::vector<SeasonClub>& ClubsOf(int leagueSeasonCode) {
@@ -113,24 +99,14 @@ const std::vector<SeasonClub>& ClubsOf(int leagueSeasonCode) {
 
 int SeasonLength(int leagueSeasonCode) {
   auto season = FindLeagueSeason(leagueSeasonCode);
-  if (!season) return 0;
-  if (season->year == 1995) return 144;
-  if (season->year == 1956) return 154;
-  return 162;
+  return season ? season->facts.gamesPerClub : 0;
 }
 
-int PartnerCode(int leagueSeasonCode) {
-  return leagueSeasonCode % 2 != 0 ? leagueSeasonCode + 1 : leagueSeasonCode - 1;
-}
+int PartnerCode(int leagueSeasonCode) { return OtherLeagueCode(leagueSeasonCode); }
 
 std::vector<int> ScheduleCodes(int leagueSeasonCode) {
-  auto season = FindLeagueSeason(leagueSeasonCode);
-  if (!season) return {};
-  if (season->year == 2002 || season->year == 2004) {
-    int a = leagueSeasonCode, b = PartnerCode(leagueSeasonCode);
-    return {std::min(a, b), std::max(a, b)};
-  }
-  return {leagueSeasonCode};
+  if (!FindLeagueSeason(leagueSeasonCode)) return {};
+  return tvr::ScheduleCodes(leagueSeasonCode);
 }
 
 std::string TeamCity(std::string_view team, int year) {
@@ -147,10 +123,10 @@ const char* AllStarTeamOf(int leagueSeasonCode) {
 
 AllStarGame AllStarGameOf(int leagueSeasonCode) {
   auto season = FindLeagueSeason(leagueSeasonCode);
-  if (season)
-    for (const auto& row : kAllStarGames)
-      if (row.year == season->year) return row.game;
-  return {"", "", ""};
+  if (!season) return {"", "", ""};
+  const SeasonFacts& facts = season->facts;
+  return facts.allStarNationalAtHome ? AllStarGame{kNlAllStars, kAlAllStars, facts.allStarHost}
+                                     : AllStarGame{kAlAllStars, kNlAllStars, facts.allStarHost};
 }
 
 }  // namespace tvr::demo

@@ -18,14 +18,14 @@ struct SeasonClub {
 // number). Empty for a code outside 1..22.
 const std::vector<SeasonClub>& ClubsOf(int leagueSeasonCode);
 
-// Games each club plays: 144 in 1995, 154 in 1956, 162 otherwise.
+// Games each club plays, as the season catalogue gives them; 0 outside it.
 int SeasonLength(int leagueSeasonCode);
 
-// The other league of the same season: odd codes + 1, even codes - 1.
+// The other league of the same season (the catalogue's OtherLeagueCode).
 int PartnerCode(int leagueSeasonCode);
 
-// The codes whose clubs share one schedule file: the code and its partner in
-// 2002 and 2004, the code alone otherwise; in ascending order.
+// The codes whose clubs share one schedule file (the catalogue's
+// ScheduleCodes); empty outside the catalogue.
 std::vector<int> ScheduleCodes(int leagueSeasonCode);
 
 // The club's city as box scores and ballpark cards name it ("ST. LOUIS");

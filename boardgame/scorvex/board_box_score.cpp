@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "boardgame/scorvex/entry_text.h"
 #include "common/formats/number_format.h"
@@ -159,12 +160,11 @@ std::string HeadingText(const std::string& visitor, const std::string& visitorRe
   return visitor + " " + visitorRecord + " @ " + home + " " + homeRecord;
 }
 
-// The league-season condition: both leagues of 2002 and 2004, which share
-// one schedule; the season alone otherwise.
+// The league-season condition: both leagues of a combined schedule, lower
+// code first; the season alone otherwise.
 std::pair<int64_t, int64_t> SeasonPair(int16_t code) {
-  if (code == 7 || code == 8) return {7, 8};
-  if (code == 13 || code == 14) return {13, 14};
-  return {code, code};
+  const std::vector<int> codes = ScheduleCodes(code);
+  return {codes.front(), codes.back()};
 }
 
 int16_t PartnerLeague(int16_t code) { return static_cast<int16_t>(code % 2 == 1 ? code + 1 : code - 1); }

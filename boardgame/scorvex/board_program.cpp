@@ -10,9 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// 1956 was never offered for board games.
-constexpr int kOfferedYears[] = {2004, 2002, 1997, 1996, 1995, 1977, 1971, 1969, 1964, 1962};
-
 bool FolderInstalled(const fs::path& dataRoot, const std::string& name) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dataRoot, ec))
@@ -41,10 +38,10 @@ std::optional<int16_t> BoardSeasonCode(const std::string& text) {
 
 std::vector<std::string> FillBoardSeasonList(const fs::path& dataRoot) {
   std::vector<std::string> items{kSelectSeason};
-  for (int year : kOfferedYears) {
+  for (int year : SeasonYearsNewestFirst()) {
     const auto nl = LeagueSeasonCodeOf(year, League::National);
     const auto al = LeagueSeasonCodeOf(year, League::American);
-    if (!nl || !al) continue;
+    if (!nl || !al || !FindLeagueSeason(*nl)->facts.boardGames) continue;
     if (!FolderInstalled(dataRoot, SeasonFolderName(*FindLeagueSeason(*nl)))) continue;
     items.push_back(*BoardSeasonText(*nl));
     items.push_back(*BoardSeasonText(*al));
@@ -63,10 +60,8 @@ bool ChooseSeason(BoardProgram& p, const std::string& text) {
 }
 
 std::vector<std::string> FillBoardTeamLists(Database& db, int code) {
-  // 2002 and 2004 keep both leagues on one schedule.
-  int partner = code;
-  if (code == 7 || code == 8) partner = 15 - code;
-  if (code == 13 || code == 14) partner = 27 - code;
+  // A combined schedule keeps both leagues.
+  const int partner = SchedulePartnerCode(code);
   std::vector<std::string> teams;
   for (const DbRow& row : db.Query("SELECT Team FROM Teams WHERE LeagueID = ? OR LeagueID = ? ORDER BY rowid",
                                    {int64_t{code}, int64_t{partner}}, "the clubs of the season")) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "boardgame/scorvex/game_lines.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
 
 namespace tvr::board {
@@ -49,7 +50,7 @@ struct BoardProgram {
   // The season folder inside the data root, or nothing when no season is
   // chosen.
   std::optional<std::filesystem::path> SeasonPath() const;
-  bool HasSeason() const { return LeagueSeasonCode >= 1 && LeagueSeasonCode <= 22; }
+  bool HasSeason() const { return LeagueSeasonCode >= 1 && LeagueSeasonCode <= kLeagueSeasonCount; }
 };
 
 // "1995 AL" for code 1 .. "1956 AL" for 22; nothing outside 1..22.

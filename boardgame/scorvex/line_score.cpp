@@ -5,6 +5,7 @@
 
 #include "boardgame/scorvex/entry_text.h"
 #include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "common/storage/posting.h"
 
@@ -31,11 +32,7 @@ std::optional<int32_t> GameNumberOf(std::string_view text) {
   return n;
 }
 
-int16_t GameNumberPartner(int16_t code) {
-  if (code == 7 || code == 8) return static_cast<int16_t>(15 - code);
-  if (code == 13 || code == 14) return static_cast<int16_t>(27 - code);
-  return code;
-}
+int16_t GameNumberPartner(int16_t code) { return static_cast<int16_t>(SchedulePartnerCode(code)); }
 
 int IsGameRecorded(Database& db, int16_t code, int32_t gameNumber) {
   const int16_t partner = GameNumberPartner(code);

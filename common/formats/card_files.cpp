@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
 #include "common/formats/text_form.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
@@ -428,7 +429,9 @@ CardColor HitterCardCellColor(std::string_view storedCell) {
   return value >= 1 && value <= 40 ? kHitCellColor : kOtherCellColor;
 }
 
-bool HasSecondPositionRatings(int leagueSeasonCode) { return leagueSeasonCode >= 19 && leagueSeasonCode <= 22; }
+bool HasSecondPositionRatings(int leagueSeasonCode) {
+  return SeasonHas(leagueSeasonCode, &SeasonFacts::secondPositionRatings);
+}
 
 std::string GetFullPlayerName(std::string_view cardName, int leagueSeasonCode, std::span<const CardNameFix> fixes) {
   const std::string trimmed = TrimBlanks(cardName);

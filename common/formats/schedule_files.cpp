@@ -76,8 +76,8 @@ std::string AutoSeriesName(std::string_view clubName) {
 std::optional<std::string> ScheduleFileName(int leagueSeasonCode) {
   auto season = FindLeagueSeason(leagueSeasonCode);
   if (!season) return std::nullopt;
-  // 2002 and 2004 play both leagues from one file.
-  if (season->year == 2002 || season->year == 2004) return std::string(season->yy) + "nlal.sch";
+  // A combined schedule plays both leagues from one file.
+  if (season->facts.combinedSchedule) return std::string(season->yy) + "nlal.sch";
   return std::string(season->yy) + season->lg + ".sch";
 }
 

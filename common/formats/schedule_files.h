@@ -57,8 +57,8 @@ RecordBytes Encode(const AutoSeriesRecord& record);
 std::string AutoSeriesName(std::string_view clubName);
 
 // The schedule file name of a league-season code: "95al.sch", "69nl.sch";
-// both leagues of 2002 and 2004 share "02nlal.sch" and "04nlal.sch". Nothing
-// for a code outside 1..22.
+// both leagues of a combined schedule share one, "02nlal.sch". Nothing for a
+// code outside 1..22.
 std::optional<std::string> ScheduleFileName(int leagueSeasonCode);
 
 // The automatic-series file of a season folder ("AutoSeries", no extension).

@@ -31,15 +31,6 @@ bool IsAllStarTeam(std::string_view team) {
   return ToUpperAscii(team.substr(team.size() - 5)) == "STARS";
 }
 
-constexpr SeasonExport kSeasonExports[] = {
-    {1995, 1, 2, 28, "95Stats", "Exporting 95 Stats"},   {1996, 3, 4, 28, "96Stats", "Exporting 96 Stats"},
-    {1971, 5, 6, 24, "71Stats", "Exporting 71 Stats"},   {2002, 7, 8, 30, "02Stats", "Exporting 02 Stats"},
-    {1964, 9, 10, 24, "64Stats", "Exporting 64 Stats"},  // more slots than clubs: the spare passes copy nothing
-    {1969, 11, 12, 24, "69Stats", "Exporting 69 Stats"}, {2004, 13, 14, 30, "04Stats", "Exporting 04 Stats"},
-    {1977, 15, 16, 26, "77Stats", "Exporting 77 Stats"}, {1997, 17, 18, 28, "97Stats", "Exporting 97 Stats"},
-    {1962, 19, 20, 20, "62Stats", "Exporting 62 Stats"}, {1956, 21, 22, 16, "56Stats", "Exporting 56 Stats"},
-};
-
 // One file to copy into the flat season folder.
 struct PlannedCopy {
   fs::path source;
@@ -292,8 +283,24 @@ bool MakeFolder(const fs::path& folder, std::string& why) {
 
 }  // namespace
 
+const std::vector<SeasonExport>& SeasonExports() {
+  static const std::vector<SeasonExport> rows = [] {
+    std::vector<SeasonExport> made;
+    // A year's two codes stand side by side, the odd one first.
+    for (int code = 1; code <= kLeagueSeasonCount; code += 2) {
+      const LeagueSeason season = *FindLeagueSeason(code);
+      const std::string yy = season.yy;
+      // Slots past a season's clubs (1964) make passes that copy nothing.
+      made.push_back({season.year, code, OtherLeagueCode(code), season.facts.statsSlots, yy + "Stats",
+                      "Exporting " + yy + " Stats"});
+    }
+    return made;
+  }();
+  return rows;
+}
+
 const SeasonExport* FindSeasonExport(int leagueSeasonCode) {
-  for (const SeasonExport& row : kSeasonExports)
+  for (const SeasonExport& row : SeasonExports())
     if (row.firstCode == leagueSeasonCode || row.secondCode == leagueSeasonCode) return &row;
   return nullptr;
 }

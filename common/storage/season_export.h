@@ -9,19 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "common/formats/season_catalogue.h"
 #include "common/process/progress_sink.h"
 #include "common/storage/database.h"
 
 namespace tvr {
 
-// One row per season year.
+// One row per season year, as the season catalogue gives it.
 struct SeasonExport {
   int year;
   int firstCode, secondCode;  // the league-season pair
   int teamSlots;              // clubs taken from the Teams table, and the progress bar's maximum
-  const char* folder;         // "95Stats"
-  const char* message;        // "Exporting 95 Stats"
+  std::string folder;         // "95Stats"
+  std::string message;        // "Exporting 95 Stats"
 };
+
+// Every season year in the catalogue's order.
+const std::vector<SeasonExport>& SeasonExports();
 
 // The row of a league-season code, or nullptr outside 1..22.
 const SeasonExport* FindSeasonExport(int leagueSeasonCode);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/formats/number_format.h"
+#include "common/formats/season_catalogue.h"
 
 namespace tvr {
 
@@ -87,8 +88,8 @@ StoredBoxScore StoredPage::Draw() {
   BoxScorePage& page = out_.page;
   std::optional<DbRow> found;
   try {
-    // 2002 and 2004 share one run of game numbers: either league's row.
-    const int pair = (code_ == 7 || code_ == 8) ? 15 - code_ : (code_ == 13 || code_ == 14) ? 27 - code_ : code_;
+    // A combined schedule shares one run of game numbers: either league's row.
+    const int pair = SchedulePartnerCode(code_);
     found = db_.QueryFirst(
         "SELECT * FROM BoxScore WHERE l_gamenumber = ? AND (l_seasonleague = ? OR l_seasonleague = ?) "
         "ORDER BY l_boxscoreid",
@@ -278,7 +279,7 @@ std::vector<std::string> FillRecapTeams(Database& db, int leagueSeasonCode) {
 
 std::vector<RecapRow> FillRecapList(Database& db, int leagueSeasonCode, const std::string& club) {
   const int code = leagueSeasonCode;
-  const int pair = (code == 7 || code == 8) ? 15 - code : (code == 13 || code == 14) ? 27 - code : code;
+  const int pair = SchedulePartnerCode(code);
   std::vector<DbRow> rows;
   if (club.empty())
     rows = db.Query("SELECT * FROM QPLog WHERE (seasonLeague = ? OR seasonLeague = ?) ORDER BY Game, rowid",

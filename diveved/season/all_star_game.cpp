@@ -1,5 +1,7 @@
 #include "diveved/season/all_star_game.h"
 
+#include <string_view>
+
 #include "common/formats/player_files.h"
 #include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
@@ -13,20 +15,12 @@ namespace fs = std::filesystem;
 std::optional<AllStarPairing> AllStarPairingOf(int code) {
   const auto season = FindLeagueSeason(code);
   if (!season) return std::nullopt;
-  static constexpr struct {
-    int year;
-    bool nationalAtHome;
-    Club host;
-  } kPairings[] = {
-      {1995, false, Club::Rangers},  {1996, true, Club::Phillies},  {1971, false, Club::Tigers},
-      {2002, true, Club::Brewers},   {1964, true, Club::Mets},      {1969, false, Club::Senators},
-      {2004, true, Club::Astros},    {1977, false, Club::Yankees},  {1997, false, Club::Yankees},
-      {1962, false, Club::Senators}, {1956, false, Club::Senators},
-  };
-  for (const auto& p : kPairings)
-    if (p.year == season->year)
-      return AllStarPairing{p.nationalAtHome ? kNationalAllStars : kAmericanAllStars,
-                            p.nationalAtHome ? kAmericanAllStars : kNationalAllStars, p.host};
+  const SeasonFacts& facts = season->facts;
+  // A club's own weather folder bears its name.
+  for (const ClubRow& row : ClubRows())
+    if (std::string_view(row.folder) == facts.allStarHost)
+      return AllStarPairing{facts.allStarNationalAtHome ? kNationalAllStars : kAmericanAllStars,
+                            facts.allStarNationalAtHome ? kAmericanAllStars : kNationalAllStars, row.club};
   return std::nullopt;
 }
 

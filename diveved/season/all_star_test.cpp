@@ -2,6 +2,7 @@
 
 #include "common/formats/card_files.h"
 #include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
 #include "diveved/season/all_star_game.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/game_launch.h"
@@ -33,6 +34,26 @@ TEST_F(AllStars, EachLeagueDraftsItsOwnTeam) {
   EXPECT_STREQ(AllStarPairingOf(13)->home, "NL All Stars");
   EXPECT_EQ(AllStarPairingOf(14)->host, Club::Astros);
   EXPECT_STREQ(AllStarPairingOf(1)->home, "AL All Stars");
+}
+
+// The host is named in the season catalogue and found among the generators.
+TEST(AllStarPairing, EverySeasonHasItsHostsParkAndNoOtherCodeHasOne) {
+  for (int code = 1; code <= kLeagueSeasonCount; ++code) EXPECT_TRUE(AllStarPairingOf(code).has_value()) << code;
+  EXPECT_FALSE(AllStarPairingOf(0).has_value());
+  EXPECT_FALSE(AllStarPairingOf(kLeagueSeasonCount + 1).has_value());
+  struct Case {
+    int code;
+    const char* home;
+    Club host;
+  };
+  const Case cases[] = {
+      {2, "AL All Stars", Club::Rangers},  {4, "NL All Stars", Club::Phillies},  {10, "NL All Stars", Club::Mets},
+      {17, "AL All Stars", Club::Yankees}, {20, "AL All Stars", Club::Senators},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(AllStarPairingOf(c.code)->home, c.home) << c.code;
+    EXPECT_EQ(AllStarPairingOf(c.code)->host, c.host) << c.code;
+  }
 }
 
 TEST_F(AllStars, DraftCopiesTheWholeRecordAndTheFilesAndRemovesThemAgain) {

@@ -1,5 +1,6 @@
 #include "diveved/season/diveved.h"
 
+#include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 
@@ -7,7 +8,8 @@ namespace tvr {
 
 std::filesystem::path Diveved::SeasonFolderPath() const {
   const auto folder = tvr::SeasonFolderPath(dataRoot, state.SeasonFolder);
-  if (state.LeagueSeasonCode < 1 || state.LeagueSeasonCode > 22 || !folder || state.SeasonFolder.empty())
+  if (state.LeagueSeasonCode < 1 || state.LeagueSeasonCode > kLeagueSeasonCount || !folder ||
+      state.SeasonFolder.empty())
     throw DataFileError(ActiveDirPath(dataRoot),
                         "no season is chosen, or its folder lies outside " + dataRoot.string());
   // activeDir names the folder with a trailing separator.

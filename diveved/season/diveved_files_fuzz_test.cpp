@@ -11,6 +11,7 @@
 
 #include "common/formats/damaged_file_test_support.h"
 #include "common/formats/game_state_file.h"
+#include "common/formats/season_catalogue.h"
 #include "common/formats/text_form.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/schedule_reader.h"
@@ -89,7 +90,7 @@ void DivevedFilesFuzz::DamagedCopiesAreRefusedByNameNeverCrashedOnNeverWritten(i
     const StartOutcome outcome = StartDiveved(*d_);
     const int code = d_->state.LeagueSeasonCode;
     // The schedule window opens only on an installed season.
-    if (!outcome.launched && code >= 1 && code <= 22 && HasScheduleReader(code) &&
+    if (!outcome.launched && code >= 1 && code <= kLeagueSeasonCount && HasScheduleReader(code) &&
         fs::is_directory(d_->SeasonFolderPath())) {
       ScheduleWindowModel model;
       LoadScheduleWindow(*d_, model);

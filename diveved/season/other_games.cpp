@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "diveved/season/game_launch.h"
@@ -16,10 +17,12 @@ namespace {
 constexpr int16_t kPreparingOtherGame = 4;
 
 // The other league whose clubs an interleague game offers; the seasons
-// without one offer their own league again.
+// without one offer their own league again. A code past the catalogue
+// offers itself, one before it the arithmetic partner.
 int InterleaguePartner(int code) {
-  if (code >= 17) return code;
-  return code % 2 != 0 ? code + 1 : code - 1;
+  const auto season = FindLeagueSeason(code);
+  const bool ownLeague = season ? !season->facts.interleagueOffersOtherLeague : code > kLeagueSeasonCount;
+  return ownLeague ? code : OtherLeagueCode(code);
 }
 
 fs::path HomeWeatherFile(Diveved& d) { return WeatherFilePath(d.SeasonFolderPath(), TrimBlanks(d.state.HomeTeamName)); }

@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SharesSchedule(int code) { return code == 7 || code == 8 || code == 13 || code == 14; }
-
 // The unit of a launch, opened before an entry writes anything: the
 // automatic-series record it advances reaches the disk with the game it
 // readies, or not at all (game_launch.h).
@@ -79,9 +77,8 @@ bool RefuseWithoutSchedule(Diveved& d, PlayOutcome& outcome) {
 std::optional<std::string> PostedBy(Diveved& d, int game) {
   std::optional<Database> local;
   Database& db = d.OpenDatabase(local);
-  const int code = d.state.LeagueSeasonCode;
-  if (auto by = PostedByOf(db, static_cast<int16_t>(code), game)) return by;
-  if (SharesSchedule(code)) return PostedByOf(db, static_cast<int16_t>(code % 2 != 0 ? code + 1 : code - 1), game);
+  for (const int code : ScheduleCodes(d.state.LeagueSeasonCode))
+    if (auto by = PostedByOf(db, static_cast<int16_t>(code), game)) return by;
   return std::nullopt;
 }
 
@@ -144,7 +141,7 @@ void StartWaitingProgram(Diveved& d) {
 }  // namespace
 
 bool IsPlayEntryEnabled(int leagueSeasonCode, PlayEntry entry) {
-  return !(entry == PlayEntry::Series && SharesSchedule(leagueSeasonCode));
+  return !(entry == PlayEntry::Series && SeasonHas(leagueSeasonCode, &SeasonFacts::combinedSchedule));
 }
 
 PlayOutcome PlayScheduledGame(Diveved& d, PlayEntry entry) {

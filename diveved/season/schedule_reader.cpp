@@ -10,15 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int OtherLeague(int leagueSeasonCode) {
-  return leagueSeasonCode % 2 != 0 ? leagueSeasonCode + 1 : leagueSeasonCode - 1;
-}
-
-bool SharesSchedule(int leagueSeasonCode) {
-  const auto season = FindLeagueSeason(leagueSeasonCode);
-  return season && (season->year == 2002 || season->year == 2004);
-}
-
 std::string Fit(std::string_view text, size_t width) {
   std::string s(text.substr(0, std::min(text.size(), width)));
   s.resize(width, ' ');
@@ -41,7 +32,7 @@ std::string GetTeamByScheduleId(Diveved& d, int scheduleId, int leagueSeasonCode
   Database& db = d.OpenDatabase(local);
   // The other league is tried once: a shared schedule numbers both leagues'
   // clubs in one series.
-  for (int code : {leagueSeasonCode, OtherLeague(leagueSeasonCode)}) {
+  for (int code : {leagueSeasonCode, OtherLeagueCode(leagueSeasonCode)}) {
     auto row = db.QueryFirst("SELECT Team FROM Teams WHERE LeagueID = ? AND ScheduleID = ? ORDER BY rowid",
                              {int64_t{code}, int64_t{scheduleId}}, "Teams");
     if (row) return d.clubsByScheduleId[{leagueSeasonCode, scheduleId}] = TrimBlanks(row->Text("Team"));
@@ -50,9 +41,7 @@ std::string GetTeamByScheduleId(Diveved& d, int scheduleId, int leagueSeasonCode
                                      " or its other league has the schedule number " + std::to_string(scheduleId));
 }
 
-bool HasScheduleReader(int leagueSeasonCode) {
-  return FindLeagueSeason(leagueSeasonCode).has_value() && leagueSeasonCode != 17 && leagueSeasonCode != 18;
-}
+bool HasScheduleReader(int leagueSeasonCode) { return SeasonHas(leagueSeasonCode, &SeasonFacts::scheduled); }
 
 bool ReadCurrentScheduleGame(Diveved& d, int gameNumber) {
   const int code = d.state.LeagueSeasonCode;
@@ -103,11 +92,11 @@ void StoreAutoSeries(Diveved& d) {
   const fs::path file = AutoSeriesPath(d);
   const int code = d.state.LeagueSeasonCode;
   WriteAutoSeries(file, code, d.AutoSeriesBuffer);
-  if (!SharesSchedule(code)) return;
-  AutoSeriesRecord other = ReadRecordOrZeros(file, OtherLeague(code));
+  if (!SeasonHas(code, &SeasonFacts::combinedSchedule)) return;
+  AutoSeriesRecord other = ReadRecordOrZeros(file, OtherLeagueCode(code));
   other.NextGameNumber = d.AutoSeriesBuffer.NextGameNumber;
   other.StopAtTeam = d.AutoSeriesBuffer.StopAtTeam;
-  WriteAutoSeries(file, OtherLeague(code), other);
+  WriteAutoSeries(file, OtherLeagueCode(code), other);
 }
 
 std::string SeriesKey(const std::string& clubName) { return TrimBlanks(AutoSeriesName(clubName)); }

@@ -16,8 +16,8 @@ namespace tvr {
 // has it: the season data are damaged.
 std::string GetTeamByScheduleId(Diveved& d, int scheduleId, int leagueSeasonCode);
 
-// True for the league-seasons whose schedule DIVEVED reads (every one but
-// 1997, codes 17 and 18).
+// True for the league-seasons whose schedule DIVEVED reads (the season
+// catalogue's `scheduled`).
 bool HasScheduleReader(int leagueSeasonCode);
 
 // Reads game `gameNumber` of the current league-season into ScheduleBuffer;

@@ -78,7 +78,7 @@ std::string SetGameLine(const Diveved& d, int gameNumber) {
 std::string ScheduleCaption(int code) {
   const auto season = FindLeagueSeason(code);
   if (!season) return "";
-  if (season->year == 2002 || season->year == 2004) return std::string(season->yy) + " NL_AL";
+  if (season->facts.combinedSchedule) return std::string(season->yy) + " NL_AL";
   return std::string(season->yy) + " " + LeagueAbbreviation(season->league);
 }
 
@@ -125,8 +125,11 @@ bool SetNextGameNumber(Diveved& d, const std::string& typedNumber, ScheduleWindo
 }
 
 std::string GetTeamAbbreviation(const std::string& club, int code) {
-  const bool fiftiesAndSixties = code == 9 || code == 10 || code == 19 || code == 20 || code == 21 || code == 22;
-  const bool earlySixties = code == 9 || code == 10 || code == 19 || code == 20;
+  // Where the clubs that moved played in the season's year.
+  const auto season = FindLeagueSeason(code);
+  const auto playedIn = [&](int fromYear, int toYear) {
+    return season && season->year >= fromYear && season->year <= toYear;
+  };
   static constexpr struct {
     const char* club;
     const char* abbreviation;
@@ -138,9 +141,9 @@ std::string GetTeamAbbreviation(const std::string& club, int code) {
       {"COLT45S", "Hou"},   {"ASTROS", "Hou"},    {"PIRATES", "Pit"}, {"PHILLIES", "Phi"},   {"GIANTS", "SF"},
       {"PADRES", "SD"},     {"DODGERS", "LA"},    {"REDS", "Cin"},    {"MARLINS", "Fla"},    {"ROCKIES", "Col"},
   };
-  if (club == "ATHLETICS") return fiftiesAndSixties ? "KC" : "Oak";
-  if (club == "ANGELS") return earlySixties ? "LA" : "Cal";
-  if (club == "BRAVES") return fiftiesAndSixties ? "Mil" : "Atl";
+  if (club == "ATHLETICS") return playedIn(1955, 1967) ? "KC" : "Oak";
+  if (club == "ANGELS") return playedIn(1961, 1965) ? "LA" : "Cal";
+  if (club == "BRAVES") return playedIn(1953, 1965) ? "Mil" : "Atl";
   for (const auto& row : kAbbreviations)
     if (club == row.club) return row.abbreviation;
   return "";

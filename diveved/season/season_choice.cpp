@@ -39,9 +39,8 @@ bool IsSeasonInstalled(const fs::path& dataRoot, const std::string& folderEntry)
 }
 
 std::vector<std::string> FillSeasonCombo(const fs::path& dataRoot) {
-  static constexpr int kYearsNewestFirst[] = {2004, 2002, 1997, 1996, 1995, 1977, 1971, 1969, 1964, 1962, 1956};
   std::vector<std::string> list{kSelectSeason};
-  for (int year : kYearsNewestFirst) {
+  for (int year : SeasonYearsNewestFirst()) {
     const auto nl = LeagueSeasonCodeOf(year, League::National);
     const auto al = LeagueSeasonCodeOf(year, League::American);
     if (!nl || !al) continue;

@@ -1,11 +1,13 @@
 #include "diveved/season/starter_projection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 
 #include "common/formats/card_files.h"
 #include "common/formats/number_format.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "diveved/teams/team_eligibility.h"
@@ -17,27 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kCrLf = "\r\n";
-
-// The seasons before the five-man rotation ask one day less of rest.
-bool IsOlderSeason(int code) {
-  switch (code) {
-    case 5:
-    case 6:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 15:
-    case 16:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // One pass of the starter sweep. Pass 1 asks for rest by the games played.
 struct PassRule {
@@ -128,9 +109,13 @@ std::string PitcherLine(const std::string& team, const std::string& code, const 
          " ERA: " + FormatEra(ComputePitcherEra(p)) + ")" + kCrLf;
 }
 
-// The 2004 rows count for both of its leagues.
+// A season whose leagues keep their lineups as one counts the rows of both.
 std::string SeasonCondition(int code, const char* column) {
-  if (code == 13 || code == 14) return std::string("(") + column + " = 13 OR " + column + " = 14)";
+  if (SeasonHas(code, &SeasonFacts::combinedLineups)) {
+    const int first = std::min(code, OtherLeagueCode(code)), second = std::max(code, OtherLeagueCode(code));
+    return std::string("(") + column + " = " + std::to_string(first) + " OR " + column + " = " +
+           std::to_string(second) + ")";
+  }
   return std::string(column) + " = " + std::to_string(code);
 }
 
@@ -157,7 +142,8 @@ bool IsWithinInningsAllowance(int code, int cardInnings, const PitchingRecord& r
 std::string BuildProjectedMatchupText(Diveved& d, ProjectionRun& run, int gameNumber, const std::string& home,
                                       const std::string& visitor, int offset) {
   const int code = d.state.LeagueSeasonCode;
-  const bool older = IsOlderSeason(code);
+  // The seasons before the five-man rotation ask one day less of rest.
+  const bool older = SeasonHas(code, &SeasonFacts::olderRules);
   const fs::path folder = d.SeasonFolderPath();
   std::string text = std::string(kCrLf) + "Game " + std::to_string(gameNumber) + kCrLf;
   for (const std::string& team : {TrimBlanks(visitor), TrimBlanks(home)}) {

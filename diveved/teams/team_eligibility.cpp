@@ -2,6 +2,7 @@
 
 #include "common/formats/card_files.h"
 #include "common/formats/number_format.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
 
@@ -10,10 +11,8 @@ namespace tvr {
 namespace fs = std::filesystem;
 
 int16_t SeasonLengthOf(int code) {
-  if (code < 1 || code > 22) return 0;
-  if (code == 1 || code == 2) return 144;
-  if (code == 21 || code == 22) return 154;
-  return 162;
+  const auto season = FindLeagueSeason(code);
+  return static_cast<int16_t>(season ? season->facts.gamesPerClub : 0);
 }
 
 float PaceFactorOf(int gamesPlayed) {

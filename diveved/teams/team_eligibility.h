@@ -12,7 +12,8 @@
 
 namespace tvr {
 
-// 144 games in 1995, 154 in 1956, 162 in every other season; 0 outside 1..22.
+// The games in a club's season, as the season catalogue gives them; 0 for a
+// code outside it.
 int16_t SeasonLengthOf(int leagueSeasonCode);
 
 // The allowance's widening early in the season by the club's games played:

@@ -1,7 +1,9 @@
 #include "diveved/weather/park_weather.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 
 namespace tvr {
@@ -13,18 +15,21 @@ const ClubRow& ClubRowOf(Club club) {
   throw std::logic_error("a club without a generator row");
 }
 
-// 1962 and 1964: the Angels and the Dodgers shared Chavez Ravine. The park row
+// 1962 to 1965: the Angels and the Dodgers shared Chavez Ravine. The park row
 // and folder follow the home club and its own league, whichever code is
 // current, so an interleague game at either club writes that club's record.
-bool IsChavezRavineSeason(int code) { return code == 9 || code == 10 || code == 19 || code == 20; }
-int AmericanLeagueCodeOf(int code) { return code == 9 || code == 10 ? 9 : 20; }
-int NationalLeagueCodeOf(int code) { return code == 9 || code == 10 ? 10 : 19; }
+std::optional<LeagueSeason> ChavezRavineSeason(int code) {
+  const auto season = FindLeagueSeason(code);
+  if (season && season->year >= 1962 && season->year <= 1965) return season;
+  return std::nullopt;
+}
 
 bool HomeClubIsAngels(const WeatherRecord& buffer) { return TrimBlanks(buffer.HomeClub) == "ANGELS"; }
 
 int ParkRowCode(Club club, int code, const WeatherRecord& buffer) {
-  if (club != Club::Dodgers || !IsChavezRavineSeason(code)) return code;
-  return HomeClubIsAngels(buffer) ? AmericanLeagueCodeOf(code) : NationalLeagueCodeOf(code);
+  const auto shared = club == Club::Dodgers ? ChavezRavineSeason(code) : std::nullopt;
+  if (!shared) return code;
+  return *LeagueSeasonCodeOf(shared->year, HomeClubIsAngels(buffer) ? League::American : League::National);
 }
 
 const ParkRow* FindParkRow(Club club, int code) {
@@ -78,7 +83,7 @@ void WeatherGenerator::ClearWeatherDice() {
 
 std::string WeatherGenerator::WeatherFolder(Club club) const {
   if (club == Club::Dodgers)
-    return IsChavezRavineSeason(LeagueSeasonCode) && HomeClubIsAngels(WeatherBuffer) ? "ANGELS" : "DODGERS";
+    return ChavezRavineSeason(LeagueSeasonCode) && HomeClubIsAngels(WeatherBuffer) ? "ANGELS" : "DODGERS";
   for (const FolderRow& row : FolderRows())
     if (row.club == club && InSeasons(row.seasons, LeagueSeasonCode)) return row.folder;
   return ClubRowOf(club).folder;

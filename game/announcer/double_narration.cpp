@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
@@ -231,8 +232,8 @@ constexpr std::array<RightWallRule, 6> kRightWallRules = {{
     {"PIRATES", true, {{{"GOING BACK ON IT IS {F}"}, {"IT'S OFF THE 24 FOOT WALL!"}}}},
     {"CARDINALS", true, {{{"GOING BACK ON IT IS {F}"}, {"IT'S OFF THE 33 FOOT WALL!"}}}},
 }};
-// The league-seasons where the Twins' wall line is not told.
-constexpr std::array<int16_t, 12> kNoTwinsWallSeasons = {5, 6, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22};
+// The Twins' wall line is told of the Metrodome, their park from 1982.
+constexpr int kMetrodomeOpened = 1982;
 
 constexpr DBands<6> kWallCenterClosing = {{
     {19, {{{"A DOUBLE FOR {S}"}}}},
@@ -427,9 +428,9 @@ void NarrateWallDoubleToRight(Game& g, int16_t starredParkPlay) {
                 if (starred != 0) {
                   const std::string club = HomeClub(g);
                   const int16_t code = g.state.LeagueSeasonCode;
-                  const bool oldest = code == 21 || code == 22;
-                  bool twinsSeason = true;
-                  for (int16_t c : kNoTwinsWallSeasons) twinsSeason = twinsSeason && c != code;
+                  const auto season = FindLeagueSeason(code);
+                  const bool oldest = season && season->facts.fiftiesParks;
+                  const bool twinsSeason = !season || season->year >= kMetrodomeOpened;
                   for (const RightWallRule& rule : kRightWallRules) {
                     if (club != rule.club || !(rule.oldSeasonsOnly ? oldest : twinsSeason)) continue;
                     return SayDLines(g, rule.lines);

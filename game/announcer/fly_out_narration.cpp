@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/formats/season_catalogue.h"
 #include "game/announcer/fly_narration.h"
 #include "game/announcer/narration.h"
 #include "game/announcer/out_call_lines.h"
@@ -148,13 +149,14 @@ constexpr CallBand kLongRightCatches[] = {
     {99, {{{"{F} BACKPEDALS, HE STUMBLES!"}, {"HE RECOVERS AND MAKES THE GRAB"}}}},
 };
 
-// The catch in the center-field alley of the 1956 Giants' park, told of
+// The catch in the center-field alley of the Giants' fifties park, told of
 // the fielder the play routine left loaded.
 constexpr CallBand kAlleyCatch = {
     99, {{{"WELL HIT TO CENTER FIELD GAP"}, {"{F} ON THE RUN"}, {"HE GRABS IT PINCHING OFF THE ALLEY!"}}}};
 
 bool AlleyCatch(const GameState& s, int16_t starredParkPlay) {
-  return s.HomeTeamName == "GIANTS" && starredParkPlay != 0 && (s.LeagueSeasonCode == 21 || s.LeagueSeasonCode == 22);
+  return s.HomeTeamName == "GIANTS" && starredParkPlay != 0 &&
+         SeasonHas(s.LeagueSeasonCode, &SeasonFacts::fiftiesParks);
 }
 
 struct FlyField {

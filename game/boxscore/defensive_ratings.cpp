@@ -1,5 +1,6 @@
 #include "game/boxscore/defensive_ratings.h"
 
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 
 namespace tvr {
@@ -45,7 +46,7 @@ constexpr PositionRule kPositionRules[] = {
 std::string DefensiveRatingText(int position, const HitterCard& card, int leagueSeasonCode) {
   const std::string arm = TrimBlanks(card.ArmLetter);
   if (position == 1) return "E" + N(card.ErrorRating);
-  if (position == 2 && (leagueSeasonCode == 1 || leagueSeasonCode == 2)) return "ARM " + arm;
+  if (position == 2 && SeasonHas(leagueSeasonCode, &SeasonFacts::catcherRatedByArm)) return "ARM " + arm;
   if (position < 2 || position > 9) return "";
   const bool second =
       HasSecondPositionRatings(leagueSeasonCode) && !(card.SecondRangeRating == -1 && card.SecondErrorRating == -1);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/formats/schedule_files.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 
@@ -55,9 +56,9 @@ OutOfTownBoard ShowOutOfTownScores(const Game& g) {
     return board;
   }
   if (g.database == nullptr) return board;
-  // 2002 and 2004 keep one schedule for both leagues.
+  // A combined schedule keeps both leagues' games.
   const int code = s.LeagueSeasonCode;
-  const bool bothLeagues = code == 7 || code == 8 || code == 13 || code == 14;
+  const bool bothLeagues = SeasonHas(code, &SeasonFacts::combinedSchedule);
   const int first = code % 2 != 0 ? code : code - 1;
   std::vector<std::string> shownClubs;
   size_t slot = 0;

@@ -6,6 +6,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/number_format.h"
 #include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "game/engine/season_rules.h"
@@ -111,7 +112,7 @@ std::string BattingTeam(const GameState& s) { return TrimBlanks(Batting(s, sides
 }  // namespace
 
 const std::vector<std::vector<const char*>>& SeasonDivisions(int leagueSeasonCode) {
-  if (leagueSeasonCode < 1 || leagueSeasonCode > 22) return kNoDivisions;
+  if (leagueSeasonCode < 1 || leagueSeasonCode > kLeagueSeasonCount) return kNoDivisions;
   return *kDivisionsByCode[leagueSeasonCode];
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "game/cards/weather.h"
 
@@ -366,7 +367,7 @@ BallParkCardView ReadBallParkCardView(Database& db, std::string_view homeTeamNam
   }
   v.ImageId = TrimBlanks(row->Text("ImageID"));
   if (!IsSafeImageId(v.ImageId)) v.ImageId.clear();
-  if (leagueSeasonCode == 21 || leagueSeasonCode == 22) {
+  if (SeasonHas(leagueSeasonCode, &SeasonFacts::fiftiesParks)) {
     v.DiagramImageId = TrimBlanks(row->OptionalText("BPDiagramImageID").value_or(""));
     if (!IsSafeImageId(v.DiagramImageId)) v.DiagramImageId.clear();
   }

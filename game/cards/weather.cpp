@@ -157,7 +157,7 @@ std::optional<std::string> LookUpTeamCity(Database& db, std::string_view teamNam
   if (IsAllStarClub(team)) return team;
   // The visiting club of an interleague game belongs to the other league of
   // the season: 1 pairs with 2, 21 with 22.
-  const int partner = leagueSeasonCode % 2 != 0 ? leagueSeasonCode + 1 : leagueSeasonCode - 1;
+  const int partner = OtherLeagueCode(leagueSeasonCode);
   for (int code : {leagueSeasonCode, partner}) {
     auto row = db.QueryFirst("SELECT TeamCity FROM Teams WHERE LeagueID = ? AND Team = ? ORDER BY rowid LIMIT 1",
                              {int64_t{code}, team}, "Teams");

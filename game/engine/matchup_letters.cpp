@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/formats/game_side.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "game/engine/stat_recorders.h"
 
@@ -38,7 +39,7 @@ void SetMatchupLetters(Game& g) {
     s.BatterSideCode = kRightSide;
   else if (bats == "BOTH")
     s.BatterSideCode = pitcherHand == "R" ? kLeftSide : kRightSide;
-  s.BatterGradeLetter = (s.LeagueSeasonCode == 1 || s.LeagueSeasonCode == 2) ? "C" : batterCard->GradeLetter;
+  s.BatterGradeLetter = SeasonHas(s.LeagueSeasonCode, &SeasonFacts::batterGradeAlwaysC) ? "C" : batterCard->GradeLetter;
 
   // The pitcher's card against the batter's side.
   OpposingHand batterSide;
@@ -53,7 +54,7 @@ void SetMatchupLetters(Game& g) {
   try {
     const std::shared_ptr<const PitcherCard> pitcherCard =
         SharedPitcherCardOf(g.seasonFolder, FieldingTeamName(g), batterSide, FieldingPitcher(g));
-    s.PitcherHandLetter = TrimBlanks(pitcherCard->Throws) == "LEFT" ? "L" : "R";
+    s.PitcherHandLetter = std::string(TrimBlanks(pitcherCard->Throws) == "LEFT" ? "L" : "R");
   } catch (const DataFileError&) {
   } catch (const std::invalid_argument&) {
   }

@@ -6,6 +6,7 @@
 
 #include "common/formats/game_side.h"
 #include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
 #include "game/engine/fatigue.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
@@ -19,21 +20,18 @@ constexpr int kLineScoreInnings = 30;
 // BaseState by the runner flags, indexed first + 2 x second + 4 x third.
 constexpr std::array<int16_t, 8> kBaseStateByFlags = {0, 1, 2, 5, 3, 4, 6, 7};
 
-// Which starters' bonuses a league-season knows, by LeagueSeasonCode.
+// Which starters' bonuses a league-season knows.
 enum class StarterBonus : uint8_t {
   None,
   SeventhInning,           // after 7 innings with fewer than 2 earned runs
-  FourthAndSeventhInning,  // also after 4 scoreless innings with fewer than 4 on base
+  FourthAndSeventhInning,  // also after 4 scoreless innings with fewer than 4 on base (the older rules)
 };
 
-constexpr std::array<StarterBonus, 23> kStarterBonusBySeason = [] {
-  std::array<StarterBonus, 23> rules{};
-  rules.fill(StarterBonus::SeventhInning);
-  rules[0] = StarterBonus::None;
-  // The 1956, 1962, 1964, 1969, 1971 and 1977 seasons.
-  for (int code : {5, 6, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22}) rules[code] = StarterBonus::FourthAndSeventhInning;
-  return rules;
-}();
+StarterBonus StarterBonusOf(int code) {
+  const auto season = FindLeagueSeason(code);
+  if (!season) return StarterBonus::None;
+  return season->facts.olderRules ? StarterBonus::FourthAndSeventhInning : StarterBonus::SeventhInning;
+}
 
 constexpr float kBonusEndurance = 3.0f;
 
@@ -140,8 +138,7 @@ void ApplyStarterEnduranceBonus(Game& g) {
   const Side side = FieldingSide(s);
   const int16_t pitchersUsed = Of(s, side, sides::PitchersUsedCount);
   if (pitchersUsed != 1) return;
-  const int code = s.LeagueSeasonCode;
-  const StarterBonus rule = code >= 1 && code <= 22 ? kStarterBonusBySeason[code] : StarterBonus::None;
+  const StarterBonus rule = StarterBonusOf(s.LeagueSeasonCode);
   if (rule == StarterBonus::None) return;
 
   const std::string& team = Of(s, side, sides::TeamName);

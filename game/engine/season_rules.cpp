@@ -3,48 +3,12 @@
 #include <cmath>
 
 #include "common/formats/game_side.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 
 namespace tvr {
 
 namespace {
-
-struct SeasonRules {
-  bool designatedHitterByPark;  // the home park decides: an American League park plays with it
-  bool olderSeason;
-  bool notSeason64Or71;
-  bool season64Or71;
-  bool notSeason64Or71ForSteals;
-};
-
-// Rows by league-season code 1..22; row 0 is for any other code.
-constexpr SeasonRules kSeasonRules[23] = {
-    {true, false, false, false, true},  // any other code (designated hitter always)
-    {true, false, true, false, true},   // 1 1995 AL
-    {true, false, true, false, true},   // 2 1995 NL
-    {true, false, true, false, true},   // 3 1996 AL
-    {true, false, true, false, true},   // 4 1996 NL
-    {false, true, false, true, false},  // 5 1971 AL
-    {false, true, false, true, false},  // 6 1971 NL
-    {true, false, true, false, true},   // 7 2002 AL
-    {true, false, true, false, true},   // 8 2002 NL
-    {false, true, false, true, false},  // 9 1964 AL
-    {false, true, false, true, false},  // 10 1964 NL
-    {false, true, true, false, true},   // 11 1969 NL
-    {false, true, true, false, true},   // 12 1969 AL
-    {true, false, true, false, true},   // 13 2004 AL
-    {true, false, true, false, true},   // 14 2004 NL
-    {true, true, true, false, true},    // 15 1977 AL
-    {true, true, true, false, true},    // 16 1977 NL
-    {true, false, true, false, true},   // 17 1997 NL
-    {true, false, true, false, true},   // 18 1997 AL
-    {false, true, true, false, true},   // 19 1962 NL
-    {false, true, true, false, true},   // 20 1962 AL
-    {false, true, true, false, true},   // 21 1956 NL
-    {false, true, true, false, true},   // 22 1956 AL
-};
-
-const SeasonRules& RulesOf(int code) { return kSeasonRules[code >= 1 && code <= 22 ? code : 0]; }
 
 // A lineup name as shown: trimmed, without its two-character prefix.
 std::string ShownName(std::string_view lineupName) {
@@ -72,14 +36,18 @@ const std::string* FieldingLineupNameAt(const GameState& s, int16_t position) {
 }  // namespace
 
 bool IsDesignatedHitterInUse(int leagueSeasonCode, int homeLeague) {
-  const bool inRange = leagueSeasonCode >= 1 && leagueSeasonCode <= 22;
-  if (!inRange) return true;
-  return RulesOf(leagueSeasonCode).designatedHitterByPark && homeLeague != 1;
+  // Any other code plays with the designated hitter.
+  const auto season = FindLeagueSeason(leagueSeasonCode);
+  if (!season) return true;
+  return season->facts.designatedHitter && homeLeague != 1;
 }
-bool IsOlderSeason(int leagueSeasonCode) { return RulesOf(leagueSeasonCode).olderSeason; }
-bool IsNotSeason64Or71(int leagueSeasonCode) { return RulesOf(leagueSeasonCode).notSeason64Or71; }
-bool IsSeason64Or71(int leagueSeasonCode) { return RulesOf(leagueSeasonCode).season64Or71; }
-bool IsNotSeason64Or71ForSteals(int leagueSeasonCode) { return RulesOf(leagueSeasonCode).notSeason64Or71ForSteals; }
+bool IsOlderSeason(int leagueSeasonCode) { return SeasonHas(leagueSeasonCode, &SeasonFacts::olderRules); }
+bool IsNotSeason64Or71(int leagueSeasonCode) {
+  return FindLeagueSeason(leagueSeasonCode).has_value() && !IsSeason64Or71(leagueSeasonCode);
+}
+bool IsSeason64Or71(int leagueSeasonCode) { return SeasonHas(leagueSeasonCode, &SeasonFacts::plainPitcherCards); }
+// Any other code adds the pitcher's hold adjustment.
+bool IsNotSeason64Or71ForSteals(int leagueSeasonCode) { return !IsSeason64Or71(leagueSeasonCode); }
 
 bool IsDesignatedHitterInUse(const Game& g) {
   return IsDesignatedHitterInUse(g.state.LeagueSeasonCode, g.state.HomeLeague);

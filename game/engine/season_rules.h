@@ -11,7 +11,11 @@
 
 namespace tvr {
 
-// By league-season code and the home park's league (1 National League).
+// By league-season code and the home park's league (1 National League), as
+// the season catalogue gives them ("64 or 71": its plain pitcher cards). A
+// code outside the catalogue plays with the designated hitter, by the newer
+// rules and with the pitcher's hold on steals; IsNotSeason64Or71 and
+// IsSeason64Or71 are both false for it.
 bool IsDesignatedHitterInUse(int leagueSeasonCode, int homeLeague);
 bool IsOlderSeason(int leagueSeasonCode);
 bool IsNotSeason64Or71(int leagueSeasonCode);

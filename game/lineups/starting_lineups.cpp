@@ -1,6 +1,7 @@
 #include "game/lineups/starting_lineups.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
+#include "common/formats/season_catalogue.h"
 #include "common/formats/weather_record.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
@@ -22,11 +24,11 @@ namespace tvr {
 namespace {
 
 constexpr int16_t kPitcherPosition = 1;
-constexpr int kLastSeasonCode = 22;
+static_assert(std::tuple_size_v<decltype(GameState::ActualLineupFlags)> > kLeagueSeasonCount);
 
 bool UsesStoredLineups(const GameState& s) {
   const bool seasonUsesThem =
-      s.LeagueSeasonCode >= 1 && s.LeagueSeasonCode <= kLastSeasonCode && s.ActualLineupFlags[s.LeagueSeasonCode];
+      s.LeagueSeasonCode >= 1 && s.LeagueSeasonCode <= kLeagueSeasonCount && s.ActualLineupFlags[s.LeagueSeasonCode];
   return seasonUsesThem && !s.NonScheduledGameFlag && !s.InterleagueFlag && !s.AllStarGameFlag;
 }
 
@@ -66,12 +68,13 @@ bool LoadStoredSide(Game& g, Side side, int gameNumber) {
   const std::string team = Of(s, side, sides::TeamName);
   Database& db = GameDatabase(g);
   std::optional<DbRow> row;
-  // Both leagues of the 2004 season keep their lineups together.
-  if (s.LeagueSeasonCode == 13 || s.LeagueSeasonCode == 14)
+  // Some seasons keep the lineups of both leagues together.
+  if (SeasonHas(s.LeagueSeasonCode, &SeasonFacts::combinedLineups))
     row = db.QueryFirst(
-        "SELECT * FROM Lineups WHERE (SeasonLeague = 13 OR SeasonLeague = 14) AND Game = ? AND Team = ? "
+        "SELECT * FROM Lineups WHERE (SeasonLeague = ? OR SeasonLeague = ?) AND Game = ? AND Team = ? "
         "ORDER BY rowid LIMIT 1",
-        {int64_t{gameNumber}, team}, "Lineups");
+        {int64_t{s.LeagueSeasonCode}, int64_t{OtherLeagueCode(s.LeagueSeasonCode)}, int64_t{gameNumber}, team},
+        "Lineups");
   else
     row = db.QueryFirst("SELECT * FROM Lineups WHERE SeasonLeague = ? AND Game = ? AND Team = ? ORDER BY rowid LIMIT 1",
                         {int64_t{s.LeagueSeasonCode}, int64_t{gameNumber}, team}, "Lineups");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/formats/game_side.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "game/engine/card_readers.h"
 #include "game/engine/current_play.h"
@@ -25,8 +26,10 @@ constexpr int16_t kStrikeoutChart = 3;
 constexpr int16_t kWildPitchChart = 6;
 constexpr int16_t kClutchHitChart = 16;
 
-// The 1995 seasons test the wild pitch on the at-bat's red die.
-bool Is1995Season(const Game& g) { return g.state.LeagueSeasonCode == 1 || g.state.LeagueSeasonCode == 2; }
+// Some seasons test the wild pitch on the at-bat's red die.
+bool TestsWildPitchOnDecisionDie(const Game& g) {
+  return SeasonHas(g.state.LeagueSeasonCode, &SeasonFacts::wildPitchOnDecisionDie);
+}
 
 std::string Upper(std::string_view text) { return ToUpperAscii(TrimBlanks(text)); }
 
@@ -172,7 +175,7 @@ void ResolveRarePlayRoute(Game& g) {
   GameState& s = g.state;
   const bool quick = IsQuickPlay(g);
   if (s.BaseState != 0) {
-    if (Is1995Season(g)) {
+    if (TestsWildPitchOnDecisionDie(g)) {
       if (!quick) g.screen.WriteAnnouncerLine("WP/PB: Third Die 0 to 6");
       if (s.DecisionDieValue >= 0 && s.DecisionDieValue <= 6) {
         RollDecisionDie(g);

@@ -6,6 +6,7 @@
 #include "common/formats/card_files.h"
 #include "common/formats/number_format.h"
 #include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "game/boxscore/season_strips.h"
 #include "game/cards/weather.h"
@@ -216,7 +217,7 @@ void PitcherRatings(CardSheetModel& m, const PitcherCard& card, std::array<int, 
 std::string FatigueText(const PitcherCard& card, const std::optional<RosterRecord>& roster, int16_t code) {
   if (card.FatigueRating >= 15) return "Fatigue: " + Whole(card.FatigueRating);
   const RosterRecord r = roster.value_or(RosterRecord{});
-  const bool shortRelief = code == 3 || code == 4 || code == 7 || code == 8 || code == 13 || code == 14;
+  const bool shortRelief = SeasonHas(code, &SeasonFacts::shortRelieversTireSooner);
   if (r.PLREL == 1) return "Fatigue: 11";
   if ((r.PCR == 1 || r.PCL == 1) && r.PSMR == 0 && r.PSML == 0) return shortRelief ? "Fatigue: 6" : "Fatigue: 8";
   if (TrimBlanks(r.PTHROWS) == "L" && r.PMR == 0 && r.PSML == 1) return shortRelief ? "Fatigue: 6" : "Fatigue: 8";

@@ -53,21 +53,7 @@ std::optional<HitterCard> TryHitterCard(const Game& g, std::string_view team, Op
 }
 
 // The seasons whose cards print the average at offset 58.
-bool AverageAtSecondField(int16_t code) {
-  switch (code) {
-    case 5:
-    case 6:
-    case 9:
-    case 10:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-      return true;
-    default:
-      return false;
-  }
-}
+bool AverageAtSecondField(int16_t code) { return SeasonHas(code, &SeasonFacts::averageInSecondText); }
 
 bool IsMiddleInnings(float inning) { return inning >= 3.0f && inning <= 5.5f; }
 

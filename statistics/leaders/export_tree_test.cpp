@@ -250,7 +250,7 @@ TEST_F(ExportTree, TeamListTakesTheFirstSlotsOfBothLeagues) {
             (std::vector<std::string>{"WHITE SOX", "CUBS", "NL STARS"}));
   EXPECT_EQ(ListTeamsOfLeaguePair(*db, k1995AL, k1995NL, 2), (std::vector<std::string>{"WHITE SOX", "CUBS"}));
   ASSERT_NE(FindSeasonExport(22), nullptr);
-  EXPECT_STREQ(FindSeasonExport(22)->folder, "56Stats");
+  EXPECT_EQ(FindSeasonExport(22)->folder, "56Stats");
   EXPECT_EQ(FindSeasonExport(23), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/formats/player_files.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/leaders/leaders_file.h"
@@ -41,6 +42,7 @@ constexpr int kSlotCounts[] = {
     9,   // 21 1956 NL
     9,   // 22 1956 AL
 };
+static_assert(std::size(kSlotCounts) == kLeagueSeasonCount + 1);
 
 // Which key a ranking runs on; the SQL texts are constants, never built.
 struct RankKey {
@@ -80,7 +82,7 @@ void RankTeams(Database& db, const fs::path& seasonFolder, int leagueSeasonCode,
 }  // namespace
 
 int LeagueSlotCount(int leagueSeasonCode) {
-  if (leagueSeasonCode < 1 || leagueSeasonCode > 22) return 0;
+  if (leagueSeasonCode < 1 || leagueSeasonCode > kLeagueSeasonCount) return 0;
   return kSlotCounts[leagueSeasonCode];
 }
 

@@ -1,12 +1,13 @@
 #include "statistics/posting/stats_program.h"
 
 #include "common/formats/schedule_files.h"
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 
 namespace tvr::stats {
 
 std::optional<std::filesystem::path> StatsProgram::SeasonPath() const {
-  if (LeagueSeasonCode < 1 || LeagueSeasonCode > 22 || SeasonFolder.empty()) return std::nullopt;
+  if (LeagueSeasonCode < 1 || LeagueSeasonCode > kLeagueSeasonCount || SeasonFolder.empty()) return std::nullopt;
   return SeasonFolderPath(dataRoot, SeasonFolder);
 }
 

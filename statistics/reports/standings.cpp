@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "statistics/leaders/team_ranks.h"
 
@@ -79,6 +80,7 @@ const StandingsLayout kLayouts[] = {
     {"1956 AMERICAN LEAGUE STANDINGS",
      {{" ", {"YANKEES", "TIGERS", "WHITE SOX", "INDIANS", "ORIOLES", "RED SOX", "ATHLETICS", "SENATORS"}}}},
 };
+static_assert(std::size(kLayouts) == kLeagueSeasonCount + 1);
 
 // A division holds at most ten clubs.
 constexpr size_t kMaxDivisionTeams = 10;
@@ -161,22 +163,11 @@ int StandingsLayout::RowCount() const {
 }
 
 const StandingsLayout* StandingsLayoutOf(int leagueSeasonCode) {
-  if (leagueSeasonCode < 1 || leagueSeasonCode > 22) return nullptr;
+  if (leagueSeasonCode < 1 || leagueSeasonCode > kLeagueSeasonCount) return nullptr;
   return &kLayouts[leagueSeasonCode];
 }
 
-std::vector<int> GameLogCodes(int leagueSeasonCode) {
-  switch (leagueSeasonCode) {
-    case 7:
-    case 8:
-      return {7, 8};
-    case 13:
-    case 14:
-      return {13, 14};
-    default:
-      return {leagueSeasonCode};
-  }
-}
+std::vector<int> GameLogCodes(int leagueSeasonCode) { return ScheduleCodes(leagueSeasonCode); }
 
 WinLoss ClubRecord(const std::vector<LoggedGame>& games, const std::string& club) {
   WinLoss r;

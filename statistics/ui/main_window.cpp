@@ -38,9 +38,6 @@ namespace {
 constexpr const char* kTvr = "TVR";
 constexpr const char* kAreYouSure = "Are You Sure?";
 
-// Seasons in the chooser's order, newest first.
-constexpr int kYearsNewestFirst[] = {2004, 2002, 1997, 1996, 1995, 1977, 1971, 1969, 1964, 1962, 1956};
-
 // The progress window for the length of a command; the main window takes no
 // input meanwhile, so no second command starts inside the first.
 class ProgressScope {
@@ -82,7 +79,7 @@ std::optional<std::string> SeasonChooserText(int leagueSeasonCode) {
 
 std::vector<std::string> SeasonChooserItems(const fs::path& dataRoot) {
   std::vector<std::string> items{FrmSta1::kSelectSeason};
-  for (int year : kYearsNewestFirst) {
+  for (int year : SeasonYearsNewestFirst()) {
     const auto nl = LeagueSeasonCodeOf(year, League::National);
     const auto al = LeagueSeasonCodeOf(year, League::American);
     if (!nl || !al) continue;
