@@ -172,12 +172,18 @@ std::unique_ptr<RootLock> TakeRootLock(const fs::path& dataRoot, std::string_vie
     ::close(fd);
     return refuse("the data root " + dataRoot.string() + " changed while it was opened; nothing was changed.");
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  // A holder that is not found has just ended (the last program of a run,
+  // say): the root is tried again before the start is refused.
+  for (int attempt = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++attempt) {
     const int error = errno;
+    std::string holder = error == EWOULDBLOCK ? RootLockHolder(dataRoot) : "";
+    if (error == EWOULDBLOCK && holder.empty() && attempt < 5) {
+      ::usleep(20000);
+      continue;
+    }
     ::close(fd);
     if (error != EWOULDBLOCK)
       return refuse("the data root " + dataRoot.string() + " cannot be locked (" + std::strerror(error) + ")");
-    std::string holder = RootLockHolder(dataRoot);
     if (holder.empty()) holder = "another program of the suite";
     return refuse(holder + " is working on the data root " + dataRoot.string() +
                   "; only one program may work on it at a time. Nothing was changed.");

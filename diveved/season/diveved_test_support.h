@@ -11,7 +11,9 @@
 
 #include "common/formats/schedule_files.h"
 #include "common/process/program_launcher_test_support.h"
+#include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/posting.h"
 #include "diveved/season/diveved.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
@@ -52,10 +54,30 @@ class DivevedSeason : public ::testing::Test {
     return *d_;
   }
   // The next DIVEVED start of an automatic run, which reads everything again.
-  StartOutcome Restart() {
+  // By default the game last launched was played and posted first, as GAME
+  // and DERIZOZ leave it (the game over in the state file, its posted mark);
+  // with `played` false its GAME never finished it.
+  StartOutcome Restart(bool played = true) {
+    if (played) FinishLaunchedGame();
     d_ = std::make_unique<Diveved>(root_, view_, launcher_);
     d_->random = std::make_unique<SeededRandom>(launcher_.launched.size());
     return StartDiveved(*d_);
+  }
+  // What GAME and DERIZOZ leave of a game of an automatic run that DIVEVED
+  // readied and launched.
+  void FinishLaunchedGame() {
+    if (launcher_.launched.empty() || launcher_.launched.back() != "GAME") return;
+    GameState state;
+    HandOverExtras extras;
+    LoadDivevedState(state, extras, root_);
+    if (state.GameOver == 1 || state.GameMode < 3 || state.GameMode > 5) return;
+    state.GameOver = 1;
+    SaveDivevedState(state, extras, root_);
+    const int game = Series(state.LeagueSeasonCode).NextGameNumber - 1;
+    Database db(root_ / "TVR.db");
+    EnsurePostingTables(db);
+    db.Execute("INSERT INTO PostedGames (seasonLeague, Game, PostedBy) VALUES (?, ?, 'DERIZOZ')",
+               {int64_t{state.LeagueSeasonCode}, int64_t{game}});
   }
   AutoSeriesRecord Series(int code) {
     return ReadAutoSeries(ResolveCaseInsensitive(d_->SeasonFolderPath(), "AutoSeries"), code);

@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,107 @@ TEST_F(DivevedSeason, RunEndsWithTheSchedule) {
   EXPECT_TRUE(next.showSplash);  // the season is over, not a run stopped
   EXPECT_EQ(d_->state.GameMode, 0);
   EXPECT_EQ(launcher_.launched.size(), 1u);
+}
+
+// Every file of the data root but the postings' staging folders, by path.
+std::map<std::string, std::string> RootFiles(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_directory() && it->path().filename() == kPostingStagingFolder) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file() && it->path().filename() != "TVR.db")
+      files[fs::relative(it->path(), root).string()] = ReadWholeFile(it->path());
+  }
+  return files;
+}
+
+void MarkPosted(const fs::path& root, int code, int game, const std::string& by) {
+  Database db(root / "TVR.db");
+  EnsurePostingTables(db);
+  db.Execute("INSERT INTO PostedGames (seasonLeague, Game, PostedBy) VALUES (?, ?, ?)",
+             {int64_t{code}, int64_t{game}, by});
+}
+
+TEST_F(DivevedSeason, AGameTheRunReadiedAndNeverPlayedIsReadiedAgain) {
+  Diveved& d = Start(1);
+  const auto games = Schedule(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  ASSERT_EQ(StartAutoPlayToGame(d, 4).kind, PlayOutcome::Kind::Launched);
+  const std::string visitor = d.state.VisitorTeamName;
+  // Its GAME was stopped before it wrote the game: the next start readies
+  // game 1 again instead of going on to game 2.
+  ASSERT_TRUE(Restart(false).launched);
+  EXPECT_EQ(launcher_.launched, (std::vector<std::string>{"GAME", "GAME"}));
+  EXPECT_EQ(Series(1).NextGameNumber, 2);
+  EXPECT_EQ(d_->state.VisitorTeamName, visitor);
+  EXPECT_EQ(d_->state.GameOver, 0);
+  // Played this time, the run goes on with game 2 and ends before game 4.
+  for (int i = 0; i < 5; ++i)
+    if (!Restart().launched) break;
+  EXPECT_EQ(launcher_.launched.size(), 4u);
+  EXPECT_EQ(Series(1).NextGameNumber, 4);
+  EXPECT_EQ(d_->state.GameMode, 0);
+}
+
+TEST_F(DivevedSeason, ALaunchWhoseGameCannotStartLeavesEveryFileAsItWas) {
+  for (const PlayEntry entry : {PlayEntry::QuickGame, PlayEntry::Series}) {
+    Diveved& d = Start(1);
+    ASSERT_TRUE(ReadNextGameForPlay(d));
+    const auto before = RootFiles(root_);
+    launcher_.answer = LaunchResult::Status::Missing;
+    EXPECT_EQ(PlayScheduledGame(d, entry).launch.status, LaunchResult::Status::Missing);
+    EXPECT_EQ(RootFiles(root_), before);
+  }
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  const auto before = RootFiles(root_);
+  EXPECT_EQ(StartAutoPlayToGame(d, 9).launch.status, LaunchResult::Status::Missing);
+  EXPECT_EQ(RootFiles(root_), before);
+}
+
+TEST_F(DivevedSeason, GamesPostedAlreadyAreNeitherPlayedNorReadied) {
+  Diveved& d = Start(1);
+  SetNextGame(1, 3);
+  MarkPosted(root_, 1, 3, "Scorvex");
+  MarkPosted(root_, 1, 4, "Scorvex");
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  EXPECT_EQ(PlayScheduledGame(d, PlayEntry::QuickGame).kind, PlayOutcome::Kind::Refused);
+  EXPECT_EQ(view_.messages.back(),
+            "TVR Diveved: Game 3 of this season has already been posted (by Scorvex); it is not played again.");
+  EXPECT_TRUE(launcher_.launched.empty());
+  EXPECT_EQ(Series(1).NextGameNumber, 3);
+
+  // A run passes over them and readies game 5.
+  ASSERT_EQ(StartAutoPlayToGame(d, 8).kind, PlayOutcome::Kind::Launched);
+  EXPECT_EQ(Series(1).NextGameNumber, 6);
+  const auto& said = view_.messages;
+  EXPECT_NE(std::find(said.begin(), said.end(),
+                      "TVR Diveved: Game 4 has already been posted (by Scorvex); it is passed over."),
+            said.end());
+  const auto games = Schedule(1);
+  EXPECT_EQ(TrimBlanks(d.state.HomeTeamName), GetTeamByScheduleId(d, games[4].HomeScheduleId, 1));
+}
+
+TEST_F(DivevedSeason, AHandOverWhoseMadeFilesAreOwedGoesToDerizozFirst) {
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  ASSERT_EQ(StartAutoPlayToGame(d, 9).kind, PlayOutcome::Kind::Launched);
+  FinishLaunchedGame();
+  {
+    Database db(root_ / "TVR.db");
+    db.Execute("INSERT INTO PendingRefresh (seasonLeague) VALUES (1)");
+  }
+  ASSERT_TRUE(Restart(false).launched);
+  EXPECT_EQ(launcher_.launched.back(), "DERIZOZ");
+  {
+    Database db(root_ / "TVR.db");
+    ClearOwedRefresh(db, 1);
+  }
+  ASSERT_TRUE(Restart(false).launched);
+  EXPECT_EQ(launcher_.launched.back(), "GAME");
+  EXPECT_EQ(Series(1).NextGameNumber, 3);
 }
 
 TEST_F(DivevedSeason, SavedGameInProgressContinuesNoRun) {

@@ -20,8 +20,32 @@
 #include "common/storage/data_root.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/posting.h"
 
 namespace {
+
+// True when `game` of league-season `code` is the game at hand of an
+// automatic run that was stopped before the game was posted (readied and
+// never played, or played and never posted): it is still to come.
+bool IsRunGameUnfinished(const std::filesystem::path& dataRoot, int code, int game) {
+  if (game < 1) return false;
+  tvr::GameState state;
+  tvr::HandOverExtras extras;
+  try {
+    tvr::LoadDivevedState(state, extras, dataRoot);
+  } catch (const std::exception&) {
+    return false;  // no state to go on
+  }
+  if (state.LeagueSeasonCode != code || state.GameMode < 3 || state.GameMode > 5 || state.ResumeMarker == 100 ||
+      state.AllStarGameFlag || state.NonScheduledGameFlag || state.InterleagueFlag)
+    return false;
+  const std::filesystem::path file = dataRoot / "TVR.db";
+  if (!std::filesystem::exists(file)) return true;
+  tvr::Database db(file);
+  for (const int partner : tvr::ScheduleCodes(code))
+    if (tvr::IsGamePosted(db, static_cast<int16_t>(partner), game)) return false;
+  return true;
+}
 
 int PrintNextGame(const std::filesystem::path& dataRoot, const char* codeText) {
   const int code = std::atoi(codeText);
@@ -33,7 +57,8 @@ int PrintNextGame(const std::filesystem::path& dataRoot, const char* codeText) {
   try {
     const std::filesystem::path folder = tvr::ResolveCaseInsensitive(dataRoot, tvr::SeasonFolderName(*season));
     const std::filesystem::path file = tvr::AutoSeriesFile(folder);
-    const int next = std::filesystem::exists(file) ? tvr::ReadAutoSeries(file, code).NextGameNumber : 0;
+    int next = std::filesystem::exists(file) ? tvr::ReadAutoSeries(file, code).NextGameNumber : 0;
+    if (IsRunGameUnfinished(dataRoot, code, next - 1)) --next;
     std::printf("%d\n", std::max(next, 1));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "game-summary: %s\n", e.what());

@@ -208,7 +208,9 @@ class FinishedGameFixture : public ::testing::Test {
   TeamRecord Team(const std::string& team) const {
     return ReadTeamRecord(PlayerFileName(season(), team, TeamFile::Team));
   }
+  // Rows of `table`; none when a refused start never made it.
   int64_t Count(const std::string& table) {
+    if (!db->HasTable(table)) return 0;
     return db->QueryFirst("SELECT count(*) AS n FROM \"" + table + "\"")->Int("n");
   }
 
