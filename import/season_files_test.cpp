@@ -21,11 +21,9 @@ TEST(ImportSeasons, SeventyOneFirstThenTheExportOrder) {
     const char* caption;
   };
   const Case cases[] = {
-      {0, 5, 6, 24, "71Stats", "Importing 71 Stats"},
-      {1, 1, 2, 28, "95Stats", "Importing 95 Stats"},
+      {0, 5, 6, 24, "71Stats", "Importing 71 Stats"},   {1, 1, 2, 28, "95Stats", "Importing 95 Stats"},
       {4, 9, 10, 24, "64Stats", "Importing 64 Stats"},  // more slots than the 20 clubs
-      {8, 17, 18, 28, "97Stats", "Importing 97 Stats"},
-      {10, 21, 22, 16, "56Stats", "Importing 56 Stats"},
+      {8, 17, 18, 28, "97Stats", "Importing 97 Stats"}, {10, 21, 22, 16, "56Stats", "Importing 56 Stats"},
   };
   for (const Case& c : cases) {
     const ImportSeason& s = ImportSeasons()[c.index];

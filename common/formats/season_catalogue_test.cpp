@@ -31,8 +31,8 @@ TEST(SeasonCatalogue, ACombinedScheduleJoinsBothLeaguesLowerCodeFirst) {
     int partner;
   };
   const Case cases[] = {
-      {7, {7, 8}, 8},  {8, {7, 8}, 7}, {13, {13, 14}, 14}, {14, {13, 14}, 13}, {1, {1}, 1},
-      {17, {17}, 17},  {22, {22}, 22}, {0, {0}, 0},        {23, {23}, 23},     {-1, {-1}, -1},
+      {7, {7, 8}, 8}, {8, {7, 8}, 7}, {13, {13, 14}, 14}, {14, {13, 14}, 13}, {1, {1}, 1},
+      {17, {17}, 17}, {22, {22}, 22}, {0, {0}, 0},        {23, {23}, 23},     {-1, {-1}, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ScheduleCodes(c.code), c.codes) << c.code;

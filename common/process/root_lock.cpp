@@ -166,8 +166,7 @@ std::unique_ptr<RootLock> TakeRootLock(const fs::path& dataRoot, std::string_vie
     return std::unique_ptr<RootLock>(new RootLock(handed));
 
   const int fd = ::open(dataRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
-    return refuse("the data root " + dataRoot.string() + " cannot be opened (" + std::strerror(errno) + ")");
+  if (fd < 0) return refuse("the data root " + dataRoot.string() + " cannot be opened (" + std::strerror(errno) + ")");
   if (!SameFolder(fd, root)) {
     ::close(fd);
     return refuse("the data root " + dataRoot.string() + " changed while it was opened; nothing was changed.");

@@ -95,8 +95,7 @@ TEST_F(RootLockTest, TheStartedSiblingKeepsTheRootAfterItsStarterLetsGo) {
   // A sibling that tells where its hand-over descriptor points, holds it a
   // moment and ends.
   const fs::path program = base_ / "bin" / "DERIZOZ";
-  std::ofstream(program) << "#!/bin/sh\nreadlink /proc/self/fd/$" << kRootLockVariable
-                         << " > handed.txt\nsleep 1\n";
+  std::ofstream(program) << "#!/bin/sh\nreadlink /proc/self/fd/$" << kRootLockVariable << " > handed.txt\nsleep 1\n";
   fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
   auto lock = TakeRootLock(root_, "GAME", nullptr);
   ASSERT_TRUE(lock);

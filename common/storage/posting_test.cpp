@@ -63,7 +63,9 @@ class PostingTest : public ::testing::Test {
       for (const char* name : {"A.BST", "B.BST", "C.PST"})
         for (int slot : {0, 1}) {
           const fs::path staged = StagedFileName(File(name), slot);
-          if (fs::exists(staged)) EXPECT_EQ(ReadWholeFile(staged), "old " + std::string(1, name[0] + 32)) << staged;
+          if (fs::exists(staged)) {
+            EXPECT_EQ(ReadWholeFile(staged), "old " + std::string(1, name[0] + 32)) << staged;
+          }
         }
     }
   }

@@ -13,8 +13,7 @@ TVR_WINDOW_MODULE_ENTRY int TvrMessageWindow(const tvr::MessageWindowStart* star
   char name[] = "TVR";
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
-  QMessageBox box(QMessageBox::Warning, tvr::Text(start->title), tvr::Text(start->text),
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Warning, tvr::Text(start->title), tvr::Text(start->text), QMessageBox::Ok);
   box.exec();
   return 0;
 }

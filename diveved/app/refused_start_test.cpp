@@ -30,13 +30,13 @@ std::map<std::string, std::string> RootFiles(const fs::path& root) {
 class RefusedStart : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::canonical(fs::temp_directory_path()) /
-            ("tvr_refused_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        fs::canonical(fs::temp_directory_path()) / ("tvr_refused_" + std::to_string(::getpid()) + "_" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     log_ = root_.string() + ".log";
-    const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root_.string(), "--ready-game", "1", "1", "2"}, {},
-                                      log_);
+    const RunResult made =
+        RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root_.string(), "--ready-game", "1", "1", "2"}, {}, log_);
     ASSERT_TRUE(made.exited && made.code == 0) << made.output;
   }
   void TearDown() override {
@@ -58,9 +58,9 @@ TEST_F(RefusedStart, WhileAnotherProgramHoldsTheRootEveryProgramSaysWhoAndChange
     const RunResult run = Run(program);
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.code, 4) << program << ": " << run.output;
-    EXPECT_NE(run.output.find("(process " + std::to_string(::getpid()) + ") is working on the data root " +
-                              root_.string()),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("(process " + std::to_string(::getpid()) + ") is working on the data root " + root_.string()),
+        std::string::npos)
         << run.output;
     EXPECT_EQ(RootFiles(root_), before) << program;
   }

@@ -153,8 +153,9 @@ PlayOutcome PlayScheduledGame(Diveved& d, PlayEntry entry) {
   ReadAutoSeriesBuffer(d);
   if (auto by = PostedBy(d, d.AutoSeriesBuffer.NextGameNumber))
     return Refuse(d, kDivevedTitle,
-                  "Game " + std::to_string(d.AutoSeriesBuffer.NextGameNumber) + " of this season has already been posted" +
-                      (by->empty() ? "" : " (by " + *by + ")") + "; it is not played again.");
+                  "Game " + std::to_string(d.AutoSeriesBuffer.NextGameNumber) +
+                      " of this season has already been posted" + (by->empty() ? "" : " (by " + *by + ")") +
+                      "; it is not played again.");
   const LaunchUnit unit(d);
   d.state.OutOfTownFlag = false;
   ResetDivevedState(d.state, d.extras);

@@ -195,7 +195,9 @@ TEST_F(FlyOutNarration, NormalFliesWithTheEarlyCatchesAndTheTagUpRule) {
     EXPECT_EQ(OutLineAskedFor(), c.outLine);
     EXPECT_TRUE(Codes().empty());
     // The last roll drawn is the call's (an early catch draws no second).
-    if (!c.outLine) EXPECT_EQ(told.state.PhraseRollValue, c.rolls.back());
+    if (!c.outLine) {
+      EXPECT_EQ(told.state.PhraseRollValue, c.rolls.back());
+    }
   }
 }
 

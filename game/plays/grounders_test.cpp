@@ -502,7 +502,9 @@ TEST_F(GrounderPlays, SituationChartsAndTheTwoOutForceOnScreen) {
       // which may pick the notation, is not drawn the same way.
       EXPECT_EQ(LastCode().substr(0, 2), std::string(c.shownCode).substr(0, 2))
           << c.shownCode << " die " << c.die << " speed " << speed;
-      if (speed != 1) EXPECT_EQ(LastCode(), c.shownCode);
+      if (speed != 1) {
+        EXPECT_EQ(LastCode(), c.shownCode);
+      }
       EXPECT_EQ(speed != 1, shown.Saw("chart 48"));
       EXPECT_EQ(s.Outs, 0) << "the inning is over";
     }

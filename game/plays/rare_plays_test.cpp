@@ -346,7 +346,9 @@ TEST_F(RarePlay, PlaysThatTakeAPlayerOutAskForHisReplacement) {
       const bool asked = std::find(c.requests.begin(), c.requests.end(), element) != c.requests.end();
       EXPECT_EQ(game.state.PlayEventFlags[element] == 1, asked) << c.roll << " element " << element;
     }
-    if (c.namesTheBatter) EXPECT_EQ(TrimBlanks(game.state.CurrentBatterName), TrimBlanks(batter)) << c.roll;
+    if (c.namesTheBatter) {
+      EXPECT_EQ(TrimBlanks(game.state.CurrentBatterName), TrimBlanks(batter)) << c.roll;
+    }
     for (int element = 4; element <= 8; ++element) game.state.PlayEventFlags[element] = 0;
     game.state.VisitorBattingSlot = 1;  // some plays bring the same batter up again
   }

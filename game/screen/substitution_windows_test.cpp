@@ -113,7 +113,9 @@ TEST_F(SubstitutionWindowTest, PinchHitterForThePitcherIsKeptInTheStateFile) {
 
   // The new man left the bench.
   for (int r = 0; r < window.flxgrdHitters->rowCount(); ++r) {
-    if (window.flxgrdHitters->item(r, 0)) EXPECT_NE(window.flxgrdHitters->item(r, 0)->text(), "I.DESIG");
+    if (window.flxgrdHitters->item(r, 0)) {
+      EXPECT_NE(window.flxgrdHitters->item(r, 0)->text(), "I.DESIG");
+    }
   }
 }
 

@@ -18,7 +18,7 @@ TEST(TvrImportArguments, AreRefusedWithTheUsageAndNothingIsImported) {
   const fs::path log = fs::temp_directory_path() / ("tvr_import_args_" + std::to_string(::getpid()) + ".log");
   fs::remove_all(root);
   fs::create_directories(root);
-  for (const std::string& arg : {"--help", "ZADUvuri", "-platform"}) {
+  for (const std::string arg : {"--help", "ZADUvuri", "-platform"}) {
     const RunResult run =
         RunProgram(TVRIMPORT_EXECUTABLE, {arg}, {"TVR_HOME=" + root.string(), "QT_QPA_PLATFORM=offscreen"}, log);
     EXPECT_TRUE(run.exited);

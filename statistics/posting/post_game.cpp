@@ -68,7 +68,8 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
     }
     PostOrDiscardGame(p, files, rows, static_cast<int>(PostOrDiscard::Post), game, month);
 
-    PostingPlan plan{PostedMark{p.LeagueSeasonCode, game, kProgramName}, files.ChangedFiles(), std::move(rows)};
+    PostingPlan plan{PostedMark{p.LeagueSeasonCode, game, kProgramName}, files.ChangedFiles(), std::move(rows),
+                     std::nullopt};
     // An automatic run goes on without a person: what is made from the
     // posted files is owed until made, so that a stop in between is made
     // good by the next start instead of leaving them stale.
@@ -114,7 +115,7 @@ PostingOutcome DiscardGameLines(StatsProgram& p, const PostingSetup& setup) {
     SeasonFileSet files(*folder);
     std::vector<RowToInsert> rows;
     PostOrDiscardGame(p, files, rows, static_cast<int>(PostOrDiscard::Discard), 0, 0);
-    CommitPosting(*setup.database, PostingPlan{std::nullopt, files.ChangedFiles(), {}}, setup.stepHook);
+    CommitPosting(*setup.database, PostingPlan{std::nullopt, files.ChangedFiles(), {}, std::nullopt}, setup.stepHook);
   } catch (const DataFileError& e) {
     return Refused(std::string("The game lines were not cleared: ") + e.what());
   } catch (const std::invalid_argument& e) {

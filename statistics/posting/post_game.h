@@ -58,7 +58,6 @@ PostingOutcome DiscardGameLines(StatsProgram& p, const PostingSetup& setup);
 // stopped before them. An empty text when all went; else what failed.
 // `complete` (when given) is cleared when a step could not be written and is
 // to be done again.
-std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool withExport,
-                                bool* complete = nullptr);
+std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool withExport, bool* complete = nullptr);
 
 }  // namespace tvr::stats

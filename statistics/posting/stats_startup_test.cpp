@@ -191,6 +191,49 @@ TEST_F(StartupTest, ASecondAutomaticRunSaysTheGameIsPostedAndGoesOnToDiveved) {
   EXPECT_EQ(Count("QPLog"), 1);
 }
 
+TEST_F(StartupTest, AnAutomaticRunWhoseMadeFilesCannotBeWrittenStopsAndTheNextStartMakesThem) {
+  state.GameMode = 5;
+  SaveHandOff();
+  // The export cannot be written: its root lies under a plain file.
+  WriteFileAtomically(root / "blocked", "a file");
+  PostingSetup blocked = Posting();
+  blocked.exportRoot = root / "blocked" / "export";
+  ScriptedQuestions first({});
+  RecordingLauncher launcher;
+  program = Program();
+  EXPECT_EQ(StartStatsProgram(program, blocked, first, launcher), StartupNext::EndProgram);
+  EXPECT_TRUE(Posted());
+  EXPECT_TRUE(IsRefreshOwed(*db, kFixtureCode));
+  EXPECT_TRUE(launcher.launched.empty());
+  ASSERT_FALSE(first.told.empty());
+  EXPECT_NE(first.told.back().find("The automatic run stops here"), std::string::npos) << first.told.back();
+
+  // Started again with room to write, it makes them and the run goes on.
+  ScriptedQuestions second({});
+  Start(second, launcher);
+  EXPECT_FALSE(IsRefreshOwed(*db, kFixtureCode));
+  EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
+  EXPECT_TRUE(fs::exists(root / "export" / "TVR.db"));
+  EXPECT_EQ(Count("QPLog"), 1);
+}
+
+TEST_F(StartupTest, AMenuStartMakesWhatAStoppedAutomaticPostingOwed) {
+  state.GameMode = 3;
+  SaveHandOff();
+  ScriptedQuestions first({});
+  RecordingLauncher launcher;
+  Start(first, launcher);
+  // As if it had been stopped before the made files: the note is back.
+  db->Execute("INSERT INTO PendingRefresh (seasonLeague) VALUES (?)", {int64_t{kFixtureCode}});
+  fs::remove_all(root / "export");
+  state.GameMode = 0;
+  SaveHandOff();
+  ScriptedQuestions menu({});
+  EXPECT_EQ(Start(menu, launcher), StartupNext::MainWindowWithoutGamePosting);
+  EXPECT_FALSE(IsRefreshOwed(*db, kFixtureCode));
+  EXPECT_TRUE(fs::exists(root / "export" / "TVR.db"));
+}
+
 TEST_F(StartupTest, ARefusedAutomaticPostingEndsWithoutDiveved) {
   state.GameMode = 3;
   SaveHandOff();

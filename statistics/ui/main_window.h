@@ -72,10 +72,10 @@ struct MainWindowServices {
   SeasonStatsDialogs* seasonStatsDialogs = nullptr;  // nullptr: the system's dialogs
   // Starts a document viewer (its full path) on a document, without a
   // shell; false when it could not be started. Empty: the system's start.
-  std::function<bool(const std::filesystem::path& viewer, const std::filesystem::path& document)> startViewer;
+  std::function<bool(const std::filesystem::path& viewer, const std::filesystem::path& document)> startViewer = {};
   // Windows shown modally (the box score, the score sheet, the about box);
   // empty: exec(). Tests answer them here.
-  std::function<void(QDialog& window)> runWindow;
+  std::function<void(QDialog& window)> runWindow = {};
 };
 
 // The document viewers looked for, by full path, in this order.
