@@ -146,5 +146,7 @@ void ClearOwedRefresh(Database& db, int16_t leagueSeasonCode);
 
 // Makes the posting tables (the marks and the list) when they are missing.
 void EnsurePostingTables(Database& db);
+// The names of the posting tables, which the suite makes besides its schema.
+std::vector<std::string_view> PostingTableNames();
 
 }  // namespace tvr
