@@ -155,9 +155,7 @@ void Write(const std::filesystem::path& file, const RecordBytes& record, size_t 
     const int err = errno;
     struct stat st {};
     if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
-      throw DataFileError(file,
-                          "this is a symbolic link where the data folder holds a file of its own; it is not "
-                          "written through");
+      throw DataFileError(file, std::string(kLinkForAFile));
     throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
   }
   struct stat st {};

@@ -139,6 +139,9 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   // A new file has nothing to lose, and a season maker writes thousands.
   struct stat st {};
   const bool replacing = ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  // A link is not replaced either: what the new contents were made from may
+  // have been read through it.
+  if (replacing && S_ISLNK(st.st_mode)) throw DataFileError(file, std::string(kLinkForAFile));
   ReplaceFileIn(folder, name, bytes, replacing, file);
 }
 

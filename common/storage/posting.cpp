@@ -412,8 +412,11 @@ size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderS
       if (errno == ENOENT) continue;
       throw DataFileError(root / staged, std::string("the staged file cannot be looked at: ") + std::strerror(errno));
     }
-    if (!S_ISREG(st.st_mode)) {
-      refuse((root / staged).string() + ": the staged file is not a plain file");
+    // A posting makes its staged files new, plain and of one name: anything
+    // else stood there before, and is not put in place.
+    if (!S_ISREG(st.st_mode) || st.st_nlink != 1) {
+      refuse((root / staged).string() + (S_ISREG(st.st_mode) ? ": the staged file has another name too (a hard link)"
+                                                             : ": the staged file is not a plain file"));
       continue;
     }
     if (const int err = MoveIntoPlace(staging, m.staged, folder, m.name); err != 0) {
@@ -611,12 +614,14 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
         }
         known = stagingOf.emplace(folderName, std::pair{staging, std::move(stagingName)}).first;
       }
-      // The file it replaces must be one a rename can replace: a plain file
-      // (or a link, which is replaced, not followed) of the folder's own file
-      // system. Anything else would stop the renames after the commit.
+      // The file it replaces must be a plain file of the folder's own file
+      // system: anything else would stop the renames after the commit. A
+      // link is refused too: what the change was made from was read through
+      // it, from wherever it leads.
       struct stat st {};
       if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        if (S_ISLNK(st.st_mode)) throw DataFileError(file, std::string(kLinkForAFile) + "; nothing was posted");
+        if (!S_ISREG(st.st_mode))
           throw DataFileError(file, "this is not a plain file and cannot be replaced; nothing was posted");
         if (st.st_dev != folders.DeviceOf(folder))
           throw DataFileError(file,

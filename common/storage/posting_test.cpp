@@ -495,6 +495,7 @@ TEST_F(PostingTest, AFileOutsideTheRootOrOneNoRenameCanReplaceIsRefusedBeforeAny
   testing_support::SentinelFolder sentinel(root_.string() + "_sentinel");
   fs::create_directories(root_ / "TIGERS" / "D.BST");
   fs::create_symlink(sentinel.Path(), root_ / "LINKED");
+  fs::create_symlink(sentinel / "victim", root_ / "TIGERS" / "E.BST");
   const std::string before = sentinel.Snapshot();
   struct Case {
     const char* what;
@@ -507,6 +508,7 @@ TEST_F(PostingTest, AFileOutsideTheRootOrOneNoRenameCanReplaceIsRefusedBeforeAny
        "lies outside the data folder"},
       {"in a club folder that is a link", root_ / "LINKED" / "victim", "symbolic link"},
       {"a folder", root_ / "TIGERS" / "D.BST", "not a plain file"},
+      {"a link out of the root", root_ / "TIGERS" / "E.BST", "symbolic link"},
   };
   Database db(DbFile(), Database::OpenMode::CreateIfMissing);
   for (const Case& c : cases) {

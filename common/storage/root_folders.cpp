@@ -161,7 +161,10 @@ void RemoveFileInside(const fs::path& root, const fs::path& file) { RootFolders(
 fs::path GuardedRootOf(const fs::path& file) {
   std::error_code ec;
   const fs::path working = fs::current_path(ec);
-  if (!ec) {
+  // The working folder is a data root when it holds the database (a tool
+  // run elsewhere, such as the season maker, works in a folder of its own).
+  struct stat st {};
+  if (!ec && ::fstatat(AT_FDCWD, "TVR.db", &st, AT_SYMLINK_NOFOLLOW) == 0) {
     const std::optional<std::string> inside = PathInside(working, file);
     if (inside && !inside->empty()) return working;
   }

@@ -19,6 +19,12 @@
 
 namespace tvr {
 
+// What a refusal says of a link standing where the data root holds a file
+// of its own: it is neither written through nor replaced (what was read
+// through it came from wherever it leads).
+inline constexpr std::string_view kLinkForAFile =
+    "this is a symbolic link where the data folder holds a file of its own; it is not written through or replaced";
+
 // Why `relative`, a path taken from data, does not name something inside a
 // root ("is an absolute path", "has a \"..\" part"); empty text when it does:
 // not empty, not absolute, parts joined by single slashes, none of them "."
@@ -76,9 +82,11 @@ class RootFolders {
 };
 
 // The root that a whole-file write or a removal outside any posting keeps
-// to: the working folder, which every program makes its data root when it
-// starts. A path outside it is written in its own folder as that is found,
-// with only its temporary file made safe.
+// to: the working folder when it is a data root (it holds TVR.db), as every
+// program makes its data root its working folder when it starts. A path
+// outside it, or written by a tool that works elsewhere (the season maker),
+// is written in its own folder as that is found, with only its temporary
+// file made safe.
 std::filesystem::path GuardedRootOf(const std::filesystem::path& file);
 
 // Removes `file`, found inside `root` as RootFolders::RemoveFile finds it.

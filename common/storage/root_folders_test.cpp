@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -58,6 +59,7 @@ class PlantedLinks : public ::testing::Test {
     root_ = fs::temp_directory_path() / ("tvr_links_" + std::to_string(::getpid()) + "_" + info->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "TVR95");
+    std::ofstream(root_ / "TVR.db") << "";  // what makes the working folder a data root
     previous_ = fs::current_path();
     fs::current_path(root_);
   }
@@ -93,8 +95,12 @@ TEST_F(PlantedLinks, NoWriteOrRemovalGoesThroughOne) {
            link(sentinel / "victim", root_ / ("activeDir.tmp" + std::to_string(pid)));
        },
        [&] { WriteFileAtomically(activeDir, "1,\"TVR95/\"\r\n"); }, nullptr, activeDir, "1,\"TVR95/\"\r\n"},
-      {"the file itself a link", [&](const auto& sentinel) { link(sentinel / "victim", activeDir); },
-       [&] { WriteFileAtomically(activeDir, "1,\"TVR95/\"\r\n"); }, nullptr, activeDir, "1,\"TVR95/\"\r\n"},
+      {"the file itself a link",
+       [&](const auto& sentinel) { link(sentinel / "victim", activeDir); },
+       [&] { WriteFileAtomically(activeDir, "1,\"TVR95/\"\r\n"); },
+       "symbolic link",
+       {},
+       {}},
       {"the season folder a link",
        [&](const auto& sentinel) {
          fs::remove_all(root_ / "TVR95");
