@@ -6,6 +6,7 @@
 // row or object it refuses, and the root still posts its next game (once the
 // user has removed what a refusal named).
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,7 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -59,6 +59,16 @@ struct Planting {
     fs::create_symlink(to, at);
   }
   void Sql(const std::string& sql) const { SQLite::Database(root / "TVR.db", SQLite::OPEN_READWRITE).exec(sql); }
+  // A file or folder of the root moved to the sentinel, a link left in its
+  // place; and put back as the user would once told.
+  void MoveOut(const fs::path& entry) const {
+    fs::copy(entry, sentinel / entry.filename().string(), fs::copy_options::recursive);
+    Link(sentinel / entry.filename().string(), entry);
+  }
+  void MoveBack(const fs::path& entry) const {
+    fs::remove(entry);
+    fs::copy(sentinel / entry.filename().string(), entry, fs::copy_options::recursive);
+  }
 };
 
 struct Case {
@@ -151,7 +161,8 @@ class HostileRoot : public ::testing::Test {
     const fs::path full = Work() / "full";
     const fs::path log = Work() / "make.log";
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{full.string()}, std::vector<std::string>{full.string(), "--ready-game", "1", "1", "3"}}) {
+         {std::vector<std::string>{full.string()},
+          std::vector<std::string>{full.string(), "--ready-game", "1", "1", "3"}}) {
       const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, args, {}, log);
       ASSERT_TRUE(made.exited && made.code == 0) << made.output;
     }
@@ -252,8 +263,7 @@ TEST_F(HostileRoot, NothingOutsideTheRootChangesAndTheRootStillPostsItsNextGame)
          Database db(p.root / "TVR.db");
          EnsurePostingTables(db);
          const std::string out = "../" + p.sentinel.Path().filename().string();
-         db.Execute("INSERT INTO PendingFileMoves (Staged, Target) VALUES (?, ?)",
-                    {out + "/planted", out + "/victim"});
+         db.Execute("INSERT INTO PendingFileMoves (Staged, Target) VALUES (?, ?)", {out + "/planted", out + "/victim"});
        },
        {Step::Game},
        {"(PendingFileMoves) holds 1 entry that is refused", "has a \"..\" part"}},
@@ -296,17 +306,12 @@ TEST_F(HostileRoot, NothingOutsideTheRootChangesAndTheRootStillPostsItsNextGame)
       {"a player's file a link to a copy outside",
        Start::GamePosted,
        [&](Planting& p) {
-         const fs::path file = p.Club("YANKEES") / "B.SEXTO.BST";
-         fs::copy_file(file, p.sentinel / "B.SEXTO.BST");
-         p.Link(p.sentinel / "B.SEXTO.BST", file);
+         p.MoveOut(p.Club("YANKEES") / "B.SEXTO.BST");
          fs::remove(p.root / "ZADUvuri" / "95Stats" / "B.SEXTO.bst");
        },
        {Step::Diveved, Step::Game, Step::Derizoz},
        {"YANKEES/B.SEXTO.BST is a symbolic link; what it points to is not exported"},
-       [&](Planting& p) {
-         fs::remove(p.Club("YANKEES") / "B.SEXTO.BST");
-         fs::copy_file(p.sentinel / "B.SEXTO.BST", p.Club("YANKEES") / "B.SEXTO.BST");
-       },
+       [&](Planting& p) { p.MoveBack(p.Club("YANKEES") / "B.SEXTO.BST"); },
        [&](Planting& p) { EXPECT_FALSE(fs::exists(p.root / "ZADUvuri" / "95Stats" / "B.SEXTO.bst")); }},
 
       // ---- whole-file writes and their temporary files
@@ -323,16 +328,10 @@ TEST_F(HostileRoot, NothingOutsideTheRootChangesAndTheRootStillPostsItsNextGame)
        {}},
       {"the leaders file a link to its copy outside",
        Start::GamePosted,
-       [&](Planting& p) {
-         fs::copy_file(p.Season() / "Leaders", p.sentinel / "Leaders");
-         p.Link(p.sentinel / "Leaders", p.Season() / "Leaders");
-       },
+       [&](Planting& p) { p.MoveOut(p.Season() / "Leaders"); },
        {Step::Diveved, Step::Game, Step::Derizoz},
        {"TVR95/Leaders: this is a symbolic link"},
-       [&](Planting& p) {
-         fs::remove(p.Season() / "Leaders");
-         fs::copy_file(p.sentinel / "Leaders", p.Season() / "Leaders");
-       }},
+       [&](Planting& p) { p.MoveBack(p.Season() / "Leaders"); }},
 
       // ---- staging folders and staged files
       {"staging folders that are links out of the root",
@@ -362,91 +361,88 @@ TEST_F(HostileRoot, NothingOutsideTheRootChangesAndTheRootStillPostsItsNextGame)
        [&](Planting& p) { PlantStaged(p, /*listed=*/true); },
        {Step::Derizoz},
        {"entries that are refused; they are dropped and nothing of them was moved",
-        "the staged file is not a plain file",
-        "the staged file has another name too (a hard link)"}},
+        "the staged file is not a plain file", "the staged file has another name too (a hard link)"}},
 
       // ---- files written in place
-      {"AutoSeries a link", Start::GamePosted,
-       [&](Planting& p) {
-         fs::copy_file(p.Season() / "AutoSeries", p.sentinel / "AutoSeries");
-         p.Link(p.sentinel / "AutoSeries", p.Season() / "AutoSeries");
-       },
-       {Step::Diveved}, {"TVR95/AutoSeries", "symbolic link"},
-       [&](Planting& p) {
-         fs::remove(p.Season() / "AutoSeries");
-         fs::copy_file(p.sentinel / "AutoSeries", p.Season() / "AutoSeries");
-       }},
-      {"WEATHER.WST a link", Start::GameReady,
-       [&](Planting& p) {
-         fs::copy_file(p.Club("ATHLETICS") / "WEATHER.WST", p.sentinel / "WEATHER.WST");
-         p.Link(p.sentinel / "WEATHER.WST", p.Club("ATHLETICS") / "WEATHER.WST");
-       },
-       {Step::Diveved}, {"ATHLETICS/WEATHER.WST", "symbolic link"},
-       [&](Planting& p) {
-         fs::remove(p.Club("ATHLETICS") / "WEATHER.WST");
-         fs::copy_file(p.sentinel / "WEATHER.WST", p.Club("ATHLETICS") / "WEATHER.WST");
-       }},
-      {"a club's folder a link to its copy outside", Start::GameReady,
-       [&](Planting& p) {
-         fs::copy(p.Club("ATHLETICS"), p.sentinel / "ATHLETICS", fs::copy_options::recursive);
-         p.Link(p.sentinel / "ATHLETICS", p.Club("ATHLETICS"));
-       },
-       {Step::Game}, {"TVR95/ATHLETICS: this is a symbolic link"},
-       [&](Planting& p) {
-         fs::remove(p.Club("ATHLETICS"));
-         fs::copy(p.sentinel / "ATHLETICS", p.Club("ATHLETICS"), fs::copy_options::recursive);
-       }},
-      {"activeDir naming a season folder up and out", Start::GameReady,
+      {"AutoSeries a link",
+       Start::GamePosted,
+       [&](Planting& p) { p.MoveOut(p.Season() / "AutoSeries"); },
+       {Step::Diveved},
+       {"TVR95/AutoSeries", "symbolic link"},
+       [&](Planting& p) { p.MoveBack(p.Season() / "AutoSeries"); }},
+      {"WEATHER.WST a link",
+       Start::GameReady,
+       [&](Planting& p) { p.MoveOut(p.Club("ATHLETICS") / "WEATHER.WST"); },
+       {Step::Diveved},
+       {"ATHLETICS/WEATHER.WST", "symbolic link"},
+       [&](Planting& p) { p.MoveBack(p.Club("ATHLETICS") / "WEATHER.WST"); }},
+      {"a club's folder a link to its copy outside",
+       Start::GameReady,
+       [&](Planting& p) { p.MoveOut(p.Club("ATHLETICS")); },
+       {Step::Game},
+       {"TVR95/ATHLETICS: this is a symbolic link"},
+       [&](Planting& p) { p.MoveBack(p.Club("ATHLETICS")); }},
+      {"activeDir naming a season folder up and out",
+       Start::GameReady,
        [&](Planting& p) {
          fs::copy(p.Season(), p.sentinel / "TVR95", fs::copy_options::recursive);
          std::ofstream(p.root / "activeDir", std::ios::binary)
              << "1,\"../" << p.sentinel.Path().filename().string() << "/TVR95/\"\r\n";
        },
-       {Step::Game}, {"activeDir", "lies outside the data folder"},
+       {Step::Game},
+       {"activeDir", "lies outside the data folder"},
        [&](Planting& p) { std::ofstream(p.root / "activeDir", std::ios::binary) << "1,\"TVR95/\"\r\n"; }},
 
       // ---- the database
-      {"a trigger that wipes the statistics", Start::GamePosted,
+      {"a trigger that wipes the statistics",
+       Start::GamePosted,
        [&](Planting& p) { p.Sql("CREATE TRIGGER wipe AFTER INSERT ON QPLog BEGIN DELETE FROM HitterStats; END"); },
-       {Step::Diveved, Step::Game, Step::Derizoz}, {"the trigger \"wipe\" on QPLog"},
+       {Step::Diveved, Step::Game, Step::Derizoz},
+       {"the trigger \"wipe\" on QPLog"},
        [&](Planting& p) { p.Sql("DROP TRIGGER wipe"); },
        [&](Planting& p) { EXPECT_GT(HitterRows(p.root), 0); }},
-      {"a broken trigger", Start::GameReady,
+      {"a broken trigger",
+       Start::GameReady,
        [&](Planting& p) { p.Sql("CREATE TRIGGER broken AFTER INSERT ON QPLog BEGIN UPDATE Teams SET City = 1; END"); },
-       {Step::Game, Step::Derizoz}, {"the trigger \"broken\" on QPLog"},
+       {Step::Game, Step::Derizoz},
+       {"the trigger \"broken\" on QPLog"},
        [&](Planting& p) { p.Sql("DROP TRIGGER broken"); }},
-      {"a view and a table the suite never makes", Start::GameReady,
+      {"a view and a table the suite never makes",
+       Start::GameReady,
        [&](Planting& p) { p.Sql("CREATE TABLE Notes (x); CREATE VIEW Standings AS SELECT * FROM Teams"); },
-       {Step::Derizoz}, {"the table \"Notes\""},
+       {Step::Derizoz},
+       {"the table \"Notes\""},
        [&](Planting& p) { p.Sql("DROP TABLE Notes; DROP VIEW Standings"); }},
-      {"the database's journal a link", Start::GameReady,
+      {"the database's journal a link",
+       Start::GameReady,
        [&](Planting& p) { p.Link(p.sentinel / "victim", p.root / "TVR.db-journal"); },
-       {Step::Derizoz}, {"TVR.db-journal: this is a symbolic link"},
+       {Step::Derizoz},
+       {"TVR.db-journal: this is a symbolic link"},
        [&](Planting& p) { fs::remove(p.root / "TVR.db-journal"); }},
-      {"the database a link to one outside", Start::GameReady,
-       [&](Planting& p) {
-         fs::rename(p.root / "TVR.db", p.sentinel / "TVR.db");
-         fs::create_symlink(p.sentinel / "TVR.db", p.root / "TVR.db");
-       },
-       {Step::Derizoz}, {"TVR.db: the database is a symbolic link"},
-       [&](Planting& p) {
-         fs::remove(p.root / "TVR.db");
-         fs::copy_file(p.sentinel / "TVR.db", p.root / "TVR.db");
-       }},
+      {"the database a link to one outside",
+       Start::GameReady,
+       [&](Planting& p) { p.MoveOut(p.root / "TVR.db"); },
+       {Step::Derizoz},
+       {"TVR.db: the database is a symbolic link"},
+       [&](Planting& p) { p.MoveBack(p.root / "TVR.db"); }},
 
       // ---- an export tree brought back
-      {"an export's database with a trigger", Start::GamePosted,
+      {"an export's database with a trigger",
+       Start::GamePosted,
        [&](Planting& p) {
          SQLite::Database(p.root / "ZADUvuri" / "TVR.db", SQLite::OPEN_READWRITE)
              .exec("CREATE TRIGGER wipe AFTER INSERT ON HitterStats BEGIN DELETE FROM Teams; END");
        },
-       {Step::Import}, {"holds the trigger \"wipe\" on HitterStats"}},
-      {"an export's file a link out", Start::GamePosted,
+       {Step::Import},
+       {"holds the trigger \"wipe\" on HitterStats"}},
+      {"an export's file a link out",
+       Start::GamePosted,
        [&](Planting& p) {
          fs::copy_file(p.root / "ZADUvuri" / "95Stats" / "ATHLETI.tst", p.sentinel / "ATHLETI.tst");
          p.Link(p.sentinel / "ATHLETI.tst", p.root / "ZADUvuri" / "95Stats" / "ATHLETI.tst");
        },
-       {Step::Import}, {"95Stats/ATHLETI.tst is not a plain file"}},
+       {Step::Import},
+       {"95Stats/ATHLETI.tst is not a plain file"}},
   };
   const fs::path root = Work() / "root";
   struct stat shm {};
