@@ -143,13 +143,11 @@ class StagedWrites {
       if (errors[i] != 0) Fail(done[i].file, errors[i]);
   }
 
-  // Flushes the files, then the folders that hold them and `others`, so
-  // that their names last too. A folder on a file system flushed whole
+  // Flushes the files, then `folders` (which hold every folder written to),
+  // so that their names last too. A folder on a file system flushed whole
   // since its last change needs nothing more.
   void FlushAll(const FolderSet& others, const RootFolders& folders) {
     Flush();
-    for (const auto& [folder, disk] : folders_)
-      if (!disks_[disk].synced) FlushFolder(folder, fs::path("a staging folder"));
     for (const auto& [folder, shown] : others) {
       const auto own = folders_.find(folder);
       const bool synced = own != folders_.end() ? disks_[own->second].synced : OnSyncedDisk(folders.DeviceOf(folder));
@@ -593,8 +591,8 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
     std::map<std::string, std::pair<int, std::string>, std::less<>> stagingOf;
     for (size_t i = 0; i < plan.Files.size(); ++i) {
       const fs::path& file = plan.Files[i].Target;
-      const auto [folder, name] = folders.FolderOf(file);
-      const std::string inside = *PathInside(folders.Root(), file);
+      std::string inside;
+      const auto [folder, name] = folders.FolderOf(file, false, &inside);
       const std::string folderName = inside.substr(0, NameStart(inside) == 0 ? 0 : NameStart(inside) - 1);
       auto known = stagingOf.find(folderName);
       if (known == stagingOf.end()) {
@@ -612,6 +610,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
           staging = folder;
           stagingName = folderName;
         }
+        flushed.emplace(staging, folders.Root() / stagingName);
         known = stagingOf.emplace(folderName, std::pair{staging, std::move(stagingName)}).first;
       }
       // The file it replaces must be a plain file of the folder's own file

@@ -132,13 +132,17 @@ int RootFolders::FolderIfThere(std::string_view relative) {
   return opened != nullptr ? opened->fd : -1;
 }
 
-std::pair<int, std::string> RootFolders::FolderOf(const fs::path& file, bool make) {
-  const std::optional<std::string> inside = PathInside(root_, file);
-  if (!inside || inside->empty())
+std::pair<int, std::string> RootFolders::FolderOf(const fs::path& file, bool make, std::string* inside) {
+  std::optional<std::string> path = PathInside(root_, file);
+  if (!path || path->empty())
     throw DataFileError(file, "this lies outside the data folder " + root_.string() + "; nothing is written there");
-  const size_t slash = inside->rfind('/');
-  if (slash == std::string::npos) return {Folder({}, make), *inside};
-  return {Folder(std::string_view(*inside).substr(0, slash), make), inside->substr(slash + 1)};
+  const size_t slash = path->rfind('/');
+  std::pair<int, std::string> found =
+      slash == std::string::npos
+          ? std::pair{Folder({}, make), *path}
+          : std::pair{Folder(std::string_view(*path).substr(0, slash), make), path->substr(slash + 1)};
+  if (inside != nullptr) *inside = std::move(*path);
+  return found;
 }
 
 dev_t RootFolders::DeviceOf(int folder) const {

@@ -59,9 +59,11 @@ class RootFolders {
   // The same, but -1 when a folder on the way is missing.
   int FolderIfThere(std::string_view relative);
   // The folder that holds `file` (absolute, or relative to the working
-  // folder), and the file's name in it. A file that does not lie inside the
-  // root is a DataFileError naming it.
-  std::pair<int, std::string> FolderOf(const std::filesystem::path& file, bool make = false);
+  // folder), and the file's name in it; `inside`, when given, is set to the
+  // file's path inside the root. A file that does not lie inside the root is
+  // a DataFileError naming it.
+  std::pair<int, std::string> FolderOf(const std::filesystem::path& file, bool make = false,
+                                       std::string* inside = nullptr);
   // The file system of a folder this object opened.
   dev_t DeviceOf(int folder) const;
   // Removes `file` if it is there. Nothing is removed, and nothing said,
