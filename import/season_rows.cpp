@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -227,7 +228,13 @@ ExportDatabase::ExportDatabase(const fs::path& file) : file_(file) {
     throw ImportRefused("The export holds no copy of the database (" + file.string() + "); nothing was imported.");
   try {
     connection_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+    connection_->exec("PRAGMA trusted_schema = OFF");
     connection_->exec("SELECT count(*) FROM sqlite_master");  // a file that is not a database fails here
+    // Only what the suite makes is read: a view standing for a table, or any
+    // other object the suite never makes, refuses the database by name.
+    if (const std::optional<std::string> foreign = ForeignSchemaObject(*connection_))
+      throw ImportRefused("The export's database " + file.string() + " holds " + *foreign +
+                          ", which the suite never makes; nothing was imported.");
     for (const TableCopy& t : Tables()) {
       std::set<std::string> present;
       SQLite::Statement info(*connection_, "SELECT name FROM pragma_table_info(?)");

@@ -11,6 +11,7 @@
 
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
+#include "common/storage/root_folders.h"
 
 namespace tvr {
 
@@ -50,39 +51,27 @@ void CheckNumber(const std::filesystem::path& file, size_t number, size_t count)
         file, "record " + std::to_string(number) + " is missing (the file holds " + std::to_string(count) + ")");
 }
 
-// A record file opened without waiting, so that a named pipe put in its place
-// cannot hold the program up, and refused unless it is a regular file.
+// A record file opened for reading without waiting, so that a named pipe put
+// in its place cannot hold the program up, and refused unless it is a
+// regular file.
 class OpenRecordFile {
  public:
-  OpenRecordFile(const std::filesystem::path& file, int mode) {
-    const bool reading = mode == O_RDONLY;
-    fd_ = ::open(file.c_str(), mode | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
-      if (reading) throw DataFileError(file, "the file is missing or cannot be read");
-      throw DataFileError(file, std::string("cannot be written: ") + std::strerror(errno));
-    }
+  explicit OpenRecordFile(const std::filesystem::path& file) {
+    fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) throw DataFileError(file, "the file is missing or cannot be read");
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
       ::close(fd_);
-      throw DataFileError(file, std::string("this is not a regular file (a folder, pipe or device) and is not ") +
-                                    (reading ? "read" : "written"));
+      throw DataFileError(file, "this is not a regular file (a folder, pipe or device) and is not read");
     }
     size_ = static_cast<size_t>(st.st_size);
   }
-  ~OpenRecordFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
+  ~OpenRecordFile() { ::close(fd_); }
   OpenRecordFile(const OpenRecordFile&) = delete;
   OpenRecordFile& operator=(const OpenRecordFile&) = delete;
 
   int Fd() const { return fd_; }
   size_t Size() const { return size_; }
-  // Closes the file and reports whether that went well.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
 
  private:
   int fd_ = -1;
@@ -97,7 +86,7 @@ size_t RecordCount(const std::filesystem::path& file, size_t recordLength) {
     CheckWhole(file, bytes.size(), recordLength);
     return bytes.size() / recordLength;
   }
-  const OpenRecordFile open(file, O_RDONLY);
+  const OpenRecordFile open(file);
   CheckWhole(file, open.Size(), recordLength);
   return open.Size() / recordLength;
 }
@@ -109,7 +98,7 @@ RecordBytes Read(const std::filesystem::path& file, size_t recordLength, size_t 
     return RecordBytes(
         std::string_view(FileUnit::Active()->Read(file)).substr((number - 1) * recordLength, recordLength));
   }
-  const OpenRecordFile open(file, O_RDONLY);
+  const OpenRecordFile open(file);
   CheckWhole(file, open.Size(), recordLength);
   CheckNumber(file, number, open.Size() / recordLength);
   std::string buf(recordLength, '\0');
@@ -154,9 +143,39 @@ void Write(const std::filesystem::path& file, const RecordBytes& record, size_t 
     unit->Write(file, std::move(bytes));
     return;
   }
-  OpenRecordFile open(file, O_WRONLY | (create ? O_CREAT : 0));
-  const ssize_t put = ::pwrite(open.Fd(), record.Bytes().data(), len, static_cast<off_t>((number - 1) * len));
-  if (!open.Close() || put != static_cast<ssize_t>(len)) throw DataFileError(file, "cannot be written");
+  // Written in place in its folder as a root's own (root_folders.h): a link
+  // standing for the file or for a folder on its way is not written through.
+  // A file that has another name too (a hard link) is replaced whole
+  // instead, so that the other name keeps what it held.
+  RootFolders folders(GuardedRootOf(file));
+  const auto [folder, name] = folders.FolderOf(file);
+  const int fd =
+      ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0), 0644);
+  if (fd < 0) {
+    const int err = errno;
+    struct stat st {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+      throw DataFileError(file, std::string(kLinkForAFile));
+    throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw DataFileError(file, "this is not a regular file (a folder, pipe or device) and is not written");
+  }
+  const off_t at = static_cast<off_t>((number - 1) * len);
+  if (st.st_nlink > 1) {
+    std::string all(static_cast<size_t>(st.st_size), '\0');
+    const ssize_t got = ::pread(fd, all.data(), all.size(), 0);
+    ::close(fd);
+    if (got != static_cast<ssize_t>(all.size())) throw DataFileError(file, "the file cannot be read");
+    if (all.size() < number * len) all.resize(number * len, '\0');
+    all.replace(static_cast<size_t>(at), len, record.Bytes());
+    ReplaceFileIn(folder, name, all, true, file);
+    return;
+  }
+  const ssize_t put = ::pwrite(fd, record.Bytes().data(), len, at);
+  if (::close(fd) != 0 || put != static_cast<ssize_t>(len)) throw DataFileError(file, "cannot be written");
 }
 
 void WriteAll(const std::filesystem::path& file, const std::vector<RecordBytes>& records) {

@@ -638,6 +638,10 @@ fs::path ActiveDirPath(const fs::path& dataRoot) { return ResolveCaseInsensitive
 std::optional<fs::path> SeasonFolderPath(const fs::path& dataRoot, std::string_view seasonFolder) {
   const fs::path root = fs::absolute(dataRoot).lexically_normal();
   fs::path folder = fs::path(seasonFolder);
+  // A ".." is refused as it stands: what it climbs out of may be a link, so
+  // the folder is not judged by the text it would leave.
+  for (const fs::path& part : folder)
+    if (part == "..") return std::nullopt;
   if (folder.is_relative()) folder = root / folder;
   folder = folder.lexically_normal();
   // Compare component by component; a trailing separator leaves an empty last one.
@@ -659,8 +663,8 @@ fs::path SeasonStateFilePath(const fs::path& dataRoot, std::string_view prefix, 
                         "season code " + std::to_string(leagueSeasonCode) + " is not one of the seasons 1 to 22");
   std::optional<fs::path> folder = SeasonFolderPath(dataRoot, seasonFolder);
   if (!folder)
-    throw DataFileError(ActiveDirPath(dataRoot),
-                        "the season folder \"" + ReadableText(seasonFolder, 200) + "\" lies outside the data folder");
+    throw DataFileError(ActiveDirPath(dataRoot), "the season folder \"" + ReadableText(seasonFolder, 200) +
+                                                     "\" lies outside the data folder (or has a \"..\" part)");
   return ResolveCaseInsensitive(*folder, std::string(prefix) + name->substr(6));
 }
 

@@ -113,8 +113,9 @@ std::optional<std::string> GameStateFileName(int leagueSeasonCode);
 std::filesystem::path ActiveDirPath(const std::filesystem::path& dataRoot);
 
 // The season folder as written in activeDir, taken relative to the data root
-// when it is not absolute. Nothing when it lies outside the data root: the
-// folder comes from a file, and the season's files are written below it.
+// when it is not absolute. Nothing when it lies outside the data root or has
+// a ".." part: the folder comes from a file, and the season's files are
+// written below it.
 std::optional<std::filesystem::path> SeasonFolderPath(const std::filesystem::path& dataRoot,
                                                       std::string_view seasonFolder);
 

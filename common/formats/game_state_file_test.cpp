@@ -73,8 +73,10 @@ TEST(GameStateFileNames, SeasonFolderMustLieInsideTheDataRoot) {
   const fs::path root = "/srv/tvr";
   EXPECT_EQ(SeasonFolderPath(root, "/srv/tvr/TVR95/"), fs::path("/srv/tvr/TVR95/"));
   EXPECT_EQ(SeasonFolderPath(root, "TVR95/"), fs::path("/srv/tvr/TVR95/"));
-  EXPECT_EQ(SeasonFolderPath(root, "/srv/tvr/a/../TVR95"), fs::path("/srv/tvr/TVR95"));
-  for (const char* outside : {"/etc/", "../TVR95/", "/srv/tvr/../other/", "/srv/tvrx/TVR95/", "TVR95/../../x"})
+  EXPECT_EQ(SeasonFolderPath(root, "/srv/tvr/./TVR95"), fs::path("/srv/tvr/TVR95"));
+  // A ".." is refused even where it stays inside: "a" may be a link.
+  for (const char* outside : {"/etc/", "../TVR95/", "/srv/tvr/../other/", "/srv/tvrx/TVR95/", "TVR95/../../x",
+                              "/srv/tvr/a/../TVR95", "a/../TVR95/"})
     EXPECT_FALSE(SeasonFolderPath(root, outside)) << outside;
 }
 
@@ -442,6 +444,7 @@ TEST_F(GameStateFileTest, GameRefusesAMissingFileOrSeasonByName) {
       {"x,\"" + state_.SeasonFolder + "\"\r\n", "line 1"},
       {"11\r\n", "line 1"},
       {"11,\"/etc/\"\r\n", "outside the data folder"},
+      {"11,\"TVR69/../TVR69/\"\r\n", "has a \"..\" part"},
   };
   for (const auto& [contents, message] : badSeasons) {
     WriteFileAtomically(root_ / "activeDir", contents);

@@ -9,6 +9,7 @@
 #include "common/formats/number_format.h"
 #include "common/formats/text_form.h"
 #include "common/storage/data_root.h"
+#include "common/storage/posting.h"
 
 namespace tvr {
 
@@ -463,9 +464,26 @@ std::filesystem::path Database::DefaultFile() { return DataRoot() / "TVR.db"; }
 SQLite::Database& Database::Connection() {
   if (connection_) return *connection_;
   std::error_code ec;
+  // SQLite writes the database in place, and its journal beside it: none of
+  // them may be a link (to a file outside the data folder) or anything but
+  // a plain file.
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file_, ec);
+  if (std::filesystem::is_symlink(status))
+    throw DatabaseError(file_,
+                        "the database is a symbolic link; it is not opened, so that nothing is written "
+                        "through it");
+  for (const char* side : {"-journal", "-wal", "-shm"}) {
+    std::filesystem::path beside = file_;
+    beside += side;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(beside, ec);
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
+      throw DatabaseError(beside,
+                          "this is a symbolic link or no plain file where the database keeps its journal; "
+                          "the database is not opened, so that nothing is written through it");
+  }
   if (mode_ == OpenMode::ExistingFile) {
-    if (!std::filesystem::exists(file_, ec)) throw DatabaseError(file_, "the database is missing");
-    if (!std::filesystem::is_regular_file(file_, ec)) throw DatabaseError(file_, "the database is not a regular file");
+    if (!std::filesystem::exists(status)) throw DatabaseError(file_, "the database is missing");
+    if (!std::filesystem::is_regular_file(status)) throw DatabaseError(file_, "the database is not a regular file");
     // SQLite takes an empty file for an empty database; a program that reads
     // a season must not find one there.
     if (std::filesystem::file_size(file_, ec) == 0 && !ec)
@@ -481,6 +499,9 @@ SQLite::Database& Database::Connection() {
   const bool checked = mode_ == OpenMode::ExistingFile;
   try {
     auto db = std::make_unique<SQLite::Database>(file_.string(), flags, 5000);
+    // Nothing the file's schema holds may call a function with effects; the
+    // schema itself is checked below before anything runs.
+    db->exec("PRAGMA trusted_schema = OFF");
     db->exec("PRAGMA foreign_keys = ON");  // the box score lines go with their game
     // The rollback journal stays beside the database between transactions,
     // emptied at each commit, instead of being made, synced into its folder
@@ -498,6 +519,7 @@ SQLite::Database& Database::Connection() {
   }
   try {
     if (mode_ == OpenMode::CreateIfMissing) {
+      if (std::optional<std::string> foreign = ForeignSchemaObject(*connection_)) RefuseForeign(*foreign);
       EnsureSchema();
     } else {
       CheckSchema();
@@ -528,7 +550,13 @@ void Database::EnsureSchema() {
   }
 }
 
+void Database::RefuseForeign(const std::string& object) const {
+  throw DatabaseError(file_, "the database holds " + object +
+                                 ", which the suite never makes; the database is refused before anything in it runs");
+}
+
 void Database::CheckSchema() {
+  if (std::optional<std::string> foreign = ForeignSchemaObject(*connection_)) RefuseForeign(*foreign);
   std::vector<std::string> present;
   try {
     SQLite::Statement st(*connection_, "SELECT name FROM sqlite_master WHERE type = 'table'");
@@ -554,6 +582,72 @@ bool Database::HasTable(std::string_view table) {
     return false;
   tables_.emplace_back(table);
   return true;
+}
+
+namespace {
+
+// The objects the suite makes, by kind: its tables (the posting's too), the
+// indexes with their statements as SQLite keeps them, and SQLite's own
+// tables.
+struct SuiteSchema {
+  std::vector<std::string> tables;
+  std::vector<std::pair<std::string, std::string>> indexes;  // name, statement
+};
+
+const SuiteSchema& TheSuiteSchema() {
+  static const SuiteSchema schema = [] {
+    SuiteSchema s;
+    s.tables = Database::TableNames();
+    for (const std::string_view table : PostingTableNames()) s.tables.emplace_back(table);
+    for (const char* own : {"sqlite_sequence", "sqlite_stat1", "sqlite_stat2", "sqlite_stat3", "sqlite_stat4"})
+      s.tables.emplace_back(own);
+    // SQLite keeps a statement as it was given, less its IF NOT EXISTS.
+    constexpr std::string_view kMade = "CREATE INDEX IF NOT EXISTS ";
+    for (const std::string& sql : SchemaStatements())
+      if (sql.starts_with(kMade)) {
+        const size_t open = kMade.size() + 1;
+        const size_t close = sql.find('"', open);
+        s.indexes.emplace_back(sql.substr(open, close - open), "CREATE INDEX " + sql.substr(kMade.size()));
+      }
+    return s;
+  }();
+  return schema;
+}
+
+bool IsSuiteTable(std::string_view name) {
+  for (const std::string& table : TheSuiteSchema().tables)
+    if (EqualsIgnoreCase(table, name)) return true;
+  return false;
+}
+
+// "the trigger "wipe" on QPLog", as a message names an object.
+std::string ObjectText(const std::string& type, const std::string& name, const std::string& table) {
+  std::string text = "the " + type + " \"" + ReadableText(name, 80) + "\"";
+  if (type != "table" && type != "view" && !table.empty()) text += " on " + ReadableText(table, 80);
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> ForeignSchemaObject(SQLite::Database& connection) {
+  SQLite::Statement st(connection, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
+  while (st.executeStep()) {
+    const std::string type = st.getColumn(0).getString();
+    const std::string name = st.getColumn(1).getString();
+    const std::string table = st.getColumn(2).getString();
+    bool known = false;
+    if (type == "table") {
+      known = IsSuiteTable(name);
+    } else if (type == "index") {
+      // An index a table's key or UNIQUE column makes, or one of the suite's
+      // own with the very statement the suite gives.
+      known = st.getColumn(3).isNull() && name.starts_with("sqlite_autoindex_") && IsSuiteTable(table);
+      for (const auto& [index, sql] : TheSuiteSchema().indexes)
+        known = known || (name == index && st.getColumn(3).getString() == sql);
+    }
+    if (!known) return ObjectText(type, name, table);
+  }
+  return std::nullopt;
 }
 
 const std::vector<std::string>& Database::TableNames() {

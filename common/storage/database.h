@@ -103,12 +103,21 @@ class DbCursor {
   int count_;
 };
 
+// The first object of a database's schema that the suite does not make (a
+// trigger, a view, a table, an index), as a message names it: "the trigger
+// "wipe" on QPLog"; nothing when the suite makes every one. A database made
+// by an older build, lacking tables, passes.
+std::optional<std::string> ForeignSchemaObject(SQLite::Database& connection);
+
 class Database {
  public:
   enum class OpenMode {
     // A season's database as the programs open it: a missing, empty or
-    // damaged file, or one that lacks a table of the suite, is a
-    // DatabaseError naming the file (and the table); nothing is created.
+    // damaged file, one that lacks a table of the suite, or one whose schema
+    // holds an object the suite does not make (a trigger, a view, a table),
+    // is a DatabaseError naming the file (and the table or object); nothing
+    // is created. In either mode a database that is a symbolic link, or has
+    // one standing for its journal, is refused unopened.
     ExistingFile,
     // For the season-data maker and for tests that build a database: the
     // file and every missing table are made.
@@ -193,8 +202,11 @@ class Database {
   }
 
  private:
-  // A DatabaseError naming the first table of the suite that is missing.
+  // A DatabaseError naming the first object of the schema the suite does not
+  // make (it is refused before anything runs), or the first table of the
+  // suite that is missing.
   void CheckSchema();
+  [[noreturn]] void RefuseForeign(const std::string& object) const;
 
   // A statement prepared once for the connection and kept for the next run
   // of the same text; it is reset and its values cleared after every run.

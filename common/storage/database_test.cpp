@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,9 @@
 #include <functional>
 #include <iterator>
 #include <map>
+
+#include "common/storage/posting.h"
+#include "common/storage/sentinel_test_support.h"
 
 namespace tvr {
 namespace {
@@ -275,6 +279,112 @@ TEST_F(DatabaseTest, ProgramsRefuseADatabaseWithoutItsTablesAndChangeNothing) {
   dropTable("QPLog")(remade);
   Database(remade, Database::OpenMode::CreateIfMissing).Connection();
   EXPECT_NO_THROW(Database(remade).QueryFirst("SELECT COUNT(*) FROM QPLog"));
+}
+
+// A database from someone else may hold triggers, views, tables or indexes
+// the suite never makes: a trigger would run at every posting. Each is
+// refused by name when the database is opened, in either mode, before
+// anything in it runs or changes; what older builds made (the posting's
+// tables missing, or there) opens.
+TEST_F(DatabaseTest, ADatabaseHoldingWhatTheSuiteNeverMakesIsRefusedByNameBeforeAnythingRuns) {
+  const fs::path good = dir / "good.db";
+  {
+    Database maker(good, Database::OpenMode::CreateIfMissing);
+    maker.Execute("INSERT INTO HitterStats (seasonLeague, Player) VALUES (1, 'JONES')");
+  }
+  auto bytesOf = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Case {
+    const char* what;
+    const char* sql;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"a trigger", "CREATE TRIGGER wipe AFTER INSERT ON QPLog BEGIN DELETE FROM HitterStats; END",
+       "the trigger \"wipe\" on QPLog"},
+      {"a broken trigger", "CREATE TRIGGER broken AFTER INSERT ON QPLog BEGIN UPDATE Teams SET City = 1; END",
+       "the trigger \"broken\" on QPLog"},
+      {"a view", "CREATE VIEW Standings AS SELECT * FROM Teams", "the view \"Standings\""},
+      {"a view for a table", "DROP TABLE QPLog; CREATE VIEW QPLog AS SELECT 1 AS Game", "the view \"QPLog\""},
+      {"a table", "CREATE TABLE Notes (x)", "the table \"Notes\""},
+      {"an index", "CREATE INDEX mine ON Teams (Team)", "the index \"mine\" on Teams"},
+      {"an index of the suite made unique",
+       "DROP INDEX ix_QPLog_seasonLeague_Game; CREATE UNIQUE INDEX ix_QPLog_seasonLeague_Game ON QPLog (seasonLeague)",
+       "the index \"ix_QPLog_seasonLeague_Game\" on QPLog"},
+  };
+  int n = 0;
+  for (const Case& c : cases)
+    for (const auto mode : {Database::OpenMode::ExistingFile, Database::OpenMode::CreateIfMissing}) {
+      SCOPED_TRACE(std::string(c.what) + (mode == Database::OpenMode::ExistingFile ? "" : ", made if missing"));
+      const fs::path file = dir / ("TVR" + std::to_string(++n) + ".db");
+      fs::copy_file(good, file);
+      SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec(c.sql);
+      const std::string before = bytesOf(file);
+      Database db(file, mode);
+      try {
+        db.Execute("INSERT INTO QPLog (Game, seasonLeague) VALUES (1, 1)");
+        ADD_FAILURE() << "opened";
+      } catch (const DatabaseError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(file.string()), std::string::npos) << what;
+        EXPECT_NE(what.find(c.named), std::string::npos) << what;
+        EXPECT_NE(what.find("which the suite never makes"), std::string::npos) << what;
+      }
+      EXPECT_FALSE(db.IsOpen());
+      EXPECT_EQ(bytesOf(file), before);
+      SQLite::Database raw(file.string(), SQLite::OPEN_READONLY);
+      EXPECT_EQ(raw.execAndGet("SELECT COUNT(*) FROM HitterStats").getInt(), 1);
+    }
+  // As older builds left it, and as the posting makes it now.
+  EXPECT_NO_THROW(Database(good).QueryFirst("SELECT COUNT(*) FROM Teams"));
+  {
+    Database db(good);
+    EnsurePostingTables(db);
+    db.Execute("INSERT INTO PostedGames (seasonLeague, Game) VALUES (1, 1)");
+  }
+  EXPECT_NO_THROW(Database(good).QueryFirst("SELECT COUNT(*) FROM PostedGames"));
+}
+
+// SQLite writes the database in place and its journal beside it: a link
+// standing for either (to a file outside the data folder) is refused by
+// name, and nothing is written through it.
+TEST_F(DatabaseTest, ADatabaseOrJournalThatIsALinkIsNotOpened) {
+  testing_support::SentinelFolder sentinel(dir.string() + "_sentinel");
+  Database(sentinel / "outside.db", Database::OpenMode::CreateIfMissing).Connection();
+  struct Case {
+    const char* what;
+    const char* side;  // the name beside TVR.db that is planted, or "" for TVR.db itself
+    std::function<void(const fs::path& at)> plant;
+  };
+  const Case cases[] = {
+      {"the database a link", "", [&](const fs::path& at) { fs::create_symlink(sentinel / "outside.db", at); }},
+      {"the journal a link", "-journal", [&](const fs::path& at) { fs::create_symlink(sentinel / "victim", at); }},
+      {"the write-ahead log a link", "-wal", [&](const fs::path& at) { fs::create_symlink(sentinel / "victim", at); }},
+      {"the journal a pipe", "-journal", [&](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
+  };
+  const std::string before = sentinel.Snapshot();
+  for (const Case& c : cases)
+    for (const auto mode : {Database::OpenMode::ExistingFile, Database::OpenMode::CreateIfMissing}) {
+      SCOPED_TRACE(c.what);
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      const fs::path file = dir / "TVR.db";
+      if (*c.side != '\0') Database(file, Database::OpenMode::CreateIfMissing).Connection();
+      const fs::path planted = file.string() + c.side;
+      fs::remove(planted);  // the journal stays beside the database, emptied
+      c.plant(planted);
+      Database db(file, mode);
+      try {
+        db.Execute("INSERT INTO QPLog (Game, seasonLeague) VALUES (1, 1)");
+        ADD_FAILURE() << "opened";
+      } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.File(), planted) << e.what();
+        EXPECT_NE(std::string(e.what()).find("symbolic link"), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(sentinel.Snapshot(), before);
+    }
 }
 
 }  // namespace

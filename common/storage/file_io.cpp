@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "common/storage/file_unit.h"
+#include "common/storage/root_folders.h"
 
 namespace tvr {
 
@@ -117,25 +118,13 @@ std::string_view ReadWholeFileView(const fs::path& file, size_t limit, std::stri
 
 void WriteFileWhole(const fs::path& path, std::string_view bytes, bool flush, const fs::path& named) {
   const fs::path& shown = named.empty() ? path : named;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Written in place: a link standing there is not written through.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw DataFileError(shown, std::string("cannot be written: ") + std::strerror(errno));
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      throw DataFileError(shown, std::string("cannot be written: ") + std::strerror(err));
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if ((flush && ::fsync(fd) != 0) || ::close(fd) != 0) {
-    int err = errno;
-    throw DataFileError(shown, std::string("cannot be written: ") + std::strerror(err));
-  }
+  int err = WriteAll(fd, bytes) ? 0 : errno;
+  if (err == 0 && flush && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) throw DataFileError(shown, std::string("cannot be written: ") + std::strerror(err));
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
@@ -143,24 +132,17 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     unit->Write(file, std::string(bytes));
     return;
   }
-  fs::path temp = file;
-  temp += ".tmp" + std::to_string(::getpid());
+  RootFolders folders(GuardedRootOf(file));
+  const auto [folder, name] = folders.FolderOf(file);
   // Only a file that replaces an older one is flushed before the rename: a
   // crash must never leave the old contents lost and the new ones unwritten.
   // A new file has nothing to lose, and a season maker writes thousands.
-  std::error_code ec;
-  const bool replacing = fs::exists(file, ec);
-  try {
-    WriteFileWhole(temp, bytes, replacing, file);
-  } catch (...) {
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    throw DataFileError(file, std::string("cannot be replaced: ") + std::strerror(err));
-  }
+  struct stat st {};
+  const bool replacing = ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  // A link is not replaced either: what the new contents were made from may
+  // have been read through it.
+  if (replacing && S_ISLNK(st.st_mode)) throw DataFileError(file, std::string(kLinkForAFile));
+  ReplaceFileIn(folder, name, bytes, replacing, file);
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -224,8 +206,7 @@ void RemoveFile(const fs::path& file) {
     unit->Remove(file);
     return;
   }
-  std::error_code ec;
-  fs::remove(file, ec);
+  RemoveFileInside(GuardedRootOf(file), file);
 }
 
 fs::path ResolveCaseInsensitive(const fs::path& folder, const fs::path& name) {

@@ -35,13 +35,17 @@ std::string ReadWholeFile(const fs::path& file, size_t limit = kNoReadLimit);
 // the unit keeps the file unchanged (or `storage` lives).
 std::string_view ReadWholeFileView(const fs::path& file, size_t limit, std::string& storage);
 
-// Replaces a file whole: the bytes go to a temporary file in the same folder,
-// which is flushed and then renamed over the old one, so a crash mid-write
-// leaves the old file as it was. With a file unit open the bytes wait in the
-// unit for its commit.
+// Replaces a file whole: the bytes go to a new temporary file of a name
+// nobody can guess in the same folder, which is flushed and then renamed over
+// the old one, so a crash mid-write leaves the old file as it was. The folder
+// is reached from the data root (the working folder) without following a
+// link, and a link standing for the file itself is refused: nothing is
+// written through a link (root_folders.h). With a file unit open the bytes
+// wait in the unit for its commit.
 void WriteFileAtomically(const fs::path& file, std::string_view bytes);
-// Writes `bytes` to `path` in place, flushed to the disk when `flush` is set.
-// A failure is a DataFileError naming `named` (default: the path itself).
+// Writes `bytes` to `path` in place, flushed to the disk when `flush` is set;
+// a link standing for the file is not written through. A failure is a
+// DataFileError naming `named` (default: the path itself).
 void WriteFileWhole(const fs::path& path, std::string_view bytes, bool flush, const fs::path& named = {});
 
 // True when the file exists (in the open file unit, if any: see file_unit.h).

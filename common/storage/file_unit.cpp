@@ -8,7 +8,9 @@
 #include <system_error>
 
 #include "common/storage/batch_read.h"
+#include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/root_folders.h"
 
 namespace tvr {
 
@@ -379,10 +381,13 @@ void FileUnit::Commit(const PostingStepHook& hook) {
   }
   g_active = self;
   // A removed file (the one-play backup) goes once the new files are in
-  // place; a crash just before leaves a file the next save replaces.
-  for (const fs::path& file : removed) {
-    std::error_code ec;
-    fs::remove(file, ec);
+  // place; a crash just before leaves a file the next save replaces. It is
+  // removed in its folder as the root's own (root_folders.h), never in a
+  // folder a link leads to.
+  if (!removed.empty()) {
+    RootFolders folders(db_ != nullptr ? fs::absolute(db_->File()).lexically_normal().parent_path()
+                                       : GuardedRootOf(removed.front()));
+    for (const fs::path& file : removed) folders.RemoveFile(file);
   }
   for (auto& [key, e] : files_) e.dirty = false;
 }

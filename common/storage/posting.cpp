@@ -7,6 +7,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +20,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/formats/text_form.h"
 #include "common/storage/file_io.h"
+#include "common/storage/root_folders.h"
 
 namespace tvr {
 
@@ -41,25 +44,13 @@ constexpr const char* kPostingTables[] = {
 constexpr const char* kPostingTableNames[] = {"PostedGames", "PendingFileMoves", "PendingRefresh"};
 static_assert(std::size(kPostingTableNames) == std::size(kPostingTables));
 
-// A rename is only lasting once its folder is flushed. A folder that is no
-// longer there (a club folder of an earlier list, removed since) holds
-// nothing to flush.
-void FlushFolder(const std::string& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) return;
-  if (fd < 0) throw DataFileError(fs::path(folder), std::string("cannot be flushed: ") + std::strerror(errno));
-  const int rc = ::fsync(fd);
-  const int err = errno;
-  ::close(fd);
-  if (rc != 0) throw DataFileError(fs::path(folder), std::string("cannot be flushed: ") + std::strerror(err));
+// A rename is only lasting once its folder is flushed.
+void FlushFolder(int folder, const fs::path& shown) {
+  if (::fsync(folder) != 0) throw DataFileError(shown, std::string("cannot be flushed: ") + std::strerror(errno));
 }
 
-// The folder that holds `file`, as its path names it ("" for a bare name).
-std::string_view FolderOf(std::string_view file) {
-  const size_t slash = file.rfind('/');
-  if (slash == std::string_view::npos) return {};
-  return file.substr(0, slash == 0 ? 1 : slash);
-}
+// The folders a posting flushes, each with its name for a message.
+using FolderSet = std::map<int, fs::path>;
 
 // Whether syncfs() here tells of a write that failed: kernels before 5.8
 // return success whatever became of the data.
@@ -95,7 +86,8 @@ bool FlushesWholeFileSystem(int fd) {
 }
 
 // A staged file being written: its descriptor stays open until its bytes
-// are on the disk.
+// are on the disk. Files are named by the folder that holds them (opened by
+// RootFolders) and their name in it, never by a path looked up again.
 class StagedWrites {
  public:
   StagedWrites() = default;
@@ -105,31 +97,22 @@ class StagedWrites {
     for (const Open& f : open_) ::close(f.fd);
   }
 
-  // Writes the whole file. On a file system flushed whole the writing is
-  // left to the one flush; elsewhere it is started at once, so that the
-  // disk works on every file of the posting while the first is waited for.
-  // A file already there (the version an earlier posting replaced, kept for
-  // this) is written over: its blocks are used again instead of new ones
-  // being taken and the old ones freed.
-  void Write(const std::string& file, std::string_view bytes) {
+  // Writes the whole file `name` in `folder` (`shown` in messages). On a
+  // file system flushed whole the writing is left to the one flush;
+  // elsewhere it is started at once, so that the disk works on every file
+  // of the posting while the first is waited for. A file already there (the
+  // version an earlier posting replaced, kept for this) is written over:
+  // its blocks are used again instead of new ones being taken and the old
+  // ones freed.
+  void Write(int folder, const std::string& name, const fs::path& shown, std::string_view bytes) {
     if (open_.size() >= kMostOpen) Flush();
     struct stat st {};
-    const int fd = OpenStaged(file, st);
-    open_.push_back({fd, file, 0});
-    open_.back().disk = DiskOf(FolderOf(file), st.st_dev, fd);
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-      const ssize_t n = ::write(fd, p, left);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        Fail(file, errno);
-      }
-      p += n;
-      left -= static_cast<size_t>(n);
-    }
+    const int fd = OpenStaged(folder, name, shown, st);
+    open_.push_back({fd, shown, 0});
+    open_.back().disk = DiskOf(folder, st.st_dev, fd);
+    if (!WriteAll(fd, bytes)) Fail(shown, errno);
     if (static_cast<uint64_t>(st.st_size) > bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-      Fail(file, errno);
+      Fail(shown, errno);
     if (!disks_[open_.back().disk].whole) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
 
@@ -160,23 +143,22 @@ class StagedWrites {
       if (errors[i] != 0) Fail(done[i].file, errors[i]);
   }
 
-  // Flushes the files, then the folders that hold them and `others`, so
-  // that their names last too. A folder on a file system flushed whole
+  // Flushes the files, then `folders` (which hold every folder written to),
+  // so that their names last too. A folder on a file system flushed whole
   // since its last change needs nothing more.
-  void FlushAll(std::set<std::string>& others) {
+  void FlushAll(const FolderSet& others, const RootFolders& folders) {
     Flush();
-    for (const auto& [folder, disk] : folders_) others.insert(folder);
-    for (const std::string& folder : others) {
+    for (const auto& [folder, shown] : others) {
       const auto own = folders_.find(folder);
-      const bool synced = own != folders_.end() ? disks_[own->second].synced : OnSyncedDisk(folder);
-      if (!synced) FlushFolder(folder);
+      const bool synced = own != folders_.end() ? disks_[own->second].synced : OnSyncedDisk(folders.DeviceOf(folder));
+      if (!synced) FlushFolder(folder, shown);
     }
   }
 
  private:
   struct Open {
     int fd;
-    std::string file;
+    fs::path file;
     size_t disk;
   };
   // A file system the posting writes to.
@@ -189,53 +171,56 @@ class StagedWrites {
   // batches.
   static constexpr size_t kMostOpen = 256;
 
-  [[noreturn]] static void Fail(const std::string& file, int err) {
-    throw DataFileError(fs::path(file), std::string("cannot be written: ") + std::strerror(err));
+  [[noreturn]] static void Fail(const fs::path& file, int err) {
+    throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
   }
 
-  // Opens `file` to be written from its start. A file already there is
-  // written over only when it is a plain file of its own: one that is a
-  // link, or another name of a file (a hard link), or that cannot be
-  // written, is removed and made anew, so that nothing outside the posting
-  // is ever written through it. `st` tells the file's size and file system.
-  static int OpenStaged(const std::string& file, struct stat& st) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1) return fd;
+  // Opens `name` in `folder` to be written from its start. A file already
+  // there is written over only when it is a plain file of its own on the
+  // folder's file system: one that is a link, another name of a file (a hard
+  // link), a pipe, a mount point or that cannot be written is removed and
+  // made anew, exclusively, so that nothing outside the posting is ever
+  // written through it (a pipe is opened without waiting). `st` tells the
+  // file's size and file system.
+  static int OpenStaged(int folder, const std::string& name, const fs::path& shown, struct stat& st) {
+    struct stat folderStat {};
+    if (::fstat(folder, &folderStat) != 0) Fail(shown, errno);
+    int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_dev == folderStat.st_dev)
+      return fd;
     if (fd >= 0) ::close(fd);
-    ::unlink(file.c_str());
-    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) Fail(file, errno);
+    ::unlinkat(folder, name.c_str(), 0);
+    fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) Fail(shown, errno);
     if (::fstat(fd, &st) != 0) {
       const int err = errno;
       ::close(fd);
-      Fail(file, err);
+      Fail(shown, err);
     }
     return fd;
   }
 
   // The file system of `folder` (`device`, that of a file written there:
   // a folder lies on one file system).
-  size_t DiskOf(std::string_view folder, dev_t device, int fd) {
+  size_t DiskOf(int folder, dev_t device, int fd) {
     if (auto it = folders_.find(folder); it != folders_.end()) return it->second;
     size_t disk = disks_.size();
     for (size_t i = 0; i < disks_.size(); ++i)
       if (disks_[i].device == device) disk = i;
     if (disk == disks_.size()) disks_.push_back({device, FlushesWholeFileSystem(fd), false});
-    folders_.emplace(std::string(folder), disk);
+    folders_.emplace(folder, disk);
     return disk;
   }
 
-  bool OnSyncedDisk(const std::string& folder) const {
-    struct stat st {};
-    if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return false;
+  bool OnSyncedDisk(dev_t device) const {
     for (const Disk& d : disks_)
-      if (d.device == st.st_dev && d.synced) return true;
+      if (d.device == device && d.synced) return true;
     return false;
   }
 
   std::vector<Open> open_;
   std::vector<Disk> disks_;
-  std::map<std::string, size_t, std::less<>> folders_;
+  std::map<int, size_t> folders_;
 };
 
 // The two endings of a staged file's name.
@@ -253,7 +238,7 @@ std::string StagingFolderOf(std::string_view target) {
 }
 
 // The name `target` is staged under in `slot` (0 or 1): in `stagingFolder`,
-// or beside the target when that is empty (the folder cannot be made).
+// or beside the target when that is empty (the folder cannot be used).
 std::string StagedName(std::string_view target, int slot, std::string_view stagingFolder) {
   std::string name(stagingFolder.empty() ? target : stagingFolder);
   if (!stagingFolder.empty()) (name += '/') += target.substr(NameStart(target));
@@ -274,80 +259,185 @@ std::string OtherStagedName(const std::string& staged) {
   return {};
 }
 
-// Renames the staged file over its target. The version it replaces keeps a
-// name under the staged name's other ending, which the list in the
-// database never uses while it names this one: the next posting of the file
-// writes over it there, so that the old file is not freed here (on a disk
-// that is told of every freed block, a wait each time) only for a new one
-// to be taken then. Where it cannot be kept, the rename frees it.
-void MoveIntoPlace(const std::string& staged, const std::string& target) {
-  if (const std::string spare = OtherStagedName(staged); !spare.empty()) ::link(target.c_str(), spare.c_str());
-  if (::rename(staged.c_str(), target.c_str()) == 0) return;
-  const int err = errno;
-  // A staged file already gone was moved before an interruption.
-  if (err == ENOENT && ::access(staged.c_str(), F_OK) != 0 && errno == ENOENT) return;
-  throw DataFileError(fs::path(target), "cannot be put in place from " + staged + ": " + std::strerror(err));
+// `folder/name`, or `name` alone in the root ("").
+std::string Joined(std::string_view folder, std::string_view name) {
+  std::string out(folder);
+  if (!out.empty()) out += '/';
+  return out += name;
 }
 
-// One entry of the list a committed posting leaves.
-struct ListedMove {
-  int64_t id;
-  std::string staged;
-  std::string target;
-};
+// Renames the staged file `staged` of the folder `staging` over `target` of
+// `folder`. The version it replaces keeps a name under the staged name's
+// other ending, which the list in the database never uses while it names
+// this one: the next posting of the file writes over it there, so that the
+// old file is not freed here (on a disk that is told of every freed block, a
+// wait each time) only for a new one to be taken then. Where it cannot be
+// kept, the rename frees it. Returns 0, or the error of the rename; a staged
+// file already gone was moved before an interruption, which is no error.
+int MoveIntoPlace(int staging, const std::string& staged, int folder, const std::string& target) {
+  if (const std::string spare = OtherStagedName(staged); !spare.empty())
+    ::linkat(folder, target.c_str(), staging, spare.c_str(), 0);
+  if (::renameat(staging, staged.c_str(), folder, target.c_str()) == 0) return 0;
+  const int err = errno;
+  struct stat st {};
+  if (err == ENOENT && ::fstatat(staging, staged.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return 0;
+  return err;
+}
 
 // The list names its files relative to the database's folder (the data
 // root), so that a copy of the root with its list never reaches into the
-// root it was copied from; a file outside it is named whole.
-fs::path ListRoot(const Database& db) { return fs::absolute(db.File()).parent_path(); }
+// root it was copied from.
+fs::path ListRoot(const Database& db) { return fs::absolute(db.File()).lexically_normal().parent_path(); }
 
-std::string ListedName(const fs::path& root, const std::string& name) {
-  // A file named by its normal path inside the root is the rest of its path.
-  const std::string& inRoot = root.native();
-  if (name.size() > inRoot.size() + 1 && name[inRoot.size()] == '/' && name.compare(0, inRoot.size(), inRoot) == 0 &&
-      IsNormalAbsolutePath(name) && IsNormalAbsolutePath(inRoot))
-    return name.substr(inRoot.size() + 1);
-  const fs::path whole = fs::absolute(fs::path(name));
-  const fs::path inside = whole.lexically_relative(root);
-  if (inside.empty() || *inside.begin() == "..") return whole.string();
-  return inside.string();
+// One entry of the list a committed posting leaves, checked: both names lie
+// inside the root, and the staged one is a staged copy of the target, in the
+// target's staging folder or beside it.
+struct ListedMove {
+  int64_t id;
+  std::string folder;         // the target's folder inside the root ("" for the root)
+  std::string name;           // the target's name in it
+  std::string stagingFolder;  // the staged file's folder
+  std::string staged;         // the staged file's name in it
+};
+
+// The list as checked: the entries that may be put in place, and one line
+// for each entry that is refused. `lastId` is the highest Id the list holds.
+struct CheckedList {
+  std::vector<ListedMove> moves;
+  std::vector<std::string> refused;
+  int64_t lastId = 0;
+};
+
+// "row 4 (staged "..", target "..")", naming an entry of the list.
+std::string RowOf(int64_t id, std::string_view staged, std::string_view target) {
+  return "row " + std::to_string(id) + " (staged \"" + ReadableText(staged, 200) + "\", target \"" +
+         ReadableText(target, 200) + "\")";
 }
 
-// A listed name as a path: a whole one as it stands, any other under the
-// root (as `root / name` would join them).
-std::string UnderRoot(const std::string& root, std::string name) {
-  if (!name.empty() && name.front() == '/') return name;
-  std::string whole = root;
-  if (!whole.empty() && whole.back() != '/') whole += '/';
-  return whole += name;
+// Why an entry is refused, or nothing when it names a staged copy of its
+// target inside the root.
+std::optional<std::string> CheckListed(std::string_view staged, std::string_view target, ListedMove& move) {
+  for (const std::string_view name : {target, staged})
+    if (const std::string why = WhyNotInside(name); !why.empty())
+      return "\"" + ReadableText(name, 200) + "\" " + why + ", not a file inside the data folder";
+  const size_t nameStart = NameStart(target);
+  move.folder.assign(target.substr(0, nameStart == 0 ? 0 : nameStart - 1));
+  move.name.assign(target.substr(nameStart));
+  const size_t stagedStart = NameStart(staged);
+  move.stagingFolder.assign(staged.substr(0, stagedStart == 0 ? 0 : stagedStart - 1));
+  move.staged.assign(staged.substr(stagedStart));
+  const bool inStagingFolder = move.stagingFolder == Joined(move.folder, kPostingStagingFolder);
+  const bool besideTarget = move.stagingFolder == move.folder;
+  bool ownCopy = false;
+  for (const std::string_view ending : kStagedEndings)
+    ownCopy = ownCopy || move.staged == move.name + std::string(ending);
+  if (!ownCopy || !(inStagingFolder || besideTarget))
+    return std::string("the staged file is not a staged copy of the target (\"") + std::string(kPostingStagingFolder) +
+           "/<name>.posting\" or \"<name>.posting2\" in the target's folder)";
+  return std::nullopt;
 }
 
-std::vector<ListedMove> ListedMoves(Database& db) {
-  const std::string root = ListRoot(db).native();
-  std::vector<ListedMove> list;
+CheckedList ListedMoves(Database& db) {
+  CheckedList list;
   for (const DbRow& row : db.Query("SELECT \"Id\", \"Staged\", \"Target\" FROM \"PendingFileMoves\" ORDER BY \"Id\"",
-                                   {}, "pending file moves"))
-    list.push_back({row.Int("Id"), UnderRoot(root, row.Text("Staged")), UnderRoot(root, row.Text("Target"))});
+                                   {}, "pending file moves")) {
+    ListedMove move;
+    move.id = row.Int("Id");
+    list.lastId = std::max(list.lastId, move.id);
+    const std::string staged = row.OptionalText("Staged").value_or("");
+    const std::string target = row.OptionalText("Target").value_or("");
+    if (const std::optional<std::string> why = CheckListed(staged, target, move))
+      list.refused.push_back(RowOf(move.id, staged, target) + ": " + *why);
+    else
+      list.moves.push_back(std::move(move));
+  }
   return list;
+}
+
+// Errors of a rename that no retry mends: the entry is refused.
+bool IsLastingMoveError(int err) {
+  switch (err) {
+    case EXDEV:
+    case EBUSY:
+    case EISDIR:
+    case ENOTDIR:
+    case ENOTEMPTY:
+    case EEXIST:
+    case ELOOP:
+    case ENAMETOOLONG:
+    case EINVAL:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Puts in place each listed file whose staged copy is still there (one whose
 // copy is gone was moved already) and notes the folders of every target.
-// Entries this connection has seen in place are not looked at again.
-// Returns how many it moved.
-size_t MoveListed(Database& db, const std::vector<ListedMove>& list, std::set<std::string>& folders,
+// Entries this connection has seen in place are not looked at again. An
+// entry whose folders are not the root's own (a link stands for one), whose
+// staged file is not a plain file, or whose move cannot be done (another
+// file system) is refused: nothing of it is moved and a line naming it goes
+// to `list.refused`. A failure that may pass (a folder not writable now)
+// throws and keeps the list for the next start. Returns how many it moved.
+size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderSet& touched,
                   const PostingStepHook& hook) {
   size_t moved = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    folders.emplace(FolderOf(list[i].target));
-    if (list[i].id <= db.MovesInPlaceUpTo()) continue;
-    if (::access(list[i].staged.c_str(), F_OK) != 0 && errno == ENOENT) continue;
-    MoveIntoPlace(list[i].staged, list[i].target);
+  const fs::path& root = folders.Root();
+  for (size_t i = 0; i < list.moves.size(); ++i) {
+    const ListedMove& m = list.moves[i];
+    const std::string target = Joined(m.folder, m.name);
+    const std::string staged = Joined(m.stagingFolder, m.staged);
+    const auto refuse = [&](const std::string& why) {
+      list.refused.push_back(RowOf(m.id, staged, target) + ": " + why);
+    };
+    int folder = -1;
+    int staging = -1;
+    try {
+      // A folder gone since (a club folder removed) holds nothing to move.
+      folder = folders.FolderIfThere(m.folder);
+      if (folder < 0) continue;
+      touched.emplace(folder, root / m.folder);
+      if (m.id <= db.MovesInPlaceUpTo()) continue;
+      staging = folders.FolderIfThere(m.stagingFolder);
+      if (staging < 0) continue;
+    } catch (const DataFileError& e) {
+      refuse(e.what());
+      continue;
+    }
+    struct stat st {};
+    if (::fstatat(staging, m.staged.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) continue;
+      throw DataFileError(root / staged, std::string("the staged file cannot be looked at: ") + std::strerror(errno));
+    }
+    // A posting makes its staged files new, plain and of one name: anything
+    // else stood there before, and is not put in place.
+    if (!S_ISREG(st.st_mode) || st.st_nlink != 1) {
+      refuse((root / staged).string() + (S_ISREG(st.st_mode) ? ": the staged file has another name too (a hard link)"
+                                                             : ": the staged file is not a plain file"));
+      continue;
+    }
+    if (const int err = MoveIntoPlace(staging, m.staged, folder, m.name); err != 0) {
+      const DataFileError failure(root / target, "cannot be put in place from " + staged + ": " + std::strerror(err));
+      if (!IsLastingMoveError(err)) throw failure;
+      refuse(failure.what());
+      continue;
+    }
     ++moved;
     if (hook) hook(PostingStep::FileMoved, i);
   }
-  if (!list.empty()) db.NoteMovesInPlaceUpTo(list.back().id);
+  if (!list.moves.empty()) db.NoteMovesInPlaceUpTo(list.moves.back().id);
   return moved;
+}
+
+// The message that refuses the entries of a list.
+std::string RefusedEntries(const std::vector<std::string>& refused) {
+  const bool one = refused.size() == 1;
+  std::string text = "the list of files to put in place (PendingFileMoves) holds " + std::to_string(refused.size()) +
+                     (one ? " entry that is refused; it is dropped and nothing of it was moved: "
+                          : " entries that are refused; they are dropped and nothing of them was moved: ");
+  for (size_t i = 0; i < refused.size(); ++i) text += (i ? "; " : "") + refused[i];
+  return text;
 }
 
 // The slot whose staged names no entry of the list uses.
@@ -395,6 +485,10 @@ void EnsurePostingTables(Database& db) {
   // nothing still locks the database and looks for a journal.
   for (size_t i = 0; i < std::size(kPostingTables); ++i)
     if (!db.HasTable(kPostingTableNames[i])) db.Execute(kPostingTables[i]);
+}
+
+std::vector<std::string_view> PostingTableNames() {
+  return {std::begin(kPostingTableNames), std::end(kPostingTableNames)};
 }
 
 bool IsGamePosted(Database& db, int16_t leagueSeasonCode, int32_t gameNumber) {
@@ -452,43 +546,95 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
     if (!targets.insert(f.Target.native()).second)
       throw std::logic_error("a posting replaces " + f.Target.string() + " twice");
 
+  // Every folder written is opened once, from the root down, without
+  // following a link.
+  RootFolders folders(ListRoot(db));
   // The list an earlier posting left: whatever of it is not in place yet is
   // put there first, and its folders are flushed with this posting's own, so
-  // that the transaction below may clear it.
-  const std::vector<ListedMove> earlier = ListedMoves(db);
-  std::set<std::string> folders;
-  MoveListed(db, earlier, folders, {});
-  const int slot = FreeStagedSlot(earlier);
+  // that the transaction below may clear it. Entries that are refused are
+  // dropped and named, and nothing of this posting is done.
+  CheckedList earlier = ListedMoves(db);
+  FolderSet flushed;
+  MoveListed(db, earlier, folders, flushed, {});
+  if (!earlier.refused.empty()) {
+    for (const auto& [folder, shown] : flushed) FlushFolder(folder, shown);
+    db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {earlier.lastId});
+    throw DataFileError(db.File(), RefusedEntries(earlier.refused) + ". Nothing was posted; post again.");
+  }
+  const int slot = FreeStagedSlot(earlier.moves);
 
-  // 1. New files beside the old ones.
-  std::vector<std::string> staged;
-  auto removeStaged = [&] {
-    for (const std::string& s : staged) ::unlink(s.c_str());
+  // Where each file goes: its folder, the folder it is staged in and the
+  // names the list gives both.
+  struct Place {
+    int folder;
+    int staging;
+    std::string name;
+    std::string staged;
+    std::string listedTarget;
+    std::string listedStaged;
   };
+  std::vector<Place> places;
+  places.reserve(plan.Files.size());
+  auto removeStaged = [&] {
+    for (const Place& p : places) ::unlinkat(p.staging, p.staged.c_str(), 0);
+  };
+  // 1. New files beside the old ones.
   try {
     // Each new file and its folder reach the disk before the list that
     // moves them is committed; only the posting's own files are flushed.
     StagedWrites writes;
     // Each folder's staging folder, made if it is not there yet (its name
-    // then reaches the disk with the files); where it cannot be made, the
-    // files are staged beside their targets.
-    std::map<std::string, bool, std::less<>> stagingFolders;
+    // then reaches the disk with the files). Where it cannot be used (it
+    // cannot be made, or something that is not a folder of this file system
+    // stands in its place, which is left alone), the files are staged beside
+    // their targets.
+    std::map<std::string, std::pair<int, std::string>, std::less<>> stagingOf;
     for (size_t i = 0; i < plan.Files.size(); ++i) {
-      const std::string& target = plan.Files[i].Target.native();
-      std::string stagingFolder = StagingFolderOf(target);
-      auto known = stagingFolders.find(stagingFolder);
-      if (known == stagingFolders.end()) {
-        const bool made = ::mkdir(stagingFolder.c_str(), 0755) == 0;
-        struct stat st {};
-        const bool there = made || (errno == EEXIST && ::stat(stagingFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
-        if (made) folders.emplace(FolderOf(target));
-        known = stagingFolders.emplace(std::move(stagingFolder), there).first;
+      const fs::path& file = plan.Files[i].Target;
+      std::string inside;
+      const auto [folder, name] = folders.FolderOf(file, false, &inside);
+      const std::string folderName = inside.substr(0, NameStart(inside) == 0 ? 0 : NameStart(inside) - 1);
+      auto known = stagingOf.find(folderName);
+      if (known == stagingOf.end()) {
+        std::string stagingName = Joined(folderName, kPostingStagingFolder);
+        int staging = -1;
+        bool made = false;
+        try {
+          staging = folders.Folder(stagingName, true, &made);
+          if (folders.DeviceOf(staging) != folders.DeviceOf(folder)) staging = -1;
+        } catch (const DataFileError&) {
+          staging = -1;
+        }
+        if (made) flushed.emplace(folder, folders.Root() / folderName);
+        if (staging < 0) {
+          staging = folder;
+          stagingName = folderName;
+        }
+        flushed.emplace(staging, folders.Root() / stagingName);
+        known = stagingOf.emplace(folderName, std::pair{staging, std::move(stagingName)}).first;
       }
-      staged.push_back(StagedName(target, slot, known->second ? std::string_view(known->first) : std::string_view()));
-      writes.Write(staged.back(), plan.Files[i].Bytes);
+      // The file it replaces must be a plain file of the folder's own file
+      // system: anything else would stop the renames after the commit. A
+      // link is refused too: what the change was made from was read through
+      // it, from wherever it leads.
+      struct stat st {};
+      if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(st.st_mode)) throw DataFileError(file, std::string(kLinkForAFile) + "; nothing was posted");
+        if (!S_ISREG(st.st_mode))
+          throw DataFileError(file, "this is not a plain file and cannot be replaced; nothing was posted");
+        if (st.st_dev != folders.DeviceOf(folder))
+          throw DataFileError(file,
+                              "this lies on another file system (a mount point) and cannot be replaced; "
+                              "nothing was posted");
+      }
+      Place place{folder, known->second.first, name, name + std::string(kStagedEndings[slot == 0 ? 0 : 1]), inside, {}};
+      place.listedStaged = Joined(known->second.second, place.staged);
+      places.push_back(std::move(place));
+      writes.Write(places.back().staging, places.back().staged, folders.Root() / places.back().listedStaged,
+                   plan.Files[i].Bytes);
       Notify(hook, PostingStep::FileStaged, i);
     }
-    writes.FlushAll(folders);
+    writes.FlushAll(flushed, folders);
   } catch (const DataFileError&) {
     removeStaged();
     throw;
@@ -515,14 +661,13 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
     if (plan.RefreshOwed)
       db.Execute("INSERT OR IGNORE INTO \"PendingRefresh\" (\"seasonLeague\") VALUES (?)",
                  {int64_t{*plan.RefreshOwed}});
-    if (!earlier.empty()) db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {earlier.back().id});
-    const fs::path root = ListRoot(db);
-    for (size_t i = 0; i < plan.Files.size(); ++i)
+    if (earlier.lastId != 0) db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {earlier.lastId});
+    for (const Place& p : places)
       db.Execute("INSERT INTO \"PendingFileMoves\" (\"Staged\", \"Target\") VALUES (?, ?)",
-                 {ListedName(root, staged[i]), ListedName(root, plan.Files[i].Target.native())});
-    if (!plan.Files.empty()) {
+                 {p.listedStaged, p.listedTarget});
+    if (!places.empty()) {
       ownLast = db.LastInsertRowId();
-      ownFirst = ownLast - static_cast<int64_t>(plan.Files.size()) + 1;
+      ownFirst = ownLast - static_cast<int64_t>(places.size()) + 1;
     }
     tx.commit();
   } catch (const SQLite::Exception& e) {
@@ -536,8 +681,11 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
 
   // 3. The files into place. The list stays until the next posting (or a
   // start that finds a file still staged) has flushed their folders.
-  for (size_t i = 0; i < plan.Files.size(); ++i) {
-    MoveIntoPlace(staged[i], plan.Files[i].Target.native());
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Place& p = places[i];
+    if (const int err = MoveIntoPlace(p.staging, p.staged, p.folder, p.name); err != 0)
+      throw DataFileError(plan.Files[i].Target,
+                          "cannot be put in place from " + p.listedStaged + ": " + std::strerror(err));
     Notify(hook, PostingStep::FileMoved, i);
   }
   // The list is now this posting's own, unless another program listed files
@@ -554,14 +702,16 @@ size_t FinishPendingPostings(Database& db, const PostingStepHook& hook) {
   // Nothing to finish makes nothing: a start that goes no further leaves
   // the database as it found it.
   if (!db.HasTable("PendingFileMoves")) return 0;
-  const std::vector<ListedMove> list = ListedMoves(db);
-  if (list.empty()) return 0;
-  std::set<std::string> folders;
-  const size_t moved = MoveListed(db, list, folders, hook);
+  CheckedList list = ListedMoves(db);
+  if (list.lastId == 0) return 0;
+  RootFolders folders(ListRoot(db));
+  FolderSet touched;
+  const size_t moved = MoveListed(db, list, folders, touched, hook);
   // A list wholly in place is left for the next posting to clear.
-  if (moved == 0) return 0;
-  for (const std::string& folder : folders) FlushFolder(folder);
-  db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.back().id});
+  if (moved == 0 && list.refused.empty()) return 0;
+  for (const auto& [folder, shown] : touched) FlushFolder(folder, shown);
+  db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId});
+  if (!list.refused.empty()) throw DataFileError(db.File(), RefusedEntries(list.refused));
   Notify(hook, PostingStep::Done, 0);
   return moved;
 }

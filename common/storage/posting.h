@@ -23,6 +23,15 @@
 // endings that the list it finds does not use, so a file it stages is never
 // one that a crash would have the list finish; the version a file replaces
 // is kept under the other ending. A game already marked is refused.
+//
+// The root may come from someone else, so nothing of it is trusted: every
+// folder is opened from the root (the database's folder) down without
+// following a link (root_folders.h); a staged file found there that is not a
+// plain file of one name is made anew, never written through; a staging
+// folder that is not a real folder of the root's own file system is left
+// alone and the files are staged beside their targets; and each entry of the
+// list must name a staged copy of its target inside the root, or it is
+// refused by its row with nothing of it moved.
 
 #include <cstdint>
 #include <filesystem>
@@ -99,7 +108,9 @@ enum class PostingResult { Posted, AlreadyPosted };
 // The folder beside a posting's files, in the folder that holds them, where
 // their new versions are written before they are renamed into place and
 // where the versions they replaced are kept, to be written over by the next
-// posting of the same files. It holds nothing of the season's own.
+// posting of the same files. It holds nothing of the season's own. Where it
+// cannot be made, or what stands in its place is not a real folder of the
+// root, the files are staged beside their targets instead.
 inline constexpr std::string_view kPostingStagingFolder = ".posting";
 
 // The file a new record is written to before it is renamed into place: one
@@ -118,9 +129,13 @@ std::string AlreadyPostedMessage(int32_t gameNumber, const std::string& postedBy
 
 // Carries out the plan as described above. A game already marked gives
 // AlreadyPosted and changes nothing. A failure before the commit (a file or
-// row that cannot be written) throws with nothing changed and the staged
-// files removed; a failure after it throws too, and the list left behind is
-// finished by FinishPendingPostings.
+// row that cannot be written, a file outside the root, or one a rename cannot
+// replace: a link, a folder, a mount point) throws with nothing changed and
+// the staged files removed; a failure after it throws too, and the list left
+// behind is finished by FinishPendingPostings. An earlier list holding
+// entries that are refused (see FinishPendingPostings) is dropped and the
+// posting throws, naming them, with nothing of it done: posted again, it
+// goes through.
 PostingResult CommitPosting(Database& db, const PostingPlan& plan, const PostingStepHook& hook = {});
 
 // Further statements of the change, run inside the transaction after the
@@ -134,7 +149,12 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
 // Renames into place every file a committed posting left unmoved; when it
 // moved any, flushes their folders and clears the list. Returns the number
 // of files it moved. Safe to run any number of times; a missing database
-// file has nothing to finish.
+// file has nothing to finish. An entry that names a file outside the root or
+// through a link, is no staged copy of its target, whose staged file is not
+// a plain file of one name, or whose move cannot be done (another file
+// system) is refused: nothing of it is moved, the sound entries are finished,
+// the whole list is dropped (so that nothing is stuck on it) and a
+// DataFileError naming the database and each refused row is thrown.
 size_t FinishPendingPostings(Database& db, const PostingStepHook& hook = {});
 
 // The league-seasons whose made files a stored posting still owes, in code
@@ -146,5 +166,7 @@ void ClearOwedRefresh(Database& db, int16_t leagueSeasonCode);
 
 // Makes the posting tables (the marks and the list) when they are missing.
 void EnsurePostingTables(Database& db);
+// The names of the posting tables, which the suite makes besides its schema.
+std::vector<std::string_view> PostingTableNames();
 
 }  // namespace tvr

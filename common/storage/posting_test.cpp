@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/storage/file_io.h"
+#include "common/storage/sentinel_test_support.h"
 
 namespace tvr {
 namespace {
@@ -280,10 +282,9 @@ TEST_F(PostingTest, APostingOfManyFilesPutsEveryOneInPlace) {
   }
 }
 
-TEST_F(PostingTest, FilesOnTwoFileSystemsAreEachPutInPlace) {
+TEST_F(PostingTest, FilesOnAMemoryFileSystemAreFlushedOneByOne) {
   // A disk file system is flushed whole, a memory one file by file; the
-  // files of one posting alternate between them, and the next posting
-  // (on one of them only) finishes the list that names both.
+  // next posting finishes the list of the one before.
   struct stat tmp {};
   struct stat shm {};
   if (::stat("/dev/shm", &shm) != 0 || ::stat(root_.c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev)
@@ -291,19 +292,19 @@ TEST_F(PostingTest, FilesOnTwoFileSystemsAreEachPutInPlace) {
   const fs::path other = fs::path("/dev/shm") / root_.filename();
   fs::remove_all(other);
   fs::create_directories(other / "TWINS");
-  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  Database db(other / "TVR.db", Database::OpenMode::CreateIfMissing);
   PostingPlan plan = Plan(7);
-  auto target = [&](int i) { return (i % 2 ? root_ / "TIGERS" : other / "TWINS") / ("P" + std::to_string(i)); };
+  plan.Files.clear();
+  auto target = [&](int i) { return other / "TWINS" / ("P" + std::to_string(i)); };
   for (int i = 0; i < 8; ++i) plan.Files.push_back({target(i), "first " + std::to_string(i)});
   EXPECT_EQ(CommitPosting(db, plan), PostingResult::Posted);
   PostingPlan next;
-  next.Files = {{File("A.BST"), "newest a"}};
+  next.Files = {{target(0), "newest 0"}};
   EXPECT_EQ(CommitPosting(db, next), PostingResult::Posted);
-  EXPECT_EQ(ReadWholeFile(File("A.BST")), "newest a");
   EXPECT_EQ(FinishPendingPostings(db), 0u);
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(ReadWholeFile(target(i)), "first " + std::to_string(i)) << i;
-    for (int slot : {0, 1}) EXPECT_FALSE(fs::exists(StagedFileName(target(i), slot))) << i;
+    EXPECT_EQ(ReadWholeFile(target(i)), i == 0 ? "newest 0" : "first " + std::to_string(i)) << i;
+    EXPECT_FALSE(fs::exists(StagedFileName(target(i), 1))) << i;
   }
   fs::remove_all(other);
 }
@@ -335,6 +336,194 @@ TEST_F(PostingTest, NothingToFinishWithoutADatabase) {
   Database db(root_ / "missing.db");
   EXPECT_EQ(FinishPendingPostings(db), 0u);
   EXPECT_FALSE(fs::exists(root_ / "missing.db"));
+}
+
+// A list someone else left in the database: an entry that names a file
+// outside the root, reaches one through a link or is no staged copy of its
+// target is refused by its row and nothing of it moves; the sound entry
+// beside it is finished, the list is dropped, and the season posts its next
+// game.
+TEST_F(PostingTest, AListEntryThatLeavesTheRootIsRefusedByRowAndMovesNothing) {
+  struct Case {
+    const char* what;
+    std::string staged;
+    std::string target;
+    std::function<void(const testing_support::SentinelFolder&)> plant;
+    const char* why;  // part of the refusal
+  };
+  const fs::path sentinelPath = root_.string() + "_sentinel";
+  const std::string outside = "../" + sentinelPath.filename().string();
+  const auto link = [](const fs::path& to, const fs::path& at) { fs::create_symlink(to, at); };
+  const Case cases[] = {
+      {"absolute paths",
+       (sentinelPath / "planted").string(),
+       (sentinelPath / "victim").string(),
+       {},
+       "is an absolute path"},
+      {"paths up and out of the root", outside + "/planted", outside + "/victim", {}, "has a \"..\" part"},
+      {"an empty part", "TIGERS//.posting/A.BST.posting", "TIGERS//A.BST", {}, "has an empty or \".\" part"},
+      {"the staged copy of another file", "TIGERS/.posting/A.BST.posting", "TIGERS/B.BST",
+       [&](const auto&) {
+         fs::create_directories(root_ / "TIGERS" / ".posting");
+         WriteFileAtomically(StagedFileName(File("A.BST")), "staged a");
+       },
+       "not a staged copy"},
+      {"a staging folder that is a link out", "TIGERS/.posting/A.BST.posting", "TIGERS/A.BST",
+       [&](const auto& sentinel) {
+         WriteFileAtomically(sentinel / "A.BST.posting", "outside");
+         link(sentinel.Path(), root_ / "TIGERS" / ".posting");
+       },
+       "symbolic link"},
+      {"a club folder that is a link out", "LINKED/.posting/victim.posting", "LINKED/victim",
+       [&](const auto& sentinel) {
+         fs::create_directories(sentinel / ".posting");
+         WriteFileAtomically(sentinel / ".posting/victim.posting", "outside");
+         link(sentinel.Path(), root_ / "LINKED");
+       },
+       "symbolic link"},
+      {"a staged file that is a link out", "TIGERS/.posting/A.BST.posting", "TIGERS/A.BST",
+       [&](const auto& sentinel) {
+         fs::create_directories(root_ / "TIGERS" / ".posting");
+         link(sentinel / "victim", StagedFileName(File("A.BST")));
+       },
+       "not a plain file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    testing_support::SentinelFolder sentinel(sentinelPath);
+    fs::create_directories(root_ / "TWINS" / ".posting");
+    WriteFileAtomically(root_ / "TWINS" / ".posting" / "X.BST.posting", "listed x");
+    if (c.plant) c.plant(sentinel);
+    const std::string before = sentinel.Snapshot();
+    Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+    EnsurePostingTables(db);
+    db.Execute("INSERT INTO PendingFileMoves (Staged, Target) VALUES ('TWINS/.posting/X.BST.posting', 'TWINS/X.BST')");
+    db.Execute("INSERT INTO PendingFileMoves (Staged, Target) VALUES (?, ?)", {c.staged, c.target});
+    try {
+      FinishPendingPostings(db);
+      ADD_FAILURE() << "the list was finished";
+    } catch (const DataFileError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("(PendingFileMoves) holds 1 entry that is refused"), std::string::npos) << message;
+      EXPECT_NE(message.find("row 2 (staged \"" + c.staged + "\", target \"" + c.target + "\")"), std::string::npos)
+          << message;
+      EXPECT_NE(message.find(c.why), std::string::npos) << message;
+      EXPECT_EQ(message.find("row 1 "), std::string::npos) << message;
+    }
+    EXPECT_EQ(ReadWholeFile(root_ / "TWINS" / "X.BST"), "listed x");
+    EXPECT_EQ(sentinel.Snapshot(), before);
+    EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
+    EXPECT_EQ(FinishPendingPostings(db), 0u);
+    // The season goes on.
+    EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+    EXPECT_EQ(ReadWholeFile(File("A.BST")), "new a");
+    EXPECT_EQ(ReadWholeFile(File("C.PST")), "new c");
+    EXPECT_TRUE(IsGamePosted(db, 3, 7));
+    EXPECT_EQ(sentinel.Snapshot(), before);
+  }
+}
+
+// A posting that finds such a list itself drops it and says so, posting
+// nothing; posted again, it goes through.
+TEST_F(PostingTest, APostingThatFindsARefusedListPostsNothingAndGoesThroughNextTime) {
+  testing_support::SentinelFolder sentinel(root_.string() + "_sentinel");
+  const std::string before = sentinel.Snapshot();
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  EnsurePostingTables(db);
+  db.Execute("INSERT INTO PendingFileMoves (Staged, Target) VALUES (?, ?)",
+             {(sentinel / "planted").string(), (sentinel / "victim").string()});
+  try {
+    CommitPosting(db, Plan(7));
+    ADD_FAILURE() << "posted";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("row 1 (staged \"" + (sentinel / "planted").string()), std::string::npos)
+        << e.what();
+    EXPECT_NE(std::string(e.what()).find("Nothing was posted"), std::string::npos) << e.what();
+  }
+  ExpectAllOrNothing(db, false);
+  EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  ExpectAllOrNothing(db, true);
+  EXPECT_EQ(sentinel.Snapshot(), before);
+}
+
+// Whatever stands where a staging folder belongs and is not a folder of the
+// root's own (a link out, a file, a link to another file system) is left
+// alone and never written through: the files are staged beside their
+// targets, and posting after posting goes through.
+TEST_F(PostingTest, AStagingFolderThatIsNoFolderOfTheRootIsLeftAloneAndNeverWrittenThrough) {
+  struct stat shm {};
+  struct stat tmp {};
+  const bool otherFileSystem =
+      ::stat("/dev/shm", &shm) == 0 && ::stat(fs::temp_directory_path().c_str(), &tmp) == 0 && shm.st_dev != tmp.st_dev;
+  struct Case {
+    const char* what;
+    fs::path sentinel;
+    bool linked;  // the staging folder is a link to the sentinel; else a file
+  };
+  std::vector<Case> cases = {{"a link out of the root", root_.string() + "_sentinel", true},
+                             {"a plain file", root_.string() + "_sentinel", false}};
+  if (otherFileSystem)
+    cases.push_back(
+        {"a link to another file system", fs::path("/dev/shm") / (root_.filename().string() + "_shm"), true});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    testing_support::SentinelFolder sentinel(c.sentinel);
+    const fs::path staging = root_ / "TIGERS" / ".posting";
+    if (c.linked)
+      fs::create_symlink(sentinel.Path(), staging);
+    else
+      WriteFileAtomically(staging, "not a folder");
+    const std::string before = sentinel.Snapshot();
+    Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+    for (int game = 7; game <= 9; ++game) {
+      PostingPlan plan = Plan(game);
+      for (ReplacedFile& f : plan.Files) f.Bytes += " of game " + std::to_string(game);
+      ASSERT_EQ(CommitPosting(db, plan), PostingResult::Posted) << game;
+      EXPECT_EQ(ReadWholeFile(File("A.BST")), "new a of game " + std::to_string(game));
+    }
+    EXPECT_EQ(FinishPendingPostings(db), 0u);
+    EXPECT_EQ(fs::is_symlink(staging), c.linked);
+    EXPECT_EQ(sentinel.Snapshot(), before);
+  }
+}
+
+// A posting names the files it replaces whole; one outside the root, or one
+// a rename cannot replace, is refused before anything is written.
+TEST_F(PostingTest, AFileOutsideTheRootOrOneNoRenameCanReplaceIsRefusedBeforeAnythingIsWritten) {
+  testing_support::SentinelFolder sentinel(root_.string() + "_sentinel");
+  fs::create_directories(root_ / "TIGERS" / "D.BST");
+  fs::create_symlink(sentinel.Path(), root_ / "LINKED");
+  fs::create_symlink(sentinel / "victim", root_ / "TIGERS" / "E.BST");
+  const std::string before = sentinel.Snapshot();
+  struct Case {
+    const char* what;
+    fs::path file;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"outside the root", sentinel / "victim", "lies outside the data folder"},
+      {"up and out of the root", root_ / "TIGERS" / ".." / ".." / sentinel.Path().filename() / "victim",
+       "lies outside the data folder"},
+      {"in a club folder that is a link", root_ / "LINKED" / "victim", "symbolic link"},
+      {"a folder", root_ / "TIGERS" / "D.BST", "not a plain file"},
+      {"a link out of the root", root_ / "TIGERS" / "E.BST", "symbolic link"},
+  };
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PostingPlan plan = Plan(7);
+    plan.Files.push_back({c.file, "club data"});
+    try {
+      CommitPosting(db, plan);
+      ADD_FAILURE() << "posted";
+    } catch (const DataFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+    }
+    ExpectAllOrNothing(db, false);
+    EXPECT_EQ(sentinel.Snapshot(), before);
+  }
 }
 
 }  // namespace

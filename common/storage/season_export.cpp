@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 #include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
+#include "common/storage/root_folders.h"
 
 namespace tvr {
 
@@ -143,14 +145,12 @@ SourceBytes ReadSource(const fs::path& source, std::string& buffer) {
   return out;
 }
 
-// The export's season folder, opened once: one listing tells which of its
-// names are plain files, and each file is read or replaced by its name in
-// the folder, without looking up the whole path again.
+// The export's season folder, opened once (ExportTree): one listing tells
+// which of its names are plain files, and each file is read or replaced by
+// its name in the folder, without looking up the whole path again.
 class ExportFolder {
  public:
-  explicit ExportFolder(const fs::path& folder) : path_(folder) {
-    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) return;
+  ExportFolder(int fd, const fs::path& folder) : path_(folder), fd_(fd) {
     // The listing gets a descriptor of its own: closing it leaves fd_ open.
     const int listing = ::dup(fd_);
     DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
@@ -168,16 +168,15 @@ class ExportFolder {
     }
     ::closedir(dir);
   }
-  ~ExportFolder() {
-    if (fd_ >= 0) ::close(fd_);
-  }
   ExportFolder(const ExportFolder&) = delete;
   ExportFolder& operator=(const ExportFolder&) = delete;
+
+  const fs::path& Path() const { return path_; }
 
   // Whether the folder already holds `bytes` as `name` in a plain file of
   // its own (not a link): most of a season's files do not change with a game.
   bool Holds(const std::string& name, const std::string& bytes) {
-    if (fd_ < 0 || plainFiles_.count(name) == 0) return false;
+    if (plainFiles_.count(name) == 0) return false;
     const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     // One byte more than the source: a longer copy shows in the same read.
@@ -191,94 +190,129 @@ class ExportFolder {
     return n == static_cast<ssize_t>(bytes.size()) && std::memcmp(buffer_.data(), bytes.data(), bytes.size()) == 0;
   }
 
-  // Writes `bytes` whole under a temporary name with the permissions `mode`
-  // and renames it into place as `name`, so that the export never holds half
-  // a file. Empty when done, else why not (the temporary is gone).
+  // Writes `bytes` whole under a new temporary name nobody can guess, with
+  // the permissions `mode`, and renames it into place as `name`, so that the
+  // export never holds half a file and nothing planted under a temporary
+  // name is written through. Empty when done, else why not (the temporary
+  // is gone).
   std::string Replace(const std::string& name, const std::string& bytes, mode_t mode) {
-    const std::string part = "." + name + ".part";
-    const int at = fd_ >= 0 ? fd_ : AT_FDCWD;
-    const std::string partPath = fd_ >= 0 ? part : (path_ / part).string();
-    const std::string targetPath = fd_ >= 0 ? name : (path_ / name).string();
-    int err = 0;
-    const int fd = ::openat(at, partPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IWUSR);
+    std::string part;
+    const int fd = CreateTemporaryFile(fd_, "." + name + ".part", part, S_IWUSR);
     if (fd < 0) return ErrnoText(errno);
+    int err = 0;
     if (::fchmod(fd, mode & 07777) != 0) err = errno;
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (err == 0 && left > 0) {
-      const ssize_t n = ::write(fd, p, left);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        err = errno;
-        break;
-      }
-      p += n;
-      left -= static_cast<size_t>(n);
-    }
+    if (err == 0 && !WriteAll(fd, bytes)) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::renameat(at, partPath.c_str(), at, targetPath.c_str()) != 0) err = errno;
+    if (err == 0 && ::renameat(fd_, part.c_str(), fd_, name.c_str()) != 0) err = errno;
     if (err == 0) return {};
-    ::unlinkat(at, partPath.c_str(), 0);
+    ::unlinkat(fd_, part.c_str(), 0);
     return ErrnoText(err);
   }
 
  private:
   fs::path path_;
-  int fd_ = -1;
+  int fd_;
   std::unordered_set<std::string> plainFiles_;
   std::string buffer_;
 };
 
-// The plain copy: whole under a temporary name, renamed into place. Taken
-// for a source the export could not read itself, so that the copy says why.
-bool CopyThroughFileSystem(const fs::path& source, const fs::path& target, std::string& why) {
-  const fs::path part = target.parent_path() / ("." + target.filename().string() + ".part");
-  std::error_code ec;
-  if (!fs::is_regular_file(source, ec)) {
-    why = source.string() + " is missing";
-    return false;
-  }
-  fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(part, target, ec);
-  if (ec) {
-    why = "copying " + source.string() + " to " + target.string() + " failed: " + ec.message();
-    std::error_code ignored;
-    fs::remove(part, ignored);
-    return false;
-  }
-  return true;
-}
-
 // Copies one file into the export's season folder; a file the export already
 // holds unchanged is left as it is. The copy takes the source's permissions.
-bool CopyWhole(const fs::path& source, ExportFolder& folder, const fs::path& folderPath, const std::string& name,
-               std::string& buffer, std::string& why) {
+// A source that is a link (to a file outside the data folder, perhaps) is
+// not exported.
+bool CopyWhole(const fs::path& source, ExportFolder& folder, const std::string& name, std::string& buffer,
+               std::string& why) {
   const SourceBytes in = ReadSource(source, buffer);
+  const fs::path target = folder.Path() / name;
   if (in.state == SourceBytes::State::Missing) {
     why = source.string() + " is missing";
     return false;
   }
-  if (in.state == SourceBytes::State::Other) return CopyThroughFileSystem(source, folderPath / name, why);
+  if (in.state == SourceBytes::State::Other) {
+    // Said as the copy itself would say it.
+    const int fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int err = fd < 0 ? errno : EIO;
+    if (fd >= 0) ::close(fd);
+    why = "copying " + source.string() + " to " + target.string() + " failed: " + ErrnoText(err);
+    return false;
+  }
   if (folder.Holds(name, *in.bytes)) return true;
   struct stat st {};
-  if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-    return CopyThroughFileSystem(source, folderPath / name, why);
+  if (::lstat(source.c_str(), &st) != 0) {
+    why = source.string() + " is missing";
+    return false;
+  }
+  if (S_ISLNK(st.st_mode)) {
+    why = source.string() + " is a symbolic link; what it points to is not exported";
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = source.string() + " is not a plain file and is not exported";
+    return false;
+  }
   if (std::string failed = folder.Replace(name, *in.bytes, st.st_mode); !failed.empty()) {
-    why = "copying " + source.string() + " to " + (folderPath / name).string() + " failed: " + failed;
+    why = "copying " + source.string() + " to " + target.string() + " failed: " + failed;
     return false;
   }
   return true;
 }
 
-bool MakeFolder(const fs::path& folder, std::string& why) {
-  std::error_code ec;
-  if (fs::is_directory(folder, ec)) return true;
-  fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder)) {
-    why = "the export folder " + folder.string() + " cannot be made" + (ec ? ": " + ec.message() : "");
-    return false;
+// The folders of the export tree. An export root inside the data folder (the
+// default) is reached from the data folder down, one folder at a time
+// without following a link; one set apart is the user's choice and is
+// taken as it is found, its season folders again without a link.
+class ExportTree {
+ public:
+  ExportTree(const fs::path& dataRoot, const fs::path& exportRoot) : exportRoot_(exportRoot) {
+    std::error_code ec;
+    const fs::path data = fs::absolute(dataRoot, ec).lexically_normal();
+    const std::optional<std::string> inside = PathInside(data, exportRoot);
+    if (inside && !inside->empty()) {
+      folders_.emplace(data);
+      prefix_ = *inside;
+    } else {
+      folders_.emplace(exportRoot);
+    }
   }
-  return true;
+
+  // The export root's folder (`sub` empty) or one of its season folders,
+  // made when missing: -1 and `why` when it cannot be used.
+  int Folder(const std::string& sub, std::string& why) {
+    const fs::path shown = sub.empty() ? exportRoot_ : exportRoot_ / sub;
+    std::error_code ec;
+    if (prefix_.empty() && !fs::is_directory(exportRoot_, ec)) fs::create_directories(exportRoot_, ec);
+    if (ec) {
+      why = "the export folder " + shown.string() + " cannot be made: " + ec.message();
+      return -1;
+    }
+    try {
+      return folders_->Folder(prefix_.empty() ? sub : (sub.empty() ? prefix_ : prefix_ + "/" + sub), true);
+    } catch (const DataFileError& e) {
+      why = "the export folder " + shown.string() + " cannot be used: " + e.what();
+      return -1;
+    }
+  }
+
+ private:
+  fs::path exportRoot_;
+  std::optional<RootFolders> folders_;
+  std::string prefix_;  // the export root inside the data folder
+};
+
+// Why a club's files are not exported because its folder is not the data
+// folder's own (a link stands for it), or nothing. A folder that is missing
+// is left to the roster's reader.
+std::optional<std::string> ClubFolderRefusal(RootFolders& data, const fs::path& seasonFolder, const std::string& team) {
+  try {
+    const std::optional<std::string> inside = PathInside(data.Root(), TeamFolder(seasonFolder, team));
+    if (!inside || inside->empty()) return "its folder lies outside the data folder";
+    data.FolderIfThere(*inside);
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;  // the roster's reader names the club
+  } catch (const DataFileError& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -318,7 +352,8 @@ std::vector<std::string> ListTeamsOfLeaguePair(Database& db, int firstCode, int 
 ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs::path& exportRoot, int leagueSeasonCode,
                                ProgressSink* progress) {
   ExportReport report;
-  if (!MakeFolder(exportRoot, report.Refused)) return report;
+  ExportTree tree(dataRoot, exportRoot);
+  if (tree.Folder({}, report.Refused) < 0) return report;
   const SeasonExport* season = FindSeasonExport(leagueSeasonCode);
   if (season == nullptr) return report;
   ProgressSink silent;
@@ -336,16 +371,21 @@ ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs:
   std::vector<int> teamOf;  // slot 1.. of each copy
   copies.reserve(teams.size() * 40);
   teamOf.reserve(teams.size() * 40);
+  std::error_code ec;
+  RootFolders data(fs::absolute(dataRoot, ec).lexically_normal());
   for (size_t t = 0; t < teams.size(); ++t) {
-    PlanTeam(seasonFolder, teams[t], copies, report.Skipped);
+    if (const std::optional<std::string> refused = ClubFolderRefusal(data, seasonFolder, teams[t]))
+      report.Skipped.push_back("no files of " + TrimBlanks(teams[t]) + ": " + *refused);
+    else
+      PlanTeam(seasonFolder, teams[t], copies, report.Skipped);
     teamOf.resize(copies.size(), static_cast<int>(t) + 1);
   }
   report.Refused = FindNameClash(copies, *season, report.Skipped);
   if (!report.Refused.empty()) return report;
-  const fs::path target = exportRoot / season->folder;
-  if (!MakeFolder(target, report.Refused)) return report;
+  const int seasonExport = tree.Folder(season->folder, report.Refused);
+  if (seasonExport < 0) return report;
 
-  ExportFolder folder(target);
+  ExportFolder folder(seasonExport, exportRoot / season->folder);
   std::string buffer;
   bar.SetRange(0, season->teamSlots);
   bar.SetValue(0);
@@ -356,7 +396,7 @@ ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs:
       const PlannedCopy& copy = copies[next];
       if (copy.dropped) continue;
       std::string why;
-      if (CopyWhole(copy.source, folder, target, copy.target, buffer, why))
+      if (CopyWhole(copy.source, folder, copy.target, buffer, why))
         ++report.FilesCopied;
       else
         report.Skipped.push_back(why);
@@ -367,27 +407,32 @@ ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs:
 
 std::string CopyDatabaseToExport(Database& db, const fs::path& exportRoot) {
   std::string why;
-  if (!MakeFolder(exportRoot, why)) return why;
+  // The database lies in the data folder.
+  ExportTree tree(fs::absolute(db.File()).lexically_normal().parent_path(), exportRoot);
+  const int folder = tree.Folder({}, why);
+  if (folder < 0) return why;
   const fs::path copy = exportRoot / "TVR.db";
-  const fs::path part = exportRoot / ".TVR.db.part";
-  std::error_code ec;
-  fs::remove(part, ec);
+  // The copy is made under a new name nobody can guess, which SQLite then
+  // opens as the plain file it is.
+  std::string part;
+  const int made = CreateTemporaryFile(folder, ".TVR.db.part", part);
+  if (made < 0) return "the database could not be copied to " + copy.string() + ": " + ErrnoText(errno);
+  ::close(made);
   try {
     // The backup API copies a consistent state even while the database is in use.
     // The copy is new and only renamed into place once whole, so it needs no
     // rollback journal of its own (a file made and removed on every export).
-    SQLite::Database copyDb(part.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database copyDb((exportRoot / part).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOFOLLOW);
     copyDb.exec("PRAGMA journal_mode = OFF");
     SQLite::Backup backup(copyDb, db.Connection());
     backup.executeStep();
   } catch (const std::exception& e) {
-    fs::remove(part, ec);
+    ::unlinkat(folder, part.c_str(), 0);
     return "the database could not be copied to " + copy.string() + ": " + e.what();
   }
-  fs::rename(part, copy, ec);
-  if (ec) {
-    const std::string message = ec.message();
-    fs::remove(part, ec);
+  if (::renameat(folder, part.c_str(), folder, "TVR.db") != 0) {
+    const std::string message = ErrnoText(errno);
+    ::unlinkat(folder, part.c_str(), 0);
     return "the database copy could not be put in place as " + copy.string() + ": " + message;
   }
   return {};

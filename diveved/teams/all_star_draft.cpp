@@ -43,13 +43,13 @@ std::vector<std::pair<fs::path, fs::path>> PlayerFiles(const fs::path& seasonFol
 void CopyFiles(const std::vector<std::pair<fs::path, fs::path>>& files) {
   for (const auto& [from, to] : files) {
     if (!fs::exists(from)) throw DataFileError(from, "the drafted player's file is missing");
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    // Replaced whole, never written through a link standing in the all-star folder.
+    WriteFileAtomically(to, ReadWholeFile(from));
   }
 }
 
 void DeleteFiles(const std::vector<std::pair<fs::path, fs::path>>& files) {
-  std::error_code ec;
-  for (const auto& [from, to] : files) fs::remove(to, ec);
+  for (const auto& [from, to] : files) RemoveFile(to);
 }
 
 AllStarDraft Draft(const fs::path& seasonFolder, int leagueSeasonCode, const std::string& club,

@@ -170,10 +170,13 @@ std::string TransferTeamStats(const fs::path& seasonFolder, const std::string& c
   const fs::path clubFolder = TeamFolder(seasonFolder, team);
   for (const std::string& name : names) {
     const fs::path from = ResolveCaseInsensitive(seasonFolder, name);
-    std::error_code ec;
     if (!fs::exists(from)) return "Stats not transferred: " + from.string() + " is missing.";
-    fs::copy_file(from, ResolveCaseInsensitive(clubFolder, name), fs::copy_options::overwrite_existing, ec);
-    if (ec) return "Stats not transferred: " + from.string() + ": " + ec.message() + ".";
+    // Replaced whole, never written through a link standing in the club's folder.
+    try {
+      WriteFileAtomically(ResolveCaseInsensitive(clubFolder, name), ReadWholeFile(from));
+    } catch (const DataFileError& e) {
+      return "Stats not transferred: " + std::string(e.what()) + ".";
+    }
   }
   return "Finished " + team + " Stats Transfer";
 }

@@ -140,7 +140,7 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent)
         QMessageBox::Yes)
       return;
     ui_.Guarded(this,
-                [&] { fs::remove(PlayerFileName(folder(), TrimBlanks(ui_.dv.state.CurrentTeam), TeamFile::Roster)); });
+                [&] { RemoveFile(PlayerFileName(folder(), TrimBlanks(ui_.dv.state.CurrentTeam), TeamFile::Roster)); });
     TEAMLIST1->clear();
     PLAYERSN->setFocus();
   });

@@ -8,6 +8,7 @@
 
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
+#include "common/storage/sentinel_test_support.h"
 #include "statistics/leaders/league_test_support.h"
 
 namespace tvr::stats {
@@ -252,6 +253,86 @@ TEST_F(ExportTree, TeamListTakesTheFirstSlotsOfBothLeagues) {
   ASSERT_NE(FindSeasonExport(22), nullptr);
   EXPECT_EQ(FindSeasonExport(22)->folder, "56Stats");
   EXPECT_EQ(FindSeasonExport(23), nullptr);
+}
+
+// An export tree may come with links planted in it, or the season's own
+// files may be links: nothing is written through them, nothing they point
+// to is exported, and what cannot be used is named.
+TEST_F(ExportTree, PlantedLinksAreNeverWrittenThroughOrExported) {
+  using Sentinel = tvr::testing_support::SentinelFolder;
+  struct Case {
+    const char* what;
+    std::function<void(const Sentinel&)> plant;
+    const char* refused;  // part of the refusal, or null when the season is exported
+    const char* skipped;  // part of a line passed over, or null
+    bool databaseCopied;
+  };
+  const fs::path season = ExportRoot() / "95Stats";
+  const fs::path thomas = PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting);
+  const auto link = [](const fs::path& to, const fs::path& at) {
+    fs::create_directories(at.parent_path());
+    fs::create_symlink(to, at);
+  };
+  const Case cases[] = {
+      {"temporary names planted",
+       [&](const auto& sentinel) {
+         for (const char* name : {".THOMAS.bst.part", ".CUBS.tst.part", ".GRACE.bst.part"})
+           link(sentinel / "victim", season / name);
+         link(sentinel / "secret", ExportRoot() / ".TVR.db.part");
+       },
+       nullptr, nullptr, true},
+      {"an exported file a link out", [&](const auto& sentinel) { link(sentinel / "victim", season / "THOMAS.bst"); },
+       nullptr, nullptr, true},
+      {"the season folder a link out", [&](const auto& sentinel) { link(sentinel.Path(), season); }, "symbolic link",
+       nullptr, true},
+      {"the export root a link out", [&](const auto& sentinel) { link(sentinel.Path(), ExportRoot()); },
+       "symbolic link", nullptr, false},
+      {"a player's file a link out",
+       [&](const auto& sentinel) {
+         fs::copy_file(thomas, sentinel / "THOMAS.BST");
+         fs::remove(thomas);
+         link(sentinel / "THOMAS.BST", thomas);
+       },
+       nullptr, "is a symbolic link; what it points to is not exported", true},
+      {"a club's folder a link out",
+       [&](const auto& sentinel) {
+         const fs::path club = thomas.parent_path();
+         fs::copy(club, sentinel / "WHITE SOX", fs::copy_options::recursive);
+         fs::remove_all(club);
+         link(sentinel / "WHITE SOX", club);
+       },
+       nullptr, "no files of WHITE SOX", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeSeason();
+    Sentinel sentinel(root.string() + "_sentinel");
+    c.plant(sentinel);
+    const std::string before = sentinel.Snapshot();
+    const ExportReport report = ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+    const std::string copied = CopyDatabaseToExport(*db, ExportRoot());
+    EXPECT_EQ(sentinel.Snapshot(), before);
+    if (c.refused == nullptr) {
+      EXPECT_EQ(report.Refused, "");
+      EXPECT_FALSE(fs::is_symlink(season / "GRACE.bst"));
+      EXPECT_EQ(ReadWholeFile(season / "GRACE.bst"),
+                ReadWholeFile(PlayerFileName(SeasonFolder(k1995NL), "CUBS", "GRACE", PlayerFile::Batting)));
+    } else {
+      EXPECT_NE(report.Refused.find(c.refused), std::string::npos) << report.Refused;
+    }
+    bool said = c.skipped == nullptr;
+    for (const std::string& line : report.Skipped) said = said || line.find(c.skipped) != std::string::npos;
+    EXPECT_TRUE(said) << c.skipped;
+    if (c.skipped != nullptr) {
+      EXPECT_FALSE(fs::exists(season / "THOMAS.bst"));
+    }
+    EXPECT_EQ(copied.empty(), c.databaseCopied) << copied;
+    if (c.databaseCopied) {
+      EXPECT_FALSE(fs::is_symlink(ExportRoot() / "TVR.db"));
+      EXPECT_EQ(Database(ExportRoot() / "TVR.db").QueryFirst("SELECT COUNT(*) AS N FROM Teams")->Int("N"), 3);
+    }
+  }
 }
 
 }  // namespace

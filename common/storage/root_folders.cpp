@@ -1,0 +1,248 @@
+#include "common/storage/root_folders.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+
+#include "common/storage/file_io.h"
+
+namespace tvr {
+
+namespace fs = std::filesystem;
+
+std::string WhyNotInside(std::string_view relative) {
+  if (relative.empty()) return "is empty";
+  if (relative.find('\0') != std::string_view::npos) return "holds a NUL character";
+  if (relative.front() == '/') return "is an absolute path";
+  size_t start = 0;
+  for (;;) {
+    const size_t slash = relative.find('/', start);
+    const std::string_view part =
+        relative.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (part == "..") return "has a \"..\" part";
+    if (part.empty() || part == ".") return "has an empty or \".\" part";
+    if (slash == std::string_view::npos) return {};
+    start = slash + 1;
+  }
+}
+
+std::optional<std::string> PathInside(const fs::path& root, const fs::path& path) {
+  const std::string& rootText = root.native();
+  const std::string& pathText = path.native();
+  // Most paths a program writes are its root's own, already normal.
+  if (IsNormalAbsolutePath(rootText) && IsNormalAbsolutePath(pathText)) {
+    if (pathText == rootText) return std::string();
+    if (pathText.size() > rootText.size() && pathText[rootText.size()] == '/' &&
+        pathText.compare(0, rootText.size(), rootText) == 0)
+      return pathText.substr(rootText.size() + 1);
+    return std::nullopt;
+  }
+  std::error_code ec;
+  const fs::path fullRoot = fs::absolute(root, ec).lexically_normal();
+  const fs::path fullPath = fs::absolute(path, ec).lexically_normal();
+  auto r = fullRoot.begin();
+  auto p = fullPath.begin();
+  for (; r != fullRoot.end(); ++r) {
+    if (r->empty()) continue;  // a trailing separator
+    if (p == fullPath.end() || *p != *r) return std::nullopt;
+    ++p;
+  }
+  std::string inside;
+  for (; p != fullPath.end(); ++p) {
+    if (p->empty()) continue;
+    if (!inside.empty()) inside += '/';
+    inside += p->native();
+  }
+  return inside;
+}
+
+RootFolders::RootFolders(fs::path root) : root_(std::move(root)) {}
+
+RootFolders::~RootFolders() {
+  for (const auto& [relative, opened] : open_) ::close(opened.fd);
+}
+
+namespace {
+
+// Why a folder could not be opened, told from what stands there.
+std::string WhyNoFolder(int parent, const std::string& part, int err) {
+  struct stat st {};
+  if (::fstatat(parent, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISLNK(st.st_mode))
+      return "this is a symbolic link where the data folder holds a folder of its own; nothing is written through it";
+    if (!S_ISDIR(st.st_mode)) return "this is not a folder";
+  }
+  if (err == ENOENT) return "the folder is missing";
+  return std::string("the folder cannot be opened: ") + std::strerror(err);
+}
+
+}  // namespace
+
+const RootFolders::Opened* RootFolders::Open(const std::string& relative, bool make, bool* made, bool missingOk) {
+  if (auto it = open_.find(relative); it != open_.end()) return &it->second;
+  int fd = -1;
+  if (relative.empty()) {
+    fd = ::open(root_.empty() ? "." : root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw DataFileError(root_, std::string("the folder cannot be opened: ") + std::strerror(errno));
+  } else {
+    if (const std::string why = WhyNotInside(relative); !why.empty())
+      throw DataFileError(root_ / relative, "the folder's name " + why + ", not a folder inside the data folder");
+    const size_t slash = relative.rfind('/');
+    const std::string part = slash == std::string::npos ? relative : relative.substr(slash + 1);
+    const Opened* parent =
+        Open(slash == std::string::npos ? std::string() : relative.substr(0, slash), make, nullptr, missingOk);
+    if (parent == nullptr) return nullptr;
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    fd = ::openat(parent->fd, part.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT && make) {
+      const bool madeHere = ::mkdirat(parent->fd, part.c_str(), 0755) == 0;
+      if (made != nullptr) *made = madeHere;
+      if (madeHere || errno == EEXIST) fd = ::openat(parent->fd, part.c_str(), kFlags);
+    }
+    if (fd < 0) {
+      const int err = errno;
+      struct stat st {};
+      if (err == ENOENT && missingOk && ::fstatat(parent->fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return nullptr;
+      throw DataFileError(root_ / relative, WhyNoFolder(parent->fd, part, err));
+    }
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    throw DataFileError(root_ / relative, std::string("the folder cannot be opened: ") + std::strerror(err));
+  }
+  return &open_.emplace(relative, Opened{fd, st.st_dev}).first->second;
+}
+
+int RootFolders::Folder(std::string_view relative, bool make, bool* made) {
+  if (made != nullptr) *made = false;
+  return Open(std::string(relative), make, made)->fd;
+}
+
+int RootFolders::FolderIfThere(std::string_view relative) {
+  const Opened* opened = Open(std::string(relative), false, nullptr, true);
+  return opened != nullptr ? opened->fd : -1;
+}
+
+std::pair<int, std::string> RootFolders::FolderOf(const fs::path& file, bool make, std::string* inside) {
+  std::optional<std::string> path = PathInside(root_, file);
+  if (!path || path->empty())
+    throw DataFileError(file, "this lies outside the data folder " + root_.string() + "; nothing is written there");
+  const size_t slash = path->rfind('/');
+  std::pair<int, std::string> found =
+      slash == std::string::npos
+          ? std::pair{Folder({}, make), *path}
+          : std::pair{Folder(std::string_view(*path).substr(0, slash), make), path->substr(slash + 1)};
+  if (inside != nullptr) *inside = std::move(*path);
+  return found;
+}
+
+dev_t RootFolders::DeviceOf(int folder) const {
+  for (const auto& [relative, opened] : open_)
+    if (opened.fd == folder) return opened.device;
+  struct stat st {};
+  return ::fstat(folder, &st) == 0 ? st.st_dev : 0;
+}
+
+void RootFolders::RemoveFile(const fs::path& file) {
+  try {
+    const auto [folder, name] = FolderOf(file);
+    ::unlinkat(folder, name.c_str(), 0);
+  } catch (const DataFileError&) {
+  }
+}
+
+void RemoveFileInside(const fs::path& root, const fs::path& file) { RootFolders(root).RemoveFile(file); }
+
+fs::path GuardedRootOf(const fs::path& file) {
+  std::error_code ec;
+  const fs::path working = fs::current_path(ec);
+  // The working folder is a data root when it holds the database (a tool
+  // run elsewhere, such as the season maker, works in a folder of its own).
+  struct stat st {};
+  if (!ec && ::fstatat(AT_FDCWD, "TVR.db", &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    const std::optional<std::string> inside = PathInside(working, file);
+    if (inside && !inside->empty()) return working;
+  }
+  const fs::path folder = fs::absolute(file, ec).lexically_normal().parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+namespace {
+
+// Twelve letters nobody can guess: the kernel's random source, read without
+// waiting; a temporary file is made exclusive anyway, so even a name that
+// could be guessed would only make a retry.
+std::string UnguessableSuffix() {
+  unsigned char random[6] = {};
+  size_t have = 0;
+  while (have < sizeof random) {
+    const ssize_t n = ::getrandom(random + have, sizeof random - have, GRND_NONBLOCK);
+    if (n <= 0) break;
+    have += static_cast<size_t>(n);
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  uint64_t bits = 0;
+  for (unsigned char byte : random) bits = (bits << 8) | byte;
+  if (have < sizeof random)
+    bits ^= static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(::clock());
+  for (int i = 0; i < 12; ++i, bits >>= 4) out += kDigits[bits & 15];
+  return out;
+}
+
+}  // namespace
+
+int CreateTemporaryFile(int folder, std::string_view stem, std::string& name, mode_t mode) {
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    name.assign(stem);
+    name += UnguessableSuffix();
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void ReplaceFileIn(int folder, const std::string& name, std::string_view bytes, bool flush, const fs::path& shown) {
+  std::string temp;
+  const int fd = CreateTemporaryFile(folder, name + ".tmp", temp);
+  if (fd < 0) throw DataFileError(shown, std::string("cannot be written: ") + std::strerror(errno));
+  int err = WriteAll(fd, bytes) ? 0 : errno;
+  if (err == 0 && flush && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) {
+    ::unlinkat(folder, temp.c_str(), 0);
+    throw DataFileError(shown, std::string("cannot be written: ") + std::strerror(err));
+  }
+  if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) {
+    err = errno;
+    ::unlinkat(folder, temp.c_str(), 0);
+    throw DataFileError(shown, std::string("cannot be replaced: ") + std::strerror(err));
+  }
+}
+
+}  // namespace tvr

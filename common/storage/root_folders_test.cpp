@@ -1,0 +1,197 @@
+#include "common/storage/root_folders.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "common/formats/binary_record.h"
+#include "common/storage/file_io.h"
+#include "common/storage/sentinel_test_support.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(RootFolders, TellWhyAPathFromDataDoesNotNameSomethingInside) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"TVR95/CUBS/GRACE.BST", ""},
+      {"activeDir", ""},
+      {"TVR95/.posting/X.BST.posting", ""},
+      {"..data/x..", ""},
+      {"", "is empty"},
+      {"/etc/passwd", "is an absolute path"},
+      {"../victim", "has a \"..\" part"},
+      {"TVR95/../../victim", "has a \"..\" part"},
+      {"TVR95//X.BST", "has an empty or \".\" part"},
+      {"./X.BST", "has an empty or \".\" part"},
+      {"TVR95/", "has an empty or \".\" part"},
+  };
+  for (const auto& [path, why] : cases) EXPECT_EQ(WhyNotInside(path), why) << path;
+  EXPECT_EQ(WhyNotInside(std::string_view("a\0b", 3)), "holds a NUL character");
+}
+
+TEST(RootFolders, FindThePartOfAPathInsideARoot) {
+  const fs::path root = "/srv/tvr";
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"/srv/tvr/TVR95/X.BST", "TVR95/X.BST"},
+      {"/srv/tvr", ""},
+      {"/srv/tvr/a/../TVR95/./X.BST", "TVR95/X.BST"},
+      {"/srv/tvrx/X.BST", std::nullopt},
+      {"/srv/tvr/../x", std::nullopt},
+      {"/etc/passwd", std::nullopt},
+  };
+  for (const auto& [path, inside] : cases) EXPECT_EQ(PathInside(root, path), inside) << path;
+}
+
+// Files written outside any posting, in a data root that is the working
+// folder (as every program runs): whatever link was planted, nothing outside
+// the root changes.
+class PlantedLinks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() / ("tvr_links_" + std::to_string(::getpid()) + "_" + info->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "TVR95");
+    std::ofstream(root_ / "TVR.db") << "";  // what makes the working folder a data root
+    previous_ = fs::current_path();
+    fs::current_path(root_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(root_);
+  }
+  fs::path root_;
+  fs::path previous_;
+};
+
+TEST_F(PlantedLinks, NoWriteOrRemovalGoesThroughOne) {
+  struct Case {
+    const char* what;
+    // Plants the links and writes; returns the file that must now be a plain
+    // file of the root with `expected` in it, if any.
+    std::function<void(const testing_support::SentinelFolder&)> plant;
+    std::function<void()> write;
+    const char* refused;  // part of the DataFileError, or null when the write goes through
+    fs::path written;
+    std::string expected;
+  };
+  const fs::path activeDir = root_ / "activeDir";
+  const fs::path autoSeries = root_ / "TVR95" / "AutoSeries";
+  // Two bytes: the sentinel's files hold whole records of it.
+  RecordBytes record(2);
+  record.SetText(0, 2, "S2");
+  const auto link = [](const fs::path& to, const fs::path& at) { fs::create_symlink(to, at); };
+  const Case cases[] = {
+      {"a link for the temporary file of every nearby process id",
+       [&](const auto& sentinel) {
+         for (pid_t pid = ::getpid() - 200; pid < ::getpid() + 200; ++pid)
+           link(sentinel / "victim", root_ / ("activeDir.tmp" + std::to_string(pid)));
+       },
+       [&] { WriteFileAtomically(activeDir, "1,\"TVR95/\"\r\n"); }, nullptr, activeDir, "1,\"TVR95/\"\r\n"},
+      {"the file itself a link",
+       [&](const auto& sentinel) { link(sentinel / "victim", activeDir); },
+       [&] { WriteFileAtomically(activeDir, "1,\"TVR95/\"\r\n"); },
+       "symbolic link",
+       {},
+       {}},
+      {"the season folder a link",
+       [&](const auto& sentinel) {
+         fs::remove_all(root_ / "TVR95");
+         link(sentinel.Path(), root_ / "TVR95");
+       },
+       [&] { WriteFileAtomically(root_ / "TVR95" / "Leaders", "leaders"); },
+       "symbolic link",
+       {},
+       {}},
+      {"a record written in place through a link",
+       [&](const auto& sentinel) { link(sentinel / "victim", autoSeries); },
+       [&] { record_file::Write(autoSeries, record, 1, true); },
+       "symbolic link",
+       {},
+       {}},
+      {"a record written in place in a folder that is a link",
+       [&](const auto& sentinel) {
+         fs::remove_all(root_ / "TVR95");
+         link(sentinel.Path(), root_ / "TVR95");
+         fs::copy_file(sentinel / "victim", sentinel / "AutoSeries");
+       },
+       [&] { record_file::Write(autoSeries, record, 1, true); },
+       "symbolic link",
+       {},
+       {}},
+      {"a record written in place in a second name of an outside file",
+       [&](const auto& sentinel) { fs::create_hard_link(sentinel / "victim", autoSeries); },
+       [&] { record_file::Write(autoSeries, record, 2, true); },
+       nullptr,
+       autoSeries,
+       {}},
+      {"a file written in place through a link",
+       [&](const auto& sentinel) { link(sentinel / "victim", activeDir); },
+       [&] { WriteFileWhole(activeDir, "x", false); },
+       "cannot be written",
+       {},
+       {}},
+      {"a removal in a folder that is a link",
+       [&](const auto& sentinel) {
+         fs::remove_all(root_ / "TVR95");
+         link(sentinel.Path(), root_ / "TVR95");
+       },
+       [&] { RemoveFile(root_ / "TVR95" / "victim"); },
+       nullptr,
+       {},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    testing_support::SentinelFolder sentinel(root_.string() + "_sentinel");
+    c.plant(sentinel);
+    const std::string before = sentinel.Snapshot();
+    try {
+      c.write();
+      EXPECT_EQ(c.refused, nullptr) << "written";
+    } catch (const DataFileError& e) {
+      ASSERT_NE(c.refused, nullptr) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.refused), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(sentinel.Snapshot(), before);
+    if (!c.written.empty()) {
+      struct stat st {};
+      ASSERT_EQ(::lstat(c.written.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISREG(st.st_mode));
+      EXPECT_EQ(st.st_nlink, 1u);
+      if (!c.expected.empty()) {
+        EXPECT_EQ(ReadWholeFile(c.written), c.expected);
+      }
+    }
+  }
+}
+
+// A record file with another name is written whole anew: the other name
+// keeps what it held, the record lands beside the rest.
+TEST_F(PlantedLinks, ARecordFileWithASecondNameKeepsItsOtherRecords) {
+  testing_support::SentinelFolder sentinel(root_.string() + "_sentinel");
+  const fs::path file = root_ / "TVR95" / "WEATHER.WST";
+  RecordBytes first(4);
+  first.SetText(0, 4, "ONE ");
+  RecordBytes second(4);
+  second.SetText(0, 4, "TWO ");
+  record_file::Write(file, first, 1, true);
+  fs::create_hard_link(file, sentinel / "other name");
+  const std::string before = sentinel.Snapshot();
+  record_file::Write(file, second, 2, true);
+  EXPECT_EQ(ReadWholeFile(file), "ONE TWO ");
+  EXPECT_EQ(sentinel.Snapshot(), before);
+  EXPECT_EQ(ReadWholeFile(sentinel / "other name"), "ONE ");
+}
+
+}  // namespace
+}  // namespace tvr
