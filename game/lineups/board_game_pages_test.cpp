@@ -157,7 +157,7 @@ TEST_F(BoardGamePagesTest, LineupsPageListsBenchAndBullpenWithoutThePlayersInThe
   // in the bullpen, the others are.
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "A.LEADOFF"), 2);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "P.ACE"), 4);       // ninth and starter, each club
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Q.DEUCE"), 4);     // bench (his batting record) and bullpen
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Q.DEUCE"), 2);     // bullpen; no pitcher on the bench
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "R.RELIEF"), 2);    // bullpen only
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "H.HOTCORNE"), 2);  // names cut to ten characters
   EXPECT_TRUE(Holds(texts, "0 DEGREES"));

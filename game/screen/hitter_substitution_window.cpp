@@ -107,6 +107,8 @@ FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
   flxgrdHitters->setSelectionBehavior(QAbstractItemView::SelectRows);
   flxgrdHitters->setSelectionMode(QAbstractItemView::SingleSelection);
   flxgrdHitters->verticalHeader()->hide();
+  // Rows one text line high, so that a whole bench is seen at once.
+  flxgrdHitters->verticalHeader()->setDefaultSectionSize(flxgrdHitters->fontMetrics().height() + 6);
   static constexpr int kWidths[kBenchColumns] = {1600, 300, 1200, 550, 650, 600, 600, 600, 600, 400, 600, 600};
   for (int c = 0; c < kBenchColumns; ++c) flxgrdHitters->setColumnWidth(c, Twips(kWidths[c]) + 12);
 
@@ -236,9 +238,12 @@ void FrmTVR16::FillBench(bool force, bool includePitchers) {
       flxgrdHitters->setItem(r, c, item);
     }
   }
-  // No row stays selected: a click on a slot needs a fresh choice.
+  // No row stays selected: a click on a slot needs a fresh choice. The
+  // current cell below the list would scroll the grid to its end, out of
+  // sight of the first players listed, so the grid goes back to its top.
   flxgrdHitters->setCurrentCell(shown < kBenchGridRows ? shown : -1, 0);
   flxgrdHitters->clearSelection();
+  flxgrdHitters->scrollToTop();
 }
 
 void FrmTVR16::ClickSlot(int index) {
@@ -259,7 +264,9 @@ void FrmTVR16::ClickSlot(int index) {
   // Every slot is shown from the lineup again, so the labels never differ
   // from what the game plays.
   for (int i = 0; i < 9; ++i) ShowSlot(i);
-  FillBench(false, false);
+  // The refreshed list keeps to the Include Pitchers box, as the Roster
+  // buttons do.
+  FillBench(false, chbIncludePitchers->isChecked());
 }
 
 void FrmTVR16::DropSlot(int from, int to) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "common/formats/game_state_file.h"
+#include "common/formats/player_files.h"
 #include "common/process/program_launcher_test_support.h"
 #include "common/process/random_source.h"
 #include "common/storage/database.h"
@@ -353,6 +355,67 @@ TEST_F(DemoGameWindowTest, PitchingChangeWithRunnersOnIsKeptInTheStateFile) {
       EXPECT_EQ(TrimBlanks(saved.HomeLineup[slot]), TrimBlanks(homeLineup[slot])) << slot;
     }
   }
+}
+
+// The bench of the side at bat in the demo game: every active position
+// player not yet in the game, in sight at the top of the grid whichever
+// Roster button is pressed; the pitchers only with Include Pitchers. One
+// of them is taken by hand as a pinch hitter.
+TEST_F(DemoGameWindowTest, BenchOffersTheUnusedHittersInSightAndOneIsTakenByHand) {
+  GameState& s = g.state;
+  const std::string team = TrimBlanks(s.VisitorTeamName);
+  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const auto used = [&](const std::string& name) {
+    for (int i = 1; i <= s.GamePlayersUsedCount; ++i)
+      if (TrimBlanks(s.GamePlayersUsed[i]) == name) return true;
+    return false;
+  };
+  std::vector<std::string> hitters, pitchers;
+  for (const RosterRecord& r : roster.Hitters) {
+    const std::string name = TrimBlanks(r.BatterCode);
+    if (r.ActiveRosterFlag == 0 || used(name)) continue;
+    (r.Positions[1] > 1 ? hitters : pitchers).push_back(name);
+  }
+  ASSERT_FALSE(hitters.empty());
+  ASSERT_FALSE(pitchers.empty());
+
+  FrmTVR16 window(g, Side::Visitors);
+  window.show();
+  QTableWidget* grid = window.flxgrdHitters;
+  const auto firstRowInSight = [&] {
+    return grid->item(0, 0) != nullptr && grid->viewport()->rect().contains(grid->visualItemRect(grid->item(0, 0)));
+  };
+  for (QPushButton* button : {window.Command3, window.Command4}) {
+    SCOPED_TRACE(button->text().toStdString());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(GridNames(grid), hitters);
+    EXPECT_TRUE(firstRowInSight());
+  }
+  window.chbIncludePitchers->setChecked(true);
+  QTest::mouseClick(window.Command3, Qt::LeftButton);
+  std::vector<std::string> everybody = hitters;
+  everybody.insert(everybody.end(), pitchers.begin(), pitchers.end());
+  EXPECT_EQ(GridNames(grid), everybody);
+  EXPECT_TRUE(firstRowInSight());
+  Snap(window, "hitter_substitution_bench");
+
+  // The first bench player, chosen with the mouse, bats for the man at the plate.
+  std::vector<std::string> asked;
+  window.ask = [&](const std::string& question, const std::string&) {
+    asked.push_back(question);
+    return true;
+  };
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+  const int slot = s.VisitorBattingSlot;
+  const std::string batter = TrimBlanks(s.VisitorLineup[slot]);
+  QTest::mouseClick(window.lb_hitter[slot - 1], Qt::LeftButton);
+  EXPECT_EQ(asked, std::vector<std::string>{"Replace " + batter + " With " + hitters.front()});
+  EXPECT_EQ(TrimBlanks(s.VisitorLineup[slot]), hitters.front());
+  ASSERT_EQ(s.VisitorBoxScoreSubCount, 1);
+  EXPECT_EQ(TrimBlanks(s.VisitorBoxScoreSubs[0]), hitters.front());
+  // He has left the bench; the list keeps the pitchers the box asks for.
+  everybody.erase(everybody.begin());
+  EXPECT_EQ(GridNames(grid), everybody);
 }
 
 TEST_F(DemoGameWindowTest, BullpenAgainstLeftHandersAndAnEmptyMoundRefused) {
