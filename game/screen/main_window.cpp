@@ -573,7 +573,9 @@ void FrmTVR1::ToolbarClicked(int index) {
       txtPlayByPlay->show();
       txtPlayByPlay->setPlainText(Text(WithLineFeeds(AnnouncerLog.LastPlayText())));
       QCoreApplication::processEvents();
-      Pending.ToolbarInterrupt = true;
+      // The wait goes on, so the decision made next is a real one: marking
+      // the wait as interrupted would make the loop throw that choice away
+      // and ask again (a steal became Hit Away at the next Enter).
       FocusDefenseButton();
       break;
     case 11:  // Substitution

@@ -39,6 +39,7 @@
 #include "game/engine/play_speed.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
+#include "game/loop/plate_appearance_loop.h"
 #include "game/screen/exit_game_window.h"
 #include "game/screen/game_panels.h"
 #include "game/screen/qt_game_screen.h"
@@ -517,11 +518,40 @@ TEST_F(MainWindow, LastPlayShowsTheLogWithoutEndingTheWait) {
   EXPECT_TRUE(waitWentOn);
   EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "\nSMITH FLIES OUT TO CENTER\nJONES WALKS");
   EXPECT_EQ(in.Letter, "D");
-  EXPECT_TRUE(in.ToolbarInterrupt);
+  EXPECT_FALSE(in.ToolbarInterrupt);
   // The weather and the substitution come through the toolbar too.
   EXPECT_EQ(Decide(DecisionPanel::Defense, [&] { w.ToolbarButtons[5]->trigger(); }).Letter, "W");
   EXPECT_EQ(Decide(DecisionPanel::Defense, [&] { w.ToolbarButtons[11]->trigger(); }).Letter, "C");
   EXPECT_EQ(Decide(DecisionPanel::Defense, [&] { w.ToolbarButtons[15]->trigger(); }).Letter, "E");
+}
+
+// The first choice after a look at the last play is the one played: a steal
+// chosen then is dispatched, not asked for again.
+TEST_F(MainWindow, TheChoiceMadeAfterLastPlayIsPlayed) {
+  FrmTVR1& w = screen.Window();
+  GameState& s = game.state;
+  s.VisitorComputerManaged = false;
+  s.RunnerOnFirst = 1;
+  s.RunnerNameFirst = "A.RUNNER";
+  screen.WriteAnnouncerLine("Jones walks");
+  // Once the wait for the offense has begun: Last Play, then Steal.
+  int step = 0;
+  QTimer driver;
+  driver.setInterval(5);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (screen.AwaitedDecision() != DecisionPanel::Offense) return;
+    if (step++ == 0) {
+      w.ToolbarButtons[9]->trigger();
+    } else {
+      driver.stop();
+      EXPECT_TRUE(w.CmdSteal->isEnabled());
+      QTest::mouseClick(w.CmdSteal, Qt::LeftButton);
+    }
+  });
+  driver.start();
+  EXPECT_EQ(AwaitOffenseDecision(game), LoopStep::DispatchOffenseDecision);
+  EXPECT_EQ(s.DecisionLetter, "S");
+  EXPECT_EQ(step, 2);
 }
 
 TEST_F(MainWindow, PlayByPlayBoxRollsTypesAndGoesQuietWithTheTextOff) {
