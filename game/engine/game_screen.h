@@ -70,6 +70,7 @@ struct ComputerManagerSide {
   std::string Pitcher;                   // SPVIS / SPHOM
   std::string Throws;                    // VPTHROWS / HPTHROWS
   std::string Fatigue;                   // CMFV / CMFH
+  std::array<bool, 9> AtBat{};           // the name is the side's batter (shown in red)
 };
 struct ComputerManagerContents {
   ComputerManagerSide Visitor;

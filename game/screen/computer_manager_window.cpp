@@ -18,6 +18,7 @@ constexpr int kRowTop = 46;
 constexpr int kRowStep = 22;
 constexpr int kRowHeight = 20;
 constexpr int kDarkBlue = 0x800000;  // &H00800000&
+constexpr uint32_t kRed = 0x0000FF;  // colour 255
 
 QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width) {
   QLabel* label = MakeLabel(parent, QRect(left, top, width, kRowHeight), text);
@@ -66,6 +67,8 @@ void FillColumn(const ComputerManagerSide& side, const std::array<QLabel*, 9>& n
                 const std::array<QLabel*, 9>& positions, QLabel* pitcher, QLabel* throws, QLabel* fatigue) {
   for (size_t i = 0; i < 9; ++i) {
     names[i]->setText(Text(side.Names[i]));
+    // The side's batter in red, the others black.
+    PaintColours(names[i], side.AtBat[i] ? kRed : kBlack, kWhite);
     positions[i]->setText(Text(side.Positions[i]));
   }
   pitcher->setText(Text(side.Pitcher));
@@ -109,7 +112,7 @@ FrmTVR14::FrmTVR14(const GameState& state, QWidget* parent)
   PaintColours(COMMESG, kWhite, kDarkBlue);
 
   Label1->setText(Text(TrimBlanks(state.VisitorTeamName) + " Lineup"));
-  Label2->setText(Text(state.HomeTeamName + " Lineup"));
+  Label2->setText(Text(TrimBlanks(state.HomeTeamName) + " Lineup"));
 }
 
 void FrmTVR14::Fill(const ComputerManagerContents& contents) {
