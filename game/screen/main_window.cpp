@@ -26,6 +26,7 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
+#include "common/ui/backdrop_window.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -799,6 +800,7 @@ void FrmTVR1::Activated() {
 void FrmTVR1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+  if (event->type() == QEvent::WindowStateChange && Backdrop != nullptr) Backdrop->FollowMainWindow(*this);
 }
 
 void FrmTVR1::ShowManual() {
@@ -845,6 +847,7 @@ std::optional<std::filesystem::path> FindProgramOnPath(const std::string& name) 
 void FrmTVR1::closeEvent(QCloseEvent* event) {
   if (closeAllowed_) {
     event->accept();
+    if (Backdrop != nullptr) Backdrop->close();
     return;
   }
   // A play is never left half played: the game loop stops at its next

@@ -31,6 +31,7 @@ class QToolBar;
 namespace tvr {
 
 struct Game;
+class TVRFrame;
 
 class FrmTVR1 : public QMainWindow {
  public:
@@ -58,6 +59,10 @@ class FrmTVR1 : public QMainWindow {
 
   // The play-by-play box's texts (rolling text, the log of the last play).
   PlayByPlayLog AnnouncerLog;
+
+  // The program's backdrop, which follows the window: minimised with it,
+  // maximised otherwise. None until the screen shows one.
+  TVRFrame* Backdrop = nullptr;
 
   // Lets the window really close (the game has ended); until then closing
   // only raises CloseRequested.

@@ -34,6 +34,7 @@
 #include "common/process/random_source.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/ui/backdrop_window.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
 #include "game/engine/play_speed.h"
@@ -552,6 +553,24 @@ TEST_F(MainWindow, TheChoiceMadeAfterLastPlayIsPlayed) {
   EXPECT_EQ(AwaitOffenseDecision(game), LoopStep::DispatchOffenseDecision);
   EXPECT_EQ(s.DecisionLetter, "S");
   EXPECT_EQ(step, 2);
+}
+
+// The backdrop comes up behind the main window and follows it: minimised
+// with it, maximised otherwise, closed with it at the end.
+TEST_F(MainWindow, TheBackdropFollowsTheMainWindow) {
+  FrmTVR1& w = screen.Window();
+  screen.ShowMainWindow();
+  TVRFrame* backdrop = screen.Backdrop();
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_TRUE(backdrop->isVisible());
+  EXPECT_TRUE(backdrop->isMaximized());
+  w.showMinimized();
+  EXPECT_TRUE(backdrop->isMinimized());
+  w.showNormal();
+  EXPECT_TRUE(backdrop->isMaximized());
+  w.AllowClose();
+  w.close();
+  EXPECT_FALSE(backdrop->isVisible());
 }
 
 TEST_F(MainWindow, PlayByPlayBoxRollsTypesAndGoesQuietWithTheTextOff) {

@@ -22,6 +22,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/weather_record.h"
 #include "common/storage/file_io.h"
+#include "common/ui/backdrop_window.h"
 #include "common/ui/text.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"
@@ -571,6 +572,13 @@ void QtGameScreen::RefreshGameScreen() {
 
 void QtGameScreen::ShowMainWindow() {
   FrmTVR1& w = *window_;
+  // The backdrop first, behind the main window; during an out-of-town run
+  // it keeps out of sight.
+  if (!backdrop_) {
+    backdrop_ = std::make_unique<TVRFrame>([this] { return g_ != nullptr && g_->state.OutOfTownFlag; });
+    w.Backdrop = backdrop_.get();
+  }
+  backdrop_->ShowBackdrop();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     w.move(area.center() - w.rect().center());

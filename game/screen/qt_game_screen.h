@@ -28,6 +28,7 @@ class FrmPlayerCardPrompt;
 class FrmTVR1;
 class FrmTVR14;
 class FrmTVR59;
+class TVRFrame;
 struct CardSheetModel;
 
 class QtGameScreen : public GameScreen {
@@ -42,6 +43,8 @@ class QtGameScreen : public GameScreen {
   void Attach(Game& g);
 
   FrmTVR1& Window() { return *window_; }
+  // The backdrop behind the game's windows, once the main window is shown.
+  TVRFrame* Backdrop() const { return backdrop_.get(); }
   // The windows the screen opens by id.
   const GameWindows& Windows() const { return windows_; }
   EventWaits& Waits() { return waits_; }
@@ -157,6 +160,8 @@ class QtGameScreen : public GameScreen {
   Game* g_ = nullptr;
   EventWaits waits_;
   GameWindows windows_;
+  // Made before the main window and gone after it, which refers to it.
+  std::unique_ptr<TVRFrame> backdrop_;
   std::unique_ptr<FrmTVR1> window_;
   std::unique_ptr<FrmTVR14> computerManagerWindow_;
   std::unique_ptr<FrmCharts> chartWindow_;
