@@ -255,10 +255,16 @@ std::optional<ManualDiceRoll> QtGameScreen::EnterDiceManually(ManualDiceLists li
 
 // ------------------------------------------------------------------ sounds
 
-void QtGameScreen::PlaySound(std::string_view soundFile) {
-  const fs::path file = ResolveCaseInsensitive(g_->dataRoot, fs::path(std::string(soundFile)));
+std::optional<fs::path> FindSoundFile(const fs::path& dataRoot, std::string_view soundFile) {
+  const fs::path file = ResolveCaseInsensitive(dataRoot, fs::path(std::string(soundFile)));
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec) || QMediaDevices::audioOutputs().isEmpty()) return;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  return file;
+}
+
+void QtGameScreen::PlaySound(std::string_view soundFile) {
+  const std::optional<fs::path> file = FindSoundFile(g_->dataRoot, soundFile);
+  if (!file || QMediaDevices::audioOutputs().isEmpty()) return;
   QSoundEffect effect;
   bool ended = false;
   QObject::connect(&effect, &QSoundEffect::playingChanged, [&] {
@@ -275,7 +281,7 @@ void QtGameScreen::PlaySound(std::string_view soundFile) {
     ended = true;
     waits_.Notify();
   });
-  effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file->string())));
   effect.play();
   limit.start(kLongestSound);
   waits_.WaitUntil([&] { return ended || Closing(); });

@@ -6,6 +6,7 @@
 // effect at the loop's next decision point.
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -179,6 +180,10 @@ class QtGameScreen : public GameScreen {
   // The Quick Play Linescore window of a game switched to quick play.
   QuickPlayLineScore quickPlayLineScore_;
 };
+
+// A sound's file in the data root, its name matched without regard to case;
+// none when there is no such file.
+std::optional<std::filesystem::path> FindSoundFile(const std::filesystem::path& dataRoot, std::string_view soundFile);
 
 // Plays the game in the game-state file on the screen (game modes 0 and 1):
 // start-up, the loop and, when the user closes the main window, the Exit

@@ -29,8 +29,10 @@
 #include "game/screen/defensive_ratings_window.h"
 #include "game/screen/hitter_substitution_window.h"
 #include "game/screen/pitcher_substitution_window.h"
+#include "game/screen/qt_game_screen.h"
 #include "game/screen/runner_substitution_window.h"
 #include "game/screen/substitution_menu_window.h"
+#include "rules/sound_files.h"
 #include "seasondata/demo_season.h"
 #include "seasondata/scheduled_game.h"
 
@@ -416,6 +418,16 @@ TEST_F(DemoGameWindowTest, BenchOffersTheUnusedHittersInSightAndOneIsTakenByHand
   // He has left the bench; the list keeps the pitchers the box asks for.
   everybody.erase(everybody.begin());
   EXPECT_EQ(GridNames(grid), everybody);
+}
+
+// GAME finds every sound it plays in the demo's data root.
+TEST_F(DemoGameWindowTest, EverySoundGamePlaysIsFoundInTheDataRoot) {
+  for (std::string_view name : sounds::kAll) {
+    const std::optional<fs::path> file = FindSoundFile(*root_, name);
+    ASSERT_TRUE(file.has_value()) << name;
+    EXPECT_GT(fs::file_size(*file), 44u) << name;
+  }
+  EXPECT_FALSE(FindSoundFile(*root_, "nosuch.wav").has_value());
 }
 
 TEST_F(DemoGameWindowTest, BullpenAgainstLeftHandersAndAnEmptyMoundRefused) {
