@@ -20,7 +20,7 @@ inline constexpr std::string_view kCrowdGroan = "crowd4.wav";
 inline constexpr std::string_view kBatCrack = "batmono.wav";
 inline constexpr std::string_view kBigGun = "biggun.wav";
 
-inline constexpr std::array<std::string_view, 8> kAll = {kDiceRoll,   kCharge,     kChargeAgain, kCrowdCheer,
+inline constexpr std::array<std::string_view, 8> kAll = {kDiceRoll,  kCharge,     kChargeAgain, kCrowdCheer,
                                                          kCrowdRoar, kCrowdGroan, kBatCrack,    kBigGun};
 
 }  // namespace tvr::sounds

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <chrono>
@@ -274,6 +275,8 @@ TEST_F(HandPlayedGame, MidGameThePanelsShowTheBatterThePitcherAndTheLineups) {
     EXPECT_EQ(text(w.TOUTS), std::to_string(s.Outs));
     for (int i = 1; i < static_cast<int>(s.InningValue) + 1 && i <= 10; ++i)
       EXPECT_EQ(text(w.VI[i - 1]), std::to_string(s.VisitorLineScore[i])) << "inning " << i;
+    // The last play's lines stay in the box while the next decision waits.
+    EXPECT_FALSE(w.txtPlayByPlay->toPlainText().trimmed().isEmpty());
     ASSERT_TRUE(w.grab().save(QString::fromStdString(ScreenshotFile("main_window_mid_game.png").string())));
 
     // A click on an average switches to this season's averages and back.
@@ -366,8 +369,9 @@ TEST_F(HandPlayedGame, ClosingDuringAPlayEndsTheGameAtTheNextDecisionPoint) {
       return;
     }
     if (!panel) {
-      // In the middle of the fifth plate appearance's narration.
-      if (decisions >= 8 && !w.txtPlayByPlay->toPlainText().isEmpty()) {
+      // In the middle of the fifth plate appearance's narration: its dice
+      // are shown until it ends.
+      if (decisions >= 8 && !w.txtPlayByPlay->toPlainText().isEmpty() && !w.DICE[0]->pixmap().isNull()) {
         closedMidPlay = true;
         closed = true;
         w.close();
@@ -504,10 +508,10 @@ TEST_F(MainWindow, LastPlayShowsTheLogWithoutEndingTheWait) {
   defense.Defense = true;
   screen.SetDecisionButtons(defense);
   screen.WriteAnnouncerLine("Smith flies out to center");
+  for (int i = 1; i <= 7; ++i) screen.WriteAnnouncerLine("line " + std::to_string(i));
   screen.WriteAnnouncerLine("Jones walks");
-  // The end of the plate appearance empties the box but keeps the log.
-  screen.EmptyAnnouncerBox();
-  EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "");
+  // The box has rolled past the first line; the log keeps it.
+  EXPECT_FALSE(w.txtPlayByPlay->toPlainText().contains("SMITH"));
   bool waitWentOn = false;
   const DecisionInput in = Decide(DecisionPanel::Defense, [&] {
     w.ToolbarButtons[9]->trigger();
@@ -517,7 +521,8 @@ TEST_F(MainWindow, LastPlayShowsTheLogWithoutEndingTheWait) {
     });
   });
   EXPECT_TRUE(waitWentOn);
-  EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "\nSMITH FLIES OUT TO CENTER\nJONES WALKS");
+  EXPECT_EQ(w.txtPlayByPlay->toPlainText(),
+            "\nSMITH FLIES OUT TO CENTER\nLINE 1\nLINE 2\nLINE 3\nLINE 4\nLINE 5\nLINE 6\nLINE 7\nJONES WALKS");
   EXPECT_EQ(in.Letter, "D");
   EXPECT_FALSE(in.ToolbarInterrupt);
   // The weather and the substitution come through the toolbar too.
@@ -578,6 +583,15 @@ TEST_F(MainWindow, PlayByPlayBoxRollsTypesAndGoesQuietWithTheTextOff) {
   GameState& s = game.state;
   for (int i = 1; i <= 8; ++i) screen.WriteAnnouncerLine("line " + std::to_string(i));
   EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "LINE 2\nLINE 3\nLINE 4\nLINE 5\nLINE 6\nLINE 7\nLINE 8");
+  // Long lines take two rows of the box; the newest is in sight, whole.
+  for (int i = 1; i <= 7; ++i) screen.WriteAnnouncerLine("the bases are loaded and the red sox are coming up");
+  QTextCursor end(w.txtPlayByPlay->document());
+  end.movePosition(QTextCursor::End);
+  const QRect last = w.txtPlayByPlay->cursorRect(end);
+  EXPECT_TRUE(w.txtPlayByPlay->viewport()->rect().contains(last))
+      << last.top() << ".." << last.bottom() << " in " << w.txtPlayByPlay->viewport()->height();
+  screen.ClearAnnouncerLog();
+  for (int i = 1; i <= 8; ++i) screen.WriteAnnouncerLine("line " + std::to_string(i));
   const std::string log = w.AnnouncerLog.LastPlayText();
 
   // Typed out a character at a time, line break included, then wiped.

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
@@ -152,7 +153,12 @@ void QtGameScreen::WaitAnnouncerDelay() {
 // ------------------------------------------------------------ play-by-play
 
 void QtGameScreen::SetBoxText(const std::string& text) {
-  window_->txtPlayByPlay->setPlainText(Text(WithLineFeeds(text)));
+  QTextEdit* box = window_->txtPlayByPlay;
+  box->setPlainText(Text(WithLineFeeds(text)));
+  // Long lines take two rows, so the newest line may stand below the box's
+  // last row: the box shows its end.
+  box->moveCursor(QTextCursor::End);
+  box->ensureCursorVisible();
 }
 
 void QtGameScreen::WriteAnnouncerLine(std::string_view line) {
@@ -189,8 +195,6 @@ void QtGameScreen::ClearAnnouncerLog() {
   if (IsQuickPlay(*g_)) return;
   window_->AnnouncerLog.Clear();
 }
-
-void QtGameScreen::EmptyAnnouncerBox() { SetBoxText(""); }
 
 void QtGameScreen::StartEndOfGameDisplay(std::string_view winnerTeamName) {
   QTextEdit* box = window_->txtPlayByPlay;

@@ -82,7 +82,6 @@ class QtGameScreen : public GameScreen {
   void RefreshGameScreen() override;
   void RefreshQuickPlayLinescore() override;
   void ClearAnnouncerLog() override;
-  void EmptyAnnouncerBox() override;
   void ClearPitcherSheetHighlight() override;
   void ShowMessage(std::string_view text, std::string_view title) override;
   void ShowMainWindow() override;
