@@ -168,11 +168,14 @@ void FrmTVR1::BuildToolbar() {
   ToolbarButtons[19]->setEnabled(false);
 
   mnuHelp = new QMenu("Help", this);
+  // A chart the user asks for stays until Enter, as with Manual Charts on;
+  // closed after the chart pause it went before it could be read.
   auto chart = [this](int16_t number) {
     return [this, number] {
       if (game_ == nullptr) return;
       ShowChart(*game_, number);
-      WaitForEnterAndCloseChart(*game_);
+      game_->screen.WaitForEnter(/*manualChartsOn=*/true);
+      game_->screen.CloseChart();
     };
   };
   QObject::connect(mnuHelp->addAction("Abreviation Chart"), &QAction::triggered, this, chart(45));
@@ -702,11 +705,13 @@ bool FrmTVR1::HandleKey(QKeyEvent* key) {
       s.SettingsWindowRequested = true;
     else if (text == "s")
       s.SubstitutionMenuRequested = true;
-    else if (text == "f")
+    // The short-cut keys the Help menu lists as 'H', 'P' and 'F' work in
+    // either case; "s" stays lower case only.
+    else if (text == "f" || text == "F")
       ToggleFlipCardFrames();
-    else if (text == "h")
+    else if (text == "h" || text == "H")
       ShowSeasonStatsWindow(*game_, this, true, false);
-    else if (text == "p")
+    else if (text == "p" || text == "P")
       ShowSeasonStatsWindow(*game_, this, false, true);
   }
   // Every character is consumed: no control receives it.

@@ -42,9 +42,11 @@
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
 #include "game/loop/plate_appearance_loop.h"
+#include "game/screen/chart_window.h"
 #include "game/screen/exit_game_window.h"
 #include "game/screen/game_panels.h"
 #include "game/screen/qt_game_screen.h"
+#include "game/screen/season_stats_window.h"
 #include "game/screen/settings_exit_window.h"
 #include "seasondata/demo_season.h"
 #include "seasondata/scheduled_game.h"
@@ -500,6 +502,12 @@ TEST_F(MainWindow, KeysRaiseRequestsAndEnterChoosesTheFocusedDecision) {
   const DecisionInput normal = Decide(DecisionPanel::Defense, [&] { QTest::keyClick(&w, Qt::Key_Return); });
   EXPECT_TRUE(normal.NormalPlayChosen);
   EXPECT_EQ(w.DEFS->text(), "Normal INF / Hit Away");
+  // 'H' and 'P' open the season statistics in either case.
+  for (char key : {'h', 'H', 'p', 'P'}) {
+    auto watch = testing_support::WhenModalShown<FrmTVR64>([](FrmTVR64* window) { window->close(); });
+    KeyText(key);
+    EXPECT_TRUE(watch->opened) << key;
+  }
 }
 
 TEST_F(MainWindow, LastPlayShowsTheLogWithoutEndingTheWait) {
@@ -558,6 +566,23 @@ TEST_F(MainWindow, TheChoiceMadeAfterLastPlayIsPlayed) {
   EXPECT_EQ(AwaitOffenseDecision(game), LoopStep::DispatchOffenseDecision);
   EXPECT_EQ(s.DecisionLetter, "S");
   EXPECT_EQ(step, 2);
+}
+
+// A chart from the Help menu stays up until Enter, with Manual Charts off
+// and long after the chart pause.
+TEST_F(MainWindow, AHelpChartStaysUntilEnter) {
+  FrmTVR1& w = screen.Window();
+  game.state.ManualChartsOn = false;
+  game.state.ChartSpeed = 100;
+  bool shownAfterThePause = false;
+  QTimer::singleShot(400, [&] {
+    shownAfterThePause = screen.ChartWindow() != nullptr && screen.ChartWindow()->isVisible();
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  w.mnuHelp->actions().at(0)->trigger();  // "Abreviation Chart"
+  EXPECT_TRUE(shownAfterThePause);
+  EXPECT_EQ(game.state.ChartNumber, 45);
+  EXPECT_EQ(screen.ChartWindow(), nullptr);  // Enter closed it
 }
 
 // The backdrop comes up behind the main window and follows it: minimised
