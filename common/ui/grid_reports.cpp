@@ -139,6 +139,7 @@ ChooseSaveFileDialog StandardSaveDialog(QWidget* parent, const QString& saveTitl
   return [parent, saveTitle] {
     QFileDialog dialog(parent, saveTitle, {}, "Report Files (*.bmp)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("bmp");
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                    : QString();
   };
@@ -160,8 +161,10 @@ ShowErrorBox StandardErrorBox(QWidget* parent) {
 
 bool SaveReportPicture(const QImage& picture, const ChooseSaveFileDialog& choose, const ShowErrorBox& showError,
                        const QString& errorTitle) {
-  const QString file = choose();
+  QString file = choose();
   if (file.isEmpty()) return false;
+  // A bitmap under the ending the dialog's filter shows, whatever was typed.
+  if (!file.endsWith(".bmp", Qt::CaseInsensitive)) file += ".bmp";
   const std::string error = SavePicture(picture, file.toStdString(), PictureFormat::Bmp);
   if (error.empty()) return true;
   showError(Text(error), errorTitle);
