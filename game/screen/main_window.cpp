@@ -53,6 +53,7 @@ namespace {
 // The window: 15270 x 11520 twips.
 constexpr int kWidth = 1018;
 constexpr int kHeight = 768;
+constexpr int kDefenseRatingsLeft = Twips(3735);  // where the defense column divides name and ratings
 // The scoreboard, its base boxes, the panels and the lineup frame share one
 // colour: RGB(66, 107, 74).
 const QColor kBoardColour(66, 107, 74);
@@ -428,10 +429,11 @@ void FrmTVR1::BuildLineup() {
     const int top = Twips(255 + 296 * (k - 1));
     lup[k - 1] = MakeLabel(lineup, QRect(4, top, 118, 18), "", BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
     bavg[k - 1] = MakeLabel(lineup, QRect(122, top, 42, 18), "", BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
-    lup[8 + k] = MakeLabel(lineup, QRect(Twips(2535), top, Twips(3735) - Twips(2535), 18), "",
+    lup[8 + k] = MakeLabel(lineup, QRect(Twips(2535), top, kDefenseRatingsLeft - Twips(2535), 18), "",
                            BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
-    lbl_defratings[k - 1] = MakeLabel(lineup, QRect(Twips(3735), top, lineup->width() - Twips(3735) - 2, 18), "",
-                                      BgrColor(colours::kYellow), QColor(0, 0, 0, 0), names);
+    lbl_defratings[k - 1] =
+        MakeLabel(lineup, QRect(kDefenseRatingsLeft, top, lineup->width() - kDefenseRatingsLeft - 2, 18), "",
+                  BgrColor(colours::kYellow), QColor(0, 0, 0, 0), names);
   }
   for (QLabel* l : lup) l->setToolTip("Right Click for Card Image or Hitter Stats");
   for (QLabel* l : bavg) l->setToolTip("Click to toggle from actual to replay averages");
@@ -620,6 +622,23 @@ void FrmTVR1::ToolbarClicked(int index) {
     default:
       break;
   }
+}
+
+void FrmTVR1::ShowDefenseRow(int k, const QString& player, const QString& ratings) {
+  QLabel* name = lup[static_cast<size_t>(9 + k)];
+  QLabel* values = lbl_defratings[static_cast<size_t>(k)];
+  name->setStyleSheet("color: white;");
+  name->setText(player);
+  values->setText(ratings);
+  // The ratings start where the column is divided unless they need more
+  // room at the right edge, and the name takes what is left, but never less
+  // than it needs: a long name and long ratings both show whole.
+  const int right = values->geometry().right();
+  const int ratingsLeft = right + 1 - values->fontMetrics().horizontalAdvance(ratings) - 2;
+  const int nameRight = name->x() + name->fontMetrics().horizontalAdvance(player) + 2;
+  const int split = std::max(nameRight, std::min(ratingsLeft, kDefenseRatingsLeft));
+  name->resize(split - name->x(), name->height());
+  values->setGeometry(split, values->y(), right + 1 - split, values->height());
 }
 
 void FrmTVR1::FocusDefenseButton() {

@@ -70,6 +70,9 @@ class FrmTVR1 : public QMainWindow {
 
   // `FocusDefenseButton`.
   void FocusDefenseButton();
+  // Row k (0..8) of the defense column: the fielder (lup(9 + k)) and his
+  // ratings (lbl_defratings(k)).
+  void ShowDefenseRow(int k, const QString& player, const QString& ratings);
   // `ToggleFlipCardFrames`: the fielding and the hitting flip card change
   // places; nothing when neither shows.
   void ToggleFlipCardFrames();

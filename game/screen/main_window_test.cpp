@@ -277,6 +277,20 @@ TEST_F(HandPlayedGame, MidGameThePanelsShowTheBatterThePitcherAndTheLineups) {
     EXPECT_EQ(text(w.TOUTS), std::to_string(s.Outs));
     for (int i = 1; i < static_cast<int>(s.InningValue) + 1 && i <= 10; ++i)
       EXPECT_EQ(text(w.VI[i - 1]), std::to_string(s.VisitorLineScore[i])) << "inning " << i;
+    // The defense column: every fielder's whole name, and his ratings
+    // beside it, each within its label.
+    const auto fits = [](const QLabel* l) {
+      return l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width();
+    };
+    for (int k = 1; k <= 9; ++k) {
+      const QLabel* name = w.lup[8 + k];
+      const QLabel* ratings = w.lbl_defratings[k - 1];
+      const std::string fielder = TrimBlanks(GetFielderNameAt(g, static_cast<int16_t>(k)));
+      EXPECT_TRUE(name->text().endsWith(" " + QString::fromStdString(fielder.substr(2, 11)))) << text(name);
+      EXPECT_TRUE(fits(name)) << text(name);
+      EXPECT_TRUE(fits(ratings)) << text(ratings);
+      EXPECT_LT(name->geometry().right(), ratings->geometry().left()) << k;
+    }
     // The last play's lines stay in the box while the next decision waits.
     EXPECT_FALSE(w.txtPlayByPlay->toPlainText().trimmed().isEmpty());
     ASSERT_TRUE(w.grab().save(QString::fromStdString(ScreenshotFile("main_window_mid_game.png").string())));

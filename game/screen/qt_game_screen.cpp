@@ -402,11 +402,7 @@ void QtGameScreen::ShowLineupPanel() {
 void QtGameScreen::ShowDefensePanel() {
   FrmTVR1& w = *window_;
   const std::array<DefenseRow, 9> rows = DefensePanel(*g_);
-  for (int k = 0; k < 9; ++k) {
-    w.lup[9 + k]->setStyleSheet("color: white;");
-    w.lup[9 + k]->setText(Text(rows[k].Player));
-    w.lbl_defratings[k]->setText(Text(rows[k].Ratings));
-  }
+  for (int k = 0; k < 9; ++k) w.ShowDefenseRow(k, Text(rows[k].Player), Text(rows[k].Ratings));
 }
 
 void QtGameScreen::ShowScoreboard() {
