@@ -1,13 +1,16 @@
 #include "common/ui/widgets.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 namespace tvr {
 
@@ -82,6 +85,23 @@ QComboBox* MakeComboBox(QWidget* parent, const QStringList& items, const QRect& 
   list->setEditable(false);
   list->setGeometry(geometry);
   return list;
+}
+
+QTableWidget* MakeListGrid(QWidget* parent, int rows, int columns, const QRect& geometry) {
+  auto* grid = new QTableWidget(rows, columns, parent);
+  grid->setGeometry(geometry);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+  return grid;
+}
+
+void PlaceCurrentCellBelowList(QTableWidget& grid, int listed) {
+  grid.setCurrentCell(listed < grid.rowCount() ? listed : -1, 0);
+  grid.clearSelection();
+  grid.scrollToTop();
 }
 
 }  // namespace tvr

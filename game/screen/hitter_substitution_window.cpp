@@ -100,15 +100,8 @@ FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
   lb_hitrr = MakeLabel(this, QRect(400, 122, 70, 20), "", white, green, font());
   lb_walkrr = MakeLabel(this, QRect(480, 122, 70, 20), "", white, green, font());
 
-  flxgrdHitters = new QTableWidget(kBenchGridRows, kBenchColumns, this);
+  flxgrdHitters = MakeListGrid(this, kBenchGridRows, kBenchColumns, QRect(10, 330, 940, 220));
   flxgrdHitters->setObjectName("flxgrdHitters");
-  flxgrdHitters->setGeometry(10, 330, 940, 220);
-  flxgrdHitters->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  flxgrdHitters->setSelectionBehavior(QAbstractItemView::SelectRows);
-  flxgrdHitters->setSelectionMode(QAbstractItemView::SingleSelection);
-  flxgrdHitters->verticalHeader()->hide();
-  // Rows one text line high, so that a whole bench is seen at once.
-  flxgrdHitters->verticalHeader()->setDefaultSectionSize(flxgrdHitters->fontMetrics().height() + 6);
   static constexpr int kWidths[kBenchColumns] = {1600, 300, 1200, 550, 650, 600, 600, 600, 600, 400, 600, 600};
   for (int c = 0; c < kBenchColumns; ++c) flxgrdHitters->setColumnWidth(c, Twips(kWidths[c]) + 12);
 
@@ -238,12 +231,8 @@ void FrmTVR16::FillBench(bool force, bool includePitchers) {
       flxgrdHitters->setItem(r, c, item);
     }
   }
-  // No row stays selected: a click on a slot needs a fresh choice. The
-  // current cell below the list would scroll the grid to its end, out of
-  // sight of the first players listed, so the grid goes back to its top.
-  flxgrdHitters->setCurrentCell(shown < kBenchGridRows ? shown : -1, 0);
-  flxgrdHitters->clearSelection();
-  flxgrdHitters->scrollToTop();
+  // No row stays selected: a click on a slot needs a fresh choice.
+  PlaceCurrentCellBelowList(*flxgrdHitters, shown);
 }
 
 void FrmTVR16::ClickSlot(int index) {

@@ -73,13 +73,8 @@ FrmTVR17::FrmTVR17(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
   MakeLabel(this, QRect(340, 110, 200, 20), "ON DECK BATTER BATS", white, green, font());
   lb_ondeckhitterbats = MakeLabel(this, QRect(550, 110, 90, 20), "", white, green, font());
 
-  flxgrdPitchers = new QTableWidget(kBullpenGridRows, kBullpenColumns, this);
+  flxgrdPitchers = MakeListGrid(this, kBullpenGridRows, kBullpenColumns, QRect(10, 330, 940, 220));
   flxgrdPitchers->setObjectName("flxgrdPitchers");
-  flxgrdPitchers->setGeometry(10, 330, 940, 220);
-  flxgrdPitchers->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  flxgrdPitchers->setSelectionBehavior(QAbstractItemView::SelectRows);
-  flxgrdPitchers->setSelectionMode(QAbstractItemView::SingleSelection);
-  flxgrdPitchers->verticalHeader()->hide();
   flxgrdPitchers->setContextMenuPolicy(Qt::CustomContextMenu);
   static constexpr int kWidths[kBullpenColumns] = {1600, 1000, 300, 1200, 600, 600, 600, 1200, 600, 600, 600};
   for (int c = 0; c < kBullpenColumns; ++c) flxgrdPitchers->setColumnWidth(c, Twips(kWidths[c]) + 12);
@@ -203,8 +198,7 @@ void FrmTVR17::FillBullpen(bool force) {
     }
   }
   // The current cell below the list: an insertion needs a fresh choice.
-  flxgrdPitchers->setCurrentCell(shown < kBullpenGridRows ? shown : -1, 0);
-  flxgrdPitchers->clearSelection();
+  PlaceCurrentCellBelowList(*flxgrdPitchers, shown);
 }
 
 void FrmTVR17::InsertNewPitcher() {

@@ -290,6 +290,11 @@ class DemoGameWindowTest : public ::testing::Test {
     FAIL() << name << " is not listed";
   }
 
+  // The first row of a listing is in sight, whole.
+  static bool FirstRowInSight(const QTableWidget* grid) {
+    return grid->item(0, 0) != nullptr && grid->viewport()->rect().contains(grid->visualItemRect(grid->item(0, 0)));
+  }
+
   static std::vector<std::string> GridNames(QTableWidget* grid) {
     std::vector<std::string> names;
     for (int r = 0; r < grid->rowCount(); ++r)
@@ -384,21 +389,18 @@ TEST_F(DemoGameWindowTest, BenchOffersTheUnusedHittersInSightAndOneIsTakenByHand
   FrmTVR16 window(g, Side::Visitors);
   window.show();
   QTableWidget* grid = window.flxgrdHitters;
-  const auto firstRowInSight = [&] {
-    return grid->item(0, 0) != nullptr && grid->viewport()->rect().contains(grid->visualItemRect(grid->item(0, 0)));
-  };
   for (QPushButton* button : {window.Command3, window.Command4}) {
     SCOPED_TRACE(button->text().toStdString());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(GridNames(grid), hitters);
-    EXPECT_TRUE(firstRowInSight());
+    EXPECT_TRUE(FirstRowInSight(grid));
   }
   window.chbIncludePitchers->setChecked(true);
   QTest::mouseClick(window.Command3, Qt::LeftButton);
   std::vector<std::string> everybody = hitters;
   everybody.insert(everybody.end(), pitchers.begin(), pitchers.end());
   EXPECT_EQ(GridNames(grid), everybody);
-  EXPECT_TRUE(firstRowInSight());
+  EXPECT_TRUE(FirstRowInSight(grid));
   Snap(window, "hitter_substitution_bench");
 
   // The first bench player, chosen with the mouse, bats for the man at the plate.
@@ -436,6 +438,12 @@ TEST_F(DemoGameWindowTest, BullpenAgainstLeftHandersAndAnEmptyMoundRefused) {
   QTest::mouseClick(window.Command4, Qt::LeftButton);
   QTableWidget* grid = window.flxgrdPitchers;
   ASSERT_GT(GridNames(grid).size(), 0u);
+  EXPECT_TRUE(FirstRowInSight(grid));
+  // So is the list of pinch runners.
+  FrmTVR18 runners(g);
+  runners.show();
+  ASSERT_GT(GridNames(runners.flxgrdRunners).size(), 0u);
+  EXPECT_TRUE(FirstRowInSight(runners.flxgrdRunners));
   for (int c = 0; c < grid->columnCount(); ++c) EXPECT_FALSE(grid->horizontalHeaderItem(c)->text().isEmpty()) << c;
   EXPECT_EQ(grid->horizontalHeaderItem(7)->text(), "W-L-S");
   for (int r = 0; grid->item(r, 0) && !grid->item(r, 0)->text().isEmpty(); ++r) {
