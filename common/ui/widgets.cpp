@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -87,6 +88,13 @@ QComboBox* MakeComboBox(QWidget* parent, const QStringList& items, const QRect& 
   return list;
 }
 
+int CaptionWidth(const QWidget& window, const QString& caption) {
+  // Title bars show their caption in a bold face of about the window's font.
+  QFont font = window.font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarOwnRoom;
+}
+
 QTableWidget* MakeListGrid(QWidget* parent, int rows, int columns, const QRect& geometry) {
   auto* grid = new QTableWidget(rows, columns, parent);
   grid->setGeometry(geometry);
@@ -99,7 +107,11 @@ QTableWidget* MakeListGrid(QWidget* parent, int rows, int columns, const QRect& 
 }
 
 void PlaceCurrentCellBelowList(QTableWidget& grid, int listed) {
+  // Without scrolling to it, now or (for a grid not yet shown) when shown.
+  const bool autoScroll = grid.hasAutoScroll();
+  grid.setAutoScroll(false);
   grid.setCurrentCell(listed < grid.rowCount() ? listed : -1, 0);
+  grid.setAutoScroll(autoScroll);
   grid.clearSelection();
   grid.scrollToTop();
 }

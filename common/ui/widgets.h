@@ -48,6 +48,12 @@ QRadioButton* MakeRadioButton(QWidget* parent, QButtonGroup* group, const QStrin
 // A drop-down list of `items` that cannot be typed into; the first is chosen.
 QComboBox* MakeComboBox(QWidget* parent, const QStringList& items, const QRect& geometry);
 
+// The room of a title bar that is not its caption's: the window's icon, its
+// buttons and the margins a window manager keeps around them.
+inline constexpr int kTitleBarOwnRoom = 100;
+// The width `window` needs for its title bar to show `caption` whole.
+int CaptionWidth(const QWidget& window, const QString& caption);
+
 // The list grid of a substitution window: rows one text line high, chosen
 // whole, never edited, without row numbers.
 QTableWidget* MakeListGrid(QWidget* parent, int rows, int columns, const QRect& geometry);

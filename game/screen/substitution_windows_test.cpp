@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -386,6 +387,14 @@ TEST_F(DemoGameWindowTest, BenchOffersTheUnusedHittersInSightAndOneIsTakenByHand
   ASSERT_FALSE(hitters.empty());
   ASSERT_FALSE(pitchers.empty());
 
+  {
+    // Listed before the window shows, the bench is in sight all the same.
+    FrmTVR16 early(g, Side::Visitors);
+    early.Command3->click();
+    early.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(FirstRowInSight(early.flxgrdHitters));
+  }
   FrmTVR16 window(g, Side::Visitors);
   window.show();
   QTableWidget* grid = window.flxgrdHitters;
