@@ -28,7 +28,9 @@ QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int wid
 
 QLabel* Box(QWidget* parent, int left, int top, int width) {
   QLabel* box = MakeLabel(parent, QRect(left, top, width, kRowHeight));
-  box->setFrameShape(QFrame::Box);
+  // Sunken, as the design's bordered labels are: a plain box would take the
+  // text's colour, red for the batter.
+  box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   box->setIndent(3);
   PaintColours(box, kBlack, kWhite);
   return box;
@@ -57,8 +59,9 @@ void MakeColumn(QWidget* parent, int left, Column c) {
   }
   const int pitcherTop = kRowTop + 9 * kRowStep + 6;
   Caption(parent, "Pitcher", left, pitcherTop, 50);
-  c.pitcher = Box(parent, left + 52, pitcherTop, 160);
-  c.throws = Box(parent, left + 216, pitcherTop, 50);
+  c.pitcher = Box(parent, left + 52, pitcherTop, 140);
+  c.throws = Box(parent, left + 196, pitcherTop, 90);  // "THROWS R"
+
   Caption(parent, "Fatigue", left, pitcherTop + kRowStep + 2, 50);
   c.fatigue = Box(parent, left + 52, pitcherTop + kRowStep + 2, 60);
 }
