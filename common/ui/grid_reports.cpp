@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -130,6 +131,18 @@ void ShowReportGrid(QTableWidget& t, const ReportGrid& grid, const QFont& font) 
       const auto [first, last] = grid.MergedSpan(r, c);
       if (first == r && last > r) t.setSpan(r, c, last - r + 1, 1);
       r = std::max(r, last);
+    }
+  }
+  // A heading that takes two lines ("PH Subs") gets the room for them where
+  // the window's font is larger than the design's; Qt would cut it to "PH ...".
+  for (int r = 0; r < grid.Rows(); ++r) {
+    if (t.isRowHidden(r)) continue;
+    for (int c = 0; c < grid.Columns(); ++c) {
+      const QTableWidgetItem* item = t.item(r, c);
+      if (item == nullptr || item->text().isEmpty() || t.rowSpan(r, c) > 1 || t.columnSpan(r, c) > 1) continue;
+      const QRect needed = QFontMetrics(item->font())
+                               .boundingRect(QRect(0, 0, t.columnWidth(c) - 6, 10000), Qt::TextWordWrap, item->text());
+      if (needed.height() + 4 > t.rowHeight(r)) t.setRowHeight(r, needed.height() + 4);
     }
   }
   t.show();
