@@ -105,7 +105,9 @@ TEST_F(BoardGamePagesTest, ScoreSheetBoxesFollowThePositions) {
   card.DoublePlayRating = 3;
   for (const char* player : {"A.LEADOFF", "B.SECOND", "C.THIRD", "D.CLEANUP"})
     WriteHitterCardFile(HitterCardPath(season, "BLUE JAYS", OpposingHand::Right, player), card);
-  s.VisitorPitcherEndurance = 9.33f;
+  // A fatigue worn down in steps, as a game leaves it: 9.330002.
+  s.VisitorPitcherEndurance = 15.0f;
+  for (int k = 0; k < 6; ++k) s.VisitorPitcherEndurance -= 0.945f;
 
   const BoardScoreSheet sheet = FillBoardScoreSheet(g);
   ASSERT_EQ(sheet.stopped, "");

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -26,6 +28,8 @@
 #include "common/ui/picture_converter_window.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/text_fit_test_support.h"
+#include "common/ui/widgets.h"
+#include "common/ui/window_units.h"
 #include "game/boxscore/box_score_renderer.h"
 #include "game/cards/ballpark_card.h"
 #include "game/engine/headless_screen.h"
@@ -174,6 +178,12 @@ TEST_F(GameWindowTexts, EveryWindowShowsItsTextsWhole) {
          w->mnuDisplayComputerLineups->trigger();
          return w;
        }},
+      {"board_game_score_sheet",
+       [&] {
+         auto w = std::make_unique<FrmTVR27>(g);
+         w->mnuDisplayScoreSheet->trigger();
+         return w;
+       }},
       {"defensive_ratings", [&] { return std::make_unique<FrmTVR10>(g); }},
       {"defensive_change", [&] { return std::make_unique<FrmTVR11>(g); }},
       {"score_sheet",
@@ -212,8 +222,7 @@ TEST_F(GameWindowTexts, EveryWindowShowsItsTextsWhole) {
       {"ballpark_card",
        [&] {
          auto w = std::make_unique<FrmTVR59>();
-         w->Fill(ReadBallParkCardView(*g.database, s.HomeTeamName, s.LeagueSeasonCode, s.HomeLeague), 1, 2,
-                 g.dataRoot);
+         w->Fill(ReadBallParkCardView(*g.database, s.HomeTeamName, s.LeagueSeasonCode, s.HomeLeague), 1, 2, g.dataRoot);
          return w;
        }},
       {"chart",
@@ -238,6 +247,29 @@ TEST_F(GameWindowTexts, EveryWindowShowsItsTextsWhole) {
     for (const std::string& c : cut) all += c + "\n";
     return all;
   }();
+}
+
+// A value printed into a narrow box of the board-game score sheet keeps to
+// the box, where in the page's font it would run into the next one.
+TEST(BoardGamePage, ATextKeepsToItsBox) {
+  testing_support::EnsureQtApplication();
+  const auto rightmostInk = [](int boxWidth) {
+    QImage page(200, 40, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setFont(MakeFont("Arial", 9, true));
+    PagePrint fatigue{525, 150, 0, "17.96", false, false, boxWidth};
+    PaintPagePrints(painter, {fatigue}, 1.0 / 15);
+    painter.end();
+    int rightmost = -1;
+    for (int x = 0; x < page.width(); ++x)
+      for (int y = 0; y < page.height(); ++y)
+        if (qGray(page.pixel(x, y)) < 128) rightmost = std::max(rightmost, x);
+    return rightmost;
+  };
+  const int boxEnd = Twips(525 + 285);
+  EXPECT_GT(rightmostInk(0), boxEnd);  // unbounded, it runs on
+  EXPECT_LE(rightmostInk(285), boxEnd);
 }
 
 }  // namespace
