@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "common/formats/game_side.h"
+#include "common/formats/number_format.h"
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
@@ -148,7 +149,7 @@ void FrmTVR16::Load() {
   const Side other = OtherSide(side_);
   const std::string pitcher = TrimBlanks(Of(s, other, sides::Pitcher));
   lb_Pitcher->setText(Text(pitcher));
-  lb_Fatigue->setText(QString::number(Of(s, other, sides::PitcherEndurance), 'f', 1));
+  lb_Fatigue->setText(Text(FormatRate(Of(s, other, sides::PitcherEndurance), 1)));  // "##.0": ".5"
   const std::string throws = Of(s, other, sides::PitcherThrows);
   lb_Throws->setText(Text(throws));
   const bool vsRight = TrimBlanks(throws) == "R" || TrimBlanks(throws) == "r";

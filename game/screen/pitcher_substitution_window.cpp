@@ -12,6 +12,7 @@
 
 #include "common/formats/card_files.h"
 #include "common/formats/game_side.h"
+#include "common/formats/number_format.h"
 #include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -140,7 +141,7 @@ void FrmTVR17::ShowPitchingMatchup() {
                                     : ColourStyle(QColor(Qt::black), QColor(Qt::white)));
   }
   lb_Pitcher->setText(Text(TrimBlanks(Of(s, side_, sides::Pitcher))));
-  lb_Fatigue->setText(QString::number(Of(s, side_, sides::PitcherEndurance), 'f', 1));
+  lb_Fatigue->setText(Text(FormatRate(Of(s, side_, sides::PitcherEndurance), 1)));  // "##.0": ".5"
   lb_Throws->setText(Text(Of(s, side_, sides::PitcherThrows)));
   PITFACE->setText(Text(TrimBlanks(Of(s, other, sides::TeamName)) + " LINEUP"));
   CURRENTP->setText(Text(TrimBlanks(Of(s, side_, sides::TeamName)) + " PITCHER"));

@@ -395,8 +395,10 @@ TEST_F(DemoGameWindowTest, BenchOffersTheUnusedHittersInSightAndOneIsTakenByHand
     QApplication::processEvents();
     EXPECT_TRUE(FirstRowInSight(early.flxgrdHitters));
   }
+  s.HomePitcherEndurance = 0.5f;
   FrmTVR16 window(g, Side::Visitors);
   window.show();
+  EXPECT_EQ(window.lb_Fatigue->text(), ".5");  // the opposing pitcher's, "##.0"
   QTableWidget* grid = window.flxgrdHitters;
   for (QPushButton* button : {window.Command3, window.Command4}) {
     SCOPED_TRACE(button->text().toStdString());
@@ -442,8 +444,10 @@ TEST_F(DemoGameWindowTest, EverySoundGamePlaysIsFoundInTheDataRoot) {
 }
 
 TEST_F(DemoGameWindowTest, BullpenAgainstLeftHandersAndAnEmptyMoundRefused) {
+  g.state.VisitorPitcherEndurance = -0.04f;
   FrmTVR17 window(g, Side::Visitors);
   window.show();
+  EXPECT_EQ(window.lb_Fatigue->text(), ".0");  // not "-0.0"
   QTest::mouseClick(window.Command4, Qt::LeftButton);
   QTableWidget* grid = window.flxgrdPitchers;
   ASSERT_GT(GridNames(grid).size(), 0u);
