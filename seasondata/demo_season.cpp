@@ -24,6 +24,7 @@
 #include "seasondata/pictures.h"
 #include "seasondata/schedule_maker.h"
 #include "seasondata/season_clubs.h"
+#include "seasondata/sounds.h"
 #include "seasondata/weather_defaults.h"
 
 namespace tvr::demo {
@@ -200,6 +201,7 @@ void MakeDemoSeason(const fs::path& dataRoot, const DemoSeasonOptions& options) 
   // GAME's pauses: 500 ms for the play-by-play, 300 ms for the charts.
   WriteFileAtomically(dataRoot / "PlaySpeed", "500\r\n300\r\n");
   WriteGamePictures(dataRoot);
+  WriteGameSounds(dataRoot);
   WriteBoardGamePictures(db, dataRoot);
   WriteDemoManual(dataRoot);
   // Every league-season starts with the demo's settings, whichever a new

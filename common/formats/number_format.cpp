@@ -18,7 +18,10 @@ int16_t RoundToInt16(double value) {
 std::string FormatFixed(double value, int decimals) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  return buf;
+  std::string text = buf;
+  // A value that rounds to nothing shows no sign ("0.0", not "-0.0").
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
 }
 
 std::string FormatRate(double value, int decimals) {

@@ -12,9 +12,27 @@ TEST(NumberFormat, RoundsHalfToEven) {
 }
 
 TEST(NumberFormat, RatesDropTheLeadingZero) {
-  EXPECT_EQ(FormatRate(0.2871), ".287");
-  EXPECT_EQ(FormatRate(1.0), "1.000");
-  EXPECT_EQ(FormatFixed(3.456, 2), "3.46");
+  struct Case {
+    double value;
+    int decimals;
+    const char* rate;
+    const char* fixed;
+  };
+  const Case cases[] = {
+      {0.2871, 3, ".287", "0.287"},
+      {1.0, 3, "1.000", "1.000"},
+      {3.456, 2, "3.46", "3.46"},
+      {0.5, 1, ".5", "0.5"},
+      {25, 1, "25.0", "25.0"},
+      {-0.67, 2, "-.67", "-0.67"},
+      // A fatigue a little under nothing shows no minus sign.
+      {-0.04, 1, ".0", "0.0"},
+      {-1e-7, 3, ".000", "0.000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatRate(c.value, c.decimals), c.rate) << c.value;
+    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.fixed) << c.value;
+  }
 }
 
 }  // namespace

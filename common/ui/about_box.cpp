@@ -49,9 +49,11 @@ FrmAbout::FrmAbout(const QString& programTitle, QWidget* parent, const QString& 
                             "Warning: this program is for personal use with the board game's season data.", black,
                             clear, font(), Qt::AlignLeft | Qt::AlignTop);
   lblDisclaimer->setWordWrap(true);
-  cmdOK = MakeButton(this, "OK", TwipsRect(4245, 2625, 1260, 345));
+  // The two buttons a little wider than the design's, which cut the second
+  // caption in this font.
+  cmdOK = MakeButton(this, "OK", TwipsRect(4140, 2625, 1440, 345));
   cmdOK->setDefault(true);
-  cmdSysInfo = MakeButton(this, "&System Info...", TwipsRect(4260, 3075, 1245, 345));
+  cmdSysInfo = MakeButton(this, "&System Info...", TwipsRect(4140, 3075, 1440, 345));
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
   // Esc closes the box as reject() does; Enter presses the default "OK".

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -132,6 +133,18 @@ void ShowReportGrid(QTableWidget& t, const ReportGrid& grid, const QFont& font) 
       r = std::max(r, last);
     }
   }
+  // A heading that takes two lines ("PH Subs") gets the room for them where
+  // the window's font is larger than the design's; Qt would cut it to "PH ...".
+  for (int r = 0; r < grid.Rows(); ++r) {
+    if (t.isRowHidden(r)) continue;
+    for (int c = 0; c < grid.Columns(); ++c) {
+      const QTableWidgetItem* item = t.item(r, c);
+      if (item == nullptr || item->text().isEmpty() || t.rowSpan(r, c) > 1 || t.columnSpan(r, c) > 1) continue;
+      const QRect needed = QFontMetrics(item->font())
+                               .boundingRect(QRect(0, 0, t.columnWidth(c) - 6, 10000), Qt::TextWordWrap, item->text());
+      if (needed.height() + 4 > t.rowHeight(r)) t.setRowHeight(r, needed.height() + 4);
+    }
+  }
   t.show();
 }
 
@@ -139,6 +152,7 @@ ChooseSaveFileDialog StandardSaveDialog(QWidget* parent, const QString& saveTitl
   return [parent, saveTitle] {
     QFileDialog dialog(parent, saveTitle, {}, "Report Files (*.bmp)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("bmp");
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                    : QString();
   };
@@ -160,8 +174,10 @@ ShowErrorBox StandardErrorBox(QWidget* parent) {
 
 bool SaveReportPicture(const QImage& picture, const ChooseSaveFileDialog& choose, const ShowErrorBox& showError,
                        const QString& errorTitle) {
-  const QString file = choose();
+  QString file = choose();
   if (file.isEmpty()) return false;
+  // A bitmap under the ending the dialog's filter shows, whatever was typed.
+  if (!file.endsWith(".bmp", Qt::CaseInsensitive)) file += ".bmp";
   const std::string error = SavePicture(picture, file.toStdString(), PictureFormat::Bmp);
   if (error.empty()) return true;
   showError(Text(error), errorTitle);

@@ -55,8 +55,8 @@ ChooseSaveFileDialog StandardSaveDialog(QWidget* parent, const QString& saveTitl
 AskPrinterDialog StandardPrintDialog(QWidget* parent);
 ShowErrorBox StandardErrorBox(QWidget* parent);
 
-// A report's picture saved as a bitmap under the name chosen, as typed.
-// Cancel saves nothing; a failure is shown under `errorTitle`. True when
+// A report's picture saved as a bitmap under the name chosen, ".bmp" added
+// when the name does not end in it. Cancel saves nothing; a failure is shown under `errorTitle`. True when
 // saved.
 bool SaveReportPicture(const QImage& picture, const ChooseSaveFileDialog& choose, const ShowErrorBox& showError,
                        const QString& errorTitle);

@@ -1,11 +1,13 @@
 #include "common/ui/picture_converter_window.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -47,21 +49,34 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
   setObjectName(kId);
   setWindowTitle("PicFormat32 OCX/DLL");
   setModal(true);
-  setFixedSize(TwipsSize(5100, 3075));
   SSTab1 = new QTabWidget(this);
-  SSTab1->setGeometry(TwipsRect(120, 120, 4860, 2295));
+  // The design's places, measured in this window's font rather than in
+  // twips: its labels, tabs and buttons were cut at the design's size.
+  const QFontMetrics fm(font());
+  constexpr int kGap = 8;
+  const int row = fm.height() + 10;
+  int labelWidth = fm.horizontalAdvance("Compression Ratio :");
+  for (const ConversionTab& t : kTabs)
+    labelWidth = std::max({labelWidth, fm.horizontalAdvance(t.SourceLabel), fm.horizontalAdvance(t.TargetLabel)});
+  labelWidth += kGap;
+  const int editLeft = kGap + labelWidth, editWidth = 26 * fm.averageCharWidth();
+  const int browseLeft = editLeft + editWidth + kGap, browseWidth = fm.horizontalAdvance("...") + 3 * kGap;
+  const int pageWidth = browseLeft + browseWidth + kGap;
+  const int sourceTop = kGap + 4, targetTop = sourceTop + row + kGap / 2, ratioTop = targetTop + row + kGap / 2;
+  const int buttonHeight = row + 8;
   for (int tab = 0; tab < 4; ++tab) {
     const ConversionTab& t = kTabs[tab];
     auto* page = new QWidget;
     SSTab1->addTab(page, t.Caption);
-    MakeLabel(page, TwipsRect(60, 480, 1380, 285), t.SourceLabel);
-    MakeLabel(page, TwipsRect(60, 840, 1380, 285), t.TargetLabel);
+    MakeLabel(page, QRect(kGap, sourceTop, labelWidth, row), t.SourceLabel);
+    MakeLabel(page, QRect(kGap, targetTop, labelWidth, row), t.TargetLabel);
     Source[tab] = new QLineEdit(page);
-    Source[tab]->setGeometry(TwipsRect(1440, 480, 2655, 285));
+    Source[tab]->setGeometry(editLeft, sourceTop, editWidth, row);
     Target[tab] = new QLineEdit(page);
-    Target[tab]->setGeometry(TwipsRect(1440, 840, 2655, 285));
-    Browse[tab] = MakeButton(page, "...", TwipsRect(4200, 600, 495, 255));
-    ConvertButton[tab] = MakeButton(page, t.ConvertCaption, TwipsRect(120, tab == kJpegTab ? 1680 : 1440, 4575, 495));
+    Target[tab]->setGeometry(editLeft, targetTop, editWidth, row);
+    Browse[tab] = MakeButton(page, "...", QRect(browseLeft, (sourceTop + targetTop) / 2, browseWidth, row));
+    const int buttonTop = (tab == kJpegTab ? ratioTop : targetTop) + row + 2 * kGap;
+    ConvertButton[tab] = MakeButton(page, t.ConvertCaption, QRect(kGap, buttonTop, pageWidth - 2 * kGap, buttonHeight));
     connect(Browse[tab], &QPushButton::clicked, this, [this, tab] {
       const QString file = ChooseFile(kTabs[tab].BrowseTitle, kTabs[tab].BrowseFilter);
       if (file.isEmpty()) return;  // cancelled: the boxes keep their texts
@@ -71,12 +86,13 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
     connect(ConvertButton[tab], &QPushButton::clicked, this, [this, tab] { Convert(tab); });
   }
   QWidget* jpeg = SSTab1->widget(kJpegTab);
-  MakeLabel(jpeg, TwipsRect(60, 1200, 1600, 285), "Compression Ratio :");
+  MakeLabel(jpeg, QRect(kGap, ratioTop, labelWidth, row), "Compression Ratio :");
+  const int ratioWidth = fm.horizontalAdvance("130") + 3 * kGap;
   Text9 = new QLineEdit("65", jpeg);
-  Text9->setGeometry(TwipsRect(1680, 1200, 375, 285));
+  Text9->setGeometry(editLeft, ratioTop, ratioWidth, row);
   Text9->setReadOnly(true);
   HScroll1 = new QScrollBar(Qt::Horizontal, jpeg);
-  HScroll1->setGeometry(TwipsRect(2160, 1200, 2475, 315));
+  HScroll1->setGeometry(editLeft + ratioWidth + kGap, ratioTop, pageWidth - editLeft - ratioWidth - 2 * kGap, row);
   HScroll1->setRange(0, 130);
   HScroll1->setValue(65);
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
@@ -86,6 +102,12 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
     }
     Text9->setText(QString::number(value));
   });
+  // Every tab in sight, every page whole, the design's margins around.
+  const int pageHeight = ratioTop + row + 2 * kGap + buttonHeight + kGap;
+  const int tabBar = SSTab1->tabBar()->sizeHint().height();
+  const QSize tabs(std::max(pageWidth, SSTab1->tabBar()->sizeHint().width() + kGap) + 4, tabBar + pageHeight + 4);
+  SSTab1->setGeometry(QRect(QPoint(kGap, kGap), tabs));
+  setFixedSize(tabs.width() + 2 * kGap, tabs.height() + 2 * kGap);
   SSTab1->setCurrentIndex(1);  // "BmpToGif"
 
   ChooseFile = [this](const QString& title, const QString& filter) {

@@ -45,7 +45,8 @@ QImage ReportGridImage(const ReportGrid& grid, const QFont& font, std::optional<
       painter.setFont(cellFont);
       painter.setPen(content.Red ? QColor(255, 0, 0) : QColor(Qt::black));
       const Qt::Alignment align = (content.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-      painter.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(align), Text(content.Text));
+      // A text too wide for its cell takes a second line, as in the window.
+      painter.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(align) | Qt::TextWordWrap, Text(content.Text));
       if (gridLines) {
         painter.setPen(lineColour);
         painter.drawRect(cell);

@@ -1,13 +1,17 @@
 #include "common/ui/widgets.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 namespace tvr {
 
@@ -82,6 +86,34 @@ QComboBox* MakeComboBox(QWidget* parent, const QStringList& items, const QRect& 
   list->setEditable(false);
   list->setGeometry(geometry);
   return list;
+}
+
+int CaptionWidth(const QWidget& window, const QString& caption) {
+  // Title bars show their caption in a bold face of about the window's font.
+  QFont font = window.font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarOwnRoom;
+}
+
+QTableWidget* MakeListGrid(QWidget* parent, int rows, int columns, const QRect& geometry) {
+  auto* grid = new QTableWidget(rows, columns, parent);
+  grid->setGeometry(geometry);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+  return grid;
+}
+
+void PlaceCurrentCellBelowList(QTableWidget& grid, int listed) {
+  // Without scrolling to it, now or (for a grid not yet shown) when shown.
+  const bool autoScroll = grid.hasAutoScroll();
+  grid.setAutoScroll(false);
+  grid.setCurrentCell(listed < grid.rowCount() ? listed : -1, 0);
+  grid.setAutoScroll(autoScroll);
+  grid.clearSelection();
+  grid.scrollToTop();
 }
 
 }  // namespace tvr

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTableWidget;
 class QWidget;
 
 namespace tvr {
@@ -46,5 +47,19 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, const QRect& geome
 QRadioButton* MakeRadioButton(QWidget* parent, QButtonGroup* group, const QString& text, const QRect& geometry);
 // A drop-down list of `items` that cannot be typed into; the first is chosen.
 QComboBox* MakeComboBox(QWidget* parent, const QStringList& items, const QRect& geometry);
+
+// The room of a title bar that is not its caption's: the window's icon, its
+// buttons and the margins a window manager keeps around them.
+inline constexpr int kTitleBarOwnRoom = 100;
+// The width `window` needs for its title bar to show `caption` whole.
+int CaptionWidth(const QWidget& window, const QString& caption);
+
+// The list grid of a substitution window: rows one text line high, chosen
+// whole, never edited, without row numbers.
+QTableWidget* MakeListGrid(QWidget* parent, int rows, int columns, const QRect& geometry);
+// After a listing of `listed` rows: the current cell on the first row below
+// them (no row chosen), the grid shown from its top. The current cell alone
+// would scroll the grid to its end, out of sight of the first rows.
+void PlaceCurrentCellBelowList(QTableWidget& grid, int listed);
 
 }  // namespace tvr

@@ -12,6 +12,7 @@
 #include "game/announcer/narration.h"
 #include "game/engine/dice.h"
 #include "game/engine/waits.h"
+#include "rules/sound_files.h"
 
 namespace tvr {
 
@@ -203,20 +204,20 @@ HomeRunCall ChooseHomeRunCall(int16_t fielderPosition, bool locatorChartsOn, int
   return kFieldCalls[field];
 }
 
-void PlayBatSound(Game& g) { g.screen.PlaySound("batmono.wav"); }
+void PlayBatSound(Game& g) { g.screen.PlaySound(sounds::kBatCrack); }
 
 void PlayHomeRunCrowdSound(Game& g) {
   if (g.state.HomeBatting == 1) {
     const int16_t k = static_cast<int16_t>(PhraseRoll(g, 3) + 1);
     g.state.PhraseRollValue = k;
     if (k == 3) {
-      g.screen.PlaySound("biggun.wav");
-      g.screen.PlaySound("crowd3.wav");
+      g.screen.PlaySound(sounds::kBigGun);
+      g.screen.PlaySound(sounds::kCrowdRoar);
     } else {
-      g.screen.PlaySound("crowd2.wav");
+      g.screen.PlaySound(sounds::kCrowdCheer);
     }
   } else {
-    g.screen.PlaySound("crowd4.wav");
+    g.screen.PlaySound(sounds::kCrowdGroan);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "common/storage/file_unit.h"
 #include "game/engine/outs.h"
 #include "game/engine/take_back.h"
+#include "rules/sound_files.h"
 
 namespace tvr {
 
@@ -70,10 +71,10 @@ bool EndGame(Game& g) {
 
   if (!IsQuickPlay(g) && s.AnnouncerTextOn) {
     if (HomeWins(s)) {
-      g.screen.PlaySound("biggun.wav");
-      g.screen.PlaySound("crowd3.wav");
+      g.screen.PlaySound(sounds::kBigGun);
+      g.screen.PlaySound(sounds::kCrowdRoar);
     } else {
-      g.screen.PlaySound("crowd4.wav");
+      g.screen.PlaySound(sounds::kCrowdGroan);
     }
     s.TypewriterMode = true;
     g.screen.StartEndOfGameDisplay(Winner(s));

@@ -6,6 +6,7 @@
 #include "common/formats/game_side.h"
 #include "game/engine/timings.h"
 #include "game/engine/waits.h"
+#include "rules/sound_files.h"
 
 namespace tvr {
 
@@ -218,7 +219,7 @@ void RollWhiteAndBlackDice(Game& g) {
 }
 
 void PlayDiceRollSound(Game& g) {
-  if (!IsQuickPlay(g)) g.screen.PlaySound("dice.wav");
+  if (!IsQuickPlay(g)) g.screen.PlaySound(sounds::kDiceRoll);
 }
 
 void ShowWhiteDie(Game& g) {
@@ -293,9 +294,9 @@ void PlayRallySounds(Game& g) {
   GameState& s = g.state;
   const bool quick = IsQuickPlay(g);
   s.PhraseRollValue = static_cast<int16_t>(g.wording.Below(2));
-  if (!quick) g.screen.PlaySound(s.PhraseRollValue == 0 ? "Charge.wav" : "Chargea.wav");
+  if (!quick) g.screen.PlaySound(s.PhraseRollValue == 0 ? sounds::kCharge : sounds::kChargeAgain);
   s.PhraseRollValue = static_cast<int16_t>(g.wording.Below(2));
-  if (!quick) g.screen.PlaySound(s.PhraseRollValue == 0 ? "crowd3.wav" : "crowd2.wav");
+  if (!quick) g.screen.PlaySound(s.PhraseRollValue == 0 ? sounds::kCrowdRoar : sounds::kCrowdCheer);
 }
 
 }  // namespace tvr

@@ -70,6 +70,7 @@ struct ComputerManagerSide {
   std::string Pitcher;                   // SPVIS / SPHOM
   std::string Throws;                    // VPTHROWS / HPTHROWS
   std::string Fatigue;                   // CMFV / CMFH
+  std::array<bool, 9> AtBat{};           // the name is the side's batter (shown in red)
 };
 struct ComputerManagerContents {
   ComputerManagerSide Visitor;
@@ -159,9 +160,6 @@ class GameScreen {
   // Empties the play-by-play box's rolling text and the log of the last play
   // (the box keeps what it shows).
   virtual void ClearAnnouncerLog() = 0;
-  // Empties what the play-by-play box shows; the log of the last play stays
-  // for the "Last Play" button.
-  virtual void EmptyAnnouncerBox() = 0;
   virtual void ClearPitcherSheetHighlight() = 0;
   // A message box with an OK button.
   virtual void ShowMessage(std::string_view text, std::string_view title) = 0;

@@ -57,8 +57,6 @@ void HeadlessScreen::RefreshQuickPlayLinescore() {}
 
 void HeadlessScreen::ClearAnnouncerLog() {}
 
-void HeadlessScreen::EmptyAnnouncerBox() {}
-
 void HeadlessScreen::ClearPitcherSheetHighlight() {}
 
 void HeadlessScreen::ShowMessage(std::string_view, std::string_view) {}

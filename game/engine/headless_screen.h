@@ -38,7 +38,6 @@ class HeadlessScreen : public GameScreen {
   void RefreshGameScreen() override;
   void RefreshQuickPlayLinescore() override;
   void ClearAnnouncerLog() override;
-  void EmptyAnnouncerBox() override;
   void ClearPitcherSheetHighlight() override;
   void ShowMessage(std::string_view text, std::string_view title) override;
   void ShowMainWindow() override;

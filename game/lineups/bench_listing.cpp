@@ -9,6 +9,9 @@
 namespace tvr {
 namespace {
 
+// A batting record whose first position is this or lower is a pitcher's.
+constexpr int16_t kPitcherOnly = 1;
+
 // The seasons whose cards keep the batting average in the second field.
 constexpr int kSecondAverageSeasons[] = {5, 6, 9, 10, 19, 20, 21, 22};
 
@@ -72,7 +75,9 @@ std::vector<BenchRow> ListBenchRows(const GameState& s, const std::filesystem::p
     if (r.ActiveRosterFlag == 0) continue;
     if (InList(name, s.GamePlayersUsed.data() + 1, s.GamePlayersUsed.data() + 1 + usedCount)) continue;
     if (lineupToSkip && InList(name, lineupToSkip->data() + 1, lineupToSkip->data() + 10)) continue;
-    if (!includePitchers && r.Positions[1] == 0) continue;
+    // A pitcher's batting record names no position, or the pitcher's alone
+    // as the demo rosters write it; either way he waits for Include Pitchers.
+    if (!includePitchers && r.Positions[1] <= kPitcherOnly) continue;
     const HitterCard card = ReadHitterCardFile(HitterCardPath(seasonFolder, team, hand, name));
     std::string positions;
     for (int i = 1; i <= 4; ++i) positions += PositionText(r.Positions[i]);

@@ -34,7 +34,7 @@ const std::array<std::string, kBenchColumns>& BenchHeadings();
 std::string PositionText(int position);
 
 // The club's bench: active players not yet in the game (nor in
-// `lineupToSkip` when given), without those whose first position is 0
+// `lineupToSkip` when given), without the pitchers (first position 0 or 1)
 // unless `includePitchers`, at most thirty. Figures from the card against
 // `hand`. A roster or card that cannot be read throws DataFileError naming
 // the file.

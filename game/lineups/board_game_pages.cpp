@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -10,6 +10,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/number_format.h"
 #include "common/formats/schedule_files.h"
+#include "common/formats/text_form.h"
 #include "common/formats/weather_record.h"
 #include "common/storage/file_io.h"
 #include "game/engine/season_rules.h"
@@ -90,13 +91,14 @@ constexpr SideBoxes kSheetSides[] = {
     {{450, 465}, {525, 13455}, {855, 13455}, &kHomePlaces},   // home
 };
 constexpr std::array<int, 2> kGameNumberBox = {8730, 330};
+constexpr int kBoxGap = 45;  // twips between a box's text and the next box's
 
-PagePrint At(int x, int y) { return PagePrint{x, y, 0, "", false, false}; }
+PagePrint At(int x, int y) { return PagePrint{x, y, 0, "", false, false, 0}; }
 PagePrint Tab(int tab, std::string text, bool lineEnd = false, bool underline = false) {
-  return PagePrint{std::nullopt, std::nullopt, tab, std::move(text), lineEnd, underline};
+  return PagePrint{std::nullopt, std::nullopt, tab, std::move(text), lineEnd, underline, 0};
 }
 PagePrint Box(const std::array<int, 2>& place, std::string text, bool lineEnd = false) {
-  return PagePrint{place[0], place[1], 0, std::move(text), lineEnd, false};
+  return PagePrint{place[0], place[1], 0, std::move(text), lineEnd, false, 0};
 }
 
 std::string First(const std::string& text, size_t n) { return text.substr(0, std::min(n, text.size())); }
@@ -280,9 +282,14 @@ BoardScoreSheet FillBoardScoreSheet(Game& g) {
         out.push_back(Box(places[kPosition], PositionAbbreviation(position)));
         out.push_back(Box(places[kPlayer], First(name.substr(2), 10), true));
       }
-      char text[32];
-      const auto end = std::to_chars(text, text + sizeof text, Of(s, side, sides::PitcherEndurance)).ptr;
-      out.push_back(Box(boxes.fatigue, std::string(text, end)));
+      // To the hundredth, the finest step a fatigue takes: the shortest text
+      // of a value worn down in steps kept the arithmetic's last digits and
+      // ran over the pitcher's name ("7.9599996").
+      // Its box is narrow: the text keeps to it, the pitcher's name beside it.
+      const float fatigue = Of(s, side, sides::PitcherEndurance);
+      PagePrint fatigueBox = Box(boxes.fatigue, FormatReal(static_cast<float>(std::round(fatigue * 100.0) / 100.0)));
+      fatigueBox.width = boxes.pitcher[0] - boxes.fatigue[0] - kBoxGap;
+      out.push_back(fatigueBox);
       const std::string pitcher = TrimBlanks(Of(s, side, sides::Pitcher));
       if (pitcher.size() < 2) throw std::invalid_argument("the pitcher's name \"" + pitcher + "\" is too short");
       out.push_back(Box(boxes.pitcher, First(pitcher.substr(2), 10), true));

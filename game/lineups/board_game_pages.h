@@ -23,6 +23,7 @@ struct PagePrint {
   std::string text;
   bool lineEnd = false;  // then to the left edge of the next line
   bool underline = false;
+  int width = 0;  // twips: > 0, the room of the text's box, which it is drawn small enough to keep to
 };
 using PagePrints = std::vector<PagePrint>;
 

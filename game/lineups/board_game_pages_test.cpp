@@ -105,7 +105,9 @@ TEST_F(BoardGamePagesTest, ScoreSheetBoxesFollowThePositions) {
   card.DoublePlayRating = 3;
   for (const char* player : {"A.LEADOFF", "B.SECOND", "C.THIRD", "D.CLEANUP"})
     WriteHitterCardFile(HitterCardPath(season, "BLUE JAYS", OpposingHand::Right, player), card);
-  s.VisitorPitcherEndurance = 9.33f;
+  // A fatigue worn down in steps, as a game leaves it: 9.330002.
+  s.VisitorPitcherEndurance = 15.0f;
+  for (int k = 0; k < 6; ++k) s.VisitorPitcherEndurance -= 0.945f;
 
   const BoardScoreSheet sheet = FillBoardScoreSheet(g);
   ASSERT_EQ(sheet.stopped, "");
@@ -157,7 +159,7 @@ TEST_F(BoardGamePagesTest, LineupsPageListsBenchAndBullpenWithoutThePlayersInThe
   // in the bullpen, the others are.
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "A.LEADOFF"), 2);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "P.ACE"), 4);       // ninth and starter, each club
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Q.DEUCE"), 4);     // bench (his batting record) and bullpen
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Q.DEUCE"), 2);     // bullpen; no pitcher on the bench
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "R.RELIEF"), 2);    // bullpen only
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "H.HOTCORNE"), 2);  // names cut to ten characters
   EXPECT_TRUE(Holds(texts, "0 DEGREES"));

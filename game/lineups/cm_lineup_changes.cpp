@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/formats/game_side.h"
+#include "common/formats/number_format.h"
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "game/engine/inherited_runners.h"
@@ -28,20 +29,19 @@ bool Flag(const GameState& s, int element) { return s.PlayEventFlags[element] ==
 
 bool AnyCmSide(const GameState& s) { return s.VisitorComputerManaged || s.HomeComputerManaged; }
 
-std::string EnduranceText(float endurance) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(endurance));
-  return text;
-}
-
 ComputerManagerSide WindowSide(const GameState& s, Side side) {
   ComputerManagerSide shown;
+  const auto& lineup = Of(s, side, sides::Lineup);
+  // Before a side's first batter its batting slot is still 0: slot 1 is up.
+  const int16_t current = Of(s, side, sides::BattingSlot);
+  const std::string batter = TrimBlanks(lineup[current >= 1 && current <= 9 ? current : 1]);
   for (int slot = 1; slot <= 9; ++slot) {
-    shown.Names[slot - 1] = ShownName(Of(s, side, sides::Lineup)[slot]);
+    shown.Names[slot - 1] = ShownName(lineup[slot]);
     shown.Positions[slot - 1] = std::to_string(Of(s, side, sides::Positions)[slot]);
+    shown.AtBat[slot - 1] = !batter.empty() && TrimBlanks(lineup[slot]) == batter;
   }
   shown.Pitcher = ShownName(Of(s, side, sides::Pitcher));
-  shown.Fatigue = EnduranceText(Of(s, side, sides::PitcherEndurance));
+  shown.Fatigue = FormatRate(Of(s, side, sides::PitcherEndurance), 1);
   shown.Throws = "THROWS " + Of(s, side, sides::PitcherThrows);
   return shown;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 #include "game/lineups/cm_change_test_support.h"
@@ -166,6 +167,25 @@ TEST_F(CmLineupChangesTest, EjectedBatterGivesWayToAnUnusedPlayerOfHisPosition) 
   EXPECT_EQ(s.HomeLineup[6], "K.UTILITY");
   EXPECT_EQ(s.VisitorLineup[6], "Z.OTHER");
   EXPECT_EQ(CountInPlayersUsed("K.UTILITY"), 1);
+}
+
+// What the Computer Manager window shows of each side: names without their
+// prefix, the side's batter marked (slot 1 before the side's first batter),
+// the fatigue with one decimal and no leading zero.
+TEST_F(CmLineupChangesTest, WindowMarksEachSidesBatterAndShowsTheFatigueAsARate) {
+  GameState& s = g.state;
+  s.VisitorBattingSlot = 4;
+  s.HomeBattingSlot = 0;
+  s.VisitorPitcherEndurance = 0.5f;
+  s.HomePitcherEndurance = -0.04f;
+  const ComputerManagerContents shown = ComputerManagerWindowContents(g);
+  EXPECT_EQ(shown.Visitor.Names[3], "CLEANUP");
+  EXPECT_EQ(shown.Visitor.AtBat, (std::array<bool, 9>{false, false, false, true}));
+  EXPECT_EQ(shown.Home.AtBat, (std::array<bool, 9>{true}));
+  EXPECT_EQ(shown.Visitor.Fatigue, ".5");
+  EXPECT_EQ(shown.Home.Fatigue, ".0");
+  s.VisitorPitcherEndurance = 25.0f;
+  EXPECT_EQ(ComputerManagerWindowContents(g).Visitor.Fatigue, "25.0");
 }
 
 TEST_F(CmLineupChangesTest, PitcherInSlotChecks) {

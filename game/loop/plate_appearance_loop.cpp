@@ -446,7 +446,10 @@ LoopStep EndPlateAppearance(Game& g) {
   ChargePlayError(g);
   ClearCurrentPlay(g);
   if (!quick) {
-    g.screen.EmptyAnnouncerBox();
+    // The play's lines stay in the box while the next decision waits (the
+    // next play's first line replaces them): emptied here, they were gone
+    // one play-by-play pause after the last of them, before a listener had
+    // read them.
     g.screen.ShowDecisionCaption(DecisionPanel::Defense, "");
     g.screen.ShowDecisionCaption(DecisionPanel::Offense, "");
     g.screen.CloseChart();

@@ -56,18 +56,22 @@ void PaintPagePrints(QPainter& painter, const PagePrints& prints, double pixelsP
       x = to;
     }
     if (!p.text.empty()) {
-      font.setUnderline(p.underline);
-      painter.setFont(font);
+      QFont textFont = font;
+      textFont.setUnderline(p.underline);
       const QString text = QString::fromStdString(p.text);
+      // A text wider than its box is drawn smaller, to keep to the box.
+      const double room = p.width * pixelsPerTwip;
+      const double wide = QFontMetricsF(textFont, painter.device()).horizontalAdvance(text);
+      if (p.width > 0 && wide > room) textFont.setPointSizeF(textFont.pointSizeF() * room / wide);
+      painter.setFont(textFont);
       painter.drawText(QPointF(x, y + metrics.ascent()), text);
-      x += QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+      x += QFontMetricsF(textFont, painter.device()).horizontalAdvance(text);
     }
     if (p.lineEnd) {
       x = 0;
       y += lineHeight;
     }
   }
-  font.setUnderline(false);
   painter.setFont(font);
 }
 

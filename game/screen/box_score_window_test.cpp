@@ -108,9 +108,11 @@ TEST_F(BoxScoreWindows, BoxScoreWindowSavesPrintsAndCancels) {
   EXPECT_FALSE(window.lblProblems->isVisible());
   EXPECT_GE(window.Picture().width(), 816);
 
-  const fs::path bitmap = Scratch("page");  // as typed: no extension added
-  window.ChooseSaveFile = [&] { return QString::fromStdString(bitmap.string()); };
+  // Typed without an ending, the file gets the ".bmp" of the dialog's filter.
+  window.ChooseSaveFile = [&] { return QString::fromStdString(Scratch("page").string()); };
   window.SaveBoxScorePicture();
+  const fs::path bitmap = Scratch("page.bmp");
+  EXPECT_FALSE(fs::exists(Scratch("page")));
   QImageReader reader(QString::fromStdString(bitmap.string()));
   reader.setDecideFormatFromContent(true);
   EXPECT_EQ(reader.format(), "bmp");

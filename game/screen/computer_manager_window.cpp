@@ -18,6 +18,7 @@ constexpr int kRowTop = 46;
 constexpr int kRowStep = 22;
 constexpr int kRowHeight = 20;
 constexpr int kDarkBlue = 0x800000;  // &H00800000&
+constexpr uint32_t kRed = 0x0000FF;  // colour 255
 
 QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width) {
   QLabel* label = MakeLabel(parent, QRect(left, top, width, kRowHeight), text);
@@ -27,7 +28,9 @@ QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int wid
 
 QLabel* Box(QWidget* parent, int left, int top, int width) {
   QLabel* box = MakeLabel(parent, QRect(left, top, width, kRowHeight));
-  box->setFrameShape(QFrame::Box);
+  // Sunken, as the design's bordered labels are: a plain box would take the
+  // text's colour, red for the batter.
+  box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   box->setIndent(3);
   PaintColours(box, kBlack, kWhite);
   return box;
@@ -56,8 +59,9 @@ void MakeColumn(QWidget* parent, int left, Column c) {
   }
   const int pitcherTop = kRowTop + 9 * kRowStep + 6;
   Caption(parent, "Pitcher", left, pitcherTop, 50);
-  c.pitcher = Box(parent, left + 52, pitcherTop, 160);
-  c.throws = Box(parent, left + 216, pitcherTop, 50);
+  c.pitcher = Box(parent, left + 52, pitcherTop, 140);
+  c.throws = Box(parent, left + 196, pitcherTop, 90);  // "THROWS R"
+
   Caption(parent, "Fatigue", left, pitcherTop + kRowStep + 2, 50);
   c.fatigue = Box(parent, left + 52, pitcherTop + kRowStep + 2, 60);
 }
@@ -66,6 +70,8 @@ void FillColumn(const ComputerManagerSide& side, const std::array<QLabel*, 9>& n
                 const std::array<QLabel*, 9>& positions, QLabel* pitcher, QLabel* throws, QLabel* fatigue) {
   for (size_t i = 0; i < 9; ++i) {
     names[i]->setText(Text(side.Names[i]));
+    // The side's batter in red, the others black.
+    PaintColours(names[i], side.AtBat[i] ? kRed : kBlack, kWhite);
     positions[i]->setText(Text(side.Positions[i]));
   }
   pitcher->setText(Text(side.Pitcher));
@@ -109,7 +115,7 @@ FrmTVR14::FrmTVR14(const GameState& state, QWidget* parent)
   PaintColours(COMMESG, kWhite, kDarkBlue);
 
   Label1->setText(Text(TrimBlanks(state.VisitorTeamName) + " Lineup"));
-  Label2->setText(Text(state.HomeTeamName + " Lineup"));
+  Label2->setText(Text(TrimBlanks(state.HomeTeamName) + " Lineup"));
 }
 
 void FrmTVR14::Fill(const ComputerManagerContents& contents) {

@@ -127,7 +127,9 @@ std::array<DefenseRow, 9> DefensePanel(Game& g) {
   for (int16_t k = 1; k <= 9; ++k) {
     DefenseRow& row = rows[k - 1];
     const std::string name = GetFielderNameAt(g, k);
-    row.Player = std::string(kPositionAbbreviations[k]) + " " + TrimBlanks(Shown(name, 6));
+    // The name as long as the batting order shows it: cut to six letters
+    // ("LF FLEMIN") it was not always the player's.
+    row.Player = std::string(kPositionAbbreviations[k]) + " " + TrimBlanks(Shown(name, 11));
     if (!TrimBlanks(name).empty()) row.Ratings = FieldingRatingText(g, name, k);
   }
   return rows;

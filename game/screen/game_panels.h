@@ -35,7 +35,7 @@ std::string DefenseHeader(const GameState& s);
 
 // ---- Defense column (labels lup(9..17) and lbl_defratings(0..8)).
 struct DefenseRow {
-  std::string Player;   // position abbreviation, a blank, six letters of the name
+  std::string Player;   // position abbreviation, a blank, the name (up to eleven letters, as the lineup)
   std::string Ratings;  // FieldingRatingText
 };
 // `ShowDefensePanel`. A position that no batting slot holds shows its

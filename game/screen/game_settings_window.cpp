@@ -29,7 +29,7 @@ constexpr int kLine = 22;
 // The window's rows: radio buttons 170 pixels wide, check boxes across their
 // frame.
 QRadioButton* Radio(QWidget* frame, QButtonGroup* group, const char* text, int left, int top) {
-  return MakeRadioButton(frame, group, text, QRect(left, top, 170, 20));
+  return MakeRadioButton(frame, group, text, QRect(left, top, 182, 20));
 }
 
 QCheckBox* Check(QWidget* frame, const char* text, int top) {

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "common/formats/game_side.h"
+#include "common/formats/number_format.h"
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
@@ -100,13 +101,8 @@ FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
   lb_hitrr = MakeLabel(this, QRect(400, 122, 70, 20), "", white, green, font());
   lb_walkrr = MakeLabel(this, QRect(480, 122, 70, 20), "", white, green, font());
 
-  flxgrdHitters = new QTableWidget(kBenchGridRows, kBenchColumns, this);
+  flxgrdHitters = MakeListGrid(this, kBenchGridRows, kBenchColumns, QRect(10, 330, 940, 220));
   flxgrdHitters->setObjectName("flxgrdHitters");
-  flxgrdHitters->setGeometry(10, 330, 940, 220);
-  flxgrdHitters->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  flxgrdHitters->setSelectionBehavior(QAbstractItemView::SelectRows);
-  flxgrdHitters->setSelectionMode(QAbstractItemView::SingleSelection);
-  flxgrdHitters->verticalHeader()->hide();
   static constexpr int kWidths[kBenchColumns] = {1600, 300, 1200, 550, 650, 600, 600, 600, 600, 400, 600, 600};
   for (int c = 0; c < kBenchColumns; ++c) flxgrdHitters->setColumnWidth(c, Twips(kWidths[c]) + 12);
 
@@ -153,7 +149,7 @@ void FrmTVR16::Load() {
   const Side other = OtherSide(side_);
   const std::string pitcher = TrimBlanks(Of(s, other, sides::Pitcher));
   lb_Pitcher->setText(Text(pitcher));
-  lb_Fatigue->setText(QString::number(Of(s, other, sides::PitcherEndurance), 'f', 1));
+  lb_Fatigue->setText(Text(FormatRate(Of(s, other, sides::PitcherEndurance), 1)));  // "##.0": ".5"
   const std::string throws = Of(s, other, sides::PitcherThrows);
   lb_Throws->setText(Text(throws));
   const bool vsRight = TrimBlanks(throws) == "R" || TrimBlanks(throws) == "r";
@@ -237,8 +233,7 @@ void FrmTVR16::FillBench(bool force, bool includePitchers) {
     }
   }
   // No row stays selected: a click on a slot needs a fresh choice.
-  flxgrdHitters->setCurrentCell(shown < kBenchGridRows ? shown : -1, 0);
-  flxgrdHitters->clearSelection();
+  PlaceCurrentCellBelowList(*flxgrdHitters, shown);
 }
 
 void FrmTVR16::ClickSlot(int index) {
@@ -259,7 +254,9 @@ void FrmTVR16::ClickSlot(int index) {
   // Every slot is shown from the lineup again, so the labels never differ
   // from what the game plays.
   for (int i = 0; i < 9; ++i) ShowSlot(i);
-  FillBench(false, false);
+  // The refreshed list keeps to the Include Pitchers box, as the Roster
+  // buttons do.
+  FillBench(false, chbIncludePitchers->isChecked());
 }
 
 void FrmTVR16::DropSlot(int from, int to) {

@@ -26,6 +26,7 @@
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
+#include "common/ui/backdrop_window.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -52,6 +53,7 @@ namespace {
 // The window: 15270 x 11520 twips.
 constexpr int kWidth = 1018;
 constexpr int kHeight = 768;
+constexpr int kDefenseRatingsLeft = Twips(3735);  // where the defense column divides name and ratings
 // The scoreboard, its base boxes, the panels and the lineup frame share one
 // colour: RGB(66, 107, 74).
 const QColor kBoardColour(66, 107, 74);
@@ -167,11 +169,14 @@ void FrmTVR1::BuildToolbar() {
   ToolbarButtons[19]->setEnabled(false);
 
   mnuHelp = new QMenu("Help", this);
+  // A chart the user asks for stays until Enter, as with Manual Charts on;
+  // closed after the chart pause it went before it could be read.
   auto chart = [this](int16_t number) {
     return [this, number] {
       if (game_ == nullptr) return;
       ShowChart(*game_, number);
-      WaitForEnterAndCloseChart(*game_);
+      game_->screen.WaitForEnter(/*manualChartsOn=*/true);
+      game_->screen.CloseChart();
     };
   };
   QObject::connect(mnuHelp->addAction("Abreviation Chart"), &QAction::triggered, this, chart(45));
@@ -424,10 +429,11 @@ void FrmTVR1::BuildLineup() {
     const int top = Twips(255 + 296 * (k - 1));
     lup[k - 1] = MakeLabel(lineup, QRect(4, top, 118, 18), "", BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
     bavg[k - 1] = MakeLabel(lineup, QRect(122, top, 42, 18), "", BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
-    lup[8 + k] = MakeLabel(lineup, QRect(Twips(2535), top, Twips(3735) - Twips(2535), 18), "",
+    lup[8 + k] = MakeLabel(lineup, QRect(Twips(2535), top, kDefenseRatingsLeft - Twips(2535), 18), "",
                            BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
-    lbl_defratings[k - 1] = MakeLabel(lineup, QRect(Twips(3735), top, lineup->width() - Twips(3735) - 2, 18), "",
-                                      BgrColor(colours::kYellow), QColor(0, 0, 0, 0), names);
+    lbl_defratings[k - 1] =
+        MakeLabel(lineup, QRect(kDefenseRatingsLeft, top, lineup->width() - kDefenseRatingsLeft - 2, 18), "",
+                  BgrColor(colours::kYellow), QColor(0, 0, 0, 0), names);
   }
   for (QLabel* l : lup) l->setToolTip("Right Click for Card Image or Hitter Stats");
   for (QLabel* l : bavg) l->setToolTip("Click to toggle from actual to replay averages");
@@ -573,7 +579,9 @@ void FrmTVR1::ToolbarClicked(int index) {
       txtPlayByPlay->show();
       txtPlayByPlay->setPlainText(Text(WithLineFeeds(AnnouncerLog.LastPlayText())));
       QCoreApplication::processEvents();
-      Pending.ToolbarInterrupt = true;
+      // The wait goes on, so the decision made next is a real one: marking
+      // the wait as interrupted would make the loop throw that choice away
+      // and ask again (a steal became Hit Away at the next Enter).
       FocusDefenseButton();
       break;
     case 11:  // Substitution
@@ -614,6 +622,23 @@ void FrmTVR1::ToolbarClicked(int index) {
     default:
       break;
   }
+}
+
+void FrmTVR1::ShowDefenseRow(int k, const QString& player, const QString& ratings) {
+  QLabel* name = lup[static_cast<size_t>(9 + k)];
+  QLabel* values = lbl_defratings[static_cast<size_t>(k)];
+  name->setStyleSheet("color: white;");
+  name->setText(player);
+  values->setText(ratings);
+  // The ratings start where the column is divided unless they need more
+  // room at the right edge, and the name takes what is left, but never less
+  // than it needs: a long name and long ratings both show whole.
+  const int right = values->geometry().right();
+  const int ratingsLeft = right + 1 - values->fontMetrics().horizontalAdvance(ratings) - 2;
+  const int nameRight = name->x() + name->fontMetrics().horizontalAdvance(player) + 2;
+  const int split = std::max(nameRight, std::min(ratingsLeft, kDefenseRatingsLeft));
+  name->resize(split - name->x(), name->height());
+  values->setGeometry(split, values->y(), right + 1 - split, values->height());
 }
 
 void FrmTVR1::FocusDefenseButton() {
@@ -699,11 +724,13 @@ bool FrmTVR1::HandleKey(QKeyEvent* key) {
       s.SettingsWindowRequested = true;
     else if (text == "s")
       s.SubstitutionMenuRequested = true;
-    else if (text == "f")
+    // The short-cut keys the Help menu lists as 'H', 'P' and 'F' work in
+    // either case; "s" stays lower case only.
+    else if (text == "f" || text == "F")
       ToggleFlipCardFrames();
-    else if (text == "h")
+    else if (text == "h" || text == "H")
       ShowSeasonStatsWindow(*game_, this, true, false);
-    else if (text == "p")
+    else if (text == "p" || text == "P")
       ShowSeasonStatsWindow(*game_, this, false, true);
   }
   // Every character is consumed: no control receives it.
@@ -797,6 +824,7 @@ void FrmTVR1::Activated() {
 void FrmTVR1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+  if (event->type() == QEvent::WindowStateChange && Backdrop != nullptr) Backdrop->FollowMainWindow(*this);
 }
 
 void FrmTVR1::ShowManual() {
@@ -843,6 +871,7 @@ std::optional<std::filesystem::path> FindProgramOnPath(const std::string& name) 
 void FrmTVR1::closeEvent(QCloseEvent* event) {
   if (closeAllowed_) {
     event->accept();
+    if (Backdrop != nullptr) Backdrop->close();
     return;
   }
   // A play is never left half played: the game loop stops at its next

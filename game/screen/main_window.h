@@ -31,6 +31,7 @@ class QToolBar;
 namespace tvr {
 
 struct Game;
+class TVRFrame;
 
 class FrmTVR1 : public QMainWindow {
  public:
@@ -59,12 +60,19 @@ class FrmTVR1 : public QMainWindow {
   // The play-by-play box's texts (rolling text, the log of the last play).
   PlayByPlayLog AnnouncerLog;
 
+  // The program's backdrop, which follows the window: minimised with it,
+  // maximised otherwise. None until the screen shows one.
+  TVRFrame* Backdrop = nullptr;
+
   // Lets the window really close (the game has ended); until then closing
   // only raises CloseRequested.
   void AllowClose() { closeAllowed_ = true; }
 
   // `FocusDefenseButton`.
   void FocusDefenseButton();
+  // Row k (0..8) of the defense column: the fielder (lup(9 + k)) and his
+  // ratings (lbl_defratings(k)).
+  void ShowDefenseRow(int k, const QString& player, const QString& ratings);
   // `ToggleFlipCardFrames`: the fielding and the hitting flip card change
   // places; nothing when neither shows.
   void ToggleFlipCardFrames();

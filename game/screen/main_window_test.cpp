@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <chrono>
@@ -34,14 +35,18 @@
 #include "common/process/random_source.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/ui/backdrop_window.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
 #include "game/engine/play_speed.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
+#include "game/loop/plate_appearance_loop.h"
+#include "game/screen/chart_window.h"
 #include "game/screen/exit_game_window.h"
 #include "game/screen/game_panels.h"
 #include "game/screen/qt_game_screen.h"
+#include "game/screen/season_stats_window.h"
 #include "game/screen/settings_exit_window.h"
 #include "seasondata/demo_season.h"
 #include "seasondata/scheduled_game.h"
@@ -272,6 +277,22 @@ TEST_F(HandPlayedGame, MidGameThePanelsShowTheBatterThePitcherAndTheLineups) {
     EXPECT_EQ(text(w.TOUTS), std::to_string(s.Outs));
     for (int i = 1; i < static_cast<int>(s.InningValue) + 1 && i <= 10; ++i)
       EXPECT_EQ(text(w.VI[i - 1]), std::to_string(s.VisitorLineScore[i])) << "inning " << i;
+    // The defense column: every fielder's whole name, and his ratings
+    // beside it, each within its label.
+    const auto fits = [](const QLabel* l) {
+      return l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width();
+    };
+    for (int k = 1; k <= 9; ++k) {
+      const QLabel* name = w.lup[8 + k];
+      const QLabel* ratings = w.lbl_defratings[k - 1];
+      const std::string fielder = TrimBlanks(GetFielderNameAt(g, static_cast<int16_t>(k)));
+      EXPECT_TRUE(name->text().endsWith(" " + QString::fromStdString(fielder.substr(2, 11)))) << text(name);
+      EXPECT_TRUE(fits(name)) << text(name);
+      EXPECT_TRUE(fits(ratings)) << text(ratings);
+      EXPECT_LT(name->geometry().right(), ratings->geometry().left()) << k;
+    }
+    // The last play's lines stay in the box while the next decision waits.
+    EXPECT_FALSE(w.txtPlayByPlay->toPlainText().trimmed().isEmpty());
     ASSERT_TRUE(w.grab().save(QString::fromStdString(ScreenshotFile("main_window_mid_game.png").string())));
 
     // A click on an average switches to this season's averages and back.
@@ -364,8 +385,9 @@ TEST_F(HandPlayedGame, ClosingDuringAPlayEndsTheGameAtTheNextDecisionPoint) {
       return;
     }
     if (!panel) {
-      // In the middle of the fifth plate appearance's narration.
-      if (decisions >= 8 && !w.txtPlayByPlay->toPlainText().isEmpty()) {
+      // In the middle of the fifth plate appearance's narration: its dice
+      // are shown until it ends.
+      if (decisions >= 8 && !w.txtPlayByPlay->toPlainText().isEmpty() && !w.DICE[0]->pixmap().isNull()) {
         closedMidPlay = true;
         closed = true;
         w.close();
@@ -494,6 +516,12 @@ TEST_F(MainWindow, KeysRaiseRequestsAndEnterChoosesTheFocusedDecision) {
   const DecisionInput normal = Decide(DecisionPanel::Defense, [&] { QTest::keyClick(&w, Qt::Key_Return); });
   EXPECT_TRUE(normal.NormalPlayChosen);
   EXPECT_EQ(w.DEFS->text(), "Normal INF / Hit Away");
+  // 'H' and 'P' open the season statistics in either case.
+  for (char key : {'h', 'H', 'p', 'P'}) {
+    auto watch = testing_support::WhenModalShown<FrmTVR64>([](FrmTVR64* window) { window->close(); });
+    KeyText(key);
+    EXPECT_TRUE(watch->opened) << key;
+  }
 }
 
 TEST_F(MainWindow, LastPlayShowsTheLogWithoutEndingTheWait) {
@@ -502,10 +530,10 @@ TEST_F(MainWindow, LastPlayShowsTheLogWithoutEndingTheWait) {
   defense.Defense = true;
   screen.SetDecisionButtons(defense);
   screen.WriteAnnouncerLine("Smith flies out to center");
+  for (int i = 1; i <= 7; ++i) screen.WriteAnnouncerLine("line " + std::to_string(i));
   screen.WriteAnnouncerLine("Jones walks");
-  // The end of the plate appearance empties the box but keeps the log.
-  screen.EmptyAnnouncerBox();
-  EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "");
+  // The box has rolled past the first line; the log keeps it.
+  EXPECT_FALSE(w.txtPlayByPlay->toPlainText().contains("SMITH"));
   bool waitWentOn = false;
   const DecisionInput in = Decide(DecisionPanel::Defense, [&] {
     w.ToolbarButtons[9]->trigger();
@@ -515,13 +543,78 @@ TEST_F(MainWindow, LastPlayShowsTheLogWithoutEndingTheWait) {
     });
   });
   EXPECT_TRUE(waitWentOn);
-  EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "\nSMITH FLIES OUT TO CENTER\nJONES WALKS");
+  EXPECT_EQ(w.txtPlayByPlay->toPlainText(),
+            "\nSMITH FLIES OUT TO CENTER\nLINE 1\nLINE 2\nLINE 3\nLINE 4\nLINE 5\nLINE 6\nLINE 7\nJONES WALKS");
   EXPECT_EQ(in.Letter, "D");
-  EXPECT_TRUE(in.ToolbarInterrupt);
+  EXPECT_FALSE(in.ToolbarInterrupt);
   // The weather and the substitution come through the toolbar too.
   EXPECT_EQ(Decide(DecisionPanel::Defense, [&] { w.ToolbarButtons[5]->trigger(); }).Letter, "W");
   EXPECT_EQ(Decide(DecisionPanel::Defense, [&] { w.ToolbarButtons[11]->trigger(); }).Letter, "C");
   EXPECT_EQ(Decide(DecisionPanel::Defense, [&] { w.ToolbarButtons[15]->trigger(); }).Letter, "E");
+}
+
+// The first choice after a look at the last play is the one played: a steal
+// chosen then is dispatched, not asked for again.
+TEST_F(MainWindow, TheChoiceMadeAfterLastPlayIsPlayed) {
+  FrmTVR1& w = screen.Window();
+  GameState& s = game.state;
+  s.VisitorComputerManaged = false;
+  s.RunnerOnFirst = 1;
+  s.RunnerNameFirst = "A.RUNNER";
+  screen.WriteAnnouncerLine("Jones walks");
+  // Once the wait for the offense has begun: Last Play, then Steal.
+  int step = 0;
+  QTimer driver;
+  driver.setInterval(5);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (screen.AwaitedDecision() != DecisionPanel::Offense) return;
+    if (step++ == 0) {
+      w.ToolbarButtons[9]->trigger();
+    } else {
+      driver.stop();
+      EXPECT_TRUE(w.CmdSteal->isEnabled());
+      QTest::mouseClick(w.CmdSteal, Qt::LeftButton);
+    }
+  });
+  driver.start();
+  EXPECT_EQ(AwaitOffenseDecision(game), LoopStep::DispatchOffenseDecision);
+  EXPECT_EQ(s.DecisionLetter, "S");
+  EXPECT_EQ(step, 2);
+}
+
+// A chart from the Help menu stays up until Enter, with Manual Charts off
+// and long after the chart pause.
+TEST_F(MainWindow, AHelpChartStaysUntilEnter) {
+  FrmTVR1& w = screen.Window();
+  game.state.ManualChartsOn = false;
+  game.state.ChartSpeed = 100;
+  bool shownAfterThePause = false;
+  QTimer::singleShot(400, [&] {
+    shownAfterThePause = screen.ChartWindow() != nullptr && screen.ChartWindow()->isVisible();
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  w.mnuHelp->actions().at(0)->trigger();  // "Abreviation Chart"
+  EXPECT_TRUE(shownAfterThePause);
+  EXPECT_EQ(game.state.ChartNumber, 45);
+  EXPECT_EQ(screen.ChartWindow(), nullptr);  // Enter closed it
+}
+
+// The backdrop comes up behind the main window and follows it: minimised
+// with it, maximised otherwise, closed with it at the end.
+TEST_F(MainWindow, TheBackdropFollowsTheMainWindow) {
+  FrmTVR1& w = screen.Window();
+  screen.ShowMainWindow();
+  TVRFrame* backdrop = screen.Backdrop();
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_TRUE(backdrop->isVisible());
+  EXPECT_TRUE(backdrop->isMaximized());
+  w.showMinimized();
+  EXPECT_TRUE(backdrop->isMinimized());
+  w.showNormal();
+  EXPECT_TRUE(backdrop->isMaximized());
+  w.AllowClose();
+  w.close();
+  EXPECT_FALSE(backdrop->isVisible());
 }
 
 TEST_F(MainWindow, PlayByPlayBoxRollsTypesAndGoesQuietWithTheTextOff) {
@@ -529,6 +622,15 @@ TEST_F(MainWindow, PlayByPlayBoxRollsTypesAndGoesQuietWithTheTextOff) {
   GameState& s = game.state;
   for (int i = 1; i <= 8; ++i) screen.WriteAnnouncerLine("line " + std::to_string(i));
   EXPECT_EQ(w.txtPlayByPlay->toPlainText(), "LINE 2\nLINE 3\nLINE 4\nLINE 5\nLINE 6\nLINE 7\nLINE 8");
+  // Long lines take two rows of the box; the newest is in sight, whole.
+  for (int i = 1; i <= 7; ++i) screen.WriteAnnouncerLine("the bases are loaded and the red sox are coming up");
+  QTextCursor end(w.txtPlayByPlay->document());
+  end.movePosition(QTextCursor::End);
+  const QRect last = w.txtPlayByPlay->cursorRect(end);
+  EXPECT_TRUE(w.txtPlayByPlay->viewport()->rect().contains(last))
+      << last.top() << ".." << last.bottom() << " in " << w.txtPlayByPlay->viewport()->height();
+  screen.ClearAnnouncerLog();
+  for (int i = 1; i <= 8; ++i) screen.WriteAnnouncerLine("line " + std::to_string(i));
   const std::string log = w.AnnouncerLog.LastPlayText();
 
   // Typed out a character at a time, line break included, then wiped.

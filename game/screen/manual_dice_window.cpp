@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -37,7 +38,8 @@ FrmTVR20::FrmTVR20(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
   setObjectName("FrmTVR20");
   setWindowTitle(kTitle);
   setModal(true);
-  setFixedSize(TwipsSize(2715, 2970));
+  // As wide as its caption needs, so that no title bar cuts it.
+  setFixedSize(std::max(Twips(2715), CaptionWidth(*this, kTitle)), Twips(2970));
   PaintBackground(this, kDarkGreen);
 
   QGroupBox* frame = MakeGroupBox(this, "", QRect(6, 2, width() - 12, height() - 8));

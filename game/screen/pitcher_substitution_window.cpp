@@ -12,6 +12,7 @@
 
 #include "common/formats/card_files.h"
 #include "common/formats/game_side.h"
+#include "common/formats/number_format.h"
 #include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -73,13 +74,8 @@ FrmTVR17::FrmTVR17(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
   MakeLabel(this, QRect(340, 110, 200, 20), "ON DECK BATTER BATS", white, green, font());
   lb_ondeckhitterbats = MakeLabel(this, QRect(550, 110, 90, 20), "", white, green, font());
 
-  flxgrdPitchers = new QTableWidget(kBullpenGridRows, kBullpenColumns, this);
+  flxgrdPitchers = MakeListGrid(this, kBullpenGridRows, kBullpenColumns, QRect(10, 330, 940, 220));
   flxgrdPitchers->setObjectName("flxgrdPitchers");
-  flxgrdPitchers->setGeometry(10, 330, 940, 220);
-  flxgrdPitchers->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  flxgrdPitchers->setSelectionBehavior(QAbstractItemView::SelectRows);
-  flxgrdPitchers->setSelectionMode(QAbstractItemView::SingleSelection);
-  flxgrdPitchers->verticalHeader()->hide();
   flxgrdPitchers->setContextMenuPolicy(Qt::CustomContextMenu);
   static constexpr int kWidths[kBullpenColumns] = {1600, 1000, 300, 1200, 600, 600, 600, 1200, 600, 600, 600};
   for (int c = 0; c < kBullpenColumns; ++c) flxgrdPitchers->setColumnWidth(c, Twips(kWidths[c]) + 12);
@@ -145,7 +141,7 @@ void FrmTVR17::ShowPitchingMatchup() {
                                     : ColourStyle(QColor(Qt::black), QColor(Qt::white)));
   }
   lb_Pitcher->setText(Text(TrimBlanks(Of(s, side_, sides::Pitcher))));
-  lb_Fatigue->setText(QString::number(Of(s, side_, sides::PitcherEndurance), 'f', 1));
+  lb_Fatigue->setText(Text(FormatRate(Of(s, side_, sides::PitcherEndurance), 1)));  // "##.0": ".5"
   lb_Throws->setText(Text(Of(s, side_, sides::PitcherThrows)));
   PITFACE->setText(Text(TrimBlanks(Of(s, other, sides::TeamName)) + " LINEUP"));
   CURRENTP->setText(Text(TrimBlanks(Of(s, side_, sides::TeamName)) + " PITCHER"));
@@ -203,8 +199,7 @@ void FrmTVR17::FillBullpen(bool force) {
     }
   }
   // The current cell below the list: an insertion needs a fresh choice.
-  flxgrdPitchers->setCurrentCell(shown < kBullpenGridRows ? shown : -1, 0);
-  flxgrdPitchers->clearSelection();
+  PlaceCurrentCellBelowList(*flxgrdPitchers, shown);
 }
 
 void FrmTVR17::InsertNewPitcher() {

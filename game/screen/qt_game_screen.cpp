@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/weather_record.h"
 #include "common/storage/file_io.h"
+#include "common/ui/backdrop_window.h"
 #include "common/ui/text.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"
@@ -151,7 +153,12 @@ void QtGameScreen::WaitAnnouncerDelay() {
 // ------------------------------------------------------------ play-by-play
 
 void QtGameScreen::SetBoxText(const std::string& text) {
-  window_->txtPlayByPlay->setPlainText(Text(WithLineFeeds(text)));
+  QTextEdit* box = window_->txtPlayByPlay;
+  box->setPlainText(Text(WithLineFeeds(text)));
+  // Long lines take two rows, so the newest line may stand below the box's
+  // last row: the box shows its end.
+  box->moveCursor(QTextCursor::End);
+  box->ensureCursorVisible();
 }
 
 void QtGameScreen::WriteAnnouncerLine(std::string_view line) {
@@ -188,8 +195,6 @@ void QtGameScreen::ClearAnnouncerLog() {
   if (IsQuickPlay(*g_)) return;
   window_->AnnouncerLog.Clear();
 }
-
-void QtGameScreen::EmptyAnnouncerBox() { SetBoxText(""); }
 
 void QtGameScreen::StartEndOfGameDisplay(std::string_view winnerTeamName) {
   QTextEdit* box = window_->txtPlayByPlay;
@@ -254,10 +259,16 @@ std::optional<ManualDiceRoll> QtGameScreen::EnterDiceManually(ManualDiceLists li
 
 // ------------------------------------------------------------------ sounds
 
-void QtGameScreen::PlaySound(std::string_view soundFile) {
-  const fs::path file = ResolveCaseInsensitive(g_->dataRoot, fs::path(std::string(soundFile)));
+std::optional<fs::path> FindSoundFile(const fs::path& dataRoot, std::string_view soundFile) {
+  const fs::path file = ResolveCaseInsensitive(dataRoot, fs::path(std::string(soundFile)));
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec) || QMediaDevices::audioOutputs().isEmpty()) return;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  return file;
+}
+
+void QtGameScreen::PlaySound(std::string_view soundFile) {
+  const std::optional<fs::path> file = FindSoundFile(g_->dataRoot, soundFile);
+  if (!file || QMediaDevices::audioOutputs().isEmpty()) return;
   QSoundEffect effect;
   bool ended = false;
   QObject::connect(&effect, &QSoundEffect::playingChanged, [&] {
@@ -274,7 +285,7 @@ void QtGameScreen::PlaySound(std::string_view soundFile) {
     ended = true;
     waits_.Notify();
   });
-  effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file->string())));
   effect.play();
   limit.start(kLongestSound);
   waits_.WaitUntil([&] { return ended || Closing(); });
@@ -391,11 +402,7 @@ void QtGameScreen::ShowLineupPanel() {
 void QtGameScreen::ShowDefensePanel() {
   FrmTVR1& w = *window_;
   const std::array<DefenseRow, 9> rows = DefensePanel(*g_);
-  for (int k = 0; k < 9; ++k) {
-    w.lup[9 + k]->setStyleSheet("color: white;");
-    w.lup[9 + k]->setText(Text(rows[k].Player));
-    w.lbl_defratings[k]->setText(Text(rows[k].Ratings));
-  }
+  for (int k = 0; k < 9; ++k) w.ShowDefenseRow(k, Text(rows[k].Player), Text(rows[k].Ratings));
 }
 
 void QtGameScreen::ShowScoreboard() {
@@ -571,6 +578,13 @@ void QtGameScreen::RefreshGameScreen() {
 
 void QtGameScreen::ShowMainWindow() {
   FrmTVR1& w = *window_;
+  // The backdrop first, behind the main window; during an out-of-town run
+  // it keeps out of sight.
+  if (!backdrop_) {
+    backdrop_ = std::make_unique<TVRFrame>([this] { return g_ != nullptr && g_->state.OutOfTownFlag; });
+    w.Backdrop = backdrop_.get();
+  }
+  backdrop_->ShowBackdrop();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     w.move(area.center() - w.rect().center());

@@ -6,6 +6,7 @@
 // effect at the loop's next decision point.
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -28,6 +29,7 @@ class FrmPlayerCardPrompt;
 class FrmTVR1;
 class FrmTVR14;
 class FrmTVR59;
+class TVRFrame;
 struct CardSheetModel;
 
 class QtGameScreen : public GameScreen {
@@ -42,6 +44,8 @@ class QtGameScreen : public GameScreen {
   void Attach(Game& g);
 
   FrmTVR1& Window() { return *window_; }
+  // The backdrop behind the game's windows, once the main window is shown.
+  TVRFrame* Backdrop() const { return backdrop_.get(); }
   // The windows the screen opens by id.
   const GameWindows& Windows() const { return windows_; }
   EventWaits& Waits() { return waits_; }
@@ -78,7 +82,6 @@ class QtGameScreen : public GameScreen {
   void RefreshGameScreen() override;
   void RefreshQuickPlayLinescore() override;
   void ClearAnnouncerLog() override;
-  void EmptyAnnouncerBox() override;
   void ClearPitcherSheetHighlight() override;
   void ShowMessage(std::string_view text, std::string_view title) override;
   void ShowMainWindow() override;
@@ -157,6 +160,8 @@ class QtGameScreen : public GameScreen {
   Game* g_ = nullptr;
   EventWaits waits_;
   GameWindows windows_;
+  // Made before the main window and gone after it, which refers to it.
+  std::unique_ptr<TVRFrame> backdrop_;
   std::unique_ptr<FrmTVR1> window_;
   std::unique_ptr<FrmTVR14> computerManagerWindow_;
   std::unique_ptr<FrmCharts> chartWindow_;
@@ -174,6 +179,10 @@ class QtGameScreen : public GameScreen {
   // The Quick Play Linescore window of a game switched to quick play.
   QuickPlayLineScore quickPlayLineScore_;
 };
+
+// A sound's file in the data root, its name matched without regard to case;
+// none when there is no such file.
+std::optional<std::filesystem::path> FindSoundFile(const std::filesystem::path& dataRoot, std::string_view soundFile);
 
 // Plays the game in the game-state file on the screen (game modes 0 and 1):
 // start-up, the loop and, when the user closes the main window, the Exit

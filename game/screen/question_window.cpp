@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -23,12 +24,7 @@ QuestionWindow::QuestionWindow(GameState& state, const Design& design, QWidget* 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), design_(design) {
   setWindowTitle(design.caption);
   setModal(true);
-  setFixedSize(TwipsSize(design.widthTwips, design.heightTwips));
   PaintBackground(this, kDarkGreen);
-
-  const int width = this->width();
-  const int height = this->height();
-  QRect firstPlace, secondPlace;
   if (design.questionBox) {
     question_ = new QPlainTextEdit(this);
     question_->setReadOnly(true);
@@ -40,21 +36,10 @@ QuestionWindow::QuestionWindow(GameState& state, const Design& design, QWidget* 
     font.setItalic(true);
     question_->setFont(font);
     PaintColours(question_, kYellow, kBlack);
-    question_->setGeometry(kMargin, kMargin, width - 2 * kMargin, height - 3 * kMargin - kButtonHeight);
-    const int buttonWidth = (width - 3 * kMargin) / 2;
-    const int buttonTop = height - kMargin - kButtonHeight;
-    firstPlace = QRect(kMargin, buttonTop, buttonWidth, kButtonHeight);
-    secondPlace = QRect(2 * kMargin + buttonWidth, buttonTop, buttonWidth, kButtonHeight);
-  } else {
-    const QSize button = TwipsSize(design.buttonWidthTwips, design.buttonHeightTwips);
-    const int gap = (width - 2 * button.width()) / 3;
-    const int top = (height - button.height()) / 2;
-    firstPlace = QRect(QPoint(gap, top), button);
-    secondPlace = QRect(QPoint(2 * gap + button.width(), top), button);
   }
-
-  first_ = MakeButton(this, design.firstCaption, firstPlace);
-  second_ = MakeButton(this, design.secondCaption, secondPlace);
+  first_ = MakeButton(this, design.firstCaption, {});
+  second_ = MakeButton(this, design.secondCaption, {});
+  PlaceControls();
   for (QPushButton* button : {first_, second_}) {
     PaintColours(button, kBlack, kWhite);
     FitCaption(button);
@@ -64,11 +49,35 @@ QuestionWindow::QuestionWindow(GameState& state, const Design& design, QWidget* 
   first_->setFocus();
 }
 
+void QuestionWindow::PlaceControls() {
+  // The designs are narrow: a title bar would cut their caption (or the
+  // question the caption asks) to "Man...ion?".
+  const QSize design = TwipsSize(design_.widthTwips, design_.heightTwips);
+  setFixedSize(std::max(design.width(), CaptionWidth(*this, windowTitle())), design.height());
+  const int width = this->width();
+  const int height = this->height();
+  if (question_ != nullptr) {
+    question_->setGeometry(kMargin, kMargin, width - 2 * kMargin, height - 3 * kMargin - kButtonHeight);
+    const int buttonWidth = (width - 3 * kMargin) / 2;
+    const int buttonTop = height - kMargin - kButtonHeight;
+    first_->setGeometry(kMargin, buttonTop, buttonWidth, kButtonHeight);
+    second_->setGeometry(2 * kMargin + buttonWidth, buttonTop, buttonWidth, kButtonHeight);
+  } else {
+    const QSize button = TwipsSize(design_.buttonWidthTwips, design_.buttonHeightTwips);
+    const int gap = (width - 2 * button.width()) / 3;
+    const int top = (height - button.height()) / 2;
+    first_->setGeometry(QRect(QPoint(gap, top), button));
+    second_->setGeometry(QRect(QPoint(2 * gap + button.width(), top), button));
+  }
+}
+
 void QuestionWindow::SetQuestion(std::string_view question) {
-  if (question_ != nullptr)
+  if (question_ != nullptr) {
     question_->setPlainText(Text(question));
-  else if (!question.empty())
+  } else if (!question.empty()) {
     setWindowTitle(Text(question));  // the caption asks
+    PlaceControls();
+  }
 }
 
 std::string QuestionWindow::Question() const {

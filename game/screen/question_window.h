@@ -69,6 +69,9 @@ class QuestionWindow : public QDialog {
 
  private:
   void Answer(const char* letter);
+  // Sizes the window to its design, wider when its caption needs it, and
+  // places the question box and the buttons in it.
+  void PlaceControls();
 
   GameState& state_;
   const Design design_;

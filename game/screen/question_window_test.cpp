@@ -178,7 +178,7 @@ TEST_F(ManagerQuestionsTest, WithoutAPersonTheComputersLetterStands) {
 
 TEST_F(ManagerQuestionsTest, TheComputerManagerWindowShowsBothLineupsAndTheMessage) {
   state.VisitorTeamName = "BLUE JAYS  ";
-  state.HomeTeamName = "YANKEES";
+  state.HomeTeamName = "YANKEES    ";
   ComputerManagerContents contents;
   for (size_t i = 0; i < 9; ++i) {
     contents.Visitor.Names[i] = "V" + std::to_string(i + 1);
@@ -192,6 +192,7 @@ TEST_F(ManagerQuestionsTest, TheComputerManagerWindowShowsBothLineupsAndTheMessa
   contents.Home.Pitcher = "H.RELIEVER";
   contents.Home.Throws = "L";
   contents.Home.Fatigue = "3.5";
+  contents.Visitor.AtBat[3] = true;
   contents.Message = "THE YANKEES BRING IN H.RELIEVER";
   FrmTVR14 window(state);
   window.Fill(contents);
@@ -207,6 +208,11 @@ TEST_F(ManagerQuestionsTest, TheComputerManagerWindowShowsBothLineupsAndTheMessa
   EXPECT_EQ(window.CMFV->text(), "12.0");
   EXPECT_EQ(window.CMFH->text(), "3.5");
   EXPECT_EQ(window.COMMESG->text(), "THE YANKEES BRING IN H.RELIEVER");
+  // The visitors' batter in red, everybody else in black.
+  for (size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(window.SVIS[i]->palette().color(QPalette::WindowText), i == 3 ? QColor(255, 0, 0) : QColor(0, 0, 0)) << i;
+    EXPECT_EQ(window.SHOM[i]->palette().color(QPalette::WindowText), QColor(0, 0, 0)) << i;
+  }
 
   // Its caller closes it; Enter goes on to the caller's wait.
   window.show();

@@ -49,13 +49,8 @@ FrmTVR18::FrmTVR18(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   lblR1st = labels[0];
   lblR2nd = labels[1];
   lblR3rd = labels[2];
-  flxgrdRunners = new QTableWidget(kRunnerGridRows, 4, this);
+  flxgrdRunners = MakeListGrid(this, kRunnerGridRows, 4, QRect(20, 220, 420, 180));
   flxgrdRunners->setObjectName("flxgrdRunners");
-  flxgrdRunners->setGeometry(20, 220, 420, 180);
-  flxgrdRunners->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  flxgrdRunners->setSelectionBehavior(QAbstractItemView::SelectRows);
-  flxgrdRunners->setSelectionMode(QAbstractItemView::SingleSelection);
-  flxgrdRunners->verticalHeader()->hide();
   flxgrdRunners->setHorizontalHeaderLabels({"Runner", "BR", "SB", "SBF"});
   flxgrdRunners->setColumnWidth(0, Twips(1600) + 20);
   for (int c = 1; c < 4; ++c) flxgrdRunners->setColumnWidth(c, Twips(600) + 12);
@@ -97,8 +92,7 @@ void FrmTVR18::FillRunnerList() {
       flxgrdRunners->setItem(r, c, item);
     }
   }
-  flxgrdRunners->setCurrentCell(shown < kRunnerGridRows ? shown : -1, 0);
-  flxgrdRunners->clearSelection();
+  PlaceCurrentCellBelowList(*flxgrdRunners, shown);
 }
 
 void FrmTVR18::ChangeRunner(int index) {

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <memory>
 
 #include "common/formats/game_state_file.h"
+#include "common/formats/player_files.h"
 #include "common/process/program_launcher_test_support.h"
 #include "common/process/random_source.h"
 #include "common/storage/database.h"
@@ -27,8 +30,10 @@
 #include "game/screen/defensive_ratings_window.h"
 #include "game/screen/hitter_substitution_window.h"
 #include "game/screen/pitcher_substitution_window.h"
+#include "game/screen/qt_game_screen.h"
 #include "game/screen/runner_substitution_window.h"
 #include "game/screen/substitution_menu_window.h"
+#include "rules/sound_files.h"
 #include "seasondata/demo_season.h"
 #include "seasondata/scheduled_game.h"
 
@@ -286,6 +291,11 @@ class DemoGameWindowTest : public ::testing::Test {
     FAIL() << name << " is not listed";
   }
 
+  // The first row of a listing is in sight, whole.
+  static bool FirstRowInSight(const QTableWidget* grid) {
+    return grid->item(0, 0) != nullptr && grid->viewport()->rect().contains(grid->visualItemRect(grid->item(0, 0)));
+  }
+
   static std::vector<std::string> GridNames(QTableWidget* grid) {
     std::vector<std::string> names;
     for (int r = 0; r < grid->rowCount(); ++r)
@@ -355,12 +365,98 @@ TEST_F(DemoGameWindowTest, PitchingChangeWithRunnersOnIsKeptInTheStateFile) {
   }
 }
 
+// The bench of the side at bat in the demo game: every active position
+// player not yet in the game, in sight at the top of the grid whichever
+// Roster button is pressed; the pitchers only with Include Pitchers. One
+// of them is taken by hand as a pinch hitter.
+TEST_F(DemoGameWindowTest, BenchOffersTheUnusedHittersInSightAndOneIsTakenByHand) {
+  GameState& s = g.state;
+  const std::string team = TrimBlanks(s.VisitorTeamName);
+  const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  const auto used = [&](const std::string& name) {
+    for (int i = 1; i <= s.GamePlayersUsedCount; ++i)
+      if (TrimBlanks(s.GamePlayersUsed[i]) == name) return true;
+    return false;
+  };
+  std::vector<std::string> hitters, pitchers;
+  for (const RosterRecord& r : roster.Hitters) {
+    const std::string name = TrimBlanks(r.BatterCode);
+    if (r.ActiveRosterFlag == 0 || used(name)) continue;
+    (r.Positions[1] > 1 ? hitters : pitchers).push_back(name);
+  }
+  ASSERT_FALSE(hitters.empty());
+  ASSERT_FALSE(pitchers.empty());
+
+  {
+    // Listed before the window shows, the bench is in sight all the same.
+    FrmTVR16 early(g, Side::Visitors);
+    early.Command3->click();
+    early.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(FirstRowInSight(early.flxgrdHitters));
+  }
+  s.HomePitcherEndurance = 0.5f;
+  FrmTVR16 window(g, Side::Visitors);
+  window.show();
+  EXPECT_EQ(window.lb_Fatigue->text(), ".5");  // the opposing pitcher's, "##.0"
+  QTableWidget* grid = window.flxgrdHitters;
+  for (QPushButton* button : {window.Command3, window.Command4}) {
+    SCOPED_TRACE(button->text().toStdString());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(GridNames(grid), hitters);
+    EXPECT_TRUE(FirstRowInSight(grid));
+  }
+  window.chbIncludePitchers->setChecked(true);
+  QTest::mouseClick(window.Command3, Qt::LeftButton);
+  std::vector<std::string> everybody = hitters;
+  everybody.insert(everybody.end(), pitchers.begin(), pitchers.end());
+  EXPECT_EQ(GridNames(grid), everybody);
+  EXPECT_TRUE(FirstRowInSight(grid));
+  Snap(window, "hitter_substitution_bench");
+
+  // The first bench player, chosen with the mouse, bats for the man at the plate.
+  std::vector<std::string> asked;
+  window.ask = [&](const std::string& question, const std::string&) {
+    asked.push_back(question);
+    return true;
+  };
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+  const int slot = s.VisitorBattingSlot;
+  const std::string batter = TrimBlanks(s.VisitorLineup[slot]);
+  QTest::mouseClick(window.lb_hitter[slot - 1], Qt::LeftButton);
+  EXPECT_EQ(asked, std::vector<std::string>{"Replace " + batter + " With " + hitters.front()});
+  EXPECT_EQ(TrimBlanks(s.VisitorLineup[slot]), hitters.front());
+  ASSERT_EQ(s.VisitorBoxScoreSubCount, 1);
+  EXPECT_EQ(TrimBlanks(s.VisitorBoxScoreSubs[0]), hitters.front());
+  // He has left the bench; the list keeps the pitchers the box asks for.
+  everybody.erase(everybody.begin());
+  EXPECT_EQ(GridNames(grid), everybody);
+}
+
+// GAME finds every sound it plays in the demo's data root.
+TEST_F(DemoGameWindowTest, EverySoundGamePlaysIsFoundInTheDataRoot) {
+  for (std::string_view name : sounds::kAll) {
+    const std::optional<fs::path> file = FindSoundFile(*root_, name);
+    ASSERT_TRUE(file.has_value()) << name;
+    EXPECT_GT(fs::file_size(*file), 44u) << name;
+  }
+  EXPECT_FALSE(FindSoundFile(*root_, "nosuch.wav").has_value());
+}
+
 TEST_F(DemoGameWindowTest, BullpenAgainstLeftHandersAndAnEmptyMoundRefused) {
+  g.state.VisitorPitcherEndurance = -0.04f;
   FrmTVR17 window(g, Side::Visitors);
   window.show();
+  EXPECT_EQ(window.lb_Fatigue->text(), ".0");  // not "-0.0"
   QTest::mouseClick(window.Command4, Qt::LeftButton);
   QTableWidget* grid = window.flxgrdPitchers;
   ASSERT_GT(GridNames(grid).size(), 0u);
+  EXPECT_TRUE(FirstRowInSight(grid));
+  // So is the list of pinch runners.
+  FrmTVR18 runners(g);
+  runners.show();
+  ASSERT_GT(GridNames(runners.flxgrdRunners).size(), 0u);
+  EXPECT_TRUE(FirstRowInSight(runners.flxgrdRunners));
   for (int c = 0; c < grid->columnCount(); ++c) EXPECT_FALSE(grid->horizontalHeaderItem(c)->text().isEmpty()) << c;
   EXPECT_EQ(grid->horizontalHeaderItem(7)->text(), "W-L-S");
   for (int r = 0; grid->item(r, 0) && !grid->item(r, 0)->text().isEmpty(); ++r) {
