@@ -15,7 +15,7 @@ namespace tvr::testing_support {
 struct BullpenArm {
   std::string code;
   std::string throws = "R";
-  std::string role;  // "starter", "long", "middle", "setupR", "setupL", "closer"
+  std::string role = {};  // "starter", "long", "middle", "setupR", "setupL", "closer"
   int16_t rank = 1;
   int16_t status = 1;
   int16_t active = 1;
