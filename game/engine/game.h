@@ -4,6 +4,7 @@
 // the folders, the database and the record buffers. Subsystems add their
 // members here as they need them.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 
@@ -211,6 +212,14 @@ struct Game {
     std::string PitcherBalkRating;  // the fielding pitcher's BK, as read with his hold rating
   };
   StealValues steal;
+
+  // ---- Inherited runners: how each run of the runs-charged tables was
+  // charged, by fielding side (0 visitors, 1 home), pitcher row and run
+  // number as the tables of the game state hold them: 1 earned, -1 unearned,
+  // 0 not known (charged before GAME started again). A run moved to the
+  // pitcher who faced the runner moves as it was charged: by the time it is
+  // moved the third out may have emptied the unearned runners.
+  std::array<std::array<std::array<int8_t, 19>, 13>, 2> RunsChargedEarned{};
 
   // Plays in this game where a range check changed what the cards made (an
   // out that fell in, a hit that was run down); read by the soak tests.
