@@ -230,7 +230,7 @@ TEST(PitcherEntryEnduranceByHand, FirstMatchingRoleDecides) {
 }
 
 TEST_F(ManualSubstitutionTest, ReliefWithRunnersOnIsRecordedLikeTheComputerManagers) {
-  SetHomeBullpen({{"P.ACE"}, {"M.MIDDLE", "R", "middle"}, {"S.LEFTY", "L", "setupL"}});
+  SetHomeBullpen({{"P.ACE", "R", ""}, {"M.MIDDLE", "R", "middle"}, {"S.LEFTY", "L", "setupL"}});
   GameState& s = g.state;
   s.RunnerNameFirst = "A.LEADOFF";
   s.RunnerOnFirst = 1;
@@ -271,7 +271,7 @@ TEST_F(ManualSubstitutionTest, ReliefWithRunnersOnIsRecordedLikeTheComputerManag
 }
 
 TEST_F(ManualSubstitutionTest, PitcherWhoCannotComeInChangesNothing) {
-  SetHomeBullpen({{"P.ACE"}, {"M.MIDDLE", "R", "middle"}});
+  SetHomeBullpen({{"P.ACE", "R", ""}, {"M.MIDDLE", "R", "middle"}});
   GameState& s = g.state;
   const GameState before = s;
   // Already in the game (the pitcher on the mound included), not a pitcher
