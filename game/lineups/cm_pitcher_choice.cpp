@@ -210,7 +210,8 @@ void MakeDoubleSwitch(Game& g, Side side, int pitcherSlot, const RosterRecord& b
                    ShownName(Of(s, side, sides::Pitcher)));
   lineup[pitcherSlot] = TrimBlanks(bench.BatterCode);
   CmPause(g);
-  if (AppendPlayerUsed(s, lineup[pitcherSlot])) AddBoxScoreSubstitute(s, side, lineup[pitcherSlot], pitcherSlot);
+  if (AppendPlayerUsed(s, lineup[pitcherSlot]))
+    RecordSubstitute(s, side, lineup[pitcherSlot], pitcherSlot, positions[b]);
   positions[pitcherSlot] = positions[b];
   positions[b] = 1;
   lineup[b] = Of(s, side, sides::Pitcher);

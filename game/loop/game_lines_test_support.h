@@ -41,13 +41,13 @@ inline GameLines ReadGameLines(const std::filesystem::path& season, const std::v
 // Every game count below zero, as " TEAM/CODE Field=-1"; empty when none is.
 inline std::string NegativeGameCounts(const GameLines& lines) {
   static const BattingField kBatting[] = {
-      BattingField::GameAtBats,        BattingField::GameSingles,        BattingField::GameDoubles,
-      BattingField::GameTriples,       BattingField::GameHomeRuns,       BattingField::GameSacrificeFlies,
-      BattingField::GameWalks,         BattingField::GameHitByPitch,     BattingField::GameStrikeouts,
-      BattingField::GameStolenBases,   BattingField::GameCaughtStealing, BattingField::GameRunsBattedIn,
-      BattingField::GameRunsScored,    BattingField::GameErrors,         BattingField::GamePassedBalls};
+      BattingField::GameAtBats,      BattingField::GameSingles,        BattingField::GameDoubles,
+      BattingField::GameTriples,     BattingField::GameHomeRuns,       BattingField::GameSacrificeFlies,
+      BattingField::GameWalks,       BattingField::GameHitByPitch,     BattingField::GameStrikeouts,
+      BattingField::GameStolenBases, BattingField::GameCaughtStealing, BattingField::GameRunsBattedIn,
+      BattingField::GameRunsScored,  BattingField::GameErrors,         BattingField::GamePassedBalls};
   static const PitchingField kPitching[] = {
-      PitchingField::GameSinglesAllowed, PitchingField::GameDoublesAllowed,  PitchingField::GameTriplesAllowed,
+      PitchingField::GameSinglesAllowed,  PitchingField::GameDoublesAllowed, PitchingField::GameTriplesAllowed,
       PitchingField::GameHomeRunsAllowed, PitchingField::GameWalks,          PitchingField::GameStrikeouts,
       PitchingField::GameEarnedRuns,      PitchingField::GameWildPitches,    PitchingField::GameRunsAllowed};
   std::string out;

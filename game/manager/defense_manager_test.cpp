@@ -274,9 +274,14 @@ TEST_F(DefenseManagerTest, LateReplacementBringsInTheBetterShortstopOnly) {
   s.VisitorPinchPlayerCount = 1;
   DecideCmDefensiveReplacement(g);
   EXPECT_EQ(s.HomeLineup[6], "J.BENCHSS");
-  // He is listed with the substitutes, so that the box score shows his turns.
+  // He is listed with the substitutes of the box score and the score sheet,
+  // as the shortstop, so that both show his turns.
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "J.BENCHSS");
   EXPECT_EQ(s.HomeBoxScoreSubSlots[0], 6);
+  EXPECT_EQ(s.BoxScoreSubRoles[1][0], 6);
+  ASSERT_EQ(s.HomeSubstitutionCount, 1);
+  EXPECT_EQ(s.HomeSubstitutionLog[0][0], "J.BENCHSS");
+  EXPECT_EQ(s.HomeSubstitutionLog[0][1], " 6");
   EXPECT_EQ(s.FielderPosition[0], 6);
   EXPECT_EQ(FieldingValue(1, 5), 25);
   EXPECT_EQ(FieldingValue(7, 5), 12);

@@ -96,9 +96,9 @@ void DecideCmDefensiveReplacement(Game& g) {
       const std::optional<int> value = ValueAt(g, code, &r, position);
       if (!value || *value <= *starterValue) continue;
       Of(s, side, sides::Lineup)[slot] = code;
-      // Listed with the box score's substitutes, so that his turns at bat
-      // are printed.
-      if (AppendPlayerUsed(s, code)) AddBoxScoreSubstitute(s, side, code, slot);
+      // Listed with the substitutes of the box score and the score sheet,
+      // so that his turns at bat are printed and named.
+      if (AppendPlayerUsed(s, code)) RecordSubstitute(s, side, code, slot, position);
       if (!IsQuickPlay(g)) {
         // The notice blinks the position just changed (FielderPosition).
         g.screen.ShowDefensiveChangeNotice();

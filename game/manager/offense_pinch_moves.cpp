@@ -94,9 +94,9 @@ void BringInPinchRunner(Game& g, Side side, int slot, const std::string& cover, 
   const bool onFirst = s.BaseState == 1;
   AppendSubstitute(s, side, cover, Of(s, side, sides::Positions)[slot]);
   (onFirst ? s.RunnerNameFirst : s.RunnerNameSecond) = code;
-  // He has been in the game, so he never comes back; the box score lists
-  // him with the slot he ran for.
-  if (AppendPlayerUsed(s, code)) AddBoxScoreSubstitute(s, side, code, slot);
+  // He has been in the game, so he never comes back; the box score and the
+  // score sheet list him with the slot he ran for.
+  if (AppendPlayerUsed(s, code)) RecordSubstitute(s, side, code, slot, kCameInToPinchRun);
   ReadBatterCard(g, side, code);
   if (!IsQuickPlay(g)) {
     g.screen.ShowScoreboard();

@@ -45,10 +45,15 @@ TEST_F(PinchRunner, FastBenchManRunsAndAFielderWaitsForTheField) {
   EXPECT_EQ(s.HomePinchPlayerPositions[1], 6);
   EXPECT_EQ(s.HomeCmPinchRunnerUsed, 1);
   EXPECT_EQ(s.HomeLineup[6], "M.SHORT");  // the lineup changes when the side takes the field
-  // He has played: he never comes back, and the box score lists him.
+  // He has played: he never comes back, and the box score and the score
+  // sheet list him, as a runner.
   EXPECT_TRUE(IsPlayerUsed(s, "M.FIRSTA"));
   EXPECT_EQ(s.HomeBoxScoreSubCount, 1);
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "M.FIRSTA");
+  EXPECT_EQ(s.BoxScoreSubRoles[1][0], kCameInToPinchRun);
+  ASSERT_EQ(s.HomeSubstitutionCount, 1);
+  EXPECT_EQ(s.HomeSubstitutionLog[0][0], "M.FIRSTA");
+  EXPECT_EQ(s.HomeSubstitutionLog[0][1], " " + std::to_string(s.HomeBoxScoreSubSlots[0]));
 }
 
 TEST_F(PinchRunner, NoMoveCases) {
