@@ -293,6 +293,14 @@ bool IsQueued(const GameState& s, Side side, std::string_view code) {
   return false;
 }
 
+bool IsPositionQueued(const GameState& s, Side side, int16_t position) {
+  const auto& positions = Of(s, side, sides::PinchPlayerPositions);
+  const int count = std::min<int>(Of(s, side, sides::PinchPlayerCount), kQueueSize);
+  for (int k = 1; k <= count; ++k)
+    if (positions[k] == position && !TrimBlanks(Of(s, side, sides::PinchPlayers)[k]).empty()) return true;
+  return false;
+}
+
 int SlotOfPosition(const GameState& s, Side side, int position) {
   const auto& positions = Of(s, side, sides::Positions);
   for (int slot = 1; slot <= 9; ++slot)

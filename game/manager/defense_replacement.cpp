@@ -83,7 +83,9 @@ void DecideCmDefensiveReplacement(Game& g) {
   for (int16_t position : kPositionsExamined) {
     s.FielderPosition[0] = position;
     const int slot = SlotOfPosition(s, side, position);
-    if (slot == 0) continue;
+    // The side's queue fills this position right after: a replacement made
+    // here would leave the game before a pitch.
+    if (slot == 0 || IsPositionQueued(s, side, position)) continue;
     const std::string starter = Of(s, side, sides::Lineup)[slot];
     const std::optional<int> starterValue = ValueAt(g, starter, FindHitter(roster, starter), position);
     if (!starterValue) continue;
