@@ -36,6 +36,11 @@ struct PerPlayValues {
   // change is proposed in this plate appearance.
   bool PitchingChangeDeclined = false;
 
+  // Bit n set: the fielding side's lineup slot n got a new fielder at this
+  // half-inning's start (the queued and the late-inning replacements), who
+  // is not to be taken out again by a double switch before a pitch.
+  uint16_t SlotsJustFilled = 0;
+
   // -1 once the offense computer manager's pre-pitch steps ended with a
   // substitution: without the designated hitter the decision then goes
   // straight to the play chooser when the pitch restarts.

@@ -71,6 +71,7 @@ void BringInDefensiveReplacements(Game& g, Side side) {
     if (slot == 0 || TrimBlanks(queue[i]).empty()) continue;
     CmMessage(g, team + " WILL BRING " + ShownName(queue[i]) + " IN THE FIELD");
     Of(s, side, sides::Lineup)[slot] = queue[i];
+    g.play.SlotsJustFilled |= static_cast<uint16_t>(1u << slot);
     CmPause(g);
     if (AppendPlayerUsed(s, queue[i])) RecordSubstitute(s, side, queue[i], slot, queuePositions[i]);
   }

@@ -227,8 +227,9 @@ void ConsiderDoubleSwitch(Game& g, Side side) {
   const int b = Of(s, side, sides::BattingSlot);
   if (pitcherSlot - b > 3) return;
   // The pitcher's own slot batted last: the bench hitter would be written
-  // over by the new pitcher in the same slot.
-  if (b == pitcherSlot || b < 1 || b > 9) return;
+  // over by the new pitcher in the same slot. A fielder who has just come in
+  // is not taken out again before he has played.
+  if (b == pitcherSlot || b < 1 || b > 9 || (g.play.SlotsJustFilled & (1u << b)) != 0) return;
   s.CurrentTeam = Of(s, side, sides::TeamName);
   UpdateBaseState(g);
   const auto column = RankColumn(s, side);

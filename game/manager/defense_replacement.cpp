@@ -98,6 +98,7 @@ void DecideCmDefensiveReplacement(Game& g) {
       const std::optional<int> value = ValueAt(g, code, &r, position);
       if (!value || *value <= *starterValue) continue;
       Of(s, side, sides::Lineup)[slot] = code;
+      g.play.SlotsJustFilled |= static_cast<uint16_t>(1u << slot);
       // Listed with the substitutes of the box score and the score sheet,
       // so that his turns at bat are printed and named.
       if (AppendPlayerUsed(s, code)) RecordSubstitute(s, side, code, slot, position);
