@@ -20,9 +20,9 @@
 #include "common/storage/file_io.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
-#include "game/engine/take_back.h"
 #include "game/loop/demo_suite_test_support.h"
 #include "game/loop/game_lines_test_support.h"
+#include "game/loop/headless_game_test_support.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/loop/startup.h"
 #include "seasondata/demo_season.h"
@@ -462,14 +462,7 @@ TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
                     << game.state.TeamRuns[0] << "-" << game.state.TeamRuns[1] << " at " << game.state.InningValue
                     << " stack " << (game.depthFirst - game.depthLast) << fieldingFault;
     }
-    // The next game starts from clean game parts, as after posting.
-    SeededRandom rng(1), wording(2);
-    HeadlessScreen screen;
-    Game g(rng, wording, screen);
-    g.dataRoot = Root();
-    LoadGameState(g.state, Root());
-    if (auto folder = SeasonFolderPath(Root(), g.state.SeasonFolder)) g.seasonFolder = *folder;
-    DeleteCurrentGameStats(g);
+    testing_support::ClearGameParts(Root());
   }
   EXPECT_EQ(failures, 0);
   std::printf("range plays: %ld in %d games (%.2f a game)\n", rangePlays, played,
