@@ -97,7 +97,9 @@ TEST_F(HomeRunNarration, QuickPlayWritesTheCallsCodeOnly) {
     NarrateHomeRun(told);
     EXPECT_EQ(Codes(), c.code) << c.fielder << " " << c.black;
     EXPECT_EQ(told.state.PhraseRollValue, 42);
-    if (c.locator) EXPECT_EQ(told.state.BlackDieValue, c.black);
+    if (c.locator) {
+      EXPECT_EQ(told.state.BlackDieValue, c.black);
+    }
   }
   EXPECT_TRUE(screen.log.empty());
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,15 @@ TEST(PlayByPlaySoak, EveryPlaySaysWritesAndCountsTheSame) {
       "%ld back-to-back remarks, %ld names and %ld codes checked, %ld substitutes; %zu faults\n",
       totals.games, totals.plays, totals.lines, totals.errorsCharged, totals.flyErrorChecks, totals.homeRuns,
       totals.backToBack, totals.namesChecked, totals.codesChecked, totals.substitutes, faults.size());
+  // How many faults each check found: the check's name follows the inning.
+  std::map<std::string, int> byCheck;
+  for (const std::string& fault : faults) {
+    const size_t inning = fault.find(" inning ");
+    const size_t from = fault.find(", ", inning == std::string::npos ? 0 : inning);
+    const size_t to = fault.find(':', from == std::string::npos ? 0 : from);
+    byCheck[from == std::string::npos || to == std::string::npos ? "other" : fault.substr(from + 2, to - from - 2)]++;
+  }
+  for (const auto& [check, count] : byCheck) std::printf("  %s: %d\n", check.c_str(), count);
   for (size_t k = 0; k < faults.size() && k < kFaultsShown; ++k) ADD_FAILURE() << faults[k];
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults";
   // The soak saw what it checks.
