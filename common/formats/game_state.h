@@ -16,6 +16,10 @@ namespace tvr {
 
 inline constexpr size_t kScoreSheetCodeWidth = 8;
 inline constexpr size_t kBoxScoreSubWidth = 20;
+// How a box-score substitute came in (GameState::BoxScoreSubRoles), besides
+// a fielding position.
+inline constexpr int16_t kCameInToPinchHit = -1;
+inline constexpr int16_t kCameInToPinchRun = -2;
 inline constexpr size_t kSignalRunnerWidth = 20;
 inline constexpr size_t kSignalCodeWidth = 10;
 
@@ -303,7 +307,7 @@ struct GameState {
   // A take-back asks the next refresh to redraw the pitcher card.
   bool PitcherCardReloadPending = false;
   // Entries 1..4: the back-to-back home-run tracker of the home-run play,
-  // cleared at a change of sides that ends a half-inning with unearned runners.
+  // cleared at every third out and when a turn at bat ends without one.
   std::array<int16_t, 5> BackToBackHomeRunTracker{};
 
   // ---- Working values of the plate-appearance loop.
@@ -324,6 +328,11 @@ struct GameState {
   int16_t CmOffensiveSubPending = 0;
 
   // ---- Working values of the lineups and the end of the game.
+  // [0] visitors, [1] home, by entry of the box-score substitutes: how the
+  // player came in, kCameInToPinchHit, kCameInToPinchRun or the fielding
+  // position he took (1..10); 0 not known, as for a game read back from its
+  // file, which does not hold it.
+  std::array<std::array<int16_t, 10>, 2> BoxScoreSubRoles{};
   // A stored starting lineup named a player (hitter) or a starter whom the
   // roster lacks; the completion windows read them, then they are cleared.
   bool VisitorStarterMissing = false;

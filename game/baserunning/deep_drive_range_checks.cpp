@@ -94,6 +94,10 @@ void SayCatchAtWall(Game& g, const DeepDriveField& field) {
 
 void CatchDeepDriveAtWall(Game& g, const DeepDriveField& field) {
   GameState& s = g.state;
+  // A fly ball, as for the deep fly caught without a range check: an error
+  // on it is told, charged and scored as a dropped fly. Without the flag the
+  // error routine would move the runners two bases with no word and no code.
+  s.FlyBallPlay = 1;
   if (s.ErrorCheckFlag == 1) CheckFlyBallError(g);
   if (s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) {
     // The error was played out: the batter reached on it, not on the hit

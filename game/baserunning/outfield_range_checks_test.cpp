@@ -206,6 +206,36 @@ TEST_F(OutfieldRangeCheck, AnErrorAtTheWallTakesTheCountedHitBack) {
   EXPECT_EQ(Field(BattingField::GameSingles) + Field(BattingField::GameDoubles), hits);
 }
 
+// A deep drive the center fielder reaches and drops is a dropped fly: told,
+// charged to him and scored "E8" like any other, not a silent two-base
+// advance.
+TEST_F(OutfieldRangeCheck, AnErrorAtTheWallIsScoredAsTheFieldersError) {
+  for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right}) {
+    const auto path = HitterCardPath(season, "METS", hand, "TAGEE");
+    HitterCard card = ReadHitterCardFile(path);
+    card.ErrorRating = 0;
+    WriteHitterCardFile(path, card);
+  }
+  FieldingCardRow card;
+  card.range = "MP";
+  card.bp = "";
+  card.error = "GB:1   FB:9   POP:1  HIT:1   STL:1   ";
+  UseFieldingCard(card);
+  Start(1, 2, 1);
+  game.state.DeepFlyHitPending = 1;
+  game.state.FielderPosition[0] = 8;
+  game.play.CurrentPlayCode = "HR";
+  game.state.ErrorCheckFlag = 1;
+  const int16_t errors = FieldOf(Batting("METS", "TAGEE"), BattingField::GameErrors);
+  RangeCheckDeepDriveCenter(game);
+  EXPECT_NE(game.state.ErrorCheckFlag, 0);
+  EXPECT_EQ(FieldOf(Batting("METS", "TAGEE"), BattingField::GameErrors), errors + 1);
+  EXPECT_EQ(FirstCode(), "E8");
+  EXPECT_EQ(game.state.VisitorHits, 0);
+  EXPECT_EQ(Runs(), 1) << "the runner from second scores";
+  EXPECT_TRUE(game.state.RunnerOnSecond == 1 || game.state.RunnerOnThird == 1) << "the batter is on";
+}
+
 TEST(DieSplitLetter, TheSecondResultsFirstLetter) {
   EXPECT_EQ(DieSplitSecondLetter("(0-4)DBL (5-9)out"), 'o');
   EXPECT_EQ(DieSplitSecondLetter("(0-5)DBL (6-9)TPL"), 'T');

@@ -176,14 +176,17 @@ void BoxScoreDrawing::BattingLine(const std::string& label, const BattingRecord&
                          b.GameStrikeouts, FormatRate(average, 3)});
 }
 
+const char* PositionInLowerCase(int16_t position) {
+  static constexpr const char* kPositions[] = {"", "p", "c", "1b", "2b", "3b", "ss", "lf", "cf", "rf", "dh"};
+  return position >= 1 && position <= 10 ? kPositions[position] : "";
+}
+
 void BoxScoreDrawing::StarterLine(Side side, int slot) {
   const std::string& code = Of(s_, side, sides::StartingLineup)[static_cast<size_t>(slot)];
   if (TrimBlanks(code).empty()) return;
   const int16_t position = Of(s_, side, sides::StartingPositions)[static_cast<size_t>(slot)];
-  static constexpr const char* kPositions[] = {"", "p", "c", "1b", "2b", "3b", "ss", "lf", "cf", "rf", "dh"};
-  const char* abbreviation = position >= 1 && position <= 10 ? kPositions[position] : "";
   const auto b = Batting(TeamName(side), code);
-  BattingLine(BoxScoreDisplayName(code) + " " + abbreviation, b.value_or(BattingRecord{}));
+  BattingLine(BoxScoreDisplayName(code) + " " + PositionInLowerCase(position), b.value_or(BattingRecord{}));
 }
 
 void BoxScoreDrawing::SubstituteLines(Side side, int slot) {
@@ -199,7 +202,9 @@ void BoxScoreDrawing::SubstituteLines(Side side, int slot) {
     for (const RosterRecord& r : Hitters(side)) {
       if (TrimBlanks(r.BatterCode) != entry) continue;
       const auto b = Batting(TeamName(side), r.BatterCode);
-      BattingLine(BoxScoreDisplayName(r.BatterCode) + " ph ", b.value_or(BattingRecord{}));
+      BattingLine(
+          BoxScoreDisplayName(r.BatterCode) + " " + SubstituteMark(s_.BoxScoreSubRoles[SideNumber(side)][k]) + " ",
+          b.value_or(BattingRecord{}));
     }
   }
 }
@@ -245,6 +250,12 @@ void BoxScoreDrawing::Footer() {
 }  // namespace
 
 BoxScorePage RenderBoxScore(const Game& g) { return BoxScoreDrawing(g).Draw(); }
+
+std::string SubstituteMark(int16_t role) {
+  if (role == kCameInToPinchRun) return "pr";
+  const std::string position = PositionInLowerCase(role);
+  return position.empty() ? "ph" : position;
+}
 
 std::string BoxScoreDisplayName(std::string_view code) {
   const std::string first = code.size() > 2 ? TrimBlanks(code.substr(2)) : "";

@@ -166,6 +166,33 @@ TEST_F(BoxScoreTest, ThirtyInningGameShowsEveryInning) {
   EXPECT_EQ(header->substr(174), "R   H    E");
 }
 
+// A substitute's line tells how he came in: a runner or a fielder with no
+// turn at bat is no pinch hitter. A game read back from its file does not
+// know it, and marks him "ph" as before.
+TEST_F(BoxScoreTest, SubstitutesAreMarkedByHowTheyCameIn) {
+  const struct {
+    int16_t role;
+    const char* line;
+  } cases[] = {
+      {kCameInToPinchHit, " Benchss ph "},
+      {kCameInToPinchRun, " Benchss pr "},
+      {7, " Benchss lf "},
+      {0, " Benchss ph "},
+  };
+  PlayInnings(9, {1}, {0});
+  for (const auto& c : cases) {
+    g.state.BoxScoreSubRoles[0][0] = c.role;
+    const std::string text = BoxScorePageText(RenderBoxScore(g));
+    EXPECT_NE(text.find(c.line), std::string::npos) << c.role << "\n" << text;
+  }
+}
+
+TEST(BoxScorePieces, SubstituteMarks) {
+  const std::pair<int16_t, const char*> cases[] = {
+      {kCameInToPinchHit, "ph"}, {kCameInToPinchRun, "pr"}, {0, "ph"}, {2, "c"}, {9, "rf"}, {10, "dh"}, {11, "ph"}};
+  for (const auto& [role, mark] : cases) EXPECT_EQ(SubstituteMark(role), mark) << role;
+}
+
 TEST_F(BoxScoreTest, MissingFilesAreNamedAndThePageStillDraws) {
   PlayInnings(9, {1}, {0});
   fs::remove(PlayerFileName(season, "YANKEES", TeamFile::Team));

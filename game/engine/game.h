@@ -4,6 +4,7 @@
 // the folders, the database and the record buffers. Subsystems add their
 // members here as they need them.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 
@@ -34,6 +35,11 @@ struct PerPlayValues {
   // A person declined the computer manager's pitching change: no further
   // change is proposed in this plate appearance.
   bool PitchingChangeDeclined = false;
+
+  // Bit n set: the fielding side's lineup slot n got a new fielder at this
+  // half-inning's start (the queued and the late-inning replacements), who
+  // is not to be taken out again by a double switch before a pitch.
+  uint16_t SlotsJustFilled = 0;
 
   // -1 once the offense computer manager's pre-pitch steps ended with a
   // substitution: without the designated hitter the decision then goes
@@ -211,6 +217,14 @@ struct Game {
     std::string PitcherBalkRating;  // the fielding pitcher's BK, as read with his hold rating
   };
   StealValues steal;
+
+  // ---- Inherited runners: how each run of the runs-charged tables was
+  // charged, by fielding side (0 visitors, 1 home), pitcher row and run
+  // number as the tables of the game state hold them: 1 earned, -1 unearned,
+  // 0 not known (charged before GAME started again). A run moved to the
+  // pitcher who faced the runner moves as it was charged: by the time it is
+  // moved the third out may have emptied the unearned runners.
+  std::array<std::array<std::array<int8_t, 19>, 13>, 2> RunsChargedEarned{};
 
   // Plays in this game where a range check changed what the cards made (an
   // out that fell in, a hit that was run down); read by the soak tests.

@@ -27,6 +27,8 @@ struct PitchingSide {
   float& entryInning;
   std::array<std::array<std::string, 10>, 13>& battersFaced;
   std::array<std::array<std::string, 19>, 13>& runsAgainst;
+  // How each run of runsAgainst was charged (Game::RunsChargedEarned).
+  std::array<std::array<int8_t, 19>, 13>& runsChargedEarned;
   int16_t& runCount;
   const std::string& team;
   // The batting side that faced these pitchers.
@@ -36,14 +38,22 @@ struct PitchingSide {
   const std::string& runnersTeam;
 };
 
-PitchingSide PitchersOf(GameState& s, Side side) {
+PitchingSide PitchersOf(Game& g, Side side) {
+  GameState& s = g.state;
   const Side batters = OtherSide(side);
-  return {Of(s, side, sides::PitchersUsedCount),        Of(s, side, sides::PitchersUsed),
-          Of(s, side, sides::PitchingChanged),          Of(s, side, sides::PitcherEntryInning),
-          Of(s, side, sides::BattersFacedByPitchers),   Of(s, side, sides::RunsAgainstPitchers),
-          Of(s, side, sides::RunsAgainstPitchersCount), Of(s, side, sides::TeamName),
-          Of(s, batters, sides::InheritedRunnerNames),  Of(s, batters, sides::InheritedRunnerRuns),
-          Of(s, batters, sides::ErrorRunners),          Of(s, batters, sides::TeamName)};
+  return {Of(s, side, sides::PitchersUsedCount),
+          Of(s, side, sides::PitchersUsed),
+          Of(s, side, sides::PitchingChanged),
+          Of(s, side, sides::PitcherEntryInning),
+          Of(s, side, sides::BattersFacedByPitchers),
+          Of(s, side, sides::RunsAgainstPitchers),
+          g.RunsChargedEarned[SideNumber(side)],
+          Of(s, side, sides::RunsAgainstPitchersCount),
+          Of(s, side, sides::TeamName),
+          Of(s, batters, sides::InheritedRunnerNames),
+          Of(s, batters, sides::InheritedRunnerRuns),
+          Of(s, batters, sides::ErrorRunners),
+          Of(s, batters, sides::TeamName)};
 }
 
 // An empty base: no file stands behind it, and its runs never change.
@@ -76,22 +86,22 @@ void ChangePitcherRuns(Game& g, const PitchingSide& side, int p, int16_t delta, 
 }
 
 // The runner's latest entry in rows `latest` down to 1 of a table: its row
-// (0 when none) and the entry itself.
+// and column (row 0 when none).
 template <size_t Columns>
-std::pair<int, std::string*> FindLatestEntry(std::array<std::array<std::string, Columns>, 13>& table, int latest,
-                                             int columns, const std::string& runner) {
+std::pair<int, int> FindLatestEntry(std::array<std::array<std::string, Columns>, 13>& table, int latest, int columns,
+                                    const std::string& runner) {
   for (int p = latest; p >= 1; --p)
     for (int column = 1; column <= columns; ++column)
-      if (TrimBlanks(table[p][column]) == runner) return {p, &table[p][column]};
-  return {0, nullptr};
+      if (TrimBlanks(table[p][column]) == runner) return {p, column};
+  return {0, 0};
 }
 
 // Finds the runner's latest entry, empties it and gives its row, or 0.
 template <size_t Columns>
 int TakeLatestEntry(std::array<std::array<std::string, Columns>, 13>& table, int latest, int columns,
                     const std::string& runner) {
-  const auto [row, entry] = FindLatestEntry(table, latest, columns, runner);
-  if (entry != nullptr) entry->clear();
+  const auto [row, column] = FindLatestEntry(table, latest, columns, runner);
+  if (row != 0) table[row][column].clear();
   return row;
 }
 
@@ -118,20 +128,24 @@ int TakeFacingPitcher(const PitchingSide& side, const std::array<std::string, 10
 void MoveRun(Game& g, const PitchingSide& side, Side batters, std::string_view runnerName, int16_t scoredOnError) {
   const std::string runner = TrimBlanks(runnerName);
   if (runner.empty()) return;
-  const bool earned = IsEarned(g.state, runner, scoredOnError);
   const int latest = std::clamp<int>(side.pitchersUsedCount, 0, kTableRows);
-  const auto [charged, chargedEntry] = FindLatestEntry(side.runsAgainst, latest, kRunColumns, runner);
+  const auto [charged, column] = FindLatestEntry(side.runsAgainst, latest, kRunColumns, runner);
   if (charged == 0) return;
   const int faced = TakeFacingPitcher(side, Of(g.state, batters, sides::Lineup), latest, runner);
   if (faced == 0) return;
-  chargedEntry->clear();
+  // As the run was charged; a run charged before GAME started again is
+  // judged by the unearned runners as they stand.
+  int8_t& charge = side.runsChargedEarned[charged][column];
+  const bool earned = charge != 0 ? charge > 0 : IsEarned(g.state, runner, scoredOnError);
+  side.runsAgainst[charged][column].clear();
+  charge = 0;
   if (faced == charged) return;
   ChangePitcherRuns(g, side, faced, 1, earned);
   ChangePitcherRuns(g, side, charged, -1, earned);
 }
 
 void CheckSide(Game& g, Side pitchers) {
-  const PitchingSide side = PitchersOf(g.state, pitchers);
+  const PitchingSide side = PitchersOf(g, pitchers);
   if (side.pitchersUsedCount < 2 || side.pitchingChanged == 0) return;
   for (int base : {kInheritedFirst, kInheritedSecond, kInheritedThird}) {
     const std::string name = side.runnerNames[base];
@@ -150,6 +164,7 @@ void CheckSide(Game& g, Side pitchers) {
 void EmptyHalfInningTables(const PitchingSide& side) {
   for (auto& row : side.battersFaced) row.fill({});
   for (auto& row : side.runsAgainst) row.fill({});
+  for (auto& row : side.runsChargedEarned) row.fill(0);
   side.runCount = 0;
   side.runnerNames.fill({});
   side.runnerRuns.fill(0);
@@ -182,13 +197,13 @@ void CheckInheritedRunnerRuns(Game& g) {
   }
   // The tables hold one half-inning: they are emptied after every one, also
   // for a side that was not checked, so that they never run full.
-  if (start) EmptyHalfInningTables(PitchersOf(s, BattingSide(s)));
+  if (start) EmptyHalfInningTables(PitchersOf(g, BattingSide(s)));
   s.VisitorErrorRunners.fill({});
   s.HomeErrorRunners.fill({});
 }
 
 void ReassignInheritedRun(Game& g, Side pitchers, std::string_view runner, int16_t scoredOnError) {
-  MoveRun(g, PitchersOf(g.state, pitchers), OtherSide(pitchers), runner, scoredOnError);
+  MoveRun(g, PitchersOf(g, pitchers), OtherSide(pitchers), runner, scoredOnError);
 }
 
 }  // namespace tvr

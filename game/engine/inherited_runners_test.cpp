@@ -1,5 +1,6 @@
 #include "game/engine/inherited_runners.h"
 
+#include "game/engine/outs.h"
 #include "game/engine/stat_files_test_support.h"
 #include "game/engine/stat_recorders.h"
 
@@ -184,6 +185,47 @@ TEST_F(InheritedRunners, RunOnTheThirdOutIsMovedAfterTheChangeOfSides) {
     for (const auto& name : row) EXPECT_TRUE(name.empty());
   for (const auto& name : s.VisitorInheritedRunnerNames) EXPECT_TRUE(name.empty());
   EXPECT_TRUE(s.VisitorErrorRunners[2].empty());
+}
+
+// The run moves as it was charged: an unearned run stays unearned, also when
+// the unearned runners are gone by the time it is moved (the third out of
+// the same play empties them) or when it was charged unearned without the
+// runner being listed anywhere. Otherwise the reliever would lose an earned
+// run he was never charged.
+TEST_F(InheritedRunners, AMovedRunIsEarnedOnlyIfItWasChargedEarned) {
+  const struct {
+    const char* what;
+    bool reachedOnError;  // in UnearnedRunners when he scores
+    int16_t unearnedFlag;
+    bool thirdOut;  // the play ends the half-inning
+    bool earned;
+  } cases[] = {
+      {"reached on an error, third out", true, 0, true, false},
+      {"charged unearned, third out", false, -1, true, false},
+      {"charged unearned", false, -1, false, false},
+      {"earned, third out", false, 0, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto files = Snapshot();
+    const GameState state = g.state;
+    if (c.reachedOnError) AddUnearnedRunner(g.state, "EBANKS");
+    ChangeHomePitcher("TMCGRAW");
+    NextBatterFacesReliever();
+    Scores("EBANKS", c.unearnedFlag);
+    if (c.thirdOut) {
+      g.state.Outs = 2;
+      RecordOut(g);
+      ASSERT_EQ(g.state.UnearnedRunnerCount, 0);
+    }
+    CheckInheritedRunnerRuns(g);
+    EXPECT_EQ(Pitching("METS", "TSEAVER").GameRunsAllowed, starter.GameRunsAllowed + 1);
+    EXPECT_EQ(Pitching("METS", "TSEAVER").GameEarnedRuns, starter.GameEarnedRuns + (c.earned ? 1 : 0));
+    EXPECT_EQ(Pitching("METS", "TMCGRAW").GameRunsAllowed, reliever.GameRunsAllowed);
+    EXPECT_EQ(Pitching("METS", "TMCGRAW").GameEarnedRuns, reliever.GameEarnedRuns);
+    for (const auto& [path, bytes] : files) WriteFileAtomically(path, bytes);
+    g.state = state;
+  }
 }
 
 TEST_F(InheritedRunners, ASideWithOnePitcherIsNeverChecked) {

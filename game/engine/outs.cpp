@@ -84,8 +84,10 @@ void RecordOut(Game& g) {
     const int count = std::min<int>(s.UnearnedRunnerCount, static_cast<int>(s.UnearnedRunners.size()) - 1);
     for (int i = 1; i <= count; ++i) s.UnearnedRunners[i].clear();
     s.UnearnedRunnerCount = 0;
-    for (int i = 1; i <= 4; ++i) s.BackToBackHomeRunTracker[i] = 0;
   }
+  // The home-run chain is the half-inning's, unearned runners or not: kept,
+  // it would join the next side's home run to this side's.
+  for (int i = 1; i <= 4; ++i) s.BackToBackHomeRunTracker[i] = 0;
 }
 
 void UpdateBaseState(Game& g) {

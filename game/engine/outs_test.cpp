@@ -130,6 +130,25 @@ TEST_F(Outs, ThirdOutChangesSides) {
   EXPECT_EQ(s.GameOver, 0);
 }
 
+// The back-to-back tracker belongs to the half-inning: a chain of the side
+// that made the third out must not be carried into the next one, whether or
+// not the half-inning had unearned runners.
+TEST_F(Outs, EveryThirdOutEmptiesTheHomeRunTracker) {
+  GameState& s = g.state;
+  for (const int16_t unearned : {0, 1}) {
+    s.InningValue = 4.0f;
+    s.VisitorBatting = 1;
+    s.HomeBatting = 0;
+    s.Outs = 2;
+    s.UnearnedRunnerCount = unearned;
+    s.UnearnedRunners[1] = unearned != 0 ? "RSSANTO" : "";
+    s.BackToBackHomeRunTracker = {0, 8, 9, 0, 0};
+    RecordOut(g);
+    EXPECT_EQ(s.InningValue, 4.5f) << unearned;
+    EXPECT_EQ(s.BackToBackHomeRunTracker, (std::array<int16_t, 5>{})) << "unearned runners " << unearned;
+  }
+}
+
 TEST_F(Outs, FewerThanThreeOutsOnlyCount) {
   GameState& s = g.state;
   s.Outs = 1;

@@ -227,23 +227,13 @@ bool AddUnearnedRunner(GameState& s, std::string_view name) {
   return true;
 }
 
-void ChargeRunToPitcher(Game& g, int16_t unearned) {
+namespace {
+
+// Whether a run not charged unearned by its play is earned: not when the
+// runner is among the unearned runners, the runners on base and the batter
+// being added first when an error has already given the side an extra out.
+bool RunIsEarned(Game& g, const std::string& runner) {
   GameState& s = g.state;
-  const std::string runner = TrimBlanks(s.CurrentBatterName);
-
-  // The runs table of the half-inning, for the inherited-runner moves. A
-  // run past the table's end is not entered.
-  int16_t& runCount = Fielding(s, sides::RunsAgainstPitchersCount);
-  auto& runsTable = Fielding(s, sides::RunsAgainstPitchers);
-  const int pitcherRow = Fielding(s, sides::PitchersUsedCount);
-  if (runCount >= 0 && runCount < kRunsTableColumns) {
-    ++runCount;
-    if (pitcherRow >= 1 && pitcherRow <= kRunsTableRows) runsTable[pitcherRow][runCount] = runner;
-  }
-
-  AddPitcherRunAllowed(g);
-  if (unearned != 0) return;
-
   // Two outs after an error: the inning would have been over, so the
   // runners now on base and the batter score unearned runs.
   if (s.Outs == 2 && s.InningErrorFlag == 1) {
@@ -254,9 +244,35 @@ void ChargeRunToPitcher(Game& g, int16_t unearned) {
   }
   const int count = std::clamp<int>(s.UnearnedRunnerCount, 0, kUnearnedRunnerSlots);
   for (int i = 1; i <= count; ++i) {
-    if (TrimBlanks(s.UnearnedRunners[i]) == runner) return;
+    if (TrimBlanks(s.UnearnedRunners[i]) == runner) return false;
   }
-  AddToPitcher(g, PitchingField::GameEarnedRuns, 1);
+  return true;
+}
+
+}  // namespace
+
+void ChargeRunToPitcher(Game& g, int16_t unearned) {
+  GameState& s = g.state;
+  const std::string runner = TrimBlanks(s.CurrentBatterName);
+
+  // The runs table of the half-inning, for the inherited-runner moves. A
+  // run past the table's end is not entered.
+  int16_t& runCount = Fielding(s, sides::RunsAgainstPitchersCount);
+  auto& runsTable = Fielding(s, sides::RunsAgainstPitchers);
+  const int pitcherRow = Fielding(s, sides::PitchersUsedCount);
+  int8_t* charge = nullptr;
+  if (runCount >= 0 && runCount < kRunsTableColumns) {
+    ++runCount;
+    if (pitcherRow >= 1 && pitcherRow <= kRunsTableRows) {
+      runsTable[pitcherRow][runCount] = runner;
+      charge = &g.RunsChargedEarned[SideNumber(FieldingSide(s))][pitcherRow][runCount];
+    }
+  }
+
+  AddPitcherRunAllowed(g);
+  const bool earned = unearned == 0 && RunIsEarned(g, runner);
+  if (charge != nullptr) *charge = earned ? 1 : -1;
+  if (earned) AddToPitcher(g, PitchingField::GameEarnedRuns, 1);
 }
 
 // -------------------------------------------------------------------- teams

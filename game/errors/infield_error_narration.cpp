@@ -112,11 +112,14 @@ constexpr std::span<const grounder::GBand> kRoutineGrounderErrorOpener = grounde
 // charge line and the code.
 void NarrateFastGrounderError(Game& g, std::span<const grounder::GBand> opener, void (*twoBaseCall)(Game&)) {
   GameState& s = g.state;
-  // A pivot man's failed check is told and coded as the error of the man
-  // who fielded the ball, and the advance that follows goes by him too.
-  if (g.play.PivotManErrorFlag != 0) s.FielderPosition[0] = grounder::OtherMiddleInfielder(s.FielderPosition[0]);
+  // The man whose check failed is the man charged (the pivot man covering
+  // second when the check was moved to him): his error is told, coded and
+  // advanced on, so that the call, the score sheet and his record agree.
+  // Only the opener names the middle infielder who fielded the ball.
   const int16_t fielder = s.FielderPosition[0];
-  if (!IsQuickPlay(g)) grounder::Open(g, 0, opener);
+  const bool pivotMan = g.play.PivotManErrorFlag != 0;
+  if (!IsQuickPlay(g)) grounder::Open(g, pivotMan ? grounder::OtherMiddleInfielder(fielder) : int16_t{0}, opener);
+  s.FielderPosition[0] = fielder;
   if (s.ErrorCheckFlag == 1 && fielder >= 1 && fielder <= 6) DescribeInfieldError(g, false);
   if (s.ErrorCheckFlag == 2 && !IsQuickPlay(g)) {
     DrawPhrase(g, 100);

@@ -57,24 +57,6 @@ void EndChangeWindow(Game& g) {
   g.screen.ProcessEvents();
 }
 
-// A number as its text with one leading blank before a value that is not
-// negative.
-std::string ListNumber(const std::string& text, bool negative) { return negative ? text : " " + text; }
-
-std::string InningText(float inning) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(inning));
-  return ListNumber(text, inning < 0);
-}
-
-void AddSubstitutionRow(GameState& s, Side side, const std::string& player, int slot) {
-  int16_t& count = Of(s, side, sides::SubstitutionCount);
-  if (count < 0 || count >= kSubstitutionRows) return;
-  Of(s, side, sides::SubstitutionLog)[count] = {player, ListNumber(std::to_string(slot), slot < 0),
-                                                InningText(s.InningValue)};
-  count = static_cast<int16_t>(count + 1);
-}
-
 // The queued bench players take the field, each at the first slot that
 // plays his position.
 void BringInDefensiveReplacements(Game& g, Side side) {
@@ -89,8 +71,9 @@ void BringInDefensiveReplacements(Game& g, Side side) {
     if (slot == 0 || TrimBlanks(queue[i]).empty()) continue;
     CmMessage(g, team + " WILL BRING " + ShownName(queue[i]) + " IN THE FIELD");
     Of(s, side, sides::Lineup)[slot] = queue[i];
+    g.play.SlotsJustFilled |= static_cast<uint16_t>(1u << slot);
     CmPause(g);
-    if (AppendPlayerUsed(s, queue[i])) AddBoxScoreSubstitute(s, side, queue[i], slot);
+    if (AppendPlayerUsed(s, queue[i])) RecordSubstitute(s, side, queue[i], slot, queuePositions[i]);
   }
   for (int i = 1; i <= entries; ++i) queue[i].clear();
   count = 0;
@@ -107,10 +90,9 @@ void RecordPinchHitter(Game& g, Side side, bool late) {
   if (late || !Flag(s, kReplaceNamedPlayer))
     CmMessage(g, TrimBlanks(Of(s, side, sides::TeamName)) + " WILL BRING IN " + ShownName(player) + " TO PINCH HIT");
   if (late) CmPause(g);
-  AddSubstitutionRow(s, side, player, slot);
+  RecordSubstitute(s, side, player, slot, kCameInToPinchHit);
   if (!late) CmPause(g);
   AppendPlayerUsed(s, player);
-  AddBoxScoreSubstitute(s, side, player, slot);
 }
 
 void BringInPinchHitterForPitcher(Game& g, Side side, const std::string& code) {
@@ -118,11 +100,10 @@ void BringInPinchHitterForPitcher(Game& g, Side side, const std::string& code) {
   const int slot = SlotOfPosition(s, side, 1);
   if (slot == 0) return;
   CmMessage(g, TrimBlanks(Of(s, side, sides::TeamName)) + " WILL BRING IN " + ShownName(code) + " TO PINCH HIT");
-  AddSubstitutionRow(s, side, code, Of(s, side, sides::BattingSlot));
   Of(s, side, sides::Lineup)[slot] = TrimBlanks(code);
+  RecordSubstitute(s, side, Of(s, side, sides::Lineup)[slot], slot, kCameInToPinchHit);
   CmPause(g);
   AppendPlayerUsed(s, Of(s, side, sides::Lineup)[slot]);
-  AddBoxScoreSubstitute(s, side, Of(s, side, sides::Lineup)[slot], slot);
   const int pitcher = Of(s, side, sides::PitchersUsedCount);
   if (pitcher >= 0 && pitcher <= kPitchersUsedSize) Of(s, side, sides::PitcherPinchHitFlags)[pitcher] = true;
 }
@@ -181,14 +162,40 @@ void ReplaceNamedPlayer(Game& g, Side side) {
 
 }  // namespace
 
-void AddBoxScoreSubstitute(GameState& s, Side side, const std::string& player, int slot) {
+void AddBoxScoreSubstitute(GameState& s, Side side, const std::string& player, int slot, int16_t role) {
   int16_t& count = Of(s, side, sides::BoxScoreSubCount);
   if (count < 0 || count >= kBoxScoreSubs) return;
   std::string name = TrimBlanks(player);
   name.resize(kBoxScoreSubWidth, ' ');
   Of(s, side, sides::BoxScoreSubs)[count] = name;
   Of(s, side, sides::BoxScoreSubSlots)[count] = static_cast<int16_t>(slot);
+  s.BoxScoreSubRoles[SideNumber(side)][count] = role;
   count = static_cast<int16_t>(count + 1);
+}
+
+namespace {
+
+// A number as its text with one leading blank before a value that is not
+// negative.
+std::string ListNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return value < 0 ? std::string(text) : " " + std::string(text);
+}
+
+}  // namespace
+
+void AddSubstitutionRow(GameState& s, Side side, const std::string& player, int slot) {
+  int16_t& count = Of(s, side, sides::SubstitutionCount);
+  // Rows past the sheet's fifteen are not kept; the change itself stands.
+  if (count < 0 || count >= kSubstitutionRows) return;
+  Of(s, side, sides::SubstitutionLog)[count] = {player, ListNumber(slot), ListNumber(s.InningValue)};
+  count = static_cast<int16_t>(count + 1);
+}
+
+void RecordSubstitute(GameState& s, Side side, const std::string& player, int slot, int16_t role) {
+  AddSubstitutionRow(s, side, player, slot);
+  AddBoxScoreSubstitute(s, side, player, slot, role);
 }
 
 bool IsPlayerUsed(const GameState& s, std::string_view player) {

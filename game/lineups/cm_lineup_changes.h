@@ -108,8 +108,16 @@ inline void MakeVisitorCmSubstitution(Game& g) { MakeCmSubstitution(g, Side::Vis
 // written when he is listed already or the list is full.
 bool AppendPlayerUsed(GameState& s, const std::string& player);
 // Lists a player who came in among the side's box-score substitutes with
-// the batting slot he took; a full list keeps its ten.
-void AddBoxScoreSubstitute(GameState& s, Side side, const std::string& player, int slot);
+// the batting slot he took and how he came in (kCameInToPinchHit,
+// kCameInToPinchRun or his fielding position); a full list keeps its ten.
+void AddBoxScoreSubstitute(GameState& s, Side side, const std::string& player, int slot, int16_t role);
+// Appends the score sheet's substitute row: the player, the batting slot he
+// took and the inning; rows past the sheet's fifteen are not kept.
+void AddSubstitutionRow(GameState& s, Side side, const std::string& player, int slot);
+// A player who came into a batting slot, on the score sheet's substitute
+// rows and among the box-score substitutes alike: the two list the same
+// players, whether they came in to hit, to run or to field.
+void RecordSubstitute(GameState& s, Side side, const std::string& player, int slot, int16_t role);
 // The trimmed player is in the players used.
 bool IsPlayerUsed(const GameState& s, std::string_view player);
 

@@ -107,6 +107,7 @@ TEST_F(CmLineupChangesTest, PinchHitterForThePitcherIsTheBestRankedWhoMayPlay) {
   EXPECT_EQ(s.HomeSubstitutionLog[0][1], " 9");
   EXPECT_EQ(s.HomeSubstitutionLog[0][2], " 6");
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "J.BENCHSS");
+  EXPECT_EQ(s.BoxScoreSubRoles[1][0], kCameInToPinchHit);
   EXPECT_TRUE(s.HomePitcherPinchHitFlags[1]);
   EXPECT_EQ(CountInPlayersUsed("J.BENCHSS"), 1);
 }
@@ -135,6 +136,7 @@ TEST_F(CmLineupChangesTest, PinchHitterRecordedOnceThoughTheOffenseListedHimAlre
   EXPECT_EQ(s.HomeSubstitutionCount, 1);
   EXPECT_EQ(s.HomeSubstitutionLog[0][2], " 7.5");
   EXPECT_EQ(s.HomeBoxScoreSubCount, 1);
+  EXPECT_EQ(s.BoxScoreSubRoles[1][0], kCameInToPinchHit);
 }
 
 TEST_F(CmLineupChangesTest, QueuedReplacementsTakeTheFieldAtTheHalfInningStart) {
@@ -149,6 +151,13 @@ TEST_F(CmLineupChangesTest, QueuedReplacementsTakeTheFieldAtTheHalfInningStart) 
   EXPECT_EQ(s.HomeLineup[6], "J.BENCHSS");
   EXPECT_EQ(s.HomePinchPlayerCount, 0);
   EXPECT_EQ(s.HalfInningStart, 0);
+  // On both sheets, as the shortstop who came in (the score sheet's rows
+  // would otherwise leave out a substitute whose turns at bat it shows).
+  ASSERT_EQ(s.HomeSubstitutionCount, 1);
+  EXPECT_EQ(s.HomeSubstitutionLog[0], (std::array<std::string, 3>{"J.BENCHSS", " 6", " 6"}));
+  ASSERT_EQ(s.HomeBoxScoreSubCount, 1);
+  EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "J.BENCHSS");
+  EXPECT_EQ(s.BoxScoreSubRoles[1][0], 6);
   // An empty queue ends the half-inning start at once.
   s.HalfInningStart = 1;
   QueueVisitorDefensiveReplacements(g);

@@ -210,7 +210,8 @@ void MakeDoubleSwitch(Game& g, Side side, int pitcherSlot, const RosterRecord& b
                    ShownName(Of(s, side, sides::Pitcher)));
   lineup[pitcherSlot] = TrimBlanks(bench.BatterCode);
   CmPause(g);
-  if (AppendPlayerUsed(s, lineup[pitcherSlot])) AddBoxScoreSubstitute(s, side, lineup[pitcherSlot], pitcherSlot);
+  if (AppendPlayerUsed(s, lineup[pitcherSlot]))
+    RecordSubstitute(s, side, lineup[pitcherSlot], pitcherSlot, positions[b]);
   positions[pitcherSlot] = positions[b];
   positions[b] = 1;
   lineup[b] = Of(s, side, sides::Pitcher);
@@ -226,8 +227,9 @@ void ConsiderDoubleSwitch(Game& g, Side side) {
   const int b = Of(s, side, sides::BattingSlot);
   if (pitcherSlot - b > 3) return;
   // The pitcher's own slot batted last: the bench hitter would be written
-  // over by the new pitcher in the same slot.
-  if (b == pitcherSlot || b < 1 || b > 9) return;
+  // over by the new pitcher in the same slot. A fielder who has just come in
+  // is not taken out again before he has played.
+  if (b == pitcherSlot || b < 1 || b > 9 || (g.play.SlotsJustFilled & (1u << b)) != 0) return;
   s.CurrentTeam = Of(s, side, sides::TeamName);
   UpdateBaseState(g);
   const auto column = RankColumn(s, side);
@@ -289,6 +291,14 @@ bool IsQueued(const GameState& s, Side side, std::string_view code) {
   const std::string_view wanted = TrimmedBlanks(code);
   for (int k = 1; k <= count; ++k)
     if (TrimmedBlanks(queue[k]) == wanted) return true;
+  return false;
+}
+
+bool IsPositionQueued(const GameState& s, Side side, int16_t position) {
+  const auto& positions = Of(s, side, sides::PinchPlayerPositions);
+  const int count = std::min<int>(Of(s, side, sides::PinchPlayerCount), kQueueSize);
+  for (int k = 1; k <= count; ++k)
+    if (positions[k] == position && !TrimBlanks(Of(s, side, sides::PinchPlayers)[k]).empty()) return true;
   return false;
 }
 

@@ -63,6 +63,9 @@ bool HasPitched(const GameState& s, Side side, std::string_view code);
 
 // The trimmed name is in the side's defensive replacement queue.
 bool IsQueued(const GameState& s, Side side, std::string_view code);
+// A player waits in the side's defensive replacement queue to take this
+// fielding position.
+bool IsPositionQueued(const GameState& s, Side side, int16_t position);
 
 // The first lineup slot 1..9 at this position, 0 when none.
 int SlotOfPosition(const GameState& s, Side side, int position);

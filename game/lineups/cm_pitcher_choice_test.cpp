@@ -12,6 +12,12 @@ using testing_support::BullpenArm;
 
 class CmPitcherChoiceTest : public testing_support::CmChangeFixture {
  protected:
+  // The home bench hitter ranked first against right-handers, the rest ninth.
+  void RankFirstAgainstRighties(const std::string& code) {
+    Roster roster = ReadRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster));
+    for (RosterRecord& r : roster.Hitters) r.BRRN = TrimBlanks(r.BatterCode) == code ? 1 : 9;
+    WriteRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster), roster);
+  }
   std::string Chosen() {
     const auto choice = ChooseCmReliever(g, Side::Home);
     return choice ? TrimBlanks(choice->record.PitcherCode) : "nobody";
@@ -113,12 +119,7 @@ TEST_F(CmPitcherChoiceTest, EnduranceByRole) {
 
 TEST_F(CmPitcherChoiceTest, DoubleSwitchPutsTheNewPitcherWhereHeBatsLate) {
   // Bench: an outfielder ranked first against right-handers.
-  Roster roster = ReadRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster));
-  for (RosterRecord& r : roster.Hitters) {
-    r.BRRN = 9;
-    if (TrimBlanks(r.BatterCode) == "M.FOURTHOF") r.BRRN = 1;
-  }
-  WriteRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster), roster);
+  RankFirstAgainstRighties("M.FOURTHOF");
   SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
   GameState& s = g.state;
   s.InningValue = 6.0f;
@@ -133,6 +134,31 @@ TEST_F(CmPitcherChoiceTest, DoubleSwitchPutsTheNewPitcherWhereHeBatsLate) {
   EXPECT_EQ(s.HomePositions[6], 1);
   EXPECT_TRUE(IsPlayerUsed(s, "M.FOURTHOF"));
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "M.FOURTHOF");
+}
+
+// The fielder in the slot that batted last has just come in for a pinch
+// hitter at this half-inning's start: the double switch would take him out
+// before a pitch, so no double switch is made.
+TEST_F(CmPitcherChoiceTest, NoDoubleSwitchTakesOutAFielderJustBroughtIn) {
+  // Bench: a shortstop ranked first against right-handers.
+  RankFirstAgainstRighties("J.BENCHSS");
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  GameState& s = g.state;
+  s.InningValue = 6.0f;
+  s.HomeBattingSlot = 6;  // the shortstop's slot batted last
+  s.HalfInningStart = 1;
+  s.HomePinchPlayers[1] = "K.UTILITY";
+  s.HomePinchPlayerPositions[1] = 6;
+  s.HomePinchPlayerCount = 1;
+  QueueHomeDefensiveReplacements(g);
+  ManageCmLineupChanges(g);
+  ASSERT_EQ(s.HomeLineup[6], "K.UTILITY");
+  BringInCmPitcher(
+      g, Side::Home,
+      {ReadRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster)).Pitchers[1], CmPitcherRole::MiddleReliever});
+  EXPECT_EQ(s.HomeLineup[6], "K.UTILITY");
+  EXPECT_EQ(s.HomePitcher, "T.MIDDLE");
+  EXPECT_FALSE(IsPlayerUsed(s, "J.BENCHSS"));
 }
 
 TEST_F(CmPitcherChoiceTest, NoDoubleSwitchWhenThePitchersTurnIsFourAway) {

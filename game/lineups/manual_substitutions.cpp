@@ -1,7 +1,5 @@
 #include "game/lineups/manual_substitutions.h"
 
-#include <cstdio>
-
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
 #include "game/engine/inherited_runners.h"
@@ -75,20 +73,17 @@ const RosterRecord* FindPitcherRecord(const Roster& roster, const std::string& n
 
 bool IsSlot(int slot) { return slot >= 1 && slot <= 9; }
 
-// The score sheet's rows carry numbers as text with one leading blank, as
-// the computer managers write them.
-std::string RowNumber(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return value < 0 ? std::string(text) : " " + std::string(text);
-}
-
-void AddScoreSheetRow(GameState& s, Side side, const std::string& player, int slot) {
-  int16_t& count = Of(s, side, sides::SubstitutionCount);
-  // Rows past the sheet's fifteen are not kept; the change itself stands.
-  if (count < 0 || count >= kSubstitutionRows) return;
-  Of(s, side, sides::SubstitutionLog)[count] = {player, RowNumber(slot), RowNumber(s.InningValue)};
-  count = static_cast<int16_t>(count + 1);
+// A bench player put into a slot during the game: a hitter in the
+// pitcher's place and the batter due up of the side at bat are pinch-hit
+// for, a runner of it pinch-run for; any other player's place is taken in
+// the field.
+int16_t HowHeCameIn(const GameState& s, Side side, int slot, const std::string& replaced, int16_t position) {
+  if (position == 1) return kCameInToPinchHit;
+  if (Of(s, side, sides::Batting) != 1) return position;
+  if (slot == Of(s, side, sides::BattingSlot)) return kCameInToPinchHit;
+  for (const std::string* runner : {&s.RunnerNameFirst, &s.RunnerNameSecond, &s.RunnerNameThird})
+    if (!replaced.empty() && TrimBlanks(*runner) == replaced) return kCameInToPinchRun;
+  return position;
 }
 
 void MarkPitcherBattedFor(GameState& s, Side side) {
@@ -127,9 +122,9 @@ bool ReplaceHitterByHand(GameState& s, Side side, int slot, const std::string& p
     return true;
   }
   AppendPlayerUsed(s, name);
-  // The row names the player who came in and the slot he took.
-  AddScoreSheetRow(s, side, name, slot);
-  AddBoxScoreSubstitute(s, side, name, slot);
+  // Both lists name the player who came in, the slot he took and whether he
+  // hit, ran for a runner or took the field.
+  RecordSubstitute(s, side, name, slot, HowHeCameIn(s, side, slot, replaced, position));
   if (position == 1) MarkPitcherBattedFor(s, side);
   return true;
 }
@@ -149,7 +144,9 @@ bool MakeDoubleSwitchByHand(GameState& s, Side side, int16_t position, const std
   lineup[pitcherSlot] = name;
   positions[pitcherSlot] = position;
   AppendPlayerUsed(s, name);
-  AddBoxScoreSubstitute(s, side, name, pitcherSlot);
+  // The window's double switch writes no row of the score sheet (unlike the
+  // computer manager's): the box score alone lists him.
+  AddBoxScoreSubstitute(s, side, name, pitcherSlot, position);
   MarkPitcherBattedFor(s, side);
   lineup[leaving] = TrimBlanks(Of(s, side, sides::Pitcher));
   positions[leaving] = 1;
@@ -187,7 +184,9 @@ bool ChangeRunnerByHand(GameState& s, int base, const std::string& player) {
   runner = name;
   if (slot != 0) {
     Of(s, side, sides::Lineup)[slot] = name;
-    AppendPlayerUsed(s, name);
+    // Listed like every other substitute, so that the box score and the
+    // score sheet show who ran and his later turns at bat are printed.
+    if (AppendPlayerUsed(s, name) && s.GameStarted == 1) RecordSubstitute(s, side, name, slot, kCameInToPinchRun);
   }
   return true;
 }

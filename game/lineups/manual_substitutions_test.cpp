@@ -33,8 +33,45 @@ TEST_F(ManualSubstitutionTest, PinchHitterForPitcherIsRecordedEverywhere) {
   ASSERT_EQ(s.VisitorBoxScoreSubCount, 1);
   EXPECT_EQ(TrimBlanks(s.VisitorBoxScoreSubs[0]), "Q.PINCH");
   EXPECT_EQ(s.VisitorBoxScoreSubSlots[0], 9);
+  EXPECT_EQ(s.BoxScoreSubRoles[0][0], kCameInToPinchHit);
   EXPECT_TRUE(s.VisitorPitcherPinchHitFlags[1]);
   EXPECT_EQ(s.HomeSubstitutionCount, 0);
+}
+
+// Whoever comes in by hand is on the score sheet's substitute rows and among
+// the box score's substitutes alike, with how he came in: the batter due up
+// and a runner of the side at bat are hit and run for, any other place is
+// taken in the field.
+TEST_F(ManualSubstitutionTest, EverySubstituteIsListedOnBothSheetsWithHowHeCameIn) {
+  const struct {
+    const char* what;
+    Side side;
+    int slot;
+    int16_t position;
+    int16_t role;
+  } cases[] = {
+      {"batter due up", Side::Visitors, 1, 8, kCameInToPinchHit},
+      {"runner on second", Side::Visitors, 4, 7, kCameInToPinchRun},
+      {"a fielder of the side in the field", Side::Home, 6, 6, 6},
+      {"a later batter of the side at bat", Side::Visitors, 5, 9, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& s = g.state;
+    const GameState before = s;
+    s.RunnerNameSecond = "D.CLEANUP";
+    s.RunnerOnSecond = 1;
+    ASSERT_TRUE(ReplaceHitterByHand(s, c.side, c.slot, "Q.BENCH", c.position));
+    const int n = SideNumber(c.side);
+    ASSERT_EQ(Of(s, c.side, sides::SubstitutionCount), 1);
+    ASSERT_EQ(Of(s, c.side, sides::BoxScoreSubCount), 1);
+    EXPECT_EQ(Of(s, c.side, sides::SubstitutionLog)[0][0], "Q.BENCH");
+    EXPECT_EQ(Of(s, c.side, sides::SubstitutionLog)[0][1], " " + std::to_string(c.slot));
+    EXPECT_EQ(TrimBlanks(Of(s, c.side, sides::BoxScoreSubs)[0]), "Q.BENCH");
+    EXPECT_EQ(Of(s, c.side, sides::BoxScoreSubSlots)[0], c.slot);
+    EXPECT_EQ(s.BoxScoreSubRoles[n][0], c.role);
+    s = before;
+  }
 }
 
 TEST_F(ManualSubstitutionTest, RefusesWhatCannotComeIn) {
@@ -98,6 +135,7 @@ TEST_F(ManualSubstitutionTest, DoubleSwitchMovesThePitcherToTheLeavingSlot) {
   EXPECT_TRUE(s.HomePitcherPinchHitFlags[1]);
   ASSERT_EQ(s.HomeBoxScoreSubCount, 1);
   EXPECT_EQ(s.HomeBoxScoreSubSlots[0], 9);
+  EXPECT_EQ(s.BoxScoreSubRoles[1][0], 6);
   EXPECT_EQ(s.HomeSubstitutionCount, 0);
 }
 
@@ -151,8 +189,12 @@ TEST_F(ManualSubstitutionTest, PinchRunnerTakesTheBaseAndTheBattingSlot) {
   EXPECT_EQ(s.VisitorLineup[4], "Q.SPEED");
   EXPECT_EQ(s.VisitorPositions[4], 7);
   EXPECT_TRUE(IsPlayerUsed(s, "Q.SPEED"));
-  EXPECT_EQ(s.VisitorSubstitutionCount, 0);
-  EXPECT_EQ(s.VisitorBoxScoreSubCount, 0);
+  // Listed as every substitute is, as a runner.
+  ASSERT_EQ(s.VisitorSubstitutionCount, 1);
+  EXPECT_EQ(s.VisitorSubstitutionLog[0], (std::array<std::string, 3>{"Q.SPEED", " 4", " 6"}));
+  ASSERT_EQ(s.VisitorBoxScoreSubCount, 1);
+  EXPECT_EQ(s.VisitorBoxScoreSubSlots[0], 4);
+  EXPECT_EQ(s.BoxScoreSubRoles[0][0], kCameInToPinchRun);
 
   // An empty base, no selection or a used player change nothing.
   EXPECT_FALSE(ChangeRunnerByHand(s, 1, "Q.OTHER"));
@@ -230,7 +272,7 @@ TEST(PitcherEntryEnduranceByHand, FirstMatchingRoleDecides) {
 }
 
 TEST_F(ManualSubstitutionTest, ReliefWithRunnersOnIsRecordedLikeTheComputerManagers) {
-  SetHomeBullpen({{"P.ACE"}, {"M.MIDDLE", "R", "middle"}, {"S.LEFTY", "L", "setupL"}});
+  SetHomeBullpen({{"P.ACE", "R", ""}, {"M.MIDDLE", "R", "middle"}, {"S.LEFTY", "L", "setupL"}});
   GameState& s = g.state;
   s.RunnerNameFirst = "A.LEADOFF";
   s.RunnerOnFirst = 1;
@@ -271,7 +313,7 @@ TEST_F(ManualSubstitutionTest, ReliefWithRunnersOnIsRecordedLikeTheComputerManag
 }
 
 TEST_F(ManualSubstitutionTest, PitcherWhoCannotComeInChangesNothing) {
-  SetHomeBullpen({{"P.ACE"}, {"M.MIDDLE", "R", "middle"}});
+  SetHomeBullpen({{"P.ACE", "R", ""}, {"M.MIDDLE", "R", "middle"}});
   GameState& s = g.state;
   const GameState before = s;
   // Already in the game (the pitcher on the mound included), not a pitcher

@@ -20,6 +20,7 @@
 #include "game/lineups/starting_lineups.h"
 #include "game/manager/computer_manager.h"
 #include "game/plays/card_result.h"
+#include "game/plays/home_runs.h"
 #include "game/plays/running_game.h"
 #include "game/plays/wild_plays.h"
 
@@ -163,6 +164,7 @@ LoopStep NextBatter(Game& g) {
   // The side in the field has its batting flag cleared.
   Fielding(s, sides::Batting) = 0;
   int16_t& slot = Batting(s, sides::BattingSlot);
+  EndBackToBackChainUnlessHomered(g, slot);
   slot = static_cast<int16_t>(slot + 1);
   if (slot > 9) slot = 1;
   const std::string batter = Batting(s, sides::Lineup)[slot];

@@ -20,8 +20,9 @@
 #include "common/storage/file_io.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
-#include "game/engine/take_back.h"
 #include "game/loop/demo_suite_test_support.h"
+#include "game/loop/game_lines_test_support.h"
+#include "game/loop/headless_game_test_support.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/loop/startup.h"
 #include "seasondata/demo_season.h"
@@ -122,6 +123,8 @@ struct PlayedGame {
   std::array<BoxCounts, 2> box{};
   // Plays where a range check changed what the cards made.
   int rangePlays = 0;
+  // Any player's game count below zero (or earned runs above runs).
+  std::string negativeCounts;
 };
 
 // What fails of the box score's identities for the team of `side`: plate
@@ -328,6 +331,8 @@ PlayedGame Play(const fs::path& root, uint64_t seed) {
     out.earnedRuns[side] = errorsAfter.earnedRuns - errorsBefore[side].earnedRuns;
     out.box[side] = ReadBoxCounts(g.seasonFolder, teams[side]) - boxBefore[side];
   }
+  out.negativeCounts =
+      testing_support::NegativeGameCounts(testing_support::ReadGameLines(g.seasonFolder, {teams[0], teams[1]}));
   out.state = g.state;
   out.rangePlays = g.RangePlaysMade;
   out.launched = launcher.launched;
@@ -342,6 +347,7 @@ TEST_F(QuickGame, PlaysToTheEndAndTheFilesAddUp) {
   const PlayedGame game = Play(Root(), 1234);
   ASSERT_TRUE(game.accountingFault.empty()) << game.accountingFault;
   EXPECT_EQ(BoxScoreFault(game, 0) + BoxScoreFault(game, 1), "");
+  EXPECT_EQ(game.negativeCounts, "");
   EXPECT_EQ(game.outcome, LoopOutcome::ProgramEnds);
   ASSERT_EQ(game.launched, std::vector<std::string>{"DERIZOZ"});
 
@@ -447,6 +453,8 @@ TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
                          std::to_string(unearned) + " unearned of " + std::to_string(runsGivenUp) + " runs";
     }
     for (int side = 0; side < 2; ++side) fieldingFault += BoxScoreFault(game, side);
+    // No count of any player's game line is below zero.
+    if (!game.negativeCounts.empty()) fieldingFault += " below zero:" + game.negativeCounts;
     if (!ok || !fieldingFault.empty()) {
       ++failures;
       ADD_FAILURE() << "game " << i << " (code " << code << "): " << game.accountingFault << " over "
@@ -454,14 +462,7 @@ TEST_F(QuickGame, SoakOfManyGamesEndsEveryGameWithAFlatStack) {
                     << game.state.TeamRuns[0] << "-" << game.state.TeamRuns[1] << " at " << game.state.InningValue
                     << " stack " << (game.depthFirst - game.depthLast) << fieldingFault;
     }
-    // The next game starts from clean game parts, as after posting.
-    SeededRandom rng(1), wording(2);
-    HeadlessScreen screen;
-    Game g(rng, wording, screen);
-    g.dataRoot = Root();
-    LoadGameState(g.state, Root());
-    if (auto folder = SeasonFolderPath(Root(), g.state.SeasonFolder)) g.seasonFolder = *folder;
-    DeleteCurrentGameStats(g);
+    testing_support::ClearGameParts(Root());
   }
   EXPECT_EQ(failures, 0);
   std::printf("range plays: %ld in %d games (%.2f a game)\n", rangePlays, played,

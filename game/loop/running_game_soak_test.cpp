@@ -25,8 +25,8 @@
 #include "common/storage/file_io.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
-#include "game/engine/take_back.h"
 #include "game/loop/demo_suite_test_support.h"
+#include "game/loop/headless_game_test_support.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/loop/startup.h"
 #include "seasondata/demo_season.h"
@@ -262,17 +262,6 @@ SoakGame Play(const fs::path& root, uint64_t seed, bool visitorsAtBench, bool ho
   return out;
 }
 
-// The next game starts from clean game parts, as after posting.
-void ClearGameParts(const fs::path& root) {
-  SeededRandom rng(1), wording(2);
-  HeadlessScreen screen;
-  Game g(rng, wording, screen);
-  g.dataRoot = root;
-  LoadGameState(g.state, root);
-  if (auto folder = SeasonFolderPath(root, g.state.SeasonFolder)) g.seasonFolder = *folder;
-  DeleteCurrentGameStats(g);
-}
-
 TEST_F(RunningGameSoak, EveryRunnerIsAccountedForAndTheRunningGameAddsUp) {
   // A thousand games take over a minute: each run plays every fourth of
   // them from a starting point of its own (TVR_SOAK_OFFSET 0..3 replays
@@ -327,7 +316,7 @@ TEST_F(RunningGameSoak, EveryRunnerIsAccountedForAndTheRunningGameAddsUp) {
     squeezes += game.squeezes;
     battersBackUp += game.battersBackUp;
     intentionalWalks += game.intentionalWalks;
-    ClearGameParts(Root());
+    testing_support::ClearGameParts(Root());
   }
   EXPECT_EQ(failures, 0);
   std::printf(

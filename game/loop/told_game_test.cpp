@@ -102,8 +102,8 @@ TEST(ToldGame, EndsAsTheSameGameQuickPlayed) {
     const std::string a = state_file_detail::FormatValue(item, quick.saved, row, col);
     const std::string b = state_file_detail::FormatValue(item, told.saved, row, col);
     // A force's notation ("FC 6U" or "FC 6-4") is the wording's choice.
-    const bool scoreSheet =
-        std::string_view(item.name) == "VisitorScoreSheet" || std::string_view(item.name) == "HomeScoreSheet";
+    const std::string_view name = item.name;
+    const bool scoreSheet = name == "VisitorScoreSheet" || name == "HomeScoreSheet";
     if (scoreSheet && a.rfind("\"FC ", 0) == 0 && b.rfind("\"FC ", 0) == 0) return;
     if (a != b) differences.push_back(state_file_detail::ValueLabel(item, row, col) + ": " + a + " / " + b);
   });

@@ -28,6 +28,18 @@ class DefenseManagerTest : public testing_support::CmChangeFixture {
     s.PitcherFacedByVisitorSlot[1] = "P.ACE";
   }
   Roster HomeRoster() { return ReadRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster)); }
+  // The home players' range ratings on both cards, each with error rating 5.
+  void RateFielders(std::initializer_list<std::pair<const char*, int16_t>> ranges) {
+    for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right}) {
+      for (const auto& [player, range] : ranges) {
+        const fs::path file = HitterCardPath(season, "YANKEES", hand, player);
+        HitterCard card = ReadHitterCardFile(file);
+        card.RangeRating = range;
+        card.ErrorRating = 5;
+        WriteHitterCardFile(file, card);
+      }
+    }
+  }
   void Bases(int16_t first, int16_t second, int16_t third) {
     g.state.RunnerOnFirst = first;
     g.state.RunnerOnSecond = second;
@@ -254,16 +266,7 @@ TEST_F(DefenseManagerTest, MatchupChangeForARightHandedBatterAgainstALefty) {
 TEST_F(DefenseManagerTest, LateReplacementBringsInTheBetterShortstopOnly) {
   // Cards: the starting shortstop F.SHORT ranges 3 (10 points) with E 5;
   // J.BENCHSS ranges 1 (20) with E 5; K.UTILITY the same as the starter.
-  for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right}) {
-    for (const auto& [player, range] :
-         {std::pair{"F.SHORT", 3}, std::pair{"J.BENCHSS", 1}, std::pair{"K.UTILITY", 3}}) {
-      const fs::path file = HitterCardPath(season, "YANKEES", hand, player);
-      HitterCard card = ReadHitterCardFile(file);
-      card.RangeRating = static_cast<int16_t>(range);
-      card.ErrorRating = 5;
-      WriteHitterCardFile(file, card);
-    }
-  }
+  RateFielders({{"F.SHORT", 3}, {"J.BENCHSS", 1}, {"K.UTILITY", 3}});
   GameState& s = g.state;
   s.InningValue = 8.0f;
   s.HalfInningStart = 1;
@@ -274,12 +277,36 @@ TEST_F(DefenseManagerTest, LateReplacementBringsInTheBetterShortstopOnly) {
   s.VisitorPinchPlayerCount = 1;
   DecideCmDefensiveReplacement(g);
   EXPECT_EQ(s.HomeLineup[6], "J.BENCHSS");
-  // He is listed with the substitutes, so that the box score shows his turns.
+  // He is listed with the substitutes of the box score and the score sheet,
+  // as the shortstop, so that both show his turns.
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "J.BENCHSS");
   EXPECT_EQ(s.HomeBoxScoreSubSlots[0], 6);
+  EXPECT_EQ(s.BoxScoreSubRoles[1][0], 6);
+  ASSERT_EQ(s.HomeSubstitutionCount, 1);
+  EXPECT_EQ(s.HomeSubstitutionLog[0][0], "J.BENCHSS");
+  EXPECT_EQ(s.HomeSubstitutionLog[0][1], " 6");
   EXPECT_EQ(s.FielderPosition[0], 6);
   EXPECT_EQ(FieldingValue(1, 5), 25);
   EXPECT_EQ(FieldingValue(7, 5), 12);
+}
+
+// A position whose fielder waits in the side's own queue is filled by him
+// right after: a late replacement there would leave the game before a pitch.
+// (J.BENCHSS plays short and second.)
+TEST_F(DefenseManagerTest, LateReplacementLeavesAPositionWithAFielderWaiting) {
+  RateFielders({{"F.SHORT", 3}, {"J.BENCHSS", 1}});
+  GameState& s = g.state;
+  s.InningValue = 8.0f;
+  s.HalfInningStart = 1;
+  s.TeamRuns = {2, 4};
+  s.HomePinchPlayers[1] = "K.UTILITY";
+  s.HomePinchPlayerPositions[1] = 6;
+  s.HomePinchPlayerCount = 1;
+  DecideCmDefensiveReplacement(g);
+  // Shortstop is passed over; second base, examined next, gets the glove.
+  EXPECT_EQ(s.HomeLineup[6], "F.SHORT");
+  EXPECT_EQ(s.HomeLineup[2], "J.BENCHSS");
+  EXPECT_EQ(s.FielderPosition[0], 4);
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ void DecideCmDefensiveReplacement(Game& g) {
   for (int16_t position : kPositionsExamined) {
     s.FielderPosition[0] = position;
     const int slot = SlotOfPosition(s, side, position);
-    if (slot == 0) continue;
+    // The side's queue fills this position right after: a replacement made
+    // here would leave the game before a pitch.
+    if (slot == 0 || IsPositionQueued(s, side, position)) continue;
     const std::string starter = Of(s, side, sides::Lineup)[slot];
     const std::optional<int> starterValue = ValueAt(g, starter, FindHitter(roster, starter), position);
     if (!starterValue) continue;
@@ -96,9 +98,10 @@ void DecideCmDefensiveReplacement(Game& g) {
       const std::optional<int> value = ValueAt(g, code, &r, position);
       if (!value || *value <= *starterValue) continue;
       Of(s, side, sides::Lineup)[slot] = code;
-      // Listed with the box score's substitutes, so that his turns at bat
-      // are printed.
-      if (AppendPlayerUsed(s, code)) AddBoxScoreSubstitute(s, side, code, slot);
+      g.play.SlotsJustFilled |= static_cast<uint16_t>(1u << slot);
+      // Listed with the substitutes of the box score and the score sheet,
+      // so that his turns at bat are printed and named.
+      if (AppendPlayerUsed(s, code)) RecordSubstitute(s, side, code, slot, position);
       if (!IsQuickPlay(g)) {
         // The notice blinks the position just changed (FielderPosition).
         g.screen.ShowDefensiveChangeNotice();

@@ -52,6 +52,9 @@ bool SubstituteListFull(const GameState& s, Side side) {
 }
 
 void AppendSubstitute(GameState& s, Side side, const std::string& name, int16_t position) {
+  // A fielder already waits for this position (the pinch hitter run for now
+  // was given one): a second would come in only to be replaced at once.
+  if (IsPositionQueued(s, side, position)) return;
   int16_t& count = Of(s, side, sides::PinchPlayerCount);
   count = static_cast<int16_t>(count + 1);
   Of(s, side, sides::PinchPlayers)[count] = TrimBlanks(name);
@@ -92,11 +95,19 @@ void BringInPinchRunner(Game& g, Side side, int slot, const std::string& cover, 
   GameState& s = g.state;
   const std::string code = Code(runner);
   const bool onFirst = s.BaseState == 1;
-  AppendSubstitute(s, side, cover, Of(s, side, sides::Positions)[slot]);
+  if (Of(s, side, sides::Positions)[slot] == 1) {
+    // He takes the pitcher's place in the order, as a pinch hitter for the
+    // pitcher does: the side's next half-inning in the field then begins
+    // with a pitching change, and no bench player is brought in as pitcher
+    // only to be replaced by it.
+    Of(s, side, sides::Lineup)[slot] = code;
+  } else {
+    AppendSubstitute(s, side, cover, Of(s, side, sides::Positions)[slot]);
+  }
   (onFirst ? s.RunnerNameFirst : s.RunnerNameSecond) = code;
-  // He has been in the game, so he never comes back; the box score lists
-  // him with the slot he ran for.
-  if (AppendPlayerUsed(s, code)) AddBoxScoreSubstitute(s, side, code, slot);
+  // He has been in the game, so he never comes back; the box score and the
+  // score sheet list him with the slot he ran for.
+  if (AppendPlayerUsed(s, code)) RecordSubstitute(s, side, code, slot, kCameInToPinchRun);
   ReadBatterCard(g, side, code);
   if (!IsQuickPlay(g)) {
     g.screen.ShowScoreboard();
@@ -207,10 +218,14 @@ void ChoosePinchRunner(Game& g, Side side) {
   // A bench player who does not play, or is off the active roster, takes
   // neither role.
   auto free = [&](const RosterRecord& r) { return OnTheBench(s, side, r) && r.BatterStatus != kDoesNotPlay; };
+  // A fielder for his position after the half-inning; the pitcher's place
+  // goes to a new pitcher instead, and a position whose fielder is already
+  // waiting needs none.
   const RosterRecord* cover = nullptr;
   for (const RosterRecord& r : roster.Hitters)
     if (cover == nullptr && free(r) && PlaysPosition(r, position)) cover = &r;
-  if (cover == nullptr) return;
+  const bool coverNeeded = position != 1 && !IsPositionQueued(s, side, position);
+  if (cover == nullptr && coverNeeded) return;
 
   const RosterRecord* fast = nullptr;
   for (const char wanted : {'A', 'B'}) {
@@ -226,7 +241,7 @@ void ChoosePinchRunner(Game& g, Side side) {
     if (fast != nullptr) break;
   }
   if (fast == nullptr || SubstituteListFull(s, side)) return;
-  BringInPinchRunner(g, side, slot, Code(*cover), *fast);
+  BringInPinchRunner(g, side, slot, cover != nullptr ? Code(*cover) : std::string(), *fast);
 }
 
 void DecideCmPinchHitter(Game& g) {

@@ -45,10 +45,15 @@ TEST_F(PinchRunner, FastBenchManRunsAndAFielderWaitsForTheField) {
   EXPECT_EQ(s.HomePinchPlayerPositions[1], 6);
   EXPECT_EQ(s.HomeCmPinchRunnerUsed, 1);
   EXPECT_EQ(s.HomeLineup[6], "M.SHORT");  // the lineup changes when the side takes the field
-  // He has played: he never comes back, and the box score lists him.
+  // He has played: he never comes back, and the box score and the score
+  // sheet list him, as a runner.
   EXPECT_TRUE(IsPlayerUsed(s, "M.FIRSTA"));
   EXPECT_EQ(s.HomeBoxScoreSubCount, 1);
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "M.FIRSTA");
+  EXPECT_EQ(s.BoxScoreSubRoles[1][0], kCameInToPinchRun);
+  ASSERT_EQ(s.HomeSubstitutionCount, 1);
+  EXPECT_EQ(s.HomeSubstitutionLog[0][0], "M.FIRSTA");
+  EXPECT_EQ(s.HomeSubstitutionLog[0][1], " " + std::to_string(s.HomeBoxScoreSubSlots[0]));
 }
 
 TEST_F(PinchRunner, NoMoveCases) {
@@ -91,6 +96,34 @@ TEST_F(PinchRunner, OneBenchManMayTakeBothRoles) {
   ChooseHomePinchRunner(g);
   EXPECT_EQ(g.state.RunnerNameFirst, "M.SSA");
   EXPECT_EQ(g.state.HomePinchPlayers[1], "M.SSA");
+}
+
+// The runner's position already has a fielder waiting (the pinch hitter he
+// runs for was given one): that fielder takes it at the next half-inning;
+// a second one would come in only to be replaced before a pitch.
+TEST_F(PinchRunner, APositionWithAFielderWaitingGetsNoSecond) {
+  HomeRunnerOnFirst({Benched("M.SSA", {6}, "A"), Benched("M.GLOVE", {6}, "C")});
+  g.state.HomePinchPlayers[1] = "M.GLOVE";
+  g.state.HomePinchPlayerPositions[1] = 6;
+  g.state.HomePinchPlayerCount = 1;
+  ChooseHomePinchRunner(g);
+  EXPECT_EQ(g.state.RunnerNameFirst, "M.SSA");
+  ASSERT_EQ(g.state.HomePinchPlayerCount, 1);
+  EXPECT_EQ(g.state.HomePinchPlayers[1], "M.GLOVE");
+}
+
+// A runner for the pitcher takes his place in the order, as a pinch hitter
+// for him does, so that the next half-inning starts with a pitching change;
+// no bench player is listed to come in as pitcher only to be replaced.
+TEST_F(PinchRunner, ARunnerForThePitcherTakesHisPlaceInTheOrder) {
+  HomeRunnerOnFirst({Benched("M.SPEED", {8}, "A"), Benched("M.ARM", {1}, "C")}, 9);
+  ChooseHomePinchRunner(g);
+  const GameState& s = g.state;
+  EXPECT_EQ(s.RunnerNameFirst, "M.SPEED");
+  EXPECT_EQ(s.HomeLineup[9], "M.SPEED");
+  EXPECT_EQ(s.HomePositions[9], 1);
+  EXPECT_EQ(s.HomePinchPlayerCount, 0);
+  EXPECT_EQ(s.BoxScoreSubRoles[1][0], kCameInToPinchRun);
 }
 
 TEST_F(PinchRunner, SecondPassTakesARunnerRatedB) {

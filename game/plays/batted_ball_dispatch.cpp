@@ -175,18 +175,25 @@ int16_t RoutedFielder(const Game& g, const FamilyCode& at) {
   return routed ? fielder : at.family->usualFielder;
 }
 
+// The fielder of the cell is the fielder of the play from here on: the fly
+// routines check for an error before they name their fielder, so without it
+// the error would be judged and charged against whoever fielded last.
+void DispatchToFielder(Game& g, const FamilyCode& at, int16_t fielder) {
+  g.state.FielderPosition[0] = fielder;
+  at.family->byFielder[fielder](g);
+}
+
 void DispatchPlainCode(Game& g, const FamilyCode& at) {
   HighlightFlipCardCell(g, at.column, at.family->row, true);
   const int16_t fielder = RoutedFielder(g, at);
   if (at.family->shortFly) g.state.ShortFlyFlag = 1;
-  at.family->byFielder[fielder](g);
+  DispatchToFielder(g, at, fielder);
 }
 
 void DispatchRangeCode(Game& g, const FamilyCode& at) {
   const int16_t fielder = RoutedFielder(g, at);
-  g.state.FielderPosition[0] = fielder;
   g.play.RangePlayActive = -1;
-  at.family->byFielder[fielder](g);
+  DispatchToFielder(g, at, fielder);
 }
 
 // ---- Deep flies: "DFO", "DFM", "DFL" with column 1 or 2.

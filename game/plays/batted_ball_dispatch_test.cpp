@@ -209,6 +209,52 @@ TEST_F(BattedBallDispatch, RangeCodesReadTheirCellWithoutMarkingIt) {
   for (const std::string& entry : shown.log) EXPECT_EQ(entry.find("label"), std::string::npos) << entry;
 }
 
+// The error check of a fly runs before the routine has named its fielder:
+// the cell's outfielder must already be the one judged, charged and scored,
+// whoever fielded the play before (here the pitcher).
+TEST_F(BattedBallDispatch, AFlyErrorIsTheOutfieldersOfTheCell) {
+  const struct {
+    const char* code;
+    const char* cell;
+    const char* fielder;
+    const char* scored;
+  } cases[] = {
+      {"NF2", "LF", "CJONES", "E7"},
+      {"SF3", "CF", "TAGEE", "E8"},
+      {"LF1", "RF", "RSWOBODA", "E9"},
+      {"NF1", "RF", "RSWOBODA", "E9"},
+  };
+  for (const char* player : {"CJONES", "TAGEE", "RSWOBODA", "TSEAVER"}) {
+    metsCards[player].ErrorRating = 0;
+    WriteCard("METS", metsCards[player]);
+  }
+  UseFieldingCard({.error = "GB:1   FB:5   POP:1  HIT:1   STL:1   "});
+  for (const auto& c : cases) {
+    for (int column = 1; column <= 4; ++column) card.cells[column][2] = c.cell;
+    ReplaceCard();
+    dice.Seed(3);
+    VisitorsBatWith(0);
+    PutRunners(0);
+    GameState& s = game.state;
+    s.FielderPosition[0] = 1;  // the play before was the pitcher's
+    auto errors = [this](const char* player) { return FieldOf(Batting("METS", player), BattingField::GameErrors); };
+    const int16_t fielderErrors = errors(c.fielder);
+    const int16_t pitcherErrors = errors("TSEAVER");
+    s.DecisionDieValue = 0;
+    s.CardResult = c.code;
+    s.ErrorCheckFlag = 1;
+    game.play = PerPlayValues{};
+    ClearScoreSheet();
+    DispatchPlayCode(game, 0);
+    const std::string what = std::string(c.code) + " " + c.cell;
+    EXPECT_NE(s.ErrorCheckFlag, 0) << what;
+    EXPECT_EQ(s.FielderPosition[0], c.scored[1] - '0') << what;
+    EXPECT_EQ(errors(c.fielder), fielderErrors + 1) << what;
+    EXPECT_EQ(errors("TSEAVER"), pitcherErrors) << what;
+    EXPECT_EQ(LastCode(), c.scored) << what;
+  }
+}
+
 TEST_F(BattedBallDispatch, AnUnknownCodeNamesItsCell) {
   game.CardResultFile = game.PitcherCardFile;
   game.CardResultCell = "hit column entry 2";

@@ -760,6 +760,16 @@ void ResolveRoutineGrounderToPitcher(Game& g) {
   RecordOut(g);
 }
 
+namespace {
+
+// "SNG 3".."SNG 6" by the infielder; another position writes none.
+void RecordInfieldSingleCode(Game& g, int16_t fielder) {
+  static constexpr const char* kCodes[] = {"SNG 3", "SNG 4", "SNG 5", "SNG 6"};
+  if (fielder >= 3 && fielder <= 6) RecordScoreSheetCode(g, kCodes[fielder - 3], 0);
+}
+
+}  // namespace
+
 void ResolveInfieldSingle(Game& g) {
   GameState& s = g.state;
   Fielding(s, sides::PitcherEndurance) -= kInfieldSingleEndurance;
@@ -772,8 +782,14 @@ void ResolveInfieldSingle(Game& g) {
     s.FielderPosition[0] = die == 0 ? 3 : die <= 4 ? 4 : die <= 7 ? 6 : 5;
     if (s.ErrorCheckFlag == 2) return;
     if (s.ErrorCheckFlag == 1) {
+      const int16_t fielder = s.FielderPosition[0];
       CheckGroundBallError(g);
-      if (s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) return;
+      if (s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) {
+        // The single stays booked with the error, so the score sheet shows
+        // it beside the error's code, as for a range play's infield single.
+        RecordInfieldSingleCode(g, fielder);
+        return;
+      }
     }
   }
   // The slow rollers' range checks tell their own infield hits.
@@ -786,9 +802,7 @@ void ResolveInfieldSingle(Game& g) {
   else
     AdvanceRunnersOnInfieldSingle(g);
   BatterToFirst(g);
-  static constexpr const char* kCodes[] = {"SNG 3", "SNG 4", "SNG 5", "SNG 6"};
-  if (s.FielderPosition[0] >= 3 && s.FielderPosition[0] <= 6)
-    RecordScoreSheetCode(g, kCodes[s.FielderPosition[0] - 3], 0);
+  RecordInfieldSingleCode(g, s.FielderPosition[0]);
   if (g.play.RangePlayActive != 0) {
     g.play.InfieldSingleErrorCheck = -1;
     if (s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) CheckErrorOnHit(g);

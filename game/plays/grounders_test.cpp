@@ -576,7 +576,32 @@ TEST_F(GrounderPlays, InfieldSingleByTheDie) {
     EXPECT_EQ(s.TeamRuns[0] - before.runs, c.bases == 3 ? 1 : 0);
     EXPECT_EQ(dice.Left(), 0u);
   }
+  // The fielder of the die errs: the single stays booked, and the score
+  // sheet shows it beside the error.
+  metsCards["AWEIS"].ErrorRating = 0;
+  WriteCard("METS", metsCards["AWEIS"]);
+  UseFieldingCard({.error = "GB:9   FB:1   POP:1  HIT:1   STL:1   "});
+  VisitorsBatWith(0);
+  PutRunners(0);
+  s.ErrorCheckFlag = 1;
+  game.play = PerPlayValues{};
+  game.play.CurrentPlayCode = "SN-inf";
+  ClearScoreSheet();
+  dice.Push(2);  // the second baseman
+  for (int draw = 0; draw < 8; ++draw) dice.Push(0);
+  {
+    const int16_t singles = CubsField("DKKESSINGER", BattingField::GameSingles);
+    ResolveInfieldSingle(game);
+    EXPECT_EQ(s.ErrorCheckFlag, 1);
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameSingles) - singles, 1);
+    std::string codes;
+    for (const std::string& code : s.VisitorScoreSheet[s.ScoreSheetInningBase + 1])
+      if (!TrimBlanks(code).empty()) codes += "|" + TrimBlanks(code);
+    EXPECT_EQ(codes, "|E4|SNG 4");
+  }
+  while (dice.Left() > 0) dice.scripted.Below(100);
   // A range check chose the fielder: no die.
+  s.ErrorCheckFlag = 0;
   VisitorsBatWith(0);
   PutRunners(0);
   game.play = PerPlayValues{};

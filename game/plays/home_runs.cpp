@@ -24,16 +24,24 @@ int16_t BattingSlot(const GameState& s) {
 int16_t EnterBackToBackHomeRun(std::array<int16_t, 5>& t, int16_t slot) {
   if (t[1] == 0) {
     t[1] = slot;
-  } else if (slot == t[1] + 1 && t[2] == 0) {
-    t[2] = slot;
-  } else if (t[2] != 0 && slot == t[2] + 1 && t[3] == 0) {
-    t[3] = slot;
-  } else if (t[2] != 0 && t[3] != 0 && slot == t[3] + 1 && t[4] == 0) {
-    t[4] = slot;
+    return 1;
   }
-  for (int16_t entry = 4; entry >= 1; --entry)
-    if (t[entry] != 0) return entry;
-  return 0;
+  if (slot == t[1] + 1 && t[2] == 0) {
+    t[2] = slot;
+    return 2;
+  }
+  if (t[2] != 0 && slot == t[2] + 1 && t[3] == 0) {
+    t[3] = slot;
+    return 3;
+  }
+  if (t[2] != 0 && t[3] != 0 && slot == t[3] + 1 && t[4] == 0) {
+    t[4] = slot;
+    return 4;
+  }
+  // Not entered: a home run that follows no other one of the chain stands
+  // alone, however long the chain before it was; counting that chain would
+  // call it back to back.
+  return 1;
 }
 
 bool BackToBackChainEnds(const std::array<int16_t, 5>& t, int16_t slot) {
@@ -43,6 +51,15 @@ bool BackToBackChainEnds(const std::array<int16_t, 5>& t, int16_t slot) {
 
 void ClearBackToBackTracker(Game& g) {
   for (int entry = 1; entry <= 4; ++entry) g.state.BackToBackHomeRunTracker[entry] = 0;
+}
+
+void EndBackToBackChainUnlessHomered(Game& g, int16_t slotDone) {
+  const std::array<int16_t, 5>& t = g.state.BackToBackHomeRunTracker;
+  int16_t last = 0;
+  for (int entry = 1; entry <= 4; ++entry)
+    if (t[entry] != 0) last = t[entry];
+  if (slotDone == 10) slotDone = 1;
+  if (last != 0 && last != slotDone) ClearBackToBackTracker(g);
 }
 
 void ScoreHomeRun(Game& g) {

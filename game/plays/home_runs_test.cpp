@@ -30,7 +30,10 @@ TEST(BackToBackTracker, ChainsFollowTheBattingOrder) {
       // A later slot breaks the chain and starts none; the next one does.
       {{3, 7}, {1, 1}, {0, 0, 0, 0, 0}},
       {{3, 7, 8}, {1, 1, 1}, {0, 8, 0, 0, 0}},
-      {{3, 4, 9}, {1, 2, 2}, {0, 0, 0, 0, 0}},
+      // A home run that joins no chain is no back-to-back one, even after
+      // a chain of two.
+      {{3, 4, 9}, {1, 2, 1}, {0, 0, 0, 0, 0}},
+      {{3, 4, 2}, {1, 2, 1}, {0, 3, 4, 0, 0}},
       // An earlier slot neither joins nor breaks it.
       {{5, 2}, {1, 1}, {0, 5, 0, 0, 0}},
   };
@@ -134,6 +137,52 @@ TEST_F(HomeRun, BackToBackHomeRunsAreCountedForTheCall) {
   EXPECT_EQ(s.BackToBackHomeRunTracker, (std::array<int16_t, 5>{0, 7, 0, 0, 0}));
   ClearBackToBackTracker(game);
   EXPECT_EQ(s.BackToBackHomeRunTracker, (std::array<int16_t, 5>{}));
+}
+
+// Turns at bat in order: a home run (true) or any other end of the turn, by
+// batting slot; the count of each home run. Only a home run right after the
+// previous batter's is back to back.
+TEST_F(HomeRun, OnlyThePreviousBattersHomeRunMakesItBackToBack) {
+  struct Turn {
+    int16_t slot;
+    bool homeRun;
+    int16_t count;  // of a home run
+  };
+  const struct {
+    const char* what;
+    std::vector<Turn> turns;
+  } cases[] = {
+      {"in a row", {{3, true, 1}, {4, true, 2}, {5, true, 3}}},
+      {"an out between", {{3, true, 1}, {4, false, 0}, {5, true, 1}}},
+      // Batting around: slot 3's second turn was no home run.
+      {"around the order",
+       {{3, true, 1},
+        {4, false, 0},
+        {5, false, 0},
+        {6, false, 0},
+        {7, false, 0},
+        {8, false, 0},
+        {9, false, 0},
+        {1, false, 0},
+        {2, false, 0},
+        {3, false, 0},
+        {4, true, 1}}},
+      {"after a chain and an out", {{3, true, 1}, {4, true, 2}, {5, false, 0}, {6, true, 1}, {7, true, 2}}},
+  };
+  GameState& s = game.state;
+  for (const auto& c : cases) {
+    VisitorsBatWith(0);
+    s.BackToBackHomeRunTracker = {};
+    for (const Turn& turn : c.turns) {
+      s.VisitorBattingSlot = turn.slot;
+      if (turn.homeRun) {
+        PutRunners(0);
+        ScoreHomeRun(game);
+        EXPECT_EQ(game.play.BackToBackCount, turn.count) << c.what << ", slot " << turn.slot;
+      }
+      EndBackToBackChainUnlessHomered(game, turn.slot);
+    }
+  }
 }
 
 TEST_F(HomeRun, TheCallOfTheFieldIsScoredInEveryMode) {

@@ -185,6 +185,10 @@ void ResolveLineDrive(Game& g, const LineDriveFielder& f) {
     if (s.DecisionDieValue >= 7 && s.DecisionDieValue <= 9) {
       Batting(s, sides::Hits) += 1;
       s.FielderPosition[0] = f.singleFielder;
+      // A liner through the drawn-in infield is told (and scored) as a line
+      // single: the single routine tells and scores only a ground single or
+      // a liner, and would leave this hit unsaid and off the score sheet.
+      g.play.LinerSingleFlag = 1;
       f.single(g, false);
       return;
     }

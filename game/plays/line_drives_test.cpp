@@ -40,8 +40,8 @@ TEST_F(LineDrive, TheDrawnInInfieldAgainstTheRunnerGoingOnContact) {
       // Above the fielder's limit: chart 15, then the out or the single.
       {3, 5, false, "LO 3", 2, true, false},
       {4, 6, false, "LO 4", 2, true, false},
-      {6, 8, false, "", 1, true, true},
-      {4, 9, false, "", 1, true, true},
+      {6, 8, false, "SNG 8", 1, true, true},
+      {4, 9, false, "SNG 9", 1, true, true},
       // Corners in only: the middle infielders play back.
       {5, 2, true, "DP 5U", 0, false, false},
       {4, 2, true, "LO 4", 2, false, false},
@@ -56,10 +56,8 @@ TEST_F(LineDrive, TheDrawnInInfieldAgainstTheRunnerGoingOnContact) {
     kFielders[c.fielder](game);
     const std::string what = std::to_string(c.fielder) + " die " + std::to_string(c.die);
     // The double-play code takes the place of the line out's; the single
-    // writes its own.
-    if (!c.single) {
-      EXPECT_EQ(Codes(), c.codes) << what;
-    }
+    // through the drawn-in infield is scored as one.
+    EXPECT_EQ(Codes(), c.codes) << what;
     EXPECT_EQ(s.Outs, c.outsAfter) << what;
     EXPECT_EQ(shown.Saw("chart 15"), c.chart15) << what;
     EXPECT_EQ(s.VisitorHits, c.single ? 1 : 0) << what;
