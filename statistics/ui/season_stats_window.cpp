@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
+#include <cmath>
 #include <exception>
 
 #include "common/storage/file_io.h"
@@ -138,32 +139,47 @@ void ReportPicture::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, image_);
 }
 
-void DrawLeaderPage(QPainter& painter, const ReportPage& page, double pixelsPerTwip) {
-  QFont font = MakeFont("Arial", 12, true);
-  painter.setPen(Qt::black);
-  // Text is placed by print columns: character cells of the font in effect.
-  auto write = [&](int column, double top, const std::string& text) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    painter.drawText(QPointF(column * metrics.averageCharWidth(), top + metrics.ascent()), Text(text));
-  };
-  auto lineHeight = [&] { return QFontMetricsF(painter.font(), painter.device()).height(); };
-  painter.setFont(font);
-  write(30, 0, page.title);
+int LinePitchTwips(double points) {
+  // A line of the face the picture was laid out for is 1.15 of its size
+  // (20 twips a point).
+  return static_cast<int>(std::lround(points * 20 * 1.15));
+}
+
+std::vector<PlacedText> LeaderPageLayout(const ReportPage& page) {
+  constexpr double kPictureFontPoints = 8.25;  // the picture's own size, before the page sets one
+  constexpr double kTitlePoints = 12;
+  constexpr double kLinePoints = 8;
+  std::vector<PlacedText> texts;
+  // Four empty lines in the picture's size, then the title; bold stays on
+  // for the whole page.
+  texts.push_back({30, 4 * LinePitchTwips(kPictureFontPoints), kTitlePoints, true, false, page.title});
+  const int pitch = LinePitchTwips(kLinePoints);
   for (const ReportSection& section : page.sections) {
-    // An empty line in the font then in effect comes first.
-    double y = section.top * pixelsPerTwip + lineHeight();
-    font = MakeFont("Arial", 8);
-    font.setUnderline(true);
-    painter.setFont(font);
-    write(section.column, y, section.title);
-    font.setUnderline(false);
-    painter.setFont(font);
-    y += lineHeight();
+    // One empty line above every block's title. It is an 8-point line for
+    // the first block too (not a line of the title's size), so that the
+    // titles of a row stand level.
+    int top = section.top + pitch;
+    texts.push_back({section.column, top, kLinePoints, true, true, section.title});
     for (const auto& line : section.rows) {
+      top += pitch;
       const int offsets[] = {0, kSectionNameOffset, kSectionValueOffset};
-      for (size_t i = 0; i < line.size() && i < std::size(offsets); ++i) write(section.column + offsets[i], y, line[i]);
-      y += lineHeight();
+      for (size_t i = 0; i < line.size() && i < std::size(offsets); ++i)
+        texts.push_back({section.column + offsets[i], top, kLinePoints, true, false, line[i]});
     }
+  }
+  return texts;
+}
+
+void DrawLeaderPage(QPainter& painter, const ReportPage& page, double pixelsPerTwip) {
+  painter.setPen(Qt::black);
+  for (const PlacedText& t : LeaderPageLayout(page)) {
+    QFont font = MakeFont("Arial", t.points, t.bold);
+    font.setUnderline(t.underline);
+    painter.setFont(font);
+    // Text is placed by print columns: character cells of the font in effect.
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(QPointF(t.column * metrics.averageCharWidth(), t.top * pixelsPerTwip + metrics.ascent()),
+                     Text(t.text));
   }
 }
 
@@ -344,7 +360,10 @@ void FrmSta3::ReportChosen() {
       ShowLeaderPage(report);
       break;
     default:
-      // A team report waits for its team; the grid keeps what it shows.
+      // A team report waits for its team, and "____SELECT____" draws
+      // nothing: the grid of the report chosen before goes, so that the
+      // window never shows one report under the name of another.
+      MSFlexGrid1->hide();
       break;
   }
 }
@@ -555,6 +574,9 @@ void FrmSta3::SaveReport() {
 }
 
 void FrmSta3::PrintReport() {
+  // A team report without its team shows nothing, so it prints nothing, as
+  // it saves nothing, and asks nothing.
+  if (IsTeamReport(ChosenReport()) && ComboTeams->currentIndex() <= 0) return;
   QPrinter printer(QPrinter::HighResolution);
   // A cancelled print dialog prints nothing.
   if (!dialogs_->AskPrint(this, printer)) return;
