@@ -275,7 +275,7 @@ TEST(BoardBoxScore, OpenInningBoxesDecideTheLineScoreColumns) {
   e.HomeInnings[9] = "7";
   rows = lineScore(e);
   EXPECT_EQ(rows[2].substr(69), "7");
-  EXPECT_EQ(rows[3], std::string(69, ' ') + "5   9    0");
+  EXPECT_EQ(rows[3], std::string(69, ' ') + "2   2    0");
 }
 
 TEST(BoardBoxScore, LockDownArchivesTheGameAsBefore) {

@@ -118,9 +118,12 @@ TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
   EXPECT_EQ(ReadActiveDir(season.root).LeagueSeasonCode, 1);
   EXPECT_EQ(window->cmbVisitor->count(), 2);
 
-  EnterLineScore("TIGERS", "YANKEES", "3", "5");
-  EXPECT_EQ(window->txtVRuns->text(), "3");
-  EXPECT_EQ(window->txtHRuns->text(), "5");
+  EnterLineScore("TIGERS", "YANKEES", "1", "2");
+  EXPECT_EQ(window->txtVRuns->text(), "1");
+  EXPECT_EQ(window->txtHRuns->text(), "2");
+  // The hits the hitters' lines below add up to.
+  Type(window->txtVHits, "1");
+  Type(window->txtHHits, "2");
   Type(window->txtVLOB, "7");
   Type(window->txtHDP, "2");
   QTest::mouseClick(window->cmd_teamstats, Qt::LeftButton);
@@ -133,7 +136,7 @@ TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
   EXPECT_EQ(window->FraHitterStats->title(), "YANKEES Hitter Stats");
   EXPECT_EQ(window->cbHitters->itemText(0), "<Select>");
   SetHitter("DMATTNGL", {"4", "1", "2", "2", "1", "0", "1", "1"}, "3");
-  SetHitter("BWILLIAM", {"3"}, "4");
+  SetHitter("BWILLIAM", {"3", "1"}, "4");
   EXPECT_EQ(window->LblSeasonWinLossSave->text(), "0 - 0 - 0");
   SetPitcher("JKEY", "8", "5", "3", {window->ChkWinningPitcher, window->ChkStarter});
   SetPitcher("JWETTELAND", "1", "2", "0", {window->ChkSave});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/formats/number_format.h"
 #include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "statistics/leaders/team_ranks.h"
@@ -246,9 +247,7 @@ std::string FormatGamesBehind(float gamesBehind) {
   // The leader, and a club level with it, show a dash; whole games carry no
   // point ("1", not "1.").
   if (gamesBehind == 0) return "-";
-  std::string text = FormatPattern(gamesBehind, "#.#");
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
+  return FormatUpTo(gamesBehind, 1);
 }
 
 std::vector<int> StandingsOrder(const std::vector<float>& percentages) {
