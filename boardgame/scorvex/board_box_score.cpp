@@ -188,11 +188,6 @@ std::string BoxScoreName(std::string_view name) {
   return ToUpperAscii(rest.substr(0, 1)) + ToLowerAscii(tail);
 }
 
-std::string ClubDisplayName(std::string_view name) {
-  if (name.empty()) return "";
-  return ToUpperAscii(name.substr(0, 1)) + ToLowerAscii(name.substr(1));
-}
-
 bool IsAllStarClub(std::string_view name) { return name.size() >= 5 && name.substr(name.size() - 5) == "STARS"; }
 
 std::string BoardRecordText(const TeamRecord& t) {
@@ -347,11 +342,8 @@ BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Databas
   }
 
   // Recap lines.
-  AddBoxScoreFooter(page, recaps,
-                    BoxScoreClubsLine("DP - ", ClubDisplayName(visitor), e.VisitorDoublePlays, ClubDisplayName(home),
-                                      e.HomeDoublePlays),
-                    BoxScoreClubsLine("LOB - ", ClubDisplayName(visitor), e.VisitorLeftOnBase, ClubDisplayName(home),
-                                      e.HomeLeftOnBase));
+  AddBoxScoreFooter(page, recaps, BoxScoreClubsLine("DP - ", visitor, e.VisitorDoublePlays, home, e.HomeDoublePlays),
+                    BoxScoreClubsLine("LOB - ", visitor, e.VisitorLeftOnBase, home, e.HomeLeftOnBase));
   return page;
 }
 
@@ -436,10 +428,8 @@ BoardBoxScoreArchive BuildBoardBoxScoreArchive(BoardProgram& p, const BoardGameE
                                   {"s_era", static_cast<double>(SeasonEra(r))}}});
     }
 
-  g.push_back({"vc_recap2", BoxScoreClubsLine("DP - ", ClubDisplayName(visitor), e.VisitorDoublePlays,
-                                              ClubDisplayName(home), e.HomeDoublePlays)});
-  g.push_back({"vc_recap3", BoxScoreClubsLine("LOB - ", ClubDisplayName(visitor), e.VisitorLeftOnBase,
-                                              ClubDisplayName(home), e.HomeLeftOnBase)});
+  g.push_back({"vc_recap2", BoxScoreClubsLine("DP - ", visitor, e.VisitorDoublePlays, home, e.HomeDoublePlays)});
+  g.push_back({"vc_recap3", BoxScoreClubsLine("LOB - ", visitor, e.VisitorLeftOnBase, home, e.HomeLeftOnBase)});
   for (BoxScoreNote list : kFooterOrder)
     if (const auto text = recaps.Text(list)) g.push_back({BoxScoreNotes::Column(list), *text});
   return a;

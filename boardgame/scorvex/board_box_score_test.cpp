@@ -145,7 +145,6 @@ std::string ArchiveText(Database& db) {
 TEST(BoardBoxScore, NamesTitlesAndWeather) {
   EXPECT_EQ(BoxScoreName("J DOE"), "Doe");
   EXPECT_EQ(BoxScoreName("K VAN DYKE"), "Van dyke");
-  EXPECT_EQ(ClubDisplayName("WHITE SOX"), "White sox");
   EXPECT_TRUE(IsAllStarClub("AL STARS"));
   EXPECT_FALSE(IsAllStarClub("AL Stars"));
   EXPECT_EQ(BoardSeasonYear(18).Text, "1997");
