@@ -20,6 +20,7 @@
 #include "boardgame/ui/board_box_score_window.h"
 #include "common/formats/game_state_file.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_look_test_support.h"
 
 namespace tvr::board {
 namespace {
@@ -40,10 +41,7 @@ struct ScriptedPrompts : ScorvexPrompts {
   std::deque<bool> answers;
 };
 
-// Saves the window as a picture when SCORVEX_SCREENSHOTS names a folder.
-void Screenshot(QWidget& w, const char* name) {
-  if (const char* dir = std::getenv("SCORVEX_SCREENSHOTS")) w.grab().save(QString("%1/%2.png").arg(dir, name));
-}
+void Screenshot(QWidget& w, const char* name) { tvr::testing_support::LookAt(w, name); }
 
 class BoardWindowTest : public ::testing::Test {
  protected:

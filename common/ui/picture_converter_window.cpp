@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -92,11 +93,11 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
     return QFileDialog::getOpenFileName(this, title, {}, filter);
   };
   ConfirmReplace = [this](const QString& file) {
-    return QMessageBox::question(this, "File Conversion", file + " already exists. Replace it?") == QMessageBox::Yes;
+    return ShowMessageBox(this, QMessageBox::Question, "File Conversion", file + " already exists. Replace it?",
+                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
   Report = [this](const QString& text, const QString& title, bool failed) {
-    QMessageBox box(failed ? QMessageBox::Critical : QMessageBox::Information, title, text, QMessageBox::Ok, this);
-    box.exec();
+    ShowMessageBox(this, failed ? QMessageBox::Critical : QMessageBox::Information, title, text);
   };
 }
 

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -37,6 +38,14 @@ QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text, c
   label->setAutoFillBackground(filled);
   label->setStyleSheet(filled ? ColourStyle(fore, back) : QString("color: %1;").arg(fore.name()));
   return label;
+}
+
+void SetCaptionColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, QPalette::WindowText, colour);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, colour.darker(140));
+  widget->setPalette(palette);
 }
 
 QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& back) {

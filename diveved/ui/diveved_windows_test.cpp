@@ -13,6 +13,7 @@
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/text.h"
+#include "common/ui/window_look_test_support.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/other_games.h"
 #include "diveved/season/schedule_reader.h"
@@ -23,12 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Saves a picture of the window when TVR_SCREENSHOT_DIR names a folder.
-void Screenshot(QWidget& window, const char* name) {
-  const char* folder = std::getenv("TVR_SCREENSHOT_DIR");
-  if (folder == nullptr) return;
-  window.grab().save(QString::fromStdString((fs::path(folder) / (std::string(name) + ".png")).string()));
-}
+void Screenshot(QWidget& window, const char* name) { testing_support::LookAt(window, name); }
 
 class DivevedWindows : public DivevedSeason {
  protected:

@@ -19,6 +19,7 @@
 #include <exception>
 
 #include "common/storage/file_io.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/picture_converter_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -109,7 +110,7 @@ bool QtSeasonStatsDialogs::AskPrint(QWidget* parent, QPrinter& printer) {
 }
 
 void QtSeasonStatsDialogs::Inform(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox::information(parent, title, text);
+  ShowMessageBox(parent, QMessageBox::Information, title, text);
 }
 
 void QtSeasonStatsDialogs::ShowConverter(QWidget* parent) {

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_look_test_support.h"
 #include "statistics/reports/leader_pages.h"
 #include "statistics/reports/season_reports_test_support.h"
 #include "statistics/ui/main_window.h"
@@ -48,13 +49,7 @@ struct ScriptedDialogs : SeasonStatsDialogs {
   std::vector<std::string> said;
 };
 
-// Saves a picture of the window when TVR_SCREENSHOT_DIR names a folder.
-void Screenshot(QWidget& window, const std::string& name) {
-  const char* folder = std::getenv("TVR_SCREENSHOT_DIR");
-  if (folder == nullptr) return;
-  std::filesystem::create_directories(folder);
-  window.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-}
+void Screenshot(QWidget& window, const std::string& name) { tvr::testing_support::LookAt(window, name); }
 
 // True when nothing is drawn on the picture.
 bool IsBlank(const QImage& image) {
