@@ -17,8 +17,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon i
 
 // Shows such a box modally and gives the button chosen.
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                           const QString& text,
-                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                           const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 // The width a box needs for `title` in its title bar: the text in a bold
 // face of the program's font and room for the bar's icon and buttons.

@@ -20,7 +20,8 @@ TEST(MessageBoxes, AreAsWideAsTheirTitle) {
                         {"TVR BoxScore", "BoxScore?"},
                         {"TVR", "A long message that is wider than its title, as it is."}};
   for (const Case& c : cases) {
-    const auto box = MakeMessageBox(nullptr, QMessageBox::Question, c.title, c.text, QMessageBox::Yes | QMessageBox::No);
+    const auto box =
+        MakeMessageBox(nullptr, QMessageBox::Question, c.title, c.text, QMessageBox::Yes | QMessageBox::No);
     box->show();
     EXPECT_GE(box->width(), TitleBarWidth(c.title)) << c.title;
     EXPECT_EQ(box->windowTitle(), c.title);

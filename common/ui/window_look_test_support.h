@@ -33,8 +33,8 @@ namespace tvr::testing_support {
 inline std::vector<std::string> CutTexts(QWidget& window) {
   std::vector<std::string> cut;
   const auto note = [&](const char* kind, const QString& text, int needs, int has) {
-    cut.push_back(std::string(kind) + " \"" + text.toStdString() + "\": needs " + std::to_string(needs) +
-                  " px, has " + std::to_string(has));
+    cut.push_back(std::string(kind) + " \"" + text.toStdString() + "\": needs " + std::to_string(needs) + " px, has " +
+                  std::to_string(has));
   };
   for (QWidget* w : window.findChildren<QWidget*>()) {
     if (!w->isVisibleTo(&window)) continue;
@@ -103,8 +103,8 @@ inline std::vector<std::string> CutTexts(QWidget& window) {
         const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
         needs += button->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
                                               &option, button) +
-                 button->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
-                                              &option, button);
+                 button->style()->pixelMetric(
+                     check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, &option, button);
       } else if (qobject_cast<QPushButton*>(w)) {
         needs += 6;  // the button's frame
       } else {
