@@ -1,5 +1,6 @@
 #include "common/ui/widgets.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +47,14 @@ void SetCaptionColour(QWidget* widget, const QColor& colour) {
     palette.setColor(group, QPalette::WindowText, colour);
   palette.setColor(QPalette::Disabled, QPalette::WindowText, colour.darker(140));
   widget->setPalette(palette);
+}
+
+void UseSystemColours(QWidget* widget) {
+  // Every colour marked as set: a palette that sets none inherits the window's.
+  QPalette palette = QApplication::palette();
+  palette.setResolveMask(~QPalette::ResolveMask(0));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
 }
 
 QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& back) {

@@ -40,6 +40,10 @@ QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text, c
 // captions on a dark background. Disabled ones take a dimmer shade of it.
 void SetCaptionColour(QWidget* widget, const QColor& colour);
 
+// A control (a window's menu bar) drawn in the system's colours, not in
+// those of the coloured window it stands on.
+void UseSystemColours(QWidget* widget);
+
 // A framed panel filled with `back`; its frame is drawn light grey.
 QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& back);
 

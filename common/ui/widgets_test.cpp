@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +101,16 @@ TEST_F(WidgetsTest, CaptionColourReachesTheControlsInAFrame) {
   const QColor dim = off->palette().color(QPalette::Disabled, QPalette::WindowText);
   EXPECT_LT(dim.lightness(), 255);
   EXPECT_GT(dim.lightness(), 128);
+}
+
+// A menu bar on a coloured window keeps the system's colours.
+TEST_F(WidgetsTest, SystemColoursHoldOnAColouredWindow) {
+  PaintBackground(&window, kDarkGreen);
+  SetCaptionColour(&window, Qt::white);
+  QWidget bar(&window);
+  UseSystemColours(&bar);
+  EXPECT_EQ(bar.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+  EXPECT_EQ(bar.palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
 }
 
 TEST(WindowUnits, TwipsAreFifteenToAPixelAndColoursKeepRedInTheLowByte) {

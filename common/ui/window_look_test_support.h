@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -63,12 +64,14 @@ inline std::vector<std::string> CutTexts(QWidget& window) {
     }
     if (auto* table = qobject_cast<QTableWidget*>(w)) {
       for (int r = 0; r < table->rowCount(); ++r)
-        for (int c = 0; c < table->columnCount(); ++c) {
+        for (int c = 0, span = 1; c < table->columnCount(); c += span) {
+          // A merged cell spans the columns it covers; what it covers is not shown.
+          span = std::max(1, table->columnSpan(r, c));
           const QTableWidgetItem* item = table->item(r, c);
           if (item == nullptr || item->text().isEmpty() || table->isColumnHidden(c) || table->isRowHidden(r)) continue;
-          if (table->columnSpan(r, c) != 1) continue;
+          int room = -4;
+          for (int k = c; k < c + span && k < table->columnCount(); ++k) room += table->columnWidth(k);
           const QFontMetrics itemMetrics(item->font());
-          const int room = table->columnWidth(c) - 4;
           if (table->wordWrap() && item->text().contains(' ')) {
             // A wrapped caption must fit the row's height instead.
             const int height =

@@ -54,8 +54,7 @@ ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent)
   // A menu bar in the system's colours, as a window's menu bar is drawn, not
   // dark text on the window's deep green; its three commands close enough
   // together to stand on the bar of this narrow window.
-  bar->setPalette(QApplication::palette());
-  bar->setAutoFillBackground(true);
+  UseSystemColours(bar);
   bar->setStyleSheet("QMenuBar::item { padding: 2px 4px; }");
   PPSGITEM = bar->addAction("Play - Pre Set Season Game");
   SUSSITEM = bar->addAction("Set - Up Season Schedule");

@@ -79,6 +79,7 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent)
   setModal(true);
   setFixedSize(TwipsSize(11400, 6600));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   Rosters = MakeList(this, "Rosters", TwipsRect(200, 200, 2200, 5800));
   TEAMLIST1 = MakeList(this, "TEAMLIST1", TwipsRect(2600, 200, 2400, 5800));
   Caption(this, TwipsRect(5200, 100, 2000, 300), "Batters");
@@ -196,6 +197,7 @@ PlayerRatingsWindow::PlayerRatingsWindow(DivevedUi& ui, QWidget* parent) : QDial
   setWindowTitle("Player Ratings");
   setFixedSize(TwipsSize(13200, 7200));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   Caption(this, TwipsRect(200, 100, 2000, 300), "Pick Team");
   Rosters = MakeList(this, "Rosters", TwipsRect(200, 400, 2200, 6500));
   auto* kind = new QButtonGroup(this);
@@ -422,6 +424,7 @@ LineupsWindow::LineupsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, k
   constexpr int kFrameWidth = 2700, kShift = kFrameWidth - 2000;
   setFixedSize(TwipsSize(13800 + kShift, 7600));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   setFont(MakeFont("MS Sans Serif", 8.25, true));
   Caption(this, TwipsRect(200, 100, 2000, 300), "Pick Team");
   Rosters = MakeList(this, "Rosters", TwipsRect(200, 400, 2000, 3000));
@@ -429,16 +432,13 @@ LineupsWindow::LineupsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, k
   TEAMLIST4 = MakeList(this, "TEAMLIST4", TwipsRect(200, 3800, 2600, 3500));
   auto* side = new QButtonGroup(this);
   QGroupBox* sideFrame = MakeGroupBox(this, "", TwipsRect(3000, 200, kFrameWidth, 700));
-  SetCaptionColour(sideFrame, Qt::white);
   LVSR = MakeRadioButton(sideFrame, side, "VS R", TwipsRect(100, 200, 900, 330));
   LVSL = MakeRadioButton(sideFrame, side, "VS L", TwipsRect(1000, 200, 900, 330));
   QGroupBox* slotFrame = MakeGroupBox(this, "Place in Batting order", TwipsRect(3000, 1000, kFrameWidth, 3300));
-  SetCaptionColour(slotFrame, Qt::white);
   BP = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i)
     BP->setId(MakeRadioButton(slotFrame, BP, kSlotCaptions[i], TwipsRect(200, 250 + 330 * i, 1500, 320)), i);
   QGroupBox* positions = MakeGroupBox(this, "Fielding Position", TwipsRect(3000, 4400, kFrameWidth, 3100));
-  SetCaptionColour(positions, Qt::white);
   FP = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i)
     FP->setId(MakeRadioButton(positions, FP, kFieldingButtons[i].caption, TwipsRect(200, 250 + 310 * i, 1500, 300)), i);
@@ -754,9 +754,8 @@ ActualLineupsWindow::ActualLineupsWindow(DivevedUi& ui, QWidget* parent) : QDial
   setModal(true);
   setFixedSize(TwipsSize(4600, 5000));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   QGroupBox* frame = MakeGroupBox(this, "", TwipsRect(200, 100, 4200, 4700));
-  // Light captions: black reads badly on the dark green.
-  SetCaptionColour(frame, Qt::white);
   // Box, caption, league-season, whether it may be changed; rows from 1956 down to 2004.
   static constexpr struct {
     int box;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -504,6 +505,17 @@ void FrmSta3::ShowGrid(const StatsGrid& grid) {
       int end = c + 1;
       while (end < grid.Cols() && grid.Text(r, end) == grid.Text(r, c)) ++end;
       if (end - c > 1) g->setSpan(r, c, 1, end - c);
+      // A title longer than the columns it spans ("... STANDINGS(September)"
+      // over the eight columns of the standings) takes a smaller size
+      // rather than being cut.
+      int room = -6;
+      for (int k = c; k < end; ++k) room += g->columnWidth(k);
+      if (QTableWidgetItem* item = g->item(r, c)) {
+        QFont font = item->font();
+        while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(item->text()) > room)
+          font.setPointSizeF(font.pointSizeF() - 0.5);
+        item->setFont(font);
+      }
       c = end;
     }
   }

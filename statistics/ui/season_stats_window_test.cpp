@@ -246,6 +246,13 @@ TEST_F(SeasonStatsWindow, AMonthRedrawsTheStandingsOnly) {
   EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(May)");
   Choose(w->cmbMonth, "June");
   EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(June)");
+  // The longest month's title stands whole over the page.
+  Choose(w->cmbMonth, "September");
+  Screenshot(*w, "season_stats_2_september");
+  w->ComboStats->setCurrentIndex(FrmSta3::kStandings);
+  Screenshot(*w, "season_stats_1_september");
+  w->ComboStats->setCurrentIndex(FrmSta3::kStandingsAverages);
+  Choose(w->cmbMonth, "June");
   // "____SELECT____" keeps the month chooser; a month then draws nothing.
   w->ComboStats->setCurrentIndex(FrmSta3::kNone);
   EXPECT_FALSE(w->cmbMonth->isHidden());
