@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -55,8 +56,14 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
     const ConversionTab& t = kTabs[tab];
     auto* page = new QWidget;
     SSTab1->addTab(page, t.Caption);
-    MakeLabel(page, TwipsRect(60, 480, 1380, 285), t.SourceLabel);
-    MakeLabel(page, TwipsRect(60, 840, 1380, 285), t.TargetLabel);
+    // The two captions of a page fitted to their room, in one size.
+    QLabel* source = MakeLabel(page, TwipsRect(60, 480, 1380, 285), t.SourceLabel);
+    QLabel* target = MakeLabel(page, TwipsRect(60, 840, 1380, 285), t.TargetLabel);
+    FitCaption(source);
+    FitCaption(target);
+    const QFont smaller = source->font().pointSizeF() < target->font().pointSizeF() ? source->font() : target->font();
+    source->setFont(smaller);
+    target->setFont(smaller);
     Source[tab] = new QLineEdit(page);
     Source[tab]->setGeometry(TwipsRect(1440, 480, 2655, 285));
     Target[tab] = new QLineEdit(page);
@@ -71,8 +78,15 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
     });
     connect(ConvertButton[tab], &QPushButton::clicked, this, [this, tab] { Convert(tab); });
   }
+  // All four tabs on the bar: a face wider than the design's would hide
+  // the last behind the bar's scroll buttons.
+  for (QFont font = SSTab1->tabBar()->font();
+       SSTab1->tabBar()->sizeHint().width() > SSTab1->width() && font.pointSizeF() > 6;) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    SSTab1->tabBar()->setFont(font);
+  }
   QWidget* jpeg = SSTab1->widget(kJpegTab);
-  MakeLabel(jpeg, TwipsRect(60, 1200, 1600, 285), "Compression Ratio :");
+  FitCaption(MakeLabel(jpeg, TwipsRect(60, 1200, 1600, 285), "Compression Ratio :"));
   Text9 = new QLineEdit("65", jpeg);
   Text9->setGeometry(TwipsRect(1680, 1200, 375, 285));
   Text9->setReadOnly(true);

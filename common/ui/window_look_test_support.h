@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -40,6 +42,12 @@ inline std::vector<std::string> CutTexts(QWidget& window) {
   for (QWidget* w : window.findChildren<QWidget*>()) {
     if (!w->isVisibleTo(&window)) continue;
     const QFontMetrics metrics(w->font());
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      // Every tab on the bar, none behind its scroll buttons.
+      const int needs = tabs->tabBar()->sizeHint().width();
+      if (needs > tabs->width()) note("tabs", tabs->tabText(0) + "...", needs, tabs->width());
+      continue;
+    }
     if (auto* bar = qobject_cast<QMenuBar*>(w)) {
       // Every command on the bar itself, none behind its overflow button.
       for (QAction* action : bar->actions()) {

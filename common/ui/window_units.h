@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QPoint>
 #include <QRect>
@@ -73,6 +74,15 @@ inline void FitCaption(QAbstractButton* button) {
   while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(button->text()) > room)
     font.setPointSizeF(font.pointSizeF() - 0.5);
   button->setFont(font);
+}
+
+// The same for a label's one line: a face wider than the design's would cut it.
+inline void FitCaption(QLabel* label) {
+  QFont font = label->font();
+  const int room = label->contentsRect().width();
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  label->setFont(font);
 }
 
 }  // namespace tvr

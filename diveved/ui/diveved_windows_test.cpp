@@ -105,6 +105,17 @@ TEST_F(DivevedWindows, ScheduleWindowLeadsToAQuickGame) {
   EXPECT_FALSE(play.MONTHG->text().isEmpty());
 }
 
+// The small windows of the play road, as they open.
+TEST_F(DivevedWindows, TheSmallWindowsShowTheirCaptionsWhole) {
+  StartShown(1);
+  SplashWindow splash;
+  Screenshot(splash, "diveved_splash");
+  AutoPlayWindow autoPlay(*ui_, nullptr);
+  Screenshot(autoPlay, "diveved_auto_play");
+  PickTeamsWindow interleague(*ui_, true, nullptr);
+  Screenshot(interleague, "diveved_pick_teams_interleague");
+}
+
 TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   StartShown(8);
   ScheduleWindow schedule(*ui_, nullptr);
@@ -112,6 +123,7 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   EXPECT_FALSE(play.mnuSeries->isEnabled());  // 2002 shares one schedule
 
   SetGameWindow set(*ui_, schedule);
+  Screenshot(set, "diveved_set_game");
   set.DSCH->click();  // an empty box stores nothing
   EXPECT_FALSE(schedule.PPSGITEM->isEnabled());
   set.GNUMBER->setText("25");

@@ -155,7 +155,8 @@ AutoPlayWindow::AutoPlayWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent,
   setFixedSize(TwipsSize(2580, 1200));
   PaintBackground(this, kDarkGreen);
   SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
-  MakeLabel(this, TwipsRect(100, 120, 1300, 300), "Game Number", BgrColor(kYellow), Qt::transparent, font());
+  // As wide as the room left of the button: the caption in a wider face than the design's.
+  MakeLabel(this, TwipsRect(100, 120, 1380, 300), "Game Number", BgrColor(kYellow), Qt::transparent, font());
   GNUMBER = new QLineEdit(this);
   GNUMBER->setObjectName("GNUMBER");
   GNUMBER->setGeometry(TwipsRect(100, 450, 1200, 360));

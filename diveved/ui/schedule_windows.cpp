@@ -129,7 +129,8 @@ SetGameWindow::SetGameWindow(DivevedUi& ui, ScheduleWindow& schedule)
   setModal(true);
   setFixedSize(TwipsSize(2580, 960) + QSize(0, 20));
   PaintBackground(this, kDarkGreen);
-  MakeLabel(this, TwipsRect(100, 120, 1200, 300), "Game Number", BgrColor(kYellow), Qt::transparent, font());
+  // As wide as the room left of the button: the caption in a wider face than the design's.
+  MakeLabel(this, TwipsRect(100, 120, 1380, 300), "Game Number", BgrColor(kYellow), Qt::transparent, font());
   GNUMBER = new QLineEdit(this);
   GNUMBER->setObjectName("GNUMBER");
   GNUMBER->setGeometry(TwipsRect(100, 450, 1200, 360));

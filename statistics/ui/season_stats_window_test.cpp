@@ -371,6 +371,7 @@ TEST_F(SeasonStatsWindow, TheMainWindowOpensItAndClearsTheSeasonItShows) {
   FrmSta1 main(p, services);
   main.ComboSeason->setCurrentIndex(main.ComboSeason->findText("1995 AL"));
   ASSERT_EQ(p.LeagueSeasonCode, 1);
+  Screenshot(main, "derizoz_main_window");
 
   // "Season Stats" opens the window modally over the main window.
   bool shown = false;
