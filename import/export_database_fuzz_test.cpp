@@ -162,8 +162,9 @@ TEST_F(ExportDatabaseFuzz, ValuesOutOfRangeAreNamedAndNothingIsImported) {
       {"UPDATE QPLog SET WinningPitcher = NULL, PlayerHr1 = NULL", ""},
       {"UPDATE BoxScore SET l_vruns = NULL, vc_notes = 'a note' || char(10) || 'on two lines'", ""},
       {"UPDATE BoxScore_Home_Hitters SET l_ab = -1, s_bavg = 0", ""},
-      // Rows of another season are not imported and not checked.
-      {"INSERT INTO HitterStats (seasonLeague, Game, Month, Player, AtBats) VALUES (3, 1, 99, 'X', 1)", ""},
+      // Rows of a season the export holds no folder of are imported, and checked like the rest.
+      {"INSERT INTO HitterStats (seasonLeague, Game, Month, Player, AtBats) VALUES (3, 1, 99, 'X', 1)",
+       "table HitterStats, row 7, column Month: found 99, expected a month from 3 (March) to 10 (October)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql.substr(0, 120));
@@ -254,15 +255,16 @@ TEST_F(ExportDatabaseFuzz, DamagedDatabaseCopiesAreRefusedByNameNeverCrashedOn) 
     const auto exportBefore = Snapshot(exported);
     try {
       ExportDatabase copy(exportDb);
-      copy.CheckSeasonRows(codes);
+      const GameSet games = copy.Games(codes);
+      copy.CheckRows(games);
       // What passed the check goes in whole; the change is undone here.
       SQLite::Transaction undo(target.Connection());
       std::vector<std::string> skipped;
       if (i % 2 == 1) {
-        ASSERT_NO_THROW(copy.ReplaceSeasonRows(target, codes, skipped)) << i;
+        ASSERT_NO_THROW(copy.AppendGames(target, games, skipped)) << i;
       } else {
         try {
-          copy.ReplaceSeasonRows(target, codes, skipped);
+          copy.AppendGames(target, games, skipped);
         } catch (const SQLite::Exception&) {
           // A page damaged where the check did not look: the import's
           // transaction undoes it and refuses the import.

@@ -1,6 +1,7 @@
 #include "import/season_files.h"
 
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "common/formats/player_files.h"
@@ -91,15 +92,19 @@ void PlanClub(const fs::path& exportFolder, const fs::path& seasonFolder, const 
 }
 
 // The flat export holds one file per name. Two different players bound for
-// one name cannot both be right, so that refuses the import. An all-star
-// club holds copies of its players' files; the file exported is the player's
-// own club's, which goes back there and not over the all-star copy.
-std::vector<PlannedCopy> ResolveClashes(std::vector<PlannedCopy> copies, const ImportSeason& season) {
+// one name cannot both be right: neither is imported, and the pair is named
+// once. An all-star club holds copies of its players' files; the file
+// exported is the player's own club's, which goes back there and not over
+// the all-star copy.
+std::vector<PlannedCopy> ResolveClashes(std::vector<PlannedCopy> copies, const ImportSeason& season,
+                                        std::vector<std::string>& skipped) {
   std::map<std::string, PlannedCopy*> byName;
   std::vector<bool> dropped(copies.size(), false);
+  std::set<std::string> clashing;
   for (size_t i = 0; i < copies.size(); ++i) {
     PlannedCopy& copy = copies[i];
-    auto [it, added] = byName.emplace(ToLowerAscii(copy.source.filename().string()), &copy);
+    const std::string name = ToLowerAscii(copy.source.filename().string());
+    auto [it, added] = byName.emplace(name, &copy);
     if (added) continue;
     PlannedCopy& first = *it->second;
     if (first.target.lexically_normal() == copy.target.lexically_normal()) {
@@ -112,13 +117,15 @@ std::vector<PlannedCopy> ResolveClashes(std::vector<PlannedCopy> copies, const I
         it->second = &copy;
       }
     } else {
-      throw ImportRefused(first.owner + " and " + copy.owner + " would both be read from " +
-                          copy.source.filename().string() + " of " + season.folder + "; nothing was imported.");
+      if (clashing.insert(name).second)
+        skipped.push_back(first.owner + " and " + copy.owner + " would both be read from " +
+                          copy.source.filename().string() + " of " + season.folder + ": neither is imported.");
     }
   }
   std::vector<PlannedCopy> kept;
   for (size_t i = 0; i < copies.size(); ++i)
-    if (!dropped[i]) kept.push_back(std::move(copies[i]));
+    if (!dropped[i] && !clashing.count(ToLowerAscii(copies[i].source.filename().string())))
+      kept.push_back(std::move(copies[i]));
   return kept;
 }
 
@@ -139,7 +146,7 @@ const std::vector<ImportSeason>& ImportSeasons() {
 
 SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const fs::path& exportFolder,
                                const fs::path& seasonFolder, std::vector<std::string>& skipped,
-                               const std::function<void(int slot)>& onClub) {
+                               const std::function<void(int slot)>& onClub, bool replaceExisting) {
   SeasonFilePlan plan;
   std::vector<PlannedCopy> copies;
   const std::vector<std::string> teams =
@@ -165,7 +172,7 @@ SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const f
     PlanClub(exportFolder, seasonFolder, teamFolder, team, copies, skipped);
   }
 
-  for (const PlannedCopy& copy : ResolveClashes(std::move(copies), season)) {
+  for (const PlannedCopy& copy : ResolveClashes(std::move(copies), season, skipped)) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(copy.source, ec);
     if (!fs::exists(status)) {
@@ -194,6 +201,10 @@ SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const f
       // A target of another size differs anyway and is replaced.
       if (fs::file_size(copy.target, ec) == bytes.size() && !ec && ReadWholeFile(copy.target, bytes.size()) == bytes) {
         ++plan.Unchanged;
+        continue;
+      }
+      if (!replaceExisting) {
+        ++plan.Kept;
         continue;
       }
     }

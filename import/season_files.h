@@ -35,17 +35,20 @@ class ImportRefused : public std::runtime_error {
 struct SeasonFilePlan {
   std::vector<ReplacedFile> Files;
   int Unchanged = 0;  // files whose contents already equal the export's
+  int Kept = 0;       // files that differ but were not to be replaced
   int Clubs = 0;      // clubs whose folder was found
 };
 
 // Plans the season's files from `exportFolder` into `seasonFolder`. A club
-// without a folder and a file missing from the export are passed over and
-// listed in `skipped`. A file of the wrong size, anything but a plain file,
-// a name that would leave its folder, an unreadable roster, or two players
-// of different clubs bound for one file name throw ImportRefused.
-// `onClub` is called with the slot number 1.. of each club.
+// without a folder, a file missing from the export and two players of
+// different clubs bound for one file name of the flat export (neither can
+// be told from the other) are passed over and listed in `skipped`. A file of
+// the wrong size, anything but a plain file, a name that would leave its
+// folder or an unreadable roster throw ImportRefused. `onClub` is called
+// with the slot number 1.. of each club. Without `replaceExisting` only the
+// files the season lacks are planned; one that differs is counted as kept.
 SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const std::filesystem::path& exportFolder,
                                const std::filesystem::path& seasonFolder, std::vector<std::string>& skipped,
-                               const std::function<void(int slot)>& onClub = {});
+                               const std::function<void(int slot)>& onClub = {}, bool replaceExisting = true);
 
 }  // namespace tvr::import

@@ -20,10 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The tables an import replaces, in the order they are filled.
+// The tables an import adds to, in the order they are filled.
 struct TableCopy {
   const char* name;
   const char* seasonColumn;  // the league-season, or nullptr for a box score's lines
+  const char* gameColumn;    // the game's number, beside the league-season
   const char* key;           // the own key that is kept where free, or nullptr
   bool columnsOptional;      // a missing column takes its default (the box scores)
   bool tableOptional;        // an export without it leaves the destination's rows
@@ -59,6 +60,7 @@ const std::vector<TableCopy>& Tables() {
   static const std::vector<TableCopy> tables = {
       {"HitterStats",
        "seasonLeague",
+       "Game",
        nullptr,
        false,
        false,
@@ -67,26 +69,27 @@ const std::vector<TableCopy>& Tables() {
         "PassedBalls"}},
       {"PitcherStats",
        "seasonLeague",
+       "Game",
        nullptr,
        false,
        false,
        {"seasonLeague", "Game", "Month", "Player", "InningsPitched", "SinglesAllowed", "DoublesAllowed",
         "TriplesAllowed", "HomerunsAllowed", "Walks", "Strikeouts", "RunsAllowed", "WildPitch"}},
-      {"QPLog", "seasonLeague", nullptr, false, false,
+      {"QPLog", "seasonLeague", "Game", nullptr, false, false,
        Numbered({"Game", "Month", "seasonLeague", "VisitorTeam", "HomeTeam", "VisitorScore", "HomeScore",
                  "WinningPitcher", "LosingPitcher", "SavePitcher"},
                 "PlayerHr", 10)},
-      {"BoxScore", "l_seasonleague", "l_boxscoreid", true, false, BoxScoreColumns()},
-      {"BoxScore_Home_Hitters", nullptr, "l_boxscorehomehittersid", false, false,
+      {"BoxScore", "l_seasonleague", "l_gamenumber", "l_boxscoreid", true, false, BoxScoreColumns()},
+      {"BoxScore_Home_Hitters", nullptr, nullptr, "l_boxscorehomehittersid", false, false,
        HitterLines("l_boxscorehomehittersid")},
-      {"BoxScore_Home_Pitchers", nullptr, "l_boxscorehomepitchersid", false, false,
+      {"BoxScore_Home_Pitchers", nullptr, nullptr, "l_boxscorehomepitchersid", false, false,
        PitcherLines("l_boxscorehomepitchersid")},
-      {"BoxScore_Visitor_Hitters", nullptr, "l_boxscorevisitorhittersid", false, false,
+      {"BoxScore_Visitor_Hitters", nullptr, nullptr, "l_boxscorevisitorhittersid", false, false,
        HitterLines("l_boxscorevisitorhittersid")},
-      {"BoxScore_Visitor_Pitchers", nullptr, "l_boxscorevisitorpitchersid", false, false,
+      {"BoxScore_Visitor_Pitchers", nullptr, nullptr, "l_boxscorevisitorpitchersid", false, false,
        PitcherLines("l_boxscorevisitorpitchersid")},
       // Which games are posted goes with the rows, so a game imported is not posted again.
-      {"PostedGames", "seasonLeague", nullptr, false, true, {"seasonLeague", "Game", "PostedBy"}},
+      {"PostedGames", "seasonLeague", "Game", nullptr, false, true, {"seasonLeague", "Game", "PostedBy"}},
   };
   return tables;
 }
@@ -125,6 +128,77 @@ std::unordered_set<int64_t> KeysOf(SQLite::Database& connection, const std::stri
   while (query.executeStep())
     if (!query.getColumn(0).isNull()) keys.insert(query.getColumn(0).getInt64());
   return keys;
+}
+
+// The names of a table's columns, lower-cased; none when there is no such table.
+std::set<std::string> ColumnsOf(SQLite::Database& connection, const char* table) {
+  std::set<std::string> present;
+  SQLite::Statement info(connection, "SELECT name FROM pragma_table_info(?)");
+  info.bind(1, table);
+  while (info.executeStep()) present.insert(ToLowerAscii(info.getColumn(0).getString()));
+  return present;
+}
+
+// A game's number or a key as stored: the board-game program writes a game
+// number as a floating-point number; a row without one counts as 0.
+int64_t WholeOf(const SQLite::Column& value) { return value.isNull() ? 0 : value.getInt64(); }
+
+// The games of `codes` in the tables with a game column, for which
+// `present(t, column)` tells what the connection holds.
+template <typename Present>
+GameSet GamesIn(SQLite::Database& connection, const std::vector<int>& codes, Present&& present) {
+  GameSet games;
+  for (const TableCopy& t : Tables()) {
+    if (!t.gameColumn || !present(t, t.seasonColumn)) continue;
+    const std::string game = present(t, t.gameColumn) ? Quoted(t.gameColumn) : "NULL";
+    SQLite::Statement query(connection, "SELECT DISTINCT " + game + " FROM " + Quoted(t.name) + " WHERE " +
+                                            Quoted(t.seasonColumn) + " = ?");
+    for (int code : codes) {
+      query.reset();
+      query.bind(1, code);
+      while (query.executeStep()) games.emplace(code, WholeOf(query.getColumn(0)));
+    }
+  }
+  return games;
+}
+
+// The SELECT over the columns read of a table, after its rowid; a table with
+// a game column gives the game last.
+std::string SelectRows(const TableCopy& t, const std::vector<std::string>& columns) {
+  std::string select = "SELECT rowid, " + ColumnList(columns);
+  if (t.gameColumn) {
+    const bool read = std::find(columns.begin(), columns.end(), t.gameColumn) != columns.end();
+    select += std::string(", ") + (read ? Quoted(t.gameColumn) : "NULL");
+  }
+  select += " FROM " + Quoted(t.name);
+  if (t.seasonColumn) select += " WHERE " + Quoted(t.seasonColumn) + " = ?";
+  return select + " ORDER BY rowid";
+}
+
+// Calls `onRow(rows)` for each row of `t` that goes with `games`: a row of a
+// season's table by its game, a box score's line by its box score, whose
+// key in the export `parentOf(key)` tells is taken. The statement holds the
+// rowid first, then `columns`.
+template <typename IsParentTaken, typename OnRow>
+void ForEachRowOf(SQLite::Database& connection, const TableCopy& t, const std::vector<std::string>& columns,
+                  const GameSet& games, IsParentTaken&& isParentTaken, OnRow&& onRow) {
+  SQLite::Statement rows(connection, SelectRows(t, columns));
+  if (t.seasonColumn) {
+    std::set<int> codes;
+    for (const GameKey& g : games) codes.insert(g.first);
+    const int gameIndex = static_cast<int>(columns.size()) + 1;
+    for (int code : codes) {
+      rows.reset();
+      rows.bind(1, code);
+      while (rows.executeStep())
+        if (games.count({code, WholeOf(rows.getColumn(gameIndex))})) onRow(rows);
+    }
+    return;
+  }
+  const int parentIndex =
+      static_cast<int>(std::find(columns.begin(), columns.end(), "l_boxscoreid") - columns.begin()) + 1;
+  while (rows.executeStep())
+    if (isParentTaken(WholeOf(rows.getColumn(parentIndex)))) onRow(rows);
 }
 
 // What a column may hold, as the programs that post games write it.
@@ -222,6 +296,32 @@ bool Fits(ValueKind kind, const SQLite::Column& value) {
 
 }  // namespace
 
+GameSet HeldGames(Database& db, const std::vector<int>& codes) {
+  SQLite::Database& connection = db.Connection();
+  std::map<std::string, std::set<std::string>> present;
+  return GamesIn(connection, codes, [&](const TableCopy& t, const char* column) {
+    auto found = present.find(t.name);
+    if (found == present.end()) found = present.emplace(t.name, ColumnsOf(connection, t.name)).first;
+    return found->second.count(ToLowerAscii(column)) > 0;
+  });
+}
+
+std::string GameNumbers(const GameSet& games) {
+  constexpr size_t kShown = 5;
+  std::vector<std::string> numbers;
+  for (const GameKey& g : games) {
+    const std::string number = std::to_string(g.second);
+    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);
+  }
+  if (numbers.size() == 1) return "game " + numbers[0];
+  std::string text = "games ";
+  const size_t shown = std::min(numbers.size(), kShown);
+  for (size_t i = 0; i < shown; ++i)
+    text += (i == 0 ? "" : i + 1 == shown && shown == numbers.size() ? " and " : ", ") + numbers[i];
+  if (numbers.size() > shown) text += " and " + std::to_string(numbers.size() - shown) + " more";
+  return text;
+}
+
 ExportDatabase::ExportDatabase(const fs::path& file) : file_(file) {
   std::error_code ec;
   if (!fs::is_regular_file(fs::symlink_status(file, ec)))
@@ -236,10 +336,7 @@ ExportDatabase::ExportDatabase(const fs::path& file) : file_(file) {
       throw ImportRefused("The export's database " + file.string() + " holds " + *foreign +
                           ", which the suite never makes; nothing was imported.");
     for (const TableCopy& t : Tables()) {
-      std::set<std::string> present;
-      SQLite::Statement info(*connection_, "SELECT name FROM pragma_table_info(?)");
-      info.bind(1, t.name);
-      while (info.executeStep()) present.insert(ToLowerAscii(info.getColumn(0).getString()));
+      const std::set<std::string> present = ColumnsOf(*connection_, t.name);
       if (present.empty()) {
         if (t.tableOptional) continue;
         throw ImportRefused("The export's database " + file.string() + " has no table " + t.name +
@@ -263,89 +360,78 @@ ExportDatabase::ExportDatabase(const fs::path& file) : file_(file) {
 
 ExportDatabase::~ExportDatabase() = default;
 
-void ExportDatabase::CheckSeasonRows(const std::vector<int>& codes) const {
+ImportRefused ExportDatabase::Unreadable(const std::exception& e) const {
+  return ImportRefused("The export's database " + file_.string() + " cannot be read (" + ReadableText(e.what(), 200) +
+                       "); nothing was imported.");
+}
+
+GameSet ExportDatabase::Games(const std::vector<int>& codes) const {
   try {
-    // The box scores of these seasons, by their key in the export: only their lines are taken.
-    std::unordered_set<int64_t> boxScores;
-    for (int code : codes) {
-      SQLite::Statement keys(*connection_, "SELECT \"l_boxscoreid\" FROM \"BoxScore\" WHERE \"l_seasonleague\" = ?");
-      keys.bind(1, code);
-      while (keys.executeStep()) boxScores.insert(keys.getColumn(0).isNull() ? 0 : keys.getColumn(0).getInt64());
-    }
+    return GamesIn(*connection_, codes, [&](const TableCopy& t, const char* column) {
+      const auto found = columns_.find(t.name);
+      return found != columns_.end() &&
+             std::find(found->second.begin(), found->second.end(), column) != found->second.end();
+    });
+  } catch (const SQLite::Exception& e) {
+    throw Unreadable(e);
+  }
+}
+
+std::unordered_set<int64_t> ExportDatabase::BoxScoresOf(const GameSet& games) const {
+  std::unordered_set<int64_t> keys;
+  const TableCopy& boxScore = *std::find_if(Tables().begin(), Tables().end(),
+                                            [](const TableCopy& t) { return std::string(t.name) == "BoxScore"; });
+  const std::vector<std::string>& columns = columns_.at(boxScore.name);
+  const int keyIndex =
+      static_cast<int>(std::find(columns.begin(), columns.end(), "l_boxscoreid") - columns.begin()) + 1;
+  ForEachRowOf(
+      *connection_, boxScore, columns, games, [](int64_t) { return false; },
+      [&](SQLite::Statement& rows) { keys.insert(WholeOf(rows.getColumn(keyIndex))); });
+  return keys;
+}
+
+void ExportDatabase::CheckRows(const GameSet& games) const {
+  try {
+    // The box scores of these games, by their key in the export: only their lines are taken.
+    const std::unordered_set<int64_t> boxScores = BoxScoresOf(games);
     for (const TableCopy& t : Tables()) {
       const auto found = columns_.find(t.name);
       if (found == columns_.end()) continue;
       const std::vector<std::string>& columns = found->second;
-      const int parentIndex =
-          t.seasonColumn
-              ? -1
-              : static_cast<int>(std::find(columns.begin(), columns.end(), "l_boxscoreid") - columns.begin());
-      const auto checkRow = [&](SQLite::Statement& rows) {
-        for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-          const SQLite::Column value = rows.getColumn(i + 1);
-          const ValueKind kind = KindOf(t, columns[static_cast<size_t>(i)]);
-          const bool fits = value.isNull()
-                                ? kind == ValueKind::Unchecked || MayBeMissing(t, columns[static_cast<size_t>(i)])
-                                : Fits(kind, value);
-          if (fits) continue;
-          throw ImportRefused("The export's database " + file_.string() + " holds a value out of range: table " +
-                              t.name + ", row " + std::to_string(rows.getColumn(0).getInt64()) + ", column " +
-                              columns[static_cast<size_t>(i)] + ": found " + Shown(value) + ", expected " +
-                              Expected(kind) + "; nothing was imported.");
-        }
-      };
-      const std::string select = "SELECT rowid, " + ColumnList(columns) + " FROM " + Quoted(t.name);
-      if (t.seasonColumn) {
-        for (int code : codes) {
-          SQLite::Statement rows(*connection_, select + " WHERE " + Quoted(t.seasonColumn) + " = ? ORDER BY rowid");
-          rows.bind(1, code);
-          while (rows.executeStep()) checkRow(rows);
-        }
-      } else {
-        SQLite::Statement rows(*connection_, select + " ORDER BY rowid");
-        while (rows.executeStep()) {
-          const SQLite::Column parent = rows.getColumn(parentIndex + 1);
-          if (boxScores.count(parent.isNull() ? 0 : parent.getInt64())) checkRow(rows);
-        }
-      }
+      ForEachRowOf(
+          *connection_, t, columns, games, [&](int64_t parent) { return boxScores.count(parent) > 0; },
+          [&](SQLite::Statement& rows) {
+            for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+              const SQLite::Column value = rows.getColumn(i + 1);
+              const ValueKind kind = KindOf(t, columns[static_cast<size_t>(i)]);
+              const bool fits = value.isNull()
+                                    ? kind == ValueKind::Unchecked || MayBeMissing(t, columns[static_cast<size_t>(i)])
+                                    : Fits(kind, value);
+              if (fits) continue;
+              throw ImportRefused("The export's database " + file_.string() + " holds a value out of range: table " +
+                                  t.name + ", row " + std::to_string(rows.getColumn(0).getInt64()) + ", column " +
+                                  columns[static_cast<size_t>(i)] + ": found " + Shown(value) + ", expected " +
+                                  Expected(kind) + "; nothing was imported.");
+            }
+          });
     }
   } catch (const SQLite::Exception& e) {
-    throw ImportRefused("The export's database " + file_.string() + " cannot be read (" + ReadableText(e.what(), 200) +
-                        "); nothing was imported.");
+    throw Unreadable(e);
   }
 }
 
-std::map<std::string, int> ExportDatabase::ReplaceSeasonRows(Database& db, const std::vector<int>& codes,
-                                                             std::vector<std::string>& skipped) {
+std::map<std::string, int> ExportDatabase::AppendGames(Database& db, const GameSet& games,
+                                                       std::vector<std::string>& skipped) {
   SQLite::Database& main = db.Connection();
   std::map<std::string, int> inserted;
-  const auto has = [&](const TableCopy& t) { return columns_.count(t.name) > 0; };
-
-  // Out with the seasons' rows: a box score's lines first, by their box score.
-  for (int code : codes) {
-    for (const TableCopy& t : Tables()) {
-      if (t.seasonColumn || !has(t)) continue;
-      SQLite::Statement del(main, "DELETE FROM " + Quoted(t.name) +
-                                      " WHERE \"l_boxscoreid\" IN (SELECT \"l_boxscoreid\" FROM \"BoxScore\" WHERE "
-                                      "\"l_seasonleague\" = ?)");
-      del.bind(1, code);
-      del.exec();
-    }
-    for (const TableCopy& t : Tables()) {
-      if (!t.seasonColumn || !has(t)) continue;
-      SQLite::Statement del(main, "DELETE FROM " + Quoted(t.name) + " WHERE " + Quoted(t.seasonColumn) + " = ?");
-      del.bind(1, code);
-      del.exec();
-    }
-  }
 
   // Box-score keys of the export and where each lands.
-  std::unordered_set<int64_t> exportBoxScores = KeysOf(*connection_, "BoxScore", "l_boxscoreid");
+  const std::unordered_set<int64_t> exportBoxScores = KeysOf(*connection_, "BoxScore", "l_boxscoreid");
   std::unordered_map<int64_t, int64_t> newBoxScoreKey;
   int strayLines = 0;
 
   for (const TableCopy& t : Tables()) {
-    if (!has(t)) continue;
+    if (!columns_.count(t.name)) continue;
     const std::vector<std::string>& columns = columns_.at(t.name);
     int& count = inserted[t.name];
     std::unordered_set<int64_t> takenKeys;
@@ -356,15 +442,15 @@ std::map<std::string, int> ExportDatabase::ReplaceSeasonRows(Database& db, const
         t.seasonColumn ? -1
                        : static_cast<int>(std::find(columns.begin(), columns.end(), "l_boxscoreid") - columns.begin());
     SQLite::Statement insert(main, InsertSql(t.name, columns));
-    const auto copyRow = [&](SQLite::Statement& rows, int64_t parent) {
+    const auto copyRow = [&](SQLite::Statement& rows) {
       int64_t oldKey = 0;
       for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-        const SQLite::Column value = rows.getColumn(i);
+        const SQLite::Column value = rows.getColumn(i + 1);
         if (i == parentIndex) {
-          insert.bind(i + 1, newBoxScoreKey.at(parent));  // a line follows its box score
+          insert.bind(i + 1, newBoxScoreKey.at(WholeOf(value)));  // a line follows its box score
         } else if (t.key && columns[i] == t.key) {
           // A key is kept where it is free, else numbered anew.
-          oldKey = value.isNull() ? 0 : value.getInt64();
+          oldKey = WholeOf(value);
           if (!value.isNull() && !takenKeys.count(oldKey))
             insert.bind(i + 1, oldKey);
           else
@@ -383,27 +469,14 @@ std::map<std::string, int> ExportDatabase::ReplaceSeasonRows(Database& db, const
       insert.reset();
       insert.clearBindings();
     };
-    const std::string select = "SELECT " + ColumnList(columns) + " FROM " + Quoted(t.name);
-    if (t.seasonColumn) {
-      for (int code : codes) {
-        SQLite::Statement rows(*connection_, select + " WHERE " + Quoted(t.seasonColumn) + " = ? ORDER BY rowid");
-        rows.bind(1, code);
-        while (rows.executeStep()) copyRow(rows, 0);
-      }
-    } else {
-      // The lines of the box scores just imported; those of other seasons'
-      // box scores are not this import's, and lines of no box score at all
-      // are counted.
-      SQLite::Statement rows(*connection_, select + " ORDER BY rowid");
-      while (rows.executeStep()) {
-        const SQLite::Column parentColumn = rows.getColumn(parentIndex);
-        const int64_t parent = parentColumn.isNull() ? 0 : parentColumn.getInt64();
-        if (newBoxScoreKey.count(parent))
-          copyRow(rows, parent);
-        else if (!exportBoxScores.count(parent))
-          ++strayLines;
-      }
-    }
+    // The lines of the box scores just added; those of other box scores
+    // are not this import's, and lines of no box score at all are counted.
+    const auto isParentTaken = [&](int64_t parent) {
+      if (newBoxScoreKey.count(parent)) return true;
+      if (!exportBoxScores.count(parent)) ++strayLines;
+      return false;
+    };
+    ForEachRowOf(*connection_, t, columns, games, isParentTaken, copyRow);
   }
   if (strayLines > 0)
     skipped.push_back(std::to_string(strayLines) +

@@ -1,5 +1,8 @@
 #include "import/statistics_import.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <system_error>
 
 #include "common/formats/season_catalogue.h"
@@ -24,7 +27,7 @@ ImportReport ImportStatistics(Database& db, const fs::path& dataRoot, const fs::
   }
 
   PostingPlan plan;
-  std::vector<int> codes;
+  GameSet newGames;  // the export's games that the database holds nothing of
   bool committed = false;
   const PostingStepHook noteCommit = [&](PostingStep step, size_t index) {
     if (step == PostingStep::Committed) committed = true;
@@ -32,47 +35,80 @@ ImportReport ImportStatistics(Database& db, const fs::path& dataRoot, const fs::
   };
   try {
     FinishPendingPostings(db);
+    ExportDatabase exportDb(ResolveCaseInsensitive(exportRoot, "TVR.db"));
     for (const ImportSeason& season : ImportSeasons()) {
       window.SetMessage(season.caption);
-      const fs::path exportFolder = exportRoot / season.folder;
-      const fs::file_status status = fs::symlink_status(exportFolder, ec);
-      if (!fs::exists(status)) continue;
-      if (!fs::is_directory(status))
-        throw ImportRefused(exportFolder.string() + " is not a plain folder; nothing was imported.");
-      const fs::path seasonFolder =
-          ResolveCaseInsensitive(dataRoot, SeasonFolderName(*FindLeagueSeason(season.firstCode)));
-      if (!fs::is_directory(seasonFolder, ec)) {
-        report.Skipped.push_back("The export holds " + std::string(season.folder) + " but the season " +
-                                 std::to_string(season.year) + " is not installed (no folder " + seasonFolder.string() +
-                                 "); it is not imported.");
+      const std::string year = std::to_string(season.year);
+      // A season goes by its games: the export's copy is newer only where it
+      // holds games that this database lacks, and this one's own work (a
+      // game posted or a note typed since the export) is never given up.
+      const std::vector<int> codes = {season.firstCode, season.secondCode};
+      const GameSet exported = exportDb.Games(codes);
+      const GameSet held = HeldGames(db, codes);
+      GameSet onlyExported, onlyHeld;
+      std::set_difference(exported.begin(), exported.end(), held.begin(), held.end(),
+                          std::inserter(onlyExported, onlyExported.end()));
+      std::set_difference(held.begin(), held.end(), exported.begin(), exported.end(),
+                          std::inserter(onlyHeld, onlyHeld.end()));
+      if (!onlyExported.empty() && !onlyHeld.empty()) {
+        // Season totals cannot be put together from two files: neither copy
+        // is taken over the other.
+        report.Skipped.push_back("The season " + year + " here holds " + GameNumbers(onlyHeld) +
+                                 ", which the export lacks, and the export holds " + GameNumbers(onlyExported) +
+                                 ", which this season lacks: nothing of " + year + " is imported.");
         continue;
       }
-      window.ShowBar(true);
-      window.SetRange(0, season.teamSlots);
-      window.SetValue(0);
-      SeasonFilePlan files = PlanSeasonFiles(db, season, exportFolder, seasonFolder, report.Skipped,
-                                             [&](int slot) { window.SetValue(slot); });
-      window.SetValue(season.teamSlots);
-      for (ReplacedFile& file : files.Files) plan.Files.push_back(std::move(file));
-      report.FilesUnchanged += files.Unchanged;
+
+      const fs::path exportFolder = exportRoot / season.folder;
+      const fs::file_status status = fs::symlink_status(exportFolder, ec);
+      bool taken = !onlyExported.empty();
+      if (!fs::exists(status)) {
+        if (taken)
+          report.Skipped.push_back("The export holds no folder " + season.folder + ": the rows of " +
+                                   GameNumbers(onlyExported) + " of " + year +
+                                   " are imported, the players' and clubs' files are not.");
+      } else if (!fs::is_directory(status)) {
+        throw ImportRefused(exportFolder.string() + " is not a plain folder; nothing was imported.");
+      } else if (const fs::path seasonFolder =
+                     ResolveCaseInsensitive(dataRoot, SeasonFolderName(*FindLeagueSeason(season.firstCode)));
+                 !fs::is_directory(seasonFolder, ec)) {
+        report.Skipped.push_back("The export holds " + season.folder + " but the season " + year +
+                                 " is not installed (no folder " + seasonFolder.string() +
+                                 "); its files are not imported.");
+      } else {
+        window.ShowBar(true);
+        window.SetRange(0, season.teamSlots);
+        window.SetValue(0);
+        SeasonFilePlan files = PlanSeasonFiles(
+            db, season, exportFolder, seasonFolder, report.Skipped, [&](int slot) { window.SetValue(slot); },
+            !onlyExported.empty());
+        window.SetValue(season.teamSlots);
+        if (files.Kept > 0)
+          report.Skipped.push_back("The season " + year +
+                                   " here holds every game of the export: " + std::to_string(files.Kept) +
+                                   " of its files, which differ from the export's, are kept as they are.");
+        for (ReplacedFile& file : files.Files) plan.Files.push_back(std::move(file));
+        report.FilesUnchanged += files.Unchanged;
+        taken = true;
+      }
+      if (!taken) continue;
       report.Seasons.push_back(season.year);
-      codes.push_back(season.firstCode);
-      codes.push_back(season.secondCode);
+      newGames.insert(onlyExported.begin(), onlyExported.end());
     }
     if (report.Seasons.empty()) {
       report.Refused = "The export " + exportRoot.string() + " holds no season to import; nothing was imported.";
+      for (const std::string& line : report.Skipped) report.Refused += "\n" + line;
       return report;
     }
 
     window.ShowBar(false);
     window.SetMessage("Importing Database Stats");
-    ExportDatabase exportDb(ResolveCaseInsensitive(exportRoot, "TVR.db"));
-    exportDb.CheckSeasonRows(codes);  // every value is checked before anything changes
+    exportDb.CheckRows(newGames);  // every value is checked before anything changes
     CommitPostingWith(
         db, plan,
         [&](Database& d) {
           try {
-            report.Rows = exportDb.ReplaceSeasonRows(d, codes, report.Skipped);
+            report.Rows = exportDb.AppendGames(d, newGames, report.Skipped);
           } catch (const DataFileError&) {
             throw;
           } catch (const std::exception& e) {

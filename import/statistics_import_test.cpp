@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tables an import replaces.
+// The tables an import adds to.
 const char* const kTables[] = {"HitterStats",
                                "PitcherStats",
                                "QPLog",
@@ -122,6 +122,103 @@ TEST_F(ImportRoundTripTest, FreshRootGetsTheRecordsAndRowsAndASecondImportChange
   EXPECT_EQ(Rows(*freshDb), rows);
 }
 
+// What the data root holds that the export has no newer copy of stays as it
+// is: a note typed into a stored box score after the last export, a game
+// posted after it (its files and rows). A second import changes nothing.
+TEST_F(ImportRoundTripTest, WorkNewerThanTheExportSurvivesAndASecondImportChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void()> afterExport;
+  };
+  const std::vector<Case> cases = {
+      {"a note typed after the last export",
+       [this] { db->Execute("UPDATE BoxScore SET vc_notes = 'Rain delay in the 6th.' WHERE l_gamenumber = 5"); }},
+      {"a game posted after the last export",
+       [this] {
+         db->Execute("INSERT INTO PostedGames (seasonLeague, Game, PostedBy) VALUES (1, 6, 'DERIZOZ')");
+         db->Execute(
+             "INSERT INTO HitterStats (seasonLeague, Game, Month, Player, AtBats) VALUES (1, 6, 4, 'DTRAMMEL', 104)");
+         const fs::path file = PlayerFileName(season(), "TIGERS", "DTRAMMEL", PlayerFile::Batting);
+         BattingRecord b = ReadBattingRecord(file);
+         b.SeasonAtBats = static_cast<int16_t>(b.SeasonAtBats + 4);
+         WriteBattingRecord(file, b, true);
+       }},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    if (i > 0) {
+      TearDown();
+      SetUp();
+    }
+    c.afterExport();
+    const auto files = Files(root);
+    const auto rows = Rows(*db);
+    const ImportReport first = ImportStatistics(*db, root, exported);
+    ASSERT_EQ(first.Refused, "");
+    EXPECT_EQ(first.FilesReplaced, 0);
+    EXPECT_TRUE(Files(root) == files);
+    EXPECT_EQ(Rows(*db), rows);
+    const ImportReport second = ImportStatistics(*db, root, exported);
+    ASSERT_EQ(second.Refused, "");
+    EXPECT_TRUE(Files(root) == files);
+    EXPECT_EQ(Rows(*db), rows);
+  }
+}
+
+// An export a game ahead of the root: that game's rows are added once, and
+// the game both hold is not doubled.
+TEST_F(ImportRoundTripTest, GameTheExportAddsIsAppendedOnce) {
+  {
+    SQLite::Database copy((exported / "TVR.db").string(), SQLite::OPEN_READWRITE);
+    copy.exec("INSERT INTO PostedGames (seasonLeague, Game, PostedBy) VALUES (1, 6, 'DERIZOZ')");
+    copy.exec(
+        "INSERT INTO HitterStats (seasonLeague, Game, Month, Player, AtBats, Singles, Doubles, Triples, "
+        "Homeruns, SacFlys, Walks, HitByPitch, Strikeouts, StolenBases, CaughtStealing, RunsBattedIn, "
+        "RunsScored, Errors, PassedBalls) VALUES (1, 6, 4, 'DTRAMMEL', 108, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+        "0, 0)");
+  }
+  const auto rows = Rows(*db);
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(ImportStatistics(*db, root, exported).Refused, "");
+    auto after = Rows(*db);
+    EXPECT_EQ(after.at("HitterStats").size(), rows.at("HitterStats").size() + 1);
+    EXPECT_EQ(after.at("PostedGames").size(), rows.at("PostedGames").size() + 1);
+    EXPECT_EQ(after.at("QPLog"), rows.at("QPLog"));
+    EXPECT_EQ(after.at("BoxScore"), rows.at("BoxScore"));
+  }
+}
+
+// The rows of a season whose files the export does not hold are still
+// imported; its files stay, and that is said.
+TEST_F(ImportRoundTripTest, RowsOfASeasonWithoutItsExportFolderAreImported) {
+  fs::remove_all(exported / "95Stats");
+  const auto files = StatisticsFiles(fresh / "TVR95");
+  const ImportReport report = ImportStatistics(*freshDb, fresh, exported);
+  ASSERT_EQ(report.Refused, "");
+  EXPECT_EQ(report.Seasons, std::vector<int>{1995});
+  EXPECT_EQ(Rows(*freshDb), Rows(*db));
+  EXPECT_TRUE(StatisticsFiles(fresh / "TVR95") == files);
+  ASSERT_EQ(report.Skipped.size(), 1u);
+  EXPECT_NE(report.Skipped[0].find("95Stats"), std::string::npos) << report.Skipped[0];
+}
+
+// A season posted here and in the export past the same point, each with a
+// game the other lacks, cannot be put together: it is left as it is and both
+// games are named.
+TEST_F(ImportRoundTripTest, SeasonsThatEachHoldAGameTheOtherLacksAreLeftAlone) {
+  EnsurePostingTables(*freshDb);
+  freshDb->Execute("INSERT INTO PostedGames (seasonLeague, Game, PostedBy) VALUES (1, 7, 'DERIZOZ')");
+  const auto files = Files(fresh);
+  const auto rows = Rows(*freshDb);
+  const ImportReport report = ImportStatistics(*freshDb, fresh, exported);
+  EXPECT_NE(report.Refused.find("nothing was imported"), std::string::npos) << report.Refused;
+  EXPECT_NE(report.Refused.find("game 7"), std::string::npos) << report.Refused;
+  EXPECT_NE(report.Refused.find("game 5"), std::string::npos) << report.Refused;
+  EXPECT_TRUE(Files(fresh) == files);
+  EXPECT_EQ(Rows(*freshDb), rows);
+}
+
 // A box score of another season already holds the exported key: the
 // imported one is numbered anew and its lines follow it.
 TEST_F(ImportRoundTripTest, TakenBoxScoreKeyIsRenumberedWithItsLines) {
@@ -174,14 +271,6 @@ TEST_F(ImportRoundTripTest, DamagedTreeIsRefusedWithNothingChanged) {
          WriteRosterRecord(roster, 1, r);
        },
        "EVIL"},
-      {"two clubs' players bound for one file of the flat export",
-       [](const fs::path&, const fs::path& d, Database&) {
-         const fs::path roster = PlayerFileName(d / "TVR95", "TIGERS", TeamFile::Roster);
-         RosterRecord r = ReadRosterRecord(roster, 1);
-         r.BatterCode = "DMATTNGX";  // the stem of YANKEES' DMATTNGL
-         WriteRosterRecord(roster, 1, r);
-       },
-       "DMATTNG.bst"},
       {"a club named ..",
        [](const fs::path&, const fs::path&, Database& db) {
          db.Execute("INSERT INTO Teams (LeagueID, Team) VALUES (2, '..')");
@@ -215,6 +304,26 @@ TEST_F(ImportRoundTripTest, DamagedTreeIsRefusedWithNothingChanged) {
   }
 }
 
+// Two clubs' players bound for one file of the flat export cannot be told
+// apart: neither gets it, the pair is named once, and every other file comes.
+TEST_F(ImportRoundTripTest, PlayersOfTwoClubsBoundForOneFileAreLeftOutAndNamedOnce) {
+  const fs::path roster = PlayerFileName(fresh / "TVR95", "TIGERS", TeamFile::Roster);
+  RosterRecord r = ReadRosterRecord(roster, 1);
+  r.BatterCode = "DMATTNGX";  // the stem of YANKEES' DMATTNGL
+  WriteRosterRecord(roster, 1, r);
+  const fs::path yankeesFile = PlayerFileName(fresh / "TVR95", "YANKEES", "DMATTNGL", PlayerFile::Batting);
+  const std::string before = ReadWholeFile(yankeesFile);
+  const ImportReport report = ImportStatistics(*freshDb, fresh, exported);
+  ASSERT_EQ(report.Refused, "");
+  ASSERT_EQ(report.Skipped.size(), 1u);
+  EXPECT_NE(report.Skipped[0].find("DMATTNG.bst"), std::string::npos) << report.Skipped[0];
+  EXPECT_NE(report.Skipped[0].find("DMATTNGX of TIGERS"), std::string::npos) << report.Skipped[0];
+  EXPECT_NE(report.Skipped[0].find("DMATTNGL of YANKEES"), std::string::npos) << report.Skipped[0];
+  EXPECT_EQ(ReadWholeFile(yankeesFile), before);
+  EXPECT_EQ(ReadWholeFile(PlayerFileName(fresh / "TVR95", "YANKEES", "JKEY", PlayerFile::Pitching)),
+            ReadWholeFile(PlayerFileName(season(), "YANKEES", "JKEY", PlayerFile::Pitching)));
+}
+
 // A crash after the rows are stored leaves files to put in place; the next
 // start finishes them, and the season ends as one whole import makes it.
 TEST_F(ImportRoundTripTest, InterruptedImportIsFinishedAtTheNextStart) {
@@ -244,6 +353,11 @@ TEST_F(ImportRoundTripTest, SeasonOf1962IsImported) {
   fs::create_directories(exported / "62Stats");
   WriteFileWhole(exported / "62Stats" / "SMUSIAL.bst", Encode(batting).Bytes(), false);
   WriteFileWhole(exported / "62Stats" / "CARDS.tst", Encode(TeamRecord{}).Bytes(), false);
+  {
+    // A game posted in the export that this root lacks: its files are the newer.
+    SQLite::Database copy((exported / "TVR.db").string(), SQLite::OPEN_READWRITE);
+    copy.exec("INSERT INTO PostedGames (seasonLeague, Game, PostedBy) VALUES (19, 1, 'DERIZOZ')");
+  }
 
   const ImportReport report = ImportStatistics(*freshDb, fresh, exported);
   ASSERT_EQ(report.Refused, "");

@@ -123,19 +123,10 @@ std::string DecisionText(const PitcherGameLine& l, const PitchingRecord& r) {
 // ".##0": three decimals, a digit before the point only from 1 up.
 std::string AverageText(float value) { return FormatRate(value, 3); }
 
-// "#.##": at most two decimals, the point always shown (7 gives "7.", 0 ".").
-std::string TwoPlaces(float value) {
-  const long hundredths = std::lround(std::fabs(static_cast<double>(value)) * 100.0);
-  std::string text = value < 0 && hundredths != 0 ? "-" : "";
-  if (hundredths >= 100) text += std::to_string(hundredths / 100);
-  text += ".";
-  const long frac = hundredths % 100;
-  if (frac != 0) {
-    text += static_cast<char>('0' + frac / 10);
-    if (frac % 10 != 0) text += static_cast<char>('0' + frac % 10);
-  }
-  return text;
-}
+// Innings with up to two decimals ("9", "6.33", ".33") and an ERA with two
+// ("1.00", "3.35"): a whole number never ends in a bare point ("9.").
+std::string InningsText(float value) { return FormatUpTo(value, 2); }
+std::string EraText(float value) { return FormatRate(value, 2); }
 
 // The number a box holds: its leading digits, 0 for an empty box.
 int64_t BoxNumber(const std::string& text) {
@@ -195,11 +186,6 @@ std::string BoxScoreName(std::string_view name) {
   const std::string rest = TrimBlanks(name.substr(2));
   const std::string tail = TrimBlanks(name.substr(3));
   return ToUpperAscii(rest.substr(0, 1)) + ToLowerAscii(tail);
-}
-
-std::string ClubDisplayName(std::string_view name) {
-  if (name.empty()) return "";
-  return ToUpperAscii(name.substr(0, 1)) + ToLowerAscii(name.substr(1));
 }
 
 bool IsAllStarClub(std::string_view name) { return name.size() >= 5 && name.substr(name.size() - 5) == "STARS"; }
@@ -348,18 +334,16 @@ BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Databas
       if (l.WildPitches > 0)
         recaps.Add(BoxScoreNote::WildPitches, BoxScoreName(l.Name), l.WildPitches, r.SeasonWildPitches);
       const std::string decision = DecisionText(l, r);
-      AddPitchingLine(page, {BoxScoreName(l.Name) + (decision.empty() ? "" : " " + decision), TwoPlaces(GameInnings(l)),
-                             l.Runs, l.EarnedRuns, l.Hits, l.HomeRuns, l.Walks, l.Strikeouts, TwoPlaces(SeasonEra(r))});
+      AddPitchingLine(
+          page, {BoxScoreName(l.Name) + (decision.empty() ? "" : " " + decision), InningsText(GameInnings(l)), l.Runs,
+                 l.EarnedRuns, l.Hits, l.HomeRuns, l.Walks, l.Strikeouts, EraText(SeasonEra(r))});
     }
     if (team == &visitor) page.AddEmpty();
   }
 
   // Recap lines.
-  AddBoxScoreFooter(page, recaps,
-                    BoxScoreClubsLine("DP - ", ClubDisplayName(visitor), e.VisitorDoublePlays, ClubDisplayName(home),
-                                      e.HomeDoublePlays),
-                    BoxScoreClubsLine("LOB - ", ClubDisplayName(visitor), e.VisitorLeftOnBase, ClubDisplayName(home),
-                                      e.HomeLeftOnBase));
+  AddBoxScoreFooter(page, recaps, BoxScoreClubsLine("DP - ", visitor, e.VisitorDoublePlays, home, e.HomeDoublePlays),
+                    BoxScoreClubsLine("LOB - ", visitor, e.VisitorLeftOnBase, home, e.HomeLeftOnBase));
   return page;
 }
 
@@ -444,10 +428,8 @@ BoardBoxScoreArchive BuildBoardBoxScoreArchive(BoardProgram& p, const BoardGameE
                                   {"s_era", static_cast<double>(SeasonEra(r))}}});
     }
 
-  g.push_back({"vc_recap2", BoxScoreClubsLine("DP - ", ClubDisplayName(visitor), e.VisitorDoublePlays,
-                                              ClubDisplayName(home), e.HomeDoublePlays)});
-  g.push_back({"vc_recap3", BoxScoreClubsLine("LOB - ", ClubDisplayName(visitor), e.VisitorLeftOnBase,
-                                              ClubDisplayName(home), e.HomeLeftOnBase)});
+  g.push_back({"vc_recap2", BoxScoreClubsLine("DP - ", visitor, e.VisitorDoublePlays, home, e.HomeDoublePlays)});
+  g.push_back({"vc_recap3", BoxScoreClubsLine("LOB - ", visitor, e.VisitorLeftOnBase, home, e.HomeLeftOnBase)});
   for (BoxScoreNote list : kFooterOrder)
     if (const auto text = recaps.Text(list)) g.push_back({BoxScoreNotes::Column(list), *text});
   return a;

@@ -58,8 +58,6 @@ BoardYear BoardSeasonYear(int leagueSeasonCode);
 
 // A stored name in box scores: "J DOE" gives "Doe".
 std::string BoxScoreName(std::string_view name);
-// A club in the recap lines: "WHITE SOX" gives "White sox".
-std::string ClubDisplayName(std::string_view name);
 // An all-star club: its name ends in "STARS".
 bool IsAllStarClub(std::string_view name);
 

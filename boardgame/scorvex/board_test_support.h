@@ -3,11 +3,11 @@
 // folder, its schedule, two clubs with rosters, statistics files and Teams
 // rows, and a board game typed in as a user types it:
 //
-//   TIGERS 3 at YANKEES 5.
+//   TIGERS 1 at YANKEES 2, the line score what the hitters' lines add up to.
 //   YANKEES  DMATTNGL 4 AB, 1 BB, 2 H (a double, a home run), 2 RBI, 1 R;
-//            BWILLIAM 3 AB, no hit. JKEY 8 innings, win, starter;
+//            BWILLIAM 3 AB, no hit, 1 R. JKEY 8 innings, win, starter;
 //            JWETTELAND 1 inning, save. SSTARTER did not pitch.
-//   TIGERS   DTRAMMEL 4 AB, 1 H (a home run); JMORRIS 6.2 innings, loss,
+//   TIGERS   DTRAMMEL 4 AB, 1 H (a home run), 1 R; JMORRIS 6.2 innings, loss,
 //            starter; MHENNEMA 1.1 innings.
 
 #include <gtest/gtest.h>
@@ -173,12 +173,12 @@ inline PitcherGameLine Pitcher(const std::string& name, int16_t order, const std
 inline void EnterFixtureGame(BoardProgram& p) {
   p.BoardVisitorTeam = "TIGERS";
   p.BoardHomeTeam = "YANKEES";
-  p.BoardVisitorRuns = 3;
-  p.BoardHomeRuns = 5;
+  p.BoardVisitorRuns = 1;
+  p.BoardHomeRuns = 2;
   p.WinningTeam = "YANKEES";
   p.LosingTeam = "TIGERS";
   p.lines.SetHitterGameLine("YANKEES", Hitter("DMATTNGL", 4, 1, 2, 1, 1, 2, 1));
-  p.lines.SetHitterGameLine("YANKEES", Hitter("BWILLIAM", 3, 0, 0, 0, 0, 0, 0));
+  p.lines.SetHitterGameLine("YANKEES", Hitter("BWILLIAM", 3, 0, 0, 0, 0, 0, 1));
   p.lines.SetHitterGameLine("TIGERS", Hitter("DTRAMMEL", 4, 0, 1, 0, 1, 1, 1));
   PitcherGameLine key = Pitcher("JKEY", 1, "8", 3);
   key.Win = key.Starter = true;
@@ -197,11 +197,12 @@ inline LockDownEntry FixtureEntry() {
   e.GameNumber = std::to_string(kGame);
   e.VisitorTeam = "TIGERS";
   e.HomeTeam = "YANKEES";
-  e.VisitorInnings = {"0", "1", "0", "0", "2", "0", "0", "0", "0"};
-  e.HomeInnings = {"1", "0", "0", "3", "0", "0", "1", "0", "0"};
+  e.VisitorInnings = {"0", "0", "0", "0", "1", "0", "0", "0", "0"};
+  e.HomeInnings = {"1", "0", "0", "1", "0", "0", "0", "0", "0"};
   for (size_t i = 9; i < e.VisitorInnings.size(); ++i) e.VisitorInnings[i] = e.HomeInnings[i] = "0";
-  e.VisitorRuns = "3", e.VisitorHits = "7", e.VisitorErrors = "1";
-  e.HomeRuns = "5", e.HomeHits = "9", e.HomeErrors = "0";
+  // What the hitters' lines add up to.
+  e.VisitorRuns = "1", e.VisitorHits = "1", e.VisitorErrors = "0";
+  e.HomeRuns = "2", e.HomeHits = "2", e.HomeErrors = "0";
   e.Month = "April", e.DayNight = "Night", e.WindDirection = "Wind was blowing out to left";
   e.WindSpeed = "12", e.Temperature = "68";
   e.VisitorLeftOnBase = "7";

@@ -119,6 +119,41 @@ int16_t BoxCount(const std::string& text, const char* box) {
 
 DbValue Int(int v) { return int64_t{v}; }
 
+// The hitters' lines of each club must add up to its row of the line score
+// (runs, hits, errors): a game whose lines tell another game than its line
+// score is refused, the difference named, rather than posted half right.
+void CheckLinesAgainstLineScore(const BoardProgram& p, const LockDownEntry& entry) {
+  struct Side {
+    const std::string& club;
+    const std::string &runs, &hits, &errors;
+  };
+  const Side sides[] = {{p.BoardVisitorTeam, entry.VisitorRuns, entry.VisitorHits, entry.VisitorErrors},
+                        {p.BoardHomeTeam, entry.HomeRuns, entry.HomeHits, entry.HomeErrors}};
+  std::string differences;
+  for (const Side& side : sides) {
+    int runs = 0, hits = 0, errors = 0;
+    for (const HitterGameLine& l : p.lines.Of(side.club).Hitters) {
+      if (l.Name.empty()) continue;
+      runs += l.Runs, hits += l.Hits, errors += l.Errors;
+    }
+    const struct {
+      int lines;
+      const std::string& box;
+      const char* what;
+    } counts[] = {{runs, side.runs, "R"}, {hits, side.hits, "H"}, {errors, side.errors, "E"}};
+    for (const auto& c : counts) {
+      const int16_t lineScore = BoxCount(c.box, c.what);
+      if (c.lines == lineScore) continue;
+      differences += std::string(differences.empty() ? "" : "; ") + TrimBlanks(side.club) + " " + c.what + ": " +
+                     std::to_string(c.lines) + " in the hitters' lines, " + std::to_string(lineScore) +
+                     " in the line score";
+    }
+  }
+  if (!differences.empty())
+    throw Refusal("The hitters' lines do not add up to the line score (" + differences +
+                  "). The game was not locked down.");
+}
+
 struct GameKeys {
   int16_t code;
   int32_t game;
@@ -326,6 +361,7 @@ LockDownOutcome LockDownGame(BoardProgram& p, const LockDownEntry& entry, const 
         throw Refusal("Game lines were set for " + TrimBlanks(club) +
                       ", which is not in this game's line score; clear them or set the line score again. "
                       "The game was not locked down.");
+    CheckLinesAgainstLineScore(p, entry);
     const GameKeys keys{p.LeagueSeasonCode, *game, ScheduledMonth(*season, p.LeagueSeasonCode, *game)};
 
     // Everything is computed before anything is written.

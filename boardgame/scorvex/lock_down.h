@@ -49,7 +49,9 @@ struct LockDownOutcome {
 // Posts the game whose winner and loser ValidateLineScore set. Refused with
 // nothing changed when: no season is chosen, the game number is missing or
 // already in the season, the schedule does not hold it, lines were set for a
-// club that is not in the line score, a typed innings value is not a number,
+// club that is not in the line score, a club's hitters' lines do not add up
+// to its runs, hits and errors in the line score (the message names each
+// difference), a typed innings value is not a number,
 // a file is missing or damaged, a club already holds 162 results, or a total
 // would pass 32767. On success the program keeps the home-run list and the
 // decision texts of the game-log row.

@@ -48,7 +48,7 @@ TEST(LockDown, ChangesExactlyTheFieldsOfTheGame) {
                                                                           m.LongestHitStreak = 4;
   EXPECT_EQ(s.Batting("YANKEES", "DMATTNGL"), m);
   BattingRecord w = williams;
-  w.SeasonAtBats += 3, w.GamesPlayed += 1, w.CurrentHitStreak = 0;
+  w.SeasonAtBats += 3, w.SeasonRunsScored += 1, w.GamesPlayed += 1, w.CurrentHitStreak = 0;
   EXPECT_EQ(s.Batting("YANKEES", "BWILLIAM"), w);
 
   // Pitchers: 10.67 + 8 innings; 5.67 + 6.2 typed (six and one out) = 12.
@@ -77,8 +77,8 @@ TEST(LockDown, ChangesExactlyTheFieldsOfTheGame) {
   ASSERT_TRUE(log);
   EXPECT_EQ(log->Int("Game"), kGame);
   EXPECT_EQ(log->Text("VisitorTeam"), "TIGERS");
-  EXPECT_EQ(log->Int("VisitorScore"), 3);
-  EXPECT_EQ(log->Int("HomeScore"), 5);
+  EXPECT_EQ(log->Int("VisitorScore"), 1);
+  EXPECT_EQ(log->Int("HomeScore"), 2);
   EXPECT_EQ(log->Text("WinningPitcher"), "JKEY(W 5-2)");
   EXPECT_EQ(log->Text("LosingPitcher"), "JMORRIS(L 4-3)");
   EXPECT_EQ(log->Text("SavePitcher"), "JWETTELAND(S 2)");
@@ -175,6 +175,19 @@ TEST(LockDown, RefusalsChangeNothing) {
                              [](BattingRecord& b) { b.SeasonAtBats = 32765; });
        },
        "The season totals of DTRAMMEL would pass"},
+      // The hitters' lines must add up to the line score, each difference named.
+      {"the line score's hits above the hitters' lines",
+       [](BoardSeason&, BoardProgram&, LockDownEntry& e) { e.HomeHits = "5"; },
+       "The hitters' lines do not add up to the line score (YANKEES H: 2 in the hitters' lines, 5 in the line "
+       "score). The game was not locked down."},
+      {"one club's hitters' lines only",
+       [](BoardSeason&, BoardProgram& p, LockDownEntry& e) {
+         p.lines.ClearHitterGameLines();
+         p.lines.SetHitterGameLine("YANKEES", Hitter("DMATTNGL", 4, 1, 2, 1, 1, 2, 2));
+         e.VisitorHits = "3";
+       },
+       "The hitters' lines do not add up to the line score (TIGERS R: 0 in the hitters' lines, 1 in the line score; "
+       "TIGERS H: 0 in the hitters' lines, 3 in the line score). The game was not locked down."},
       {"a missing player file",
        [](BoardSeason& s, BoardProgram&, LockDownEntry&) {
          fs::remove(PlayerFileName(s.Season(), "YANKEES", "BWILLIAM", PlayerFile::Batting));

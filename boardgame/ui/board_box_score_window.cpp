@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "common/ui/box_score_painter.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/window_units.h"
 
@@ -70,10 +71,7 @@ FrmScv2::FrmScv2(BoxScorePage page, bool printable, QWidget* parent)
     QPrintDialog dialog(&printer, this);
     return dialog.exec() == QDialog::Accepted;
   };
-  ShowError = [this](const QString& text) {
-    QMessageBox box(QMessageBox::Information, "Tolvara", text, QMessageBox::Ok, this);
-    box.exec();
-  };
+  ShowError = [this](const QString& text) { ShowMessageBox(this, QMessageBox::Information, "Tolvara", text); };
   connect(exit, &QAction::triggered, this, [this] { Toolbar1ButtonClick(kExit); });
   connect(print, &QAction::triggered, this, [this] { Toolbar1ButtonClick(kPrint); });
 }

@@ -24,6 +24,7 @@
 #include "boardgame/ui/wait_window.h"
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -87,15 +88,14 @@ void SelectItem(QComboBox* list, const QString& text) { list->setCurrentIndex(st
 void QtScorvexPrompts::Inform(QWidget* parent, Icon icon, const QString& text) {
   static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Critical, QMessageBox::Warning,
                                                  QMessageBox::Question};
-  QMessageBox box(kIcons[static_cast<int>(icon)], kProgramTitle, text, QMessageBox::Ok, parent);
-  box.exec();
+  ShowMessageBox(parent, kIcons[static_cast<int>(icon)], kProgramTitle, text);
 }
 
 bool QtScorvexPrompts::AskYesNo(QWidget* parent, Icon icon, const QString& text) {
   static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Critical, QMessageBox::Warning,
                                                  QMessageBox::Question};
-  QMessageBox box(kIcons[static_cast<int>(icon)], kProgramTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
-  return box.exec() == QMessageBox::Yes;
+  return ShowMessageBox(parent, kIcons[static_cast<int>(icon)], kProgramTitle, text,
+                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 FrmScv1::FrmScv1(BoardProgram& p, Database& db, std::filesystem::path exportRoot, ScorvexPrompts* prompts,
@@ -105,6 +105,7 @@ FrmScv1::FrmScv1(BoardProgram& p, Database& db, std::filesystem::path exportRoot
   setWindowTitle(kCaption);
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(TwipsSize(13410, 10485));
+  CentreOnScreen(this);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
   setPalette(pal);

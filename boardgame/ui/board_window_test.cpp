@@ -20,6 +20,7 @@
 #include "boardgame/ui/board_box_score_window.h"
 #include "common/formats/game_state_file.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_look_test_support.h"
 
 namespace tvr::board {
 namespace {
@@ -40,10 +41,7 @@ struct ScriptedPrompts : ScorvexPrompts {
   std::deque<bool> answers;
 };
 
-// Saves the window as a picture when SCORVEX_SCREENSHOTS names a folder.
-void Screenshot(QWidget& w, const char* name) {
-  if (const char* dir = std::getenv("SCORVEX_SCREENSHOTS")) w.grab().save(QString("%1/%2.png").arg(dir, name));
-}
+void Screenshot(QWidget& w, const char* name) { tvr::testing_support::LookAt(w, name); }
 
 class BoardWindowTest : public ::testing::Test {
  protected:
@@ -118,9 +116,12 @@ TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
   EXPECT_EQ(ReadActiveDir(season.root).LeagueSeasonCode, 1);
   EXPECT_EQ(window->cmbVisitor->count(), 2);
 
-  EnterLineScore("TIGERS", "YANKEES", "3", "5");
-  EXPECT_EQ(window->txtVRuns->text(), "3");
-  EXPECT_EQ(window->txtHRuns->text(), "5");
+  EnterLineScore("TIGERS", "YANKEES", "1", "2");
+  EXPECT_EQ(window->txtVRuns->text(), "1");
+  EXPECT_EQ(window->txtHRuns->text(), "2");
+  // The hits the hitters' lines below add up to.
+  Type(window->txtVHits, "1");
+  Type(window->txtHHits, "2");
   Type(window->txtVLOB, "7");
   Type(window->txtHDP, "2");
   QTest::mouseClick(window->cmd_teamstats, Qt::LeftButton);
@@ -133,7 +134,7 @@ TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
   EXPECT_EQ(window->FraHitterStats->title(), "YANKEES Hitter Stats");
   EXPECT_EQ(window->cbHitters->itemText(0), "<Select>");
   SetHitter("DMATTNGL", {"4", "1", "2", "2", "1", "0", "1", "1"}, "3");
-  SetHitter("BWILLIAM", {"3"}, "4");
+  SetHitter("BWILLIAM", {"3", "1"}, "4");
   EXPECT_EQ(window->LblSeasonWinLossSave->text(), "0 - 0 - 0");
   SetPitcher("JKEY", "8", "5", "3", {window->ChkWinningPitcher, window->ChkStarter});
   SetPitcher("JWETTELAND", "1", "2", "0", {window->ChkSave});

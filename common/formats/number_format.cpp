@@ -33,4 +33,14 @@ std::string FormatRate(double value, int decimals) {
   return s;
 }
 
+std::string FormatUpTo(double value, int decimals) {
+  std::string s = FormatRate(value, decimals);
+  if (s.find('.') != std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  if (s.empty() || s == "-") return "0";
+  return s;
+}
+
 }  // namespace tvr

@@ -15,5 +15,8 @@ int16_t RoundToInt16(double value);
 std::string FormatRate(double value, int decimals = 3);
 // Fixed decimals with the leading zero kept ("3.45", "0.50").
 std::string FormatFixed(double value, int decimals);
+// At most `decimals` decimals, without trailing zeros, a bare point or the
+// leading zero: "9", "6.33", ".5", "-2.5"; 0 gives "0".
+std::string FormatUpTo(double value, int decimals);
 
 }  // namespace tvr

@@ -35,5 +35,18 @@ TEST(NumberFormat, RatesDropTheLeadingZero) {
   }
 }
 
+// Innings and games behind: never a bare point ("9.") nor a lone one (".").
+TEST(NumberFormat, UpToSomeDecimalsWithoutABarePoint) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* shown;
+  };
+  const Case cases[] = {{9, 2, "9"},     {6.333, 2, "6.33"}, {0.333, 2, ".33"}, {12.67, 2, "12.67"}, {0, 2, "0"},
+                        {1, 1, "1"},     {1.5, 1, "1.5"},    {0.5, 1, ".5"},    {-0.5, 1, "-.5"},    {-2.5, 1, "-2.5"},
+                        {6.5, 2, "6.5"}, {0.004, 2, "0"},    {-0.004, 2, "0"}};
+  for (const Case& c : cases) EXPECT_EQ(FormatUpTo(c.value, c.decimals), c.shown) << c.value;
+}
+
 }  // namespace
 }  // namespace tvr

@@ -1,6 +1,7 @@
 #include "common/pages/box_score_sections.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace tvr {
 
@@ -86,10 +87,22 @@ std::optional<std::string> BoxScoreNotes::Text(BoxScoreNote list) const {
 
 const char* BoxScoreNotes::Column(BoxScoreNote list) { return kNoteLists[Index(list)].column; }
 
+std::string BoxScoreClubWord(std::string_view club) {
+  std::string word;
+  bool first = true;
+  for (const char c : club) {
+    word += first ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                  : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    first = c == ' ';
+  }
+  return word;
+}
+
 std::string BoxScoreClubsLine(const std::string& prefix, const std::string& visitorClub,
                               const std::string& visitorCount, const std::string& homeClub,
                               const std::string& homeCount) {
-  return prefix + visitorClub + " " + visitorCount + " " + homeClub + " " + homeCount;
+  return prefix + BoxScoreClubWord(visitorClub) + " " + visitorCount + " " + BoxScoreClubWord(homeClub) + " " +
+         homeCount;
 }
 
 void AddBoxScoreFooter(BoxScorePage& page, const BoxScoreNotes& notes, const std::string& doublePlaysLine,

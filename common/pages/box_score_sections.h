@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/formats/player_files.h"
@@ -73,7 +74,12 @@ class BoxScoreNotes {
   std::array<std::vector<Entry>, kBoxScoreNoteLists> lists_;
 };
 
-// "DP - Tigers 1 Yankees 2": a prefix and a count for each club.
+// A club as the footer names it: every word capitalised ("RED SOX" gives
+// "Red Sox", "TIGERS" "Tigers").
+std::string BoxScoreClubWord(std::string_view club);
+
+// "DP - Tigers 1 Yankees 2": a prefix and a count for each club, the clubs
+// named by BoxScoreClubWord.
 std::string BoxScoreClubsLine(const std::string& prefix, const std::string& visitorClub,
                               const std::string& visitorCount, const std::string& homeClub,
                               const std::string& homeCount);

@@ -36,8 +36,13 @@ TEST(BoxScoreSections, AHittersGameCountsGoOnTheirListsWithTheSeasonIncludingThe
 }
 
 TEST(BoxScoreSections, TheFooterPutsDoublePlaysAndLeftOnBaseAfterTheErrorsAndEndsWithAWildPitchLine) {
-  const std::string dp = BoxScoreClubsLine("DP - ", "Tigers", "1", "Yankees", "2");
+  const std::string dp = BoxScoreClubsLine("DP - ", "TIGERS", "1", "Yankees", "2");
   EXPECT_EQ(dp, "DP - Tigers 1 Yankees 2");
+  // Every word of a club's name capitalised.
+  EXPECT_EQ(BoxScoreClubsLine("LOB - ", "RED SOX", "5", "WHITE SOX", "7"), "LOB - Red Sox 5 White Sox 7");
+  EXPECT_EQ(BoxScoreClubWord("BLUE JAYS"), "Blue Jays");
+  EXPECT_EQ(BoxScoreClubWord("COLT45S"), "Colt45s");
+  EXPECT_EQ(BoxScoreClubWord("AL All Stars"), "Al All Stars");
   BoxScoreNotes notes(BoxScoreCounts::Plain);
   notes.Add(BoxScoreNote::Errors, "Doe", 1, 3);
   notes.Add(BoxScoreNote::Doubles, "Roe", 1, 9);

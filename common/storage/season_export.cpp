@@ -85,16 +85,20 @@ void PlanTeam(const fs::path& seasonFolder, const std::string& team, std::vector
 }
 
 // Two different files bound for one name would overwrite each other, and
-// TVRImport would later copy the survivor into both clubs' folders: that
-// refuses the export. An all-star club holds copies of its players' own
-// files, made at the draft; the player's own club's file is the one
-// exported and the all-star copy is dropped.
-std::string FindNameClash(std::vector<PlannedCopy>& copies, const SeasonExport& season,
-                          std::vector<std::string>& skipped) {
+// TVRImport would later copy the survivor into both clubs' folders: neither
+// is exported, and the clash is named once, while every other file of the
+// season still goes. An all-star club holds copies of its players' own
+// files, made at the draft; the player's own club's file is the one exported
+// and the all-star copy is dropped.
+void DropNameClashes(std::vector<PlannedCopy>& copies, const SeasonExport& season, std::vector<std::string>& skipped) {
   std::unordered_map<std::string, PlannedCopy*> byName;
   byName.reserve(copies.size());
+  // Per clashing name, in the order met: everyone bound for it.
+  std::vector<std::pair<std::string, std::vector<PlannedCopy*>>> clashes;
+  std::unordered_map<std::string, size_t> clashOf;
   for (PlannedCopy& copy : copies) {
-    auto [it, added] = byName.emplace(ToLowerAscii(copy.target), &copy);
+    const std::string name = ToLowerAscii(copy.target);
+    auto [it, added] = byName.emplace(name, &copy);
     if (added) continue;
     PlannedCopy& first = *it->second;
     if (first.source.lexically_normal() == copy.source.lexically_normal()) continue;
@@ -105,10 +109,20 @@ std::string FindNameClash(std::vector<PlannedCopy>& copies, const SeasonExport& 
       skipped.push_back("the all-star copy of " + draftCopy.code + "'s file is not exported over his own");
       continue;
     }
-    return first.Owner() + " and " + copy.Owner() + " would both be saved as " + copy.target + " in " + season.folder +
-           ", one over the other.";
+    auto [at, isNew] = clashOf.emplace(name, clashes.size());
+    if (isNew) clashes.push_back({copy.target, {&first}});
+    clashes[at->second].second.push_back(&copy);
   }
-  return {};
+  for (auto& [target, owners] : clashes) {
+    std::string who;
+    for (size_t i = 0; i < owners.size(); ++i)
+      who += (i == 0 ? "" : i + 1 == owners.size() ? " and " : ", ") + owners[i]->Owner();
+    for (PlannedCopy& copy : copies)
+      if (ToLowerAscii(copy.target) == ToLowerAscii(target)) copy.dropped = true;
+    skipped.push_back(who + (owners.size() == 2 ? " would both" : " would all") + " be saved as " + target + " in " +
+                      season.folder + ": " + (owners.size() == 2 ? "neither file" : "none of their files") +
+                      " is exported (every other file is).");
+  }
 }
 
 std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
@@ -380,8 +394,7 @@ ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs:
       PlanTeam(seasonFolder, teams[t], copies, report.Skipped);
     teamOf.resize(copies.size(), static_cast<int>(t) + 1);
   }
-  report.Refused = FindNameClash(copies, *season, report.Skipped);
-  if (!report.Refused.empty()) return report;
+  DropNameClashes(copies, *season, report.Skipped);
   const int seasonExport = tree.Folder(season->folder, report.Refused);
   if (seasonExport < 0) return report;
 

@@ -47,9 +47,9 @@ struct ExportReport {
 // folder under `dataRoot` into `exportRoot`, making the root and the season
 // folder when missing. Each file is replaced whole (temporary file and
 // rename). Two different files that would get the same name in the flat
-// season folder (two players with one stem) refuse the whole export with a
-// message naming both; a player's copy in an all-star club's folder yields
-// to his own club's file. A code outside 1..22 exports nothing but still
+// season folder (two players with one stem) are both left out, named in one
+// line of `Skipped`, and every other file is exported; a player's copy in an
+// all-star club's folder yields to his own club's file. A code outside 1..22 exports nothing but still
 // makes the root.
 ExportReport ExportSeasonStats(Database& db, const std::filesystem::path& dataRoot,
                                const std::filesystem::path& exportRoot, int leagueSeasonCode,

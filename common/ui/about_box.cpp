@@ -54,6 +54,7 @@ FrmAbout::FrmAbout(const QString& programTitle, QWidget* parent, const QString& 
   cmdOK = MakeButton(this, "OK", TwipsRect(4140, 2625, 1440, 345));
   cmdOK->setDefault(true);
   cmdSysInfo = MakeButton(this, "&System Info...", TwipsRect(4140, 3075, 1440, 345));
+  FitCaption(cmdSysInfo);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
   // Esc closes the box as reject() does; Enter presses the default "OK".

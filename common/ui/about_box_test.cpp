@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_look_test_support.h"
 
 namespace tvr {
 namespace {
@@ -19,6 +20,7 @@ TEST(AboutBox, ShowsTitleAndVersionAndClosesWithEnterOrEsc) {
     EXPECT_EQ(about.lblTitle->text(), "TVR Game");
     EXPECT_EQ(about.lblVersion->text(), "Version 6.0.0");
     about.show();
+    testing_support::LookAt(about, "about_box");
     QTest::keyClick(&about, key);
     EXPECT_FALSE(about.isVisible()) << key;
   }

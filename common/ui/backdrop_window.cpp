@@ -1,6 +1,8 @@
 #include "common/ui/backdrop_window.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "common/ui/window_units.h"
 
@@ -17,15 +19,26 @@ TVRFrame::TVRFrame(std::function<bool()> outOfTown)
 }
 
 void TVRFrame::ShowBackdrop() {
-  if (!OutOfTownRun()) showMaximized();
+  if (OutOfTownRun()) return;
+  CoverTheScreen();
+  showMaximized();
+}
+
+void TVRFrame::CoverTheScreen() {
+  // Maximised by a window manager; where none maximises it, it covers the
+  // screen's free area all the same rather than staying small in a corner.
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) setGeometry(screen->availableGeometry());
 }
 
 void TVRFrame::FollowMainWindow(const QWidget& mainWindow) {
   if (!isVisible()) return;
-  if (mainWindow.isMinimized())
+  if (mainWindow.isMinimized()) {
     showMinimized();
-  else
+  } else {
+    CoverTheScreen();
     showMaximized();
+  }
 }
 
 bool TVRFrame::event(QEvent* event) {

@@ -36,6 +36,7 @@ class TVRFrame : public QWidget {
 
  private:
   bool OutOfTownRun() const { return OutOfTown && OutOfTown(); }
+  void CoverTheScreen();
 };
 
 }  // namespace tvr

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_units.h"
@@ -31,6 +33,8 @@ TEST(Backdrop, IsAPlainDarkGreyScreenWithoutControlBoxOrTaskBarEntry) {
   backdrop.ShowBackdrop();
   EXPECT_TRUE(backdrop.isVisible());
   EXPECT_TRUE(backdrop.isMaximized());
+  // The whole free area of the screen, with or without a window manager to maximise it.
+  EXPECT_TRUE(backdrop.frameGeometry().contains(QGuiApplication::primaryScreen()->availableGeometry()));
   // Activated outside an out-of-town run it stays.
   Activate(backdrop);
   EXPECT_TRUE(backdrop.isVisible());

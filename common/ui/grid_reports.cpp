@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "common/formats/number_format.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/picture_files.h"
 #include "common/ui/report_grid_painter.h"
 #include "common/ui/text.h"
@@ -167,8 +168,7 @@ AskPrinterDialog StandardPrintDialog(QWidget* parent) {
 
 ShowErrorBox StandardErrorBox(QWidget* parent) {
   return [parent](const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    ShowMessageBox(parent, QMessageBox::Information, title, text);
   };
 }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -85,6 +86,13 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
     });
     connect(ConvertButton[tab], &QPushButton::clicked, this, [this, tab] { Convert(tab); });
   }
+  // All four tabs on the bar: a face wider than the design's would hide
+  // the last behind the bar's scroll buttons.
+  for (QFont font = SSTab1->tabBar()->font();
+       SSTab1->tabBar()->sizeHint().width() > SSTab1->width() && font.pointSizeF() > 6;) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    SSTab1->tabBar()->setFont(font);
+  }
   QWidget* jpeg = SSTab1->widget(kJpegTab);
   MakeLabel(jpeg, QRect(kGap, ratioTop, labelWidth, row), "Compression Ratio :");
   const int ratioWidth = fm.horizontalAdvance("130") + 3 * kGap;
@@ -114,11 +122,11 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
     return QFileDialog::getOpenFileName(this, title, {}, filter);
   };
   ConfirmReplace = [this](const QString& file) {
-    return QMessageBox::question(this, "File Conversion", file + " already exists. Replace it?") == QMessageBox::Yes;
+    return ShowMessageBox(this, QMessageBox::Question, "File Conversion", file + " already exists. Replace it?",
+                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
   Report = [this](const QString& text, const QString& title, bool failed) {
-    QMessageBox box(failed ? QMessageBox::Critical : QMessageBox::Information, title, text, QMessageBox::Ok, this);
-    box.exec();
+    ShowMessageBox(this, failed ? QMessageBox::Critical : QMessageBox::Information, title, text);
   };
 }
 

@@ -14,6 +14,7 @@
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/picture_converter_window.h"
+#include "common/ui/window_look_test_support.h"
 
 namespace tvr {
 namespace {
@@ -123,6 +124,7 @@ TEST_F(PictureFilesTest, ConverterWindowBrowsesConvertsAndAsksBeforeReplacing) {
   ASSERT_EQ(SavePicture(Report(), folder / "Game12.bmp", PictureFormat::Bmp), "");
   FrmConverter window;
   EXPECT_EQ(window.SSTab1->currentIndex(), 1);  // "BmpToGif"
+  testing_support::LookAt(window, "picture_converter");
   window.ChooseFile = [&](const QString&, const QString&) {
     return QString::fromStdString((folder / "Game12.bmp").string());
   };

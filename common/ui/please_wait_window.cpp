@@ -19,6 +19,9 @@ FrmSta11::FrmSta11(const Layout& layout, QWidget* parent)
   setWindowTitle(kTitle);
   setModal(false);
   setFixedSize(TwipsSize(layout.width, layout.height));
+  // Over its owner when it has one (as a dialog shows itself), else in the
+  // middle of the screen.
+  if (parent == nullptr) CentreOnScreen(this);
   const QRect& m = layout.message;
   lblMessage =
       MakeLabel(this, TwipsRect(m.x(), m.y(), m.width(), m.height()), QString(), palette().color(QPalette::WindowText),

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_look_test_support.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -27,6 +28,11 @@ TEST(PleaseWaitWindow, PlacesEachProgramsLineAndBarAndKeepsAnEmptyRangeStill) {
     EXPECT_EQ(window.ProgressBar1->value(), window.ProgressBar1->maximum());
     window.ShowBar(false);
     EXPECT_TRUE(window.ProgressBar1->isHidden());
+    // The longest lines its programs write stand whole.
+    for (const char* line : {"Importing Database Stats", "Clearing Season Stats", "Exporting 95 Stats"}) {
+      window.SetMessage(line);
+      testing_support::LookAt(window, layout == &FrmSta11::kImport ? "tvrimport_please_wait" : "derizoz_please_wait");
+    }
   }
 }
 

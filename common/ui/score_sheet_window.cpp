@@ -61,6 +61,7 @@ FrmTVR12::FrmTVR12(const GameState& s, const char* id, FirstSheet first, QWidget
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   Toolbar1 = new QToolBar(this);
+  UseSystemColours(Toolbar1);  // its commands read badly in dark text on the green
   QAction* exit = Toolbar1->addAction("Exit");
   Toolbar1->addSeparator();
   ComboScoreSheet = new QComboBox(Toolbar1);

@@ -1,6 +1,7 @@
 #include "common/ui/widgets.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -41,6 +43,22 @@ QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text, c
   label->setAutoFillBackground(filled);
   label->setStyleSheet(filled ? ColourStyle(fore, back) : QString("color: %1;").arg(fore.name()));
   return label;
+}
+
+void SetCaptionColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, QPalette::WindowText, colour);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, colour.darker(140));
+  widget->setPalette(palette);
+}
+
+void UseSystemColours(QWidget* widget) {
+  // Every colour marked as set: a palette that sets none inherits the window's.
+  QPalette palette = QApplication::palette();
+  palette.setResolveMask(~QPalette::ResolveMask(0));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
 }
 
 QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& back) {

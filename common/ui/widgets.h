@@ -36,6 +36,15 @@ QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text = 
 QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QColor& fore, const QColor& back,
                   const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
+// The colour of the captions a control and the controls in it draw in the
+// window's text colour (frame titles, check boxes, option buttons): for
+// captions on a dark background. Disabled ones take a dimmer shade of it.
+void SetCaptionColour(QWidget* widget, const QColor& colour);
+
+// A control (a window's menu bar) drawn in the system's colours, not in
+// those of the coloured window it stands on.
+void UseSystemColours(QWidget* widget);
+
 // A framed panel filled with `back`; its frame is drawn light grey.
 QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& back);
 

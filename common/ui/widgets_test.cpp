@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_units.h"
@@ -70,6 +73,44 @@ TEST_F(WidgetsTest, AColouredLabelFillsOnlyWhenItsBackIsOpaque) {
   EXPECT_EQ(panel->frameShape(), QFrame::Box);
   EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(66, 107, 74));
   EXPECT_TRUE(panel->autoFillBackground());
+}
+
+// A window opens in the middle of the screen's free area; one larger than
+// the area keeps its top left corner on the screen.
+TEST_F(WidgetsTest, AWindowIsCentredOnItsScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget small;
+  small.setFixedSize(200, 100);
+  CentreOnScreen(&small);
+  EXPECT_EQ(QRect(small.pos(), small.size()).center(), area.center());
+  QWidget large;
+  large.setFixedSize(area.width() + 100, area.height() + 50);
+  CentreOnScreen(&large);
+  EXPECT_EQ(large.pos(), area.topLeft());
+}
+
+// Captions on a dark background in a light colour; a disabled one dimmer.
+TEST_F(WidgetsTest, CaptionColourReachesTheControlsInAFrame) {
+  QGroupBox frame("Frame");
+  QCheckBox* on = MakeCheckBox(&frame, "1995 AL", QRect(0, 0, 100, 20));
+  QCheckBox* off = MakeCheckBox(&frame, "1996 AL", QRect(0, 20, 100, 20));
+  off->setEnabled(false);
+  SetCaptionColour(&frame, Qt::white);
+  EXPECT_EQ(on->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(frame.palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+  const QColor dim = off->palette().color(QPalette::Disabled, QPalette::WindowText);
+  EXPECT_LT(dim.lightness(), 255);
+  EXPECT_GT(dim.lightness(), 128);
+}
+
+// A menu bar on a coloured window keeps the system's colours.
+TEST_F(WidgetsTest, SystemColoursHoldOnAColouredWindow) {
+  PaintBackground(&window, kDarkGreen);
+  SetCaptionColour(&window, Qt::white);
+  QWidget bar(&window);
+  UseSystemColours(&bar);
+  EXPECT_EQ(bar.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+  EXPECT_EQ(bar.palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
 }
 
 TEST(WindowUnits, TwipsAreFifteenToAPixelAndColoursKeepRedInTheLowByte) {

@@ -6,11 +6,15 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 
 namespace tvr {
@@ -51,12 +55,34 @@ inline void PaintColours(QWidget* widget, uint32_t foreBgr, uint32_t backBgr) {
 
 // The designs size buttons for a narrow system font; a wider one is made
 // smaller until the caption fits the button.
+// Places a top-level window in the middle of its screen's free area, as the
+// designs place the programs' windows; one larger than the area keeps its
+// top left corner on the screen. Without it a window manager (or none) may
+// open it at the screen's corner.
+inline void CentreOnScreen(QWidget* window) {
+  const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  QRect place(QPoint(0, 0), window->size());
+  place.moveCenter(area.center());
+  window->move(std::max(area.left(), place.left()), std::max(area.top(), place.top()));
+}
+
 inline void FitCaption(QAbstractButton* button) {
   QFont font = button->font();
   const int room = button->width() - 12;
   while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(button->text()) > room)
     font.setPointSizeF(font.pointSizeF() - 0.5);
   button->setFont(font);
+}
+
+// The same for a label's one line: a face wider than the design's would cut it.
+inline void FitCaption(QLabel* label) {
+  QFont font = label->font();
+  const int room = label->contentsRect().width();
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  label->setFont(font);
 }
 
 }  // namespace tvr

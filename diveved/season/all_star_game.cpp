@@ -1,5 +1,6 @@
 #include "diveved/season/all_star_game.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "common/formats/player_files.h"
@@ -24,16 +25,46 @@ std::optional<AllStarPairing> AllStarPairingOf(int code) {
   return std::nullopt;
 }
 
+int AllStarPositionPlayersNeeded(int leagueSeasonCode) {
+  const auto season = FindLeagueSeason(leagueSeasonCode);
+  const auto pairing = AllStarPairingOf(leagueSeasonCode);
+  if (!season || !pairing) return 0;
+  // The game is played in the home side's league's park: an American League
+  // park of a season with the designated hitter bats nine, else eight
+  // fielders bat with the pitcher.
+  const bool designatedHitter =
+      season->facts.designatedHitter && std::string_view(pairing->home) == std::string_view(kAmericanAllStars);
+  return designatedHitter ? 9 : 8;
+}
+
+std::string AllStarTeamsShortOfAGame(const fs::path& seasonFolder, int leagueSeasonCode) {
+  const auto pairing = AllStarPairingOf(leagueSeasonCode);
+  if (!pairing) return {};
+  const int needed = AllStarPositionPlayersNeeded(leagueSeasonCode);
+  for (const char* team : {pairing->home, pairing->visitor}) {
+    const fs::path roster = PlayerFileName(seasonFolder, team, TeamFile::Roster);
+    RosterCounts counts;
+    if (fs::exists(roster)) counts = ReadRosterCounts(roster);
+    // A pitcher's batting record is among the hitters.
+    const int positionPlayers = std::max(0, counts.Hitters - counts.Pitchers);
+    if (counts.Pitchers > 0 && positionPlayers >= needed) continue;
+    const auto players = [](int n, const char* one, const char* many) {
+      return (n == 0 ? std::string("no") : std::to_string(n)) + " " + (n == 1 ? one : many);
+    };
+    return std::string("The ") + team + " have " + players(positionPlayers, "position player", "position players") +
+           " and " + players(counts.Pitchers, "pitcher", "pitchers") + ": an all-star team needs at least " +
+           std::to_string(needed) + " position players and a pitcher. Draft them first.";
+  }
+  return {};
+}
+
 std::optional<LaunchResult> StartAllStarGame(Diveved& d) {
   const auto pairing = AllStarPairingOf(d.state.LeagueSeasonCode);
   if (!pairing) return std::nullopt;
   const fs::path folder = d.SeasonFolderPath();
-  for (const char* team : {pairing->home, pairing->visitor}) {
-    const fs::path roster = PlayerFileName(folder, team, TeamFile::Roster);
-    if (!fs::exists(roster) || ReadRosterCounts(roster).Hitters == 0) {
-      d.view.Message(kDivevedTitle, std::string("The ") + team + " have no players yet: draft them first.");
-      return std::nullopt;
-    }
+  if (const std::string missing = AllStarTeamsShortOfAGame(folder, d.state.LeagueSeasonCode); !missing.empty()) {
+    d.view.Message(kDivevedTitle, missing);
+    return std::nullopt;
   }
   ResetDivevedState(d.state, d.extras);
   d.state.AllStarGameFlag = true;

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/formats/card_files.h"
 #include "common/formats/player_files.h"
@@ -100,11 +102,49 @@ TEST_F(AllStars, TwentyFiveHittersAtMost) {
 TEST_F(AllStars, GameNeedsBothTeamsAndIsAJulyDayAtTheHost) {
   Diveved& d = Start(2);
   const fs::path folder = d.SeasonFolderPath();
-  EXPECT_FALSE(StartAllStarGame(d).has_value());  // nobody drafted
-  EXPECT_TRUE(launcher_.launched.empty());
-  ASSERT_EQ(DraftAllStarPitcher(folder, 2, "GIANTS", FirstPitcher("GIANTS")), AllStarDraft::Drafted);
-  ASSERT_EQ(DraftAllStarBatter(folder, 1, "YANKEES", FirstBatter("YANKEES")), AllStarDraft::Drafted);
-  ASSERT_TRUE(StartAllStarGame(d).has_value());
+  // 1995 in an American League park: nine position players and a pitcher a side.
+  ASSERT_EQ(AllStarPositionPlayersNeeded(2), 9);
+  const auto draftBatters = [&](int code, const std::string& club, size_t n) {
+    const std::vector<std::string> batters = ShowDraftTeamRoster(folder, club).batters;
+    ASSERT_GE(batters.size(), n) << club;
+    for (size_t i = 0; i < n; ++i)
+      ASSERT_EQ(DraftAllStarBatter(folder, code, club, TrimBlanks(batters[i])), AllStarDraft::Drafted) << club;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> draft;
+    const char* refusal;  // empty: the game starts
+  };
+  const std::vector<Step> steps = {
+      {"nobody drafted", [] {}, "The AL All Stars have no position players and no pitchers"},
+      {"a full side of hitters but no pitcher",
+       [&] {
+         draftBatters(1, "YANKEES", 9);
+         draftBatters(2, "GIANTS", 9);
+         ASSERT_EQ(DraftAllStarPitcher(folder, 2, "GIANTS", FirstPitcher("GIANTS")), AllStarDraft::Drafted);
+       },
+       "The AL All Stars have 9 position players and no pitchers: an all-star team needs at least 9 position "
+       "players and a pitcher. Draft them first."},
+      {"a pitcher but a hitter short",
+       [&] {
+         ASSERT_EQ(DraftAllStarPitcher(folder, 1, "YANKEES", FirstPitcher("YANKEES")), AllStarDraft::Drafted);
+         ASSERT_TRUE(RemoveAllStarBatter(folder, 1, FirstBatter("YANKEES")));
+       },
+       "The AL All Stars have 8 position players and 1 pitcher"},
+      {"both sides whole", [&] { draftBatters(1, "RED SOX", 1); }, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.draft();
+    view_.messages.clear();
+    const bool started = StartAllStarGame(d).has_value();
+    EXPECT_EQ(started, std::string(step.refusal).empty());
+    if (!started) {
+      ASSERT_FALSE(view_.messages.empty());
+      EXPECT_NE(view_.messages.back().find(step.refusal), std::string::npos) << view_.messages.back();
+      EXPECT_TRUE(launcher_.launched.empty());
+    }
+  }
   EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
 
   GameState state;

@@ -13,6 +13,7 @@
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/text.h"
+#include "common/ui/window_look_test_support.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/other_games.h"
 #include "diveved/season/schedule_reader.h"
@@ -23,12 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Saves a picture of the window when TVR_SCREENSHOT_DIR names a folder.
-void Screenshot(QWidget& window, const char* name) {
-  const char* folder = std::getenv("TVR_SCREENSHOT_DIR");
-  if (folder == nullptr) return;
-  window.grab().save(QString::fromStdString((fs::path(folder) / (std::string(name) + ".png")).string()));
-}
+void Screenshot(QWidget& window, const char* name) { testing_support::LookAt(window, name); }
 
 class DivevedWindows : public DivevedSeason {
  protected:
@@ -109,6 +105,17 @@ TEST_F(DivevedWindows, ScheduleWindowLeadsToAQuickGame) {
   EXPECT_FALSE(play.MONTHG->text().isEmpty());
 }
 
+// The small windows of the play road, as they open.
+TEST_F(DivevedWindows, TheSmallWindowsShowTheirCaptionsWhole) {
+  StartShown(1);
+  SplashWindow splash;
+  Screenshot(splash, "diveved_splash");
+  AutoPlayWindow autoPlay(*ui_, nullptr);
+  Screenshot(autoPlay, "diveved_auto_play");
+  PickTeamsWindow interleague(*ui_, true, nullptr);
+  Screenshot(interleague, "diveved_pick_teams_interleague");
+}
+
 TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   StartShown(8);
   ScheduleWindow schedule(*ui_, nullptr);
@@ -116,6 +123,7 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   EXPECT_FALSE(play.mnuSeries->isEnabled());  // 2002 shares one schedule
 
   SetGameWindow set(*ui_, schedule);
+  Screenshot(set, "diveved_set_game");
   set.DSCH->click();  // an empty box stores nothing
   EXPECT_FALSE(schedule.PPSGITEM->isEnabled());
   set.GNUMBER->setText("25");

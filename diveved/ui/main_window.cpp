@@ -16,6 +16,7 @@
 
 #include "common/storage/file_io.h"
 #include "common/ui/about_box.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -54,7 +55,7 @@ void QtDivevedView::ShowMonth(const std::string& text) { SetLabel(month, text); 
 void QtDivevedView::ShowDayNight(const std::string& text) { SetLabel(dayNight, text); }
 
 void QtDivevedView::Message(const std::string& title, const std::string& text) {
-  QMessageBox::information(window, Text(title), Text(text));
+  ShowMessageBox(window, QMessageBox::Information, Text(title), Text(text));
 }
 
 void QtDivevedView::SpinDelay() { Wait(pauseMs); }
@@ -89,7 +90,7 @@ void DivevedUi::Tell(QWidget* parent, const std::string& title, const std::strin
   if (tell)
     tell(parent, title, text);
   else
-    QMessageBox::information(parent, Text(title), Text(text));
+    ShowMessageBox(parent, QMessageBox::Information, Text(title), Text(text));
 }
 
 bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
@@ -108,6 +109,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("frmTVRSplash");
   setFixedSize(TwipsSize(7380, 4245));
+  CentreOnScreen(this);
   QFrame* frame = MakePanel(this, TwipsRect(0, 0, 7380, 4245), QColor(Qt::white));
   frame->setObjectName("Frame1");
   lblProductName = MakeLabel(frame, TwipsRect(2400, 1300, 4700, 800), "TVR II", Qt::black, Qt::transparent,
@@ -134,6 +136,7 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
   setObjectName("frmPre1");
   setWindowTitle("Diveved ");
   setFixedSize(TwipsSize(15120, 11220));
+  CentreOnScreen(this);
   QLabel* cover = new QLabel(this);
   cover->setScaledContents(true);
   cover->setPixmap(QPixmap("TVRCoverNoTitle.gif"));

@@ -37,7 +37,9 @@ PlayGameWindow::PlayGameWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent,
   setWindowTitle("Play Game");
   setFixedSize(TwipsSize(5400, 3300));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   auto* bar = new QMenuBar(this);
+  UseSystemColours(bar);  // as a window's menu bar is drawn, not dark text on the green
   QMenu* menu = bar->addMenu("Menu");
   mnuManualGame = menu->addAction("Manual Game");
   mnuBoardGame = menu->addAction("Board Game");
@@ -120,6 +122,7 @@ std::string ShowSelectTeamWindow(DivevedUi& ui, QWidget* parent) {
   window.setWindowTitle("Select Team");
   window.setFixedSize(TwipsSize(3600, 4200));
   PaintBackground(&window, kDarkGreen);
+  SetCaptionColour(&window, Qt::white);  // black captions read badly on the dark green
   auto* Rosters = new QListWidget(&window);
   Rosters->setObjectName("Rosters");
   Rosters->setGeometry(TwipsRect(300, 200, 3000, 3100));
@@ -151,7 +154,9 @@ AutoPlayWindow::AutoPlayWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent,
   setModal(true);
   setFixedSize(TwipsSize(2580, 1200));
   PaintBackground(this, kDarkGreen);
-  MakeLabel(this, TwipsRect(100, 120, 1300, 300), "Game Number", BgrColor(kYellow), Qt::transparent, font());
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
+  // As wide as the room left of the button: the caption in a wider face than the design's.
+  MakeLabel(this, TwipsRect(100, 120, 1380, 300), "Game Number", BgrColor(kYellow), Qt::transparent, font());
   GNUMBER = new QLineEdit(this);
   GNUMBER->setObjectName("GNUMBER");
   GNUMBER->setGeometry(TwipsRect(100, 450, 1200, 360));
@@ -181,6 +186,7 @@ PickTeamsWindow::PickTeamsWindow(DivevedUi& ui, bool interleague, QWidget* paren
   setModal(true);
   setFixedSize(TwipsSize(6000, 4800));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   const QColor yellow = BgrColor(kYellow);
   MakeLabel(this, TwipsRect(300, 150, 2500, 300), "Home Team", yellow, Qt::transparent, font());
   MakeLabel(this, TwipsRect(3200, 150, 2500, 300), "Visitor Team", yellow, Qt::transparent, font());
@@ -214,6 +220,7 @@ GameConditionsWindow::GameConditionsWindow(DivevedUi& ui, QWidget* parent) : QDi
   setWindowTitle("Game Conditions");
   setFixedSize(TwipsSize(5400, 4300));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   QGroupBox* months = MakeGroupBox(this, "MONTH", TwipsRect(200, 150, 2000, 3000));
   MON = new QButtonGroup(this);
   int row = 0;

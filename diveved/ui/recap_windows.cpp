@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "common/ui/text.h"
@@ -97,6 +98,7 @@ namespace {
 
 const QStringList kRecapColumns = {"Game #",          "Out Come",       "Homeruns",
                                    "Winning Pitcher", "Losing Pitcher", "Save Pitcher"};
+constexpr int kRecapColumnTwips[] = {900, 2900, 2900, 1500, 1500, 1500};
 
 }  // namespace
 
@@ -130,8 +132,7 @@ FrmPre12::FrmPre12(std::filesystem::path databaseFile, int leagueSeasonCode, QWi
   ListView1->setHeaderLabels(kRecapColumns);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  const int widths[] = {900, 2900, 2900, 1500, 1500, 1500};  // twips
-  for (int c = 0; c < kRecapColumns.size(); ++c) ListView1->setColumnWidth(c, Twips(widths[c]));
+  for (int c = 0; c < kRecapColumns.size(); ++c) ListView1->setColumnWidth(c, Twips(kRecapColumnTwips[c]));
 
   AskPrinter = StandardPrintDialog(this);
   ShowError = StandardErrorBox(this);
@@ -178,6 +179,13 @@ void FrmPre12::FillRecapList(const std::string& club) {
     const std::string texts[] = {std::to_string(r.game), r.outcome,       r.homeRuns,
                                  r.winningPitcher,       r.losingPitcher, r.savePitcher};
     for (int c = 0; c < 6; ++c) item->setText(c, Text(texts[c]));
+  }
+  // A column is never narrower than its longest text, so that no pitcher's
+  // record ("H.KNAPP(W 12-7)") or home-run list is cut; the list scrolls
+  // sideways when the texts pass the window.
+  for (int c = 0; c < kRecapColumns.size(); ++c) {
+    ListView1->resizeColumnToContents(c);
+    ListView1->setColumnWidth(c, std::max(Twips(kRecapColumnTwips[c]), ListView1->columnWidth(c)));
   }
 }
 

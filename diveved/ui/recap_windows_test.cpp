@@ -13,6 +13,7 @@
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/text.h"
+#include "common/ui/window_look_test_support.h"
 #include "gtest/gtest.h"
 
 namespace tvr {
@@ -20,12 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A picture of the window under the build folder, to look at.
-void Screenshot(QWidget& window, const std::string& name) {
-  const fs::path folder = fs::current_path() / "screenshots";
-  fs::create_directories(folder);
-  window.grab().save(QString::fromStdString((folder / (name + ".png")).string()));
-}
+void Screenshot(QWidget& window, const std::string& name) { testing_support::LookAt(window, name); }
 
 class RecapWindows : public ::testing::Test {
  protected:
@@ -38,11 +34,12 @@ class RecapWindows : public ::testing::Test {
     for (const auto& [league, team] :
          {std::pair{7, "TIGERS"}, {7, "AL All Stars"}, {7, "YANKEES"}, {8, "CUBS"}, {8, "METS"}, {8, "NL All Stars"}})
       db.Execute("INSERT INTO Teams (LeagueID, Team) VALUES (?, ?)", {int64_t{league}, std::string(team)});
-    // Games of both leagues of 2002, posted under either code.
+    // Games of both leagues of 2002, posted under either code; the
+    // pitchers with their records, as the posting writes them.
     const auto log = [&db](int game, int code, const char* visitor, const char* home, int v, int h, const char* hr) {
       db.Execute(
           "INSERT INTO QPLog (Game, seasonLeague, VisitorTeam, HomeTeam, VisitorScore, HomeScore, winningPitcher, "
-          "losingPitcher, PlayerHr1) VALUES (?, ?, ?, ?, ?, ?, 'CLEMENS', 'MORRIS', ?)",
+          "losingPitcher, PlayerHr1) VALUES (?, ?, ?, ?, ?, ?, 'H.KNAPP(W 12-7)', 'J.MORRISON(L 10-11)', ?)",
           {int64_t{game}, int64_t{code}, std::string(visitor), std::string(home), int64_t{v}, int64_t{h},
            hr ? DbValue{std::string(hr)} : DbValue{}});
     };

@@ -51,10 +51,21 @@ ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent)
   setFont(MakeFont("MS Sans Serif", 8.25, true));
   auto* bar = new QMenuBar(this);
   bar->setFont(MakeFont("MS Sans Serif", 8));
+  // A menu bar in the system's colours, as a window's menu bar is drawn, not
+  // dark text on the window's deep green; its three commands close enough
+  // together to stand on the bar of this narrow window.
+  UseSystemColours(bar);
+  bar->setStyleSheet("QMenuBar::item { padding: 2px 4px; }");
   PPSGITEM = bar->addAction("Play - Pre Set Season Game");
   SUSSITEM = bar->addAction("Set - Up Season Schedule");
   mnuSeasonSchedule = bar->addAction("Season Schedule");
   bar->setGeometry(0, 0, width(), 22);
+  // A face wider than the design's would put the last command behind the
+  // bar's overflow button: the font steps down until all three stand.
+  for (QFont font = bar->font(); bar->sizeHint().width() > width() && font.pointSizeF() > 7;) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+    bar->setFont(font);
+  }
 
   const QColor yellow = BgrColor(kYellow);
   const QFont font = MakeFont("MS Sans Serif", 8.25, true);
@@ -118,7 +129,8 @@ SetGameWindow::SetGameWindow(DivevedUi& ui, ScheduleWindow& schedule)
   setModal(true);
   setFixedSize(TwipsSize(2580, 960) + QSize(0, 20));
   PaintBackground(this, kDarkGreen);
-  MakeLabel(this, TwipsRect(100, 120, 1200, 300), "Game Number", BgrColor(kYellow), Qt::transparent, font());
+  // As wide as the room left of the button: the caption in a wider face than the design's.
+  MakeLabel(this, TwipsRect(100, 120, 1380, 300), "Game Number", BgrColor(kYellow), Qt::transparent, font());
   GNUMBER = new QLineEdit(this);
   GNUMBER->setObjectName("GNUMBER");
   GNUMBER->setGeometry(TwipsRect(100, 450, 1200, 360));

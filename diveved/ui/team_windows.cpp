@@ -21,6 +21,7 @@
 #include "common/formats/player_files.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -78,6 +79,7 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent)
   setModal(true);
   setFixedSize(TwipsSize(11400, 6600));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   Rosters = MakeList(this, "Rosters", TwipsRect(200, 200, 2200, 5800));
   TEAMLIST1 = MakeList(this, "TEAMLIST1", TwipsRect(2600, 200, 2400, 5800));
   Caption(this, TwipsRect(5200, 100, 2000, 300), "Batters");
@@ -135,9 +137,9 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent)
   connect(DeleterRoster, &QPushButton::clicked, this, [this, folder] {
     if (ui_.dv.state.CurrentTeam.empty()) return;
     // A roster deleted is gone: ask first.
-    if (QMessageBox::question(this, kDivevedProgramName,
-                              Text("Delete the roster of " + TrimBlanks(ui_.dv.state.CurrentTeam) + "?")) !=
-        QMessageBox::Yes)
+    if (ShowMessageBox(this, QMessageBox::Question, kDivevedProgramName,
+                       Text("Delete the roster of " + TrimBlanks(ui_.dv.state.CurrentTeam) + "?"),
+                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return;
     ui_.Guarded(this,
                 [&] { RemoveFile(PlayerFileName(folder(), TrimBlanks(ui_.dv.state.CurrentTeam), TeamFile::Roster)); });
@@ -195,6 +197,7 @@ PlayerRatingsWindow::PlayerRatingsWindow(DivevedUi& ui, QWidget* parent) : QDial
   setWindowTitle("Player Ratings");
   setFixedSize(TwipsSize(13200, 7200));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   Caption(this, TwipsRect(200, 100, 2000, 300), "Pick Team");
   Rosters = MakeList(this, "Rosters", TwipsRect(200, 400, 2200, 6500));
   auto* kind = new QButtonGroup(this);
@@ -314,14 +317,16 @@ AllStarDraftWindow::AllStarDraftWindow(DivevedUi& ui, QWidget* parent)
   setModal(true);
   setFixedSize(TwipsSize(10800, 6900));
   PaintBackground(this, kDarkGreen);
-  MakeGroupBox(this, "Select All Star Roster", TwipsRect(100, 100, 5300, 6600));
+  // The frames' titles in the yellow of the window's other captions: black
+  // reads badly on the dark green.
+  SetCaptionColour(MakeGroupBox(this, "Select All Star Roster", TwipsRect(100, 100, 5300, 6600)), BgrColor(kYellow));
   Caption(this, TwipsRect(300, 400, 1600, 300), "Select Team");
   Rosters = MakeList(this, "Rosters", TwipsRect(300, 700, 1600, 5800));
   Caption(this, TwipsRect(2000, 400, 1600, 300), "Hitters");
   Batters = MakeList(this, "Batters", TwipsRect(2000, 700, 1600, 5800));
   Caption(this, TwipsRect(3700, 400, 1600, 300), "Pitchers");
   Pitchers = MakeList(this, "Pitchers", TwipsRect(3700, 700, 1600, 5800));
-  MakeGroupBox(this, "All Star Roster", TwipsRect(5500, 100, 5200, 6600));
+  SetCaptionColour(MakeGroupBox(this, "All Star Roster", TwipsRect(5500, 100, 5200, 6600)), BgrColor(kYellow));
   Caption(this, TwipsRect(5700, 400, 2200, 300), "All Star Roster Size");
   lblRosterSize = MakeLabel(this, TwipsRect(8000, 400, 700, 300), "0", Qt::black, Qt::white,
                             MakeFont("MS Sans Serif", 8.25, true), Qt::AlignCenter);
@@ -414,22 +419,26 @@ void ClearChoice(QButtonGroup* group) {
 LineupsWindow::LineupsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
   setObjectName("frmPre5");
   setWindowTitle("Lineups");
-  setFixedSize(TwipsSize(13800, 7600));
+  // The frames of the batting slots and the fielding positions are as wide
+  // as their bold captions; the lineup panels stand right of them.
+  constexpr int kFrameWidth = 2700, kShift = kFrameWidth - 2000;
+  setFixedSize(TwipsSize(13800 + kShift, 7600));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   setFont(MakeFont("MS Sans Serif", 8.25, true));
   Caption(this, TwipsRect(200, 100, 2000, 300), "Pick Team");
   Rosters = MakeList(this, "Rosters", TwipsRect(200, 400, 2000, 3000));
   TEAM4 = Caption(this, TwipsRect(200, 3500, 2600, 300), "");
   TEAMLIST4 = MakeList(this, "TEAMLIST4", TwipsRect(200, 3800, 2600, 3500));
   auto* side = new QButtonGroup(this);
-  QGroupBox* sideFrame = MakeGroupBox(this, "", TwipsRect(3000, 200, 2000, 700));
+  QGroupBox* sideFrame = MakeGroupBox(this, "", TwipsRect(3000, 200, kFrameWidth, 700));
   LVSR = MakeRadioButton(sideFrame, side, "VS R", TwipsRect(100, 200, 900, 330));
   LVSL = MakeRadioButton(sideFrame, side, "VS L", TwipsRect(1000, 200, 900, 330));
-  QGroupBox* slotFrame = MakeGroupBox(this, "Place in Batting order", TwipsRect(3000, 1000, 2000, 3300));
+  QGroupBox* slotFrame = MakeGroupBox(this, "Place in Batting order", TwipsRect(3000, 1000, kFrameWidth, 3300));
   BP = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i)
     BP->setId(MakeRadioButton(slotFrame, BP, kSlotCaptions[i], TwipsRect(200, 250 + 330 * i, 1500, 320)), i);
-  QGroupBox* positions = MakeGroupBox(this, "Fielding Position", TwipsRect(3000, 4400, 2000, 3100));
+  QGroupBox* positions = MakeGroupBox(this, "Fielding Position", TwipsRect(3000, 4400, kFrameWidth, 3100));
   FP = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i)
     FP->setId(MakeRadioButton(positions, FP, kFieldingButtons[i].caption, TwipsRect(200, 250 + 310 * i, 1500, 300)), i);
@@ -446,12 +455,12 @@ LineupsWindow::LineupsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, k
           MakeBox(frame, (std::string(codeBox) + std::to_string(i)).c_str(), TwipsRect(3100, 450 + 420 * i, 700, 360));
     }
   };
-  panel(" LINEUP VS LEFTIES", 5300, LUL, PLL, "LUL", "PLL");
-  panel("LINEUP VS RIGHTIES", 9500, LUR, PRR, "LUR", "PRR");
-  INSERT = MakeButton(this, "Insert Into Lineups", TwipsRect(5300, 4900, 2600, 500));
-  llineups = MakeButton(this, "Load Existing Lineups", TwipsRect(8100, 4900, 2600, 500));
-  slineups = MakeButton(this, "Save Lineups", TwipsRect(10900, 4900, 2600, 500));
-  FLINEUPS = MakeButton(this, " Done", TwipsRect(10900, 6800, 2600, 500));
+  panel(" LINEUP VS LEFTIES", 5300 + kShift, LUL, PLL, "LUL", "PLL");
+  panel("LINEUP VS RIGHTIES", 9500 + kShift, LUR, PRR, "LUR", "PRR");
+  INSERT = MakeButton(this, "Insert Into Lineups", TwipsRect(5300 + kShift, 4900, 2600, 500));
+  llineups = MakeButton(this, "Load Existing Lineups", TwipsRect(8100 + kShift, 4900, 2600, 500));
+  slineups = MakeButton(this, "Save Lineups", TwipsRect(10900 + kShift, 4900, 2600, 500));
+  FLINEUPS = MakeButton(this, " Done", TwipsRect(10900 + kShift, 6800, 2600, 500));
   for (QPushButton* b : {INSERT, llineups, slineups, FLINEUPS}) FitCaption(b);
 
   ui_.Guarded(this, [&] {
@@ -745,6 +754,7 @@ ActualLineupsWindow::ActualLineupsWindow(DivevedUi& ui, QWidget* parent) : QDial
   setModal(true);
   setFixedSize(TwipsSize(4600, 5000));
   PaintBackground(this, kDarkGreen);
+  SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
   QGroupBox* frame = MakeGroupBox(this, "", TwipsRect(200, 100, 4200, 4700));
   // Box, caption, league-season, whether it may be changed; rows from 1956 down to 2004.
   static constexpr struct {

@@ -13,6 +13,7 @@
 #include "common/formats/lineup_files.h"
 #include "common/formats/player_files.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_look_test_support.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/teams/player_ratings.h"
 #include "gtest/gtest.h"
@@ -22,10 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Screenshot(QWidget& window, const char* name) {
-  if (const char* folder = std::getenv("TVR_SCREENSHOT_DIR"))
-    window.grab().save(QString::fromStdString((fs::path(folder) / (std::string(name) + ".png")).string()));
-}
+void Screenshot(QWidget& window, const char* name) { testing_support::LookAt(window, name); }
 
 class TeamWindows : public DivevedSeason {
  protected:

@@ -20,11 +20,6 @@ namespace {
 
 std::string Whole(int value) { return std::to_string(value); }
 
-std::string Capitalised(const std::string& text) {
-  if (text.empty()) return text;
-  return ToUpperAscii(text.substr(0, 1)) + ToLowerAscii(text.substr(1));
-}
-
 // One drawing: the game, the page and the footer lists it fills.
 class BoxScoreDrawing {
  public:
@@ -239,8 +234,8 @@ void BoxScoreDrawing::PitcherLine(Side side, int k) {
 
 void BoxScoreDrawing::Footer() {
   const TeamRecord visitors = Team(Side::Visitors), home = Team(Side::Home);
-  const std::string visitorName = Capitalised(TeamName(Side::Visitors));
-  const std::string homeName = Capitalised(TeamName(Side::Home));
+  const std::string visitorName = TeamName(Side::Visitors);
+  const std::string homeName = TeamName(Side::Home);
   AddBoxScoreFooter(
       page_, notes_,
       BoxScoreClubsLine("DP - ", visitorName, Whole(visitors.GameDoublePlays), homeName, Whole(home.GameDoublePlays)),

@@ -8,6 +8,7 @@
 #include "common/process/program_start.h"
 #include "common/storage/data_root.h"
 #include "common/storage/database.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "import/statistics_import.h"
 #include "import/ui/import_window.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   const std::string summary = tvr::import::ImportSummary(report);
   std::cout << summary << std::endl;
   if (!report.Refused.empty()) {
-    QMessageBox::critical(nullptr, "TVRImport", tvr::Text(summary));
+    tvr::ShowMessageBox(nullptr, QMessageBox::Critical, "TVRImport", tvr::Text(summary));
     return 1;
   }
   return 0;

@@ -157,17 +157,28 @@ TEST_F(ExportTree, WithOrWithoutAFileUnitTheTreeIsTheSame) {
   }
 }
 
-TEST_F(ExportTree, TwoPlayersWithOneStemRefuseTheExportByName) {
+// Two players bound for one file of the flat folder: neither file is
+// exported, the clash is named in one line, and every other file goes.
+TEST_F(ExportTree, TwoPlayersWithOneStemAreLeftOutAndNamedOnce) {
   MakeSeason();
-  AddClub(k1995AL, {"YANKEES", {{"RODRIGUEZA", Batting(10, 2)}}, {}, {}});
+  AddClub(k1995AL, {"YANKEES", {{"RODRIGUEZA", Batting(10, 2)}, {"JETER", Batting(12, 4)}}, {}, {}});
   AddClub(k1995NL, {"METS", {{"RODRIGUEZB", Batting(10, 3)}}, {}, {}});
 
   const ExportReport report = ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
-  EXPECT_NE(report.Refused.find("hitter RODRIGUEZA of YANKEES"), std::string::npos) << report.Refused;
-  EXPECT_NE(report.Refused.find("hitter RODRIGUEZB of METS"), std::string::npos) << report.Refused;
-  EXPECT_NE(report.Refused.find("RODRIGU.bst"), std::string::npos) << report.Refused;
-  EXPECT_EQ(report.FilesCopied, 0);
-  EXPECT_FALSE(fs::exists(ExportRoot() / "95Stats"));
+  EXPECT_EQ(report.Refused, "");
+  std::vector<std::string> clashes;
+  for (const std::string& line : report.Skipped)
+    if (line.find("RODRIGU.bst") != std::string::npos) clashes.push_back(line);
+  ASSERT_EQ(clashes.size(), 1u);
+  EXPECT_EQ(clashes[0],
+            "hitter RODRIGUEZA of YANKEES and hitter RODRIGUEZB of METS would both be saved as RODRIGU.bst in 95Stats: "
+            "neither file is exported (every other file is).");
+  EXPECT_FALSE(fs::exists(ExportRoot() / "95Stats" / "RODRIGU.bst"));
+  EXPECT_EQ(ReadWholeFile(ExportRoot() / "95Stats" / "JETER.bst"),
+            ReadWholeFile(PlayerFileName(SeasonFolder(k1995AL), "YANKEES", "JETER", PlayerFile::Batting)));
+  EXPECT_TRUE(fs::exists(ExportRoot() / "95Stats" / "YANKEES.tst"));
+  EXPECT_TRUE(fs::exists(ExportRoot() / "95Stats" / "METS.tst"));
+  EXPECT_TRUE(fs::exists(ExportRoot() / "95Stats" / "THOMAS.bst"));
 }
 
 TEST_F(ExportTree, AllStarCopiesYieldToThePlayersOwnFiles) {
@@ -216,8 +227,8 @@ TEST_F(ExportTree, TheStepAfterPostingTellsEachFailureAndStillCopiesTheDatabase)
          AddClub(k1995AL, {"YANKEES", {{"RODRIGUEZA", Batting(10, 2)}}, {}, {}});
          AddClub(k1995NL, {"METS", {{"RODRIGUEZB", Batting(10, 3)}}, {}, {}});
        },
-       {"The statistics were not exported: ",
-        "Not exported: "},  // refused before any copy: the missing team file is not reached
+       // the all-star row's roster, the clash in one line, the all-star row's team file
+       {"Not exported: ", "Not exported: hitter RODRIGUEZA of YANKEES and hitter RODRIGUEZB", "Not exported: "},
        true},
       {"a plain file for the root",
        [&] { WriteFileAtomically(ExportRoot(), "not a folder"); },

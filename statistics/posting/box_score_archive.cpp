@@ -261,8 +261,8 @@ BoxScoreArchive BuildBoxScoreArchive(StatsProgram& p, SeasonFileSet& files, Data
   const TeamRecord& visitor = files.Team(s.VisitorTeamName);
   const TeamRecord& home = files.Team(s.HomeTeamName);
   auto bothTeams = [&](const char* prefix, int16_t TeamRecord::*count) {
-    return BoxScoreClubsLine(prefix, Capitalized(s.VisitorTeamName), std::to_string(visitor.*count),
-                             Capitalized(s.HomeTeamName), std::to_string(home.*count));
+    return BoxScoreClubsLine(prefix, s.VisitorTeamName, std::to_string(visitor.*count), s.HomeTeamName,
+                             std::to_string(home.*count));
   };
   g.push_back({"vc_recap2", bothTeams("DP - ", &TeamRecord::GameDoublePlays)});
   g.push_back({"vc_recap3", bothTeams("LOB - ", &TeamRecord::GameLeftOnBase)});

@@ -28,10 +28,6 @@ bool EndsInStars(std::string_view name) {
   return upper.size() >= 5 && upper.compare(upper.size() - 5, 5, "STARS") == 0;
 }
 
-std::string Capitalized(std::string_view word) {
-  return ToUpperAscii(word.substr(0, 1)) + ToLowerAscii(word.size() > 1 ? word.substr(1) : "");
-}
-
 class PageDrawing {
  public:
   PageDrawing(const StatsProgram& p, Database* db) : p_(p), s_(p_.handOff), db_(db) {}
@@ -222,8 +218,8 @@ void PageDrawing::Pitching(Side side) {
 
 void PageDrawing::Footer() {
   const TeamRecord visitors = TeamFile(Side::Visitors), home = TeamFile(Side::Home);
-  const std::string visitorWord = Capitalized(Team(Side::Visitors));
-  const std::string homeWord = Capitalized(Team(Side::Home));
+  const std::string visitorWord = Team(Side::Visitors);
+  const std::string homeWord = Team(Side::Home);
   AddBoxScoreFooter(
       page_, notes_,
       BoxScoreClubsLine("DP - ", visitorWord, Whole(visitors.GameDoublePlays), homeWord, Whole(home.GameDoublePlays)),

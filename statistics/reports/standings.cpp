@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/formats/number_format.h"
 #include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
 #include "statistics/leaders/team_ranks.h"
@@ -84,6 +85,8 @@ static_assert(std::size(kLayouts) == kLeagueSeasonCount + 1);
 
 // A division holds at most ten clubs.
 constexpr size_t kMaxDivisionTeams = 10;
+// The last games the L-10 column counts.
+constexpr int kLastGames = 10;
 
 // The columns of a division: caption, width in twips, alignment.
 struct StandingsColumn {
@@ -193,8 +196,10 @@ LastTenAndStreak SeasonLastTenAndStreak(const TeamRecord& record) {
   LastTenAndStreak out;
   // A count the file cannot hold results for reads only the slots it has.
   const int played = std::clamp<int>(record.GamesPlayed, 0, kTeamResultSlots);
-  if (played >= 10)
-    for (int k = played; k > played - 10; --k) (record.GameResults[k] == 1 ? out.lastTen.wins : out.lastTen.losses)++;
+  // Short of ten games, the games played so far: a club at 2-1 has gone 2-1
+  // in its last games, not 0-0.
+  for (int k = played; k > std::max(0, played - kLastGames); --k)
+    (record.GameResults[k] == 1 ? out.lastTen.wins : out.lastTen.losses)++;
   int length = 0;
   for (int k = played; k >= 1; --k) {
     const bool won = record.GameResults[k] == 1;
@@ -207,12 +212,11 @@ LastTenAndStreak SeasonLastTenAndStreak(const TeamRecord& record) {
 
 LastTenAndStreak MonthLastTenAndStreak(const std::vector<LoggedGame>& latestFirst, const std::string& club) {
   LastTenAndStreak out;
-  if (latestFirst.size() >= 10)
-    for (size_t i = 0; i < 10; ++i) {
-      const int margin = Margin(latestFirst[i], club);
-      if (margin > 0) ++out.lastTen.wins;
-      if (margin < 0) ++out.lastTen.losses;
-    }
+  for (size_t i = 0; i < latestFirst.size() && i < static_cast<size_t>(kLastGames); ++i) {
+    const int margin = Margin(latestFirst[i], club);
+    if (margin > 0) ++out.lastTen.wins;
+    if (margin < 0) ++out.lastTen.losses;
+  }
   bool winMet = false, lossMet = false;
   int length = 0;
   for (const LoggedGame& g : latestFirst) {
@@ -229,6 +233,21 @@ LastTenAndStreak MonthLastTenAndStreak(const std::vector<LoggedGame>& latestFirs
 float WinningPercentage(const WinLoss& record) {
   if (record.wins == 0) return 0;
   return static_cast<float>(static_cast<double>(record.wins) / (record.wins + record.losses));
+}
+
+float OrderingPercentage(const WinLoss& record) {
+  // A club that has not played has no percentage yet; it stands as neither
+  // ahead nor behind, so it is not placed below a losing club (nor shown a
+  // game and a half "ahead" of it).
+  if (record.wins + record.losses == 0) return 0.5f;
+  return WinningPercentage(record);
+}
+
+std::string FormatGamesBehind(float gamesBehind) {
+  // The leader, and a club level with it, show a dash; whole games carry no
+  // point ("1", not "1.").
+  if (gamesBehind == 0) return "-";
+  return FormatUpTo(gamesBehind, 1);
 }
 
 std::vector<int> StandingsOrder(const std::vector<float>& percentages) {
@@ -270,7 +289,7 @@ std::vector<StandingsLine> DivisionStandings(const StandingsSource& source, cons
       line.battingAverage = totals.BattingAverage;
       line.era = totals.Era;
     }
-    percentages.push_back(line.percentage);
+    percentages.push_back(OrderingPercentage(line.record));
     lines.push_back(std::move(line));
   }
   std::vector<StandingsLine> ordered;
@@ -309,7 +328,7 @@ std::optional<StatsGrid> BuildStandingsGrid(const StandingsSource& source, const
           std::to_string(line.record.wins),
           std::to_string(line.record.losses),
           FormatPattern(line.percentage, ".#00"),
-          FormatPattern(line.gamesBehind, "#.#"),
+          FormatGamesBehind(line.gamesBehind),
           std::to_string(line.lastTen.lastTen.wins) + "-" + std::to_string(line.lastTen.lastTen.losses),
           line.lastTen.streak,
           std::to_string(line.oneRun.wins) + " - " + std::to_string(line.oneRun.losses),

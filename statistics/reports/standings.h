@@ -60,18 +60,23 @@ struct LastTenAndStreak {
 WinLoss ClubRecord(const std::vector<LoggedGame>& games, const std::string& club);
 // The club's games won or lost by one run.
 WinLoss OneRunRecord(const std::vector<LoggedGame>& games, const std::string& club);
-// From the team file: the last ten results when ten games or more are played
-// (0-0 otherwise) and the run of equal results back from the last game.
+// From the team file: the last ten results (all of them, short of ten games)
+// and the run of equal results back from the last game.
 LastTenAndStreak SeasonLastTenAndStreak(const TeamRecord& record);
-// From the club's games of a month, the latest first: the ten latest when it
-// played ten or more. A tied game lengthens the running streak and counts as
+// From the club's games of a month, the latest first: the ten latest (all of
+// them, short of ten). A tied game lengthens the running streak and counts as
 // a loss before any win.
 LastTenAndStreak MonthLastTenAndStreak(const std::vector<LoggedGame>& latestFirst, const std::string& club);
 // wins / (wins + losses) as the grid keeps it; 0 without a win.
 float WinningPercentage(const WinLoss& record);
+// The percentage a club is placed by: its winning percentage, and .500 for a
+// club that has not played yet.
+float OrderingPercentage(const WinLoss& record);
 // List positions (0-based) in standings order: highest percentage first,
 // equal percentages in list order.
 std::vector<int> StandingsOrder(const std::vector<float>& percentages);
+// "-" for none, "1", "1.5", ".5", "-2.5".
+std::string FormatGamesBehind(float gamesBehind);
 // Games behind the leader; negative for a club of equal percentage and a
 // longer record (10-5 behind 20-10 is -2.5).
 float GamesBehind(const WinLoss& leader, const WinLoss& club);

@@ -47,10 +47,11 @@ TEST(SeasonLastTenAndStreak, CountsTheLatestTenAndTheRunOfEqualResults) {
   };
   const Case cases[] = {
       {{}, {{0, 0}, ""}},                                // no games: 0-0, no streak
-      {{1, 1, 1, 1, 1, 1, 1, 1, 0}, {{0, 0}, "L1"}},     // 9 games: no last ten yet
+      {{1, 1, 0}, {{2, 1}, "L1"}},                       // 3 games: all of them, 2-1
+      {{1, 1, 1, 1, 1, 1, 1, 1, 0}, {{8, 1}, "L1"}},     // 9 games: all of them
       {{0, 0, 0, 1, 1, 1, 1, 1, 0, 1}, {{6, 4}, "W1"}},  // 10 games: all of them
       {twentyFive, {{5, 5}, "L1"}},                      // 25 games: games 16..25
-      {{0, 0, 1, 1, 0, 1, 1}, {{0, 0}, "W2"}},           // latest first W, W, L: W2
+      {{0, 0, 1, 1, 0, 1, 1}, {{4, 3}, "W2"}},           // latest first W, W, L: W2
       {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0}, {{7, 3}, "L3"}},
   };
   for (const Case& c : cases) EXPECT_EQ(SeasonLastTenAndStreak(Results(c.results)), c.expected) << c.results.size();
@@ -79,10 +80,10 @@ TEST(MonthLastTenAndStreak, CountsTheMonthsLatestGamesTiesLengtheningTheStreak) 
   const Case cases[] = {
       {"no game", {}, {{0, 0}, ""}},
       {"twelve games, the ten latest lost", twelve, {{0, 10}, "L10"}},
-      {"a tie before any win counts as a loss", {Game(9, 3, 3), Game(8, 1, 2), Game(7, 4, 2)}, {{0, 0}, "L2"}},
+      {"a tie before any win counts as a loss", {Game(9, 3, 3), Game(8, 1, 2), Game(7, 4, 2)}, {{1, 1}, "L2"}},
       {"a tie after wins lengthens them",
        {Game(9, 5, 2, true), Game(8, 3, 3), Game(7, 6, 1), Game(6, 0, 1)},
-       {{0, 0}, "W3"}},
+       {{2, 1}, "W3"}},
   };
   for (const Case& c : cases) EXPECT_EQ(MonthLastTenAndStreak(c.latestFirst, "CLUB"), c.expected) << c.what;
 }
@@ -96,16 +97,31 @@ TEST(ClubRecords, CountWinsLossesAndOneRunGamesOnEitherSide) {
 }
 
 TEST(StandingsOrder, PlacesEqualPercentagesInListOrderAndCountsGamesBehind) {
-  // 10-5 and 20-10 share .667; the first listed leads.
+  // 10-5 and 20-10 share .667; the first listed leads. A club that has not
+  // played stands as .500: behind 18-12, ahead of 0-4.
   const std::vector<WinLoss> records = {{0, 4}, {10, 5}, {20, 10}, {0, 0}, {18, 12}};
   std::vector<float> percentages;
-  for (const WinLoss& r : records) percentages.push_back(WinningPercentage(r));
-  EXPECT_EQ(StandingsOrder(percentages), (std::vector<int>{1, 2, 4, 0, 3}));
-  EXPECT_EQ(FormatPattern(GamesBehind(records[1], records[2]), "#.#"), "-2.5");
-  EXPECT_EQ(FormatPattern(GamesBehind({20, 10}, {10, 5}), "#.#"), "2.5");
-  EXPECT_EQ(FormatPattern(GamesBehind({20, 10}, {19, 10}), "#.#"), ".5");
-  EXPECT_EQ(FormatPattern(GamesBehind({20, 10}, {18, 11}), "#.#"), "1.5");
-  EXPECT_EQ(FormatPattern(GamesBehind({20, 10}, {17, 13}), "#.#"), "3.");
+  for (const WinLoss& r : records) percentages.push_back(OrderingPercentage(r));
+  EXPECT_EQ(StandingsOrder(percentages), (std::vector<int>{1, 2, 4, 3, 0}));
+  EXPECT_EQ(WinningPercentage({0, 0}), 0.0f);
+  // Clubs that have not played stand ahead of a 1-2 club, which is half a game behind them.
+  const std::vector<WinLoss> early = {{1, 2}, {0, 0}, {0, 0}};
+  std::vector<float> earlyPercentages;
+  for (const WinLoss& r : early) earlyPercentages.push_back(OrderingPercentage(r));
+  EXPECT_EQ(StandingsOrder(earlyPercentages), (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(FormatGamesBehind(GamesBehind(early[1], early[0])), ".5");
+
+  struct Behind {
+    WinLoss leader, club;
+    const char* shown;
+  };
+  const Behind behind[] = {
+      {{10, 5}, {20, 10}, "-2.5"}, {{20, 10}, {10, 5}, "2.5"}, {{20, 10}, {19, 10}, ".5"}, {{20, 10}, {18, 11}, "1.5"},
+      {{20, 10}, {17, 13}, "3"},   {{20, 10}, {19, 11}, "1"},  {{20, 10}, {20, 10}, "-"},  {{0, 0}, {0, 0}, "-"},
+  };
+  for (const Behind& b : behind)
+    EXPECT_EQ(FormatGamesBehind(GamesBehind(b.leader, b.club)), b.shown)
+        << b.club.wins << "-" << b.club.losses << " behind " << b.leader.wins << "-" << b.leader.losses;
   EXPECT_EQ(FormatPattern(WinningPercentage({12, 0}), ".#00"), "1.000");
 }
 
@@ -194,7 +210,7 @@ TEST_F(StandingsPage, BeforeTheFirstGameEveryDivisionKeepsItsListOrder) {
   EXPECT_TRUE(grid->IsMerged(0));
   EXPECT_EQ(grid->Text(1, 3), "National League West Division");
   EXPECT_EQ(Row(*grid, 2), (std::vector<std::string>{" ", "W", "L", "WL%", "GB", "L-10", "Strk", "1 Run"}));
-  EXPECT_EQ(Row(*grid, 3), (std::vector<std::string>{"GIANTS", "0", "0", ".000", ".", "0-0", "", "0 - 0"}));
+  EXPECT_EQ(Row(*grid, 3), (std::vector<std::string>{"GIANTS", "0", "0", ".000", "-", "0-0", "", "0 - 0"}));
   EXPECT_EQ(grid->Text(8, 0), "ASTROS");
   EXPECT_EQ(grid->Text(9, 0), "National League East Division");
   EXPECT_EQ(grid->Text(16, 0), "PIRATES");
@@ -232,18 +248,20 @@ TEST_F(StandingsPage, SeasonFromTheTeamFilesAndAMonthFromTheGameLog) {
   Log(22, 5, 5, "CUBS", 1, "PIRATES", 0);  // the other league's log
 
   const auto season = BuildStandingsGrid(Source(21), "Season");
-  EXPECT_EQ(Row(*season, 3), (std::vector<std::string>{"GIANTS", "1", "0", "1.000", ".", "0-0", "W1", "0 - 0"}));
-  EXPECT_EQ(Row(*season, 4), (std::vector<std::string>{"REDS", "3", "1", ".750", "-.5", "0-0", "W3", "1 - 1"}));
-  EXPECT_EQ(Row(*season, 5), (std::vector<std::string>{"CUBS", "3", "1", ".750", "-.5", "0-0", "W2", "1 - 1"}));
+  EXPECT_EQ(Row(*season, 3), (std::vector<std::string>{"GIANTS", "1", "0", "1.000", "-", "1-0", "W1", "0 - 0"}));
+  EXPECT_EQ(Row(*season, 4), (std::vector<std::string>{"REDS", "3", "1", ".750", "-.5", "3-1", "W3", "1 - 1"}));
+  EXPECT_EQ(Row(*season, 5), (std::vector<std::string>{"CUBS", "3", "1", ".750", "-.5", "3-1", "W2", "1 - 1"}));
+  // The clubs that have not played follow the 3-1 clubs, half a game behind.
+  EXPECT_EQ(Row(*season, 6), (std::vector<std::string>{"DODGERS", "0", "0", ".000", ".5", "0-0", "", "0 - 0"}));
 
   // May: CUBS 1-1 with a tie, REDS 1-0, PIRATES 0-1.
   const auto may = BuildStandingsGrid(Source(21, 5), "May");
   EXPECT_EQ(may->Text(0, 0), "1956 NATIONAL LEAGUE STANDINGS(May)");
-  EXPECT_EQ(Row(*may, 3), (std::vector<std::string>{"REDS", "1", "0", "1.000", ".", "0-0", "W1", "1 - 0"}));
-  EXPECT_EQ(Row(*may, 4), (std::vector<std::string>{"CUBS", "1", "1", ".500", ".5", "0-0", "W2", "0 - 1"}));
-  EXPECT_EQ(may->Text(5, 0), "GIANTS");
-  EXPECT_EQ(Row(*may, 7), (std::vector<std::string>{"PIRATES", "0", "1", ".000", "1.", "0-0", "L1", "0 - 0"}));
-  EXPECT_EQ(may->Text(10, 0), "PHILLIES");
+  EXPECT_EQ(Row(*may, 3), (std::vector<std::string>{"REDS", "1", "0", "1.000", "-", "1-0", "W1", "1 - 0"}));
+  // CUBS at .500 and the clubs without a decision stand level, in list order.
+  EXPECT_EQ(Row(*may, 4), (std::vector<std::string>{"GIANTS", "0", "0", ".000", ".5", "0-0", "L1", "0 - 0"}));
+  EXPECT_EQ(Row(*may, 9), (std::vector<std::string>{"CUBS", "1", "1", ".500", ".5", "1-1", "W2", "0 - 1"}));
+  EXPECT_EQ(Row(*may, 10), (std::vector<std::string>{"PIRATES", "0", "1", ".000", "1", "0-1", "L1", "0 - 0"}));
 }
 
 TEST_F(StandingsPage, TwoThousandTwoCountsTheGamesLoggedUnderEitherCode) {
@@ -253,9 +271,10 @@ TEST_F(StandingsPage, TwoThousandTwoCountsTheGamesLoggedUnderEitherCode) {
   Log(8, 3, 4, "BRAVES", 3, "METS", 2);   // no American League club
   const auto april = BuildStandingsGrid(Source(7, 4), "April");
   // East: RED SOX, YANKEES, ORIOLES, DEVIL RAYS, BLUE JAYS.
-  EXPECT_EQ(Row(*april, 9), (std::vector<std::string>{"YANKEES", "1", "1", ".500", ".", "0-0", "L1", "1 - 1"}));
-  EXPECT_EQ(Row(*april, 10), (std::vector<std::string>{"RED SOX", "0", "1", ".000", ".5", "0-0", "L1", "0 - 1"}));
-  EXPECT_EQ(Row(*april, 11), (std::vector<std::string>{"ORIOLES", "0", "0", ".000", ".", "0-0", "", "0 - 0"}));
+  // The clubs that have not played stand level with the 1-1 leader, ahead of 0-1.
+  EXPECT_EQ(Row(*april, 9), (std::vector<std::string>{"YANKEES", "1", "1", ".500", "-", "1-1", "L1", "1 - 1"}));
+  EXPECT_EQ(Row(*april, 10), (std::vector<std::string>{"ORIOLES", "0", "0", ".000", "-", "0-0", "", "0 - 0"}));
+  EXPECT_EQ(Row(*april, 13), (std::vector<std::string>{"RED SOX", "0", "1", ".000", ".5", "0-1", "L1", "0 - 1"}));
   // The whole season's one-run record takes both codes too.
   const auto season = BuildStandingsGrid(Source(7), "Season");
   EXPECT_EQ(season->Text(9, 0), "RED SOX");

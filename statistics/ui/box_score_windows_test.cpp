@@ -8,6 +8,7 @@
 #include "common/ui/about_box.h"
 #include "common/ui/box_score_window.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_look_test_support.h"
 #include "statistics/posting/posting_test_support.h"
 #include "statistics/ui/main_window.h"
 #include "statistics/ui/score_sheet_window.h"
@@ -15,12 +16,7 @@
 namespace tvr::stats {
 namespace {
 
-// A picture of the window under the build folder, to look at.
-void Screenshot(QWidget& window, const std::string& name) {
-  const fs::path folder = fs::current_path() / "screenshots";
-  fs::create_directories(folder);
-  window.grab().save(QString::fromStdString((folder / (name + ".png")).string()));
-}
+void Screenshot(QWidget& window, const std::string& name) { tvr::testing_support::LookAt(window, name); }
 
 struct Told : MainWindowPrompts {
   void Inform(QWidget*, const QString& title, const QString& text) override {

@@ -20,6 +20,7 @@
 #include "common/storage/file_io.h"
 #include "common/ui/about_box.h"
 #include "common/ui/box_score_window.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -64,11 +65,12 @@ class ProgressScope {
 }  // namespace
 
 void QtMainWindowPrompts::Inform(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox::information(parent, title, text);
+  ShowMessageBox(parent, QMessageBox::Information, title, text);
 }
 
 bool QtMainWindowPrompts::AskYesNo(QWidget* parent, const QString& title, const QString& text) {
-  return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return ShowMessageBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 std::optional<std::string> SeasonChooserText(int leagueSeasonCode) {
@@ -100,6 +102,7 @@ FrmSta1::FrmSta1(StatsProgram& program, MainWindowServices services, QWidget* pa
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(TwipsSize(15270, 11220));
+  CentreOnScreen(this);
   setFont(MakeFont("MS Sans Serif", 8.25, true));
 
   QMenuBar* bar = menuBar();

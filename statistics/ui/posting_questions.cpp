@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "common/ui/box_score_window.h"
+#include "common/ui/message_boxes.h"
 #include "statistics/posting/box_score_page.h"
 #include "statistics/ui/progress_window.h"
 #include "statistics/ui/score_sheet_window.h"
@@ -25,12 +26,12 @@ QtPostingQuestions::~QtPostingQuestions() {
 }
 
 bool QtPostingQuestions::AskYesNo(std::string_view title, std::string_view question) {
-  return QMessageBox::question(parent_, Text(title), Text(question), QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return ShowMessageBox(parent_, QMessageBox::Question, Text(title), Text(question),
+                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtPostingQuestions::Inform(std::string_view title, std::string_view text) {
-  QMessageBox::information(parent_, Text(title), Text(text));
+  ShowMessageBox(parent_, QMessageBox::Information, Text(title), Text(text));
 }
 
 void QtPostingQuestions::ShowBoxScore(const StatsProgram& p, Database* db) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -15,9 +16,11 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
+#include <cmath>
 #include <exception>
 
 #include "common/storage/file_io.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/picture_converter_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -108,7 +111,7 @@ bool QtSeasonStatsDialogs::AskPrint(QWidget* parent, QPrinter& printer) {
 }
 
 void QtSeasonStatsDialogs::Inform(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox::information(parent, title, text);
+  ShowMessageBox(parent, QMessageBox::Information, title, text);
 }
 
 void QtSeasonStatsDialogs::ShowConverter(QWidget* parent) {
@@ -138,32 +141,47 @@ void ReportPicture::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, image_);
 }
 
-void DrawLeaderPage(QPainter& painter, const ReportPage& page, double pixelsPerTwip) {
-  QFont font = MakeFont("Arial", 12, true);
-  painter.setPen(Qt::black);
-  // Text is placed by print columns: character cells of the font in effect.
-  auto write = [&](int column, double top, const std::string& text) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    painter.drawText(QPointF(column * metrics.averageCharWidth(), top + metrics.ascent()), Text(text));
-  };
-  auto lineHeight = [&] { return QFontMetricsF(painter.font(), painter.device()).height(); };
-  painter.setFont(font);
-  write(30, 0, page.title);
+int LinePitchTwips(double points) {
+  // A line of the face the picture was laid out for is 1.15 of its size
+  // (20 twips a point).
+  return static_cast<int>(std::lround(points * 20 * 1.15));
+}
+
+std::vector<PlacedText> LeaderPageLayout(const ReportPage& page) {
+  constexpr double kPictureFontPoints = 8.25;  // the picture's own size, before the page sets one
+  constexpr double kTitlePoints = 12;
+  constexpr double kLinePoints = 8;
+  std::vector<PlacedText> texts;
+  // Four empty lines in the picture's size, then the title; bold stays on
+  // for the whole page.
+  texts.push_back({30, 4 * LinePitchTwips(kPictureFontPoints), kTitlePoints, true, false, page.title});
+  const int pitch = LinePitchTwips(kLinePoints);
   for (const ReportSection& section : page.sections) {
-    // An empty line in the font then in effect comes first.
-    double y = section.top * pixelsPerTwip + lineHeight();
-    font = MakeFont("Arial", 8);
-    font.setUnderline(true);
-    painter.setFont(font);
-    write(section.column, y, section.title);
-    font.setUnderline(false);
-    painter.setFont(font);
-    y += lineHeight();
+    // One empty line above every block's title. It is an 8-point line for
+    // the first block too (not a line of the title's size), so that the
+    // titles of a row stand level.
+    int top = section.top + pitch;
+    texts.push_back({section.column, top, kLinePoints, true, true, section.title});
     for (const auto& line : section.rows) {
+      top += pitch;
       const int offsets[] = {0, kSectionNameOffset, kSectionValueOffset};
-      for (size_t i = 0; i < line.size() && i < std::size(offsets); ++i) write(section.column + offsets[i], y, line[i]);
-      y += lineHeight();
+      for (size_t i = 0; i < line.size() && i < std::size(offsets); ++i)
+        texts.push_back({section.column + offsets[i], top, kLinePoints, true, false, line[i]});
     }
+  }
+  return texts;
+}
+
+void DrawLeaderPage(QPainter& painter, const ReportPage& page, double pixelsPerTwip) {
+  painter.setPen(Qt::black);
+  for (const PlacedText& t : LeaderPageLayout(page)) {
+    QFont font = MakeFont("Arial", t.points, t.bold);
+    font.setUnderline(t.underline);
+    painter.setFont(font);
+    // Text is placed by print columns: character cells of the font in effect.
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(QPointF(t.column * metrics.averageCharWidth(), t.top * pixelsPerTwip + metrics.ascent()),
+                     Text(t.text));
   }
 }
 
@@ -344,7 +362,10 @@ void FrmSta3::ReportChosen() {
       ShowLeaderPage(report);
       break;
     default:
-      // A team report waits for its team; the grid keeps what it shows.
+      // A team report waits for its team, and "____SELECT____" draws
+      // nothing: the grid of the report chosen before goes, so that the
+      // window never shows one report under the name of another.
+      MSFlexGrid1->hide();
       break;
   }
 }
@@ -484,6 +505,17 @@ void FrmSta3::ShowGrid(const StatsGrid& grid) {
       int end = c + 1;
       while (end < grid.Cols() && grid.Text(r, end) == grid.Text(r, c)) ++end;
       if (end - c > 1) g->setSpan(r, c, 1, end - c);
+      // A title longer than the columns it spans ("... STANDINGS(September)"
+      // over the eight columns of the standings) takes a smaller size
+      // rather than being cut.
+      int room = -6;
+      for (int k = c; k < end; ++k) room += g->columnWidth(k);
+      if (QTableWidgetItem* item = g->item(r, c)) {
+        QFont font = item->font();
+        while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(item->text()) > room)
+          font.setPointSizeF(font.pointSizeF() - 0.5);
+        item->setFont(font);
+      }
       c = end;
     }
   }
@@ -555,6 +587,9 @@ void FrmSta3::SaveReport() {
 }
 
 void FrmSta3::PrintReport() {
+  // A team report without its team shows nothing, so it prints nothing, as
+  // it saves nothing, and asks nothing.
+  if (IsTeamReport(ChosenReport()) && ComboTeams->currentIndex() <= 0) return;
   QPrinter printer(QPrinter::HighResolution);
   // A cancelled print dialog prints nothing.
   if (!dialogs_->AskPrint(this, printer)) return;

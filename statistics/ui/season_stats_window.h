@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/storage/database.h"
 #include "statistics/posting/stats_program.h"
@@ -76,6 +77,26 @@ class ReportPicture : public QWidget {
  private:
   QImage image_;
 };
+
+// One text of a leader page: at print column `column` (character cells of
+// its font), its line's top `top` twips from the top of the page.
+struct PlacedText {
+  int column = 0;
+  int top = 0;
+  double points = 8;
+  bool bold = true;
+  bool underline = false;
+  std::string text;
+};
+
+// The height of a line of text in a font of `points` points, in twips: the
+// line pitch of the report picture's face, whatever face stands in for it
+// here, so that the blocks keep their places on every screen.
+int LinePitchTwips(double points);
+
+// Where a leader page puts its texts: the title, then each block's title
+// and ranked lines from the block's row top down.
+std::vector<PlacedText> LeaderPageLayout(const ReportPage& page);
 
 // Draws a leader page (title and blocks of ranked lines) on a surface whose
 // twip is `pixelsPerTwip` device pixels.

@@ -11,8 +11,11 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <cstdlib>
+#include <map>
 
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_look_test_support.h"
+#include "statistics/reports/leader_pages.h"
 #include "statistics/reports/season_reports_test_support.h"
 #include "statistics/ui/main_window.h"
 
@@ -46,12 +49,15 @@ struct ScriptedDialogs : SeasonStatsDialogs {
   std::vector<std::string> said;
 };
 
-// Saves a picture of the window when TVR_SCREENSHOT_DIR names a folder.
-void Screenshot(QWidget& window, const std::string& name) {
-  const char* folder = std::getenv("TVR_SCREENSHOT_DIR");
-  if (folder == nullptr) return;
-  std::filesystem::create_directories(folder);
-  window.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+void Screenshot(QWidget& window, const std::string& name) { tvr::testing_support::LookAt(window, name); }
+
+// True when nothing is drawn on the picture.
+bool IsBlank(const QImage& image) {
+  const QRgb white = QColor(Qt::white).rgb();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != white) return false;
+  return true;
 }
 
 std::vector<std::string> Items(const QComboBox* box) {
@@ -156,20 +162,25 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
       EXPECT_EQ(w->MSFlexGrid1->columnSpan(0, 0), c.cols) << name;
     } else {
       // The leader pages draw on the picture.
-      EXPECT_NE(w->PicStats->Image().pixel(300, 8), QColor(Qt::white).rgb()) << name;
+      EXPECT_FALSE(IsBlank(w->PicStats->Image())) << name;
     }
     Screenshot(*w, "season_stats_" + std::to_string(c.report));
   }
   EXPECT_TRUE(dialogs.said.empty()) << dialogs.said.front();
 
-  // A team report waits for its team with the grid as it was; then its page.
-  w->ComboStats->setCurrentIndex(FrmSta3::kStandings);
-  w->ComboStats->setCurrentIndex(FrmSta3::kTeamPitching);
+  // A team report waits for its team showing nothing of the report before
+  // (neither the grid nor the picture); then its page.
+  for (FrmSta3::Report before : {FrmSta3::kStandings, FrmSta3::kLeadersHitting1}) {
+    w->ComboStats->setCurrentIndex(before);
+    w->ComboStats->setCurrentIndex(FrmSta3::kTeamPitching);
+    EXPECT_FALSE(w->MSFlexGrid1->isVisible()) << before;
+    EXPECT_TRUE(IsBlank(w->PicStats->Image())) << before;
+  }
   EXPECT_TRUE(w->ComboTeams->isVisible());
   EXPECT_FALSE(w->cmbMonth->isVisible());
   EXPECT_EQ(w->ComboTeams->currentText(), "____SELECT____");
-  EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(Season)");
   Choose(w->ComboTeams, "YANKEES");
+  EXPECT_TRUE(w->MSFlexGrid1->isVisible());
   EXPECT_EQ(selection.WorkingTeamName, "YANKEES");
   EXPECT_EQ(selection.ReportSortColumn, 0);
   EXPECT_EQ(Cell(*w, 0, 0), "1995 YANKEES PITCHING STATS");
@@ -182,6 +193,50 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
   }
 }
 
+// The blocks of a leader page: the titles of a row stand level, and a block
+// ends above the title of the block below it, whatever face draws them.
+TEST_F(SeasonStatsWindow, LeaderPageBlocksStandLevelAndClearOfEachOther) {
+  PostDemoGames();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Block {
+    int column, titleTop, bottom;
+  };
+  for (const ReportPage& page : {HittingLeadersPage1(*db, *program.SeasonPath(), program.LeagueSeasonCode),
+                                 PitchingLeadersPage(*db, *program.SeasonPath(), program.LeagueSeasonCode)}) {
+    SCOPED_TRACE(page.title);
+    const std::vector<PlacedText> texts = LeaderPageLayout(page);
+    ASSERT_FALSE(texts.empty());
+    const PlacedText& title = texts.front();
+    EXPECT_EQ(title.text, page.title);
+    std::vector<Block> blocks;
+    std::map<int, int> titleTopOfRow;  // by the row's top on the page
+    size_t section = 0;
+    for (size_t i = 1; i < texts.size(); ++i) {
+      const PlacedText& t = texts[i];
+      if (t.underline) {
+        ASSERT_LT(section, page.sections.size());
+        const int rowTop = page.sections[section++].top;
+        const auto [known, added] = titleTopOfRow.emplace(rowTop, t.top);
+        EXPECT_EQ(known->second, t.top) << t.text << " stands off its row";
+        blocks.push_back({t.column, t.top, t.top + LinePitchTwips(t.points)});
+        // The page title ends above every block.
+        EXPECT_LE(title.top + LinePitchTwips(title.points), t.top) << t.text;
+      } else {
+        ASSERT_FALSE(blocks.empty());
+        blocks.back().bottom = std::max(blocks.back().bottom, t.top + LinePitchTwips(t.points));
+      }
+    }
+    ASSERT_EQ(section, page.sections.size());
+    for (const Block& upper : blocks)
+      for (const Block& lower : blocks)
+        if (lower.column == upper.column && lower.titleTop > upper.titleTop) {
+          EXPECT_LE(upper.bottom, lower.titleTop) << "column " << upper.column;
+        }
+    // Every line of ten ranks is there, the last one within the picture.
+    for (const Block& b : blocks) EXPECT_LE(b.bottom, 16093);
+  }
+}
+
 TEST_F(SeasonStatsWindow, AMonthRedrawsTheStandingsOnly) {
   auto w = Open();
   w->ComboStats->setCurrentIndex(FrmSta3::kStandings);
@@ -191,11 +246,19 @@ TEST_F(SeasonStatsWindow, AMonthRedrawsTheStandingsOnly) {
   EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(May)");
   Choose(w->cmbMonth, "June");
   EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(June)");
+  // The longest month's title stands whole over the page.
+  Choose(w->cmbMonth, "September");
+  Screenshot(*w, "season_stats_2_september");
+  w->ComboStats->setCurrentIndex(FrmSta3::kStandings);
+  Screenshot(*w, "season_stats_1_september");
+  w->ComboStats->setCurrentIndex(FrmSta3::kStandingsAverages);
+  Choose(w->cmbMonth, "June");
   // "____SELECT____" keeps the month chooser; a month then draws nothing.
   w->ComboStats->setCurrentIndex(FrmSta3::kNone);
   EXPECT_FALSE(w->cmbMonth->isHidden());
+  EXPECT_TRUE(w->MSFlexGrid1->isHidden());
   Choose(w->cmbMonth, "July");
-  EXPECT_EQ(Cell(*w, 0, 0), "1995 AMERICAN LEAGUE STANDINGS(June)");
+  EXPECT_TRUE(w->MSFlexGrid1->isHidden());
 }
 
 TEST_F(SeasonStatsWindow, AClickOnAColumnSortsTheTotalsAndTeamPages) {
@@ -273,6 +336,12 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   w->Toolbar1Button(6)->trigger();
   EXPECT_GT(fs::file_size(Temp("leaders.pdf")), 0u);
   EXPECT_EQ(dialogs.printAsked, 3);
+  // A team report without its team prints nothing and asks nothing.
+  w->ComboStats->setCurrentIndex(FrmSta3::kTeamPitching);
+  dialogs.pdf = QString::fromStdString(Temp("team.pdf").string());
+  w->Toolbar1Button(6)->trigger();
+  EXPECT_FALSE(fs::exists(Temp("team.pdf")));
+  EXPECT_EQ(dialogs.printAsked, 3);
 }
 
 // ------------------------------------------------------------ main window
@@ -302,6 +371,7 @@ TEST_F(SeasonStatsWindow, TheMainWindowOpensItAndClearsTheSeasonItShows) {
   FrmSta1 main(p, services);
   main.ComboSeason->setCurrentIndex(main.ComboSeason->findText("1995 AL"));
   ASSERT_EQ(p.LeagueSeasonCode, 1);
+  Screenshot(main, "derizoz_main_window");
 
   // "Season Stats" opens the window modally over the main window.
   bool shown = false;
