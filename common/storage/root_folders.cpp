@@ -1,6 +1,8 @@
 #include "common/storage/root_folders.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,10 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "common/storage/file_io.h"
 
@@ -201,9 +207,71 @@ std::string UnguessableSuffix() {
 
 }  // namespace
 
+namespace {
+
+// A temporary name ends in "-<pid>-<12 hex digits>": the process that made it,
+// then the unguessable part.
+bool IsLeftTemporary(std::string_view name) {
+  if (name.size() < 16) return false;
+  const std::string_view random = name.substr(name.size() - 12);
+  for (char c : random)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  std::string_view rest = name.substr(0, name.size() - 12);
+  if (rest.back() != '-') return false;
+  rest.remove_suffix(1);
+  const size_t dash = rest.rfind('-');
+  if (dash == std::string_view::npos || dash + 1 == rest.size() || rest.size() - dash > 11) return false;
+  long pid = 0;
+  for (char c : rest.substr(dash + 1)) {
+    if (c < '0' || c > '9') return false;
+    pid = pid * 10 + (c - '0');
+  }
+  const std::string_view stem = rest.substr(0, dash);
+  if (!(stem.ends_with(".tmp") || stem.ends_with(".part"))) return false;
+  // Only a file whose maker is gone was left by a crash; a live maker (or a
+  // stranger's process of that number) keeps it.
+  return pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the temporary files that killed programs left in `folder`, once a
+// process per folder: a crash between making one and renaming it into place
+// would otherwise leave it for good. Links under such names go too; folders
+// never do.
+void SweepLeftTemporaries(int folder) {
+  struct stat self {};
+  if (::fstat(folder, &self) != 0) return;
+  static std::mutex guard;
+  static std::set<std::pair<dev_t, ino_t>> swept;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!swept.emplace(self.st_dev, self.st_ino).second) return;
+  }
+  const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* dir = ::fdopendir(listing);
+  if (dir == nullptr) {
+    ::close(listing);
+    return;
+  }
+  std::vector<std::string> left;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_type == DT_DIR || !IsLeftTemporary(entry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+      left.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : left) ::unlinkat(folder, name.c_str(), 0);
+}
+
+}  // namespace
+
 int CreateTemporaryFile(int folder, std::string_view stem, std::string& name, mode_t mode) {
+  SweepLeftTemporaries(folder);
+  const std::string process = "-" + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 64; ++attempt) {
     name.assign(stem);
+    name += process;
     name += UnguessableSuffix();
     const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;

@@ -97,7 +97,8 @@ void RemoveFileInside(const std::filesystem::path& root, const std::filesystem::
 // Makes a new file in `folder` under a name nobody can guess that begins
 // with `stem` (".TVR.db.", "Leaders.tmp"), exclusively and without following
 // a link, and returns its descriptor (-1 with errno set on failure); `name`
-// is set to the name made.
+// is set to the name made. The first temporary file a process makes in a
+// folder first clears the folder of those that killed programs left there.
 int CreateTemporaryFile(int folder, std::string_view stem, std::string& name, mode_t mode = 0644);
 
 // Replaces `name` in `folder` whole: the bytes go to a new temporary file

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -191,6 +192,33 @@ TEST_F(PlantedLinks, ARecordFileWithASecondNameKeepsItsOtherRecords) {
   EXPECT_EQ(ReadWholeFile(file), "ONE TWO ");
   EXPECT_EQ(sentinel.Snapshot(), before);
   EXPECT_EQ(ReadWholeFile(sentinel / "other name"), "ONE ");
+}
+
+// A program killed between making a temporary file and renaming it into place
+// leaves the file; the next write into that folder clears it, and only it.
+TEST(RootFolders, AWriteClearsTheTemporaryFilesOfKilledProgramsFromItsFolder) {
+  const fs::path folder = fs::temp_directory_path() / ("tvr_left_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = "-" + std::to_string(child) + "-";
+  const std::string live = "-" + std::to_string(::getppid()) + "-";
+  const std::string left[] = {"activeDir.tmp" + dead + "0123456789ab", ".X.BST.part" + dead + "abcdef012345"};
+  const std::string kept[] = {"activeDir.tmp" + live + "0123456789ab",  // its maker still runs
+                              "activeDir.tmp" + dead + "0123456789",    // not a name this suite makes
+                              "notes" + dead + "0123456789ab", "activeDir.tmp0123456789ab"};
+  for (const std::string& name : left) std::ofstream(folder / name) << "half";
+  for (const std::string& name : kept) std::ofstream(folder / name) << "other";
+  fs::create_directory(folder / ("club.tmp" + dead + "0123456789ab"));
+
+  WriteFileAtomically(folder / "activeDir", "95");
+  for (const std::string& name : left) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_TRUE(fs::is_directory(folder / ("club.tmp" + dead + "0123456789ab")));
+  EXPECT_EQ(ReadWholeFile(folder / "activeDir"), "95");
+  fs::remove_all(folder);
 }
 
 }  // namespace
