@@ -9,10 +9,14 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -209,28 +213,65 @@ std::string UnguessableSuffix() {
 
 namespace {
 
-// A temporary name ends in "-<pid>-<12 hex digits>": the process that made it,
-// then the unguessable part.
+// When the process `pid` started, in clock ticks since boot (as /proc gives
+// it); nothing when no such process runs or /proc cannot tell.
+std::optional<unsigned long long> StartTimeOf(long pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  // The program's name, in parentheses, may hold blanks: count from after it.
+  const size_t close = line.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream fields(line.substr(close + 1));
+  std::string field;
+  for (int i = 3; i <= 22; ++i)
+    if (!(fields >> field)) return std::nullopt;
+  return std::strtoull(field.c_str(), nullptr, 10);
+}
+
+// Takes the decimal number that ends `text` (after a '-') off it.
+std::optional<unsigned long long> TakeNumber(std::string_view& text) {
+  const size_t dash = text.rfind('-');
+  if (dash == std::string_view::npos || dash + 1 == text.size() || text.size() - dash > 21) return std::nullopt;
+  unsigned long long value = 0;
+  for (char c : text.substr(dash + 1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned long long>(c - '0');
+  }
+  text = text.substr(0, dash);
+  return value;
+}
+
+// A temporary name ends in "-<pid>-<start>-<12 hex digits>": the process that
+// made it, when that process started (so that a number the system has given
+// to another process since is not taken for its maker), then the unguessable
+// part.
 bool IsLeftTemporary(std::string_view name) {
-  if (name.size() < 16) return false;
-  const std::string_view random = name.substr(name.size() - 12);
-  for (char c : random)
+  if (name.size() < 17) return false;
+  for (char c : name.substr(name.size() - 12))
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
   std::string_view rest = name.substr(0, name.size() - 12);
   if (rest.back() != '-') return false;
   rest.remove_suffix(1);
-  const size_t dash = rest.rfind('-');
-  if (dash == std::string_view::npos || dash + 1 == rest.size() || rest.size() - dash > 11) return false;
-  long pid = 0;
-  for (char c : rest.substr(dash + 1)) {
-    if (c < '0' || c > '9') return false;
-    pid = pid * 10 + (c - '0');
-  }
-  const std::string_view stem = rest.substr(0, dash);
-  if (!(stem.ends_with(".tmp") || stem.ends_with(".part"))) return false;
-  // Only a file whose maker is gone was left by a crash; a live maker (or a
-  // stranger's process of that number) keeps it.
-  return pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  const std::optional<unsigned long long> start = TakeNumber(rest);
+  const std::optional<unsigned long long> pid = start ? TakeNumber(rest) : std::nullopt;
+  if (!pid || *pid == 0 || *pid > 0x7fffffff) return false;
+  if (!(rest.ends_with(".tmp") || rest.ends_with(".part"))) return false;
+  // Only a file whose maker is gone was left by a crash.
+  if (static_cast<pid_t>(*pid) == ::getpid()) return false;
+  if (::kill(static_cast<pid_t>(*pid), 0) != 0) return errno == ESRCH;
+  const std::optional<unsigned long long> now = StartTimeOf(static_cast<long>(*pid));
+  return now && *now != *start;
+}
+
+// "-<pid>-<start>-": what a temporary name of this process carries before its
+// unguessable part.
+const std::string& ProcessTag() {
+  static const std::string tag = [] {
+    const pid_t self = ::getpid();
+    return "-" + std::to_string(self) + "-" + std::to_string(StartTimeOf(self).value_or(0)) + "-";
+  }();
+  return tag;
 }
 
 // Removes the temporary files that killed programs left in `folder`, once a
@@ -268,7 +309,7 @@ void SweepLeftTemporaries(int folder) {
 
 int CreateTemporaryFile(int folder, std::string_view stem, std::string& name, mode_t mode) {
   SweepLeftTemporaries(folder);
-  const std::string process = "-" + std::to_string(::getpid()) + "-";
+  const std::string& process = ProcessTag();
   for (int attempt = 0; attempt < 64; ++attempt) {
     name.assign(stem);
     name += process;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "common/formats/binary_record.h"
@@ -203,9 +204,18 @@ TEST(RootFolders, AWriteClearsTheTemporaryFilesOfKilledProgramsFromItsFolder) {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ::waitpid(child, nullptr, 0);
-  const std::string dead = "-" + std::to_string(child) + "-";
-  const std::string live = "-" + std::to_string(::getppid()) + "-";
-  const std::string left[] = {"activeDir.tmp" + dead + "0123456789ab", ".X.BST.part" + dead + "abcdef012345"};
+  // The running parent's start time, as the system gives it.
+  std::ifstream stat("/proc/" + std::to_string(::getppid()) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
+  std::string start;
+  for (int i = 3; i <= 22; ++i) fields >> start;
+  const std::string dead = "-" + std::to_string(child) + "-4711-";
+  const std::string live = "-" + std::to_string(::getppid()) + "-" + start + "-";
+  const std::string reused = "-" + std::to_string(::getppid()) + "-" + start + "1-";  // its number given again
+  const std::string left[] = {"activeDir.tmp" + dead + "0123456789ab", ".X.BST.part" + dead + "abcdef012345",
+                              "Leaders.tmp" + reused + "0123456789ab"};
   const std::string kept[] = {"activeDir.tmp" + live + "0123456789ab",  // its maker still runs
                               "activeDir.tmp" + dead + "0123456789",    // not a name this suite makes
                               "notes" + dead + "0123456789ab", "activeDir.tmp0123456789ab"};
