@@ -214,7 +214,8 @@ std::string UnguessableSuffix() {
 namespace {
 
 // When the process `pid` started, in clock ticks since boot (as /proc gives
-// it); nothing when no such process runs or /proc cannot tell.
+// it); nothing when no such process runs, when it has ended and waits only to
+// be reaped, or when /proc cannot tell.
 std::optional<unsigned long long> StartTimeOf(long pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string line;
@@ -223,8 +224,10 @@ std::optional<unsigned long long> StartTimeOf(long pid) {
   const size_t close = line.rfind(')');
   if (close == std::string::npos) return std::nullopt;
   std::istringstream fields(line.substr(close + 1));
+  std::string state;
+  if (!(fields >> state) || state == "Z" || state == "X") return std::nullopt;
   std::string field;
-  for (int i = 3; i <= 22; ++i)
+  for (int i = 4; i <= 22; ++i)
     if (!(fields >> field)) return std::nullopt;
   return std::strtoull(field.c_str(), nullptr, 10);
 }
@@ -260,8 +263,9 @@ bool IsLeftTemporary(std::string_view name) {
   // Only a file whose maker is gone was left by a crash.
   if (static_cast<pid_t>(*pid) == ::getpid()) return false;
   if (::kill(static_cast<pid_t>(*pid), 0) != 0) return errno == ESRCH;
+  // A maker killed a moment ago may still wait to be reaped: it is gone.
   const std::optional<unsigned long long> now = StartTimeOf(static_cast<long>(*pid));
-  return now && *now != *start;
+  return !now || *now != *start;
 }
 
 // "-<pid>-<start>-": what a temporary name of this process carries before its
@@ -279,6 +283,8 @@ const std::string& ProcessTag() {
 // would otherwise leave it for good. Links under such names go too; folders
 // never do.
 void SweepLeftTemporaries(int folder) {
+  // Without /proc a live maker cannot be told from a dead one: nothing goes.
+  if (ProcessTag().ends_with("-0-")) return;
   struct stat self {};
   if (::fstat(folder, &self) != 0) return;
   static std::mutex guard;

@@ -204,18 +204,27 @@ TEST(RootFolders, AWriteClearsTheTemporaryFilesOfKilledProgramsFromItsFolder) {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ::waitpid(child, nullptr, 0);
-  // The running parent's start time, as the system gives it.
-  std::ifstream stat("/proc/" + std::to_string(::getppid()) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  std::istringstream fields(line.substr(line.rfind(')') + 1));
-  std::string start;
-  for (int i = 3; i <= 22; ++i) fields >> start;
+  const pid_t unreaped = ::fork();  // killed a moment ago, not yet reaped
+  if (unreaped == 0) ::_exit(0);
+  siginfo_t ended{};
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(unreaped), &ended, WEXITED | WNOWAIT), 0);  // left unreaped
+  // When a process started, as the system gives it.
+  const auto startOf = [](pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string start;
+    for (int i = 3; i <= 22; ++i) fields >> start;
+    return start;
+  };
+  const std::string start = startOf(::getppid());
   const std::string dead = "-" + std::to_string(child) + "-4711-";
   const std::string live = "-" + std::to_string(::getppid()) + "-" + start + "-";
   const std::string reused = "-" + std::to_string(::getppid()) + "-" + start + "1-";  // its number given again
+  const std::string zombie = "-" + std::to_string(unreaped) + "-" + startOf(unreaped) + "-";
   const std::string left[] = {"activeDir.tmp" + dead + "0123456789ab", ".X.BST.part" + dead + "abcdef012345",
-                              "Leaders.tmp" + reused + "0123456789ab"};
+                              "Leaders.tmp" + reused + "0123456789ab", "AutoSeries.tmp" + zombie + "0123456789ab"};
   const std::string kept[] = {"activeDir.tmp" + live + "0123456789ab",  // its maker still runs
                               "activeDir.tmp" + dead + "0123456789",    // not a name this suite makes
                               "notes" + dead + "0123456789ab", "activeDir.tmp0123456789ab"};
@@ -228,6 +237,7 @@ TEST(RootFolders, AWriteClearsTheTemporaryFilesOfKilledProgramsFromItsFolder) {
   for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
   EXPECT_TRUE(fs::is_directory(folder / ("club.tmp" + dead + "0123456789ab")));
   EXPECT_EQ(ReadWholeFile(folder / "activeDir"), "95");
+  ::waitpid(unreaped, nullptr, 0);
   fs::remove_all(folder);
 }
 
