@@ -140,7 +140,9 @@ TEST_F(StoredBoxScoreTest, LineScoreColumnsFollowTheHomeCells) {
     // The home line's runs stand under R, also with a blank ninth.
     const std::string& home = *(heading + 2);
     EXPECT_EQ(home.substr(static_cast<size_t>(r - 1), 1), "5") << home;
-    if (c.homeSkip == 9) EXPECT_EQ(home.substr(64, 1), " ") << home;  // the ninth's column 65
+    if (c.homeSkip == 9) {
+      EXPECT_EQ(home.substr(64, 1), " ") << home;  // the ninth's column 65
+    }
   }
 }
 

@@ -44,7 +44,7 @@ class QtDivevedView : public DivevedView, public WeatherDiceView {
   void SpinDelay() override;
   void ShowFaces(int white, int black) override;
   void Clear() override;
-  void PlaySound() override {}
+  void PlaySound() override;
   void Pause() override;
 
   // The labels and dice of the window the game is launched from.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -6,9 +7,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSoundEffect>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -27,12 +30,14 @@
 #include "diveved/ui/diveved_windows.h"
 #include "diveved/ui/recap_windows.h"
 #include "diveved/ui/team_windows.h"
+#include "rules/sound_files.h"
 
 namespace tvr {
 
 namespace {
 
 constexpr const char* kDieFaces[] = {"", "ONE", "TWO", "THR", "FOU", "FIV", "SIX"};
+constexpr int kLongestDiceSoundMs = 5000;
 
 void Wait(int ms) {
   if (ms <= 0) return;
@@ -60,6 +65,27 @@ void QtDivevedView::Message(const std::string& title, const std::string& text) {
 
 void QtDivevedView::SpinDelay() { Wait(pauseMs); }
 void QtDivevedView::Pause() { Wait(pauseMs); }
+
+void QtDivevedView::PlaySound() {
+  // The rattle is played to its end before the roll goes on; without the
+  // sound file or an audio output the dice roll in silence.
+  const std::filesystem::path file = ResolveCaseInsensitive(std::string(sounds::kDiceRoll));
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) || QMediaDevices::audioOutputs().isEmpty()) return;
+  QSoundEffect effect;
+  QEventLoop loop;
+  QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
+    if (!effect.isPlaying()) loop.quit();
+  });
+  QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
+    if (effect.status() == QSoundEffect::Error) loop.quit();
+  });
+  // A sound that never tells its end does not hold the launch.
+  QTimer::singleShot(kLongestDiceSoundMs, &loop, &QEventLoop::quit);
+  effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  effect.play();
+  loop.exec();
+}
 
 void QtDivevedView::ShowFaces(int white, int black) {
   if (!whiteDie || !blackDie || white < 1 || white > 6 || black < 1 || black > 6) return;
