@@ -93,6 +93,18 @@ TEST_F(DoubleNarration, StepsByRollAndTheParksWalls) {
   EXPECT_EQ(told.state.FielderPosition[0], 9);
 }
 
+// Over the third baseman: he stays the loaded fielder for the closing,
+// while the play's position returns to the left fielder.
+TEST_F(DoubleNarration, GroundDoubleOverTheThirdBasemanKeepsHisName) {
+  Roll({0, 60, 0});
+  NarrateGroundDoubleToLeft(told);
+  EXPECT_EQ(Lines(), (LineList{"GROUNDED,", "OVER CHARLES", "IT ROLLS ALL THE WAY TO THE FENCE",
+                               "KESSINGER WILL HAVE A DOUBLE"}));
+  EXPECT_EQ(TrimBlanks(told.state.FielderName), "CHARLES");
+  EXPECT_EQ(told.state.FielderPosition[0], 7);
+  EXPECT_EQ(Codes(), "DBL 7");
+}
+
 TEST_F(DoubleNarration, QuickPlayWritesOnlyTheCode) {
   told.state.AnnouncerSpeed = 1;
   told.state.PhraseRollValue = 42;

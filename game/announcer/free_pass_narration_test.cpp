@@ -185,9 +185,12 @@ TEST_F(WalkNarration, BallFourLinesAndTheNewSituation) {
       // leading off an inning: the leadoff variants
       {.rolls = {5}, .lines = {"BALL FOUR, KESSINGER DRAWS A LEADOFF WALK"}},
       {.rolls = {80}, .lines = {"THE PITCH IS OUTSIDE", "EAVER WALKS THE LEADOFF MAN"}},
+      {.rolls = {86}, .lines = {"THE PITCH IS DOWN AND IN", "EAVER HAS PUT THE LEADOFF MAN ON"}},
       {.rolls = {99}, .lines = {"IT'S LOW, KESSINGER IS ON WITH A LEADOFF WALK"}},
       // an out made: the others
       {.outs = 1, .rolls = {5}, .lines = {"BALL FOUR, KESSINGER DRAWS A WALK"}},
+      {.outs = 1, .rolls = {85}, .lines = {"IT'S OUTSIDE AND KESSINGER WALKS"}},
+      {.outs = 1, .rolls = {89}, .lines = {"IT'S DOWN AND IN, KESSINGER WALKS"}},
       {.outs = 1, .rolls = {99}, .lines = {"TOO LOW, EAVER LOST HIM"}},
       // a runner on first: the runner moves up, or the next batter is named
       {.bases = 1, .rolls = {0, 10}, .lines = {"A FOUR-PITCH WALK BY EAVER", "ENKINS WILL MOVE UP TO SECOND"}},

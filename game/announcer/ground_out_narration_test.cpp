@@ -73,12 +73,25 @@ TEST_F(GroundOutCalls, DoublePlaysAddTheTeamsDoublePlayInEveryModeAndFlagTheInni
       }
     }
   }
-  // The middle infielder who takes second himself.
+  // The middle infielder who takes second himself: each call's own code,
+  // whichever middle infielder the play routine left as the fielder.
   game.state.AnnouncerSpeed = 1;
-  Prepare(0, 1, 6);
-  game.play.PivotManOutFlag = -1;
-  NarrateRoutineGrounderToShortDoublePlay(game);
-  EXPECT_EQ(LastCode(), "DP 6-3");
+  const struct {
+    void (*call)(Game&);
+    const char* code;
+  } unassisted[] = {{NarrateRoutineGrounderToShortDoublePlay, "DP 6-3"},
+                    {NarrateRoutineGrounderToSecondDoublePlay, "DP 4-3"},
+                    {NarrateHardGrounderToSecondDoublePlay, "DP 4-3"},
+                    {NarrateHardGrounderToShortDoublePlay, "DP 6-3"}};
+  for (const auto& c : unassisted) {
+    for (const int16_t fielder : {4, 6}) {
+      SCOPED_TRACE(std::string(c.code) + " fielder " + std::to_string(fielder));
+      Prepare(0, 1, fielder);
+      game.play.PivotManOutFlag = -1;
+      c.call(game);
+      EXPECT_EQ(LastCode(), c.code);
+    }
+  }
 }
 
 TEST_F(GroundOutCalls, TheFirstBasemansChoiceByTheDie) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,17 @@ TEST_F(HardGrounderNarration, BasesEmptyOrTwoOuts) {
        .bases = 1,
        .fielder = 4,
        .die = 2,
+       .rolls = {20, 0},
+       .lines = {"HARD GROUNDER", "EIS GIVES GROUND", "HAS IT AND HE TOSSES TO FIRST FOR THE OUT"},
+       .code = "GO 4-3",
+       .outLine = true,
+       .fielderAfter = 4},
+      {.what = "two outs, second and third, die 1: no chart, the out at first",
+       .call = NarrateHardGrounderToSecond,
+       .outs = 2,
+       .bases = 6,
+       .fielder = 4,
+       .die = 1,
        .rolls = {20, 0},
        .lines = {"HARD GROUNDER", "EIS GIVES GROUND", "HAS IT AND HE TOSSES TO FIRST FOR THE OUT"},
        .code = "GO 4-3",
@@ -202,7 +214,32 @@ TEST_F(HardGrounderNarration, BasesEmptyOrTwoOuts) {
     told.state.DecisionDieValue = c.die;
     Check(c);
     EXPECT_EQ(told.state.FielderPosition[0], c.fielderAfter);
+    // The two-out force chart only with a runner on first, for second,
+    // third and short.
+    const bool runnerOnFirst = c.bases == 1 || c.bases == 4 || c.bases == 5 || c.bases == 7;
+    EXPECT_EQ(screen.Saw("chart 48"), c.outs == 2 && runnerOnFirst && c.fielder >= 4 && c.fielder <= 6);
   }
+}
+
+// The short remark counts the outs after the play; with two outs before it
+// the out line speaks instead.
+TEST_F(HardGrounderNarration, TheOutsRemarkByRollAndOuts) {
+  const struct {
+    int16_t outs;
+    int roll;
+    const char* line;
+  } cases[] = {{0, 49, "ONE DOWN"}, {0, 50, "ONE AWAY"}, {1, 0, "TWO DOWN"}, {1, 99, "TWO AWAY"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Situation(c.outs, 1, 4);
+    EXPECT_FALSE(Tell(NarrateOutsRemark, {c.roll}));
+    EXPECT_EQ(Lines(), LineList{c.line});
+  }
+  Situation(2, 1, 4);
+  EXPECT_TRUE(Tell(NarrateOutsRemark, {10}));
+  const LineList lines = Lines();
+  for (const char* remark : {"ONE DOWN", "ONE AWAY", "TWO DOWN", "TWO AWAY", "THREE DOWN", "THREE AWAY"})
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), remark), 0) << remark;
 }
 
 TEST_F(HardGrounderNarration, RunnersOnWithTheShortRemark) {

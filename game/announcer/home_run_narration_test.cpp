@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "game/announcer/hit_narration.h"
 #include "game/announcer/narration.h"
 #include "game/announcer/narration_test_support.h"
+#include "rules/home_run_depth.h"
 
 namespace tvr {
 namespace {
@@ -83,8 +85,21 @@ TEST_F(HomeRunNarration, QuickPlayWritesTheCallsCodeOnly) {
     const char* code;
   };
   const Case cases[] = {
-      {7, false, 0, 7, "HR 7"}, {8, false, 0, 7, "HR 8"}, {9, false, 0, 9, "HR 9"}, {6, false, 0, 0, ""},
-      {8, true, 1, 0, "HR 7"},  {8, true, 6, 0, "HR 9"},  {7, true, 2, 0, "HR 7"},
+      {7, false, 0, 7, "HR 7"},
+      {8, false, 0, 7, "HR 8"},
+      {9, false, 0, 9, "HR 9"},
+      {6, false, 0, 0, ""},
+      {8, true, 1, 0, "HR 7"},
+      {8, true, 6, 0, "HR 9"},
+      {7, true, 2, 0, "HR 7"},
+      // every call once: to left and right by the die, the lines and the
+      // fields by the chart
+      {7, false, 0, 0, "HR 7"},
+      {9, false, 0, 0, "HR 9"},
+      {7, true, 4, 0, "HR 7"},
+      {8, true, 3, 0, "HR 8"},
+      {9, true, 3, 0, "HR 9"},
+      {9, true, 5, 0, "HR 9"},
   };
   told.state.AnnouncerSpeed = 1;
   for (const Case& c : cases) {
@@ -384,6 +399,30 @@ TEST_F(HomeRunNarration, TheHomeCrowdByItsRoll) {
     PlayHomeRunCrowdSound(told);
     EXPECT_EQ(Sounds(), sounds);
     EXPECT_EQ(told.state.PhraseRollValue, roll + 1);
+  }
+}
+
+// An alley drive on the chart: the left fielder's is pulled by a
+// left-handed batter (the depth's die shifted), the center fielder's is not.
+TEST_F(HomeRunNarration, AnAlleyDriveIsPulledOnlyWhenItWasTheCornerOutfieldersDrive) {
+  told.state.HomerunLocatorChartsOn = true;
+  told.state.BatterSideCode = 'L';
+  told.HitterCardBuffer.Power = 1;
+  int16_t die = 0;
+  while (die < 9 && PulledHomeRunDie(1, die) == die) ++die;
+  ASSERT_NE(PulledHomeRunDie(1, die), die);
+  for (const auto& [fielder, black, pulled] : {std::tuple{8, 1, false}, std::tuple{7, 5, true}}) {
+    SCOPED_TRACE(fielder);
+    screen.log.clear();
+    told.state.VisitorScoreSheet[19] = {"", "", ""};
+    told.state.FielderPosition[0] = static_cast<int16_t>(fielder);
+    dice.Push(black - 1);
+    Roll({die, 0, 50});  // the depth's die, its phrase roll, the score line
+    NarrateHomeRun(told);
+    EXPECT_EQ(Lines().front(), "DEEP DRIVE!  LEFT CENTER FIELD");
+    EXPECT_EQ(told.state.DecisionDieValue, pulled ? PulledHomeRunDie(1, die) : die);
+    EXPECT_EQ(Codes(), "HR 7");
+    EXPECT_TRUE(wording.script.empty());
   }
 }
 

@@ -224,6 +224,16 @@ TEST_F(RoutineGrounderNarration, OutsAtFirstWithTheRunnerRemark) {
                 .code = "GO 6-3",
                 .outLine = true,
                 .fielderAfter = 6}},
+      {.told = {.what = "nobody on second: the side and the die send nobody to third",
+                .call = NarrateRoutineGrounderToShortOutAtFirst,
+                .bases = 3,
+                .fielder = 6,
+                .die = 8,
+                .rolls = {0, 30},
+                .lines = {"GROUNDED TO ARRELSON", "THIS WILL PLATE UNDLEY", "ARRELSON THROWS OUT KESSINGER"},
+                .code = "GO 6-3",
+                .outLine = true,
+                .fielderAfter = 6}},
       {.told = {.what = "the infield in: he looks him back, and no runner goes to third",
                 .call = NarrateRoutineGrounderToShortOutAtFirst,
                 .outs = 1,
@@ -500,6 +510,15 @@ TEST_F(RoutineGrounderNarration, QuickPlayWritesOnlyTheCode) {
     c.call(told);
     EXPECT_EQ(Codes(), c.code);
     EXPECT_TRUE(screen.log.empty());
+  }
+  // The double play's roll decides in quick play too whether the man
+  // covering second becomes the fielder.
+  for (const auto& [roll, after] : {std::pair{59, 6}, std::pair{60, 4}}) {
+    Situation(0, 1, 4);
+    Roll({roll});
+    NarrateRoutineGrounderToSecondDoublePlay(told);
+    EXPECT_EQ(Codes(), "DP 463") << roll;
+    EXPECT_EQ(told.state.FielderPosition[0], after) << roll;
   }
   // The first baseman's out at first is coded by the dice's roll.
   for (const auto& [roll, code] :

@@ -68,6 +68,22 @@ TEST_F(TripleNarration, DescriptionClosingAndCountByRollAndPark) {
        .lines = {"RIPPED DOWN THE LINE!", "HE HAS A STAND UP TRIPLE!",
                  "KESSINGER NOW HAS TWO TRIPLES IN TONIGHTS GAME!"},
        .code = "TPL 9"},
+      // by day too: the second today wins over the season's number, and the
+      // first of the year is told as at night
+      {.call = right,
+       .time = "DAY",
+       .today = 2,
+       .before = 3,
+       .rolls = {0, 75, 50},
+       .lines = {"RIPPED DOWN THE LINE!", "HE HAS A STAND UP TRIPLE!", "KESSINGER NOW HAS TWO TRIPLES IN TODAYS GAME!"},
+       .code = "TPL 9"},
+      {.call = right,
+       .time = "DAY",
+       .today = 1,
+       .before = 0,
+       .rolls = {0, 75, 50},
+       .lines = {"RIPPED DOWN THE LINE!", "HE HAS A STAND UP TRIPLE!", "KESSINGER HAS HIS FIRST TRIPLE OF THE YEAR!"},
+       .code = "TPL 9"},
       // the season's number is told in a day game only
       {.call = right,
        .time = "DAY",

@@ -138,6 +138,7 @@ std::vector<BullpenRow> ListBullpenRows(const GameState& s, const std::filesyste
   for (const RosterRecord& r : roster.Pitchers) {
     if (static_cast<int>(rows.size()) >= kBenchRowLimit) break;
     const std::string name = TrimBlanks(r.PitcherCode);
+    // A record without a pitcher's name has no files to list him by.
     if (name.empty() || r.ActiveRosterFlag == 0) continue;
     if (InList(name, s.GamePlayersUsed.data() + 1, s.GamePlayersUsed.data() + 1 + usedCount)) continue;
     if (pitcherToSkip && TrimBlanks(*pitcherToSkip) == name) continue;

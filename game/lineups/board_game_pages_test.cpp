@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,14 @@ TEST_F(BoardGamePagesTest, ScoreSheetBoxesFollowThePositions) {
   // Slot 3 at first base: no arm; slot 4 in left field: the arm letter.
   EXPECT_TRUE(TextsAt(p, 945, 2010).empty());
   EXPECT_EQ(TextsAt(p, 945, 2445), std::vector<std::string>{"B"});
+  // Slots 8 and 9, third base and the pitcher: range and error, no arm.
+  for (const auto& [range, arm, error] :
+       {std::array<std::array<int, 2>, 3>{{{540, 4215}, {945, 4200}, {1365, 4200}}},
+        std::array<std::array<int, 2>, 3>{{{540, 4650}, {945, 4650}, {1350, 4650}}}}) {
+    EXPECT_EQ(TextsAt(p, range[0], range[1]).size(), 1u);
+    EXPECT_TRUE(TextsAt(p, arm[0], arm[1]).empty());
+    EXPECT_EQ(TextsAt(p, error[0], error[1]).size(), 1u);
+  }
   EXPECT_EQ(TextsAt(p, 525, 6405), std::vector<std::string>{"9.33"});
   EXPECT_EQ(TextsAt(p, 855, 6420), std::vector<std::string>{"ACE"});
   EXPECT_EQ(TextsAt(p, 2520, 11685), std::vector<std::string>{"ACE"});  // the home ninth

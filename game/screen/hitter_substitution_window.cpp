@@ -115,6 +115,8 @@ FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
     vsRight_ = true;
     FillBench(true, chbIncludePitchers->isChecked());
   });
+  // Both roster buttons keep to the Include Pitchers box: a box that one of
+  // them ignored would list pitchers by one hand and not the other.
   connect(Command4, &QPushButton::clicked, this, [this] {
     vsRight_ = false;
     FillBench(true, chbIncludePitchers->isChecked());

@@ -420,6 +420,14 @@ TEST_F(DemoGameWindowTest, BenchOffersTheUnusedHittersInSightAndOneIsTakenByHand
     asked.push_back(question);
     return true;
   };
+  // A slot clicked with no bench player chosen (the current cell right after
+  // a listing is empty) asks nothing and leaves the list as it is, even
+  // though a refresh now would drop the first bench player.
+  s.GamePlayersUsed[++s.GamePlayersUsedCount] = hitters.front();
+  QTest::mouseClick(window.lb_hitter[0], Qt::LeftButton);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(GridNames(grid), everybody);
+  s.GamePlayersUsed[s.GamePlayersUsedCount--].clear();
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
   const int slot = s.VisitorBattingSlot;
   const std::string batter = TrimBlanks(s.VisitorLineup[slot]);
