@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <string>
 
 namespace tvr {
 namespace {
@@ -215,6 +217,17 @@ TEST_F(BallParkCardDb, AMissingCardIsReportedBeforeTheGame) {
     EXPECT_NE(std::string(e.what()).find("BallParkData"), std::string::npos) << e.what();
   }
   EXPECT_EQ(card.ImageId, "kept") << "a failed load leaves the card as it was";
+}
+
+// The card shows its peculiarity lines only when the first one is there.
+TEST_F(BallParkCardDb, PeculiaritiesShowOnlyUnderAFirstOne) {
+  db->Execute("UPDATE BallParkPeculiarities SET Peculiarity2 = ?, Peculiarity3 = ? WHERE ResultsID = ?",
+              {"* High wall", "* Deep center", int64_t{7}});
+  BallParkCardView view = ReadBallParkCardView(*db, "YANKEES", 13, 0);
+  EXPECT_EQ(view.Peculiarities, (std::array<std::string, 3>{"* Short porch", "* High wall", "* Deep center"}));
+  db->Execute("UPDATE BallParkPeculiarities SET Peculiarity1 = NULL WHERE ResultsID = ?", {int64_t{7}});
+  view = ReadBallParkCardView(*db, "YANKEES", 13, 0);
+  EXPECT_EQ(view.Peculiarities, (std::array<std::string, 3>{"", "", ""}));
 }
 
 TEST_F(BallParkCardDb, AnImageIdMayNotNameAPath) {

@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/engine/headless_screen.h"
 
 namespace tvr {
 namespace {
@@ -179,6 +183,50 @@ TEST_F(FlipCardDb, HittingCardIsDrawnAndDecoded) {
   ScriptedRandom again{37};
   DrawHittingFlipCard(*db, again, false, card, phraseRoll);
   EXPECT_EQ(card.FlipCardPitcherDieFace, "12");
+}
+
+// Notes how a fielding card is shown and what it waits for.
+class ShowingLog : public HeadlessScreen {
+ public:
+  void ShowFieldingFlipCard(const FieldingFlipCardRow&, bool) override { log.push_back("show"); }
+  void WaitForEnter(bool) override { log.push_back("enter"); }
+  void Pause(int32_t milliseconds) override { log.push_back("pause " + std::to_string(milliseconds)); }
+  std::vector<std::string> log;
+};
+
+// Quick play (no screen) decodes the card as the screen does; on the screen
+// the card waits for Enter or the chart pause unless it is told not to.
+TEST_F(FlipCardDb, AFieldingCardIsDecodedAlikeShownOrNotAndWaitsUnlessToldNot) {
+  struct Case {
+    const char* name;
+    bool onScreen, manualCharts, noWait;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"quick play", false, true, false, {}},
+      {"chart pause", true, false, false, {"show", "pause 300"}},
+      {"manual charts", true, true, false, {"show", "enter"}},
+      {"no wait", true, true, true, {"show"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowingLog screen;
+    FlipCardShowing showing;
+    if (c.onScreen) showing.screen = &screen;
+    showing.manualChartsOn = c.manualCharts;
+    showing.chartSpeed = 300;
+    showing.noWait = c.noWait;
+    ScriptedRandom random{55};
+    FieldingFlipCard card;
+    int16_t phraseRoll = 0;
+    EXPECT_EQ(DrawFieldingFlipCard(*db, random, std::nullopt, card, phraseRoll, showing), 55);
+    EXPECT_EQ(card.RangeCheckCard[0], 4);  // "< 4"
+    EXPECT_EQ(card.RangeCheckCard[1], 2);  // "( BP #  2)"
+    EXPECT_EQ(card.RangeCheckCard[2], 3);  // singles check "< 3"
+    EXPECT_EQ(card.ErrorLine.Values[kErrorGB], 9);
+    EXPECT_TRUE(card.ErrorLine.TwoBase[kErrorGB]);
+    EXPECT_EQ(screen.log, c.log);
+  }
 }
 
 TEST_F(FlipCardDb, AMissingCardIsReportedAndChangesNothing) {

@@ -100,6 +100,26 @@ TEST_F(TakeBack, TwoRunSingleTakenBackLeavesEveryFileAsItWas) {
   EXPECT_EQ(g.state.RunnerNameThird, once.RunnerNameThird);
 }
 
+// A steal is a pass through the dispatch that counts no at-bat and leaves
+// the batter at the plate.
+TEST_F(TakeBack, AStolenBaseTakenBackLeavesTheBattersAtBatsAlone) {
+  SetUpSituation();
+  const auto files = Snapshot();
+  const BattingRecord runner = Batting("CUBS", "RSSANTO");
+  const BattingRecord batter = Batting("CUBS", "EBANKS");
+  ClearUndoMarks(g);
+  ASSERT_TRUE(SaveGameStateBackup(g.state, g.dataRoot));
+  // The runner takes third after BWILLIAMS was picked off; EBANKS stays up.
+  g.state.StealRunnerName = "RSSANTO";
+  AddStolenBase(g);
+  ASSERT_EQ(Batting("CUBS", "RSSANTO").GameStolenBases, runner.GameStolenBases + 1);
+
+  ASSERT_TRUE(TakeBackLastPlay(g));
+  EXPECT_TRUE(Changed(files, Snapshot()).empty());
+  EXPECT_EQ(Batting("CUBS", "EBANKS").GameAtBats, batter.GameAtBats);
+  EXPECT_EQ(g.state.VisitorBattingSlot, 4);  // the next batter is EBANKS again
+}
+
 TEST_F(TakeBack, WhatThePlayTookBackItselfIsNotSubtractedAgain) {
   SetUpSituation();
   // Innings that adding and then taking off a third would not give back

@@ -31,6 +31,19 @@ class CmLineupChangesTest : public testing_support::CmChangeFixture {
   }
 };
 
+// The box score has ten substitute rows a side: an eleventh substitute is
+// not listed and the ten stay as they were.
+TEST(BoxScoreSubstitutes, AnEleventhIsNotListed) {
+  GameState s;
+  for (int i = 1; i <= 10; ++i) AddBoxScoreSubstitute(s, Side::Home, "P.SUB" + std::to_string(i), i % 9 + 1, 7);
+  const auto full = s.HomeBoxScoreSubs;
+  AddBoxScoreSubstitute(s, Side::Home, "P.ELEVENTH", 3, 7);
+  EXPECT_EQ(s.HomeBoxScoreSubCount, 10);
+  EXPECT_EQ(s.HomeBoxScoreSubs, full);
+  EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[9]), "P.SUB10");
+  EXPECT_EQ(s.VisitorBoxScoreSubCount, 0);
+}
+
 TEST_F(CmLineupChangesTest, PitchingChangeListsTheNewPitcherOnceAndPutsHimInTheOrder) {
   SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
   GameState& s = g.state;

@@ -288,6 +288,8 @@ bool RollScoringPositionOut(Game& g) {
   if (bracket != std::string::npos && s.BaseState > 1)
     limit = LeadingNumberOr0(bracket == 0 ? Mid(grade, 2, 2) : Mid(grade, bracket + 2, 2));
   if (n < limit) return false;
+  // Chart 41 has one content, read here as by the starters' grades: a
+  // decision die of 6 to 8 is "NF1".
   RollSpOutsChart(g);
   return true;
 }

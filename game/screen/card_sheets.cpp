@@ -405,6 +405,8 @@ CardSheetModel PitcherCardSheet(Game& g, std::string_view pitcherName, std::stri
 
   m.At(6, 2).Text = "SBR: " + Whole(right.HoldRating);
   m.At(6, 3).Text = "SBF: " + Whole(right.StealAdjustment);
+  // The role flags are the shown pitcher's own, read from his roster, not
+  // those of whatever roster record the play read last.
   Set(m, 6, {5, 6}, FatigueText(right, FindRosterRecord(g, team, pitcher, true), s.LeagueSeasonCode));
   Set(m, 6, {8, 9}, "WP: " + Whole(right.WildPitchRating) + " BK: " + right.BalkRating);
   for (int row : {6, 8, 9, 11, 12}) m.Mergeable[row] = true;

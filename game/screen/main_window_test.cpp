@@ -38,9 +38,9 @@
 #include "common/ui/backdrop_window.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
-#include "game/engine/play_speed.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
+#include "game/loop/headless_game_test_support.h"
 #include "game/loop/plate_appearance_loop.h"
 #include "game/screen/chart_window.h"
 #include "game/screen/exit_game_window.h"
@@ -49,7 +49,6 @@
 #include "game/screen/season_stats_window.h"
 #include "game/screen/settings_exit_window.h"
 #include "seasondata/demo_season.h"
-#include "seasondata/scheduled_game.h"
 
 namespace tvr {
 namespace {
@@ -150,17 +149,10 @@ class HandPlayedGame : public ::testing::Test {
   // A manual game (game mode 1) with both sides managed by hand, at the
   // fastest speeds, without waits for Enter.
   static void PrepareGame(int gameNumber) {
-    demo::PrepareScheduledGame(Root(), 1, gameNumber, 1);
-    GameState s;
-    LoadGameState(s, Root());
-    s.VisitorComputerManaged = s.HomeComputerManaged = false;
-    s.VisitorSemiComputer = s.HomeSemiComputer = false;
-    s.VisitorManualDice = s.HomeManualDice = false;
-    s.ManualChartsOn = false;
-    s.AnnouncerTextOn = true;
-    s.HidePlayerCardsOn = false;
-    SaveGameState(s, Root());
-    WritePlaySpeed(Root(), 100, 100);
+    testing_support::PrepareHandManagedGame(Root(), gameNumber, 100, 100, [](GameState& s) {
+      s.AnnouncerTextOn = true;
+      s.HidePlayerCardsOn = false;
+    });
   }
 
   static fs::path* root_;
@@ -679,6 +671,25 @@ TEST_F(MainWindow, WaitingForEnterUsesNoProcessorTime) {
   const auto quick = std::chrono::steady_clock::now();
   screen.WaitForEnter(false);
   EXPECT_LT(Seconds(quick), 0.5);
+}
+
+// F turns the flip card over during the Enter wait, which goes on until Enter.
+TEST_F(MainWindow, TheFKeyTurnsTheFlipCardWhileEnterIsAwaited) {
+  FrmTVR1& w = screen.Window();
+  w.Frame3->show();
+  w.flipc[0]->show();
+  w.flipc[2]->hide();
+  bool hittingSideAfterF = false, stillWaitingAfterF = false;
+  QTimer::singleShot(20, [&] {
+    QTest::keyClick(&w, Qt::Key_F);
+    hittingSideAfterF = w.flipc[2]->isVisible() && !w.flipc[0]->isVisible();
+    stillWaitingAfterF = screen.WaitingForEnter();
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  screen.WaitForEnter(true);
+  EXPECT_TRUE(hittingSideAfterF);
+  EXPECT_TRUE(stillWaitingAfterF);
+  EXPECT_FALSE(screen.WaitingForEnter());
 }
 
 // Enter always reaches the decision in progress, also after a view button

@@ -102,6 +102,17 @@ TEST_F(QuickPlayWindow, ShowsTheLineScorePageByPage) {
   EXPECT_EQ(Row(w->HI), "[0][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
   w->grab().save(QString::fromStdString(ScreenshotFile("quick_play_line_score_12th.png").string()));
 
+  // The 21st begins the third page; in the bottom of the 24th boxes 0..2
+  // hold the 21st to the 23rd inning.
+  At(20.0f, 3, 2);
+  EXPECT_EQ(Row(w->HI), "[ ][ ][ ][ ][ ][ ][ ][ ][ ][ ]");
+  s.VisitorLineScore[21] = 1;
+  s.VisitorLineScore[23] = 2;
+  s.HomeLineScore[22] = 1;
+  At(23.5f, 6, 3);
+  EXPECT_EQ(Row(w->VI).substr(0, 9), "[1][0][2]");
+  EXPECT_EQ(Row(w->HI).substr(0, 9), "[0][1][0]");
+
   // The window has no box to close it: only the end of quick play does.
   w->close();
   EXPECT_TRUE(w->isVisible());

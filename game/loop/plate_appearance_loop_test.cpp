@@ -1,0 +1,194 @@
+// The steps of the plate-appearance loop on a demo game shown on a screen
+// whose decisions the test scripts.
+
+#include "game/loop/plate_appearance_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "common/formats/game_side.h"
+#include "common/formats/game_state_file.h"
+#include "game/engine/outs.h"
+#include "game/loop/demo_suite_test_support.h"
+#include "game/loop/headless_game_test_support.h"
+#include "game/loop/startup.h"
+
+namespace tvr {
+namespace {
+
+constexpr int32_t kAnnouncerPause = 100;
+constexpr int32_t kChartPause = 300;
+
+// Hands out the scripted decisions and counts what the loop asked of it.
+class ScriptedScreen : public HeadlessScreen {
+ public:
+  DecisionInput WaitForDecisionClick(DecisionPanel) override {
+    ++waits;
+    if (decisions.empty()) {
+      ADD_FAILURE() << "a decision was awaited that the test did not script";
+      return {"D"};
+    }
+    DecisionInput next = decisions.front();
+    decisions.pop_front();
+    return next;
+  }
+  void RefreshGameScreen() override { ++refreshes; }
+  void PlaySound(std::string_view) override { ++sounds; }
+  void Pause(int32_t milliseconds) override {
+    if (milliseconds == kChartPause) ++chartPauses;
+  }
+  bool AskYesNo(std::string_view, std::string_view, bool) override { return yes; }
+
+  std::deque<DecisionInput> decisions;
+  bool yes = true;
+  int waits = 0, refreshes = 0, sounds = 0, chartPauses = 0;
+};
+
+using ScriptedGame = testing_support::HeadlessGameOn<ScriptedScreen>;
+
+class PlateAppearanceLoop : public testing_support::DemoSeasonSuite {
+ protected:
+  static void SetUpTestSuite() { MakeDemoRoot("tvr_loop_test", 43); }
+
+  // A manual game of the 1995 schedule with both sides managed by hand.
+  void SetUp() override {
+    testing_support::PrepareHandManagedGame(Root(), 2, kAnnouncerPause, kChartPause,
+                                            [](GameState& s) { s.SettingsAnswered = 1; });
+  }
+
+  // Up to the first defense decision of the game.
+  static void ToFirstDecision(ScriptedGame& game) {
+    ASSERT_EQ(PrepareGame(game.g), LoopStep::NextBatter);
+    ASSERT_EQ(NextBatter(game.g), LoopStep::AwaitDefenseDecision);
+  }
+};
+
+TEST_F(PlateAppearanceLoop, NormalPlayIsOneClickForBothDecisions) {
+  ScriptedGame game(Root(), 11);
+  ToFirstDecision(game);
+  game.screen.decisions = {{"", true}};
+  EXPECT_EQ(AwaitDefenseDecision(game.g), LoopStep::AwaitOffenseDecision);
+  EXPECT_EQ(AwaitOffenseDecision(game.g), LoopStep::DispatchOffenseDecision);
+  EXPECT_EQ(game.g.state.DecisionLetter, "H");
+  EXPECT_EQ(game.screen.waits, 1);
+}
+
+TEST_F(PlateAppearanceLoop, AnIntentionalWalkChosenByTheDefenseAsksTheOffenseNothing) {
+  ScriptedGame game(Root(), 12);
+  ToFirstDecision(game);
+  game.screen.decisions = {{"I"}};
+  EXPECT_EQ(AwaitDefenseDecision(game.g), LoopStep::DispatchOffenseDecision);
+  EXPECT_EQ(DispatchOffenseDecision(game.g), LoopStep::EndPlateAppearance);
+  EXPECT_EQ(game.screen.waits, 1);
+  UpdateBaseState(game.g);
+  EXPECT_EQ(game.g.state.BaseState, 1);
+}
+
+TEST_F(PlateAppearanceLoop, AfterTheWeatherTheSameDecisionIsAskedWithoutARefresh) {
+  ScriptedGame game(Root(), 13);
+  ToFirstDecision(game);
+  game.screen.decisions = {{"W"}, {"D"}};
+  EXPECT_EQ(AwaitDefenseDecision(game.g), LoopStep::AwaitDefenseDecision);
+  EXPECT_EQ(game.screen.refreshes, 1);
+  EXPECT_EQ(AwaitDefenseDecision(game.g), LoopStep::AwaitOffenseDecision);
+  EXPECT_EQ(game.screen.refreshes, 1);
+}
+
+TEST_F(PlateAppearanceLoop, RallySoundsOnlyForTheHomeTeamBehindAtTheStartOfTheSeventh) {
+  struct Case {
+    const char* name;
+    int16_t visitorRuns, homeRuns, outs;
+    int sounds;
+  };
+  const Case cases[] = {
+      {"behind, no one out", 3, 2, 0, 2},
+      {"tied", 2, 2, 0, 0},
+      {"ahead", 1, 2, 0, 0},
+      {"behind, one out", 3, 2, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedGame game(Root(), 14);
+    ASSERT_EQ(PrepareGame(game.g), LoopStep::NextBatter);
+    GameState& s = game.g.state;
+    s.GameStarted = 1;
+    s.InningValue = 6.5f;
+    s.HalfInningStart = 1;
+    s.Outs = c.outs;
+    SetBattingSide(s, Side::Home);
+    s.TeamRuns[0] = c.visitorRuns;
+    s.TeamRuns[1] = c.homeRuns;
+    NextBatter(game.g);
+    EXPECT_EQ(game.screen.sounds, c.sounds);
+  }
+}
+
+TEST_F(PlateAppearanceLoop, ComputerManagersOnTheScreenPauseThreeChartPausesBeforeThePlay) {
+  for (bool quick : {false, true}) {
+    SCOPED_TRACE(quick);
+    ScriptedGame game(Root(), 15);
+    ToFirstDecision(game);
+    GameState& s = game.g.state;
+    s.VisitorComputerManaged = s.HomeComputerManaged = true;
+    if (quick) s.AnnouncerSpeed = s.ChartSpeed = 1;
+    s.DecisionLetter = "H";
+    EXPECT_EQ(DispatchOffenseDecision(game.g), LoopStep::ResolvePlateAppearance);
+    EXPECT_EQ(game.screen.chartPauses, quick ? 0 : 3);
+  }
+}
+
+TEST_F(PlateAppearanceLoop, ASemiComputerSideSayingNoDecidesByHandUntilTheNextBatter) {
+  ScriptedGame game(Root(), 16);
+  ToFirstDecision(game);
+  GameState& s = game.g.state;
+  s.VisitorComputerManaged = s.VisitorSemiComputer = true;
+  game.screen.yes = false;
+  s.DecisionLetter = "B";
+  EXPECT_EQ(DispatchOffenseDecision(game.g), LoopStep::AwaitDefenseDecision);
+  EXPECT_FALSE(s.VisitorComputerManaged);
+  EXPECT_FALSE(s.VisitorSemiComputer);
+  const int16_t slot = s.VisitorBattingSlot;
+  NextBatter(game.g);
+  EXPECT_TRUE(s.VisitorComputerManaged);
+  EXPECT_TRUE(s.VisitorSemiComputer);
+  EXPECT_EQ(s.VisitorBattingSlot, slot + 1);
+}
+
+TEST_F(PlateAppearanceLoop, ErasingThePlayBringsItsBatterBackAndCountsHimAgain) {
+  ScriptedGame game(Root(), 17);
+  ToFirstDecision(game);
+  GameState& s = game.g.state;
+  const int16_t slot = s.VisitorBattingSlot;
+  const std::string batter = s.VisitorLineup[slot];
+  game.screen.decisions = {{"D"}, {"H"}};
+  LoopStep step = AwaitDefenseDecision(game.g);
+  while (step != LoopStep::NextBatter && step != LoopStep::ProgramEnds) step = RunLoopStep(game.g, step);
+  ASSERT_EQ(step, LoopStep::NextBatter);
+  ASSERT_EQ(NextBatter(game.g), LoopStep::AwaitDefenseDecision);
+  const int16_t countAfter = s.HalfInningBatterCount;
+  game.screen.decisions = {{"E"}};
+  ASSERT_EQ(AwaitDefenseDecision(game.g), LoopStep::NextBatter);
+  NextBatter(game.g);
+  EXPECT_EQ(s.VisitorBattingSlot, slot);
+  EXPECT_EQ(s.LastBatterUp, batter);
+  EXPECT_EQ(s.HalfInningBatterCount, countAfter + 1);
+}
+
+TEST_F(PlateAppearanceLoop, QuickPlaySavesNoStateAtTheDecisionAndCannotErase) {
+  ScriptedGame game(Root(), 18);
+  ToFirstDecision(game);
+  GameState& s = game.g.state;
+  s.AnnouncerSpeed = s.ChartSpeed = 1;
+  s.ResumeMarker = 1;
+  s.VisitorComputerManaged = s.HomeComputerManaged = true;
+  EXPECT_NE(AwaitDefenseDecision(game.g), LoopStep::AwaitDefenseDecision);
+  GameState saved;
+  LoadGameState(saved, Root());
+  EXPECT_NE(saved.ResumeMarker, 100);
+  EXPECT_EQ(game.screen.waits, 0);
+}
+
+}  // namespace
+}  // namespace tvr

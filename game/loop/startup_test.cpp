@@ -1,0 +1,124 @@
+// Start-up on a demo root: which saved states resume, which start a new game,
+// what the out-of-town run and the play speeds turn into.
+
+#include "game/loop/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/formats/game_state_file.h"
+#include "game/engine/play_speed.h"
+#include "game/loop/demo_suite_test_support.h"
+#include "game/loop/headless_game_test_support.h"
+#include "seasondata/scheduled_game.h"
+
+namespace tvr {
+namespace {
+
+// Notes which windows start-up opened.
+class WindowLog : public HeadlessScreen {
+ public:
+  void ShowMainWindow() override { ++mainWindows; }
+  void ShowSettingsExitWindow() override { ++settingsWindows; }
+  int mainWindows = 0;
+  int settingsWindows = 0;
+};
+
+class StartUp : public testing_support::DemoSeasonSuite {
+ protected:
+  static void SetUpTestSuite() { MakeDemoRoot("tvr_startup_test", 41); }
+
+  struct Saved {
+    int16_t gameMode = 1;
+    int16_t resumeMarker = 0;
+    int16_t gameStarted = 0;
+    int16_t settingsAnswered = 1;
+    bool outOfTown = false;
+  };
+
+  // A scheduled game whose state file holds `saved`, with the lineups loaded
+  // and visitor slot 4 at the plate.
+  static void Prepare(const Saved& saved) {
+    demo::PrepareScheduledGame(Root(), 1, 3, saved.gameMode);
+    GameState s;
+    LoadGameState(s, Root());
+    s.ResumeMarker = saved.resumeMarker;
+    s.GameStarted = saved.gameStarted;
+    s.SettingsAnswered = saved.settingsAnswered;
+    s.OutOfTownFlag = saved.outOfTown;
+    s.OutOfTownScoreboardOn = false;
+    s.LineupsLoaded = 1;
+    s.VisitorBattingSlot = 4;
+    s.VisitorComputerManaged = s.HomeComputerManaged = false;
+    SaveGameState(s, Root());
+    WritePlaySpeed(Root(), 500, 300);
+  }
+};
+
+TEST_F(StartUp, OnlyAStartedGameSavedAtADecisionResumesAndNeverInQuickPlay) {
+  struct Case {
+    const char* name;
+    Saved saved;
+    LoopStep first;
+    int16_t resumeMarker;
+    int16_t visitorSlot;  // before the first NextBatter
+  };
+  const Case cases[] = {
+      {"saved at a decision", {1, 100, 1}, LoopStep::AwaitDefenseDecision, 0, 4},
+      {"marker 100 before the first batter", {1, 100, 0}, LoopStep::NextBatter, 100, 0},
+      {"marker 0 of a started game", {1, 0, 1}, LoopStep::NextBatter, 0, 4},
+      {"quick series saved at a decision", {3, 100, 1}, LoopStep::NextBatter, 1, 4},
+      {"quick game saved at a decision", {2, 100, 1}, LoopStep::NextBatter, 1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare(c.saved);
+    testing_support::HeadlessGameOn<WindowLog> game(Root(), 5);
+    EXPECT_EQ(PrepareGame(game.g), c.first);
+    EXPECT_EQ(game.g.state.ResumeMarker, c.resumeMarker);
+    EXPECT_EQ(game.g.state.VisitorBattingSlot, c.visitorSlot);
+    if (c.first == LoopStep::NextBatter && c.saved.gameStarted == 0) {
+      EXPECT_EQ(game.g.state.VisitorBatting, 1);
+      EXPECT_EQ(game.g.state.HalfInningStart, 1);
+    }
+  }
+}
+
+TEST_F(StartUp, AnOutOfTownRunReachingTheChosenGameShowsTheMainWindowOnlyBeforeTheSettingsAreAnswered) {
+  struct Case {
+    int16_t settingsAnswered;
+    bool outOfTownAfter;
+    bool scoreboardOn;
+    int mainWindows;
+    int settingsWindows;
+  };
+  const Case cases[] = {{0, false, true, 1, 1}, {1, true, false, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settingsAnswered);
+    Prepare({1, 0, 0, c.settingsAnswered, true});
+    testing_support::HeadlessGameOn<WindowLog> game(Root(), 6);
+    EXPECT_EQ(PrepareGame(game.g), LoopStep::NextBatter);
+    EXPECT_EQ(game.g.state.OutOfTownFlag, c.outOfTownAfter);
+    EXPECT_EQ(game.g.state.OutOfTownScoreboardOn, c.scoreboardOn);
+    EXPECT_EQ(game.screen.mainWindows, c.mainWindows);
+    EXPECT_EQ(game.screen.settingsWindows, c.settingsWindows);
+  }
+}
+
+TEST_F(StartUp, PlaySpeedsHoldInAManualGameAndAreOneInEveryQuickMode) {
+  for (int16_t mode = 1; mode <= 5; ++mode) {
+    SCOPED_TRACE(mode);
+    Prepare({mode});
+    testing_support::HeadlessGameOn<WindowLog> game(Root(), 7);
+    PrepareGame(game.g);
+    const bool quick = mode >= 2;
+    EXPECT_EQ(game.g.state.AnnouncerSpeed, quick ? 1 : 500);
+    EXPECT_EQ(game.g.state.ChartSpeed, quick ? 1 : 300);
+    EXPECT_EQ(game.g.state.VisitorComputerManaged, quick);
+    EXPECT_EQ(game.g.state.HomeComputerManaged, quick);
+  }
+}
+
+}  // namespace
+}  // namespace tvr
