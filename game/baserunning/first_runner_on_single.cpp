@@ -124,7 +124,7 @@ void SendRunnerToThirdOnSingle(Game& g) {
   if (s.AdvanceThreshold != 0)
     AskOffenseTryForThird(g);
   else
-    s.DecisionLetter = "Y";
+    s.DecisionLetter = 'Y';  // as a character: GCC 12 warns wrongly (-Wrestrict) about the literal
   if (s.DecisionLetter != "Y") {
     StopRunnerAtSecond(g);
     PutBatterOn(g, kFirstBase);

@@ -92,7 +92,9 @@ void Ask(Game& g, const Question& q) {
   if (quick || !flags.semi || overrideYes.empty()) return;
   const bool computerSaidYes = s.DecisionLetter == "Y";
   const bool reverse = g.screen.AskYesNo(computerSaidYes ? q.overrideYes : q.overrideNo, "TVR", false);
-  if (reverse) s.DecisionLetter = computerSaidYes ? "N" : "Y";
+  // One letter assigned as a character: GCC 12 warns wrongly (-Wrestrict)
+  // about a short literal assigned here.
+  if (reverse) s.DecisionLetter = computerSaidYes ? 'N' : 'Y';
 }
 
 }  // namespace
