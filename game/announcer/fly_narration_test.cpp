@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/engine/out_play_test_support.h"
+#include "game/errors/error_checks.h"
 
 namespace tvr {
 namespace {
@@ -49,6 +50,44 @@ TEST_F(DroppedFly, TheRunnersAndTheBatterMoveByTheOutsAndTheBattersSpeed) {
     EXPECT_EQ(SeaverField(PitchingField::GameEarnedRuns), earned) << what;
     EXPECT_EQ(SeaverField(PitchingField::GameRunsAllowed) - allowed, c.runs) << what;
     EXPECT_EQ(s.Outs, c.outs) << what;
+  }
+}
+
+// A long or a deep fly is its own call's whole play: the dropped medium fly
+// adds no code, no chart row and no second move of the runners.
+TEST_F(DroppedFly, LongAndDeepFliesAreLeftWholeToTheirOwnCalls) {
+  const struct {
+    const char* what;
+    int16_t longFly, deepFly;
+    void (*own)(Game&);
+  } cases[] = {
+      {"long fly", 1, 0, NarrateErrorOnFairlyDeepFly},
+      {"deep fly", 0, 1, NarrateErrorOnDeepFly},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bases[2], codes[2];
+    int16_t runs[2] = {};
+    for (const bool direct : {false, true}) {
+      Prepare(5, 1);
+      GameState& s = game.state;
+      s.FielderPosition[0] = 8;
+      s.DeepFlyHitPending = c.deepFly;
+      game.play.LongFlyFlag = c.longFly;
+      if (direct) {
+        c.own(game);
+      } else {
+        NarrateErrorOnFlyBall(game);
+      }
+      bases[direct] = Bases();
+      codes[direct] = Codes();
+      runs[direct] = s.TeamRuns[0];
+      EXPECT_FALSE(shown.Saw("mark 158,170,143,20")) << "the medium fly's chart row";
+    }
+    EXPECT_EQ(codes[0], "E8");
+    EXPECT_EQ(codes[0], codes[1]);
+    EXPECT_EQ(bases[0], bases[1]);
+    EXPECT_EQ(runs[0], runs[1]);
   }
 }
 

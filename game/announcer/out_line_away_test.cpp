@@ -86,5 +86,33 @@ TEST_F(OutAwayTest, ClosingLinesAndTheProceduresPassedThrough) {
   Expect(Speak, cases);
 }
 
+// The last procedure on its own: it speaks from the top of the 7th's one row
+// on, says nothing before, and pauses only at a third out.
+TEST_F(OutAwayTest, TheLastProcedureHoldsTheLateInningsOnly) {
+  const OutLineCase cases[] = {
+      {7.0f, 0, 4, 4, 0, 0, nullptr, 0},
+      {7.0f, 1, 4, 4, 0, 0, nullptr, 0},
+      {5.0f, 2, 2, 2, 0, 0, nullptr, 1},
+      {6.0f, 2, 4, 4, 0, 0, nullptr, 1},
+      {6.0f, 2, 3, 4, 1, 0, nullptr, 1},
+      // The top of the 7th's one row: runs, and the visitors still behind.
+      {6.0f, 2, 1, 7, 5, 0,
+       "THAT CLOSES OUT THE INNING, HOWEVER, THE CUBS STRIKE FOR 5 RUNS And OUR SCORE IS METS - 7 And CUBS - 1", 1},
+      {7.5f, 2, 1, 6, 1, 0,
+       "THAT CLOSES OUT THE INNING, HOWEVER, THE METS SCORE 1 RUN And OUR SCORE IS METS - 6 And CUBS - 1", 1},
+      {8.0f, 2, 0, 0, 0, 0, "THAT CLOSES OUT THE INNING, NO CHANGE IN OUR SCORE, IT'S STILL CUBS - 0 And METS - 0", 1},
+      {6.5f, 2, 4, 1, 0, 3,
+       "THAT CLOSES OUT THE INNING, THE METS STRAND ONE, NO CHANGE IN OUR SCORE, IT'S STILL CUBS - 4 And METS - 1", 1},
+      // Runs with runners left: no row.
+      {7.5f, 2, 3, 3, 1, 2, nullptr, 1},
+      {9.0f, 2, 3, 3, 0, 0, nullptr, 1},
+      {12.0f, 2, 3, 5, 1, 7, "THE CUBS LEAVE EM' LOADED", 1},
+  };
+  const auto speak = [](Game& g, const testing_support::OutLineWords& w) {
+    NarrateOutAwayConcluded(g, w.count, w.inning);
+  };
+  Expect(speak, cases);
+}
+
 }  // namespace
 }  // namespace tvr

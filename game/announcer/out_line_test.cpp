@@ -201,6 +201,21 @@ TEST_F(AnnounceOutTest, AnInningEndingDoublePlayHasItsOwnLineAndNoRoll) {
   EXPECT_EQ(wording.Left(), 0u);
 }
 
+// A single, a fly out, then a double play: three batters came up, but the
+// mark needs the third out announced at two outs, so the double play's own
+// line closes the half-inning.
+TEST_F(AnnounceOutTest, ADoublePlayOfTheThirdBatterIsNoOneTwoThreeInning) {
+  At(3.0f, 1, 0, 0);
+  g.state.HalfInningBatterCount = 3;
+  g.play.DoublePlayTurned = -1;
+  AnnounceOut(g);
+  EXPECT_FALSE(g.state.OneTwoThreeInning);
+  ASSERT_EQ(screen.lines.size(), 1u);
+  EXPECT_EQ(screen.lines[0].find("ORDER"), std::string::npos);
+  EXPECT_EQ(screen.events, std::vector<std::string>{"pause"});
+  EXPECT_EQ(wording.Left(), 0u);
+}
+
 TEST_F(AnnounceOutTest, EveryBandSpeaksOneLine) {
   At(2.5f, 1, 0, 0);
   for (int roll = 0; roll < 100; ++roll) {

@@ -19,7 +19,9 @@
 // - the score sheet got a hit's, a walk's, a strikeout's and a hit by
 //   pitch's code exactly when the batter's file counted one, and an out's
 //   code only for a play that made the outs;
-// - the scoreboard's runs, hits and errors moved as the files' did.
+// - the scoreboard's runs, hits and errors moved as the files' did;
+// - a one-two-three line closes a half-inning in which three batters came
+//   up, and names the pitcher on the mound or the club at bat.
 // After the game every box-score substitute line is a listed substitute,
 // the score sheet's substitute rows hold the same players, and each of them
 // batted, fielded or ran.
@@ -171,6 +173,7 @@ class PlayByPlayChecker {
     CheckNamedPlayers();
     CheckScoreSheetCodes();
     CheckPlayTotals();
+    CheckInOrderLines();
     RememberTurn();
     screen_.lines.clear();
   }
@@ -495,6 +498,8 @@ class PlayByPlayChecker {
     static const std::regex kRunner(R"(^CHECKING FOR POSSIBLE BASE ADVANCE BY (.+)$)");
     // The steal check tells the fielding pitcher's figures and the runner's.
     static const std::regex kHoldOrJump(R"(^(.+) (?:SBF|STEAL) RATING = -?[\d.]+$)");
+    // A pinch runner is told once he stands on his base.
+    static const std::regex kPinchRunner(R"(^.+ WILL BRING (.+) IN TO RUN AT (FIRST|SECOND)$)");
     static const std::array<std::pair<const char*, int>, 6> kOnBase = {{{" WILL STAY PUT AT THIRD", 3},
                                                                         {" WILL BLUFF BUT HE STAYS AT THIRD", 3},
                                                                         {" WILL HOLD AT SECOND", 2},
@@ -525,6 +530,16 @@ class PlayByPlayChecker {
           if (*pitcher != line.at.fieldingPitcher && !onBase)
             Fault("runner named", std::string(m[1]) + " is neither the pitcher (" + line.at.fieldingPitcher +
                                       ") nor on base (" + BasesText(line.at) + ")");
+        }
+      }
+      if (std::regex_match(line.text, m, kPinchRunner)) {
+        const int base = m[2] == "FIRST" ? 1 : 2;
+        const std::optional<std::string> code = Named(batting, m[1]);
+        if (code) {
+          ++totals_.namesChecked;
+          if (code->empty() || line.at.bases[base] != *code)
+            Fault("runner named",
+                  std::string(m[1]) + " runs at base " + std::to_string(base) + " (" + line.at.bases[base] + ")");
         }
       }
       for (const auto& [ending, base] : kOnBase) {
@@ -643,6 +658,44 @@ class PlayByPlayChecker {
       Fault("errors", "scoreboard " + std::to_string(scoreboardErrors) + ", fielders " + std::to_string(errors));
   }
 
+  // A one-two-three line closes a half-inning in which three batters came
+  // up (a pinch hitter takes no turn of his own, nor does a batter who bats
+  // again after a dropped foul pop), and names the pitcher on the mound or
+  // the club at bat.
+  void CheckInOrderLines() {
+    if (start_.inning != halfInning_ || start_.batting != halfSide_) {
+      halfInning_ = start_.inning;
+      halfSide_ = start_.batting;
+      lastSlot_ = 0;
+      battersUp_ = 0;
+    }
+    if (start_.battingSlot != lastSlot_) {
+      lastSlot_ = start_.battingSlot;
+      ++battersUp_;
+    }
+    static const std::regex kPitcherLine(
+        R"(^(?:IT'S A ONE,TWO,THREE INNING FOR (.+)|(.+) RETIRES THE SIDE IN ORDER|IT'S A QUICK AND EASY INNING FOR (.+))$)");
+    static const std::regex kClubLine(R"(^(.+) GO DOWN IN ORDER$)");
+    for (const PlayByPlayLine& line : screen_.lines) {
+      std::smatch m;
+      const bool pitcherLine = std::regex_match(line.text, m, kPitcherLine);
+      std::smatch club;
+      const bool clubLine = !pitcherLine && std::regex_match(line.text, club, kClubLine);
+      if (!pitcherLine && !clubLine) continue;
+      if (line.at.inning != halfInning_ || line.at.batting != halfSide_ || battersUp_ != 3)
+        Fault("one-two-three", std::to_string(battersUp_) + " batters came up in this half-inning");
+      const int batting = SideNumber(line.at.batting);
+      if (clubLine) {
+        if (TrimBlanks(std::string(club[1])) != teams_[batting])
+          Fault("one-two-three", std::string(club[1]) + " is not at bat");
+        continue;
+      }
+      ForEachNamed(m, 1 - batting, [&](const std::string& name, const std::string& code) {
+        if (code != line.at.fieldingPitcher) Fault("one-two-three", name + " is not the pitcher on the mound");
+      });
+    }
+  }
+
   struct Turn {
     float inning;
     int16_t slot;
@@ -663,6 +716,11 @@ class PlayByPlayChecker {
   LineContext start_;
   std::vector<Turn> turns_;
   std::set<std::string> fielded_, ran_;
+  // The half-inning under way and the batters who came up in it.
+  float halfInning_ = -1;
+  Side halfSide_ = Side::Visitors;
+  int16_t lastSlot_ = 0;
+  int battersUp_ = 0;
 };
 
 }  // namespace tvr::testing_support

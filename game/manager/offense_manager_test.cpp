@@ -7,6 +7,7 @@
 
 #include "game/manager/computer_manager.h"
 #include "game/manager/offense_manager_test_support.h"
+#include "game/plays/steals.h"
 
 namespace tvr {
 namespace {
@@ -135,6 +136,41 @@ TEST_F(OffenseDecision, FarBehindLateHitsAwayWithoutThePlayChooser) {
   EXPECT_EQ(Decide({0}), "H");
 }
 
+// A pinch hitter already sent for this plate appearance: no second pinch
+// hitter is weighed; the hit-away override speaks (from the 7th on), then the
+// play chooser decides.
+TEST_F(OffenseDecision, AfterAPinchHitterWasSentTheOverrideAndTheChooserDecide) {
+  struct Case {
+    const char* what;
+    float inning;
+    int16_t visitorRuns, homeRuns;
+    std::initializer_list<int> rolls;
+    const char* letter;
+  };
+  const Case cases[] = {
+      {"3rd inning: the chooser steals", 2.0f, 0, 0, {94}, "S"},
+      {"7th, five down: the override", 6.0f, 0, 5, {0}, "H"},
+  };
+  for (const Case& c : cases) {
+    FastRunnerOnFirst();
+    AtBat(Side::Visitors, c.inning, c.visitorRuns, c.homeRuns);
+    g.state.CmPinchMoveThisBatter = 1;
+    EXPECT_EQ(Decide(c.rolls), c.letter) << c.what;
+    EXPECT_EQ(g.state.CmOffensiveSubPending, 0) << c.what;
+  }
+  // Two down in the 7th with a better bat on the bench: a pinch hitter comes
+  // in, but not a second one for the same plate appearance.
+  auto cubs = Regulars("C");
+  cubs.push_back(Bat("C.BENCH", {9}, "C", 1));  // plays the batter's right field
+  WriteTeam("CUBS", cubs, Staff("C"));
+  for (const bool sent : {false, true}) {
+    Runners("");
+    AtBat(Side::Visitors, 6.0f, 0, 2);
+    g.state.CmPinchMoveThisBatter = sent ? 1 : 0;
+    EXPECT_EQ(Decide({0}), sent ? "H" : "C") << (sent ? "sent before" : "none sent yet");
+  }
+}
+
 TEST_F(OffenseDecision, PitcherSpentIsBattedFor) {
   Runners("");
   AtBat(Side::Visitors, 2.0f, 0, 0, 0, 9);
@@ -192,6 +228,73 @@ TEST_F(OffenseDecision, SemiComputerSideIsAskedOnceAboutThePinchHitter) {
   g.state.AnnouncerSpeed = kQuickPlaySpeed;
   EXPECT_EQ(Decide({99}), "C");
   EXPECT_TRUE(screen.questions.empty());
+}
+
+// The matchup a steal is weighed by: the runners whose steal ratings are
+// read by base state, the switch-hitter's side of the pitcher's card, and the
+// catcher's arm letter.
+TEST_F(OffenseDecision, StealMatchupInputsByBaseStateHandAndArm) {
+  auto cubs = Regulars("C");
+  cubs[0].sbr = 1;  // C.LEAD
+  cubs[1].sbr = 2;  // C.SECOND
+  cubs[2].sbr = 3;  // C.THIRD
+  WriteTeam("CUBS", cubs, Staff("C"));
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* third;
+    float lead;        // RunnerStealRating after
+    int16_t trailing;  // TrailingRunnerStealRating after
+  };
+  const Case cases[] = {
+      {"C.LEAD", "", "", 1.0f, 9},
+      {"C.LEAD", "", "C.THIRD", 3.0f, 9},  // runner A is the one on third
+      {"C.LEAD", "C.SECOND", "", 2.0f, 1},
+      {"", "C.SECOND", "C.THIRD", 3.0f, 2},
+      {"", "", "", 7.5f, 9},  // nobody on: nothing read
+  };
+  for (const Case& c : cases) {
+    Runners(c.first, c.second, c.third);
+    AtBat(Side::Visitors, 2.0f, 0, 0);
+    g.state.StealRunnerRating = 7.5f;
+    g.state.StealRunnerRatingBase = 9;
+    LoadStealDefenseRatings(g);
+    EXPECT_EQ(g.state.StealRunnerRating, c.lead) << c.first << "/" << c.second << "/" << c.third;
+    EXPECT_EQ(g.state.StealRunnerRatingBase, c.trailing) << c.first << "/" << c.second << "/" << c.third;
+  }
+
+  // A switch-hitter faces the pitcher's card for the other hand: hold 1 on
+  // the card against left-handed batters, 2 against right-handed ones.
+  HitterCard both;
+  both.Name = "C.FIFTH";
+  both.Bats = "BOTH";
+  both.SpeedLetter = "C";
+  for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+    WriteHitterCardFile(HitterCardPath(season, "CUBS", hand, "C.FIFTH"), both);
+  for (const auto& [hand, hold] : {std::pair{OpposingHand::Left, 1}, std::pair{OpposingHand::Right, 2}}) {
+    PitcherCard card;
+    card.Name = "M.ACE";
+    card.HoldRating = static_cast<int16_t>(hold);
+    WritePitcherCardFile(PitcherCardPath(season, "METS", hand, "M.ACE"), card);
+  }
+  // The catcher's arm: C is 0, a lower-case e is 2, a blank keeps the rating.
+  const struct {
+    const char* throws;
+    const char* arm;
+    int16_t hold;
+    int16_t armRating;
+  } hands[] = {{"L", "C", 2, 0}, {"R", "e", 1, 2}, {"R", " ", 1, 2}};
+  for (const auto& h : hands) {
+    auto mets = Regulars("M");
+    mets[6].arm = h.arm;                  // M.CATCH
+    WriteTeam("METS", mets, Staff("M"));  // keeps the pitcher's cards written above
+    g.state.HomePitcherThrows = h.throws;
+    Runners("");
+    AtBat(Side::Visitors, 2.0f, 0, 0);
+    LoadStealDefenseRatings(g);
+    EXPECT_EQ(g.state.StealPitcherRating, h.hold) << "throws " << h.throws;
+    EXPECT_EQ(g.state.StealCatcherArm, h.armRating) << "arm '" << h.arm << "'";
+  }
 }
 
 TEST_F(OffenseDecision, BatterSpeedLetterReadsAToCOnly) {

@@ -69,7 +69,8 @@ void ReadBatterCard(Game& g, Side side, std::string_view player) {
                                            hand == "L" ? OpposingHand::Left : OpposingHand::Right, player);
 }
 
-// A semi-computer side is asked before the move (never in quick play).
+// A semi-computer side is asked before the move. Quick play asks nobody: it
+// runs without a person at the screen and must never wait for an answer.
 bool SideAllows(Game& g, Side side, const std::string& question, std::string_view title) {
   if (IsQuickPlay(g) || !Of(g.state, side, sides::SemiComputer)) return true;
   return g.screen.AskYesNo(question, title, true);
@@ -110,6 +111,8 @@ void BringInPinchRunner(Game& g, Side side, int slot, const std::string& cover, 
   if (AppendPlayerUsed(s, code)) RecordSubstitute(s, side, code, slot, kCameInToPinchRun);
   ReadBatterCard(g, side, code);
   if (!IsQuickPlay(g)) {
+    // The base box shows the new runner as every refresh of the board shows
+    // a runner (name, ratings and speed), not in a shorter form of its own.
     g.screen.ShowScoreboard();
     Say(g, TrimBlanks(Of(s, side, sides::TeamName)) + " WILL BRING " + ShownName(code) +
                (onFirst ? " IN TO RUN AT FIRST" : " IN TO RUN AT SECOND"));
@@ -216,7 +219,8 @@ void ChoosePinchRunner(Game& g, Side side) {
   const Roster& roster = *heldRoster;
   const int16_t position = Of(s, side, sides::Positions)[slot];
   // A bench player who does not play, or is off the active roster, takes
-  // neither role.
+  // neither role: he is not the club's to use in this game, as he is not
+  // for a pinch hitter either.
   auto free = [&](const RosterRecord& r) { return OnTheBench(s, side, r) && r.BatterStatus != kDoesNotPlay; };
   // A fielder for his position after the half-inning; the pitcher's place
   // goes to a new pitcher instead, and a position whose fielder is already
