@@ -77,6 +77,30 @@ TEST(PickoffBalkChart, ResultByRatingRollAndDie) {
   EXPECT_EQ(PickoffBalkChartCell("Md", 12, 5)->top, 104);
   EXPECT_EQ(PickoffBalkChartCell("Md", 12, 5)->width, 59);
   EXPECT_FALSE(PickoffBalkChartCell("XX", 11, 0));
+  // The marked cells: "Ex" only on 11 to 13, "Pr" on any die.
+  const struct {
+    const char* rating;
+    int16_t roll, die;
+    std::optional<ChartCell> cell;
+  } cells[] = {
+      {"Ex", 11, 9, ChartCell{72, 87, 53}},
+      {"Ex", 13, 0, ChartCell{72, 87, 53}},
+      {"Ex", 14, 0, std::nullopt},
+      {"Vg", 12, 8, ChartCell{125, 104, 53}},
+      {"Fr", 11, 4, ChartCell{178, 87, 53}},
+      {"Md", 11, 1, ChartCell{231, 87, 59}},
+      {"Pr", 11, 0, ChartCell{290, 104, 58}},
+      {"Pr", 13, 9, ChartCell{290, 104, 58}},
+  };
+  for (const auto& c : cells) {
+    const std::optional<ChartCell> cell = PickoffBalkChartCell(c.rating, c.roll, c.die);
+    ASSERT_EQ(cell.has_value(), c.cell.has_value()) << c.rating << " " << c.roll;
+    if (cell) {
+      EXPECT_EQ(cell->left, c.cell->left) << c.rating << " " << c.roll;
+      EXPECT_EQ(cell->top, c.cell->top) << c.rating << " " << c.roll;
+      EXPECT_EQ(cell->width, c.cell->width) << c.rating << " " << c.roll;
+    }
+  }
 }
 
 TEST(StealHomeChart, BandsOfTheRoll) {

@@ -7,6 +7,7 @@
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "game/engine/headless_screen.h"
+#include "game/engine/matchup_letters.h"
 #include "game/engine/play_test_support.h"
 
 namespace tvr {
@@ -79,6 +80,56 @@ TEST_F(CardReaders, TeamCardKeepsItsHandAndTotalsBothCards) {
   EXPECT_EQ(g.HitterCardBuffer.CardAtBats, 420);
   EXPECT_EQ(g.CardAtBatsTotal, 570);
   EXPECT_EQ(GetRatingLevelMark(g, "300(1)"), "*");
+}
+
+// The matchup letters of the plate appearance: a switch hitter bats from the
+// side opposite the pitcher's hand, the pitcher's card against that side is
+// read, and the 1995 seasons grade every batter "C".
+TEST_F(CardReaders, MatchupLettersFollowTheBattersSideAndTheSeason) {
+  struct Case {
+    const char* batter;
+    const char* bats;
+    const char* pitcherThrows;
+    int16_t leagueSeason;
+    int16_t side;          // 76 L, 82 R
+    const char* cardRead;  // the pitcher card read: "L" against left-handed batters
+    const char* grade;
+  };
+  const Case cases[] = {
+      {"SWITCHA", "BOTH", "L", 3, 82, "R", "A"}, {"SWITCHB", "BOTH", "R", 3, 76, "L", "A"},
+      {"LEFTY", "LEFT", "L", 3, 76, "L", "A"},   {"RIGHTY", "RIGHT", "R", 3, 82, "R", "A"},
+      {"AL95", "BOTH", "R", 1, 76, "L", "C"},    {"NL95", "RIGHT", "L", 2, 82, "R", "C"},
+  };
+  // The pitcher's card against each side tells by its throws field which
+  // of the two was read.
+  for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right}) {
+    PitcherCard pitcher;
+    pitcher.Name = "HPITCHER";
+    pitcher.Throws = hand == OpposingHand::Left ? "LEFT" : "RIGHT";
+    WritePitcherCardFile(PitcherCardPath(season, "RED SOX", hand, "HPITCHER"), pitcher);
+  }
+  GameState& s = g.state;
+  s.HomePitcher = "HPITCHER";
+  s.VisitorBattingSlot = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.batter);
+    for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right}) {
+      HitterCard card;
+      card.Name = c.batter;
+      card.Bats = c.bats;
+      card.GradeLetter = "A";
+      WriteHitterCardFile(HitterCardPath(season, "TIGERS", hand, c.batter), card);
+    }
+    s.VisitorLineup[1] = c.batter;
+    s.HomePitcherThrows = c.pitcherThrows;
+    s.LeagueSeasonCode = c.leagueSeason;
+    s.BatterSideCode = 0;
+    s.PitcherHandLetter.clear();
+    SetMatchupLetters(g);
+    EXPECT_EQ(s.BatterSideCode, c.side);
+    EXPECT_EQ(s.PitcherHandLetter, c.cardRead);
+    EXPECT_EQ(s.BatterGradeLetter, c.grade);
+  }
 }
 
 TEST_F(CardReaders, PitcherCardsComeFromTheCurrentTeam) {

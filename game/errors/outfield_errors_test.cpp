@@ -166,6 +166,59 @@ TEST_F(OutfieldErrors, ErrorsOnADoubleScoreEveryRunner) {
   }
 }
 
+// The misplay and runner lines of the errors on a double, and where the
+// batter ends: on third after a one-base error, home or on third (speed C)
+// after a two-base error.
+TEST_F(OutfieldErrors, ErrorsOnADoubleTellTheMisplayAndTheRuns) {
+  struct Case {
+    bool twoBase;
+    int die, bases;
+    int16_t offWall;
+    const char* batterSpeed;
+    const char* misplayEnd;  // the end of the misplay line
+    const char* runsLine;    // nullptr: none
+    const char* batterLine;  // nullptr: none
+    const char* after;
+    int runs;
+    const char* slot0;
+  };
+  const Case cases[] = {
+      {false, 3, 0, 1, "C", " PICKS IT UP AND FUMBLES THE BALL!", nullptr, nullptr, "DKKESSINGER - -", 0, ""},
+      {false, 8, 7, 0, "C", "THROWS IT OVER THE CUT-OFF MAN!", "CLEARS THE BASES", nullptr, "DKKESSINGER - -", 3,
+       kRunnerOnFirst},
+      {true, 2, 2, 0, "C", " KICKS THE BALL NEAR THE WALL!", "CLEARS THE BASES!", "KESSINGER WILL STOP AT THIRD",
+       "DKKESSINGER - -", 1, ""},
+      {true, 9, 0, 1, "A", "IT IS DEFLECTED AWAY FROM EVERYONE!", nullptr, "KESSINGER SCORES", "- - -", 1,
+       "DKKESSINGER"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.twoBase ? "two-base" : "one-base") + " die " + std::to_string(c.die) + " bases " +
+                 std::to_string(c.bases));
+    Speeds("C", "C", "C", c.batterSpeed);
+    Prepare(c.bases, 0);
+    ShowGame();
+    game.play.OffTheWallFlag = c.offWall;
+    Dice({c.die});
+    shown.log.clear();
+    if (c.twoBase)
+      ResolveOutfieldDoubleErrorTwoBase(game);
+    else
+      ResolveOutfieldDoubleErrorOneBase(game);
+    bool misplay = false;
+    for (const std::string& line : Lines()) misplay |= line.ends_with(c.misplayEnd);
+    EXPECT_TRUE(misplay);
+    if (c.runsLine) {
+      EXPECT_TRUE(SawLine(c.runsLine));
+    }
+    if (c.batterLine) {
+      EXPECT_TRUE(SawLine(c.batterLine));
+    }
+    EXPECT_EQ(Bases(), c.after);
+    EXPECT_EQ(Runs(), c.runs);
+    EXPECT_EQ(TrimBlanks(game.state.VisitorErrorRunners[0]), c.slot0);
+  }
+}
+
 TEST_F(OutfieldErrors, AnErrorOnATripleScoresTheBatterUnearned) {
   for (int bases : {0, 3, 7}) {
     SCOPED_TRACE(bases);
@@ -254,6 +307,32 @@ TEST_F(OutfieldErrors, DroppedFliesMoveTheRunnersTheSameShownOrNot) {
         EXPECT_EQ(after[0], after[1]);
       }
     }
+  }
+}
+
+// The two-base error on a double marks its row of chart 59 by the die and
+// the hit's kind: off the wall before in the gap.
+TEST_F(OutfieldErrors, TheTwoBaseDoubleErrorRowByHitKind) {
+  Speeds("C", "C", "C", "C");
+  const struct {
+    int die;
+    int16_t offWall, inGap;
+    const char* mark;
+  } cases[] = {
+      {7, 1, 1, "mark 72,211,88,20"},
+      {9, 1, 1, "mark 72,232,88,20"},
+      {8, 0, 1, "mark 72,274,88,20"},
+      {9, 0, 0, "mark 72,316,88,20"},
+  };
+  for (const auto& c : cases) {
+    Prepare(0, 0);
+    ShowGame();
+    game.play.OffTheWallFlag = c.offWall;
+    game.play.InTheGapFlag = c.inGap;
+    Dice({c.die});
+    shown.log.clear();
+    ResolveOutfieldDoubleErrorTwoBase(game);
+    EXPECT_TRUE(shown.Saw(c.mark)) << c.die << " " << c.offWall << " " << c.inGap;
   }
 }
 

@@ -168,7 +168,9 @@ std::optional<FamilyCode> MatchFamilyCode(const std::array<PlainFamily, N>& fami
 std::string CellName(int column, int row) { return "C" + std::to_string(column) + "R" + std::to_string(row); }
 
 // The fielder of the code's cell, or the family's usual fielder when the
-// family has no routine for the one the cell names.
+// family has no routine for the one the cell names (a short fly whose cell
+// names an infielder is then caught in center, its flag set): calling
+// nothing would end the plate appearance with no out and no play.
 int16_t RoutedFielder(const Game& g, const FamilyCode& at) {
   const int16_t fielder = GetFlipCardCellFielder(g, CellName(at.column, at.family->row));
   const bool routed = fielder >= 0 && fielder <= 9 && at.family->byFielder[fielder] != nullptr;
@@ -224,6 +226,8 @@ bool DispatchDeepFlyCode(Game& g, std::string_view code, int16_t pitcherCardFlag
   }
   const int16_t reroll = kind == 'O' ? 0 : -1;
   HighlightFlipCardCell(g, column, kDeepFlyRow, true);
+  // A cell naming no outfielder is a drive to center, so that the fly is
+  // played out (and, under a range check, checked) like any other.
   int16_t fielder = GetFlipCardCellFielder(g, CellName(column, kDeepFlyRow));
   if (fielder < 7 || fielder > 9) fielder = 8;
   const DeepDrive& drive = kDeepDrives[fielder - 7];
@@ -304,6 +308,9 @@ bool DispatchClutchCode(Game& g, std::string_view code, int16_t pitcherCardFlag)
   return true;
 }
 
+// A code that no table knows comes from a damaged card or chart: it is
+// reported by its file and cell instead of passing the plate appearance
+// silently with no play.
 [[noreturn]] void ReportUnplayable(const Game& g, const std::string& code) {
   const std::string where = g.CardResultCell.empty() ? "a chart" : "the card's " + g.CardResultCell;
   throw DataFileError(g.CardResultFile, "the result \"" + code + "\" of " + where + " gives no play");

@@ -57,6 +57,28 @@ class DeepFly : public testing_support::OutPlayFixture {
   }
 };
 
+// The deep-fly chart's cell of a home-run total: totals past ten mark the
+// rows of 10 and -10; quick play marks nothing.
+TEST_F(DeepFly, TheChartRowOfTheTotal) {
+  const struct {
+    int16_t total;
+    const char* mark;
+  } cases[] = {
+      {12, "mark 78,106,44,14"}, {10, "mark 78,106,44,14"},  {3, "mark 78,211,44,14"},
+      {0, "mark 78,256,44,14"},  {-11, "mark 78,406,44,14"}, {-10, "mark 78,406,44,14"},
+  };
+  game.state.AnnouncerSpeed = 500;
+  for (const auto& c : cases) {
+    shown.log.clear();
+    HighlightDeepFly(game, c.total);
+    EXPECT_TRUE(shown.Saw(c.mark)) << c.total;
+  }
+  shown.log.clear();
+  game.state.AnnouncerSpeed = 1;
+  HighlightDeepFly(game, 3);
+  EXPECT_TRUE(shown.log.empty());
+}
+
 TEST_F(DeepFly, TheHomeRunTotalDecidesAgainstTheDie) {
   // The batter hits right: the park's right-handed factor counts. Wind out
   // to center at 12 mph adds 2.

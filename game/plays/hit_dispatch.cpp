@@ -83,7 +83,9 @@ const std::array<OutfieldPlays, 3> kOutfieldPlays = {{
 }};
 
 // The plays of an outfielder; a fielder who is none of them gives the
-// center fielder's, so that the hit is played out.
+// center fielder's, so that the hit is played out (left unplayed, the hit
+// already credited would stand without a batter on base). A home run with a
+// runner in scoring position and no batting side known goes to center too.
 const OutfieldPlays& PlaysOf(int16_t fielder) {
   for (const OutfieldPlays& plays : kOutfieldPlays)
     if (plays.fielder == fielder) return plays;
@@ -113,7 +115,10 @@ void DrawFlipCardForHit(Game& g) {
 }
 
 // The range check of a deep drive counts on the ball being marked as
-// counted already and the hit flag clear.
+// counted already and the hit flag clear. A home run with runners in
+// scoring position is marked so too: left unmarked, the hit already credited
+// would stay on the club's count when the drive is caught, and be credited a
+// second time when it goes out.
 void StartDeepDriveRangeCheck(Game& g, const OutfieldPlays& plays) {
   GameState& s = g.state;
   g.play.RangePlayActive = -1;

@@ -133,6 +133,20 @@ TEST_F(HitDispatch, EachCodeGoesToThePlayOfTheFielderOnTheFlipCard) {
   }
 }
 
+// A code outside the table draws its flip card and plays nothing; an "HBP"
+// pair draws none.
+TEST_F(HitDispatch, AnUnknownCodeDrawsItsFlipCardAndPlaysNothing) {
+  for (const char* code : {"XX1", "tp1", "SN4"}) {
+    dice.Push(0);
+    const int16_t outs = game.state.Outs;
+    Dispatch(code, 0, 0);
+    EXPECT_EQ(dice.Left(), 0u) << code;
+    EXPECT_EQ(Bases(), "- - -") << code;
+    EXPECT_EQ(game.state.Outs, outs) << code;
+    EXPECT_EQ(FirstCode(), "") << code;
+  }
+}
+
 TEST_F(HitDispatch, TheFlipCardCellTellsTheKindOfHit) {
   dice.Push(0);
   Dispatch("DB1", 0, 0);

@@ -111,7 +111,9 @@ void AdvanceRunnersOnTriple(Game& g) {
   const std::string batter = BatterAtPlate(g);
   if (row.lineTime == LineTime::BeforeRuns) SayLines(g, lines);
   // A runner leaves his base as he scores; third base is then free for the
-  // batter, even when a run ends the game and the runners behind it stay.
+  // batter, even when a run ends the game and the runners behind it stay:
+  // the batter stands on the base of his triple, so that the record of the
+  // play (bases, score sheet, play-by-play) loses nobody.
   for (int base : row.scorers) {
     if (base == 0) break;
     ScoreRun(g, names[base], true, 0);

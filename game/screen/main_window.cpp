@@ -561,14 +561,19 @@ void FrmTVR1::RaiseDecision() {
   waits_.Notify();
 }
 
+void FrmTVR1::EndWaitAsInterrupted() {
+  QCoreApplication::processEvents();
+  Pending.ToolbarInterrupt = true;
+  FocusDefenseButton();
+  RaiseDecision();
+}
+
 void FrmTVR1::ToolbarClicked(int index) {
   if (game_ == nullptr) return;
   switch (index) {
     case 1:  // Settings / Exit
       game_->screen.ShowSettingsExitWindow();
-      Pending.ToolbarInterrupt = true;
-      FocusDefenseButton();
-      RaiseDecision();
+      EndWaitAsInterrupted();
       break;
     case 5:  // Weather
       Pending.Letter = "W";
@@ -596,20 +601,20 @@ void FrmTVR1::ToolbarClicked(int index) {
     case 21:  // Help
       mnuHelp->popup(Toolbar2->mapToGlobal(Toolbar2->widgetForAction(ToolbarButtons[21])->geometry().bottomLeft()));
       break;
+    // Box Score, Score Sheet and Defense end the wait as interrupted once
+    // their window closes: the loop asks for the defense again. Left waiting,
+    // the mark would make the loop throw away the next choice made.
     case 3:  // Box Score
       ShowBoxScoreWindow(*game_, this);
-      Pending.ToolbarInterrupt = true;
-      FocusDefenseButton();
+      EndWaitAsInterrupted();
       break;
     case 7:  // Score Sheet
       ShowScoreSheetWindow(game_->state, this);
-      Pending.ToolbarInterrupt = true;
-      FocusDefenseButton();
+      EndWaitAsInterrupted();
       break;
     case 13:  // Defense
       ShowDefensiveRatingsWindow(*game_, this);
-      Pending.ToolbarInterrupt = true;
-      FocusDefenseButton();
+      EndWaitAsInterrupted();
       break;
     case 19:  // Out Of Town Scoreboard: not modal, the wait goes on
       ShowOutOfTownScoreboard(*game_, this);

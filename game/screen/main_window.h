@@ -211,6 +211,8 @@ class FrmTVR1 : public QMainWindow {
   void BuildPictures();
   void Decide(const std::string& letter);
   void RaiseDecision();
+  // A toolbar window has closed: the wait ends, marked as interrupted.
+  void EndWaitAsInterrupted();
   void ToolbarClicked(int index);
   void ShowClock();
   bool HandleKey(QKeyEvent* key);

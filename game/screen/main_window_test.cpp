@@ -574,6 +574,58 @@ TEST_F(MainWindow, TheChoiceMadeAfterLastPlayIsPlayed) {
   EXPECT_EQ(step, 2);
 }
 
+// Box Score, Score Sheet and Defense end the wait once their window closes,
+// marked as interrupted, so that no choice made afterwards is thrown away.
+TEST_F(MainWindow, AToolbarWindowEndsTheWaitWhenItCloses) {
+  FrmTVR1& w = screen.Window();
+  DecisionButtons offense;
+  offense.Offense = offense.Steal = true;
+  screen.SetDecisionButtons(offense);
+  for (int index : {3, 7, 13}) {
+    auto watch = testing_support::WhenModalShown<QDialog>([](QDialog* window) { window->close(); });
+    bool stillWaiting = false;
+    const DecisionInput in = Decide(DecisionPanel::Offense, [&] {
+      w.ToolbarButtons[static_cast<size_t>(index)]->trigger();
+      // Had the wait gone on, this steal would arrive marked as interrupted.
+      QTimer::singleShot(100, [&] {
+        if (!screen.AwaitedDecision().has_value()) return;
+        stillWaiting = true;
+        QTest::mouseClick(w.CmdSteal, Qt::LeftButton);
+      });
+    });
+    QTest::qWait(150);  // the check above runs before the next window
+    EXPECT_TRUE(watch->opened) << index;
+    EXPECT_FALSE(stillWaiting) << index;
+    EXPECT_TRUE(in.ToolbarInterrupt) << index;
+    EXPECT_EQ(in.Letter, "") << index;
+  }
+}
+
+// "f" turns the flip card shown over and back, also while a wait for Enter
+// runs; with no flip card shown it does nothing.
+TEST_F(MainWindow, FTurnsTheFlipCardOverAndBack) {
+  FrmTVR1& w = screen.Window();
+  w.Frame3->show();
+  w.flipc[0]->hide();
+  w.flipc[2]->show();
+  game.state.ManualChartsOn = true;
+  std::vector<bool> hittingShown;
+  QTimer::singleShot(20, [&] {
+    for (int i = 0; i < 2; ++i) {
+      KeyText('f');
+      hittingShown.push_back(w.flipc[2]->isVisible());
+      EXPECT_NE(w.flipc[0]->isVisible(), w.flipc[2]->isVisible());
+    }
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  screen.WaitForEnter(true);
+  EXPECT_EQ(hittingShown, (std::vector<bool>{false, true}));
+  w.flipc[2]->hide();
+  KeyText('f');
+  EXPECT_FALSE(w.flipc[0]->isVisible());
+  EXPECT_FALSE(w.flipc[2]->isVisible());
+}
+
 // A chart from the Help menu stays up until Enter, with Manual Charts off
 // and long after the chart pause.
 TEST_F(MainWindow, AHelpChartStaysUntilEnter) {

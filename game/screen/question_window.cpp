@@ -100,6 +100,7 @@ void QuestionWindow::Answer(const char* letter) {
 void QuestionWindow::keyPressEvent(QKeyEvent* event) {
   // The buttons take Enter and the space bar themselves; every other key
   // ends here and is consumed, so the question cannot be dismissed by a key.
+  // "f" turns the flip card in either case, as in the main window.
   if (design_.flipCardKey && event->text().toLower() == "f" && flipCardToggle_) flipCardToggle_();
   event->accept();
 }

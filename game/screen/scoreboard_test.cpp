@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/formats/binary_record.h"
+#include "common/formats/card_files.h"
+#include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
 #include "common/process/random_source.h"
 #include "common/storage/file_io.h"
@@ -154,6 +156,10 @@ TEST_F(BatterPlays, OnlyTheCurrentPageAndTheGameCountsLimitTheList) {
   // A substitute's own counts allow one code: the latest.
   EXPECT_EQ(BatterPlayLines(state, 1)[0], "INN 12");
   EXPECT_EQ(BatterPlayLines(state, 0)[0], "");
+  Code(21, 0, "K");
+  Code(22, 0, "F7");
+  state.InningValue = 21.0f;  // the 22nd: innings 21 and 22 only
+  EXPECT_EQ(BatterPlayLines(state, 9)[0], "INN 21 INN 22");
   state.InningValue = 30.0f;
   EXPECT_EQ(BatterPlayLines(state, 9)[0], "");
 }
@@ -214,6 +220,177 @@ TEST_F(LeaderRanksTest, AMissingOrDamagedFileGivesNoMarks) {
   EXPECT_FALSE(std::filesystem::exists(folder / "Leaders")) << "reading never creates the file";
   WriteFileAtomically(folder / "Leaders", "short");
   EXPECT_EQ(LeaderRanks(game, "05Carter", false), (std::array<std::string, 4>{}));
+}
+
+using BaseBoxes = SeasonFiles;
+
+// A base box: the runner's name without its prefix, at most nine letters,
+// then his steal ratings and speed from his card against the pitcher's hand.
+TEST_F(BaseBoxes, NameCutToNineLettersWithTheCardsRatings) {
+  GameState& s = game.state;
+  s.VisitorTeamName = "TIGERS";
+  s.VisitorBatting = 1;
+  s.HomePitcherThrows = "L";
+  std::filesystem::create_directories(folder / "TIGERS");
+  HitterCard card;
+  card.Name = "03LONGFELLOWS";
+  card.SpeedLetter = "B";
+  card.StealRating = 14;
+  card.AutoStealRating = 3;
+  WriteHitterCardFile(HitterCardPath(folder, "TIGERS", OpposingHand::Left, "03LONGFELLOWS"), card);
+  s.RunnerNameFirst = "  ";
+  s.RunnerNameThird = "03LONGFELLOWS";
+  const ScoreboardTexts t = ScoreboardFor(game);
+  EXPECT_EQ(t.BASE[1], "");
+  EXPECT_EQ(t.BASE[2], "");
+  EXPECT_EQ(t.BASE[3], "LONGFELLO 14(3)  B");
+  // An all-star club is shown by its own name.
+  EXPECT_EQ(ScoreboardTeamName(game, "AL STARS    "), "AL STARS");
+}
+
+using StatPanelsTest = SeasonFiles;
+
+// The panels of a pitcher batting in his first game of the season: a hit
+// today still shows .000 while his season has no at-bats, his own endurance
+// follows "FTG", the opposing pitcher without innings has an ERA of .00, and
+// the middle innings blank the card's home runs and runs batted in.
+TEST_F(StatPanelsTest, FirstGameAveragesNoInningsAndAPitcherBatting) {
+  GameState& s = game.state;
+  s.VisitorTeamName = "TIGERS";
+  s.HomeTeamName = "RED SOX";
+  s.VisitorBatting = 1;
+  s.VisitorBattingSlot = 9;
+  s.VisitorLineup[9] = "01STARTER";
+  s.VisitorPositions[9] = 1;
+  s.VisitorPitcherEndurance = 4.5f;
+  s.HomePitcher = "01RELIEVER";
+  s.HomePitcherEndurance = 0.0f;
+  s.HomePitcherThrows = "R";
+  for (const char* team : {"TIGERS", "RED SOX"}) std::filesystem::create_directories(folder / team);
+  BattingRecord b;
+  b.GameAtBats = 2;
+  b.GameSingles = 1;
+  WriteBattingRecord(PlayerFileName(folder, "TIGERS", "01STARTER", PlayerFile::Batting), b, true);
+  WritePitchingRecord(PlayerFileName(folder, "RED SOX", "01RELIEVER", PlayerFile::Pitching), PitchingRecord{}, true);
+  for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right}) {
+    HitterCard card;
+    card.Name = "01STARTER";
+    card.HomeRuns = 2;
+    card.RunsBattedIn = 7;
+    WriteHitterCardFile(HitterCardPath(folder, "TIGERS", hand, "01STARTER"), card);
+  }
+  struct Case {
+    float inning;
+    const char* heads;
+    const char* cardHomeRuns;
+  };
+  for (const Case& c : {Case{2.5f, "HR", "2"}, Case{3.0f, "OBP%", ""}, Case{5.5f, "OBP%", ""}, Case{6.0f, "HR", "2"}}) {
+    SCOPED_TRACE(c.inning);
+    s.InningValue = c.inning;
+    const StatPanels p = BatterPitcherPanels(game);
+    EXPECT_EQ(p.BatterName, "STARTER   P    FTG 4.5");
+    EXPECT_EQ(p.AtBats, "2");
+    EXPECT_EQ(p.Average, ".000");
+    EXPECT_EQ(p.Heads[0], c.heads);
+    if (p.MiddleInnings) {
+      EXPECT_EQ(p.Columns[0], ".000");
+      EXPECT_EQ(p.Columns[1], ".000");
+    }
+    EXPECT_EQ(p.Era, ".00");
+    EXPECT_EQ(p.PitcherFatigue, "FATIGUE: .0");
+    EXPECT_EQ(p.FatigueLight, 0x0000FFFFu);
+    EXPECT_EQ(p.CardHomeRuns, c.cardHomeRuns);
+  }
+}
+
+using LineupColumn = SeasonFiles;
+
+// The lineup column's averages: the card's first printed average in 1995,
+// its second in 1964; replay averages .000 before the first at-bat.
+TEST_F(LineupColumn, CardAverageBySeasonAndReplayAverageWithoutAtBats) {
+  GameState& s = game.state;
+  s.VisitorTeamName = "TIGERS";
+  s.VisitorBatting = 1;
+  s.VisitorBattingSlot = 1;
+  s.HomePitcherThrows = "R";
+  std::filesystem::create_directories(folder / "TIGERS");
+  s.VisitorLineup[1] = "07ROOKIE";
+  HitterCard card;
+  card.Name = "07ROOKIE";
+  card.Average = ".281";
+  card.SecondAverage = ".312";
+  WriteHitterCardFile(HitterCardPath(folder, "TIGERS", OpposingHand::Right, "07ROOKIE"), card);
+  WriteBattingRecord(PlayerFileName(folder, "TIGERS", "07ROOKIE", PlayerFile::Batting), BattingRecord{}, true);
+  struct Case {
+    int16_t leagueSeason;
+    bool replay;
+    const char* average;
+  };
+  for (const Case& c : {Case{1, false, ".281"}, Case{9, false, ".312"}, Case{1, true, ".000"}}) {
+    SCOPED_TRACE(c.leagueSeason);
+    s.LeagueSeasonCode = c.leagueSeason;
+    const auto rows = LineupPanel(game, c.replay);
+    EXPECT_EQ(rows[0].Average, c.average);
+    EXPECT_TRUE(rows[0].AtPlate);
+  }
+}
+
+using DefenseRatings = SeasonFiles;
+
+// The defense panel's ratings by position: the arm letter after outfielders
+// and catchers, the double-play rating after middle infielders, the first E
+// alone for a pitcher; in a season with second ratings a player away from
+// his first listed position shows his second pair unless it is -1 and -1.
+TEST_F(DefenseRatings, TextByPositionAndSecondPairAwayFromTheFirstPosition) {
+  GameState& s = game.state;
+  s.VisitorTeamName = "TIGERS";
+  s.HomeBatting = 1;  // the visitors are in the field
+  std::filesystem::create_directories(folder / "TIGERS");
+  auto card = [&](const std::string& name, int16_t secondRange, int16_t secondError) {
+    HitterCard c;
+    c.Name = name;
+    c.ArmLetter = "A";
+    c.RangeRating = 2;
+    c.ErrorRating = 9;
+    c.DoublePlayRating = 3;
+    c.SecondRangeRating = secondRange;
+    c.SecondErrorRating = secondError;
+    WriteHitterCardFile(HitterCardPath(folder, "TIGERS", OpposingHand::Right, name), c);
+  };
+  card("05FIRST", 4, 12);
+  card("06NOSECOND", -1, -1);
+  Roster roster;
+  for (const char* code : {"05FIRST", "06NOSECOND"}) {
+    RosterRecord r;
+    r.BatterCode = code;
+    r.BatterCode.resize(20, ' ');
+    r.Positions[1] = 3;  // listed first at first base
+    roster.Hitters.push_back(r);
+  }
+  WriteRoster(PlayerFileName(folder, "TIGERS", TeamFile::Roster), roster);
+  struct Case {
+    int16_t leagueSeason;
+    const char* player;
+    int16_t position;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, "05FIRST", 2, " F2 E9(A)"},
+      {1, "05FIRST", 8, " F2 E9(A)"},
+      {1, "05FIRST", 6, " F2 E9 DP 3"},
+      {1, "05FIRST", 3, " F2 E9"},
+      {1, "05FIRST", 1, " E9"},
+      // 1962: his first position shows the first pair, another the second.
+      {19, "05FIRST", 3, " F2 E9"},
+      {19, "05FIRST", 5, " F4 E12"},
+      {19, "05FIRST", 1, " E9"},
+      {19, "06NOSECOND", 5, " F2 E9"},
+  };
+  for (const Case& c : cases) {
+    s.LeagueSeasonCode = c.leagueSeason;
+    EXPECT_EQ(FieldingRatingText(game, c.player, c.position), c.text)
+        << c.leagueSeason << " " << c.player << " " << c.position;
+  }
 }
 
 using WindowCaption = SeasonFiles;
