@@ -69,5 +69,15 @@ TEST(ReportGridPainter, WholeGridOrBlockWithHiddenRowsLeftOut) {
   EXPECT_TRUE(HasInk(block));
 }
 
+// Without the grid-lines box ticked an empty grid's picture is blank; with
+// it the lines are drawn.
+TEST(ReportGridPainter, GridLinesOnlyWhenAskedFor) {
+  testing_support::EnsureQtApplication();
+  const ReportGrid grid(3, 3, 300, 750);
+  const QFont font("Sans Serif", 9);
+  EXPECT_FALSE(HasInk(ReportGridImage(grid, font, std::nullopt, false)));
+  EXPECT_TRUE(HasInk(ReportGridImage(grid, font, std::nullopt, true)));
+}
+
 }  // namespace
 }  // namespace tvr

@@ -187,6 +187,7 @@ bool SaveReportPicture(const QImage& picture, const ChooseSaveFileDialog& choose
 bool PrintReport(const AskPrinterDialog& ask, const std::function<bool(QPrinter&, QString*)>& print,
                  const ShowErrorBox& showError) {
   QPrinter printer(QPrinter::HighResolution);
+  // Cancel in the printer dialog prints nothing: the person said no.
   if (!ask(printer)) return false;
   QString error;
   if (print(printer, &error)) return true;

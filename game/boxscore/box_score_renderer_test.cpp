@@ -321,5 +321,23 @@ TEST(BoxScorePieces, InningsShown) {
   for (const auto& [inning, shown] : cases) EXPECT_EQ(BoxScoreInningsShown(inning), shown) << inning;
 }
 
+// The all-star game: no records, the month July whatever the schedule, and
+// the clubs' own names in the line score instead of cities.
+TEST_F(BoxScoreTest, AllStarGameShowsJulyAndTheClubNames) {
+  PlayInnings(9, {1}, {0});
+  GameState& s = g.state;
+  s.VisitorTeamName = "AL ALL STARS";
+  s.HomeTeamName = "NL ALL STARS";
+  Database& d = *db;
+  d.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{1}, "AL ALL STARS", "BOSTON"});
+  d.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{1}, "NL ALL STARS", "DENVER"});
+  const std::string text = BoxScorePageText(RenderBoxScore(g));
+  EXPECT_NE(text.find("AL ALL STARS @ NL ALL STARS\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string(41, ' ') + "July "), std::string::npos) << text;
+  EXPECT_NE(text.find("\n AL ALL STARS "), std::string::npos) << text;
+  EXPECT_NE(text.find("\n NL ALL STARS "), std::string::npos) << text;
+  EXPECT_EQ(text.find("BOSTON"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace tvr

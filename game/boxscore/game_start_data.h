@@ -32,7 +32,10 @@ std::string CheckStartingLineups(Game& g);
 bool CheckSubstitutionLineup(Game& g, const std::array<std::string, 9>& names,
                              const std::array<std::string, 9>& positionTexts);
 
-// True when the nine positions (slots 1..9) fill every position once.
+// True when the nine positions (slots 1..9) fill every position once. A sum
+// of the numbers alone would pass a position held twice and another left
+// empty, which the managers' searches for "the slot at position p" cannot
+// survive.
 bool IsCompleteDefence(const std::array<int16_t, 11>& positions, bool designatedHitter);
 
 // `CheckOutOfPosition`: lists, in one message, every fielder of the fielding

@@ -21,7 +21,7 @@ constexpr std::pair<const char*, const char*> kAbbreviations[] = {
 };
 
 // The runs of innings 1..innings of one side, or "-" when a column of them
-// was never stored.
+// was never stored (a label left at its old text would show a wrong score).
 std::string RunsThrough(const DbRow& row, const char* prefix, int innings) {
   int64_t runs = 0;
   for (int i = 1; i <= innings; ++i) {

@@ -31,6 +31,12 @@ class OutOfTownTest : public testing_support::LineupSeasonFixture {
     }
     db->Execute("INSERT INTO BoxScore (" + columns + ") VALUES (" + marks + ")", values);
   }
+  // The season's next game: the one before it is the player's own.
+  void NextGame(int code, int next) {
+    AutoSeriesRecord series;
+    series.NextGameNumber = static_cast<int16_t>(next);
+    WriteAutoSeries(AutoSeriesFile(season), code, series);
+  }
   std::string Board() {
     std::string text;
     for (const OutOfTownSlot& s : ShowOutOfTownScores(g).Slots)
@@ -63,17 +69,25 @@ TEST_F(OutOfTownTest, NewestGamesFirstEachClubOnceThroughTheInningReached) {
 
 TEST_F(OutOfTownTest, SharedScheduleShowsBothLeaguesAndAnEmptyWaitShowsNothing) {
   g.state.LeagueSeasonCode = 8;
-  WriteAutoSeries(AutoSeriesFile(season), 8, [] {
-    AutoSeriesRecord r;
-    r.NextGameNumber = 12;
-    return r;
-  }());
+  NextGame(8, 12);
   Post(7, 10, "SEATTLE", "OAKLAND", 1, 0);
   Post(8, 9, "SAN DIEGO", "SAN FRANCISCO", 0, 1);
   g.state.InningValue = 9.0f;
   EXPECT_EQ(Board(), "F SEA 9 OAK 0\nF SD 0 SF 9\n");
   g.state.OutOfTownStartGame = 11;
   EXPECT_EQ(Board(), "");
+}
+
+// Two clubs of one city posted under the same text count as one club: only
+// the newer of their games is shown.
+TEST_F(OutOfTownTest, ClubsOfOneCityCountAsOne) {
+  g.state.LeagueSeasonCode = 13;
+  NextGame(13, 12);
+  Post(13, 10, "NEW YORK", "BOSTON", 1, 0);
+  Post(14, 9, "TEXAS", "NEW YORK", 0, 2);
+  Post(14, 8, "ATLANTA", "HOUSTON", 1, 1);
+  g.state.InningValue = 8.5f;
+  EXPECT_EQ(Board(), "F NY 9 BOS 0\nF ATL 9 HOU 9\n");
 }
 
 TEST(OutOfTownNames, Abbreviations) {

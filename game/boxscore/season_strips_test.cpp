@@ -122,6 +122,44 @@ TEST_F(SeasonStripsTest, CardLogos) {
   EXPECT_FALSE(LoadCardLogo(g, "ROYALS", 0));
 }
 
+// Without a player or a club named, the hitter's strip is the batter at the
+// plate's, from his own club's folder; at-bats equal to walks show 0 at-bats
+// and no average. A pitcher without innings shows every rate from 0.
+TEST_F(SeasonStripsTest, StripsOfTheManAtThePlateAndOfAPitcherWithoutInnings) {
+  BattingRecord b;
+  b.SeasonAtBats = 6;
+  b.SeasonWalks = 6;
+  WriteBattingRecord(PlayerFileName(season, "BLUE JAYS", "C.THIRD", PlayerFile::Batting), b, true);
+  g.state.VisitorBatting = 1;
+  g.state.VisitorBattingSlot = 3;
+  g.state.VisitorLineup[3] = "C.THIRD";
+  const auto hitter = BoxScoreTextLines(ShowHitterSeasonStrip(g, "", ""));
+  ASSERT_EQ(hitter.size(), 2u);
+  EXPECT_EQ(hitter[1].substr(0, 8), " C.THIRD");
+  EXPECT_EQ(hitter[1].substr(29, 1), "0");
+  EXPECT_EQ(hitter[1].substr(39, 4), ".000");
+
+  PitchingRecord p;
+  p.SeasonWalks = 3;
+  p.SeasonEarnedRuns = 2;
+  WritePitchingRecord(PlayerFileName(season, "YANKEES", "Q.DEUCE", PlayerFile::Pitching), p, true);
+  const auto pitcher = BoxScoreTextLines(ShowPitcherSeasonStrip(g, "Q.DEUCE", "YANKEES"));
+  ASSERT_EQ(pitcher.size(), 2u);
+  EXPECT_EQ(pitcher[1].substr(39, 3), ".00");   // innings
+  EXPECT_EQ(pitcher[1].substr(109, 3), ".00");  // base runners per nine innings
+  EXPECT_EQ(pitcher[1].substr(149, 3), ".00");  // earned run average
+}
+
+// Seasons that share their divisions: 1996 and 1997 those of 1995, 1962
+// those of 1964, 2004 those of 2002.
+TEST(DivisionLists, SeasonsShareTheirGroupsLists) {
+  const std::pair<int, int> same[] = {{3, 1}, {4, 2}, {17, 1}, {19, 9}, {20, 10}, {13, 7}, {16, 15}};
+  for (const auto& [code, like] : same) EXPECT_EQ(&SeasonDivisions(code), &SeasonDivisions(like)) << code;
+  EXPECT_EQ(SeasonDivisions(9).size(), 2u);
+  EXPECT_EQ(SeasonDivisions(11)[0][0], std::string("GIANTS"));  // 1969: the NL first
+  EXPECT_TRUE(SeasonDivisions(23).empty());
+}
+
 TEST(StandingPercentages, SortDescending) {
   EXPECT_EQ(SortStandingPercentages({0.5f, 0.6f, 0.0f, 0.6f}), (std::vector<float>{0.6f, 0.6f, 0.5f, 0.0f}));
 }

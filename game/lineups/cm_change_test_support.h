@@ -21,6 +21,28 @@ struct BullpenArm {
   int16_t active = 1;
 };
 
+// A copy of the fixture's game played on screen (not in quick play), whose
+// Computer Manager window keeps each message once, in order, and what it
+// showed last.
+struct ShownCmGame {
+  struct Screen : RecordingScreen {
+    void ShowComputerManagerWindow(const ComputerManagerContents& contents) override {
+      if (!contents.Message.empty() && (messages.empty() || messages.back() != contents.Message))
+        messages.push_back(contents.Message);
+      last = contents;
+    }
+    std::vector<std::string> messages;
+    ComputerManagerContents last;
+  };
+  ShownCmGame(const Game& from, RandomSource& rng, RandomSource& wording) : game(rng, wording, screen) {
+    game.state = from.state;
+    game.seasonFolder = from.seasonFolder;
+    game.state.AnnouncerSpeed = 500;
+  }
+  Screen screen;
+  Game game;
+};
+
 class CmChangeFixture : public LineupSeasonFixture {
  protected:
   void SetUp() override {

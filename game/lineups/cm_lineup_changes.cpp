@@ -69,10 +69,14 @@ void BringInDefensiveReplacements(Game& g, Side side) {
   for (int i = 1; i <= entries; ++i) {
     const int slot = SlotOfPosition(s, side, queuePositions[i]);
     if (slot == 0 || TrimBlanks(queue[i]).empty()) continue;
-    CmMessage(g, team + " WILL BRING " + ShownName(queue[i]) + " IN THE FIELD");
+    const std::string message = team + " WILL BRING " + ShownName(queue[i]) + " IN THE FIELD";
+    CmMessage(g, message);
     Of(s, side, sides::Lineup)[slot] = queue[i];
     g.play.SlotsJustFilled |= static_cast<uint16_t>(1u << slot);
+    CmShowLineups(g, message);
     CmPause(g);
+    // Listed with the substitutes of the box score and the score sheet too,
+    // so that the turns at bat he takes later are printed under his name.
     if (AppendPlayerUsed(s, queue[i])) RecordSubstitute(s, side, queue[i], slot, queuePositions[i]);
   }
   for (int i = 1; i <= entries; ++i) queue[i].clear();
@@ -99,9 +103,12 @@ void BringInPinchHitterForPitcher(Game& g, Side side, const std::string& code) {
   GameState& s = g.state;
   const int slot = SlotOfPosition(s, side, 1);
   if (slot == 0) return;
-  CmMessage(g, TrimBlanks(Of(s, side, sides::TeamName)) + " WILL BRING IN " + ShownName(code) + " TO PINCH HIT");
+  const std::string message =
+      TrimBlanks(Of(s, side, sides::TeamName)) + " WILL BRING IN " + ShownName(code) + " TO PINCH HIT";
+  CmMessage(g, message);
   Of(s, side, sides::Lineup)[slot] = TrimBlanks(code);
   RecordSubstitute(s, side, Of(s, side, sides::Lineup)[slot], slot, kCameInToPinchHit);
+  CmShowLineups(g, message);
   CmPause(g);
   AppendPlayerUsed(s, Of(s, side, sides::Lineup)[slot]);
   const int pitcher = Of(s, side, sides::PitchersUsedCount);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game/lineups/cm_change_test_support.h"
+#include "game/plays/wild_plays.h"
 
 namespace tvr {
 namespace {
@@ -218,6 +219,147 @@ TEST_F(CmLineupChangesTest, PitcherInSlotChecks) {
   EXPECT_TRUE(IsPitcherInLineupSlot(g, "SOMEBODY ELSE"));
   s.HomeLeague = 0;  // the designated hitter bats for him
   EXPECT_TRUE(IsPitcherInLineupSlot(g, "YANKEES"));
+}
+
+// The entry: a computer-managed side batting late and behind (7th: two
+// down; 8th: not ahead) announces its pinch hitter even while a removed
+// player is being replaced; otherwise the plain step stays quiet then. A
+// pitcher due up gets a pinch hitter from the bench in any inning, whoever
+// manages the side.
+TEST_F(CmLineupChangesTest, EntryTakesTheLateStepOnlyLateAndBehind) {
+  struct Case {
+    const char* what;
+    float inning;
+    int16_t homeRuns, visitorRuns;
+    bool computerManaged;
+    bool announced;
+  };
+  const Case cases[] = {
+      {"7th, two down", 6.5f, 0, 2, true, true},
+      {"7th, one down", 6.5f, 0, 1, true, false},
+      {"8th, tied", 7.5f, 3, 3, true, true},
+      {"9th, three down", 8.5f, 0, 3, true, false},
+      {"7th, two down, by hand", 6.5f, 0, 2, false, false},
+  };
+  for (const Case& c : cases) {
+    testing_support::ShownCmGame shown(g, rng, wording);
+    GameState& s = shown.game.state;
+    SetBattingSide(s, Side::Home);
+    s.HomeComputerManaged = c.computerManaged;
+    s.HomeBattingSlot = 3;
+    s.InningValue = c.inning;
+    s.TeamRuns = {c.visitorRuns, c.homeRuns};
+    s.HomeLineup[3] = "M.FOURTHOF";
+    s.PlayEventFlags[kReplaceNamedPlayer] = 1;
+    MakeHomeCmSubstitution(shown.game);
+    EXPECT_EQ(!shown.screen.messages.empty(), c.announced) << c.what;
+    EXPECT_EQ(s.HomeSubstitutionCount, 1) << c.what;
+  }
+  GameState& s = g.state;
+  SetBattingSide(s, Side::Home);
+  s.HomeComputerManaged = false;
+  s.HomeBattingSlot = 9;
+  s.InningValue = 7.5f;
+  s.VisitorPitcherThrows = "R";
+  RankHomeBench({{"J.BENCHSS", {1, 0}}});
+  MakeHomeCmSubstitution(g);
+  EXPECT_EQ(s.HomeLineup[9], "J.BENCHSS");
+}
+
+// The bench search ranks by the opposing hand and by whether a runner is in
+// scoring position (a runner on first alone is not); a player already in
+// the game or waiting in the queue never comes.
+TEST_F(CmLineupChangesTest, PinchHitterForThePitcherBySituationAndAvailability) {
+  struct Case {
+    const char* what;
+    int16_t first, second, third;
+    const char* hand;
+    bool usedAlready, queued;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"bases empty, right-hander", 0, 0, 0, "R", false, false, "J.BENCHSS"},
+      {"runner on first, right-hander", 1, 0, 0, "R", false, false, "J.BENCHSS"},
+      {"runner on second, right-hander", 0, 1, 0, "R", false, false, "K.UTILITY"},
+      {"first and third, right-hander", 1, 0, 1, "R", false, false, "K.UTILITY"},
+      {"bases empty, left-hander", 0, 0, 0, "L", false, false, "L.BACKUPC"},
+      {"runner on third, left-hander", 0, 0, 1, "L", false, false, "M.FOURTHOF"},
+      {"the best already played", 0, 0, 0, "R", true, false, "K.UTILITY"},
+      {"the best waits in the queue", 0, 0, 0, "R", false, true, "K.UTILITY"},
+  };
+  Roster roster = ReadRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster));
+  for (RosterRecord& r : roster.Hitters) {
+    const std::string code = TrimBlanks(r.BatterCode);
+    // One rank-1 man per column; J.BENCHSS second elsewhere, K.UTILITY third.
+    r.BRRN = code == "J.BENCHSS" ? 1 : code == "K.UTILITY" ? 2 : 0;
+    r.BRRS = code == "K.UTILITY" ? 1 : code == "J.BENCHSS" ? 2 : 0;
+    r.BRLN = code == "L.BACKUPC" ? 1 : 0;
+    r.BRLS = code == "M.FOURTHOF" ? 1 : 0;
+    r.BatterStatus = 0;
+  }
+  WriteRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster), roster);
+  const GameState start = g.state;
+  for (const Case& c : cases) {
+    GameState& s = g.state;
+    s = start;
+    SetBattingSide(s, Side::Home);
+    s.HomeBattingSlot = 9;
+    s.RunnerOnFirst = c.first;
+    s.RunnerOnSecond = c.second;
+    s.RunnerOnThird = c.third;
+    s.VisitorPitcherThrows = c.hand;
+    if (c.usedAlready) AppendPlayerUsed(s, "J.BENCHSS");
+    if (c.queued) {
+      s.HomePinchPlayers[1] = "J.BENCHSS";
+      s.HomePinchPlayerPositions[1] = 6;
+      s.HomePinchPlayerCount = 1;
+    }
+    MakeHomeCmSubstitution(g);
+    EXPECT_EQ(s.HomeLineup[9], c.expected) << c.what;
+  }
+}
+
+// Ten box-score substitutes fill the list: an eleventh is left out of it,
+// but still gets his row in the substitution list.
+TEST_F(CmLineupChangesTest, EleventhBoxScoreSubstituteIsLeftOutOfTheFullList) {
+  GameState& s = g.state;
+  SetBattingSide(s, Side::Home);
+  s.HomeBattingSlot = 3;
+  s.InningValue = 2.5f;
+  s.HomeBoxScoreSubCount = 10;
+  s.HomeSubstitutionCount = 4;
+  s.HomeLineup[3] = "M.FOURTHOF";
+  MakeHomeCmSubstitution(g);
+  EXPECT_EQ(s.HomeBoxScoreSubCount, 10);
+  EXPECT_EQ(s.HomeSubstitutionCount, 5);
+  EXPECT_EQ(s.HomeSubstitutionLog[4][0], "M.FOURTHOF");
+  EXPECT_EQ(CountInPlayersUsed("M.FOURTHOF"), 1);
+}
+
+// Shown, the Computer Manager window's batting order takes the player the
+// change brings in, under the change's message.
+TEST_F(CmLineupChangesTest, WindowShowsTheBattingOrderWithThePlayerBroughtIn) {
+  for (bool pinchHitter : {false, true}) {
+    testing_support::ShownCmGame shown(g, rng, wording);
+    GameState& s = shown.game.state;
+    if (pinchHitter) {
+      SetBattingSide(s, Side::Home);
+      s.HomeBattingSlot = 9;
+      s.VisitorPitcherThrows = "R";
+      RankHomeBench({{"J.BENCHSS", {1, 0}}});
+      MakeHomeCmSubstitution(shown.game);
+      EXPECT_EQ(shown.screen.last.Home.Names[8], "BENCHSS");
+      EXPECT_EQ(shown.screen.last.Message, "YANKEES WILL BRING IN BENCHSS TO PINCH HIT");
+    } else {
+      s.HalfInningStart = 1;
+      s.HomePinchPlayers[1] = "J.BENCHSS";
+      s.HomePinchPlayerPositions[1] = 6;
+      s.HomePinchPlayerCount = 1;
+      MakeHomeCmSubstitution(shown.game);
+      EXPECT_EQ(shown.screen.last.Home.Names[5], "BENCHSS");
+      EXPECT_EQ(shown.screen.last.Message, "YANKEES WILL BRING BENCHSS IN THE FIELD");
+    }
+  }
 }
 
 }  // namespace

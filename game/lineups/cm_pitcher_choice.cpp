@@ -205,16 +205,21 @@ void MakeDoubleSwitch(Game& g, Side side, int pitcherSlot, const RosterRecord& b
   auto& positions = Of(s, side, sides::Positions);
   const int b = Of(s, side, sides::BattingSlot);
   const std::string team = TrimBlanks(Of(s, side, sides::TeamName));
-  CmMessage(g, team + " ARE MAKING A DOUBLE SWITCH," + ShownName(bench.BatterCode) + " IS COMING IN FOR THE " +
-                   PositionFullName(positions[b]) + " AND THE NEW PITCHER IS " +
-                   ShownName(Of(s, side, sides::Pitcher)));
+  const std::string message = team + " ARE MAKING A DOUBLE SWITCH," + ShownName(bench.BatterCode) +
+                              " IS COMING IN FOR THE " + PositionFullName(positions[b]) + " AND THE NEW PITCHER IS " +
+                              ShownName(Of(s, side, sides::Pitcher));
+  CmMessage(g, message);
   lineup[pitcherSlot] = TrimBlanks(bench.BatterCode);
+  CmShowLineups(g, message);
   CmPause(g);
+  // Listed with the substitutes of the box score and the score sheet, so
+  // that his turns at bat are printed under his name.
   if (AppendPlayerUsed(s, lineup[pitcherSlot]))
     RecordSubstitute(s, side, lineup[pitcherSlot], pitcherSlot, positions[b]);
   positions[pitcherSlot] = positions[b];
   positions[b] = 1;
   lineup[b] = Of(s, side, sides::Pitcher);
+  CmShowLineups(g, message);
   CmPause(g);
 }
 
@@ -309,11 +314,16 @@ int SlotOfPosition(const GameState& s, Side side, int position) {
   return 0;
 }
 
-void CmMessage(Game& g, const std::string& text) {
+void CmShowLineups(Game& g, const std::string& message) {
   if (IsQuickPlay(g)) return;
   ComputerManagerContents contents = ComputerManagerWindowContents(g);
-  contents.Message = text;
+  contents.Message = message;
   g.screen.ShowComputerManagerWindow(contents);
+}
+
+void CmMessage(Game& g, const std::string& text) {
+  if (IsQuickPlay(g)) return;
+  CmShowLineups(g, text);
   CmPause(g);
   CmPause(g);
 }

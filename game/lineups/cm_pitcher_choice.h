@@ -74,5 +74,8 @@ int SlotOfPosition(const GameState& s, Side side, int position);
 // quick play), and one.
 void CmMessage(Game& g, const std::string& text);
 void CmPause(Game& g);
+// The Computer Manager window shows both batting orders as they stand now,
+// under the message of the change being made (nothing in quick play).
+void CmShowLineups(Game& g, const std::string& message);
 
 }  // namespace tvr

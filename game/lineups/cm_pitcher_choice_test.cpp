@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "game/lineups/cm_change_test_support.h"
 #include "game/lineups/cm_lineup_changes.h"
 
@@ -17,6 +20,21 @@ class CmPitcherChoiceTest : public testing_support::CmChangeFixture {
     Roster roster = ReadRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster));
     for (RosterRecord& r : roster.Hitters) r.BRRN = TrimBlanks(r.BatterCode) == code ? 1 : 9;
     WriteRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster), roster);
+  }
+  // The home bench's batting ranks in one column; everyone else unranked.
+  void RankHomeBench(int16_t RosterRecord::*column, const std::map<std::string, int16_t>& ranks) {
+    const fs::path file = PlayerFileName(season, "YANKEES", TeamFile::Roster);
+    Roster roster = ReadRoster(file);
+    for (RosterRecord& r : roster.Hitters) {
+      const auto it = ranks.find(TrimBlanks(r.BatterCode));
+      r.*column = it == ranks.end() ? 0 : it->second;
+    }
+    WriteRoster(file, roster);
+  }
+  void BringInMiddleMan() {
+    BringInCmPitcher(
+        g, Side::Home,
+        {ReadRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster)).Pitchers[1], CmPitcherRole::MiddleReliever});
   }
   std::string Chosen() {
     const auto choice = ChooseCmReliever(g, Side::Home);
@@ -192,6 +210,310 @@ TEST(PositionFullNameTest, NamesAndOutside) {
   EXPECT_EQ(PositionFullName(10), "DESIGNATED HITTER");
   EXPECT_EQ(PositionFullName(0), "");
   EXPECT_EQ(PositionFullName(11), "");
+}
+
+// The late-inning order of the bullpen: who comes when the first choices are
+// missing, and which set-up man the batter's side calls for.
+TEST_F(CmPitcherChoiceTest, LateInningBullpenOrder) {
+  struct Case {
+    const char* what;
+    std::vector<BullpenArm> pen;
+    float inning;
+    int16_t visitorRuns, homeRuns;
+    int16_t first, second, third, outs;
+    const char* bats;
+    int16_t longReliefCall;
+    const char* expected;
+  };
+  const BullpenArm ace{"P.ACE", "R", "starter", 1};
+  const Case cases[] = {
+      {"9-2 in the 8th is a blowout",
+       {ace, {"T.MIDDLE", "R", "middle", 1}, {"S.LONG", "R", "long", 1}},
+       7.0f,
+       2,
+       9,
+       0,
+       0,
+       0,
+       0,
+       "RIGHT",
+       0,
+       "S.LONG"},
+      {"8th lead 1 one out, no set-up man: middle relief",
+       {ace, {"W.CLOSER", "R", "closer", 1}, {"S.LONG", "R", "long", 1}, {"T.MIDDLE", "R", "middle", 1}},
+       7.0f,
+       3,
+       4,
+       0,
+       1,
+       0,
+       1,
+       "RIGHT",
+       0,
+       "T.MIDDLE"},
+      {"8th lead 1 one out, no middle man: long relief",
+       {ace, {"W.CLOSER", "R", "closer", 1}, {"S.LONG", "R", "long", 1}},
+       7.0f,
+       3,
+       4,
+       0,
+       1,
+       0,
+       1,
+       "RIGHT",
+       0,
+       "S.LONG"},
+      {"8th lead 1 one out, only the closer",
+       {ace, {"W.CLOSER", "R", "closer", 1}},
+       7.0f,
+       3,
+       4,
+       0,
+       1,
+       0,
+       1,
+       "RIGHT",
+       0,
+       "W.CLOSER"},
+      {"8th lead 2 first and third two out: no save call",
+       {ace, {"W.CLOSER", "R", "closer", 1}, {"T.MIDDLE", "R", "middle", 1}},
+       7.0f,
+       3,
+       5,
+       1,
+       0,
+       1,
+       2,
+       "RIGHT",
+       0,
+       "T.MIDDLE"},
+      {"left-handed batter without a left-handed set-up man",
+       {ace, {"T.MIDDLE", "R", "middle", 1}, {"U.SETUPR", "R", "setupR", 1}},
+       6.0f,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       "LEFT",
+       0,
+       "U.SETUPR"},
+      {"switch hitter: no set-up man against righties",
+       {ace, {"T.MIDDLE", "R", "middle", 1}, {"U.SETUPR", "R", "setupR", 1}},
+       6.0f,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       "BOTH",
+       0,
+       "T.MIDDLE"},
+      {"long relief called: middle men skipped",
+       {ace, {"T.MIDDLE", "R", "middle", 1}, {"S.LONG", "R", "long", 1}},
+       6.0f,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       "RIGHT",
+       1,
+       "S.LONG"},
+  };
+  for (const Case& c : cases) {
+    SetHomeBullpen(c.pen);
+    GameState& s = g.state;
+    s.InningValue = c.inning;
+    s.TeamRuns = {c.visitorRuns, c.homeRuns};
+    s.RunnerOnFirst = c.first;
+    s.RunnerOnSecond = c.second;
+    s.RunnerOnThird = c.third;
+    s.Outs = c.outs;
+    s.CmReliefRule3Flag = c.longReliefCall;
+    for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right}) {
+      HitterCard card = ReadHitterCardFile(HitterCardPath(season, "BLUE JAYS", hand, "A.LEADOFF"));
+      card.Bats = c.bats;
+      WriteHitterCardFile(HitterCardPath(season, "BLUE JAYS", hand, "A.LEADOFF"), card);
+    }
+    EXPECT_EQ(Chosen(), c.expected) << c.what;
+  }
+}
+
+// A set-up man against right-handed batters of the rank searched is passed
+// over for a switch hitter, though he is also one against left-handers.
+TEST_F(CmPitcherChoiceTest, SetupManOfBothRolesIsLookedAtOnlyForHisFirst) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"Y.BOTH", "R", "setupR", 1}, {"V.SETUPL", "L", "setupL", 2}});
+  const fs::path file = PlayerFileName(season, "YANKEES", TeamFile::Roster);
+  Roster roster = ReadRoster(file);
+  for (RosterRecord& r : roster.Pitchers)
+    if (TrimBlanks(r.PitcherCode) == "Y.BOTH") {
+      r.PSML = 1;
+      r.PSMLR = 1;
+    }
+  WriteRoster(file, roster);
+  for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right}) {
+    HitterCard card = ReadHitterCardFile(HitterCardPath(season, "BLUE JAYS", hand, "A.LEADOFF"));
+    card.Bats = "BOTH";
+    WriteHitterCardFile(HitterCardPath(season, "BLUE JAYS", hand, "A.LEADOFF"), card);
+  }
+  g.state.InningValue = 6.0f;
+  EXPECT_EQ(Chosen(), "V.SETUPL");
+}
+
+// When a double switch is sought: no designated hitter, the old pitcher
+// batting 8th or 9th, from the 5th to the 8th inning, his turn at most three
+// slots away (a plain difference, so a negative one passes).
+TEST_F(CmPitcherChoiceTest, DoubleSwitchOnlyForAPitcherWhoBatsSoonInTheMiddleInnings) {
+  struct Case {
+    const char* what;
+    bool designatedHitter;
+    int16_t pitcherSlot;
+    int16_t battedLast;
+    float inning;
+    bool switched;
+  };
+  const Case cases[] = {
+      {"ninth, three away, 7th", false, 9, 6, 6.0f, true},
+      {"designated hitter", true, 9, 6, 6.0f, false},
+      {"pitcher bats seventh", false, 7, 5, 6.0f, false},
+      {"eighth, ninth batted last", false, 8, 9, 6.0f, true},
+      {"4th inning", false, 9, 6, 3.5f, false},
+      {"top of the 5th", false, 9, 6, 4.0f, true},
+      {"bottom of the 8th", false, 9, 6, 7.5f, true},
+      {"9th inning", false, 9, 6, 8.0f, false},
+  };
+  RankHomeBench(&RosterRecord::BRRN, {{"M.FOURTHOF", 1}});
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  const GameState start = g.state;
+  for (const Case& c : cases) {
+    GameState& s = g.state;
+    s = start;
+    s.HomeLeague = c.designatedHitter ? 0 : 1;
+    // The pitcher changes places with the player in his batting slot.
+    std::swap(s.HomePositions[9], s.HomePositions[c.pitcherSlot]);
+    std::swap(s.HomeLineup[9], s.HomeLineup[c.pitcherSlot]);
+    s.HomeBattingSlot = c.battedLast;
+    s.HomePositions[c.battedLast] = 7;
+    s.InningValue = c.inning;
+    BringInMiddleMan();
+    EXPECT_EQ(s.HomeLineup[c.pitcherSlot] == "M.FOURTHOF", c.switched) << c.what;
+    EXPECT_EQ(s.HomeLineup[c.battedLast] == "T.MIDDLE", c.switched) << c.what;
+  }
+}
+
+// The bench hitter of the switch: by the column of the situation and the
+// opposing hand, lowest rank then lowest record, able to play the position,
+// active, not in the game and not queued.
+TEST_F(CmPitcherChoiceTest, DoubleSwitchBenchHitterByRankAndPosition) {
+  struct Case {
+    const char* what;
+    std::map<std::string, int16_t> noneOn, inScoringPosition;
+    int16_t first, second;
+    std::function<void(GameState&, const fs::path&)> also;
+    const char* expected;
+  };
+  const auto nothing = [](GameState&, const fs::path&) {};
+  const Case cases[] = {
+      {"runner on first: nobody in scoring position",
+       {{"M.FOURTHOF", 1}},
+       {{"I.DESIG", 1}},
+       1,
+       0,
+       nothing,
+       "M.FOURTHOF"},
+      {"runner on second: in scoring position", {{"M.FOURTHOF", 1}}, {{"I.DESIG", 1}}, 0, 1, nothing, "I.DESIG"},
+      {"equal ranks: the earlier record", {{"M.FOURTHOF", 1}, {"I.DESIG", 1}}, {}, 0, 0, nothing, "I.DESIG"},
+      {"rank 1 cannot play left field", {{"J.BENCHSS", 1}, {"M.FOURTHOF", 2}}, {}, 0, 0, nothing, "M.FOURTHOF"},
+      {"rank 1 already in the game",
+       {{"M.FOURTHOF", 1}, {"I.DESIG", 2}},
+       {},
+       0,
+       0,
+       [](GameState& s, const fs::path& season) { AppendPlayerUsed(s, "M.FOURTHOF"); },
+       "I.DESIG"},
+      {"rank 1 queued",
+       {{"M.FOURTHOF", 1}, {"I.DESIG", 2}},
+       {},
+       0,
+       0,
+       [](GameState& s, const fs::path& season) {
+         s.HomePinchPlayers[1] = "M.FOURTHOF";
+         s.HomePinchPlayerPositions[1] = 8;
+         s.HomePinchPlayerCount = 1;
+       },
+       "I.DESIG"},
+      {"rank 1 off the active roster",
+       {{"M.FOURTHOF", 1}, {"I.DESIG", 2}},
+       {},
+       0,
+       0,
+       [](GameState& s, const fs::path& season) {
+         const fs::path file = PlayerFileName(season, "YANKEES", TeamFile::Roster);
+         Roster roster = ReadRoster(file);
+         for (RosterRecord& r : roster.Hitters)
+           if (TrimBlanks(r.BatterCode) == "M.FOURTHOF") r.ActiveRosterFlag = 0;
+         WriteRoster(file, roster);
+       },
+       "I.DESIG"},
+  };
+  for (const Case& c : cases) {
+    g.state = GameState{};
+    SetUp();
+    SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+    RankHomeBench(&RosterRecord::BRRN, c.noneOn);
+    RankHomeBench(&RosterRecord::BRRS, c.inScoringPosition);
+    GameState& s = g.state;
+    s.InningValue = 6.0f;
+    s.HomeBattingSlot = 6;
+    s.HomePositions[6] = 7;
+    s.VisitorPitcherThrows = "R";
+    s.RunnerOnFirst = c.first;
+    s.RunnerOnSecond = c.second;
+    c.also(g.state, season);
+    BringInMiddleMan();
+    EXPECT_EQ(s.HomeLineup[9], c.expected) << c.what;
+  }
+}
+
+// Shown: the new pitcher and the double switch are announced (no blank
+// after the comma, the position in full). Before the first pitch nothing is
+// said, no switch is made and the entry fields are all 0.
+TEST_F(CmPitcherChoiceTest, BringInAnnouncedOnlyOnceTheGameIsOn) {
+  RankHomeBench(&RosterRecord::BRRN, {{"M.FOURTHOF", 1}});
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  const RosterRecord middle = ReadRoster(PlayerFileName(season, "YANKEES", TeamFile::Roster)).Pitchers[1];
+  for (int16_t started : {int16_t{1}, int16_t{0}}) {
+    testing_support::ShownCmGame shown(g, rng, wording);
+    GameState& s = shown.game.state;
+    s.GameStarted = started;
+    s.InningValue = started ? 6.0f : 0.0f;
+    s.TeamRuns = started ? std::array<int16_t, 2>{1, 2} : std::array<int16_t, 2>{0, 0};
+    s.HomeBattingSlot = 6;
+    s.HomePositions[6] = 7;
+    BringInCmPitcher(shown.game, Side::Home, {middle, CmPitcherRole::MiddleReliever});
+    const PitchingRecord r = ReadPitchingRecord(PlayerFileName(season, "YANKEES", "T.MIDDLE", PlayerFile::Pitching));
+    if (started) {
+      EXPECT_EQ(shown.screen.messages,
+                (std::vector<std::string>{"YANKEES WILL BRING IN MIDDLE TO PITCH",
+                                          "YANKEES ARE MAKING A DOUBLE SWITCH,FOURTHOF IS COMING IN "
+                                          "FOR THE LEFT FIELDER AND THE NEW PITCHER IS MIDDLE"}));
+      EXPECT_EQ(r.EntryVisitorRuns, 1);
+      EXPECT_EQ(r.EntryHomeRuns, 2);
+      // The window's batting order ends with the switch made.
+      EXPECT_EQ(shown.screen.last.Home.Names[8], "FOURTHOF");
+      EXPECT_EQ(shown.screen.last.Home.Names[5], "MIDDLE");
+    } else {
+      EXPECT_TRUE(shown.screen.messages.empty());
+      EXPECT_EQ(s.HomeLineup[9], "P.ACE");
+      EXPECT_EQ(r.EntryBaseState, 0);
+      EXPECT_EQ(r.EntryVisitorRuns, 0);
+      EXPECT_EQ(r.EntryHomeRuns, 0);
+    }
+  }
 }
 
 }  // namespace

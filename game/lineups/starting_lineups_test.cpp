@@ -182,6 +182,7 @@ TEST_F(StartingLineupsTest, StarterComesFromTheRotationByRestStatusAndRank) {
       {"available and rested first", 10, starter("P.ACE", 1, 3, 0), starter("Q.DEUCE", 2, 3), "Q.DEUCE"},
       {"nobody rested: the best available", 10, starter("P.ACE", 1, 0, 0), starter("Q.DEUCE", 2, 0), "Q.DEUCE"},
       {"off the active roster never", 10, starter("P.ACE", 1, 5, 1, 0), starter("Q.DEUCE", 2, 0), "Q.DEUCE"},
+      {"same rank: the earlier record", 10, starter("Q.DEUCE", 1, 3), starter("P.ACE", 1, 3), "Q.DEUCE"},
   };
   for (const Case& c : cases) {
     WriteTeam("BLUE JAYS", DefaultHitters(), {c.ace, c.deuce}, c.games / 2, c.games - c.games / 2);
@@ -362,6 +363,40 @@ TEST_F(StartingLineupsTest, TemperatureIsAddedOncePerStarter) {
   ApplyTemperatureToHomePitcher(g);
   EXPECT_FLOAT_EQ(g.state.VisitorPitcherEndurance, 12.0f);
   EXPECT_FLOAT_EQ(g.state.HomePitcherEndurance, 9.0f);
+}
+
+// As the games are posted (the starter's rest back to 0, everyone else's one
+// more), five rested starters take turns: four in the newer seasons (three
+// games of rest from the fourth game), three in the older (two games).
+TEST_F(StartingLineupsTest, RotationTurnsOverAsGamesArePosted) {
+  struct Case {
+    int16_t season;
+    std::vector<std::string> starters;
+  };
+  const Case cases[] = {
+      {1, {"P.ONE", "P.TWO", "P.THREE", "P.FOUR", "P.ONE", "P.TWO"}},
+      {21, {"P.ONE", "P.TWO", "P.THREE", "P.ONE", "P.TWO", "P.THREE"}},
+  };
+  const std::vector<std::string> rotation = {"P.ONE", "P.TWO", "P.THREE", "P.FOUR", "P.FIVE"};
+  for (const Case& c : cases) {
+    g.state.LeagueSeasonCode = c.season;
+    std::vector<int16_t> rested(rotation.size(), 0);
+    for (size_t game = 0; game < c.starters.size(); ++game) {
+      std::vector<TestPitcher> pitchers;
+      for (size_t k = 0; k < rotation.size(); ++k) {
+        TestPitcher p{rotation[k], "R", 1, static_cast<int16_t>(k + 1), 20};
+        p.gamesRested = rested[k];
+        pitchers.push_back(p);
+      }
+      WriteTeam("BLUE JAYS", DefaultHitters(), pitchers, static_cast<int>(game), 0);
+      g.state.VisitorPitcher.clear();
+      g.state.VisitorPitchersUsedCount = 0;
+      ChooseStartingPitcher(g, Side::Visitors);
+      EXPECT_EQ(g.state.VisitorPitcher, c.starters[game]) << "season " << c.season << " game " << game + 1;
+      for (size_t k = 0; k < rotation.size(); ++k)
+        rested[k] = rotation[k] == g.state.VisitorPitcher ? 0 : static_cast<int16_t>(rested[k] + 1);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImageReader>
 #include <QLabel>
@@ -187,6 +188,41 @@ TEST_F(BoxScoreWindows, SeasonStatsCloseOnlyWithLowerCaseC) {
   EXPECT_TRUE(window.isVisible());
   QTest::keyClick(&window, 'c');
   EXPECT_FALSE(window.isVisible());
+}
+
+// The chooser tells the sheets apart by the team's name, the home name
+// first: two clubs of one name both show the home sheet, and a text that is
+// neither name changes nothing.
+TEST_F(BoxScoreWindows, ScoreSheetChooserGoesByTheClubsName) {
+  GameState s = G().state;
+  s.VisitorTeamName = s.HomeTeamName;
+  s.VisitorBatting = 1;
+  FrmTVR12 window(s);
+  EXPECT_EQ(window.ComboScoreSheet->currentIndex(), 1);
+  EXPECT_TRUE(window.HomeSheetShown);
+  EXPECT_FALSE(window.VisitorSheetShown);
+
+  FrmTVR12 other(G().state);
+  const bool visitors = other.VisitorSheetShown;
+  const QString shown = other.MSFlexGrid1->item(1, 0) ? other.MSFlexGrid1->item(1, 0)->text() : QString();
+  other.ComboScoreSheet->addItem("NOBODY");
+  other.ComboScoreSheet->setCurrentIndex(2);
+  other.ComboScoreSheetClick();
+  EXPECT_EQ(other.VisitorSheetShown, visitors);
+  EXPECT_EQ(other.HomeSheetShown, !visitors);
+  EXPECT_EQ(other.MSFlexGrid1->item(1, 0) ? other.MSFlexGrid1->item(1, 0)->text() : QString(), shown);
+}
+
+// A saved score sheet leaves its picture on the clipboard too.
+TEST_F(BoxScoreWindows, SavedScoreSheetStaysOnTheClipboard) {
+  FrmTVR12 window(G().state);
+  const fs::path file = Scratch("clip.bmp");
+  window.ChooseSaveFile = [&] { return QString::fromStdString(file.string()); };
+  window.SaveGrid();
+  const QImage saved(QString::fromStdString(file.string()));
+  ASSERT_NE(QApplication::clipboard(), nullptr);
+  EXPECT_EQ(QApplication::clipboard()->image().size(), saved.size());
+  fs::remove(file);
 }
 
 }  // namespace

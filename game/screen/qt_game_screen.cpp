@@ -651,12 +651,16 @@ bool QtGameScreen::AskBringInfieldIn() {
 }
 
 void QtGameScreen::ShowComputerManagerWindow(const ComputerManagerContents& contents) {
-  computerManagerWindow_ = windows_.Make<FrmTVR14>(FrmTVR14::kId, *g_, window_.get());
+  // The window of the change being made is filled again (a batting order
+  // that has just changed), not made afresh.
+  if (!computerManagerWindow_) {
+    computerManagerWindow_ = windows_.Make<FrmTVR14>(FrmTVR14::kId, *g_, window_.get());
+    QObject::connect(computerManagerWindow_.get(), &FrmTVR14::EnterPressed, window_.get(), [this] {
+      window_->EnterPressed = true;
+      waits_.Notify();
+    });
+  }
   computerManagerWindow_->Fill(contents);
-  QObject::connect(computerManagerWindow_.get(), &FrmTVR14::EnterPressed, window_.get(), [this] {
-    window_->EnterPressed = true;
-    waits_.Notify();
-  });
   computerManagerWindow_->show();
   ProcessEvents();
 }

@@ -544,5 +544,16 @@ TEST_F(DemoGameWindowTest, DefensiveChangeNoticeBlinksOnlyAfterTheFirstInning) {
   EXPECT_EQ(pauses(), 6);
 }
 
+// Before the first batter the ratings window shows the diagram's design
+// captions and no ratings.
+TEST_F(DemoGameWindowTest, DefensiveRatingsBeforeTheFirstBatterShowTheDesignCaptions) {
+  g.state.GameStarted = 0;
+  FrmTVR10 window(g);
+  for (size_t k = 0; k < 9; ++k) {
+    EXPECT_EQ(window.DEFENSE->dname[k]->text().toStdString(), kDefensiveDesignCaptions[k].Name) << k;
+    EXPECT_EQ(window.DEFENSE->drate[k]->text().toStdString(), kDefensiveDesignCaptions[k].Ratings) << k;
+  }
+}
+
 }  // namespace
 }  // namespace tvr
