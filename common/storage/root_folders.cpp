@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -209,6 +210,25 @@ std::string UnguessableSuffix() {
 
 namespace {
 
+// Whether process `pid` has ended: it is gone, or it is a zombie (killed or
+// ended, and not yet reaped by its parent, which a program started by a
+// program that has ended may wait long for), which renames nothing any more.
+bool ProcessEnded(pid_t pid) {
+  if (::kill(pid, 0) != 0) return errno == ESRCH;
+  char path[32];
+  std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char stat[512];
+  const ssize_t n = ::read(fd, stat, sizeof stat - 1);
+  ::close(fd);
+  if (n <= 0) return false;
+  stat[n] = '\0';
+  // "pid (name) state ...": the name may hold anything, the state follows its last ')'.
+  const char* end = std::strrchr(stat, ')');
+  return end != nullptr && end[1] == ' ' && (end[2] == 'Z' || end[2] == 'X');
+}
+
 // A temporary name ends in "-<pid>-<12 hex digits>": the process that made it,
 // then the unguessable part.
 bool IsLeftTemporary(std::string_view name) {
@@ -230,7 +250,7 @@ bool IsLeftTemporary(std::string_view name) {
   if (!(stem.ends_with(".tmp") || stem.ends_with(".part"))) return false;
   // Only a file whose maker is gone was left by a crash; a live maker (or a
   // stranger's process of that number) keeps it.
-  return pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  return pid > 0 && pid != ::getpid() && ProcessEnded(static_cast<pid_t>(pid));
 }
 
 // Removes the temporary files that killed programs left in `folder`, once a

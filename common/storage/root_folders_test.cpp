@@ -203,9 +203,16 @@ TEST(RootFolders, AWriteClearsTheTemporaryFilesOfKilledProgramsFromItsFolder) {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ::waitpid(child, nullptr, 0);
+  // A killed program that nobody has reaped yet (a zombie) renames nothing either.
+  const pid_t zombie = ::fork();
+  if (zombie == 0) ::_exit(0);
+  siginfo_t info{};
+  ::waitid(P_PID, static_cast<id_t>(zombie), &info, WEXITED | WNOWAIT);
   const std::string dead = "-" + std::to_string(child) + "-";
+  const std::string unreaped = "-" + std::to_string(zombie) + "-";
   const std::string live = "-" + std::to_string(::getppid()) + "-";
-  const std::string left[] = {"activeDir.tmp" + dead + "0123456789ab", ".X.BST.part" + dead + "abcdef012345"};
+  const std::string left[] = {"activeDir.tmp" + dead + "0123456789ab", ".X.BST.part" + dead + "abcdef012345",
+                              "Leaders.tmp" + unreaped + "0123456789ab"};
   const std::string kept[] = {"activeDir.tmp" + live + "0123456789ab",  // its maker still runs
                               "activeDir.tmp" + dead + "0123456789",    // not a name this suite makes
                               "notes" + dead + "0123456789ab", "activeDir.tmp0123456789ab"};
@@ -218,6 +225,7 @@ TEST(RootFolders, AWriteClearsTheTemporaryFilesOfKilledProgramsFromItsFolder) {
   for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
   EXPECT_TRUE(fs::is_directory(folder / ("club.tmp" + dead + "0123456789ab")));
   EXPECT_EQ(ReadWholeFile(folder / "activeDir"), "95");
+  ::waitpid(zombie, nullptr, 0);
   fs::remove_all(folder);
 }
 
