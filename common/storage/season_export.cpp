@@ -17,6 +17,7 @@
 
 #include "common/formats/player_files.h"
 #include "common/formats/season_catalogue.h"
+#include "common/storage/database_copy.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
 #include "common/storage/root_folders.h"
@@ -425,8 +426,12 @@ std::string CopyDatabaseToExport(Database& db, const fs::path& exportRoot) {
   const int folder = tree.Folder({}, why);
   if (folder < 0) return why;
   const fs::path copy = exportRoot / "TVR.db";
-  // The copy is made under a new name nobody can guess, which SQLite then
-  // opens as the plain file it is.
+  // A copy there already takes only the pages that changed since: a game
+  // changes a few dozen of the database's thousands.
+  std::string inPlace;
+  if (UpdateCopyPageByPage(db.Connection().getHandle(), folder, copy, inPlace)) return {};
+  // Otherwise the copy is made whole under a new name nobody can guess,
+  // which SQLite then opens as the plain file it is.
   std::string part;
   const int made = CreateTemporaryFile(folder, ".TVR.db.part", part);
   if (made < 0) return "the database could not be copied to " + copy.string() + ": " + ErrnoText(errno);
@@ -442,6 +447,13 @@ std::string CopyDatabaseToExport(Database& db, const fs::path& exportRoot) {
   } catch (const std::exception& e) {
     ::unlinkat(folder, part.c_str(), 0);
     return "the database could not be copied to " + copy.string() + ": " + e.what();
+  }
+  // A journal an update of the older copy left would be played back into
+  // this one.
+  if (::unlinkat(folder, "TVR.db-journal", 0) != 0 && errno != ENOENT) {
+    const std::string message = ErrnoText(errno);
+    ::unlinkat(folder, part.c_str(), 0);
+    return "the database copy could not be put in place as " + copy.string() + ": " + message;
   }
   if (::renameat(folder, part.c_str(), folder, "TVR.db") != 0) {
     const std::string message = ErrnoText(errno);

@@ -55,9 +55,11 @@ ExportReport ExportSeasonStats(Database& db, const std::filesystem::path& dataRo
                                const std::filesystem::path& exportRoot, int leagueSeasonCode,
                                ProgressSink* progress = nullptr);
 
-// Replaces the export root's TVR.db with a consistent copy of `db` made with
-// SQLite's backup API into a temporary file and renamed into place. An empty
-// text when done; otherwise why not, the older copy kept.
+// Brings the export root's TVR.db to a consistent copy of `db`: a copy there
+// already gets only the pages that differ, under a rollback journal
+// (UpdateCopyPageByPage); otherwise the copy is made with SQLite's backup API
+// into a temporary file and renamed into place. An empty text when done;
+// otherwise why not, the older copy kept.
 std::string CopyDatabaseToExport(Database& db, const std::filesystem::path& exportRoot);
 
 // The export step of DERIZOZ's and Scorvex's posting: ExportSeasonStats,

@@ -232,8 +232,30 @@ void RankTeamEra(Database& db, const fs::path& seasonFolder, int leagueSeasonCod
 }
 
 void UpdateTeamRanks(Database& db, const fs::path& seasonFolder, int leagueSeasonCode, StatsProgress* progress) {
-  RankTeamRunsScored(db, seasonFolder, leagueSeasonCode, progress);
-  RankTeamEra(db, seasonFolder, leagueSeasonCode, progress);
+  // Both columns reach the disk in one commit (one flush instead of two);
+  // each still changes whole or not at all, and a column made before the
+  // other failed is kept, as two commits would have kept it.
+  // A commit that fails (a full disk) leaves no transaction open behind it.
+  const auto commit = [&db] {
+    try {
+      db.Execute("RELEASE both_ranks");
+    } catch (...) {
+      try {
+        db.Execute("ROLLBACK");
+      } catch (...) {
+      }
+      throw;
+    }
+  };
+  db.Execute("SAVEPOINT both_ranks");
+  try {
+    RankTeamRunsScored(db, seasonFolder, leagueSeasonCode, progress);
+    RankTeamEra(db, seasonFolder, leagueSeasonCode, progress);
+  } catch (...) {
+    commit();
+    throw;
+  }
+  commit();
 }
 
 }  // namespace tvr::stats

@@ -1,0 +1,183 @@
+#include "common/storage/database_copy.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/storage/sentinel_test_support.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// A source database with a table of rows, and its copy in a folder of its own.
+class DatabaseCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tvr_dbcopy_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "export");
+    ASSERT_EQ(sqlite3_open((dir / "TVR.db").c_str(), &source), SQLITE_OK);
+    Run("PRAGMA journal_mode = TRUNCATE");
+    Run("CREATE TABLE Lines (Id INTEGER PRIMARY KEY, Player TEXT, Hits INTEGER)");
+    Run("CREATE INDEX LinesByPlayer ON Lines (Player)");
+    AddRows(0, 2000);
+    folder = ::open((dir / "export").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+  }
+  void TearDown() override {
+    sqlite3_close(source);
+    ::close(folder);
+    fs::remove_all(dir);
+  }
+
+  void Run(const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(source, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  void AddRows(int from, int to) {
+    Run("BEGIN");
+    for (int i = from; i < to; ++i)
+      Run("INSERT INTO Lines (Player, Hits) VALUES ('player " + std::to_string(i) + "', " + std::to_string(i % 7) +
+          ")");
+    Run("COMMIT");
+  }
+  // The copy as it stands, made whole from the source's file.
+  void CopyWhole() { fs::copy_file(dir / "TVR.db", Copy(), fs::copy_options::overwrite_existing); }
+  fs::path Copy() const { return dir / "export" / "TVR.db"; }
+  fs::path Journal() const { return dir / "export" / "TVR.db-journal"; }
+
+  // What a reader of the copy finds: its rows' sum and its integrity check.
+  static std::string Read(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+      const auto add = [](void* to, int n, char** values, char**) {
+        for (int i = 0; i < n; ++i) *static_cast<std::string*>(to) += std::string(values[i] ? values[i] : "-") + " ";
+        return 0;
+      };
+      sqlite3_exec(db, "SELECT COUNT(*), SUM(Hits) FROM Lines; PRAGMA integrity_check", add, &out, nullptr);
+    }
+    sqlite3_close(db);
+    return out;
+  }
+
+  fs::path dir;
+  sqlite3* source = nullptr;
+  int folder = -1;
+};
+
+// After each change of the source, the copy is the source's bytes again, and
+// only the pages that changed were written.
+TEST_F(DatabaseCopy, WritesOnlyTheChangedPagesAndEndsAsTheSource) {
+  CopyWhole();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    uint32_t mostWritten;  // pages
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, 0},
+      {"one row changed", [&] { Run("UPDATE Lines SET Hits = 9 WHERE Id = 1000"); }, 4},
+      {"rows added at the end", [&] { AddRows(2000, 2100); }, 12},
+      {"rows removed and the file shrunk",
+       [&] {
+         Run("DELETE FROM Lines WHERE Id > 1500");
+         Run("VACUUM");
+       },
+       1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    std::string why;
+    PageCopyCount count;
+    ASSERT_TRUE(UpdateCopyPageByPage(source, folder, Copy(), why, &count)) << why;
+    EXPECT_EQ(Bytes(Copy()), Bytes(dir / "TVR.db"));
+    EXPECT_LE(count.written, c.mostWritten);
+    EXPECT_LE(count.journalled, count.written + 1000);
+    EXPECT_FALSE(fs::exists(Journal()));
+    EXPECT_EQ(Read(Copy()), Read(dir / "TVR.db"));
+  }
+}
+
+// An update stopped at any moment leaves a journal that the copy's next
+// reader plays back: the old copy, whole; the next update then makes the new.
+TEST_F(DatabaseCopy, AStoppedUpdateLeavesTheOldCopyWhole) {
+  for (const PageCopyStep stop : {PageCopyStep::Journalled, PageCopyStep::PageWritten}) {
+    SCOPED_TRACE(static_cast<int>(stop));
+    CopyWhole();
+    const std::string before = Read(Copy());
+    const std::string oldBytes = Bytes(Copy());
+    // Changes in the middle and growth at once: pages journalled, pages past
+    // the old end and a size to put back.
+    Run("UPDATE Lines SET Hits = Hits + 1 WHERE Id % 50 = 0");
+    AddRows(5000, 5400);
+    std::string why;
+    ASSERT_TRUE(
+        UpdateCopyPageByPage(source, folder, Copy(), why, nullptr, [&](PageCopyStep step) { return step != stop; }));
+    ASSERT_TRUE(fs::exists(Journal()));
+    EXPECT_EQ(Read(Copy()), before);
+    EXPECT_EQ(Bytes(Copy()), oldBytes);
+    EXPECT_FALSE(fs::exists(Journal()));
+    ASSERT_TRUE(UpdateCopyPageByPage(source, folder, Copy(), why)) << why;
+    EXPECT_EQ(Bytes(Copy()), Bytes(dir / "TVR.db"));
+  }
+}
+
+// What cannot be updated in place is left to the whole copy, and nothing is
+// written through a link.
+TEST_F(DatabaseCopy, LeavesToTheWholeCopyWhatItCannotUpdateInPlace) {
+  using Sentinel = testing_support::SentinelFolder;
+  struct Case {
+    const char* what;
+    std::function<void(const Sentinel&)> plant;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"no copy yet", [](const Sentinel&) {}, false},
+      {"the copy a link", [&](const Sentinel& s) { fs::create_symlink(s / "victim", Copy()); }, false},
+      {"the copy a second name of a file",
+       [&](const Sentinel& s) {
+         fs::copy_file(dir / "TVR.db", s / "planted", fs::copy_options::overwrite_existing);
+         fs::create_hard_link(s / "planted", Copy());
+       },
+       false},
+      {"the copy no database", [&](const Sentinel&) { std::ofstream(Copy()) << "not a database"; }, false},
+      {"the journal's name a link",
+       [&](const Sentinel& s) {
+         CopyWhole();
+         fs::create_symlink(s / "secret", Journal());
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(Copy());
+    fs::remove(Journal());
+    Sentinel sentinel(dir / "sentinel");
+    c.plant(sentinel);
+    const std::string before = sentinel.Snapshot();
+    Run("UPDATE Lines SET Hits = Hits + 1 WHERE Id = 7");
+    std::string why;
+    EXPECT_EQ(UpdateCopyPageByPage(source, folder, Copy(), why), c.inPlace) << why;
+    EXPECT_EQ(sentinel.Snapshot(), before);
+    if (c.inPlace) {
+      EXPECT_EQ(Bytes(Copy()), Bytes(dir / "TVR.db"));
+      EXPECT_FALSE(fs::is_symlink(Journal()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tvr
