@@ -508,14 +508,6 @@ SQLite::Database& Database::Connection() {
     // and deleted again for every one: a write transaction costs one flush
     // fewer and no new file. A crash is recovered from it as before.
     db->exec("PRAGMA journal_mode = TRUNCATE");
-    // A commit flushes the journal once before the database is written and
-    // the database once after: the order that keeps the file whole when the
-    // power fails. The second flush of the journal and the one after it is
-    // emptied only make the last commit outlast a power failure sooner; the
-    // file systems the suite runs on keep the emptying before any later
-    // change of the files (the postings' renames), so a commit is lost only
-    // together with what followed it.
-    db->exec("PRAGMA synchronous = NORMAL");
     if (checked) {
       db->exec("BEGIN");
       db->exec("PRAGMA schema_version");
