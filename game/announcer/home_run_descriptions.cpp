@@ -25,6 +25,9 @@ bool IsPulled(const GameState& s) {
          (s.BatterSideCode == 'R' && s.FielderPosition[0] == kRightFielder);
 }
 
+// The locator die is rolled only when the home run is told on the screen, so
+// it comes from the narration stream: a shown game and a quick one roll the
+// game's own dice alike.
 void RollLocatorDie(Game& g) {
   GameState& s = g.state;
   if (!IsQuickPlay(g) && BattingSideRollsByHand(g)) {

@@ -57,12 +57,8 @@ TEST_F(Doubles, TheLowBandThrowsTheBatterOutAfterTheRun) {
 TEST_F(Doubles, TheWinningRunStopsThePlay) {
   ShowGame();
   GameState& s = game.state;
-  s.VisitorBatting = 0;
-  s.HomeBatting = 1;
-  s.InningValue = 8.5f;
-  s.HomeBattingSlot = 1;
   // One behind: the first run ties, the second wins.
-  s.TeamRuns = {4, 3};
+  HomeBatsInTheNinth(4, 3);
   Runners("JGROTE", "AWEIS", "");
   AdvanceRunnersOnDouble(game);
   EXPECT_EQ(s.TeamRuns[1], 5);
@@ -169,6 +165,24 @@ TEST_F(Doubles, ASlowRunnerIsSentByTheChartAndHeldOnNo) {
   EXPECT_EQ(Bases(), "FJENKINS DKKESSINGER -");
   // The arm's line, then one runner line and one batter line.
   EXPECT_EQ(Lines().size(), 3u);
+}
+
+// With two outs chart 30's right half can give a threshold of 0: the runner
+// goes without the offense being asked.
+TEST_F(Doubles, ARunnerSentWithAThresholdOfZeroIsNotAsked) {
+  ShowGame();
+  dice.Seed(3);
+  Speeds("C", "C", "A");
+  Arms("D");
+  GameState& s = game.state;
+  s.VisitorComputerManaged = false;
+  VisitorsBatWith(2);
+  PutRunners(1);
+  SendRunnerFromFirstOnDouble(game, 1);
+  EXPECT_EQ(s.AdvanceThreshold, 0);
+  EXPECT_TRUE(shown.Saw("chart 30"));
+  EXPECT_FALSE(shown.Saw("ask TRY TO SCORE?"));
+  EXPECT_EQ(s.RunnerOnFirst, 0);  // he went for home
 }
 
 TEST_F(Doubles, TheLowBandHoldsTheRunnerWithoutTheBattersLine) {

@@ -9,6 +9,7 @@ namespace tvr {
 namespace {
 
 using testing_support::BaseRunningFixture;
+using testing_support::FieldingCardRow;
 
 // The METS field: DCLENDENON first, AWEIS second, EKCHARLES third,
 // BHARRELSON short. Runners by PutRunners: 1 FJENKINS, 2 DYOUNG,
@@ -45,6 +46,17 @@ class InfieldRangeCheck : public BaseRunningFixture {
     game.play.GroundHitFlag = 1;
     game.play.RangePlayActive = -1;
     check(game);
+  }
+
+  // An infield single under a range check with the bases empty, counted for
+  // the batting side, no error due.
+  void InfieldSingleUp() {
+    VisitorsBatWith(0);
+    PutRunners(0);
+    game.state.VisitorHits = 1;
+    game.state.ErrorCheckFlag = 0;
+    game.play.RangePlayActive = -1;
+    game.play.InfieldSingleRangePlay = -1;
   }
 };
 
@@ -302,6 +314,23 @@ TEST_F(InfieldRangeCheck, GemLinesNameThePlayersBeforeThePlay) {
   EXPECT_TRUE(SawLine("ARRELSON GETS TO IT!"));
 }
 
+// With the play-by-play text off a shown gem puts up the range-play
+// descriptions chart in place of its lines; with the text on it does not.
+TEST_F(InfieldRangeCheck, TheDescriptionsChartStandsInForTheLinesWithTheTextOff) {
+  ShowGame();
+  Card("MP");
+  Batter("RIGHT", 1);
+  for (const bool textOn : {true, false}) {
+    SCOPED_TRACE(textOn);
+    game.state.AnnouncerTextOn = textOn;
+    game.state.DiceRoll = 36;
+    shown.log.clear();
+    dice.Push(0);
+    GroundSingle(RangeCheckSingleRight, 0, 0);
+    EXPECT_EQ(shown.Saw("chart 21"), !textOn);
+  }
+}
+
 // ---- Grounders under a range check.
 class GrounderRangeCheck : public InfieldRangeCheck {
  protected:
@@ -375,6 +404,30 @@ TEST_F(GrounderRangeCheck, TheBallGetsThroughByRangeOrADrawnInInfield) {
   }
 }
 
+// On the ballpark card the drawn-in infield plays no part: a hard grounder
+// to a first baseman playing in is an out when the card says "OUT".
+TEST_F(GrounderRangeCheck, TheBallparkCardDecidesWhateverTheInfieldPlays) {
+  FieldingCardRow card;
+  card.range = "DNMP";
+  card.bp = "( BP #  0)";
+  UseFieldingCard(card);
+  game.state.ParkEffectsOn = true;
+  dice.Seed(11);
+  for (const char* cell : {"OUT", "SINGLE"}) {
+    SCOPED_TRACE(cell);
+    game.ParkCard.SinglesColumn.fill(cell);
+    game.state.InfieldIn = 1;
+    game.state.CornersIn = true;
+    Grounder(RangeCheckHardGrounderFirst);
+    const bool hit = std::string(cell) == "SINGLE";
+    EXPECT_EQ(game.state.VisitorHits, hit ? 1 : 0);
+    EXPECT_EQ(game.state.Outs, hit ? 0 : 1);
+  }
+  game.state.ParkEffectsOn = false;
+  game.state.InfieldIn = 0;
+  game.state.CornersIn = false;
+}
+
 TEST_F(GrounderRangeCheck, AGrounderThroughIsToldOnceWithItsChartRow) {
   ShowGame();
   Card("DNMP");
@@ -408,13 +461,8 @@ TEST_F(InfieldRangeCheck, TheDecisionDiePicksTheInfielderOfAnInfieldSingle) {
   const Case cases[] = {{0, 3, "SNG 3"}, {4, 4, "SNG 4"}, {5, 6, "SNG 6"}, {7, 6, "SNG 6"}, {8, 5, "SNG 5"}};
   Card("DNMP");
   for (const Case& c : cases) {
-    VisitorsBatWith(0);
-    PutRunners(0);
-    game.state.VisitorHits = 1;
-    game.state.ErrorCheckFlag = 0;
+    InfieldSingleUp();
     game.state.VisitorScoreSheet[19].fill(std::string(kScoreSheetCodeWidth, ' '));
-    game.play.RangePlayActive = -1;
-    game.play.InfieldSingleRangePlay = -1;
     dice.Push(c.die);
     dice.Push(0);
     RangeCheckInfieldSingle(game);
@@ -424,17 +472,46 @@ TEST_F(InfieldRangeCheck, TheDecisionDiePicksTheInfielderOfAnInfieldSingle) {
   }
 }
 
+// On the ballpark card the die that picked the infielder also decides the
+// split: the first range is the hit, the rest his slow-roller out, shown on
+// the descriptions chart when the play-by-play text is off.
+TEST_F(InfieldRangeCheck, TheInfieldersDieDecidesTheBallparkSplit) {
+  struct Case {
+    int die;
+    int16_t fielder;
+    bool hit;
+  };
+  const Case cases[] = {{0, 3, true}, {4, 4, true}, {5, 6, false}, {9, 5, false}};
+  FieldingCardRow card;
+  card.range = "MP";
+  card.bp = "( BP #  0)";
+  UseFieldingCard(card);
+  game.state.ParkEffectsOn = true;
+  game.ParkCard.SinglesColumn.fill("(0-4)SNG (5-9)OUT");
+  ShowGame();
+  game.state.AnnouncerTextOn = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.die);
+    InfieldSingleUp();
+    shown.log.clear();
+    dice.Push(c.die);
+    dice.Push(0);
+    RangeCheckInfieldSingle(game);
+    EXPECT_EQ(game.state.FielderPosition[0], c.fielder);
+    EXPECT_EQ(game.state.VisitorHits, c.hit ? 1 : 0);
+    EXPECT_EQ(game.state.Outs, c.hit ? 0 : 1);
+    EXPECT_EQ(shown.Saw("chart 21"), !c.hit);
+  }
+  game.state.ParkEffectsOn = false;
+  game.state.AnnouncerTextOn = true;
+}
+
 TEST_F(InfieldRangeCheck, AnInfielderWhoRunsDownAnInfieldSingleMakesTheSlowRollerOut) {
   // Every infielder is rated 3: "< 4" is a play for any of them.
   Card("< 4");
   dice.Seed(3);
   for (int n = 0; n < 6; ++n) {
-    VisitorsBatWith(0);
-    PutRunners(0);
-    game.state.VisitorHits = 1;
-    game.state.ErrorCheckFlag = 0;
-    game.play.RangePlayActive = -1;
-    game.play.InfieldSingleRangePlay = -1;
+    InfieldSingleUp();
     RangeCheckInfieldSingle(game);
     const int16_t die = game.state.DecisionDieValue;
     const int16_t infielder = die == 0 ? 3 : die <= 4 ? 4 : die <= 7 ? 6 : 5;

@@ -112,6 +112,28 @@ TEST_F(RangeDecision, DieSplitsGoByTheDieAlreadyRolled) {
   }
 }
 
+// The rating line is written with the play-by-play text off too, which is
+// off again afterwards; quick play decides alike and shows nothing.
+TEST_F(RangeDecision, TheRatingLineIsForcedAndQuickPlayShowsNothing) {
+  game.ParkCard.SinglesColumn[5] = "SINGLE";  // BP 0 moved by rating 3 to -1
+  for (const bool quick : {false, true}) {
+    SCOPED_TRACE(quick);
+    if (quick)
+      game.state.AnnouncerSpeed = 1;
+    else
+      ShowGame();
+    game.state.AnnouncerTextOn = false;
+    shown.log.clear();
+    EXPECT_EQ(Decide("MP", "( BP #  0)", 0), RangeOutcome::Hit);
+    EXPECT_EQ(shown.Saw("line RANGE RATING = 3"), !quick);
+    EXPECT_EQ(shown.Saw("chart 14"), !quick);
+    EXPECT_FALSE(game.state.AnnouncerTextOn);
+    if (quick) {
+      EXPECT_TRUE(shown.log.empty());
+    }
+  }
+}
+
 TEST_F(RangeDecision, AStarredResultWithoutAParkRuleIsPlayedAsItsText) {
   game.ParkCard.SinglesColumn.fill("OUT**");
   EXPECT_EQ(Decide("DNMP", "( BP #  0)", 0), RangeOutcome::Out);

@@ -314,11 +314,7 @@ TEST_F(Singles, AWinningRunEndsThePlayWithTheBatterOnFirst) {
   // before anyone else scores.
   ShowGame();
   GameState& s = game.state;
-  s.VisitorBatting = 0;
-  s.HomeBatting = 1;
-  s.InningValue = 8.5f;
-  s.HomeBattingSlot = 1;
-  s.TeamRuns = {3, 3};
+  HomeBatsInTheNinth(3, 3);
   Runners("JGROTE", "AWEIS", "TSEAVER");
   Codes("", "3rd (3rd)", "Hm (Hm)");
   SingleTo(8);
@@ -556,6 +552,26 @@ TEST_F(ThrowHome, TheThirdOutAtThePlateMovesNobody) {
   EXPECT_EQ(Bases(), "- - -");
   // The runner from first and the batter, safe on his single, stay on base.
   EXPECT_EQ(Team("CUBS").GameLeftOnBase, leftOnBase + 2);
+}
+
+// A safe run at the plate that wins the game stops the play: the die that
+// would send the batter on to the speed read and a new roll moves nobody.
+TEST_F(ThrowHome, AWinningRunAtThePlateStopsThePlay) {
+  ShowGame();
+  GameState& s = game.state;
+  s.VisitorComputerManaged = false;
+  s.HomeComputerManaged = false;
+  HomeBatsInTheNinth(3, 3);
+  s.Outs = 1;
+  Runners("", "AWEIS", "");
+  Codes("", "3rd (3rd)", "cd (cd)");
+  shown.managerAnswers = {"Y", "Y"};  // sent home, and thrown at
+  Dice({9});
+  SingleTo(8);
+  EXPECT_EQ(s.GameOver, 1);
+  EXPECT_EQ(s.TeamRuns[1], 4);
+  EXPECT_FALSE(shown.Saw("chart 19"));
+  EXPECT_EQ(dice.Left(), 0u);
 }
 
 TEST_F(ThrowHome, TheRunnerFromSecondAlone) {

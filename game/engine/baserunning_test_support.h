@@ -48,6 +48,16 @@ class BaseRunningFixture : public HitFixture {
     if (speed != before) WritePlayerCards();
   }
 
+  // The home team at bat in the bottom of the ninth, its leadoff man up.
+  void HomeBatsInTheNinth(int16_t visitorRuns, int16_t homeRuns) {
+    GameState& s = game.state;
+    s.VisitorBatting = 0;
+    s.HomeBatting = 1;
+    s.InningValue = 8.5f;
+    s.HomeBattingSlot = 1;
+    s.TeamRuns = {visitorRuns, homeRuns};
+  }
+
   void Arms(const std::string& letter) {
     const auto before = arm;
     for (const char* fielder : {"CJONES", "TAGEE", "RSWOBODA"}) arm[fielder] = letter;

@@ -52,7 +52,7 @@ class HitFixture : public PlayFixture {
         card.SpeedLetter = speed.contains(p.code) ? speed[p.code] : "C";
         card.ArmLetter = arm.contains(p.code) ? arm[p.code] : "B";
         card.RangeRating = range.contains(p.code) ? range[p.code] : 3;
-        card.ErrorRating = 20;  // no error unless a test makes one
+        card.ErrorRating = errorRating.contains(p.code) ? errorRating[p.code] : 20;  // no error unless a test makes one
         for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
           WriteHitterCardFile(HitterCardPath(season, team, hand, p.code), card);
       }
@@ -115,9 +115,10 @@ class HitFixture : public PlayFixture {
   }
   bool SawLine(const std::string& line) const { return shown.Saw("line " + line); }
 
-  std::map<std::string, std::string> speed;  // CUBS: "A" .. "D"
-  std::map<std::string, std::string> arm;    // METS
-  std::map<std::string, int16_t> range;      // METS
+  std::map<std::string, std::string> speed;    // CUBS: "A" .. "D"
+  std::map<std::string, std::string> arm;      // METS
+  std::map<std::string, int16_t> range;        // METS
+  std::map<std::string, int16_t> errorRating;  // METS; 20 (never an error) when not named
 };
 
 }  // namespace tvr::testing_support

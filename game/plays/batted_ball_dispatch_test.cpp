@@ -252,6 +252,7 @@ TEST_F(BattedBallDispatch, AFlyErrorIsTheOutfieldersOfTheCell) {
     EXPECT_EQ(errors(c.fielder), fielderErrors + 1) << what;
     EXPECT_EQ(errors("TSEAVER"), pitcherErrors) << what;
     EXPECT_EQ(LastCode(), c.scored) << what;
+    EXPECT_EQ(s.Outs, 0) << what;  // the error ends the fly routine before its out
   }
 }
 

@@ -80,6 +80,31 @@ TEST_F(DoubleSteals, DoubleStealDeclinedOrComputerOffenseStealsThirdAlone) {
   }
 }
 
+// A steal of third alone with runners on first and second: whatever the
+// throw, the runner on first stays where he is.
+TEST_F(DoubleSteals, SingleStealOfThirdLeavesTheRunnerOnFirst) {
+  const struct {
+    int white, black;  // read one higher: 34 safe, 67 out
+    const char* bases;
+    int16_t outs;
+  } cases[] = {
+      {3, 3, "DYOUNG - FJENKINS", 1},
+      {6, 6, "- - FJENKINS", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.white * 10 + c.black);
+    Reset(5);
+    const int16_t cs = Cubs("DYOUNG", BattingField::GameCaughtStealing);
+    Jump(1, 1, 5);
+    StealRoll(5, c.white, c.black);
+    ManualSteal();  // a computer offense never tries the double steal
+    EXPECT_EQ(Bases(), c.bases);
+    EXPECT_EQ(sg.state.Outs, c.outs);
+    EXPECT_EQ(Cubs("DYOUNG", BattingField::GameCaughtStealing) - cs, c.outs - 1);
+    EXPECT_EQ(dice.Left(), 0u);
+  }
+}
+
 TEST_F(DoubleSteals, HumanDefenseChoosesTheThrowInItsWindow) {
   Reset(5);
   Show();
@@ -180,6 +205,24 @@ TEST_F(DoubleSteals, ThrowThroughWithFirstAndThird) {
     EXPECT_EQ(asked.Saw("chart 11"), c.byChart);
     EXPECT_EQ(dice.Left(), 0u);
   }
+}
+
+// A semi-computer side is asked both throw-through questions, where a
+// computer-managed one answers by itself.
+TEST_F(DoubleSteals, SemiComputerSidesAreAskedAboutTheThrowThrough) {
+  Reset(4);
+  Show();
+  GameState& s = sg.state;
+  s.HomeSemiComputer = true;
+  s.VisitorSemiComputer = true;
+  asked.yesNoAnswers = {true, false};  // the defense throws; the runner on third stays
+  Jump(1, 1, 5);
+  StealRoll(5, 3, 3);
+  ManualSteal();
+  EXPECT_TRUE(asked.Saw("yes/no METS throw tru to second?"));
+  EXPECT_TRUE(asked.Saw("yes/no CUBS Steal Home?"));
+  EXPECT_EQ(Bases(), "RHUNDLEY FJENKINS -");
+  EXPECT_EQ(dice.Left(), 0u);
 }
 
 TEST_F(DoubleSteals, FirstAndThirdInQuickPlayAsksNothing) {

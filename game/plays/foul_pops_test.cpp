@@ -63,6 +63,50 @@ TEST_F(FoulPop, AnErrorAlreadyMadeTakesBackTheAtBatAndMakesNoOut) {
   EXPECT_EQ(s.VisitorBattingSlot, 1);
 }
 
+// The error check finds the drop: no out, no endurance change, the batter's
+// at-bat taken back and the same batter up again; a skied foul tells only
+// its first line before the error's.
+TEST_F(FoulPop, AFoulPopDroppedOnItsErrorCheckBringsTheBatterBack) {
+  const struct {
+    void (*resolve)(Game&);
+    const char* fielder;
+    const char* code;       // the score sheet's
+    const char* catchLine;  // never told when the pop is dropped
+    const char* playCode;   // the card's code that the error check reads
+  } cases[] = {
+      {[](Game& g) { ResolveFoulPopToThird(g, 0); }, "EKCHARLES", "E5", nullptr, "FP1"},
+      // An outfielder's dropped foul fly is charged to him but gets no code.
+      {ResolveSkiedFoulDownLeftLine, "CJONES", "", "HE GRABS IT RIGHT IN FRONT OF THE STANDS", "RP/+WP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fielder);
+    game.state.VisitorBattingSlot = 1;  // DKKESSINGER leads off; his cell is cleared
+    errorRating = {{c.fielder, 0}};
+    Prepare(0, 1);
+    UseFieldingCard({.error = "GB:1   FB:1   POP:5  HIT:1   STL:1   "});
+    dice.Seed(1);
+    game.play.CurrentPlayCode = c.playCode;
+    GameState& s = game.state;
+    const int16_t slot = s.VisitorBattingSlot;
+    s.ErrorCheckFlag = 1;
+    const int16_t atBats = CubsField("DKKESSINGER", BattingField::GameAtBats);
+    const int16_t errors = FieldOf(Batting("METS", c.fielder), BattingField::GameErrors);
+    c.resolve(game);
+    EXPECT_NE(s.ErrorCheckFlag, 0);
+    EXPECT_EQ(FieldOf(Batting("METS", c.fielder), BattingField::GameErrors) - errors, 1);
+    EXPECT_EQ(s.Outs, 1);
+    EXPECT_FLOAT_EQ(s.HomePitcherEndurance, 5.0f);
+    EXPECT_EQ(s.VisitorBattingSlot, slot - 1);
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameAtBats) - atBats, -1);
+    EXPECT_EQ(TrimBlanks(s.VisitorScoreSheet[s.ScoreSheetInningBase + slot][0]), c.code);
+    if (c.catchLine != nullptr) {
+      EXPECT_TRUE(SawLine("SKYED FOUL DOWN THE LINE IN LEFT"));
+      EXPECT_FALSE(SawLine(c.catchLine));
+      EXPECT_FALSE(SawLine("ONES WILL HAVE A PLAY"));
+    }
+  }
+}
+
 TEST_F(FoulPop, SkiedFoulsDownTheLines) {
   const struct {
     void (*resolve)(Game&);

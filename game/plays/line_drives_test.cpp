@@ -235,5 +235,15 @@ TEST_F(LineDrive, TheDoubleOffWithNobodyOnMakesNoOut) {
   }
 }
 
+// The runner doubled off for the third out ends the half-inning: the bases
+// are cleared and the other side comes to bat.
+TEST_F(LineDrive, TheDoubleOffForTheThirdOutEndsTheHalfInning) {
+  Prepare(4, 2);
+  ResolveLineDriveDoublePlay(game);
+  EXPECT_EQ(Bases(), "- - -");
+  EXPECT_EQ(game.state.HomeBatting, 1);
+  EXPECT_EQ(game.state.Outs, 0);
+}
+
 }  // namespace
 }  // namespace tvr

@@ -152,6 +152,8 @@ TEST_F(AutoStealCheck, QualificationByTheOuts) {
     EXPECT_EQ(SawLine("****AUTO STEAL CHECK****"), !c.minimal);
     if (c.numberLine) {
       EXPECT_TRUE(SawLine(c.numberLine));
+    } else {
+      EXPECT_FALSE(SawLine("Auto Steal Number = 2"));  // the minimal description leaves it out
     }
     EXPECT_TRUE(SawLine(c.runnerLine));
     EXPECT_FALSE(asked.Saw("chart 46"));  // no jump for an automatic steal

@@ -119,6 +119,33 @@ TEST_F(StealAttempt, StealOfThirdReadsTheRollOneHigher) {
   }
 }
 
+// A red 0 on the steal roll looks at the throw; an error there credits the
+// steal, leaves the runner where the error put him and makes no out, whether
+// the chart said safe or out.
+TEST_F(StealAttempt, ThrowLookedAtForAnErrorCreditsTheSteal) {
+  Runner("FJENKINS", 3, 6);
+  Catcher("C", 0, 3);
+  testing_support::FieldingCardRow card;
+  card.error = "GB:1   FB:1   POP:1  HIT:1   STL:5   ";
+  UseFieldingCard(card);
+  for (const int white : {3, 6}) {  // 33 safe, 66 out by the chart
+    SCOPED_TRACE(white);
+    Reset(1);
+    const int16_t sb = Cubs("FJENKINS", BattingField::GameStolenBases);
+    const int16_t cs = Cubs("FJENKINS", BattingField::GameCaughtStealing);
+    Jump(1, 1, 5);
+    StealRoll(0, white, white);
+    dice.Push(5);  // the error check's decision die: the catcher's throw
+    dice.Push(0);  // the fielding card the error is judged by
+    ManualSteal();
+    EXPECT_EQ(Bases(), "FJENKINS - -");
+    EXPECT_EQ(sg.state.Outs, 1);
+    EXPECT_EQ(Cubs("FJENKINS", BattingField::GameStolenBases) - sb, 1);
+    EXPECT_EQ(Cubs("FJENKINS", BattingField::GameCaughtStealing) - cs, 0);
+    EXPECT_EQ(dice.Left(), 0u);
+  }
+}
+
 TEST_F(StealAttempt, SeasonsOf1964And1971LeaveThePitcherOut) {
   // SBR 1, arm B (-1), pitcher hold 3 and SBF -5: R is 2 in 1969 (safe to
   // 61), 0 in 1964 (safe to 46); the steal number is the runner's SBF there.
