@@ -310,7 +310,14 @@ void NarrateErrorOnFoulPop(Game& g) {
     LoadFielderName(g);
     SayLines(g, out_calls::BandOf(kFoulPopDrops, roll).lines);
   }
-  RecordInfieldErrorCode(g);
+  // A skied foul dropped down a line is the outfielder's error, charged to
+  // his record: the score sheet gets his E7 or E9 as an infielder's drop
+  // gets its code, or it would hold no error where the box score has one.
+  const int16_t fielder = g.state.FielderPosition[0];
+  if (fielder >= 7 && fielder <= 9)
+    RecordScoreSheetCode(g, "E" + std::to_string(fielder), 0);
+  else
+    RecordInfieldErrorCode(g);
 }
 
 void NarrateErrorOnPopUp(Game& g) {

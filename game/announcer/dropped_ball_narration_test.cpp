@@ -165,8 +165,8 @@ TEST_F(DroppedBallNarration, DroppedFoulPopIsTheChargedFieldersErrorInEveryBand)
       {2, 95, {"POPS HIM UP, FAIR TERRITORY", "NOW IT DRIFTS INTO FOUL GROUND", "ROTE DROPPED THE BALL!"}, "E2"},
       {5, 10, {"POPPED UP, FOUL TERRITORY", "CHARLES DROPS IT!"}, "E5"},
       {3, 50, {"THIS ONE'S POPPED UP IN FOUL GROUND", "LENDENON DROPS IT!"}, "E3"},
-      // A foul fly dropped in the outfield gets no code.
-      {7, 0, {"POPPED UP, FOUL TERRITORY", "ONES DROPS IT!"}, ""},
+      // A foul fly dropped down a line is the outfielder's error.
+      {7, 0, {"POPPED UP, FOUL TERRITORY", "ONES DROPS IT!"}, "E7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fielder);

@@ -118,14 +118,16 @@ TEST_F(DroppedFly, AWinningRunEndsThePlayBeforeTheSecondScores) {
   EXPECT_EQ(s.HomeErrorRunners[1], s.HomeLineup[7]);
 }
 
-TEST_F(DroppedFly, DroppedPopsChargeTheInfielderUnderTheBall) {
-  for (int16_t fielder : {1, 2, 5, 6, 7}) {
+TEST_F(DroppedFly, DroppedPopsChargeTheFielderUnderTheBall) {
+  for (int16_t fielder : {1, 2, 5, 6, 7, 9}) {
     Prepare(0, 0);
     game.state.FielderPosition[0] = fielder;
     NarrateErrorOnFoulPop(game);
     NarrateErrorOnPopUp(game);
-    const std::string code = fielder <= 6 ? "E" + std::to_string(fielder) : "";
-    EXPECT_EQ(Codes(), code.empty() ? "" : code + "|" + code) << fielder;
+    // A pop-up in fair ground is an infielder's; a foul fly down a line may
+    // be an outfielder's drop.
+    const std::string code = "E" + std::to_string(fielder);
+    EXPECT_EQ(Codes(), fielder <= 6 ? code + "|" + code : code) << fielder;
   }
 }
 

@@ -75,8 +75,8 @@ TEST_F(FoulPop, AFoulPopDroppedOnItsErrorCheckBringsTheBatterBack) {
     const char* playCode;   // the card's code that the error check reads
   } cases[] = {
       {[](Game& g) { ResolveFoulPopToThird(g, 0); }, "EKCHARLES", "E5", nullptr, "FP1"},
-      // An outfielder's dropped foul fly is charged to him but gets no code.
-      {ResolveSkiedFoulDownLeftLine, "CJONES", "", "HE GRABS IT RIGHT IN FRONT OF THE STANDS", "RP/+WP"},
+      // An outfielder's dropped foul fly is charged to him and coded as his.
+      {ResolveSkiedFoulDownLeftLine, "CJONES", "E7", "HE GRABS IT RIGHT IN FRONT OF THE STANDS", "RP/+WP"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fielder);
