@@ -472,14 +472,24 @@ SQLite::Database& Database::Connection() {
     throw DatabaseError(file_,
                         "the database is a symbolic link; it is not opened, so that nothing is written "
                         "through it");
+  // A second name (a hard link) may stand outside the data folder: what is
+  // written here would change the file there too.
+  const auto hasSecondName = [&ec](const std::filesystem::path& path) {
+    return std::filesystem::hard_link_count(path, ec) > 1 && !ec;
+  };
+  if (std::filesystem::is_regular_file(status) && hasSecondName(file_))
+    throw DatabaseError(file_,
+                        "the database has another name too (a hard link); it is not opened, so that nothing is "
+                        "written through it");
   for (const char* side : {"-journal", "-wal", "-shm"}) {
     std::filesystem::path beside = file_;
     beside += side;
     const std::filesystem::file_status st = std::filesystem::symlink_status(beside, ec);
-    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
+    if (std::filesystem::exists(st) && (!std::filesystem::is_regular_file(st) || hasSecondName(beside)))
       throw DatabaseError(beside,
-                          "this is a symbolic link or no plain file where the database keeps its journal; "
-                          "the database is not opened, so that nothing is written through it");
+                          "this is a symbolic link, a second name of another file or no plain file where the "
+                          "database keeps its journal; the database is not opened, so that nothing is written "
+                          "through it");
   }
   if (mode_ == OpenMode::ExistingFile) {
     if (!std::filesystem::exists(status)) throw DatabaseError(file_, "the database is missing");

@@ -348,8 +348,9 @@ TEST_F(DatabaseTest, ADatabaseHoldingWhatTheSuiteNeverMakesIsRefusedByNameBefore
 }
 
 // SQLite writes the database in place and its journal beside it: a link
-// standing for either (to a file outside the data folder) is refused by
-// name, and nothing is written through it.
+// standing for either (to a file outside the data folder), or a second name
+// of a file that may lie outside, is refused by name, and nothing is written
+// through it.
 TEST_F(DatabaseTest, ADatabaseOrJournalThatIsALinkIsNotOpened) {
   testing_support::SentinelFolder sentinel(dir.string() + "_sentinel");
   Database(sentinel / "outside.db", Database::OpenMode::CreateIfMissing).Connection();
@@ -357,12 +358,20 @@ TEST_F(DatabaseTest, ADatabaseOrJournalThatIsALinkIsNotOpened) {
     const char* what;
     const char* side;  // the name beside TVR.db that is planted, or "" for TVR.db itself
     std::function<void(const fs::path& at)> plant;
+    const char* said;
   };
   const Case cases[] = {
-      {"the database a link", "", [&](const fs::path& at) { fs::create_symlink(sentinel / "outside.db", at); }},
-      {"the journal a link", "-journal", [&](const fs::path& at) { fs::create_symlink(sentinel / "victim", at); }},
-      {"the write-ahead log a link", "-wal", [&](const fs::path& at) { fs::create_symlink(sentinel / "victim", at); }},
-      {"the journal a pipe", "-journal", [&](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
+      {"the database a link", "", [&](const fs::path& at) { fs::create_symlink(sentinel / "outside.db", at); },
+       "symbolic link"},
+      {"the journal a link", "-journal", [&](const fs::path& at) { fs::create_symlink(sentinel / "victim", at); },
+       "symbolic link"},
+      {"the write-ahead log a link", "-wal", [&](const fs::path& at) { fs::create_symlink(sentinel / "victim", at); },
+       "symbolic link"},
+      {"the journal a pipe", "-journal", [&](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }, "no plain file"},
+      {"the database a second name of one outside", "",
+       [&](const fs::path& at) { fs::create_hard_link(sentinel / "outside.db", at); }, "another name too"},
+      {"the journal a second name of a file outside", "-journal",
+       [&](const fs::path& at) { fs::create_hard_link(sentinel / "victim", at); }, "second name of another file"},
   };
   const std::string before = sentinel.Snapshot();
   for (const Case& c : cases)
@@ -381,7 +390,7 @@ TEST_F(DatabaseTest, ADatabaseOrJournalThatIsALinkIsNotOpened) {
         ADD_FAILURE() << "opened";
       } catch (const DatabaseError& e) {
         EXPECT_EQ(e.File(), planted) << e.what();
-        EXPECT_NE(std::string(e.what()).find("symbolic link"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
       }
       EXPECT_EQ(sentinel.Snapshot(), before);
     }
