@@ -113,6 +113,101 @@ TEST_F(ErrorDecision, RatingTwentyDrawsNoCardAndTheRatingLineIsShown) {
   EXPECT_TRUE(shown.Saw("line CHARLES ERROR RATING = 20"));
 }
 
+// A rare-play ball has no column of its own: its kind flags choose the value.
+TEST_F(ErrorDecision, RarePlayBallIsJudgedByItsKindFlags) {
+  struct Case {
+    const char* kind;
+    int16_t expectedFlag;
+  };
+  // Each value of the card is high enough for an error and only FB is
+  // marked, so the flag tells which value was used.
+  const Case cases[] = {{"none", 0}, {"ground", 1}, {"fly", 2}, {"pop", 1}, {"foul pop", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    GameState& s = game.state;
+    RateThirdBaseman(3);
+    FieldingCardRow card;
+    card.error = "GB:9   FB:9*  POP:9  HIT:0   STL:0   ";
+    UseFieldingCard(card);
+    game.play = PerPlayValues{};
+    game.play.CurrentPlayCode = "RP/+WP";
+    const std::string kind = c.kind;
+    s.GroundBallPlay = kind == "ground" ? 1 : 0;
+    s.FlyBallPlay = kind == "fly" ? 1 : 0;
+    s.PopUpPlay = kind == "pop" ? 1 : 0;
+    s.FoulPopPlay = kind == "foul pop" ? 1 : 0;
+    const int16_t roll = s.PhraseRollValue;
+    ReadHomeFielderErrorRating(game, 0);
+    DecideFieldingError(game);
+    EXPECT_EQ(s.ErrorCheckFlag, c.expectedFlag);
+    if (c.expectedFlag == 0) {
+      EXPECT_EQ(s.PhraseRollValue, roll) << "no flip card drawn";
+    }
+  }
+}
+
+// Quick play and the quiet flag silence the rating and steal lines; the
+// decision does not change.
+TEST_F(ErrorDecision, LinesAreWrittenOnlyOutsideQuickPlayAndTheDecisionIsTheSame) {
+  struct Case {
+    int16_t speed;
+    int16_t quiet;
+    bool ratingLine;
+    bool stealLine;
+  };
+  const Case cases[] = {{3, 0, true, true}, {3, 1, false, true}, {1, 0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("speed " + std::to_string(c.speed) + " quiet " + std::to_string(c.quiet));
+    GameState& s = game.state;
+    s.AnnouncerSpeed = c.speed;
+    s.AnnouncerTextOn = true;
+    shown.log.clear();
+    RateThirdBaseman(3);
+    FieldingCardRow card;
+    card.error = "GB:1   FB:1   POP:1  HIT:1   STL:12*";
+    UseFieldingCard(card);
+    game.play = PerPlayValues{};
+    game.play.CurrentPlayCode = "HG1";
+    game.play.ErrorCheckKind.Steal = 1;
+    ReadHomeFielderErrorRating(game, c.quiet);
+    DecideFieldingError(game);
+    EXPECT_EQ(s.ErrorCheckFlag, 1);
+    EXPECT_EQ(shown.Saw("line CHARLES ERROR RATING = 3"), c.ratingLine);
+    EXPECT_EQ(shown.Saw("line STOLEN BASE ERROR IF 3 < 12"), c.stealLine);
+  }
+}
+
+// In the seasons with second position ratings a fielder away from his first
+// listed position is judged by his second E, when he has one.
+TEST_F(ErrorDecision, SecondPositionSeasonsUseTheSecondRatingAwayFromTheFirstPosition) {
+  struct Case {
+    int16_t playedPosition;
+    int16_t secondRating;
+    int16_t expectedRating;
+  };
+  // EKCHARLES lists third base (5) first; the second case puts him at short.
+  const Case cases[] = {{5, 14, 6}, {6, 14, 14}, {6, -1, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("at " + std::to_string(c.playedPosition) + " second E " + std::to_string(c.secondRating));
+    GameState& s = game.state;
+    s.LeagueSeasonCode = 19;
+    ASSERT_TRUE(HasSecondPositionRatings(19));
+    HitterCard card;
+    card.Name = "EKCHARLES";
+    card.ErrorRating = 6;
+    card.SecondRangeRating = 3;
+    card.SecondErrorRating = c.secondRating;
+    for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+      WriteHitterCardFile(HitterCardPath(season, "METS", hand, "EKCHARLES"), card);
+    // Slot 2 (BHARRELSON, short) and slot 6 (EKCHARLES, third) trade places.
+    s.HomePositions[2] = static_cast<int16_t>(c.playedPosition == 6 ? 5 : 6);
+    s.HomePositions[6] = c.playedPosition;
+    s.FielderPosition[0] = c.playedPosition;
+    ReadHomeFielderErrorRating(game, 1);
+    EXPECT_EQ(s.FielderErrorRating, c.expectedRating);
+  }
+}
+
 TEST_F(ErrorDecision, ColumnsGoByPlayCodeAndBaseState) {
   EXPECT_EQ(ErrorColumnFor("HG3/BTR", 0), kErrorGB);
   EXPECT_EQ(ErrorColumnFor("HG3/BTR", 1), std::nullopt);

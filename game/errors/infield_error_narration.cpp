@@ -12,6 +12,7 @@
 #include "common/process/phrase_library.h"
 #include "common/storage/file_io.h"
 #include "game/announcer/grounder_narration_support.h"
+#include "game/announcer/narration.h"
 #include "game/engine/dice.h"
 #include "game/engine/outs.h"
 #include "game/engine/phrase_objects.h"
@@ -229,6 +230,7 @@ void Describe(Game& g, const DescriptionChart& chart, bool slowGrounder) {
   GameState& s = g.state;
   s.ChartNumber = chart.chartNumber;
   ShowChart(g, chart.chartNumber);
+  LoadBatterName(g);
   LoadFielderName(g);
   if (chart.readsBaseState) UpdateBaseState(g);
   RollDecisionDie(g);
@@ -296,6 +298,8 @@ void NarrateErrorOnSlowGrounder(Game& g) {
   }
   s.FielderPosition[0] = fielder;
   LoadFielderName(g);
+  // The charge line's roll is drawn whether or not its line is written.
+  if (IsQuickPlay(g)) DrawPhrase(g, 100);
   WriteErrorChargeLine(g);
   RecordInfieldErrorCode(g);
 }

@@ -210,9 +210,12 @@ void AdvanceRunnersOneBaseOnError(Game& g) {
 void AdvanceRunnersTwoBasesOnError(Game& g) {
   GameState& s = g.state;
   if (Occupied(s, kThird) && Occupied(s, kSecond)) {
-    // A winning run ends the play, the batter on the base he reached.
-    if (ScoreFirstOfTwo(g, kThird)) return PlaceBatterAfterWinningRun(g, kSecond);
-    ScoreOnError(g, kSecond, 1);
+    // The runner from third scores first but is noted second. A winning run
+    // ends the play, the batter on the base he reached.
+    ScoreOnError(g, kThird, 1);
+    CheckGameOver(g);
+    if (s.GameOver == 1) return PlaceBatterAfterWinningRun(g, kSecond);
+    ScoreOnError(g, kSecond, 0);
     CheckGameOver(g);
     if (s.GameOver == 1) return PlaceBatterAfterWinningRun(g, kSecond);
   } else if (Occupied(s, kThird)) {
@@ -322,8 +325,14 @@ void ResolveInfieldSingleTwoBaseError(Game& g) {
   }
   Line(g, "RULE IT A HIT AND A TWO BASE ERROR ON " + f);
   if (Occupied(s, kThird) && Occupied(s, kSecond)) {
-    if (ScoreFirstOfTwo(g, kThird)) return;
-    ScoreOnError(g, kSecond, 1);
+    // The runner from third scores first but is noted second; a run that
+    // ends the game leaves the batter on first.
+    ScoreOnError(g, kThird, 1);
+    CheckGameOver(g);
+    if (s.GameOver == 1) return;
+    ScoreOnError(g, kSecond, 0);
+    CheckGameOver(g);
+    if (s.GameOver == 1) return;
   } else if (Occupied(s, kThird)) {
     ScoreOnError(g, kThird, 0);
   } else if (Occupied(s, kSecond)) {

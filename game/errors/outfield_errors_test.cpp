@@ -137,6 +137,41 @@ TEST_F(OutfieldErrors, AFastBatterTriesForHomeAgainstTheThrow) {
   }
 }
 
+// The defense lets the fast batter come home: he scores, unearned, with a
+// run batted in.
+TEST_F(OutfieldErrors, NoThrowHomeLetsTheBatterScoreWithARunBattedIn) {
+  Prepare(0, 1);
+  ShowGame();
+  game.state.HomeComputerManaged = false;
+  shown.managerAnswers = {"N"};
+  ThrowBatterOutAtHome(game);
+  EXPECT_EQ(Bases(), "- - -");
+  EXPECT_EQ(Runs(), 1);
+  EXPECT_EQ(Earned(), 0);
+  EXPECT_EQ(Rbi(), 1);
+  EXPECT_EQ(game.state.Outs, 1);
+}
+
+// Bottom of the 9th, one run behind, bases loaded: the run from third ties,
+// the run from second wins, the runner from first does not score.
+TEST_F(OutfieldErrors, TwoBaseErrorOnASingleOneRunBehindEndsOnTheRunFromSecond) {
+  GameState& s = game.state;
+  SetBattingSide(s, Side::Home);
+  s.InningValue = 8.5f;
+  s.Outs = 1;
+  s.HomeBattingSlot = 1;
+  Runners("JGROTE", "AWEIS", "BHARRELSON");
+  s.TeamRuns = {3, 2};
+  s.FielderPosition[0] = 7;
+  game.play = PerPlayValues{};
+  Dice({5});
+  ResolveTwoBaseOutfieldHitError(game);
+  EXPECT_EQ(s.GameOver, 1);
+  EXPECT_EQ(s.TeamRuns[1], 4);
+  // The batter (TAGEE) takes first, the runner there stepping up ahead of him.
+  EXPECT_EQ(Bases(), "- BHARRELSON TAGEE");
+}
+
 // ---- Doubles and triples
 
 TEST_F(OutfieldErrors, ErrorsOnADoubleScoreEveryRunner) {
@@ -350,6 +385,38 @@ TEST_F(OutfieldErrors, DroppedFlyLinesTellTheMoves) {
   EXPECT_TRUE(shown.Saw("chart 60"));
   EXPECT_TRUE(shown.Saw("mark 158,275,143,20"));
   EXPECT_EQ(Bases(), "FJENKINS - DKKESSINGER");
+}
+
+// The runner lines of a dropped fairly deep fly tell only the bases the
+// advance gives: none for a batter who stays at first or a runner who stops
+// at second.
+TEST_F(OutfieldErrors, FairlyDeepFlyRunnerLinesOnlyForTheBasesGained) {
+  struct Case {
+    int bases;
+    int16_t outs;
+    std::string batterSpeed, firstSpeed;
+    std::vector<std::string> runnerLines;
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, "A", "C", {"KESSINGER WILL BE IN AT SECOND"}, "- DKKESSINGER -"},
+      {0, 0, "C", "C", {}, "- - DKKESSINGER"},
+      {1, 1, "A", "C", {}, "- FJENKINS DKKESSINGER"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bases) + " " + c.batterSpeed);
+    Speeds("C", "C", c.firstSpeed, c.batterSpeed);
+    Prepare(c.bases, c.outs);
+    ShowGame();
+    game.state.PhraseRollValue = 80;
+    shown.log.clear();
+    NarrateErrorOnFairlyDeepFly(game);
+    // The opener, the two lines of the drop, the runners' lines, the charge.
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end() - 1), c.runnerLines);
+    EXPECT_EQ(Bases(), c.after);
+  }
 }
 
 // Bottom of the 9th, the home team tied, runners on second and third: the

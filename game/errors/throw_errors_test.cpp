@@ -101,6 +101,20 @@ TEST_F(ThrowErrors, StealErrorsTellTheThrowOrTheDropAndNoteNoCode) {
   }
 }
 
+// The catcher drops the throw home: one of the two drop lines (no
+// exclamation mark), the charge line and "E2".
+TEST_F(ThrowErrors, ACatchersDroppedThrowIsToldChargedAndCoded) {
+  for (int i = 0; i < 4; ++i) {
+    Prepare("", "", kRunnerOnFirst, 2, 1);
+    NarrateDroppedThrowError(game);
+    const std::vector<std::string> lines = CallLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0] == "ROTE DROPS THE BALL" || lines[0] == "ROTE CAN'T HANG ON TO THE BALL") << lines[0];
+    EXPECT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(FirstCode(), "E2");
+  }
+}
+
 TEST_F(ThrowErrors, QuickPlayNotesTheSameCodeWithoutALine) {
   for (bool quick : {false, true}) {
     Prepare("", "", kRunnerOnFirst, 5, 1, quick);

@@ -105,6 +105,30 @@ std::vector<BenchRow> ListBenchRows(const GameState& s, const std::filesystem::p
   return rows;
 }
 
+std::string LineupSlotTip(const GameState& s, const std::filesystem::path& seasonFolder, const std::string& team,
+                          const std::string& player, OpposingHand hand) {
+  const std::string name = TrimBlanks(player);
+  if (name.empty()) return "";
+  const Roster roster = ReadRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
+  const auto record =
+      std::ranges::find_if(roster.Hitters, [&](const RosterRecord& r) { return TrimBlanks(r.BatterCode) == name; });
+  if (record == roster.Hitters.end()) return "";
+  const HitterCard card = ReadHitterCardFile(HitterCardPath(seasonFolder, team, hand, name));
+  const bool secondAverage =
+      std::ranges::find(kSecondAverageSeasons, s.LeagueSeasonCode) != std::end(kSecondAverageSeasons);
+  const bool vsRight = hand == OpposingHand::Right;
+  std::string positions;
+  for (int i = 1; i <= 4; ++i) positions += PositionText(record->Positions[i]);
+  if (positions.empty()) positions = " P";
+  const std::string batsField = ToUpperAscii(TrimBlanks(card.Bats));
+  const char b = batsField.empty() ? ' ' : batsField[0];
+  const std::string bats = b == 'B' ? "B/Both" : b == 'R' ? "B/Right" : b == 'L' ? "B/Left" : "";
+  return bats + " " + positions + " AB " + std::to_string(card.CardAtBats) + " AVG " +
+         CappedText(secondAverage ? card.SecondAverage : card.Average) + " OBP " +
+         CappedRate(vsRight ? card.OnBaseVsRight : card.OnBaseVsLeft) + " SLG " +
+         CappedRate(vsRight ? card.SluggingVsRight : card.SluggingVsLeft);
+}
+
 const std::array<std::string, kBullpenColumns>& BullpenHeadings() {
   static const std::array<std::string, kBullpenColumns> kHeadings = {"Pitcher", "Rest",  "T",   "TYPE", "GMS", "GS",
                                                                      "ERA",     "W-L-S", "HIT", "WALK", "HR"};

@@ -42,6 +42,15 @@ std::vector<BenchRow> ListBenchRows(const GameState& s, const std::filesystem::p
                                     const std::string& team, OpposingHand hand, bool includePitchers,
                                     const std::array<std::string, 10>* lineupToSkip = nullptr);
 
+// The tip of a lineup slot's player in the Hitter Substitution window, from
+// his card against `hand`: "B/Left  1B LF AB 312 AVG .285 OBP .350 SLG
+// .470" (bats, his positions each after a blank, " P" for none, then the
+// figures; a rate of 1 or more shows ".999"; an unknown bats letter leaves
+// the bats text empty). Empty when the roster has no hitter of that name. A
+// roster or card that cannot be read throws DataFileError naming the file.
+std::string LineupSlotTip(const GameState& s, const std::filesystem::path& seasonFolder, const std::string& team,
+                          const std::string& player, OpposingHand hand);
+
 inline constexpr int kBullpenColumns = 11;
 
 struct BullpenRow {

@@ -244,6 +244,12 @@ void ManageCmLineupChanges(Game& g) {
   FillComputerManagerWindow(g);
   if (Flag(s, kReplaceNamedPlayer)) {
     ReplaceRemovedPlayer(g);
+    // A pitcher thrown out with the batter (the beanball's brawl after both
+    // benches were warned) is replaced after him, not left on the mound.
+    if (Flag(s, kReplaceInjuredPitcher)) {
+      const Side fielding = FieldingSide(s);
+      if (IsPitcherInSlot(g, fielding)) ChangePitcher(g, fielding);
+    }
   } else if (Flag(s, kReplaceBattingSidePlayer)) {
     ReplaceBattingSidePlayer(g);
   } else if (Flag(s, kReplaceBothPitchers)) {

@@ -11,6 +11,16 @@
 namespace tvr {
 namespace {
 
+// A shown game's screen that answers No to every Yes/No question, noting
+// the last one.
+struct NoScreen : testing_support::RecordingScreen {
+  bool AskYesNo(std::string_view question, std::string_view, bool) override {
+    asked = question;
+    return false;
+  }
+  std::string asked;
+};
+
 class CmLineupChangesTest : public testing_support::CmChangeFixture {
  protected:
   int CountInPlayersUsed(const std::string& name) const {
@@ -89,13 +99,7 @@ TEST_F(CmLineupChangesTest, DeclinedChangeHandsTheSemiComputerSideToItsManager) 
   GameState& s = g.state;
   s.AnnouncerSpeed = 500;
   s.HomeSemiComputer = true;
-  struct NoScreen : testing_support::RecordingScreen {
-    bool AskYesNo(std::string_view question, std::string_view, bool) override {
-      asked = question;
-      return false;
-    }
-    std::string asked;
-  } no;
+  NoScreen no;
   Game shown(rng, wording, no);
   shown.state = s;
   shown.seasonFolder = season;
@@ -190,6 +194,61 @@ TEST_F(CmLineupChangesTest, EjectedBatterGivesWayToAnUnusedPlayerOfHisPosition) 
   EXPECT_EQ(s.HomeLineup[6], "K.UTILITY");
   EXPECT_EQ(s.VisitorLineup[6], "Z.OTHER");
   EXPECT_EQ(CountInPlayersUsed("K.UTILITY"), 1);
+}
+
+// A long delay changes the visitors' pitcher, then the home pitcher; a side
+// whose pitcher's slot holds a pinch hitter keeps its pitcher.
+TEST_F(CmLineupChangesTest, ALongDelayChangesThePitchersStillInTheOrder) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  GameState& s = g.state;
+  s.VisitorLineup[9] = "J.BENCHSS";
+  s.PlayEventFlags[7] = 1;
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.VisitorPitcher, "P.ACE");
+  EXPECT_EQ(s.VisitorPitchersUsedCount, 1);
+  EXPECT_EQ(s.HomePitcher, "T.MIDDLE");
+  EXPECT_EQ(s.HomePitchersUsedCount, 2);
+}
+
+// A warned beanball throws out the batter and the pitcher: the batter's
+// replacement first, then the fielding side's new pitcher.
+TEST_F(CmLineupChangesTest, ABatterAndAPitcherThrownOutTogetherAreBothReplaced) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  GameState& s = g.state;
+  s.VisitorBattingSlot = 6;
+  s.CurrentBatterName = "F.SHORT";
+  s.HomeLineup[6] = "Z.OTHER";
+  s.PlayEventFlags[4] = 1;
+  s.PlayEventFlags[5] = 1;
+  ManageCmLineupChanges(g);
+  EXPECT_NE(s.VisitorLineup[6], "F.SHORT");
+  EXPECT_EQ(s.HomePitcher, "T.MIDDLE");
+}
+
+// An injured pitcher of a human side: the prompt names the computer
+// manager's choice, and No leaves the injured pitcher in. With the
+// designated hitter a change leaves the batting order alone.
+TEST_F(CmLineupChangesTest, AnInjuredPitchersReplacementIsAskedAndTheDesignatedHitterKeepsTheOrder) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  GameState& s = g.state;
+  s.AnnouncerSpeed = 500;
+  s.HomeComputerManaged = false;
+  s.PlayEventFlags[5] = 1;
+  NoScreen no;
+  Game shown(rng, wording, no);
+  shown.state = s;
+  shown.seasonFolder = season;
+  ManageCmLineupChanges(shown);
+  EXPECT_EQ(no.asked, "CM wants to bring in MIDDLE to pitch, allow change?");
+  EXPECT_EQ(shown.state.HomePitcher, "P.ACE");
+
+  s.AnnouncerSpeed = kQuickPlaySpeed;
+  s.HomeLeague = 0;  // the designated hitter bats for the pitcher
+  s.HomeLineup[9] = "I.DESIG";
+  s.HomePositions[9] = 10;
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.HomePitcher, "T.MIDDLE");
+  EXPECT_EQ(s.HomeLineup[9], "I.DESIG");
 }
 
 // What the Computer Manager window shows of each side: names without their

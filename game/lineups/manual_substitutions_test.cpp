@@ -312,6 +312,20 @@ TEST_F(ManualSubstitutionTest, ReliefWithRunnersOnIsRecordedLikeTheComputerManag
   EXPECT_EQ(s.HomePitchersUsed[3], "S.LEFTY");
 }
 
+// With the designated hitter a reliever put in by hand leaves the batting
+// order as it is.
+TEST_F(ManualSubstitutionTest, WithTheDesignatedHitterAReliefPitcherLeavesTheOrderAlone) {
+  SetHomeBullpen({{"P.ACE", "R", ""}, {"M.MIDDLE", "R", "middle"}});
+  GameState& s = g.state;
+  s.HomeLeague = 0;
+  s.HomeLineup[9] = "I.DESIG";
+  s.HomePositions[9] = 10;
+  const auto lineup = s.HomeLineup;
+  ASSERT_EQ(InsertPitcherByHand(g, Side::Home, "M.MIDDLE"), "");
+  EXPECT_EQ(s.HomePitcher, "M.MIDDLE");
+  EXPECT_EQ(s.HomeLineup, lineup);
+}
+
 TEST_F(ManualSubstitutionTest, PitcherWhoCannotComeInChangesNothing) {
   SetHomeBullpen({{"P.ACE", "R", ""}, {"M.MIDDLE", "R", "middle"}});
   GameState& s = g.state;

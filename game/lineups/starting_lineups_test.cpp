@@ -322,6 +322,46 @@ TEST_F(StartingLineupsTest, StoredPlayersNotOnTheRosterAreNamedAndCompleted) {
   EXPECT_TRUE(screen.events.empty());
 }
 
+// A season set to its stored lineups plays a non-scheduled, interleague or
+// all-star game with the automatic lineups: the table is not read.
+TEST_F(StartingLineupsTest, GamesOutsideTheScheduleTakeTheAutomaticPath) {
+  UseDesignatedHitter(true);
+  UseStoredLineups();
+  Store(DesignatedHitterRow(1, "BLUE JAYS", "XDEUCE"));
+  Store(DesignatedHitterRow(1, "YANKEES", "XDEUCE"));
+  for (const char* kind : {"non-scheduled", "interleague", "all-star"}) {
+    SCOPED_TRACE(kind);
+    GameState& s = g.state;
+    s.NonScheduledGameFlag = std::string(kind) == "non-scheduled";
+    s.InterleagueFlag = std::string(kind) == "interleague";
+    s.AllStarGameFlag = std::string(kind) == "all-star";
+    QuickPlayMode(2);
+    ManageLineups(g);
+    // The aces of the rotation, not the stored starters.
+    EXPECT_EQ(s.VisitorPitcher, "P.ACE");
+    EXPECT_EQ(s.HomePitcher, "P.ACE");
+    EXPECT_TRUE(screen.messages.empty());
+  }
+}
+
+// Two stored players of one side missing from the roster: two messages, one
+// Hitter Substitution window.
+TEST_F(StartingLineupsTest, TwoMissingPlayersOfASideGiveTwoMessagesAndOneWindow) {
+  UseDesignatedHitter(true);
+  UseStoredLineups();
+  g.state.GameMode = 2;
+  StoredRow visitors = DesignatedHitterRow(1, "BLUE JAYS", "XDEUCE");
+  visitors.bats[2] = "ZFIRSTMISSING";
+  visitors.bats[5] = "ZSECONDMISSING";
+  Store(visitors);
+  Store(DesignatedHitterRow(1, "YANKEES", "XDEUCE"));
+  ManageLineups(g);
+  ASSERT_EQ(screen.messages.size(), 2u);
+  EXPECT_EQ(screen.messages[0].text, "ZFIRSTMISSING is not on the BLUE JAYS roster");
+  EXPECT_EQ(screen.messages[1].text, "ZSECONDMISSING is not on the BLUE JAYS roster");
+  EXPECT_EQ(screen.events, (std::vector<std::string>{"hitter window 0"}));
+}
+
 TEST_F(StartingLineupsTest, The2004LeaguesShareTheirStoredLineups) {
   g.state.LeagueSeasonCode = 13;
   WriteWeather(0);

@@ -259,6 +259,239 @@ TEST_F(RarePlay, ARollerToTheCatcherScoresTheRunnerFromThirdUnlessTwoAreOut) {
   EXPECT_EQ(game.state.Outs, 0);  // the third out changed sides
 }
 
+// The roller of 46 is always checked for an error; those of 51 to 55 only
+// when the plate appearance's decision die asked for it.
+TEST_F(RarePlay, RollersAreCheckedForAnErrorOnFortySixAlwaysAndOtherwiseWhenAsked) {
+  struct Case {
+    int roll;
+    int16_t asked;
+    bool error;
+  };
+  const Case cases[] = {{46, 0, true}, {51, 0, false}, {51, 1, true}, {55, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.roll) + " asked " + std::to_string(c.asked));
+    Prepare(0, 0);
+    game.state.AnnouncerSpeed = 1;
+    HitterCard pitcherCard;
+    pitcherCard.Name = "TSEAVER";
+    pitcherCard.ErrorRating = 1;
+    for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+      WriteHitterCardFile(HitterCardPath(season, "METS", hand, "TSEAVER"), pitcherCard);
+    testing_support::FieldingCardRow card;
+    card.error = "GB:9   FB:9   POP:9  HIT:9   STL:9   ";
+    UseFieldingCard(card);
+    game.state.ErrorCheckFlag = c.asked;
+    while (dice.Left() > 0) dice.scripted.Below(6);  // the last case's spare dice
+    Roll(c.roll);
+    for (int i = 0; i < 10; ++i) dice.Push(0);
+    const int16_t errors = MetsErrors("TSEAVER");
+    RunRarePlayChart(game);
+    EXPECT_EQ(MetsErrors("TSEAVER") - errors, c.error ? 1 : 0);
+    EXPECT_EQ(game.state.Outs, c.error ? 0 : 1);
+  }
+}
+
+// The line drive to the pitcher is never checked for an error; with hit
+// and run on the runner is doubled off unless the catch was the third out.
+TEST_F(RarePlay, TheLineDriveToThePitcherDoublesOffTheRunnerUnlessItEndedTheInning) {
+  struct Case {
+    int16_t outs;
+    int pitcherOuts;
+  };
+  for (const Case& c : {Case{0, 2}, Case{1, 2}, Case{2, 1}}) {
+    SCOPED_TRACE(c.outs);
+    Prepare(1, c.outs);
+    game.state.AnnouncerSpeed = 1;
+    game.state.HitAndRunOn = 1;
+    game.state.ErrorCheckFlag = 1;
+    while (dice.Left() > 0) dice.scripted.Below(6);  // the last case's spare dice
+    Roll(61);
+    for (int i = 0; i < 10; ++i) dice.Push(0);
+    const int before = SeaverOuts();
+    RunRarePlayChart(game);
+    EXPECT_EQ(SeaverOuts() - before, c.pitcherOuts);
+    EXPECT_EQ(game.state.ErrorCheckFlag, 0);
+  }
+}
+
+// The wild plays of the second rolls 12 to 25: who ends where, the runs and
+// runs batted in, the batter's hit, strikeout or at-bat taken back, the
+// outs the pitcher is credited with and his endurance.
+TEST_F(RarePlay, TheWildPlaysOfTwelveToTwentyFiveCreditWhatTheyTell) {
+  constexpr const char* kBatter = "DKKESSINGER";
+  struct Case {
+    const char* what;
+    int roll, bases;
+    int16_t outs;
+    const char* after;  // third second first; "" once the side is out
+    int runs, rbi, singles, doubles, strikeouts, pitcherOuts;
+    const char* thirdSpeed = "C";  // the runner on third
+    int die = -1;                  // the decision die the play rolls
+    bool sameBatter = false;       // his at-bat taken back, up again
+    float endurance = 0.67f;       // taken from the fielding pitcher
+  };
+  const Case cases[] = {
+      {"ejected batter", 12, 0, 0, "- - -", 0, 0, 0, 0, 1, 1},
+      {"runner hit, first and second", 14, 5, 0, "DYOUNG - DKKESSINGER", 0, 0, 1, 0, 0, 1, "C", -1, false, 0.0f},
+      {"rundown, second and third", 14, 6, 0, "- - -", 2, 2, 1, 0, 0, 1, "C", -1, false, 0.0f},
+      {"hidden ball, one out", 15, 1, 1, "", 0, 0, 0, 0, 0, 2},
+      {"missed bag, loaded", 16, 7, 0, "- DKKESSINGER -", 2, 2, 0, 1, 0, 1},
+      {"scribbler, loaded", 21, 7, 0, "DYOUNG FJENKINS DKKESSINGER", 1, 1, 1, 0, 0, 0},
+      {"off the heel, first and third", 22, 4, 0, "- - -", 1, 1, 0, 0, 0, 2},
+      {"off the heel, first and third, one out", 22, 4, 1, "", 0, 0, 0, 0, 0, 2},
+      {"sacrifice fly, one out", 22, 3, 1, "- - -", 1, 1, 0, 0, 0, 1},
+      {"out at first, two out", 22, 3, 2, "", 0, 0, 0, 0, 0, 1},
+      {"steal of home", 24, 3, 0, "- - -", 1, 0, 0, 0, 0, 0, "A", -1, true},
+      {"back into third", 24, 3, 0, "RHUNDLEY - -", 0, 0, 0, 0, 0, 0, "B", 4, true},
+      {"tagged out", 24, 3, 0, "- - -", 0, 0, 0, 0, 0, 1, "B", 5, true},
+      {"fake to third", 25, 4, 0, "RHUNDLEY - -", 0, 0, 0, 0, 0, 1, "C", -1, true, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    speed["RHUNDLEY"] = c.thirdSpeed;
+    Prepare(c.bases, c.outs);
+    game.state.AnnouncerSpeed = 1;
+    if (c.die >= 0) dice.Push(c.die);
+    const int16_t atBats = CubsField(kBatter, BattingField::GameAtBats);
+    const int16_t rbi = CubsField(kBatter, BattingField::GameRunsBattedIn);
+    const int16_t singles = CubsField(kBatter, BattingField::GameSingles);
+    const int16_t doubles = CubsField(kBatter, BattingField::GameDoubles);
+    const int16_t strikeouts = CubsField(kBatter, BattingField::GameStrikeouts);
+    const int16_t pitcherStrikeouts = SeaverField(PitchingField::GameStrikeouts);
+    const int pitcherOuts = SeaverOuts();
+    PlayRarePlaySecondRoll(game, static_cast<int16_t>(c.roll));
+    if (std::string(c.after).empty()) {
+      EXPECT_EQ(game.state.VisitorBatting, 0) << "the side is out";
+    } else {
+      EXPECT_EQ(Bases(), c.after);
+    }
+    EXPECT_EQ(game.state.TeamRuns[0], c.runs);
+    EXPECT_EQ(CubsField(kBatter, BattingField::GameRunsBattedIn) - rbi, c.rbi);
+    EXPECT_EQ(CubsField(kBatter, BattingField::GameSingles) - singles, c.singles);
+    EXPECT_EQ(CubsField(kBatter, BattingField::GameDoubles) - doubles, c.doubles);
+    EXPECT_EQ(CubsField(kBatter, BattingField::GameStrikeouts) - strikeouts, c.strikeouts);
+    EXPECT_EQ(SeaverField(PitchingField::GameStrikeouts) - pitcherStrikeouts, c.strikeouts);
+    EXPECT_EQ(SeaverOuts() - pitcherOuts, c.pitcherOuts);
+    EXPECT_EQ(VisitorSlot(), c.sameBatter ? 0 : 1);
+    EXPECT_EQ(CubsField(kBatter, BattingField::GameAtBats) - atBats, c.sameBatter ? -1 : 0);
+    EXPECT_NEAR(5.0f - game.state.HomePitcherEndurance, c.endurance, 0.001f);
+    game.state.VisitorBattingSlot = 1;
+  }
+  speed["RHUNDLEY"] = "C";
+}
+
+// The muffs, drops and appeals of the second rolls 26, 31, 33, 34 and 42:
+// who is charged with the error and when the team's count goes up, the runs
+// and runs batted in, the outs, the batter's at-bat and the pitcher's
+// endurance.
+TEST_F(RarePlay, TheMuffsDropsAndAppealsChargeTheErrorAndMoveTheRunners) {
+  constexpr const char* kBatter = "DKKESSINGER";
+  struct Case {
+    const char* what;
+    int roll, bases;
+    int16_t outs;
+    bool infieldIn;
+    const char* after;  // third second first
+    int runs, rbi;
+    const char* erred;  // the METS fielder charged, "" for none
+    int teamErrorsNow;  // counted by the play itself
+    int16_t errorFlag;  // left for the end of the plate appearance
+    int outsMade, atBats, strikeouts;
+    float endurance;
+  };
+  const Case cases[] = {
+      {"dropped throw, bases empty", 26, 0, 0, false, "- - DKKESSINGER", 0, 0, "DCLENDENON", 0, 1, 0, 0, 0, 0.67f},
+      {"runner on third holds, infield in", 26, 3, 1, true, "RHUNDLEY - DKKESSINGER", 0, 0, "DCLENDENON", 0, 1, 0, 0, 0,
+       0.67f},
+      {"runner on third scores, infield back", 26, 3, 1, false, "- - DKKESSINGER", 1, 0, "DCLENDENON", 0, 1, 0, 0, 0,
+       0.67f},
+      {"batter passes the runner", 26, 1, 0, false, "- - FJENKINS", 0, 0, "TAGEE", 0, 1, 1, 0, 0, 0.67f},
+      {"all running, loaded, two out", 26, 7, 2, false, "FJENKINS - DKKESSINGER", 2, 2, "TAGEE", 0, 1, 0, 0, 0, 0.67f},
+      {"batter passes the runner, loaded, one out", 26, 7, 1, false, "DYOUNG - FJENKINS", 1, 0, "TAGEE", 0, 1, 1, 0, 0,
+       0.67f},
+      {"strikeout by the catcher, two out", 33, 0, 2, false, "- - DKKESSINGER", 0, 0, "TSEAVER", 1, 0, 0, 0, 1, 1.0f},
+      {"drop at the plate, loaded", 33, 7, 0, false, "- - -", 3, 3, "JGROTE", 1, 0, 1, 0, 0, 1.0f},
+      {"injured pitcher", 34, 5, 1, false, "- DYOUNG FJENKINS", 0, 0, "", 0, 0, 0, -1, 0, 0.0f},
+      {"pop among infielders, loaded", 42, 7, 0, false, "DYOUNG FJENKINS DKKESSINGER", 1, 1, "", 0, 0, 0, 0, 0, 1.0f},
+      {"appeal at first, triple and a run", 31, 0, 0, false, "- - -", 1, 0, "TSEAVER", 0, 1, 0, 0, 0, 0.67f},
+      {"rundown and race to first", 31, 4, 0, false, "- - -", 1, 1, "", 0, 0, 2, 0, 0, 0.67f},
+      {"throw to the screen, one out", 31, 5, 1, false, "- FJENKINS -", 1, 0, "DCLENDENON", 0, 1, 1, 0, 0, 0.67f},
+      {"batter hit by the return throw", 31, 7, 0, false, "RHUNDLEY DYOUNG FJENKINS", 0, 0, "", 0, 0, 0, -1, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Prepare(c.bases, c.outs);
+    GameState& s = game.state;
+    s.AnnouncerSpeed = 1;
+    s.InfieldIn = c.infieldIn ? 1 : 0;
+    s.HomeErrors = 0;
+    const int16_t erredBefore = std::string(c.erred).empty() ? 0 : MetsErrors(c.erred);
+    const int16_t atBats = CubsField(kBatter, BattingField::GameAtBats);
+    const int16_t rbi = CubsField(kBatter, BattingField::GameRunsBattedIn);
+    const int16_t strikeouts = CubsField(kBatter, BattingField::GameStrikeouts);
+    const int16_t pitcherStrikeouts = SeaverField(PitchingField::GameStrikeouts);
+    const int pitcherOuts = SeaverOuts();
+    PlayRarePlaySecondRoll(game, static_cast<int16_t>(c.roll));
+    EXPECT_EQ(Bases(), c.after);
+    EXPECT_EQ(s.TeamRuns[0], c.runs);
+    EXPECT_EQ(CubsField(kBatter, BattingField::GameRunsBattedIn) - rbi, c.rbi);
+    if (!std::string(c.erred).empty()) {
+      EXPECT_EQ(MetsErrors(c.erred) - erredBefore, 1);
+    }
+    EXPECT_EQ(s.HomeErrors, c.teamErrorsNow);
+    EXPECT_EQ(s.ErrorCheckFlag, c.errorFlag);
+    EXPECT_EQ(SeaverOuts() - pitcherOuts, c.outsMade);
+    EXPECT_EQ(s.Outs, c.outs + c.outsMade);
+    EXPECT_EQ(CubsField(kBatter, BattingField::GameAtBats) - atBats, c.atBats);
+    EXPECT_EQ(CubsField(kBatter, BattingField::GameStrikeouts) - strikeouts, c.strikeouts);
+    EXPECT_EQ(SeaverField(PitchingField::GameStrikeouts) - pitcherStrikeouts, c.strikeouts);
+    EXPECT_NEAR(5.0f - s.HomePitcherEndurance, c.endurance, 0.001f);
+    EXPECT_EQ(VisitorSlot(), c.atBats < 0 ? 0 : 1) << "the same batter again after the injury";
+    s.VisitorBattingSlot = 1;
+  }
+}
+
+// The fake to third: the manager line names the team at bat, home or away.
+TEST_F(RarePlay, TheFakeToThirdBlamesTheManagerOfTheTeamAtBat) {
+  for (const Side side : {Side::Visitors, Side::Home}) {
+    Prepare(4, 0);
+    GameState& s = game.state;
+    if (side == Side::Home) {
+      SetBattingSide(s, Side::Home);
+      s.HomeBattingSlot = 1;
+      s.RunnerNameFirst = s.HomeLineup[9];
+      s.RunnerNameThird = s.HomeLineup[7];
+    }
+    PlayRarePlaySecondRoll(game, 25);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(side == Side::Home ? "METS" : "CUBS"), std::string::npos) << lines.back();
+  }
+}
+
+// Roll 11 by the temperature: below 80 and from 70 the same batter bats
+// again without an at-bat; below 70 the die picks an out of chart 41.
+TEST_F(RarePlay, RollElevenGoesByTheTemperature) {
+  constexpr const char* kBatter = "DKKESSINGER";
+  for (int16_t degrees : {79, 70}) {
+    Prepare(0, 0);
+    game.Weather.Temperature = degrees;
+    const int16_t atBats = CubsField(kBatter, BattingField::GameAtBats);
+    PlayRarePlaySecondRoll(game, 11);
+    EXPECT_EQ(VisitorSlot(), 0) << degrees;
+    EXPECT_EQ(CubsField(kBatter, BattingField::GameAtBats), atBats - 1) << degrees;
+    EXPECT_EQ(game.state.Outs, 0) << degrees;
+    game.state.VisitorBattingSlot = 1;
+  }
+  Prepare(0, 0);
+  game.state.AnnouncerSpeed = 1;
+  game.Weather.Temperature = 69;
+  dice.Push(5);
+  for (int i = 0; i < 20; ++i) dice.Push(0);
+  PlayRarePlaySecondRoll(game, 11);
+  EXPECT_EQ(TrimBlanks(game.state.CardResult), "LF2");
+}
+
 TEST_F(RarePlay, APickoffThatEndsTheInningBringsTheSameVisitorUpNextInning) {
   // The fake to third and throw to first with two out: the batting slot
   // that goes back is the visitors', though the out changed sides.
@@ -309,13 +542,70 @@ TEST_F(RarePlay, AMuffWithTheInfieldInHoldsTheRunnerOnThird) {
   EXPECT_EQ(Bases(), "- - " + BatterAtPlate(game));
 }
 
+// The sore back, the gap double and the fly dropped in center: where the
+// runners and the batter end, the runs, the outs and the center fielder's
+// error, by his arm.
+TEST_F(RarePlay, TheSoreBackTheGapDoubleAndTheDroppedFlyInCenter) {
+  struct Case {
+    const char* what;
+    int roll, bases;
+    int16_t outs;
+    const char* centerArm;
+    const char* after;  // third second first; "" once the side is out
+    int runs, outsMade, centerErrors;
+  };
+  const Case cases[] = {
+      {"sore back, two out", 62, 0, 2, "B", "", 0, 1, 0},
+      {"gap double, first and second", 64, 5, 0, "B", "FJENKINS - -", 1, 1, 0},
+      {"gap double, bases empty", 64, 0, 1, "B", "- - -", 0, 1, 0},
+      {"dropped fly, arm B, loaded", 65, 7, 1, "B", "FJENKINS - -", 2, 1, 1},
+      {"dropped fly, arm D, loaded", 65, 7, 0, "D", "FJENKINS DKKESSINGER -", 2, 0, 1},
+      {"dropped fly, arm A, two out", 65, 7, 2, "A", "", 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    arm["TAGEE"] = c.centerArm;
+    Prepare(c.bases, c.outs);
+    GameState& s = game.state;
+    const std::string batter = BatterAtPlate(game);
+    const int pitcherOuts = SeaverOuts();
+    const int16_t centerErrors = MetsErrors("TAGEE");
+    PlayRarePlaySecondRoll(game, static_cast<int16_t>(c.roll));
+    if (std::string(c.after).empty()) {
+      EXPECT_EQ(s.VisitorBatting, 0) << "the side is out";
+    } else {
+      EXPECT_EQ(Bases(), c.after);
+    }
+    EXPECT_EQ(s.TeamRuns[0], c.runs);
+    EXPECT_EQ(SeaverOuts() - pitcherOuts, c.outsMade);
+    EXPECT_EQ(MetsErrors("TAGEE") - centerErrors, c.centerErrors);
+    EXPECT_EQ(s.HomeErrors, c.centerErrors);
+    EXPECT_EQ(s.VisitorLineup[1], batter) << "nobody replaces the batter with the sore back";
+    EXPECT_EQ(s.PlayEventFlags[4], 0);
+    s.HomeErrors = 0;
+    s.VisitorBattingSlot = 1;
+  }
+  arm["TAGEE"] = "B";
+
+  // Two out in the bottom of the ninth, tied, first and second: the run of
+  // the gap double ends the game before the batter's out.
+  HomeBatsTiedInTheNinth(5, 2);
+  PlayRarePlaySecondRoll(game, 64);
+  EXPECT_EQ(game.state.GameOver, 1);
+  EXPECT_EQ(game.state.TeamRuns[1], 4);
+  EXPECT_EQ(game.state.Outs, 2);
+}
+
 TEST_F(RarePlay, TheDelayIsAPowerFailureUnderEveryRoofAndRainElsewhere) {
   const std::string power =
       "WHOA BABY! IT JUST GOT DARK IN HERE     LOOKS LIKE A POWER PROBLEM     MUST BE STORMS IN THE AREA     WELL THE "
       "LIGHTS HAVE JUST COME BACK ON";
   for (const char* park : {"OLYMPIC STADIUM", "SKYDOME", "WRIGLEY FIELD"}) {
     Prepare(0, 0);
-    game.Weather.ParkName = park;
+    // The ballpark of the game's state, not the weather record's park: a
+    // resumed game has not read the weather again.
+    game.Weather.ParkName = "";
+    game.state.BallparkName = park;
     PlayRarePlaySecondRoll(game, 66);
     EXPECT_EQ(SawLine(power), std::string(park) != "WRIGLEY FIELD") << park;
     EXPECT_EQ(VisitorSlot(), 0) << park;  // the same batter again
@@ -483,6 +773,42 @@ TEST_F(RarePlay, TheWindTurnsByTheWindOfTheDayAndTheBatterBatsAgain) {
   }
 }
 
+// The gale's pop-up with two out and a runner on first alone: he steams
+// into third and the batter is on first; the wind shift's third line is
+// blank; the jet and the foul-territory catch end the half-inning with two
+// out.
+TEST_F(RarePlay, ParkPlaysOfTheGaleTheWindAndTheOuts) {
+  Prepare(1, 2);
+  GameState& s = game.state;
+  s.BallparkName = "CANDLESTICK PARK";
+  const std::string first = s.RunnerNameFirst;
+  PlayRarePlaySecondRoll(game, 41);
+  EXPECT_EQ(Bases(), first + " - " + BatterAtPlate(game));
+  EXPECT_TRUE(SawLine(Surname(first) + " STEAMS INTO THIRD"));
+  EXPECT_EQ(Codes(), "SNG 8");
+
+  Prepare(0, 0);
+  s.BallparkName = "WRIGLEY FIELD";
+  s.WindText = "BLOWING OUT";
+  s.DecisionDieValue = 2;
+  PlayRarePlaySecondRoll(game, 35);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "");
+  s.WindText = "";
+  s.VisitorBattingSlot = 1;
+
+  for (const char* park : {"SHEA STADIUM", "OAKLAND COLISEUM"}) {
+    Prepare(2, 2);
+    s.BallparkName = park;
+    const int pitcherOuts = SeaverOuts();
+    PlayRarePlaySecondRoll(game, 36);
+    EXPECT_EQ(s.VisitorBatting, 0) << park;
+    EXPECT_EQ(SeaverOuts() - pitcherOuts, 1) << park;
+    s.VisitorBattingSlot = 1;
+  }
+}
+
 TEST_F(RarePlay, ABallLostInTheIvyIsAGroundRuleDouble) {
   Prepare(0, 0);
   GameState& s = game.state;
@@ -546,6 +872,9 @@ TEST_F(RarePlay, RollFortyThreeByTheRunnerOnThirdAndTheOuts) {
     EXPECT_EQ(Bases(), second + " " + first + " -");
     EXPECT_EQ(s.Outs, 2);
     EXPECT_EQ(VisitorSlot(), 0);
+    // The run scored on the catcher's error is noted for the relievers'
+    // inherited runners.
+    EXPECT_EQ(s.VisitorErrorRunners[0], s.VisitorLineup[7]);
   }
 }
 
@@ -679,6 +1008,17 @@ TEST_F(RarePlay, APassedBallStoppedWithTheMaskMovesEveryRunnerUpTwoBases) {
   EXPECT_EQ(Bases(), first + " - -");
   EXPECT_EQ(VisitorSlot(), 0);
   EXPECT_EQ(TrimBlanks(s.VisitorScoreSheet[s.ScoreSheetInningBase + 1][0]), "WP 705") << "the batter's own cell";
+
+  // In the bottom of the ninth, tied: the run from third ends the game; the
+  // code is written, the runner from first stays and the slot is not
+  // stepped back for a batter who will not come up again.
+  HomeBatsTiedInTheNinth(7, 0);
+  PlayRarePlaySecondRoll(game, 46);
+  EXPECT_EQ(s.GameOver, 1);
+  EXPECT_EQ(s.TeamRuns[1], 4);
+  EXPECT_EQ(s.HomeBattingSlot, 1);
+  EXPECT_EQ(s.RunnerOnFirst, 1);
+  EXPECT_EQ(TrimBlanks(s.HomeScoreSheet[s.ScoreSheetInningBase + 1][0]), "WP 705");
 }
 
 // ---- Rolls 52 to 61.

@@ -135,7 +135,10 @@ void FirstOutOfDoublePlay(Game& g);
 void TakeBackAtBat(Game& g);
 void SameBatterAgain(Game& g, Side side);
 // The red die: by hand in a shown game (not played out of town) when the
-// batting side rolls its own dice, else by the computer.
+// batting side rolls its own dice, else by the computer. Both sides get the
+// quick-play guard, so no dice window ever opens in a game played without
+// display (the runner breaking from third would otherwise open one for a
+// home side rolling by hand).
 void RollDecisionDieForWildPlay(Game& g);
 // The lineup name of the batter at the plate.
 std::string Batter(const Game& g);

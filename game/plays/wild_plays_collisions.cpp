@@ -94,6 +94,7 @@ void WildPickoffThrow(Game& g) {
   UpdateBaseState(g);
   const Side side = BattingSide(s);
   const std::string runner = s.RunnerNameThird;
+  Batting(s, sides::ErrorRunners)[0] = runner;
   wild::Line(g, "THIS WILL SCORE " + Surname(runner) + "!");
   ClearBase(s, kThirdBase);
   ScoreRun(g, runner, false, kUnearned);
@@ -365,8 +366,9 @@ void ResolveRarePlayRule705PassedBall(Game& g) {
     wild::Run(g, runner, false);
     if (wild::GameEnded(g)) break;
   }
-  if (s.GameOver != 1) MoveRunner(s, kFirstBase, kThirdBase);
   wild::Code(g, "WP 705");
+  if (s.GameOver == 1) return;
+  MoveRunner(s, kFirstBase, kThirdBase);
   wild::SameBatterAgain(g, side);
   UpdateBaseState(g);
 }

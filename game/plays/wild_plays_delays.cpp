@@ -23,7 +23,9 @@ constexpr int16_t kCenterFielder = 8;
 
 // Say (a line in every shown game) comes with the base-running steps.
 
-// The first seven letters of the parks under a roof.
+// The first seven letters of the parks under a roof. Olympic Stadium is
+// one of them, as for the park's own rare play: under its roof a delay is a
+// power failure, never rain that would change both pitchers.
 constexpr std::array<std::string_view, 5> kDomes = {"ASTRODO", "KINGDOM", "SKYDOME", "METRODO", "OLYMPIC"};
 
 void SayOf(Game& g, const std::string& lineupName, std::string_view text) {
@@ -208,7 +210,9 @@ void ResolveRarePlayDroppedFlyCenter(Game& g) {
 
 void ResolveRarePlayDelay(Game& g) {
   GameState& s = g.state;
-  if (IsDomedPark(g.Weather.ParkName)) {
+  // The game's ballpark name is kept in the game-state file, so a resumed
+  // game knows its roof too.
+  if (IsDomedPark(s.BallparkName)) {
     TypeOut(g,
             "WHOA BABY! IT JUST GOT DARK IN HERE     LOOKS LIKE A POWER PROBLEM     MUST BE STORMS IN THE AREA     "
             "WELL THE LIGHTS HAVE JUST COME BACK ON");

@@ -34,14 +34,6 @@ void EveryoneUpOneBase(Game& g) {
   PutBatterOn(g, kFirstBase);
 }
 
-// An error the routine counts itself.
-void CountError(Game& g, int16_t position) {
-  GameState& s = g.state;
-  Fielding(s, sides::Errors) += 1;
-  s.FielderPosition[0] = position;
-  ChargeFieldingError(g);
-}
-
 }  // namespace
 
 void ResolveRarePlayJuggledCatch(Game& g) {
@@ -67,7 +59,7 @@ void ResolveRarePlayStrikeoutOrPlateDrop(Game& g) {
     lines.Say({142}, s.CurrentBatterName);
     lines.Say({143});
     wild::Code(g, "K E1");
-    CountError(g, kPitcher);
+    wild::CountError(g, kPitcher);
     AddBatterStrikeout(g);
     AddPitcherStrikeout(g);
     EveryoneUpOneBase(g);
@@ -83,7 +75,7 @@ void ResolveRarePlayStrikeoutOrPlateDrop(Game& g) {
   lines.Say({150});
   wild::Code(g, "DBL E2");
   Batting(s, sides::Hits) += 1;
-  CountError(g, kCatcher);
+  wild::CountError(g, kCatcher);
   AddBatterDouble(g);
   AddPitcherDoubleAllowed(g);
   const bool severalRuns = s.RunnerOnSecond + s.RunnerOnThird > 0;

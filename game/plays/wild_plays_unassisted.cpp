@@ -66,6 +66,8 @@ void RightFielderUnassisted(Game& g) {
     lines.SayFielder({108}, kRightFielder);
     lines.Say({109});
   }
+  // With two out the catch alone ends the half-inning: a line out, not a
+  // double play.
   if (s.Outs == 2) {
     wild::Code(g, "LO 9");
     RecordOut(g);
@@ -93,6 +95,7 @@ void ThrowToTheScreen(Game& g) {
     lines.Say({118});
     lines.Say({119}, s.RunnerNameSecond);
   }
+  // With two out the catch ends the half-inning and nobody errs: a fly out.
   if (s.Outs == 2) {
     wild::Code(g, "FLY 8");
     RecordOut(g);
@@ -122,6 +125,8 @@ void SecondBasemanUnassisted(Game& g) {
     lines.Say({126}, s.CurrentBatterName);
     lines.Say({127});
   }
+  // With two out the tag of the runner ends the half-inning: a fielder's
+  // choice, not a double play.
   if (s.Outs == 2) {
     wild::Code(g, "FC 4");
     ClearBase(s, kFirstBase);

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -21,6 +22,8 @@
 #include "game/engine/season_rules.h"
 #include "game/lineups/bench_listing.h"
 #include "game/lineups/manual_substitutions.h"
+#include "game/screen/card_view_window.h"
+#include "game/screen/season_stats_window.h"
 
 namespace tvr {
 namespace {
@@ -123,6 +126,23 @@ FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
   });
   connect(Command1, &QPushButton::clicked, this, [this] { Leave(false); });
   connect(Command6, &QPushButton::clicked, this, [this] { Leave(true); });
+
+  // Right button on the bench: the selected player's card or season line.
+  flxgrdHitters->setContextMenuPolicy(Qt::CustomContextMenu);
+  mnu_hitters = new QMenu("Hitters", this);
+  mnu_hitters->setObjectName("mnu_hitters");
+  mnu_hittercards = mnu_hitters->addAction("Show Hitter Card");
+  mnu_hitterstats = mnu_hitters->addAction("Show Player Season Stats");
+  connect(flxgrdHitters, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { mnu_hitters->popup(flxgrdHitters->viewport()->mapToGlobal(at)); });
+  connect(mnu_hittercards, &QAction::triggered, this,
+          [this] { ShowCard(false, SelectedBenchPlayer(), TrimBlanks(Of(g_.state, side_, sides::TeamName))); });
+  connect(mnu_hitterstats, &QAction::triggered, this, [this] {
+    const std::string name = SelectedBenchPlayer();
+    if (name.empty()) return;
+    ShowSeasonStatsWindow(g_, this, true, false, name, TrimBlanks(Of(g_.state, side_, sides::TeamName)));
+  });
+  lb_Pitcher->installEventFilter(this);
 
   ask = [this](const std::string& question, const std::string& title) {
     return g_.screen.AskYesNo(question, title, false);
@@ -268,7 +288,44 @@ void FrmTVR16::DropSlot(int from, int to) {
   for (int i = 0; i < 9; ++i) ShowSlot(i);
 }
 
+void FrmTVR16::ShowCard(bool pitcher, const std::string& player, const std::string& team) {
+  if (TrimBlanks(player).empty()) return;
+  ShowCardImageWindow(g_, pitcher ? CardKind::Pitcher : CardKind::Hitter, TrimBlanks(player), team, this);
+}
+
+std::string FrmTVR16::SlotTip(int index) const {
+  if (index < 0 || index > 8) return "";
+  const GameState& s = g_.state;
+  try {
+    return LineupSlotTip(s, g_.seasonFolder, TrimBlanks(Of(s, side_, sides::TeamName)),
+                         lb_hitter[index]->text().toStdString(), vsRight_ ? OpposingHand::Right : OpposingHand::Left);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
 bool FrmTVR16::eventFilter(QObject* watched, QEvent* event) {
+  const bool rightPress =
+      event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+  if (watched == lb_Pitcher) {
+    // The opposing pitcher's card.
+    const Side other = OtherSide(side_);
+    if (rightPress)
+      ShowCard(true, Of(g_.state, other, sides::Pitcher), TrimBlanks(Of(g_.state, other, sides::TeamName)));
+    return rightPress;
+  }
+  for (int i = 0; i < 9; ++i) {
+    if (watched != lb_hitter[i]) continue;
+    if (event->type() == QEvent::ToolTip) {
+      // Worked out afresh whenever the pointer rests on the label.
+      lb_hitter[i]->setToolTip(Text(SlotTip(i)));
+      return false;
+    }
+    if (rightPress) {
+      ShowCard(false, lb_hitter[i]->text().toStdString(), TrimBlanks(Of(g_.state, side_, sides::TeamName)));
+      return true;
+    }
+  }
   for (int i = 0; i < 9; ++i) {
     if (watched == Pos[i]) {
       if (event->type() == QEvent::FocusIn) Pos[i]->setStyleSheet("QComboBox { background: rgb(255,255,0); }");

@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 
@@ -49,6 +50,10 @@ class FrmTVR16 : public QDialog {
   QPushButton* Command4;  // "Roster Vs Lefties"
   QPushButton* Command1;  // "Return to Sub Screen"
   QPushButton* Command6;  // "Return to Game"
+  // The bench grid's pop-up menu "Hitters".
+  QMenu* mnu_hitters;
+  QAction* mnu_hittercards;  // "Show Hitter Card"
+  QAction* mnu_hitterstats;  // "Show Player Season Stats"
 
   // The Yes/No questions ("Replace ... With ...", "Double Switch?"); the
   // game screen's message box unless a caller answers them itself.
@@ -57,6 +62,11 @@ class FrmTVR16 : public QDialog {
   // A click on lineup slot `index` (0..8), and a label dropped on another.
   void ClickSlot(int index);
   void DropSlot(int from, int to);
+
+  // The tip of lineup slot `index` (0..8): the player's bats, positions and
+  // figures against the hand the bench shows; "" for an empty slot or a
+  // name the roster lacks.
+  std::string SlotTip(int index) const;
 
   // Left with Return to Game during the game: the menu closes too.
   bool ReturnToGameRequested() const { return returnToGame_; }
@@ -71,6 +81,8 @@ class FrmTVR16 : public QDialog {
   void ColourSlot(int index);
   void Leave(bool toGame);
   std::string SelectedBenchPlayer() const;
+  // The Card Image window with a hitter's or a pitcher's card of `team`.
+  void ShowCard(bool pitcher, const std::string& player, const std::string& team);
 
   Game& g_;
   Side side_;

@@ -178,6 +178,55 @@ TEST_F(SubstitutionWindowTest, DragBeforeTheGameSwapsSlotsWithThePitcherOnce) {
   EXPECT_EQ(s.VisitorPositions[9], 8);
 }
 
+// Before the first pitch without the designated hitter the side's pitcher
+// bats ninth whatever slot 9 held; a label dropped on another with a bench
+// player chosen first asks to put him in at the target, then swaps.
+TEST_F(SubstitutionWindowTest, BeforeTheGameThePitcherBatsNinthAndADropAsksBeforeItSwaps) {
+  g.state.GameStarted = 0;
+  g.state.VisitorLineup[9] = "J.BENCHSS";
+  g.state.VisitorPositions[9] = 6;
+  FrmTVR16 window(g, Side::Visitors);
+  window.show();
+  EXPECT_EQ(window.lb_hitter[8]->text(), "P.ACE");
+  EXPECT_EQ(window.Pos[8]->currentText(), "1");
+  EXPECT_EQ(TrimBlanks(g.state.VisitorLineup[9]), "P.ACE");
+
+  Script(window, {true});
+  QTest::mouseClick(window.Command3, Qt::LeftButton);
+  SelectBenchRow(window.flxgrdHitters, "K.UTILITY");
+  QTest::mousePress(window.lb_hitter[1], Qt::LeftButton);
+  QTest::mouseRelease(window.lb_hitter[0], Qt::LeftButton);
+  EXPECT_EQ(questions, (std::vector<std::string>{"Substitution: Replace A.LEADOFF With K.UTILITY"}));
+  // K.UTILITY took slot 1, then slots 1 and 2 traded places.
+  EXPECT_EQ(window.lb_hitter[0]->text(), "B.SECOND");
+  EXPECT_EQ(window.lb_hitter[1]->text(), "K.UTILITY");
+  EXPECT_EQ(TrimBlanks(g.state.VisitorLineup[2]), "K.UTILITY");
+}
+
+// The lineup labels' tips and the bench's pop-up menu.
+TEST_F(SubstitutionWindowTest, LineupTipsAndTheBenchMenu) {
+  FrmTVR16 window(g, Side::Visitors);
+  window.show();
+  // The home pitcher throws right: figures against right-handers.
+  EXPECT_EQ(window.SlotTip(5), "B/Right  SS AB 300 AVG .250 OBP .320 SLG .400");
+  ASSERT_NE(window.mnu_hitters, nullptr);
+  EXPECT_EQ(window.mnu_hittercards->text(), "Show Hitter Card");
+  EXPECT_EQ(window.mnu_hitterstats->text(), "Show Player Season Stats");
+  EXPECT_EQ(window.flxgrdHitters->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// With the ninth batter at the plate the one on deck is the first.
+TEST_F(SubstitutionWindowTest, PitcherWindowShowsTheFirstBatterOnDeckAfterTheNinth) {
+  auto hitters = testing_support::DefaultHitters();
+  for (auto& h : hitters)
+    if (h.code == "A.LEADOFF") h.bats = "LEFT";
+  WriteTeam("BLUE JAYS", hitters, testing_support::DefaultPitchers("R"));
+  g.state.VisitorBattingSlot = 9;
+  FrmTVR17 window(g, Side::Home);
+  EXPECT_EQ(window.lb_currenthitterbats->text(), "RIGHT");
+  EXPECT_EQ(window.lb_ondeckhitterbats->text(), "LEFT");
+}
+
 TEST_F(SubstitutionWindowTest, PinchRunnerTakesFirstBaseAndTheSlot) {
   g.state.RunnerNameFirst = "B.SECOND";
   FrmTVR18 window(g);
@@ -216,6 +265,41 @@ TEST_F(SubstitutionWindowTest, MenuHidesReachedInningsAndHandsTheGameToQuickPlay
   EXPECT_TRUE(s.HomeComputerManaged);
   EXPECT_FALSE(s.SettingsBeforeQuickPlay.HomeComputerManaged);
   EXPECT_EQ(s.SettingsBeforeQuickPlay.AnnouncerSpeed, 300);
+}
+
+// The quick-play items of innings already reached are hidden, and Base
+// Runners is offered only after the first pitch with a runner on base.
+TEST_F(SubstitutionWindowTest, MenuItemsByTheInningAndTheRunners) {
+  struct Case {
+    float inning;
+    std::array<bool, 4> innings;  // 6th, 7th, 8th, 9th offered
+    int16_t started;
+    bool runnerOnFirst;
+    bool baseRunners;
+  };
+  const Case cases[] = {
+      {4.5f, {true, true, true, true}, 1, true, true},
+      {5.0f, {false, true, true, true}, 1, false, false},
+      {8.0f, {false, false, false, false}, 1, true, true},
+      {0.0f, {true, true, true, true}, 0, true, false},  // before the first pitch
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inning);
+    GameState& s = g.state;
+    s.InningValue = c.inning;
+    s.GameStarted = c.started;
+    s.RunnerOnFirst = c.runnerOnFirst ? 1 : 0;
+    s.RunnerNameFirst = c.runnerOnFirst ? "A.LEADOFF" : "";
+    FrmTVR15 window(g);
+    window.show();
+    EXPECT_TRUE(window.mnuFullGame->isVisible());
+    const std::array<bool, 4> shown = {window.mnu6Inning->isVisible(), window.mnu7Inning->isVisible(),
+                                       window.mnu8Inning->isVisible(), window.mnu9Inning->isVisible()};
+    EXPECT_EQ(shown, c.innings);
+    EXPECT_EQ(window.brunitem->isEnabled(), c.baseRunners);
+    EXPECT_EQ(window.mnuBR->isEnabled(), c.baseRunners);
+    window.close();
+  }
 }
 
 // ---- The pitcher and board-game windows on a game of the demo season, in
