@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The import takes 1971 first, then the other years in the order of the
-// export (1962 like every other season).
+// export. 1962 is exported like every other season and so comes back like
+// them; leaving it out would lose that season's work to every import.
 constexpr int kFirstImportedYear = 1971;
 
 // The kinds of file a club's folder takes back.

@@ -413,7 +413,9 @@ BoardBoxScoreArchive BuildBoardBoxScoreArchive(BoardProgram& p, const BoardGameE
       if (l.WildPitches > 0)
         recaps.Add(BoxScoreNote::WildPitches, BoxScoreName(l.Name), l.WildPitches, r.SeasonWildPitches);
       const std::string decision = DecisionText(l, r);
-      // The innings as this game counts them, in thirds to two places.
+      // The innings as this game counts them, in thirds to two places ("6.2"
+      // typed is 6.33), as DERIZOZ archives a computer game's, so a stored box
+      // score reads alike whichever program wrote it.
       const double innings = std::round(static_cast<double>(GameInnings(l)) * 100.0) / 100.0;
       pitcherRows[s]->push_back({pitcherTables[s],
                                  {{"vc_pitcher", BoxScoreName(l.Name)},

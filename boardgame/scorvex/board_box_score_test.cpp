@@ -247,6 +247,19 @@ TEST(BoardBoxScore, DrawingNamesWhatItCouldNotReadAndGoesOn) {
   EXPECT_NE(text.find("Etteland"), std::string::npos);  // the rest is drawn
 }
 
+TEST(BoardBoxScore, AGameWithoutRecapValuesEndsWithTheClubsLinesAndOneEmptyLine) {
+  BoardSeason s("norecaps");
+  BoardProgram p = s.Program();
+  EnterFixtureGame(p);
+  p.lines.ClearHitterGameLines();
+  p.lines.ClearPitcherGameLines();
+  DiskBoardRecords files(s.Season());
+  const auto lines = BoxScoreTextLines(DrawBoardBoxScore(p, FixtureEntry(), *s.db, files));
+  ASSERT_GE(lines.size(), 4u);
+  const std::vector<std::string> tail(lines.end() - 4, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"", "  DP - Tigers 1 Yankees 2", "  LOB - Tigers 7 Yankees 5", ""}));
+}
+
 TEST(BoardBoxScore, OpenInningBoxesDecideTheLineScoreColumns) {
   BoardSeason s("columns");
   BoardProgram p = s.Program();

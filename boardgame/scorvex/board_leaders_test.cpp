@@ -51,6 +51,23 @@ TEST(BoardLeaders, WritesTheLeaguesHalfAndKeepsTheRest) {
   EXPECT_EQ(after.substr(kLeadersRecordLength / 2 + 6 * kLeaderNameWidth, 5), "OLDER");
 }
 
+TEST(BoardLeaders, ANationalLeagueGameWritesTheFirstHalfAndALeagueWithoutHittersWritesNothing) {
+  BoardSeason s("leaders_nl");
+  const fs::path file = s.Season() / "Leaders";
+  // A league with no listed hitter leaves the file alone (here: not made).
+  UpdateBoardLeaders(*s.db, s.Season(), 4, nullptr);
+  EXPECT_FALSE(fs::exists(file));
+
+  std::string bytes(kLeadersRecordLength, ' ');
+  bytes.replace(kLeadersRecordLength / 2, 5, "ALEAD");  // the American League's half
+  WriteFileAtomically(file, bytes);
+  s.db->Execute("UPDATE Teams SET LeagueID = 2 WHERE Team = 'TIGERS'");
+  UpdateBoardLeaders(*s.db, s.Season(), 2, nullptr);
+  const LeadersRecord after(ReadWholeFile(file));
+  EXPECT_EQ(after.RankOf(0, kHomeRunLeaders, "DTRAMMEL"), 1);
+  EXPECT_EQ(ReadWholeFile(file).substr(kLeadersRecordLength / 2, 5), "ALEAD");
+}
+
 TEST(BoardLeaders, AHitterWithNoOfficialSeasonAtBatGetsNoRateFromHisGamePart) {
   BoardSeason s("leaders_walks");
   // Thirteen season at-bats, all of them walks: past the qualifier (four

@@ -10,6 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Any letter case: the season folders are named in capitals ("TVR95") while
+// the chooser names them in small letters; on a file system that tells case
+// apart an exact test would offer no season at all.
 bool FolderInstalled(const fs::path& dataRoot, const std::string& name) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dataRoot, ec))

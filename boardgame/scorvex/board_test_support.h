@@ -66,7 +66,7 @@ class BoardSeason {
     for (const auto& [code, atBats] : hitters) {
       RosterRecord r;
       r.BatterCode = code;
-      r.Positions[1] = static_cast<int16_t>(2 + n++);
+      r.Positions[1] = static_cast<int16_t>(2 + n++ % 8);  // catcher to right field
       roster.Hitters.push_back(r);
       BattingRecord b;
       b.SeasonAtBats = atBats;

@@ -57,6 +57,30 @@ TEST(GameLines, ClearingOneKindBlanksEveryClubAndKeepsTheCounters) {
   EXPECT_EQ(lines.PitcherSlotCount(), 1);
 }
 
+TEST(GameLines, APitcherWhoBattedHasBothLinesAndEachClearKeepsTheOtherKindWhole) {
+  BoardGameLines lines;
+  HitterGameLine batted = Line("JKEY", 1);
+  batted.Doubles = 1;
+  batted.AtBats = 3;
+  lines.SetHitterGameLine("YANKEES", batted);
+  PitcherGameLine pitched;
+  pitched.Name = "JKEY";
+  pitched.InningsPitched = "8";
+  EXPECT_EQ(lines.SetPitcherGameLine("YANKEES", pitched), 0);
+  ASSERT_NE(lines.HitterLine("YANKEES", "JKEY"), nullptr);
+  ASSERT_NE(lines.PitcherLine("YANKEES", "JKEY"), nullptr);
+
+  lines.ClearPitcherGameLines();
+  ASSERT_NE(lines.HitterLine("YANKEES", "JKEY"), nullptr);
+  EXPECT_EQ(*lines.HitterLine("YANKEES", "JKEY"), batted);
+
+  // A new game: every line gone, the counters go on from where they were.
+  lines.ClearAll();
+  EXPECT_TRUE(lines.ClubsWithLines().empty());
+  EXPECT_EQ(lines.SetHitterGameLine("TIGERS", Line("A", 1)), 1);
+  EXPECT_EQ(lines.SetPitcherGameLine("TIGERS", pitched), 1);
+}
+
 TEST(GameLines, EachRoleKeepsItsOwnDecisions) {
   PitcherGameLine all;
   all.Win = all.Loss = all.Save = all.Starter = all.CompleteGame = all.Shutout = true;

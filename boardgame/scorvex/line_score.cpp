@@ -34,6 +34,9 @@ std::optional<int32_t> GameNumberOf(std::string_view text) {
 
 int16_t GameNumberPartner(int16_t code) { return static_cast<int16_t>(SchedulePartnerCode(code)); }
 
+// 2002 and 2004 keep one schedule for both leagues: a game number names one
+// game of it under either league's code, so it is counted under both and can
+// be recorded only once.
 int IsGameRecorded(Database& db, int16_t code, int32_t gameNumber) {
   const int16_t partner = GameNumberPartner(code);
   const auto row =

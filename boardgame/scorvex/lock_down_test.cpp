@@ -89,6 +89,59 @@ TEST(LockDown, ChangesExactlyTheFieldsOfTheGame) {
   EXPECT_EQ(p.BoardHomeRunCount, 2);
 }
 
+TEST(LockDown, TenHomeRunHittersAreListedAndTheRowsHoldTheSeasonFigures) {
+  BoardSeason s("homers");
+  std::vector<std::pair<std::string, int16_t>> hitters;
+  for (int i = 1; i <= 12; ++i) hitters.push_back({(i < 10 ? "H0" : "H") + std::to_string(i), 50});
+  s.AddClub("ORIOLES", hitters, {{"OPITCH", 20.0f}});
+  BoardProgram p = s.Program();
+  p.BoardVisitorTeam = p.WinningTeam = "ORIOLES";
+  p.BoardHomeTeam = p.LosingTeam = "TIGERS";
+  p.BoardVisitorRuns = 12;
+  p.BoardHomeRuns = 1;
+  // Twelve home-run hitters on the winning club, the first with 3 hits (a double, a home run).
+  for (const auto& [name, atBats] : hitters)
+    p.lines.SetHitterGameLine("ORIOLES", Hitter(name, 4, 0, name == "H01" ? 3 : 1, name == "H01" ? 1 : 0, 1, 1, 1));
+  p.lines.SetHitterGameLine("TIGERS", Hitter("DTRAMMEL", 4, 0, 1, 0, 1, 1, 1));
+  PitcherGameLine winner = Pitcher("OPITCH", 1, "9", 1);
+  winner.EarnedRuns = 0;  // the run was unearned
+  winner.Win = winner.Starter = true;
+  PitcherGameLine loser = Pitcher("JMORRIS", 1, "8", 12);
+  loser.Loss = loser.Starter = true;
+  p.lines.SetPitcherGameLine("ORIOLES", winner);
+  p.lines.SetPitcherGameLine("TIGERS", loser);
+  LockDownEntry e = FixtureEntry();
+  e.VisitorTeam = "ORIOLES", e.HomeTeam = "TIGERS";
+  e.VisitorInnings[0] = "12", e.VisitorInnings[4] = "0";
+  e.HomeInnings[0] = "0", e.HomeInnings[3] = "0", e.HomeInnings[4] = "1";
+  e.VisitorRuns = "12", e.VisitorHits = "14", e.HomeRuns = "1", e.HomeHits = "1";
+  LockDownSetup setup;
+  setup.database = s.db.get();
+  const LockDownOutcome out = LockDownGame(p, e, setup);
+  ASSERT_TRUE(out.Posted()) << out.message;
+
+  // Winning club first, in slot order; the eleventh and later are left out.
+  const auto log = s.db->QueryFirst("SELECT * FROM QPLog");
+  ASSERT_TRUE(log);
+  EXPECT_EQ(log->Text("PlayerHr1"), "H01 1(11)");
+  EXPECT_EQ(log->Text("PlayerHr10"), "H10 1(11)");
+  EXPECT_EQ(p.BoardHomeRunCount, 10);
+  // The visitors won with no save: the save column stays empty.
+  EXPECT_EQ(log->Int("VisitorScore"), 12);
+  EXPECT_EQ(log->Int("HomeScore"), 1);
+  EXPECT_EQ(log->Text("WinningPitcher"), "OPITCH(W 5-2)");
+  EXPECT_EQ(log->Text("LosingPitcher"), "JMORRIS(L 4-3)");
+  EXPECT_TRUE(log->IsNull("SavePitcher"));
+  // 3 hits with a double and a home run: one single.
+  EXPECT_EQ(s.Batting("ORIOLES", "H01").SeasonSingles, 1);
+  EXPECT_EQ(s.Batting("ORIOLES", "H01").SeasonDoubles, 1);
+  // The row's RunsAllowed holds the earned runs; all runs go to the file only.
+  const PitchingRecord o = s.Pitching("ORIOLES", "OPITCH");
+  EXPECT_EQ(o.SeasonRunsAllowed, 1);
+  EXPECT_EQ(o.SeasonEarnedRuns, 0);
+  EXPECT_EQ(s.db->QueryFirst("SELECT RunsAllowed FROM PitcherStats WHERE Player = 'OPITCH'")->Int("RunsAllowed"), 0);
+}
+
 TEST(LockDown, SecondLockDownOfTheGameIsRefused) {
   BoardSeason s("twice");
   BoardProgram p = s.Program();

@@ -239,6 +239,14 @@ TEST_F(BoardWindowTest, ChecksAnswerWithTheirMessagesAndKeepTheTeamButtonsShut) 
     EXPECT_TRUE(window->btnLosingTeam->text().isEmpty());
     EXPECT_TRUE(p.GameLockedDown);
   }
+  // Lock Down without a game number asks nothing.
+  for (const char* game : {"0", ""}) {
+    window->txt_game->setText(game);
+    prompts.asked.clear();
+    window->Toolbar1ButtonClick(FrmScv1::kLockDown);
+    EXPECT_EQ(prompts.Last(), "Need to enter Game#") << '"' << game << '"';
+    EXPECT_TRUE(prompts.asked.empty());
+  }
   // The tie through the toolbar: Box Score and Lock Down have their own words.
   window->Toolbar1ButtonClick(FrmScv1::kBoxScore);
   EXPECT_EQ(prompts.Last(), "Invalid Line Score!");
@@ -270,6 +278,92 @@ TEST_F(BoardWindowTest, ExtraInningsOpenAndCloseByClick) {
   EXPECT_EQ(tenth->text(), "0");
   window->RecomputeRuns(true);
   EXPECT_EQ(window->txtVRuns->text(), "3");
+
+  // A typed total stands until an inning box of that side is left again.
+  window->txtVLOB->setFocus();
+  window->txtVRuns->setText("12");
+  window->txtHINN[0]->setFocus();
+  window->txtHLOB->setFocus();
+  EXPECT_EQ(window->txtVRuns->text(), "12");
+  window->txtVINN[1]->setFocus();
+  window->txtVLOB->setFocus();
+  EXPECT_EQ(window->txtVRuns->text(), "3");
+
+  // New keeps an opened extra inning open, holding 0.
+  QTest::mouseClick(window->txtVINN[10], Qt::LeftButton);
+  Type(window->txtVINN[10], "4");
+  window->Toolbar1ButtonClick(FrmScv1::kNew);
+  EXPECT_FALSE(window->txtVINN[10]->isReadOnly());
+  EXPECT_EQ(window->txtVINN[10]->text(), "0");
+  EXPECT_TRUE(window->txtVINN[11]->isReadOnly());
+}
+
+TEST_F(BoardWindowTest, RosterListsPutPitchersLastAndSelectOnlyResetsTheLists) {
+  // A hitter listed at position 1 (a pitcher's batting record) comes first on the roster.
+  Roster roster = ReadRoster(PlayerFileName(season.Season(), "YANKEES", TeamFile::Roster));
+  RosterRecord pitcherBatting;
+  pitcherBatting.BatterCode = "JKEY";
+  pitcherBatting.Positions[1] = 1;
+  roster.Hitters.insert(roster.Hitters.begin(), pitcherBatting);
+  WriteRoster(PlayerFileName(season.Season(), "YANKEES", TeamFile::Roster), roster);
+  ChooseSeason();
+  EnterLineScore("TIGERS", "YANKEES", "1", "2");
+  window->CmdTeamStatsClick();
+  QTest::mouseClick(window->btnWinningTeam, Qt::LeftButton);
+  QStringList listed;
+  for (int i = 0; i < window->cbHitters->count(); ++i) listed << window->cbHitters->itemText(i);
+  EXPECT_EQ(listed, (QStringList{"<Select>", "DMATTNGL", "BWILLIAM", "POWEILL", "JKEY"}));
+  EXPECT_EQ(window->cbHitters->itemData(4).toInt(), 1);  // his roster record
+
+  SetHitter("DMATTNGL", {"4"}, "3");
+  window->cmbPositionPlayed->setCurrentText("7");
+  Choose(window->cbHitters, "<Select>");
+  EXPECT_EQ(window->cbOrderInLineup->currentText(), "1");
+  EXPECT_EQ(window->cmbPositionPlayed->currentText(), "1");
+  EXPECT_EQ(window->TxtAtBats->text(), "4");  // the boxes keep what they held
+  // Set with "<Select>" stores nothing and says nothing.
+  QTest::mouseClick(window->CmdUpdateBatterStats, Qt::LeftButton);
+  EXPECT_TRUE(prompts.said.empty()) << prompts.Last();
+
+  // A roster without hitters lists "<Select>" alone.
+  WriteRoster(PlayerFileName(season.Season(), "TIGERS", TeamFile::Roster), Roster{});
+  QTest::mouseClick(window->btnLosingTeam, Qt::LeftButton);
+  EXPECT_EQ(window->cbHitters->count(), 1);
+  EXPECT_EQ(window->cbPitchers->count(), 1);
+  EXPECT_EQ(window->TxtAtBats->text(), "4");  // a team button leaves the boxes alone
+}
+
+TEST_F(BoardWindowTest, APitcherChosenAgainShowsHisLineAsTheClubsRoleKeepsIt) {
+  ChooseSeason();
+  EnterLineScore("TIGERS", "YANKEES", "1", "2");
+  window->CmdTeamStatsClick();
+  QTest::mouseClick(window->btnLosingTeam, Qt::LeftButton);
+  // A losing club's pitcher keeps no win, save or shutout.
+  SetPitcher("JMORRIS", "6.2", "7", "5",
+             {window->ChkWinningPitcher, window->ChkSave, window->ChkShutout, window->ChkStarter});
+  window->cmbInnAppeared->setCurrentText("2");
+  QTest::mouseClick(window->CmdUpdatePStats, Qt::LeftButton);  // set again: the same line, replaced
+  Choose(window->cbPitchers, "<Select>");
+  EXPECT_EQ(window->cmbInnAppeared->currentText(), "1");
+  EXPECT_EQ(window->TxtInningsPitched->text(), "6.2");  // the boxes keep what they held
+
+  Choose(window->cbPitchers, "JMORRIS");
+  EXPECT_EQ(window->TxtInningsPitched->text(), "6.2");  // as typed
+  EXPECT_EQ(window->cmbInnAppeared->currentText(), "2");
+  EXPECT_EQ(window->TxtPHits->text(), "7");
+  EXPECT_TRUE(window->ChkStarter->isChecked());
+  for (QCheckBox* dropped : {window->ChkWinningPitcher, window->ChkSave, window->ChkShutout})
+    EXPECT_FALSE(dropped->isChecked()) << dropped->text().toStdString();
+  ASSERT_NE(p.lines.PitcherLine("TIGERS", "JMORRIS"), nullptr);
+  EXPECT_EQ(p.lines.PitcherLine("TIGERS", "JMORRIS")->InningsPitched, "6.2");
+
+  // A winning club's pitcher keeps no loss.
+  QTest::mouseClick(window->btnWinningTeam, Qt::LeftButton);
+  SetPitcher("JKEY", "9", "4", "1", {window->ChkLosingPitcher, window->ChkWinningPitcher});
+  Choose(window->cbPitchers, "JKEY");
+  EXPECT_TRUE(window->ChkWinningPitcher->isChecked());
+  EXPECT_FALSE(window->ChkLosingPitcher->isChecked());
+  EXPECT_TRUE(prompts.said.empty()) << prompts.Last();
 }
 
 TEST_F(BoardWindowTest, ClosingAsksOnlyWhileAGameIsOpen) {
@@ -296,6 +390,13 @@ using namespace testing_support;
 
 class SeasonTabsTest : public BoardWindowTest {
  protected:
+  // The chooser's "Select Season" after a season: nothing changes, but the
+  // update buttons need a season again.
+  void ChooseSelectSeasonAgain() {
+    window->ComboSeason->setCurrentIndex(0);
+    window->ComboSeasonClick(window->ComboSeason->currentText());
+    EXPECT_EQ(p.LeagueSeasonCode, 1);
+  }
   void PickRow(QListWidget* list, const QString& text) {
     const auto items = list->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << text.toStdString();
@@ -391,6 +492,17 @@ TEST_F(SeasonTabsTest, HitterEditorLoadsAndSavesWhatWasTyped) {
   PickRow(window->ListTeamsHitterSeason, "TIGERS");
   EXPECT_EQ(prompts.Last().rfind("Please finish inputing game stats", 0), 0u) << prompts.Last();
   EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+
+  // "Select Season" chosen again: the clubs stay listed and still load, but nothing is saved.
+  ChooseSelectSeasonAgain();
+  window->SSTab1->setCurrentIndex(1);
+  PickRow(window->ListTeamsHitterSeason, "YANKEES");
+  PickRow(window->lstRosterHitters, "DMATTNGL");
+  EXPECT_EQ(window->LblCurrentBatter1->text(), "DMATTNGL");
+  prompts.asked.clear();
+  QTest::mouseClick(window->CmdUpdateBatterStats1, Qt::LeftButton);
+  EXPECT_EQ(prompts.Last(), "Please Select a Season");
+  EXPECT_TRUE(prompts.asked.empty());
 }
 
 TEST_F(SeasonTabsTest, PitcherEditorStoresTypedInningsInThirds) {
@@ -437,6 +549,16 @@ TEST_F(SeasonTabsTest, TeamEditorWritesTheFourTotals) {
   PickRow(window->lstTeamStats, "TIGERS");
   EXPECT_EQ(prompts.Last().rfind("Please finish inputing game stats", 0), 0u) << prompts.Last();
   EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+
+  // "Select Season" chosen again: the clubs stay listed and still load, but nothing is saved.
+  ChooseSelectSeasonAgain();
+  window->SSTab1->setCurrentIndex(3);
+  PickRow(window->lstTeamStats, "YANKEES");
+  EXPECT_EQ(window->txtTeamWins->text(), "9");
+  prompts.asked.clear();
+  QTest::mouseClick(window->cmdTeamStat, Qt::LeftButton);
+  EXPECT_EQ(prompts.Last(), "Please Select a Season");
+  EXPECT_TRUE(prompts.asked.empty());
 }
 
 }  // namespace
