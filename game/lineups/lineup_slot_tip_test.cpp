@@ -1,10 +1,9 @@
 // The tips of the Hitter Substitution window's lineup slots.
 
-#include "game/lineups/bench_listing.h"
-
 #include <gtest/gtest.h>
 
 #include "game/engine/season_test_support.h"
+#include "game/lineups/bench_listing.h"
 
 namespace tvr {
 namespace {
