@@ -170,7 +170,16 @@ TEST_F(SeasonClear, ZeroesTheSeasonAndLeavesEverythingElseAsItWas) {
   const auto otherBefore = Files(otherSeason);
   ASSERT_GT(Rows("QPLog", 1), 0);
 
-  ClearSeasonStats(*db, season(), 1);
+  // The bar runs over every Teams row of the league, the all-star club's too.
+  struct Progress : StatsProgress {
+    void SetRange(int, int maximum) override { max = maximum; }
+    void SetValue(int v) override { value = v; }
+    int max = -1, value = -1;
+  } progress;
+  ClearSeasonStats(*db, season(), 1, &progress);
+  const int64_t clubs = db->QueryFirst("SELECT count(*) AS n FROM Teams WHERE LeagueID = 1")->Int("n");
+  EXPECT_EQ(progress.max, clubs);
+  EXPECT_EQ(progress.value, clubs);
 
   // Players' and clubs' season parts are zero; the game parts, the longest
   // streak and the all-star club keep theirs.
