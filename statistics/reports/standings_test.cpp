@@ -227,6 +227,15 @@ TEST_F(StandingsPage, BeforeTheFirstGameEveryDivisionKeepsItsListOrder) {
   EXPECT_EQ(Row(*averages, 3).back(), ".00");
   EXPECT_EQ(Row(*averages, 3)[8], ".000");
   EXPECT_FALSE(BuildStandingsGrid(Source(0), "Season"));
+
+  // A page ends on a club row: the six-club third division of 2002's
+  // National League fills rows 17 to 22.
+  AddLeague(8);
+  const auto national = BuildStandingsGrid(Source(8), "Season");
+  ASSERT_EQ(national->Rows(), 23);
+  EXPECT_EQ(national->Text(16, 0), " ");
+  EXPECT_EQ(national->Text(17, 0), "REDS");
+  EXPECT_EQ(national->Text(22, 0), "BREWERS");
 }
 
 TEST_F(StandingsPage, SeasonFromTheTeamFilesAndAMonthFromTheGameLog) {
@@ -262,6 +271,15 @@ TEST_F(StandingsPage, SeasonFromTheTeamFilesAndAMonthFromTheGameLog) {
   EXPECT_EQ(Row(*may, 4), (std::vector<std::string>{"GIANTS", "0", "0", ".000", ".5", "0-0", "L1", "0 - 0"}));
   EXPECT_EQ(Row(*may, 9), (std::vector<std::string>{"CUBS", "1", "1", ".500", ".5", "1-1", "W2", "0 - 1"}));
   EXPECT_EQ(Row(*may, 10), (std::vector<std::string>{"PIRATES", "0", "1", ".000", "1", "0-1", "L1", "0 - 0"}));
+
+  // With a month chosen the averages still cover the whole season.
+  WriteBattingRecord(PlayerFileName(SeasonFolder(21), "CUBS", "CUBH", PlayerFile::Batting),
+                     testing_support::Batting(4, 1));
+  WritePitchingRecord(PlayerFileName(SeasonFolder(21), "CUBS", "CUBP", PlayerFile::Pitching),
+                      testing_support::Pitching(9.0f, 3));
+  const auto mayAverages = BuildStandingsGrid(Source(21, 5, true), "May");
+  EXPECT_EQ(Row(*mayAverages, 9),
+            (std::vector<std::string>{"CUBS", "1", "1", ".500", ".5", "1-1", "W2", "0 - 1", ".250", "3.00"}));
 }
 
 TEST_F(StandingsPage, TwoThousandTwoCountsTheGamesLoggedUnderEitherCode) {

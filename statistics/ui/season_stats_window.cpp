@@ -222,7 +222,11 @@ FrmSta3::FrmSta3(const StatsProgram& p, Database& db, ReportSelection& selection
   setObjectName("FrmSta3");
   setWindowTitle(kTitle);
   setModal(true);
+  // The client area: the design's outer height less a caption, with room for
+  // HScroll1 (10560 + 228) whole.
   setFixedSize(TwipsSize(13590, 10830));
+  // On the screen's middle, not over the main window: the window is larger.
+  CentreOnScreen(this);
   setAttribute(Qt::WA_DeleteOnClose, false);
 
   Toolbar1 = new QToolBar(this);
@@ -254,7 +258,7 @@ FrmSta3::FrmSta3(const StatsProgram& p, Database& db, ReportSelection& selection
   ComboTeams = new QComboBox(this);
   ComboTeams->setObjectName("ComboTeams");
   ComboTeams->setFont(chooserFont);
-  ComboTeams->setGeometry(Twips(6510), Twips(15), Twips(2268), Twips(390));
+  ComboTeams->setGeometry(Twips(6510), Twips(30), Twips(2268), Twips(390));
   ComboTeams->addItem(kSelect);
   ComboTeams->hide();
   const QFont boxFont = MakeFont("MS Sans Serif", 8.25, true);

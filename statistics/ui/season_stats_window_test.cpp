@@ -299,6 +299,20 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   const QImage grid(*dialogs.saveAs);
   EXPECT_EQ(grid.height(), 21 * w->MSFlexGrid1->rowHeight(0) + 2 * w->MSFlexGrid1->frameWidth());
   EXPECT_TRUE(w->MSFlexGrid1->showGrid());
+  // With the lines ticked the same grid comes out with them.
+  w->chbx_gridlines->setChecked(true);
+  dialogs.saveAs = QString::fromStdString(Temp("lined.bmp").string());
+  w->Toolbar1Button(4)->trigger();
+  const QImage lined(*dialogs.saveAs);
+  EXPECT_EQ(lined.size(), grid.size());
+  EXPECT_NE(lined, grid);
+  w->chbx_gridlines->setChecked(false);
+  // One cell selected: still the whole grid.
+  w->MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(4, 2, 4, 2), true);
+  dialogs.saveAs = QString::fromStdString(Temp("one.bmp").string());
+  w->Toolbar1Button(4)->trigger();
+  EXPECT_EQ(QImage(*dialogs.saveAs).size(), grid.size());
+  w->MSFlexGrid1->clearSelection();
   // A block of cells: only those rows and columns with the first row and column.
   w->MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(3, 1, 6, 3), true);
   dialogs.saveAs = QString::fromStdString(Temp("block.bmp").string());
