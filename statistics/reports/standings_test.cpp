@@ -308,10 +308,13 @@ TEST_F(StandingsPage, TotalsPagesShowTheClubsPresentNotTheSlotsLeftOver) {
   EXPECT_EQ(hitting.Text(9, 0), "CUBS");
   EXPECT_EQ(hitting.Text(10, 0), "");
   EXPECT_EQ(hitting.Text(11, 0), "TOTALS");
-  EXPECT_EQ(hitting.At(11, 3).back, (Rgb{175, 228, 245}));  // an odd row's colour
-  // No innings pitched: every rate is zero.
+  // TOTALS takes the colour of the row after the last club (row 10, even).
+  EXPECT_EQ(hitting.At(11, 3).back, kWhiteRgb);
+  EXPECT_EQ(hitting.At(9, 3).back, (Rgb{175, 228, 245}));
+  // No innings pitched: every club's rate and the league's are zero.
   const StatsGrid pitching = BuildLeaguePitchingTotals({db.get(), SeasonFolder(21), 21, 0, false});
-  for (int c : {4, 5, 7}) EXPECT_EQ(pitching.Text(11, c), ".00") << c;
+  for (int r : {2, 3, 4, 5, 6, 7, 8, 9, 11})
+    for (int c : {4, 5, 7}) EXPECT_EQ(pitching.Text(r, c), ".00") << r << " " << c;
 }
 
 TEST_F(StandingsPage, AMissingTeamFileIsNamed) {

@@ -358,6 +358,35 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   EXPECT_EQ(dialogs.printAsked, 3);
 }
 
+// A team page's rows: each takes its own row's colour; TOTALS too on the
+// pitching page (odd below an even number of pitchers, white below an odd
+// number), the empty row's on the hitting page (the other way round). The
+// empty row above TOTALS stays as the grid has it.
+TEST(GridOfPage, RowsTakeTheirOwnRowsColourAndTheEmptyRowNone) {
+  const Rgb odd{175, 228, 245};
+  struct Case {
+    int players;
+    bool hitting;
+    std::optional<Rgb> totals;
+  };
+  for (const Case& c : {Case{2, false, odd}, Case{1, false, kWhiteRgb}, Case{2, true, kWhiteRgb}, Case{1, true, odd}}) {
+    SCOPED_TRACE(c.hitting ? "hitting" : "pitching");
+    ReportPage page;
+    page.title = "1995 YANKEES PITCHING STATS";
+    page.totalsTakeTheEmptyRowsColour = c.hitting;
+    page.headers = {"Pitcher", "G"};
+    for (int i = 0; i < c.players; ++i) page.rows.push_back({"P" + std::to_string(i), "1"});
+    page.rows.push_back({"", ""});
+    page.rows.push_back({"TOTALS", " "});
+    const StatsGrid grid = GridOfPage(page, false);
+    ASSERT_EQ(grid.Rows(), c.players + 4);
+    EXPECT_EQ(grid.At(2, 1).back, std::optional<Rgb>(kWhiteRgb));
+    EXPECT_EQ(grid.At(c.players + 2, 1).back, std::nullopt) << c.players;
+    EXPECT_EQ(grid.At(c.players + 3, 0).back, c.totals) << c.players;
+    EXPECT_EQ(grid.At(c.players + 3, 1).back, c.totals) << c.players;
+  }
+}
+
 // ------------------------------------------------------------ main window
 
 struct YesPrompts : MainWindowPrompts {
@@ -408,6 +437,18 @@ TEST_F(SeasonStatsWindow, TheMainWindowOpensItAndClearsTheSeasonItShows) {
   EXPECT_EQ(Team("YANKEES").Wins, 0);
   EXPECT_EQ(Count("QPLog"), 0);
   EXPECT_TRUE(main.isEnabled());
+
+  // Opened again after another season is chosen, it lists that league's clubs.
+  db->Execute("INSERT INTO Teams (LeagueID, Team) VALUES (2, 'CUBS'), (2, 'NL Stars')");
+  main.ComboSeason->setCurrentIndex(main.ComboSeason->findText("1995 NL"));
+  ASSERT_EQ(p.LeagueSeasonCode, 2);
+  std::vector<std::string> listed;
+  auto again = tvr::testing_support::WhenModalShown<FrmSta3>([&](FrmSta3* w) {
+    listed = Items(w->ComboTeams);
+    w->Toolbar1Button(2)->trigger();
+  });
+  main.sitem->trigger();
+  EXPECT_EQ(listed, (std::vector<std::string>{"____SELECT____", "CUBS"}));
 }
 
 }  // namespace
