@@ -259,6 +259,17 @@ TEST_F(SeasonStatsWindow, AMonthRedrawsTheStandingsOnly) {
   EXPECT_TRUE(w->MSFlexGrid1->isHidden());
   Choose(w->cmbMonth, "July");
   EXPECT_TRUE(w->MSFlexGrid1->isHidden());
+
+  // With a leader page or a team page shown a month changes nothing.
+  w->ComboStats->setCurrentIndex(FrmSta3::kLeadersPitching);
+  const QImage leaders = w->PicStats->Image().copy();
+  Choose(w->cmbMonth, "August");
+  EXPECT_EQ(w->PicStats->Image(), leaders);
+  w->ComboStats->setCurrentIndex(FrmSta3::kTeamPitching);
+  Choose(w->ComboTeams, "YANKEES");
+  Choose(w->cmbMonth, "May");
+  EXPECT_EQ(Cell(*w, 0, 0), "1995 YANKEES PITCHING STATS");
+  EXPECT_FALSE(w->MSFlexGrid1->isHidden());
 }
 
 TEST_F(SeasonStatsWindow, AClickOnAColumnSortsTheTotalsAndTeamPages) {
@@ -356,6 +367,18 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   w->Toolbar1Button(6)->trigger();
   EXPECT_FALSE(fs::exists(Temp("team.pdf")));
   EXPECT_EQ(dialogs.printAsked, 3);
+  // "____SELECT____" prints nothing.
+  w->ComboStats->setCurrentIndex(FrmSta3::kNone);
+  dialogs.pdf = QString::fromStdString(Temp("nothing.pdf").string());
+  w->Toolbar1Button(6)->trigger();
+  EXPECT_FALSE(fs::exists(Temp("nothing.pdf")));
+  // A leader page saves the whole picture, drawing and all.
+  w->ComboStats->setCurrentIndex(FrmSta3::kLeadersHitting2);
+  dialogs.saveAs = QString::fromStdString(Temp("leaders.bmp").string());
+  w->Toolbar1Button(4)->trigger();
+  const QImage page(*dialogs.saveAs);
+  EXPECT_EQ(page.size(), w->PicStats->size());
+  EXPECT_FALSE(IsBlank(page));
 }
 
 // A team page's rows: each takes its own row's colour; TOTALS too on the
