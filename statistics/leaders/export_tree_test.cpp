@@ -81,6 +81,14 @@ TEST_F(ExportTree, ReplacesEarlierFilesWithTheCurrentOnes) {
             ReadWholeFile(PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting)));
 }
 
+TEST_F(ExportTree, ARosterOfNobodyExportsOnlyTheTeamFile) {
+  AddClub(k1995AL, {"ANGELS", {}, {}, {}});
+  const ExportReport report = ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+  EXPECT_EQ(report.Refused, "");
+  EXPECT_TRUE(report.Skipped.empty());
+  EXPECT_EQ(Listing(ExportRoot() / "95Stats"), (std::set<std::string>{"ANGELS.tst"}));
+}
+
 // A file the export already holds unchanged stays as it is (same inode);
 // a changed one, of the same size, or a link in its place is replaced.
 TEST_F(ExportTree, OnlyChangedFilesAreCopiedAgain) {
@@ -218,6 +226,7 @@ TEST_F(ExportTree, TheStepAfterPostingTellsEachFailureAndStillCopiesTheDatabase)
     std::function<void()> before;
     std::vector<std::string> starts;  // how each line begins
     bool databaseCopied;
+    int code = k1995AL;
   };
   const std::vector<Case> cases = {
       // The all-star row has no folder: its two files are passed over.
@@ -234,12 +243,14 @@ TEST_F(ExportTree, TheStepAfterPostingTellsEachFailureAndStillCopiesTheDatabase)
        [&] { WriteFileAtomically(ExportRoot(), "not a folder"); },
        {"The statistics were not exported: ", "The database was not copied to the export folder: "},
        false},
+      // No season chosen: no season's files, but the database is still copied.
+      {"a code outside the seasons", [] {}, {}, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(ExportRoot());
     c.before();
-    const std::vector<std::string> lines = ExportAfterPosting(*db, root, ExportRoot(), k1995AL, nullptr);
+    const std::vector<std::string> lines = ExportAfterPosting(*db, root, ExportRoot(), c.code, nullptr);
     ASSERT_EQ(lines.size(), c.starts.size());
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(c.starts[i], 0), 0u) << lines[i];
     EXPECT_EQ(fs::is_regular_file(ExportRoot() / "TVR.db"), c.databaseCopied);

@@ -68,6 +68,9 @@ std::vector<LeaguePlayer> ListLeaguePitchers(const fs::path& seasonFolder, const
 }
 
 void UpdateLeaders(Database& db, const fs::path& seasonFolder, int leagueSeasonCode, StatsProgress* progress) {
+  // The half follows the league of the code, not the league of the game's
+  // home park: an interleague game in the other league's park would
+  // otherwise overwrite that league's leaders with this league's names.
   const auto half = LeadersHalfOffset(leagueSeasonCode);
   if (!half) return;
   StatsProgress silent;

@@ -143,16 +143,20 @@ TEST_F(LeadersFileUpdate, DamagedFileIsNamedAndLeftAsItWas) {
 
 TEST_F(LeadersFileUpdate, LeagueListsSkipAllStarsAndThePitchersWhoBat) {
   MakeLeague();
+  // One batter record and one pitcher: A - B is 0, so the club lists no
+  // hitter, but its pitcher is still listed.
+  AddClub(k1995AL, {"ORIOLES", {{"MUSSINA", Batting(3, 1)}}, {{"MUSSINA", {}}}, {}});
   const std::vector<std::string> teams = ListLeagueTeams(*db, k1995AL);
-  EXPECT_EQ(teams, (std::vector<std::string>{"YANKEES", "RED SOX"}));
+  EXPECT_EQ(teams, (std::vector<std::string>{"YANKEES", "RED SOX", "ORIOLES"}));
   std::vector<std::string> hitters;
   for (const LeaguePlayer& p : ListLeagueHitters(SeasonFolder(k1995AL), teams))
     hitters.push_back(p.Name + "/" + p.Team);
   EXPECT_EQ(hitters,
             (std::vector<std::string>{"JETER/YANKEES", "MARTINEZ/YANKEES", "SHORTAB/YANKEES", "VAUGHN/RED SOX"}));
   const auto pitchers = ListLeaguePitchers(SeasonFolder(k1995AL), teams);
-  ASSERT_EQ(pitchers.size(), 1u);
+  ASSERT_EQ(pitchers.size(), 2u);
   EXPECT_EQ(pitchers[0].Name, "PETTITTE");
+  EXPECT_EQ(pitchers[1].Name + "/" + pitchers[1].Team, "MUSSINA/ORIOLES");
   EXPECT_FLOAT_EQ(GetBattingQualifier(SeasonFolder(k1995AL), "YANKEES"), 31.0f);
 }
 

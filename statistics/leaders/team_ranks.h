@@ -20,7 +20,9 @@ int LeagueSlotCount(int leagueSeasonCode);
 // One club's season totals. Sums are 16-bit in the files; they are kept wider
 // here so a sum cannot wrap.
 struct TeamTotalsSlot {
-  std::string TeamName;  // as the Teams table holds it
+  // Whole, as the Teams table holds it: a name cut to twelve characters
+  // would never find its row again and keep stale ranks.
+  std::string TeamName;
   // Hitting.
   int AtBats = 0;  // at-bats less walks
   int Hits = 0;

@@ -132,6 +132,45 @@ TEST_F(HittingLeadersTest, UnreadableStatisticsFileCountsAsZeroAndIsNamed) {
   EXPECT_NE(page.notes[0].find("AJONES"), std::string::npos) << page.notes[0];
 }
 
+// The rates take a hitter whose at-bats plus hit by pitch pass the first
+// club's (wins + losses) x 3.1: 0 before its first game, 31 after ten.
+TEST_F(HittingLeadersTest, RatesFollowTheFirstClubsQualifier) {
+  struct Case {
+    const char* what;
+    int wins, losses;
+    BattingRecord hitter;
+    const char* average;
+  };
+  const Case cases[] = {
+      {"no game played: any official at-bat qualifies", 0, 0, Batting(1, 1), "1.000"},
+      {"at-bats exactly at the qualifier", 6, 4, Batting(31, 10), ".000"},
+      {"one past it", 6, 4, Batting(32, 8), ".250"},
+  };
+  AddClub(2, {"CUBS", {{"GRACE", {}}}, {}, {}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TeamRecord record;
+    record.Wins = static_cast<int16_t>(c.wins);
+    record.Losses = static_cast<int16_t>(c.losses);
+    WriteTeamRecord(PlayerFileName(SeasonFolder(2), "CUBS", TeamFile::Team), record);
+    WriteBattingRecord(PlayerFileName(SeasonFolder(2), "CUBS", "GRACE", PlayerFile::Batting), c.hitter);
+    const ReportPage page = HittingLeadersPage1(*db, SeasonFolder(2), 2);
+    for (const char* rate : {"Batting Average", "On Base Percentage", "Slugging Percentage"})
+      EXPECT_EQ(Section(page, rate).rows, (Lines{{" 1: ", "GRACE", c.average}})) << rate;
+    // The counts take him whatever the qualifier.
+    EXPECT_EQ(Section(page, "Hits").rows[0][2], std::to_string(c.hitter.SeasonSingles));
+  }
+}
+
+TEST_F(HittingLeadersTest, LeagueWithoutHittersShowsTheTitlesOnly) {
+  for (const ReportPage& page :
+       {HittingLeadersPage1(*db, SeasonFolder(3), 3), HittingLeadersPage2(*db, SeasonFolder(3), 3)}) {
+    EXPECT_EQ(page.title, "1996 AMERICAN LEAGUE HITTING LEADERS");
+    ASSERT_FALSE(page.sections.empty());
+    for (const ReportSection& s : page.sections) EXPECT_TRUE(s.rows.empty()) << s.title;
+  }
+}
+
 TEST(LeaderRankLabel, LabelsAreFourCharactersWide) {
   for (const auto& [rank, label] : std::vector<std::pair<int, std::string>>{{1, " 1: "}, {9, " 9: "}, {10, "10: "}})
     EXPECT_EQ(LeaderRankLabel(rank), label);
@@ -178,6 +217,20 @@ TEST_F(PitchingLeadersTest, QualifiersLeadTheLowestFirstCategories) {
   EXPECT_EQ(Section(page, "Runs Allowed").rows[0], (std::vector<std::string>{" 1: ", "PONE", "10"}));
   EXPECT_EQ(Section(page, "Hits + Walks per 9 Innings").column, 42);
   EXPECT_EQ(Section(page, "Hits + Walks per 9 Innings").top, 11000);
+}
+
+// Before the first club's first game the qualifier is 0: every pitcher with
+// an out to his name qualifies, one without stays at 50.00. Innings show
+// snapped to thirds.
+TEST_F(PitchingLeadersTest, AtTheStartOfASeasonAnyInningQualifies) {
+  AddClub(1, {"YANKEES",
+              {},
+              {{"PA", Pitcher(45.667f, 5, 0, 0)}, {"PB", Pitcher(44.999f, 0, 0, 0)}, {"PC", Pitcher(0.0f, 0, 0, 0)}},
+              {}});
+  const ReportPage page = PitchingLeadersPage(*db, SeasonFolder(1), 1);
+  EXPECT_EQ(Section(page, "ERA").rows, (Lines{{" 1: ", "PB", ".00"}, {" 2: ", "PA", ".99"}, {" 3: ", "PC", "50.00"}}));
+  EXPECT_EQ(Section(page, "Innings Pitched").rows,
+            (Lines{{" 1: ", "PA", "45.67"}, {" 2: ", "PB", "45.00"}, {" 3: ", "PC", ".00"}}));
 }
 
 TEST_F(PitchingLeadersTest, EmptyLeagueShowsTheTitlesOnly) {

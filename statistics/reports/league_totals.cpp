@@ -160,7 +160,10 @@ StatsGrid BuildTotalsPage(const LeagueTotalsRequest& request, bool pitching) {
     const TeamTotalsSlot& t = teams[i];
     writeRow(row++, TrimBlanks(t.TeamName), [&](int c) { return columns[c].club(t); });
   }
+  // The TOTALS line, below an empty row, keeps the colour the row right
+  // after the last club would have.
   writeRow(n + 3, "TOTALS", [&](int c) { return columns[c].league(totals); });
+  for (int c = 0; c < cols; ++c) grid.At(n + 3, c).back = rowBack(n + 2);
   return grid;
 }
 

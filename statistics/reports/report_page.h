@@ -31,6 +31,9 @@ struct ReportPage {
   std::vector<std::vector<std::string>> rows;
   // Grid pages that fix their column widths: one per header, in twips.
   std::vector<int> widths;
+  // The last row (TOTALS) takes the colour of the empty row above it instead
+  // of its own row's (the team hitting pages).
+  bool totalsTakeTheEmptyRowsColour = false;
   std::vector<ReportSection> sections;
   // Files that could not be read and were counted as zero, one line each.
   std::vector<std::string> notes;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "common/storage/posting.h"
+#include "statistics/leaders/leaders_file.h"
 #include "statistics/reports/league_totals.h"
 #include "statistics/reports/season_clear.h"
 #include "statistics/reports/season_reports_test_support.h"
@@ -61,6 +63,9 @@ TEST_F(PostedSeasonReports, StandingsAndTotalsAgreeWithTheGamesPosted) {
   const StatsGrid hitting = BuildLeagueHittingTotals(Totals());
   EXPECT_EQ(hitting.Rows(), 14 + 4);
   EXPECT_EQ(hitting.Text(17, 0), "TOTALS");
+  // Coloured as the row after the last club (16, even) would be.
+  EXPECT_EQ(hitting.At(17, 5).back, kWhiteRgb);
+  EXPECT_EQ(hitting.At(15, 5).back, (Rgb{175, 228, 245}));
   EXPECT_EQ(hitting.Text(17, 11), std::to_string(leagueRuns));
   for (const auto& [team, r] : runs) EXPECT_EQ(hitting.Text(Row(hitting, team), 11), std::to_string(r)) << team;
 
@@ -105,6 +110,48 @@ TEST_F(PostedSeasonReports, TotalsPagesSortByTheChosenColumn) {
   // Clubs that have not pitched show zeros.
   EXPECT_EQ(era.Text(2, 7), ".00");
   EXPECT_EQ(era.Text(2, 4), ".00");
+}
+
+// A page's order: the sort column's key in its direction, equal keys in Teams
+// order; a column the page does not have keeps Teams order.
+TEST_F(PostedSeasonReports, TotalsPagesOrderByTheKeyThenTeamsOrder) {
+  PostDemoGames();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<std::string> teams = ListLeagueTeams(*db, 1);
+  ASSERT_EQ(teams.size(), 14u);
+  const auto teamsPlace = [&](const std::string& team) {
+    return std::find(teams.begin(), teams.end(), team) - teams.begin();
+  };
+  struct Case {
+    const char* what;
+    bool pitching;
+    int sortColumn;
+    int gridColumn;  // the key's column; -1 for Teams order
+    bool ascending;
+  };
+  const Case cases[] = {
+      {"at-bats at program start", false, 0, 1, false},
+      {"strikeouts, fewest first", false, 6, 7, true},
+      {"average", false, 11, 12, false},
+      {"shutouts at program start", true, 0, 1, false},
+      {"ERA, lowest first", true, 6, 7, true},
+      {"a negative column", false, -1, -1, false},
+      {"past the hitting columns", false, 13, -1, false},
+      {"past the pitching columns", true, 7, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StatsGrid g =
+        c.pitching ? BuildLeaguePitchingTotals(Totals(c.sortColumn)) : BuildLeagueHittingTotals(Totals(c.sortColumn));
+    for (int r = 3; r <= 15; ++r) {
+      const double before = c.gridColumn < 0 ? 0 : std::stod(g.Text(r - 1, c.gridColumn));
+      const double after = c.gridColumn < 0 ? 0 : std::stod(g.Text(r, c.gridColumn));
+      if (before != after)
+        EXPECT_TRUE(c.ascending ? before < after : before > after) << r;
+      else
+        EXPECT_LT(teamsPlace(g.Text(r - 1, 0)), teamsPlace(g.Text(r, 0))) << r;
+    }
+  }
 }
 
 // ------------------------------------------------------------------ clearing
@@ -170,7 +217,16 @@ TEST_F(SeasonClear, ZeroesTheSeasonAndLeavesEverythingElseAsItWas) {
   const auto otherBefore = Files(otherSeason);
   ASSERT_GT(Rows("QPLog", 1), 0);
 
-  ClearSeasonStats(*db, season(), 1);
+  // The bar runs over every Teams row of the league, the all-star club's too.
+  struct Progress : StatsProgress {
+    void SetRange(int, int maximum) override { max = maximum; }
+    void SetValue(int v) override { value = v; }
+    int max = -1, value = -1;
+  } progress;
+  ClearSeasonStats(*db, season(), 1, &progress);
+  const int64_t clubs = db->QueryFirst("SELECT count(*) AS n FROM Teams WHERE LeagueID = 1")->Int("n");
+  EXPECT_EQ(progress.max, clubs);
+  EXPECT_EQ(progress.value, clubs);
 
   // Players' and clubs' season parts are zero; the game parts, the longest
   // streak and the all-star club keep theirs.

@@ -227,6 +227,15 @@ TEST_F(StandingsPage, BeforeTheFirstGameEveryDivisionKeepsItsListOrder) {
   EXPECT_EQ(Row(*averages, 3).back(), ".00");
   EXPECT_EQ(Row(*averages, 3)[8], ".000");
   EXPECT_FALSE(BuildStandingsGrid(Source(0), "Season"));
+
+  // A page ends on a club row: the six-club third division of 2002's
+  // National League fills rows 17 to 22.
+  AddLeague(8);
+  const auto national = BuildStandingsGrid(Source(8), "Season");
+  ASSERT_EQ(national->Rows(), 23);
+  EXPECT_EQ(national->Text(16, 0), " ");
+  EXPECT_EQ(national->Text(17, 0), "REDS");
+  EXPECT_EQ(national->Text(22, 0), "BREWERS");
 }
 
 TEST_F(StandingsPage, SeasonFromTheTeamFilesAndAMonthFromTheGameLog) {
@@ -262,6 +271,15 @@ TEST_F(StandingsPage, SeasonFromTheTeamFilesAndAMonthFromTheGameLog) {
   EXPECT_EQ(Row(*may, 4), (std::vector<std::string>{"GIANTS", "0", "0", ".000", ".5", "0-0", "L1", "0 - 0"}));
   EXPECT_EQ(Row(*may, 9), (std::vector<std::string>{"CUBS", "1", "1", ".500", ".5", "1-1", "W2", "0 - 1"}));
   EXPECT_EQ(Row(*may, 10), (std::vector<std::string>{"PIRATES", "0", "1", ".000", "1", "0-1", "L1", "0 - 0"}));
+
+  // With a month chosen the averages still cover the whole season.
+  WriteBattingRecord(PlayerFileName(SeasonFolder(21), "CUBS", "CUBH", PlayerFile::Batting),
+                     testing_support::Batting(4, 1));
+  WritePitchingRecord(PlayerFileName(SeasonFolder(21), "CUBS", "CUBP", PlayerFile::Pitching),
+                      testing_support::Pitching(9.0f, 3));
+  const auto mayAverages = BuildStandingsGrid(Source(21, 5, true), "May");
+  EXPECT_EQ(Row(*mayAverages, 9),
+            (std::vector<std::string>{"CUBS", "1", "1", ".500", ".5", "1-1", "W2", "0 - 1", ".250", "3.00"}));
 }
 
 TEST_F(StandingsPage, TwoThousandTwoCountsTheGamesLoggedUnderEitherCode) {
@@ -290,10 +308,13 @@ TEST_F(StandingsPage, TotalsPagesShowTheClubsPresentNotTheSlotsLeftOver) {
   EXPECT_EQ(hitting.Text(9, 0), "CUBS");
   EXPECT_EQ(hitting.Text(10, 0), "");
   EXPECT_EQ(hitting.Text(11, 0), "TOTALS");
-  EXPECT_EQ(hitting.At(11, 3).back, (Rgb{175, 228, 245}));  // an odd row's colour
-  // No innings pitched: every rate is zero.
+  // TOTALS takes the colour of the row after the last club (row 10, even).
+  EXPECT_EQ(hitting.At(11, 3).back, kWhiteRgb);
+  EXPECT_EQ(hitting.At(9, 3).back, (Rgb{175, 228, 245}));
+  // No innings pitched: every club's rate and the league's are zero.
   const StatsGrid pitching = BuildLeaguePitchingTotals({db.get(), SeasonFolder(21), 21, 0, false});
-  for (int c : {4, 5, 7}) EXPECT_EQ(pitching.Text(11, c), ".00") << c;
+  for (int r : {2, 3, 4, 5, 6, 7, 8, 9, 11})
+    for (int c : {4, 5, 7}) EXPECT_EQ(pitching.Text(r, c), ".00") << r << " " << c;
 }
 
 TEST_F(StandingsPage, AMissingTeamFileIsNamed) {

@@ -284,6 +284,9 @@ ReportPage TeamHittingPage(const fs::path& seasonFolder, int leagueSeasonCode, c
   ReportPage page;
   page.title = TeamPageTitle(leagueSeasonCode, team, "HITTING STATS");
   if (!hittersOnly) page.title += " (Pitchers)";
+  // Unlike the pitching page's, this TOTALS row is coloured as the row
+  // counter left it after the players: the empty row's colour.
+  page.totalsTakeTheEmptyRowsColour = true;
   const Roster roster = ReadRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
 
   // The first position of the first hitter record of that code.

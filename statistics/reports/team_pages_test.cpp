@@ -51,6 +51,7 @@ class TeamPitchingPageTest : public LeagueFixture {
 TEST_F(TeamPitchingPageTest, FirstShowingListsByInningsWithStaffTotals) {
   const ReportPage page = TeamPitchingPage(SeasonFolder(1), 1, "YANKEES", 0);
   EXPECT_EQ(page.title, "1995 YANKEES PITCHING STATS");
+  EXPECT_FALSE(page.totalsTakeTheEmptyRowsColour);
   EXPECT_EQ(page.headers, (Row{"Pitcher", "G", "GS", "IP", "H", "2B", "3B", "HR", "BB", "SO", "BR/9IP", "ER", "CG",
                                "ShO", "ERA", "W-L-S"}));
   EXPECT_EQ(page.widths.front(), 2000);
@@ -73,10 +74,51 @@ TEST_F(TeamPitchingPageTest, ClickedColumnOrdersTheRowsEqualKeysInRosterOrder) {
       {0, {"PONE", "PTHREE", "PTWO", "PFOUR"}},   // IP, most first
       {11, {"PTWO", "PTHREE", "PFOUR", "PONE"}},  // ERA lowest first: no innings means ERA 0
       {1, {"PFOUR", "PTWO", "PTHREE", "PONE"}},   // H, fewest first
+      {7, {"PFOUR", "PTWO", "PONE", "PTHREE"}},   // BR/9IP lowest first: no innings first too
       {-2, {"PONE", "PTWO", "PTHREE", "PFOUR"}},  // G: no key, roster order
+      {-1, {"PONE", "PTWO", "PTHREE", "PFOUR"}},  // GS: no key
       {12, {"PONE", "PTWO", "PTHREE", "PFOUR"}},  // W-L-S: no key
   };
   for (const auto& [column, order] : cases) EXPECT_EQ(Order(column), order) << "sort code " << column;
+}
+
+// Before its first game a staff has no key to sort by: roster order for every
+// column, and a TOTALS row of zeros.
+TEST_F(TeamPitchingPageTest, BeforeTheFirstGameEveryColumnKeepsRosterOrder) {
+  AddClub(1, FixtureClub{"ORIOLES", {}, {{"PX", {}}, {"PY", {}}, {"PZ", {}}}, {}});
+  for (int code : {0, 6, 7, 10, 11}) {
+    const ReportPage page = TeamPitchingPage(SeasonFolder(1), 1, "ORIOLES", code);
+    ASSERT_EQ(page.rows.size(), 5u);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(page.rows[i][0], std::string("P") + char('X' + i)) << code;
+      EXPECT_EQ(page.rows[i][3] + " " + page.rows[i][10] + " " + page.rows[i][14] + " " + page.rows[i][15],
+                ".00 .00 .00 0-0-0");
+    }
+    EXPECT_EQ(page.rows[4],
+              (Row{"TOTALS", " ", " ", ".00", "0", "0", "0", "0", "0", "0", ".0", "0", "0", "0", ".00", "0-0-0"}));
+  }
+}
+
+// Innings in thirds: 18 outs stored as 5.994 show 6.00, 6.66 shows 6.67, and
+// two such pitchers make 13.33, which the staff's rates divide by. Equal
+// shutouts keep roster order.
+TEST_F(TeamPitchingPageTest, InningsInThirdsAndEqualKeysInRosterOrder) {
+  AddClub(1, FixtureClub{"TIGERS",
+                         {},
+                         {{"PA", Pitcher(6.66f, 2, 5, 1, 1, 0, 0, 0)}, {"PB", Pitcher(6.67f, 4, 7, 2, 1, 0, 0, 0)}},
+                         {}});
+  const ReportPage tigers = TeamPitchingPage(SeasonFolder(1), 1, "TIGERS", 0);
+  EXPECT_EQ(tigers.rows[0][3], "6.67");
+  EXPECT_EQ(tigers.rows[1][3], "6.67");
+  // ERA 54 / 13.33, base runners 15 / 13.33 x 9.
+  EXPECT_EQ(tigers.rows[3][3] + " " + tigers.rows[3][14] + " " + tigers.rows[3][10], "13.33 4.05 10.1");
+
+  PitchingRecord s = Pitcher(5.994f, 0, 0, 0, 1, 0, 0, 0), t = s, u = s;
+  s.Shutouts = 3, t.Shutouts = 1, u.Shutouts = 3;
+  AddClub(1, FixtureClub{"ROYALS", {}, {{"PS", s}, {"PT", t}, {"PU", u}}, {}});
+  const ReportPage royals = TeamPitchingPage(SeasonFolder(1), 1, "ROYALS", 10);  // ShO
+  EXPECT_EQ(royals.rows[0][0] + royals.rows[1][0] + royals.rows[2][0], "PSPUPT");
+  EXPECT_EQ(royals.rows[0][3], "6.00");
 }
 
 TEST_F(TeamPitchingPageTest, StaffWithoutPitchersHasTotalsOnly) {
@@ -114,6 +156,7 @@ class TeamHittingPageTest : public LeagueFixture {
 TEST_F(TeamHittingPageTest, HittersOnlyLeavesThePitchersOut) {
   const ReportPage page = TeamHittingPage(SeasonFolder(1), 1, "TIGERS", 0, true);
   EXPECT_EQ(page.title, "1995 TIGERS HITTING STATS");
+  EXPECT_TRUE(page.totalsTakeTheEmptyRowsColour);
   EXPECT_EQ(page.headers,
             (Row{"Hitter", "G", "AB", "Avg.", "H", "2B", "3B", "HR", "RBI", "R", "BB", "SO", "SB", "CS", "E"}));
   ASSERT_EQ(page.rows.size(), 4u);
@@ -149,6 +192,42 @@ TEST_F(TeamHittingPageTest, NobodyListedLeavesTheSumsEmpty) {
   const ReportPage page = TeamHittingPage(SeasonFolder(1), 1, "ROYALS", 0, true);
   ASSERT_EQ(page.rows.size(), 2u);
   EXPECT_EQ(page.rows[1], (Row{"TOTALS", " ", "", ".000", "", "", "", "", "", "", "", "", "", "", ""}));
+}
+
+// A club before its first game: every key is 0, so roster order whatever the
+// column; averages .000, sums 0.
+TEST_F(TeamHittingPageTest, BeforeTheFirstGameEveryColumnKeepsRosterOrder) {
+  AddClub(1, FixtureClub{"ROYALS", {{"RA", {}}, {"RB", {}}, {"RC", {}}}, {}, {}});
+  SetFirstPositions("ROYALS", {2, 3, 4});
+  for (int code : {0, 1, 12, -1}) {
+    const ReportPage page = TeamHittingPage(SeasonFolder(1), 1, "ROYALS", code, true);
+    ASSERT_EQ(page.rows.size(), 5u) << code;
+    EXPECT_EQ(page.rows[0][0] + page.rows[1][0] + page.rows[2][0], "RARBRC") << code;
+    EXPECT_EQ(page.rows[1][3], ".000");
+    EXPECT_EQ(page.rows[4], (Row{"TOTALS", " ", "0", ".000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  }
+}
+
+// Who is listed: two records of one code both take the first one's first
+// position; a record never written is listed on neither page; a roster
+// without hitter records lists nobody.
+TEST_F(TeamHittingPageTest, WhichRecordsAreListed) {
+  AddClub(1, FixtureClub{"ANGELS", {{"DUP", Batting(10, 3)}, {"DUP", Batting(10, 3)}, {"LOST", {}}}, {}, {}});
+  SetFirstPositions("ANGELS", {8, 1, 7});
+  const auto roster = PlayerFileName(SeasonFolder(1), "ANGELS", TeamFile::Roster);
+  RosterRecord lost = ReadRosterRecord(roster, 3);
+  lost.BatterCode = std::string(1, '\0');
+  WriteRosterRecord(roster, 3, lost);
+  for (bool hittersOnly : {true, false}) {
+    const ReportPage page = TeamHittingPage(SeasonFolder(1), 1, "ANGELS", 0, hittersOnly);
+    ASSERT_EQ(page.rows.size(), 4u) << hittersOnly;
+    EXPECT_EQ(page.rows[0][0] + page.rows[1][0], "DUPDUP");
+    EXPECT_EQ(page.rows[3][2], "20");
+  }
+  AddClub(1, FixtureClub{"TWINS", {}, {{"PONLY", {}}}, {}});
+  const ReportPage twins = TeamHittingPage(SeasonFolder(1), 1, "TWINS", 0, false);
+  ASSERT_EQ(twins.rows.size(), 2u);
+  EXPECT_EQ(twins.rows[1], (Row{"TOTALS", " ", "", ".000", "", "", "", "", "", "", "", "", "", "", ""}));
 }
 
 TEST_F(TeamHittingPageTest, MissingRosterIsNamed) {

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -200,10 +201,15 @@ StatsGrid GridOfPage(const ReportPage& page, bool noColorGrid) {
   }
   for (int i = 0; i < static_cast<int>(page.rows.size()); ++i) {
     const int row = i + 2;
+    // The empty row above TOTALS is left as the grid has it; every other row
+    // takes its own row's colour, TOTALS too unless the page says otherwise.
+    const bool empty = std::all_of(page.rows[i].begin(), page.rows[i].end(), [](const auto& t) { return t.empty(); });
+    const bool totals = i + 1 == static_cast<int>(page.rows.size());
+    const int colourRow = totals && page.totalsTakeTheEmptyRowsColour ? row - 1 : row;
     for (int c = 0; c < cols; ++c) {
       StatsCell& cell = grid.At(row, c);
       cell.text = c < static_cast<int>(page.rows[i].size()) ? page.rows[i][c] : "";
-      cell.back = row % 2 == 1 ? palette.oddRowBack : kWhiteRgb;
+      cell.back = empty ? std::nullopt : std::optional<Rgb>(colourRow % 2 == 1 ? palette.oddRowBack : kWhiteRgb);
       cell.alignment = c == 0 ? CellAlignment::LeftCenter : CellAlignment::CenterCenter;
     }
   }
@@ -222,7 +228,11 @@ FrmSta3::FrmSta3(const StatsProgram& p, Database& db, ReportSelection& selection
   setObjectName("FrmSta3");
   setWindowTitle(kTitle);
   setModal(true);
+  // The client area: the design's outer height less a caption, with room for
+  // HScroll1 (10560 + 228) whole.
   setFixedSize(TwipsSize(13590, 10830));
+  // On the screen's middle, not over the main window: the window is larger.
+  CentreOnScreen(this);
   setAttribute(Qt::WA_DeleteOnClose, false);
 
   Toolbar1 = new QToolBar(this);
@@ -254,7 +264,7 @@ FrmSta3::FrmSta3(const StatsProgram& p, Database& db, ReportSelection& selection
   ComboTeams = new QComboBox(this);
   ComboTeams->setObjectName("ComboTeams");
   ComboTeams->setFont(chooserFont);
-  ComboTeams->setGeometry(Twips(6510), Twips(15), Twips(2268), Twips(390));
+  ComboTeams->setGeometry(Twips(6510), Twips(30), Twips(2268), Twips(390));
   ComboTeams->addItem(kSelect);
   ComboTeams->hide();
   const QFont boxFont = MakeFont("MS Sans Serif", 8.25, true);

@@ -259,6 +259,17 @@ TEST_F(SeasonStatsWindow, AMonthRedrawsTheStandingsOnly) {
   EXPECT_TRUE(w->MSFlexGrid1->isHidden());
   Choose(w->cmbMonth, "July");
   EXPECT_TRUE(w->MSFlexGrid1->isHidden());
+
+  // With a leader page or a team page shown a month changes nothing.
+  w->ComboStats->setCurrentIndex(FrmSta3::kLeadersPitching);
+  const QImage leaders = w->PicStats->Image().copy();
+  Choose(w->cmbMonth, "August");
+  EXPECT_EQ(w->PicStats->Image(), leaders);
+  w->ComboStats->setCurrentIndex(FrmSta3::kTeamPitching);
+  Choose(w->ComboTeams, "YANKEES");
+  Choose(w->cmbMonth, "May");
+  EXPECT_EQ(Cell(*w, 0, 0), "1995 YANKEES PITCHING STATS");
+  EXPECT_FALSE(w->MSFlexGrid1->isHidden());
 }
 
 TEST_F(SeasonStatsWindow, AClickOnAColumnSortsTheTotalsAndTeamPages) {
@@ -299,6 +310,20 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   const QImage grid(*dialogs.saveAs);
   EXPECT_EQ(grid.height(), 21 * w->MSFlexGrid1->rowHeight(0) + 2 * w->MSFlexGrid1->frameWidth());
   EXPECT_TRUE(w->MSFlexGrid1->showGrid());
+  // With the lines ticked the same grid comes out with them.
+  w->chbx_gridlines->setChecked(true);
+  dialogs.saveAs = QString::fromStdString(Temp("lined.bmp").string());
+  w->Toolbar1Button(4)->trigger();
+  const QImage lined(*dialogs.saveAs);
+  EXPECT_EQ(lined.size(), grid.size());
+  EXPECT_NE(lined, grid);
+  w->chbx_gridlines->setChecked(false);
+  // One cell selected: still the whole grid.
+  w->MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(4, 2, 4, 2), true);
+  dialogs.saveAs = QString::fromStdString(Temp("one.bmp").string());
+  w->Toolbar1Button(4)->trigger();
+  EXPECT_EQ(QImage(*dialogs.saveAs).size(), grid.size());
+  w->MSFlexGrid1->clearSelection();
   // A block of cells: only those rows and columns with the first row and column.
   w->MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(3, 1, 6, 3), true);
   dialogs.saveAs = QString::fromStdString(Temp("block.bmp").string());
@@ -342,6 +367,47 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   w->Toolbar1Button(6)->trigger();
   EXPECT_FALSE(fs::exists(Temp("team.pdf")));
   EXPECT_EQ(dialogs.printAsked, 3);
+  // "____SELECT____" prints nothing.
+  w->ComboStats->setCurrentIndex(FrmSta3::kNone);
+  dialogs.pdf = QString::fromStdString(Temp("nothing.pdf").string());
+  w->Toolbar1Button(6)->trigger();
+  EXPECT_FALSE(fs::exists(Temp("nothing.pdf")));
+  // A leader page saves the whole picture, drawing and all.
+  w->ComboStats->setCurrentIndex(FrmSta3::kLeadersHitting2);
+  dialogs.saveAs = QString::fromStdString(Temp("leaders.bmp").string());
+  w->Toolbar1Button(4)->trigger();
+  const QImage page(*dialogs.saveAs);
+  EXPECT_EQ(page.size(), w->PicStats->size());
+  EXPECT_FALSE(IsBlank(page));
+}
+
+// A team page's rows: each takes its own row's colour; TOTALS too on the
+// pitching page (odd below an even number of pitchers, white below an odd
+// number), the empty row's on the hitting page (the other way round). The
+// empty row above TOTALS stays as the grid has it.
+TEST(GridOfPage, RowsTakeTheirOwnRowsColourAndTheEmptyRowNone) {
+  const Rgb odd{175, 228, 245};
+  struct Case {
+    int players;
+    bool hitting;
+    std::optional<Rgb> totals;
+  };
+  for (const Case& c : {Case{2, false, odd}, Case{1, false, kWhiteRgb}, Case{2, true, kWhiteRgb}, Case{1, true, odd}}) {
+    SCOPED_TRACE(c.hitting ? "hitting" : "pitching");
+    ReportPage page;
+    page.title = "1995 YANKEES PITCHING STATS";
+    page.totalsTakeTheEmptyRowsColour = c.hitting;
+    page.headers = {"Pitcher", "G"};
+    for (int i = 0; i < c.players; ++i) page.rows.push_back({"P" + std::to_string(i), "1"});
+    page.rows.push_back({"", ""});
+    page.rows.push_back({"TOTALS", " "});
+    const StatsGrid grid = GridOfPage(page, false);
+    ASSERT_EQ(grid.Rows(), c.players + 4);
+    EXPECT_EQ(grid.At(2, 1).back, std::optional<Rgb>(kWhiteRgb));
+    EXPECT_EQ(grid.At(c.players + 2, 1).back, std::nullopt) << c.players;
+    EXPECT_EQ(grid.At(c.players + 3, 0).back, c.totals) << c.players;
+    EXPECT_EQ(grid.At(c.players + 3, 1).back, c.totals) << c.players;
+  }
 }
 
 // ------------------------------------------------------------ main window
@@ -394,6 +460,18 @@ TEST_F(SeasonStatsWindow, TheMainWindowOpensItAndClearsTheSeasonItShows) {
   EXPECT_EQ(Team("YANKEES").Wins, 0);
   EXPECT_EQ(Count("QPLog"), 0);
   EXPECT_TRUE(main.isEnabled());
+
+  // Opened again after another season is chosen, it lists that league's clubs.
+  db->Execute("INSERT INTO Teams (LeagueID, Team) VALUES (2, 'CUBS'), (2, 'NL Stars')");
+  main.ComboSeason->setCurrentIndex(main.ComboSeason->findText("1995 NL"));
+  ASSERT_EQ(p.LeagueSeasonCode, 2);
+  std::vector<std::string> listed;
+  auto again = tvr::testing_support::WhenModalShown<FrmSta3>([&](FrmSta3* w) {
+    listed = Items(w->ComboTeams);
+    w->Toolbar1Button(2)->trigger();
+  });
+  main.sitem->trigger();
+  EXPECT_EQ(listed, (std::vector<std::string>{"____SELECT____", "CUBS"}));
 }
 
 }  // namespace
