@@ -65,6 +65,11 @@ TEST(BatterAvailability, OnlyTheClubsOwnSectionAndExactNamesMatchAndEveryRowAppl
   EXPECT_EQ(games, 22);
   EXPECT_EQ(length, 29 - 99);
 
+  RosterRecord padded = Batter("  JoBack");
+  int16_t pg = 120, pl = 162;
+  ApplyBatterAvailability(table, "GIANTS", padded, pg, pl);
+  EXPECT_EQ(padded.ActiveRosterFlag, 0);  // a code with blanks before it matches its rows
+
   for (const char* club : {"giants", "CUBS", ""}) {
     RosterRecord other = Batter("JoBack");
     int16_t g = 120, l = 162;
@@ -98,6 +103,20 @@ TEST(PitcherAvailability, TestsTheGameNumberAheadAndTheClubAsked) {
   r = Batter("PeArrives");
   ApplyPitcherAvailability(table, 0, "", "METS", r, 1);
   EXPECT_EQ(r.ActiveRosterFlag, 1);
+
+  // The club asked is trimmed of blanks and compared exactly; blanks alone
+  // are no empty text and name no club. The code is trimmed too.
+  struct ClubCase {
+    const char* club;
+    const char* code;
+    int16_t flag;
+  } clubs[] = {
+      {" CUBS  ", "PeArrives", 0}, {"cubs", "PeArrives", 1}, {"   ", "PeArrives", 1}, {"CUBS", "  PeArrives  ", 0}};
+  for (const ClubCase& c : clubs) {
+    RosterRecord p = Batter(c.code);
+    ApplyPitcherAvailability(table, 0, c.club, "CUBS", p, 1);
+    EXPECT_EQ(p.ActiveRosterFlag, c.flag) << '"' << c.club << "\" \"" << c.code << '"';
+  }
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ TEST_F(AllStars, EachLeagueDraftsItsOwnTeam) {
   EXPECT_EQ(AllStarFolderOf(11), "NL All Stars");
   EXPECT_EQ(AllStarFolderOf(17), "NL All Stars");  // 1997 NL too
   EXPECT_EQ(AllStarFolderOf(18), "AL All Stars");
+  for (int national : {19, 21}) EXPECT_EQ(AllStarFolderOf(national), "NL All Stars") << national;
+  for (int american : {12, 20, 22}) EXPECT_EQ(AllStarFolderOf(american), "AL All Stars") << american;
   ASSERT_TRUE(AllStarPairingOf(13).has_value());
   EXPECT_STREQ(AllStarPairingOf(13)->home, "NL All Stars");
   EXPECT_EQ(AllStarPairingOf(14)->host, Club::Astros);
@@ -55,6 +57,12 @@ TEST(AllStarPairing, EverySeasonHasItsHostsParkAndNoOtherCodeHasOne) {
   for (const Case& c : cases) {
     EXPECT_STREQ(AllStarPairingOf(c.code)->home, c.home) << c.code;
     EXPECT_EQ(AllStarPairingOf(c.code)->host, c.host) << c.code;
+  }
+  // Both codes of a season play the same game in the same park.
+  for (int code = 1; code < kLeagueSeasonCount; code += 2) {
+    EXPECT_STREQ(AllStarPairingOf(code)->home, AllStarPairingOf(code + 1)->home) << code;
+    EXPECT_STREQ(AllStarPairingOf(code)->visitor, AllStarPairingOf(code + 1)->visitor) << code;
+    EXPECT_EQ(AllStarPairingOf(code)->host, AllStarPairingOf(code + 1)->host) << code;
   }
 }
 
@@ -85,6 +93,34 @@ TEST_F(AllStars, DraftCopiesTheWholeRecordAndTheFilesAndRemovesThemAgain) {
   // Drafting him again as a pitcher is refused whole: his hitter record is there.
   EXPECT_EQ(DraftAllStarPitcher(folder, 1, "YANKEES", pitcher), AllStarDraft::AlreadyHitter);
   EXPECT_FALSE(RemoveAllStarBatter(folder, 1, "NOBODY"));
+}
+
+TEST_F(AllStars, APitcherWithoutHisHitterRecordGetsItBack) {
+  Diveved& d = Start(1);
+  const fs::path folder = d.SeasonFolderPath();
+  const std::string batter = FirstBatter("YANKEES");
+  const std::string pitcher = FirstPitcher("YANKEES");
+  ASSERT_EQ(DraftAllStarPitcher(folder, 1, "YANKEES", pitcher), AllStarDraft::Drafted);
+  ASSERT_EQ(DraftAllStarBatter(folder, 1, "YANKEES", batter), AllStarDraft::Drafted);
+  // A hitter drafted after a pitcher stands between the hitters and the pitchers.
+  const Roster stars = ReadRoster(PlayerFileName(folder, "AL All Stars", TeamFile::Roster));
+  ASSERT_EQ(stars.Hitters.size(), 2u);
+  EXPECT_EQ(TrimBlanks(stars.Hitters[1].BatterCode), batter);
+  EXPECT_EQ(TrimBlanks(stars.Pitchers[0].PitcherCode), pitcher);
+
+  EXPECT_TRUE(RemoveAllStarBatter(folder, 1, pitcher));
+  EXPECT_FALSE(fs::exists(HitterCardPath(folder, "AL All Stars", OpposingHand::Left, pitcher)));
+  EXPECT_TRUE(fs::exists(PitcherCardPath(folder, "AL All Stars", OpposingHand::Left, pitcher)));
+  AllStarLists lists = ShowAllStarRosterLists(folder, 1);
+  EXPECT_EQ(lists.rosterSize, 1);
+  EXPECT_EQ(lists.pitchers.size(), 1u);
+
+  EXPECT_EQ(DraftAllStarPitcher(folder, 1, "YANKEES", pitcher), AllStarDraft::AlreadyPitcher);
+  lists = ShowAllStarRosterLists(folder, 1);
+  EXPECT_EQ(lists.rosterSize, 2);
+  EXPECT_EQ(TrimBlanks(lists.hitters.back()), pitcher);
+  EXPECT_EQ(lists.pitchers.size(), 1u);  // not twice
+  EXPECT_TRUE(fs::exists(HitterCardPath(folder, "AL All Stars", OpposingHand::Left, pitcher)));
 }
 
 TEST_F(AllStars, TwentyFiveHittersAtMost) {
@@ -131,8 +167,21 @@ TEST_F(AllStars, GameNeedsBothTeamsAndIsAJulyDayAtTheHost) {
          ASSERT_TRUE(RemoveAllStarBatter(folder, 1, FirstBatter("YANKEES")));
        },
        "The AL All Stars have 8 position players and 1 pitcher"},
-      {"both sides whole", [&] { draftBatters(1, "RED SOX", 1); }, ""},
+      {"both sides whole",
+       [&] {
+         draftBatters(1, "RED SOX", 1);
+         // Whatever the club rosters held, every all-star plays.
+         const fs::path roster = PlayerFileName(folder, "AL All Stars", TeamFile::Roster);
+         RosterRecord first = ReadRosterRecord(roster, 1);
+         first.ActiveRosterFlag = 0;
+         first.BatterStatus = 1;
+         WriteRosterRecord(roster, 1, first);
+       },
+       ""},
   };
+  // The launch under code 2 writes record 2 of the home team's weather file only.
+  const fs::path weatherFile = WeatherFilePath(folder, "AL All Stars");
+  const std::string weatherBefore = fs::exists(weatherFile) ? ReadWholeFile(weatherFile) : "";
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.draft();
@@ -158,9 +207,18 @@ TEST_F(AllStars, GameNeedsBothTeamsAndIsAJulyDayAtTheHost) {
   EXPECT_EQ(weather.TimeOfDay, "DAY  ");
   EXPECT_EQ(TrimBlanks(weather.VisitorClub), "NL All Stars");
   EXPECT_EQ(weather.TemperatureEnduranceAdjustment, *TemperatureAdjustmentOf(weather.Temperature, "DAY"));
-  for (const RosterRecord& r : ReadRoster(PlayerFileName(folder, "NL All Stars", TeamFile::Roster)).Pitchers) {
-    EXPECT_EQ(r.ActiveRosterFlag, 1);
-    EXPECT_EQ(r.PitcherStatus, 1);
+  ASSERT_GE(weatherBefore.size(), kWeatherRecordLength);
+  EXPECT_EQ(ReadWholeFile(weatherFile).substr(0, kWeatherRecordLength), weatherBefore.substr(0, kWeatherRecordLength));
+  for (const char* team : {"AL All Stars", "NL All Stars"}) {
+    const Roster roster = ReadRoster(PlayerFileName(folder, team, TeamFile::Roster));
+    for (const RosterRecord& r : roster.Hitters) {
+      EXPECT_EQ(r.ActiveRosterFlag, 1) << team;
+      EXPECT_EQ(r.BatterStatus, 0) << team;
+    }
+    for (const RosterRecord& r : roster.Pitchers) {
+      EXPECT_EQ(r.ActiveRosterFlag, 1) << team;
+      EXPECT_EQ(r.PitcherStatus, 1) << team;
+    }
   }
 }
 

@@ -172,6 +172,25 @@ TEST_F(DivevedSeason, EligibilityWritesOnlyChangedRecordsAndNamesADamagedOneAtIt
   }
 }
 
+TEST_F(DivevedSeason, ManualRostersAreLaunchedAsTheyStand) {
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  const ScheduleRecord game = Schedule(1)[0];
+  std::vector<std::pair<fs::path, std::string>> rosters;
+  for (int id : {game.VisitorScheduleId, game.HomeScheduleId}) {
+    const fs::path file = PlayerFileName(d.SeasonFolderPath(), GetTeamByScheduleId(d, id, 1), TeamFile::Roster);
+    // A choice the automatic pass would undo: a batter off the roster.
+    RosterRecord first = ReadRosterRecord(file, 1);
+    first.ActiveRosterFlag = 0;
+    first.BatterStatus = 1;
+    WriteRosterRecord(file, 1, first);
+    rosters.emplace_back(file, ReadWholeFile(file));
+  }
+  d.state.ManualRosterFlags[1] = true;
+  ASSERT_EQ(PlayScheduledGame(d, PlayEntry::QuickGame).kind, PlayOutcome::Kind::Launched);
+  for (const auto& [file, bytes] : rosters) EXPECT_EQ(ReadWholeFile(file), bytes) << file;
+}
+
 TEST_F(DivevedSeason, LaunchThatFailsLeavesTheGameToPlayNext) {
   Diveved& d = Start(1);
   ASSERT_TRUE(ReadNextGameForPlay(d));

@@ -60,8 +60,11 @@ AllStarDraft Draft(const fs::path& seasonFolder, int leagueSeasonCode, const std
   Roster roster = ReadOrEmpty(file);
   if (static_cast<int>(roster.Hitters.size()) >= kAllStarRosterSize) return AllStarDraft::RosterFull;
   if (Holds(roster.Hitters, code, &RosterRecord::BatterCode)) return AllStarDraft::AlreadyHitter;
-  if (pitcher && Holds(roster.Pitchers, code, &RosterRecord::PitcherCode)) return AllStarDraft::AlreadyPitcher;
-  if (roster.Hitters.size() + roster.Pitchers.size() + (pitcher ? 2 : 1) > 99) return AllStarDraft::TooManyPlayers;
+  // A pitcher still on the roster whose hitter record was removed gets that
+  // record back, and is then told he is there already.
+  const bool pitcherThere = pitcher && Holds(roster.Pitchers, code, &RosterRecord::PitcherCode);
+  const bool addPitcher = pitcher && !pitcherThere;
+  if (roster.Hitters.size() + roster.Pitchers.size() + (addPitcher ? 2 : 1) > 99) return AllStarDraft::TooManyPlayers;
 
   const Roster clubRoster = ReadRoster(PlayerFileName(seasonFolder, TrimBlanks(club), TeamFile::Roster));
   const auto find = [&](const std::vector<RosterRecord>& records, std::string RosterRecord::*field) {
@@ -71,15 +74,15 @@ AllStarDraft Draft(const fs::path& seasonFolder, int leagueSeasonCode, const std
   const auto hitter = find(clubRoster.Hitters, &RosterRecord::BatterCode);
   if (hitter == clubRoster.Hitters.end()) return AllStarDraft::NotOnClubRoster;
   const auto pitching = find(clubRoster.Pitchers, &RosterRecord::PitcherCode);
-  if (pitcher && pitching == clubRoster.Pitchers.end()) return AllStarDraft::NotOnClubRoster;
+  if (addPitcher && pitching == clubRoster.Pitchers.end()) return AllStarDraft::NotOnClubRoster;
 
   // The copies first: a missing file leaves the roster as it was.
   CopyFiles(PlayerFiles(seasonFolder, TrimBlanks(club), allStars, code, false));
-  if (pitcher) CopyFiles(PlayerFiles(seasonFolder, TrimBlanks(club), allStars, code, true));
+  if (addPitcher) CopyFiles(PlayerFiles(seasonFolder, TrimBlanks(club), allStars, code, true));
   roster.Hitters.push_back(*hitter);
-  if (pitcher) roster.Pitchers.push_back(*pitching);
+  if (addPitcher) roster.Pitchers.push_back(*pitching);
   WriteRoster(file, roster);
-  return AllStarDraft::Drafted;
+  return pitcherThere ? AllStarDraft::AlreadyPitcher : AllStarDraft::Drafted;
 }
 
 bool Remove(const fs::path& seasonFolder, int leagueSeasonCode, const std::string& player, bool pitcher) {
@@ -127,6 +130,7 @@ std::string AllStarDraftMessage(AllStarDraft result) {
 ClubDraftLists ShowDraftTeamRoster(const fs::path& seasonFolder, const std::string& club) {
   const Roster roster = ReadRoster(PlayerFileName(seasonFolder, TrimBlanks(club), TeamFile::Roster));
   ClubDraftLists lists;
+  if (roster.Hitters.empty()) return lists;  // no hitter records: nobody listed, pitchers neither
   const size_t positionPlayers = roster.Hitters.size() - std::min(roster.Hitters.size(), roster.Pitchers.size());
   for (size_t i = 0; i < positionPlayers; ++i) lists.batters.push_back(roster.Hitters[i].BatterCode);
   for (const RosterRecord& r : roster.Pitchers) lists.pitchers.push_back(r.PitcherCode);

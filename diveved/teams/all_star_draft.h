@@ -16,7 +16,8 @@ inline constexpr const char* kNationalAllStars = "NL All Stars";
 inline constexpr int kAllStarRosterSize = 25;
 
 // The all-star team a league-season drafts: its own league's ("NL All Stars"
-// for every National League code, 1997 included).
+// for every National League code, 1997 included: drafting 1997's National
+// Leaguers into "AL All Stars" would field them as the American League team).
 std::string AllStarFolderOf(int leagueSeasonCode);
 
 enum class AllStarDraft {
@@ -45,7 +46,9 @@ AllStarLists ShowAllStarRosterLists(const std::filesystem::path& seasonFolder, i
 
 // Drafts the club's player with his whole roster record (a pitcher with his
 // hitter record too) and copies his files into the all-star folder. Every
-// check is made before anything is written.
+// check is made before anything is written, but for a pitcher whose pitcher
+// record is on the roster without his hitter record: that one is added back
+// (AlreadyPitcher).
 AllStarDraft DraftAllStarBatter(const std::filesystem::path& seasonFolder, int leagueSeasonCode,
                                 const std::string& club, const std::string& code);
 AllStarDraft DraftAllStarPitcher(const std::filesystem::path& seasonFolder, int leagueSeasonCode,

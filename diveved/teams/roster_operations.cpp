@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/formats/player_files.h"
+#include "common/formats/number_format.h"
 #include "common/storage/file_io.h"
 
 namespace tvr {
@@ -132,6 +132,8 @@ RosterChange TradeRosterPlayer(const fs::path& seasonFolder, const std::string& 
   const std::string code = TrimBlanks(player);
   if (code.empty()) return RosterChange::Nothing;
   const std::string target = TrimBlanks(RosterCode(targetClub));
+  // No club chosen, or the player's own: both rosters would be one file, and
+  // writing the second copy would undo the first.
   if (target.empty() || target == TrimBlanks(club)) return RosterChange::NoTargetClub;
   const fs::path fromFile = RosterFile(seasonFolder, club);
   const fs::path toFile = RosterFile(seasonFolder, target);
@@ -156,6 +158,44 @@ RosterChange TradeRosterPlayer(const fs::path& seasonFolder, const std::string& 
   WriteRoster(toFile, to);
   WriteRoster(fromFile, from);
   return RosterChange::Done;
+}
+
+std::string EligibilityListPage(const std::string& team, const Roster& roster) {
+  // Columns as character cells of a fixed-width font.
+  const auto at = [](std::string& line, int column, const std::string& text) {
+    if (static_cast<int>(line.size()) < column - 1) line.resize(static_cast<size_t>(column - 1), ' ');
+    line += text;
+  };
+  const std::string title = "**** " + TrimBlanks(team) + " Eligibility List ****";
+  std::string page;
+  std::string head;
+  at(head, static_cast<int>(62 - RoundHalfEven(static_cast<double>(title.size()) / 2.0)), title);
+  page += head + "\n\n";
+  std::string heads;
+  for (auto [column, text] : {std::pair{2, "Hitters"},
+                              {32, "Available"},
+                              {45, "Not Available"},
+                              {62, "Pitchers"},
+                              {92, "Available"},
+                              {105, "Not Available"}})
+    at(heads, column, text);
+  page += heads + "\n";
+  const size_t hitters = roster.Hitters.size() - std::min(roster.Hitters.size(), roster.Pitchers.size());
+  for (size_t row = 0; row < std::max(hitters, roster.Pitchers.size()); ++row) {
+    std::string line;
+    if (row < hitters) {
+      const RosterRecord& r = roster.Hitters[row];
+      at(line, 2, r.BatterCode);
+      if (r.ActiveRosterFlag == 1 || r.ActiveRosterFlag == 0) at(line, r.ActiveRosterFlag == 1 ? 37 : 51, "X");
+    }
+    if (row < roster.Pitchers.size()) {
+      const RosterRecord& r = roster.Pitchers[row];
+      at(line, 62, r.PitcherCode);
+      if (r.ActiveRosterFlag == 1 || r.ActiveRosterFlag == 0) at(line, r.ActiveRosterFlag == 1 ? 97 : 111, "X");
+    }
+    page += line + "\n";
+  }
+  return page;
 }
 
 std::string TransferTeamStats(const fs::path& seasonFolder, const std::string& club) {

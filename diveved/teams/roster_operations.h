@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/formats/player_files.h"
+
 namespace tvr {
 
 enum class RosterChange {
@@ -53,10 +55,20 @@ RosterChange TradeRosterPlayer(const std::filesystem::path& seasonFolder, const 
 void ActivateAllPlayers(const std::filesystem::path& seasonFolder, const std::vector<std::string>& clubs,
                         const std::function<void(int clubsDone)>& progress = {});
 
+// The printed eligibility list of a club, in character columns counted from
+// 1: the title centred on column 62, the heads, then the position players
+// (the batter records before those of the pitchers) beside the pitchers,
+// each with an "X" under "Available" or "Not Available" by his
+// ActiveRosterFlag (none for another value).
+std::string EligibilityListPage(const std::string& team, const Roster& roster);
+
 // "Transfer Stats": copies the club's players' statistics files and its team
 // file from the season folder itself into the club folder, overwriting them.
-// Returns the message to show: "Finished <club> Stats Transfer", or the file
-// that could not be copied and why (the files before it stay copied).
+// The players are those of the club's roster file, not of the lists the
+// window last showed, which may still be another club's. Returns the message
+// to show: "Finished <club> Stats Transfer", or the file that could not be
+// copied and why (the files before it stay copied): one "already transferred"
+// for every failure would hide a missing or unwritable file.
 std::string TransferTeamStats(const std::filesystem::path& seasonFolder, const std::string& club);
 
 }  // namespace tvr

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <sstream>
+
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "gtest/gtest.h"
@@ -73,12 +75,102 @@ TEST_F(RosterOperations, DeletesCloseTheGap) {
   EXPECT_EQ(Codes("METS", false), std::vector<std::string>{"PEPITCH"});
 }
 
+TEST_F(RosterOperations, DeletingTheLastBatterMovesThePitchersDownAndBlanksTheFreedSlot) {
+  // METS: batters 1-3, pitchers at records 4 and 5.
+  EXPECT_EQ(DeleteRosterBatter(season_, "METS", "PEPITCH"), RosterChange::Done);
+  const fs::path file = File("METS");
+  EXPECT_EQ(ReadRosterCounts(file).Hitters, 2);
+  EXPECT_EQ(TrimBlanks(ReadRosterRecord(file, 3).PitcherCode), "PEPITCH");
+  EXPECT_EQ(TrimBlanks(ReadRosterRecord(file, 4).PitcherCode), "BOARM");
+  const RosterRecord freed = ReadRosterRecord(file, 5);
+  EXPECT_EQ(TrimBlanks(freed.BatterCode) + TrimBlanks(freed.PitcherCode), "");
+}
+
+TEST_F(RosterOperations, TypedCodesAreUpperCasedButNotTrimmed) {
+  const std::string before = ReadWholeFile(File("METS"));
+  // Nobody's code is blank: an empty or blank box deletes nobody.
+  for (const char* typed : {"", " ", "   "}) {
+    EXPECT_EQ(DeleteRosterBatter(season_, "METS", typed), RosterChange::Nothing) << '"' << typed << '"';
+    EXPECT_EQ(DeleteRosterPitcher(season_, "METS", typed), RosterChange::Nothing) << '"' << typed << '"';
+    EXPECT_EQ(DraftBatter(season_, "METS", typed), RosterChange::Nothing) << '"' << typed << '"';
+  }
+  EXPECT_EQ(ReadWholeFile(File("METS")), before);
+  // The stored code is trimmed for the comparison, the typed one is not: a
+  // trailing blank is not seen as the same player.
+  EXPECT_EQ(DraftBatter(season_, "METS", "josmith "), RosterChange::Done);
+  EXPECT_EQ(Codes("METS", true), (std::vector<std::string>{"JOSMITH", "ALJONES", "PEPITCH", "JOSMITH"}));
+  EXPECT_EQ(DeleteRosterBatter(season_, "METS", "aljones "), RosterChange::Nothing);
+}
+
+TEST_F(RosterOperations, TransferStatsCopiesTheRostersFilesAgainAndNamesAMissingOne) {
+  BattingRecord batting;
+  batting.SeasonAtBats = 42;
+  for (const char* stem : {"JOSMITH", "ALJONES", "PEPITCH"})
+    WriteBattingRecord(season_ / (std::string(stem) + ".bst"), batting, true);
+  for (const char* stem : {"PEPITCH", "BOARM"}) WritePitchingRecord(season_ / (std::string(stem) + ".pst"), {}, true);
+  WriteTeamRecord(season_ / "METS.tst", {}, true);
+  // A second run copies the same files over the first copies.
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(TransferTeamStats(season_, " METS "), "Finished METS Stats Transfer") << run;
+    EXPECT_EQ(ReadBattingRecord(ResolveCaseInsensitive(season_ / "METS", "ALJONES.BST")).SeasonAtBats, 42);
+    EXPECT_TRUE(fs::exists(ResolveCaseInsensitive(season_ / "METS", "BOARM.PST")));
+  }
+  // A file missing stops the transfer there and says which, not "already transferred".
+  fs::remove(season_ / "BOARM.pst");
+  const std::string message = TransferTeamStats(season_, "METS");
+  EXPECT_NE(message.find("BOARM.pst"), std::string::npos) << message;
+  EXPECT_EQ(message.find("Finished"), std::string::npos) << message;
+}
+
+TEST(EligibilityList, TitleCentredAndPositionPlayersBesideThePitchers) {
+  // 20 batter records, the last 9 the pitchers': 11 position players.
+  Roster roster;
+  for (int i = 0; i < 20; ++i) {
+    RosterRecord r;
+    r.BatterCode = "BAT" + std::to_string(i + 1);
+    r.ActiveRosterFlag = 1;
+    roster.Hitters.push_back(r);
+  }
+  for (int i = 0; i < 9; ++i) {
+    RosterRecord r;
+    r.PitcherCode = "ARM" + std::to_string(i + 1);
+    r.ActiveRosterFlag = 1;
+    roster.Pitchers.push_back(r);
+  }
+  roster.Hitters[1].ActiveRosterFlag = 0;
+  roster.Hitters[2].ActiveRosterFlag = 2;  // neither: no mark
+  roster.Pitchers[2].ActiveRosterFlag = 0;
+  std::vector<std::string> lines;
+  std::istringstream in(EligibilityListPage("ANGELS", roster));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u + 11u);
+  // 33 characters: 62 - 16 (16.5 to the even 16) = column 46.
+  EXPECT_EQ(lines[0].find("****"), 45u);
+  EXPECT_EQ(EligibilityListPage("YANKEES", roster).find("****"), 44u);  // 34 characters: 62 - 17
+  const std::string& heads = lines[2];
+  for (auto [column, text] : {std::pair{2, "Hitters"}, {32, "Available"}, {45, "Not Available"}, {62, "Pitchers"}})
+    EXPECT_EQ(heads.find(text), static_cast<size_t>(column - 1)) << text;
+  const auto marks = [](const std::string& line) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i < line.size(); ++i)
+      if (line[i] == 'X') at.push_back(i + 1);
+    return at;
+  };
+  EXPECT_EQ(marks(lines[3]), (std::vector<size_t>{37, 97}));
+  EXPECT_EQ(marks(lines[4]), (std::vector<size_t>{51, 97}));
+  EXPECT_EQ(marks(lines[5]), (std::vector<size_t>{111}));
+  EXPECT_EQ(lines[13].substr(1, 5), "BAT11");
+  EXPECT_EQ(lines[13].find("BAT12"), std::string::npos);
+}
+
 TEST_F(RosterOperations, TradeMovesBothRecordsWhole) {
   Roster cubs;
   cubs.Hitters = {Player("CUBAT", true), Player("CUARM", true)};
   cubs.Pitchers = {Player("CUARM", false)};
   WriteRoster(File("CUBS"), cubs);
   EXPECT_EQ(TradeRosterPlayer(season_, "METS", "PEPITCH", ""), RosterChange::NoTargetClub);
+  EXPECT_EQ(TradeRosterPlayer(season_, "METS", "PEPITCH", " mets "), RosterChange::NoTargetClub);
+  EXPECT_EQ(Codes("METS", false), (std::vector<std::string>{"PEPITCH", "BOARM"}));
   EXPECT_EQ(TradeRosterPlayer(season_, "METS", "PEPITCH", "cubs"), RosterChange::Done);
   EXPECT_EQ(Codes("METS", true), (std::vector<std::string>{"JOSMITH", "ALJONES"}));
   EXPECT_EQ(Codes("METS", false), std::vector<std::string>{"BOARM"});

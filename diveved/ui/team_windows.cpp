@@ -621,46 +621,14 @@ RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDi
     ShowClub();
   });
   connect(CmdPrint, &QPushButton::clicked, this, [this] {
+    // A desktop may have no default printer: the user picks one, or a file.
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     ui_.Guarded(this, [&] {
       const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
-      const Roster roster = ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster));
-      // Columns as character cells of a fixed-width font.
-      const auto at = [](std::string& line, int column, const std::string& text) {
-        if (static_cast<int>(line.size()) < column - 1) line.resize(static_cast<size_t>(column - 1), ' ');
-        line += text;
-      };
-      const std::string title = "**** " + team + " Eligibility List ****";
-      std::string page;
-      std::string head;
-      at(head, static_cast<int>(62 - RoundHalfEven(title.size() / 2.0)), title);
-      page += head + "\n\n";
-      std::string heads;
-      for (auto [column, text] : {std::pair{2, "Hitters"},
-                                  {32, "Available"},
-                                  {45, "Not Available"},
-                                  {62, "Pitchers"},
-                                  {92, "Available"},
-                                  {105, "Not Available"}})
-        at(heads, column, text);
-      page += heads + "\n";
-      const size_t hitters = roster.Hitters.size() - std::min(roster.Hitters.size(), roster.Pitchers.size());
-      for (size_t row = 0; row < std::max(hitters, roster.Pitchers.size()); ++row) {
-        std::string line;
-        if (row < hitters) {
-          const RosterRecord& r = roster.Hitters[row];
-          at(line, 2, r.BatterCode);
-          if (r.ActiveRosterFlag == 1 || r.ActiveRosterFlag == 0) at(line, r.ActiveRosterFlag == 1 ? 37 : 51, "X");
-        }
-        if (row < roster.Pitchers.size()) {
-          const RosterRecord& r = roster.Pitchers[row];
-          at(line, 62, r.PitcherCode);
-          if (r.ActiveRosterFlag == 1 || r.ActiveRosterFlag == 0) at(line, r.ActiveRosterFlag == 1 ? 97 : 111, "X");
-        }
-        page += line + "\n";
-      }
+      const std::string page =
+          EligibilityListPage(team, ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster)));
       QTextDocument document(Text(page));
       document.setDefaultFont(QFont("Courier New", 8));
       document.print(&printer);

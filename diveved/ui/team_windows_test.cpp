@@ -70,13 +70,61 @@ TEST_F(TeamWindows, RatingEditedInTheWindowIsTheRecordWritten) {
   EXPECT_EQ(window.boxes["PSMRF"]->text(), " 5");  // both boxes of the shared value
 }
 
+TEST_F(TeamWindows, RatingsAreSavedForTheSelectedPlayerOfTheChosenKindOnly) {
+  PlayerRatingsWindow window(*ui_, nullptr);
+  Pick(window.Rosters, "YANKEES");
+  const fs::path roster = PlayerFileName(d_->SeasonFolderPath(), "YANKEES", TeamFile::Roster);
+  const std::string before = ReadWholeFile(roster);
+  ASSERT_GT(window.TEAMLIST2->count(), 0);
+  ASSERT_GT(window.TEAMLIST3->count(), 0);
+  // Nobody selected: nothing is saved.
+  window.TEAMLIST2->setCurrentRow(-1);
+  window.TEAMLIST3->setCurrentRow(-1);
+  window.PITCHER2->setChecked(true);
+  window.SaveRatings->click();
+  window.BATTER2->setChecked(true);
+  window.SaveRatings->click();
+  EXPECT_EQ(ReadWholeFile(roster), before);
+
+  // A pitcher shown last, the batter kind chosen: the selected batter gets the batter boxes.
+  window.TEAMLIST2->setCurrentRow(0);
+  window.TEAMLIST3->setCurrentRow(0);
+  const std::string batter = window.TEAMLIST2->item(0)->text().trimmed().toStdString();
+  const std::string pitcher = window.TEAMLIST3->item(0)->text().trimmed().toStdString();
+  const RosterRecord pitcherBefore = *FindRatedPlayer(roster, pitcher, true);
+  window.boxes["BRRN"]->setText("6");
+  window.boxes["SRANKING"]->setText("8");
+  window.SaveRatings->click();
+  EXPECT_EQ(FindRatedPlayer(roster, batter, false)->BRRN, 6);
+  EXPECT_EQ(FindRatedPlayer(roster, pitcher, true)->SRANKING, pitcherBefore.SRANKING);
+
+  // A roster without batter records lists nobody, its pitchers neither.
+  Roster armsOnly = ReadRoster(roster);
+  armsOnly.Hitters.clear();
+  WriteRoster(roster, armsOnly);
+  Pick(window.Rosters, "ORIOLES");
+  Pick(window.Rosters, "YANKEES");
+  EXPECT_EQ(window.TEAMLIST2->count(), 0);
+  EXPECT_EQ(window.TEAMLIST3->count(), 0);
+  WriteFileAtomically(roster, before);
+}
+
 TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
   RosterManagementWindow window(*ui_, nullptr);
+  // All-star clubs are neither edited nor traded to.
+  for (const QListWidget* list : {window.Rosters, window.teams})
+    EXPECT_TRUE(list->findItems("Stars", Qt::MatchEndsWith).isEmpty());
   Pick(window.Rosters, "TIGERS");
   const int before = window.TEAMLIST1->count();
+  window.TEAMLIST1->setCurrentRow(0);
+  EXPECT_EQ(window.PLAYERSN->text(), window.TEAMLIST1->item(0)->text().trimmed());
   window.PLAYERSN->setText("zznewbat");
   window.DRBATTER->click();  // no kind chosen: nothing
   EXPECT_EQ(window.TEAMLIST1->count(), before);
+  window.PLAYERSN->setText(window.TEAMLIST1->item(0)->text());
+  window.DELPLAYER->click();
+  EXPECT_EQ(window.TEAMLIST1->count(), before);
+  window.PLAYERSN->setText("zznewbat");
   window.BATTER1->setChecked(true);
   window.DRBATTER->click();
   EXPECT_EQ(window.TEAMLIST1->count(), before + 1);
@@ -95,7 +143,7 @@ TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
 
 TEST_F(TeamWindows, AllStarDraftByDoubleClick) {
   AllStarDraftWindow window(*ui_, nullptr);
-  EXPECT_TRUE(window.Rosters->findItems("AL All Stars", Qt::MatchExactly).isEmpty());
+  EXPECT_TRUE(window.Rosters->findItems("All Stars", Qt::MatchEndsWith).isEmpty());
   Pick(window.Rosters, "RED SOX");
   ASSERT_GT(window.Pitchers->count(), 0);
   window.Pitchers->setCurrentRow(0);
@@ -107,6 +155,18 @@ TEST_F(TeamWindows, AllStarDraftByDoubleClick) {
   window.Command1->click();
   EXPECT_EQ(window.AllStarPitchers->count(), 0);
   EXPECT_EQ(window.lblRosterSize->text(), "1");  // the hitter record stays
+  // Nothing selected: the lists are only shown again.
+  window.AllStarHitters->setCurrentRow(-1);
+  window.DRBATTER->click();
+  EXPECT_EQ(window.AllStarHitters->count(), 1);
+  // A club without hitter records leaves the lists of the club before.
+  const QString shown = window.Pitchers->item(0)->text();
+  const fs::path orioles = PlayerFileName(d_->SeasonFolderPath(), "ORIOLES", TeamFile::Roster);
+  Roster armsOnly = ReadRoster(orioles);
+  armsOnly.Hitters.clear();
+  WriteRoster(orioles, armsOnly);
+  Pick(window.Rosters, "ORIOLES");
+  EXPECT_EQ(window.Pitchers->item(0)->text(), shown);
 }
 
 TEST_F(TeamWindows, LineupsInsertSaveAndLoad) {
@@ -126,10 +186,23 @@ TEST_F(TeamWindows, LineupsInsertSaveAndLoad) {
   EXPECT_EQ(window.PRR[3]->text(), "6");
   EXPECT_EQ(window.BP->checkedId(), -1);
   EXPECT_FALSE(window.LVSR->isChecked());
-  // No side: nothing changes.
+  // No side: nothing changes, and the choices are cleared.
+  const QString ninthLeft = window.LUL[8]->text();
+  window.BP->button(8)->setChecked(true);
+  window.FP->button(0)->setChecked(true);
+  window.Insert();
+  EXPECT_EQ(window.LUL[8]->text(), ninthLeft);
+  EXPECT_EQ(window.BP->checkedId(), -1);
+  EXPECT_EQ(window.FP->checkedId(), -1);
+  // "VS L", slot 9, no position: only the name box.
+  const QString ninthPosition = window.PLL[8]->text();
+  window.TEAMLIST4->setCurrentRow(1);
+  window.LVSL->setChecked(true);
   window.BP->button(8)->setChecked(true);
   window.Insert();
-  EXPECT_EQ(window.LUL[8]->text(), window.LUL[8]->text());
+  EXPECT_EQ(window.LUL[8]->text(), window.TEAMLIST4->item(1)->text());
+  EXPECT_EQ(window.PLL[8]->text(), ninthPosition);
+  EXPECT_FALSE(window.LVSL->isChecked());
   window.PLL[0]->setText("0");  // a designated hitter placed by Insert
   window.Save();
   Screenshot(window, "diveved_lineups");
@@ -140,6 +213,13 @@ TEST_F(TeamWindows, LineupsInsertSaveAndLoad) {
   window.Load();
   EXPECT_EQ(window.PLL[0]->text(), "10");
   EXPECT_EQ(window.PRR[3]->text(), " 6");
+  // Saved again as loaded: the designated hitter is 10 now; an empty
+  // position box is written as 0.
+  window.PRR[5]->clear();
+  window.Save();
+  EXPECT_EQ(ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "L"))[1].Position, 10);
+  EXPECT_EQ(ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "R"))[6].Position, 0);
+  EXPECT_EQ(ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "R"))[4].Position, 6);
 
   // Empty boxes never wipe a club's lineups out.
   for (QLineEdit* box : window.LUL) box->clear();
@@ -149,12 +229,45 @@ TEST_F(TeamWindows, LineupsInsertSaveAndLoad) {
   EXPECT_FALSE(TrimBlanks(ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "L"))[1].Name).empty());
 }
 
+TEST_F(TeamWindows, LineupsOfAClubWithoutFilesAndOfTheAllStars) {
+  LineupsWindow window(*ui_, nullptr);
+  Pick(window.Rosters, "YANKEES");
+  window.Load();
+  QStringList shown;
+  for (const auto* boxes : {&window.LUL, &window.PLL, &window.LUR, &window.PRR})
+    for (const QLineEdit* box : *boxes) shown << box->text();
+  // The all-star clubs are listed here; their files have the stem "AL All ".
+  Pick(window.Rosters, "AL All Stars");
+  EXPECT_EQ(d_->state.CurrentTeam, "AL All Stars");
+  EXPECT_EQ(LineupFilePath(d_->SeasonFolderPath(), "AL All Stars", "L").filename(), "LAL All ");
+  for (const fs::path& file : {LineupFilePath(d_->SeasonFolderPath(), "AL All Stars", "L"),
+                               LineupFilePath(d_->SeasonFolderPath(), "AL All Stars", "R")})
+    fs::remove(file);
+  told_.clear();
+  window.Load();
+  EXPECT_EQ(told_, std::vector<std::string>{"DIVEVED: No Lineups Exist For Team"});
+  QStringList after;
+  for (const auto* boxes : {&window.LUL, &window.PLL, &window.LUR, &window.PRR})
+    for (const QLineEdit* box : *boxes) after << box->text();
+  EXPECT_EQ(after, shown);
+}
+
 TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
   const fs::path folder = d_->SeasonFolderPath();
   const fs::path tigers = PlayerFileName(folder, "TIGERS", TeamFile::Roster);
   Roster roster = ReadRoster(tigers);
   roster.Pitchers[2].ActiveRosterFlag = 0;
+  roster.Hitters.back().ActiveRosterFlag = 0;  // a pitcher's batter record
+  roster.Hitters.back().BatterStatus = 1;
+  roster.Pitchers[2].PitcherStatus = 0;
   WriteRoster(tigers, roster);
+  // The all-star clubs are left alone.
+  const fs::path allStars = PlayerFileName(folder, "AL All Stars", TeamFile::Roster);
+  fs::create_directories(allStars.parent_path());
+  Roster stars;
+  stars.Hitters.push_back(roster.Hitters.front());
+  stars.Hitters.front().ActiveRosterFlag = 0;
+  WriteRoster(allStars, stars);
 
   RosterSettingsWindow window(*ui_, nullptr);
   window.show();
@@ -163,6 +276,10 @@ TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
   window.OptRostersManual->click();
   EXPECT_TRUE(d_->state.ManualRosterFlags[1]);
   EXPECT_EQ(ReadRoster(tigers).Pitchers[2].ActiveRosterFlag, 1);
+  EXPECT_EQ(ReadRoster(tigers).Hitters.back().ActiveRosterFlag, 1);
+  EXPECT_EQ(ReadRoster(tigers).Hitters.back().BatterStatus, 1);  // statuses stay
+  EXPECT_EQ(ReadRoster(tigers).Pitchers[2].PitcherStatus, 0);
+  EXPECT_EQ(ReadRoster(allStars).Hitters.front().ActiveRosterFlag, 0);
   GameState saved;
   HandOverExtras extras;
   LoadDivevedState(saved, extras, root_);
@@ -172,9 +289,29 @@ TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
   window.ShowClub();
   EXPECT_TRUE(window.SSTab1->isTabEnabled(2));
   EXPECT_EQ(window.ListPitchers->count(), static_cast<int>(roster.Pitchers.size()));
+  // The batter records of the pitchers are not listed as hitters.
+  EXPECT_EQ(window.ListHitters->count(), static_cast<int>(roster.Hitters.size() - roster.Pitchers.size()));
   window.ListPitchers->setCurrentRow(2);
   window.OptPitcherOff->click();
-  EXPECT_EQ(ReadRoster(tigers).Pitchers[2].ActiveRosterFlag, 0);
+  const int hitterCount = static_cast<int>(roster.Hitters.size());
+  EXPECT_EQ(ReadRosterRecord(tigers, hitterCount + 3).ActiveRosterFlag, 0);
+  // Manual again, or the window shown again: nobody is activated again.
+  const std::string written = ReadWholeFile(tigers);
+  window.OptRostersManual->click();
+  window.hide();
+  window.show();
+  EXPECT_TRUE(window.OptRostersManual->isChecked());
+  EXPECT_EQ(ReadWholeFile(tigers), written);
+  // A flag neither 0 nor 1 leaves the options as they were.
+  RosterRecord odd = ReadRosterRecord(tigers, 2);
+  odd.ActiveRosterFlag = 2;
+  WriteRosterRecord(tigers, 2, odd);
+  window.ListHitters->setCurrentRow(0);
+  window.OptHitterOff->click();
+  window.ListHitters->setCurrentRow(1);
+  EXPECT_TRUE(window.OptHitterOff->isChecked());
+  EXPECT_EQ(ReadRosterRecord(tigers, 2).ActiveRosterFlag, 2);
+  window.OptHitterOn->click();
   Screenshot(window, "diveved_roster_settings");
   window.OptRostersAutomatic->click();
   EXPECT_FALSE(d_->state.ManualRosterFlags[1]);
@@ -191,6 +328,14 @@ TEST_F(TeamWindows, ActualLineupsBoxesStandForTheirSeasons) {
   EXPECT_FALSE(d_->state.ActualLineupFlags[11]);
   window.chb_actuallineups[16]->setChecked(true);  // "1962 NL"
   EXPECT_TRUE(d_->state.ActualLineupFlags[19]);
+  // The leagues of a season are apart, and 1997 has no box.
+  window.chb_actuallineups[6]->setChecked(true);  // "1995 AL"
+  EXPECT_TRUE(d_->state.ActualLineupFlags[1]);
+  EXPECT_FALSE(d_->state.ActualLineupFlags[2]);
+  d_->state.ActualLineupFlags[17] = true;
+  for (QCheckBox* box : window.chb_actuallineups) box->setChecked(!box->isChecked());
+  EXPECT_TRUE(d_->state.ActualLineupFlags[17]);
+  EXPECT_FALSE(d_->state.ActualLineupFlags[18]);
   Screenshot(window, "diveved_actual_lineups");
 }
 
