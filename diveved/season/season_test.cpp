@@ -250,6 +250,20 @@ TEST_F(DivevedSeason, LaunchThatFailsLeavesTheGameToPlayNext) {
   EXPECT_TRUE(launcher_.launched.empty());
 }
 
+// A home club that the season's park dispatch does not serve (here a National
+// League club at home in the American League's schedule) is refused rather
+// than played in an earlier game's park and weather.
+TEST_F(DivevedSeason, LaunchAtAHomeClubWithoutAParkIsRefused) {
+  Diveved& d = Start(1);
+  std::vector<ScheduleRecord> games = Schedule(1);
+  games[0].HomeScheduleId = 5;  // a 1995 National League club
+  WriteSchedule(*ScheduleFile(d.SeasonFolderPath(), 1), games);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  EXPECT_THROW(PlayScheduledGame(d, PlayEntry::QuickGame), DataFileError);
+  EXPECT_EQ(Series(1).NextGameNumber, 1);
+  EXPECT_TRUE(launcher_.launched.empty());
+}
+
 // Plays an automatic run through as the cycle would (GAME and DERIZOZ leave
 // the state as DIVEVED saved it): returns the games launched.
 TEST_F(DivevedSeason, GameNumberRunPlaysUpToTheTargetAndStops) {
