@@ -564,6 +564,42 @@ TEST_F(GameStateFileTest, DivevedKeepsItem209AsItWasRead) {
   EXPECT_EQ(Lines(StateFile())[3125], "\"12\"");
 }
 
+// The reset clears the play of a game and keeps the settings, the per-season
+// flags and what an out-of-town run needs later (the waiting program's id).
+TEST_F(GameStateFileTest, DivevedResetClearsTheGameAndKeepsTheSettings) {
+  std::set<int> cleared;
+  for (const auto& [first, last] :
+       {std::pair{1, 38}, {40, 40}, {42, 167}, {171, 172}, {174, 186}, {192, 201}, {204, 206}, {212, 214}, {225, 225}})
+    for (int n = first; n <= last; ++n) cleared.insert(n);
+  std::set<int> kept;
+  for (int n = 1; n <= 227; ++n)
+    if (!cleared.count(n)) kept.insert(n);
+  ASSERT_EQ(kept.size(), 30u);
+
+  GameState filled = state_;
+  FillEverySavedValue(filled, GameStateItems());
+  HandOverExtras extras;
+  extras.EmptyItem82 = 17;
+  extras.SpareTextPairs[0][1] = {KindlessValue::Kind::Text, "JONES"};
+  GameState reset = filled;
+  ResetDivevedState(reset, extras);
+  ExpectSameSavedValues(filled, reset, GameStateItems(), cleared);
+  ExpectSameSavedValues(GameState{}, reset, GameStateItems(), kept);
+  EXPECT_EQ(reset.CurrentTeam, "");
+  EXPECT_EQ(reset.ResumeMarker, 0);
+  EXPECT_NE(filled.WaitingProgramId, 0);
+  EXPECT_EQ(reset.WaitingProgramId, filled.WaitingProgramId);
+  EXPECT_EQ(extras.EmptyItem82, 0);
+  EXPECT_EQ(extras.SpareTextPairs[0][1].text, "JONES");  // item 209 is kept
+
+  // Both score sheets are saved blank again: 810 lines each of eight blanks.
+  reset.LeagueSeasonCode = state_.LeagueSeasonCode;
+  reset.SeasonFolder = state_.SeasonFolder;
+  SaveDivevedState(reset, extras, root_);
+  const auto lines = Lines(StateFile());
+  for (size_t line = 280; line <= 1899; ++line) ASSERT_EQ(lines[line - 1], "\"        \"") << line;
+}
+
 TEST_F(GameStateFileTest, DivevedWithoutASeasonWritesOnlyActiveDir) {
   GameState none;
   SaveDivevedState(none, HandOverExtras{}, root_);

@@ -59,9 +59,9 @@ TEST(ScheduleFileName, OneFilePerLeagueButSharedIn2002And2004) {
   const struct {
     int code;
     const char* name;
-  } cases[] = {{1, "95al.sch"},  {4, "96nl.sch"},  {7, "02nlal.sch"},  {8, "02nlal.sch"},
-               {11, "69nl.sch"}, {12, "69al.sch"}, {13, "04nlal.sch"}, {14, "04nlal.sch"},
-               {17, "97nl.sch"}, {18, "97al.sch"}, {22, "56al.sch"}};
+  } cases[] = {{1, "95al.sch"},    {3, "96al.sch"},  {4, "96nl.sch"},  {7, "02nlal.sch"},
+               {8, "02nlal.sch"},  {11, "69nl.sch"}, {12, "69al.sch"}, {13, "04nlal.sch"},
+               {14, "04nlal.sch"}, {17, "97nl.sch"}, {18, "97al.sch"}, {22, "56al.sch"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     ASSERT_TRUE(ScheduleFileName(c.code));

@@ -164,6 +164,8 @@ LaunchResult LaunchScheduledGame(Diveved& d) {
   d.view.ShowDayNight(d.WeatherBuffer.TimeOfDay);
   WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
 
+  // A home club that no generator serves would play in the park and weather
+  // of an earlier game at that club: the launch is refused instead.
   if (!DrawParkWeather(d, weatherFile,
                        [&](WeatherGenerator& w) { return w.GenerateHomeWeatherById(d.ScheduleBuffer.HomeScheduleId); }))
     throw DataFileError(weatherFile, "no ballpark is known for schedule number " +

@@ -51,6 +51,8 @@ std::vector<std::string> FillPickTeamsLists(Diveved& d, bool interleague) {
 
 bool PickTeams(Diveved& d, const std::string& home, const std::string& visitor) {
   if (TrimBlanks(home).empty() || TrimBlanks(visitor).empty()) return false;
+  // One club on both sides would play with one set of roster and statistics
+  // files, each side's lines counted into the other's.
   if (TrimBlanks(home) == TrimBlanks(visitor)) {
     d.view.Message(kDivevedTitle, "Please pick two different teams.");
     return false;

@@ -230,7 +230,12 @@ PlayOutcome StartAutoPlayToGame(Diveved& d, int targetGameNumber) {
   if (targetGameNumber < d.AutoSeriesBuffer.NextGameNumber)
     return Refuse(d, kDivevedTitle, "Game Number must be equal or greater than currrent scheduled game");
   const LaunchUnit unit(d);
-  if (!SkipPostedGames(d) || d.AutoSeriesBuffer.NextGameNumber >= targetGameNumber) return StopRun(d);
+  // The run plays games N to T-1, or game N alone when T is N; when the games
+  // passed over as posted reach past that, nothing is left to play.
+  const int16_t first = d.AutoSeriesBuffer.NextGameNumber;
+  if (!SkipPostedGames(d)) return StopRun(d);
+  if (d.AutoSeriesBuffer.NextGameNumber > first && d.AutoSeriesBuffer.NextGameNumber >= targetGameNumber)
+    return StopRun(d);
   d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
   d.AutoSeriesBuffer.TargetGameNumber = static_cast<int16_t>(targetGameNumber);
   StoreAutoSeries(d);

@@ -1,10 +1,13 @@
 #include "diveved/season/schedule_views.h"
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/formats/card_files.h"
 #include "common/formats/player_files.h"
+#include "common/storage/database.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/starter_projection.h"
@@ -120,6 +123,55 @@ TEST_F(ProjectionSeason, PassesChooseByRestThenRankAndNeverTwice) {
   EXPECT_NE(BuildProjectedMatchupText(d, early, 1, home, visitor, 0).find(home + ": Tired"), std::string::npos);
 }
 
+// A season played with its actual lineups: the starters as listed (the
+// pitcher's batting slot, or the Pitcher column when a designated hitter
+// bats for him), the stored dates on every line.
+TEST_F(ProjectionSeason, ListedStartersAndDatesOfAnActualLineupSeason) {
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadCurrentScheduleGame(d, 1));
+  const std::string home = TrimBlanks(d.WeatherBuffer.HomeClub);
+  const std::string visitor = TrimBlanks(d.WeatherBuffer.VisitorClub);
+  WriteStaff(d, home, {{"AlHome", 1, 4}, {"CyOther", 2, 4}}, 0);
+  WriteStaff(d, visitor, {{"BoVisit", 1, 4}}, 0);
+  {
+    Database db(d.DatabaseFile());
+    const auto row = [&](int code, int game, const std::string& team, const char* date, int pitcherSlot,
+                         const char* batter, const char* pitcher) {
+      db.Execute(
+          "INSERT INTO Lineups (SeasonLeague, Game, Team, GameDate, Bat9, Pos1, Pos2, Pos3, Pos4, Pos5, Pos6, "
+          "Pos7, Pos8, Pos9, Pitcher) VALUES (?, ?, ?, ?, ?, 2, 3, 4, 5, 6, 7, 8, 9, ?, ?)",
+          {int64_t{code}, int64_t{game}, team, std::string(date), std::string(batter),
+           int64_t{pitcherSlot == 9 ? 1 : 10}, std::string(pitcher)});
+    };
+    row(1, 1, visitor, "4/26/1995", 9, "BVISIT", "XNOBODY");  // he bats ninth
+    row(1, 1, home, "4/26/1995", 0, "", "AHOME");             // a designated hitter bats for him
+    row(1, 2, home, "4/27/1995", 0, "", "COTHER");
+    row(1, 2, visitor, "4/27/1995", 0, "", "BVISIT");
+    row(14, 57, "YANKEES", "6/1/2004", 0, "", "");  // 2004 keeps one set of rows for both leagues
+    row(8, 57, "YANKEES", "6/1/2002", 0, "", "");   // 2002 does not
+  }
+  EXPECT_EQ(
+      BuildListedMatchupText(d, 1, home, visitor),
+      "\r\nGame 1 [4/26/1995]\r\n" + visitor + ": Visit (3 - 1 ERA: 0.00)\r\n" + home + ": Home (3 - 1 ERA: 0.00)\r\n");
+  // No row for a game: no date and no listed starter, no failure.
+  EXPECT_EQ(BuildListedMatchupText(d, 3, home, visitor), "\r\nGame 3 []\r\n" + visitor + ": \r\n" + home + ": \r\n");
+
+  d.state.ActualLineupFlags[1] = true;
+  ScheduleWindowModel model;
+  LoadScheduleWindow(d, model);
+  EXPECT_EQ(model.nextGame, "Game 1 [4/26/1995] " + visitor + " @ " + home);
+  EXPECT_EQ(model.nextFive[0].rfind("Game 2 [4/27/1995] ", 0), 0u) << model.nextFive[0];
+  // Entry 1: the next listed game of each club, home club first.
+  EXPECT_EQ(d.extras.SpareTextPairs[1][1].text, "OTHER VISIT ");
+
+  Diveved al04(root_, view_, launcher_);
+  al04.state.LeagueSeasonCode = 13;
+  EXPECT_EQ(GetLineupGameDate(al04, 57), "6/1/2004");
+  Diveved al02(root_, view_, launcher_);
+  al02.state.LeagueSeasonCode = 7;
+  EXPECT_EQ(GetLineupGameDate(al02, 57), "");
+}
+
 TEST_F(DivevedSeason, ScheduleWindowShowsTheNextGamesAndTheHomeStand) {
   Diveved& d = Start(2);
   const auto games = Schedule(2);
@@ -142,6 +194,15 @@ TEST_F(DivevedSeason, ScheduleWindowShowsTheNextGamesAndTheHomeStand) {
   EXPECT_EQ(d.ScheduleBuffer, games[0]);
   EXPECT_EQ(d.extras.SpareTextPairs[0][0].text, "0");
   EXPECT_EQ(d.extras.SpareTextPairs[4][0].text, "4");
+  // The five entries name each starter once.
+  std::vector<std::string> keys;
+  for (const auto& entry : d.extras.SpareTextPairs) {
+    std::istringstream words(entry[1].text);
+    for (std::string key; words >> key;) keys.push_back(key);
+  }
+  EXPECT_FALSE(keys.empty());
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
 
   // The third-last game: two lines, then blanks.
   const int count = static_cast<int>(games.size());
@@ -149,6 +210,18 @@ TEST_F(DivevedSeason, ScheduleWindowShowsTheNextGamesAndTheHomeStand) {
   LoadScheduleWindow(d, model);
   EXPECT_FALSE(model.nextFive[1].empty());
   EXPECT_TRUE(model.nextFive[2].empty() && model.nextFive[4].empty());
+
+  // Opened past the end: the caption, "Season Completed" and nothing else.
+  ASSERT_TRUE(SetNextGameNumber(d, std::to_string(count + 1), model));
+  ScheduleWindowModel fresh;
+  LoadScheduleWindow(d, fresh);
+  EXPECT_EQ(fresh.caption, "95 NL");
+  EXPECT_EQ(fresh.nextGame, "Season Completed");
+  EXPECT_FALSE(fresh.canPlay);
+  EXPECT_EQ(fresh.nextFive, (std::array<std::string, 5>{}));
+  EXPECT_EQ(fresh.matchUps, "");
+  ASSERT_TRUE(SetNextGameNumber(d, std::to_string(count - 2), model));
+  LoadScheduleWindow(d, model);
 
   // Past the end: completed, nothing to play, the other lines as they were.
   const auto before = model.nextFive;
@@ -162,8 +235,12 @@ TEST_F(DivevedSeason, ScheduleWindowShowsTheNextGamesAndTheHomeStand) {
 
 TEST_F(DivevedSeason, SetGameNumberKeepsBothLeaguesOfASharedSchedule) {
   Diveved& d = Start(8);
-  const int before = Series(8).NextGameNumber;
   ScheduleWindowModel model;
+  // Opened on records never written: both leagues start at game 1.
+  LoadScheduleWindow(d, model);
+  EXPECT_EQ(Series(8).NextGameNumber, 1);
+  EXPECT_EQ(Series(7).NextGameNumber, 1);
+  const int before = Series(8).NextGameNumber;
   EXPECT_FALSE(SetNextGameNumber(d, "", model));
   EXPECT_FALSE(SetNextGameNumber(d, "000", model));
   EXPECT_FALSE(SetNextGameNumber(d, "40000", model));
@@ -176,6 +253,20 @@ TEST_F(DivevedSeason, SetGameNumberKeepsBothLeaguesOfASharedSchedule) {
   EXPECT_TRUE(model.canPlay);
   EXPECT_EQ(model.nextGame.rfind("Game#  500 ", 0), 0u) << model.nextGame;
   EXPECT_EQ(model.nextFive[0].rfind("Game#  501 ", 0), 0u);
+  EXPECT_EQ(d.ScheduleBuffer, Schedule(8)[499]);  // game 500 read last, for the Play Game window
+
+  // The last game but one: one row follows, two stay empty.
+  const int count = static_cast<int>(Schedule(8).size());
+  ASSERT_TRUE(SetNextGameNumber(d, std::to_string(count - 1), model));
+  EXPECT_EQ(model.nextFive[0].rfind("Game#  " + std::to_string(count) + " ", 0), 0u) << model.nextFive[0];
+  EXPECT_TRUE(model.nextFive[1].empty() && model.nextFive[2].empty());
+  EXPECT_TRUE(model.canPlay);
+  // Past the schedule: stored all the same, nothing to play.
+  ASSERT_TRUE(SetNextGameNumber(d, std::to_string(count + 5), model));
+  EXPECT_EQ(Series(7).NextGameNumber, count + 5);
+  EXPECT_TRUE(model.nextFive[0].empty() && model.nextFive[1].empty() && model.nextFive[2].empty());
+  EXPECT_EQ(model.nextGame, "Season Completed");
+  EXPECT_FALSE(model.canPlay);
 }
 
 TEST_F(DivevedSeason, SeasonGridMarksHomeAwayAndCompletedGames) {

@@ -31,6 +31,8 @@ std::optional<int> SeasonCodeOfListText(const std::string& text) {
   return std::nullopt;
 }
 
+// The season folder is addressed as "TVR95" while its entry is looked up as
+// "tvr95": on a file system that tells the two apart both must name it.
 bool IsSeasonInstalled(const fs::path& dataRoot, const std::string& folderEntry) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dataRoot, ec))

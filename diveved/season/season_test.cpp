@@ -50,6 +50,25 @@ TEST_F(DivevedSeason, SeasonListHoldsTheInstalledYearsNewestFirstNationalLeagueF
   EXPECT_EQ(ReadActiveDir(root_).LeagueSeasonCode, 8);
 }
 
+// A season is listed by its entry in the data root, whatever its letters'
+// case and whether it is a folder or a file.
+TEST(SeasonList, EveryInstalledYearByItsEntryOfAnyCaseFolderOrFile) {
+  const fs::path root = fs::temp_directory_path() / ("tvr-season-list-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root);
+  EXPECT_EQ(FillSeasonCombo(root), std::vector<std::string>{kSelectSeason});
+  for (const char* folder : {"tvr04", "TVR02", "Tvr96", "tvr95", "tvr77", "tvr71", "tvr69", "tvr64", "tvr62", "tvr56"})
+    fs::create_directories(root / folder);
+  WriteFileAtomically(root / "tvr97", "");  // a file counts as well
+  fs::create_directories(root / "tvr80");   // no season of that year
+  EXPECT_EQ(FillSeasonCombo(root),
+            (std::vector<std::string>{"Select Season", "2004 NL", "2004 AL", "2002 NL", "2002 AL", "1997 NL",
+                                      "1997 AL",       "1996 NL", "1996 AL", "1995 NL", "1995 AL", "1977 NL",
+                                      "1977 AL",       "1971 NL", "1971 AL", "1969 NL", "1969 AL", "1964 NL",
+                                      "1964 AL",       "1962 NL", "1962 AL", "1956 NL", "1956 AL"}));
+  fs::remove_all(root);
+}
+
 TEST_F(DivevedSeason, SharedScheduleFindsTheOtherLeaguesClubsAndKeepsBothLeaguesAtOneGame) {
   Diveved& d = Start(7);  // 2002 AL reads the schedule of both leagues
   const auto games = Schedule(7);
@@ -59,6 +78,16 @@ TEST_F(DivevedSeason, SharedScheduleFindsTheOtherLeaguesClubsAndKeepsBothLeagues
   ASSERT_GT(nlGame, 0) << "the demo schedule of 2002 has no game between two National League clubs";
   ASSERT_TRUE(ReadCurrentScheduleGame(d, nlGame));
   EXPECT_EQ(TrimBlanks(d.WeatherBuffer.HomeClub), GetTeamByScheduleId(d, games[nlGame - 1].HomeScheduleId, 8));
+  // And the other way: 2002 NL finds two American League clubs under 2002 AL.
+  int alGame = 0;
+  for (size_t i = 0; i < games.size() && !alGame; ++i)
+    if (games[i].HomeScheduleId > 16 && games[i].VisitorScheduleId > 16) alGame = static_cast<int>(i + 1);
+  ASSERT_GT(alGame, 0) << "the demo schedule of 2002 has no game between two American League clubs";
+  Diveved nl(root_, view_, launcher_);
+  ASSERT_TRUE(ChooseSeason(nl, "2002 NL"));
+  ASSERT_TRUE(ReadCurrentScheduleGame(nl, alGame));
+  EXPECT_EQ(TrimBlanks(nl.WeatherBuffer.VisitorClub), GetTeamByScheduleId(nl, games[alGame - 1].VisitorScheduleId, 7));
+  EXPECT_EQ(TrimBlanks(nl.WeatherBuffer.HomeClub), GetTeamByScheduleId(nl, games[alGame - 1].HomeScheduleId, 7));
 
   ReadAutoSeriesBuffer(d);
   d.AutoSeriesBuffer.NextGameNumber = 40;
@@ -127,6 +156,46 @@ TEST_F(DivevedSeason, QuickGameLaunchWritesTheWholeHandOver) {
   EXPECT_EQ(TrimBlanks(weather.TimeOfDay), game.DayNightCode == 1 ? "DAY" : "NIGHT");
   EXPECT_EQ(weather.TemperatureEnduranceAdjustment, *TemperatureAdjustmentOf(weather.Temperature, weather.TimeOfDay));
   EXPECT_NE(TrimBlanks(weather.ParkName), "");
+}
+
+// Automatic rosters are made ready before each launch, the visitor's first;
+// rosters kept by hand are left as they are.
+TEST_F(DivevedSeason, LaunchMakesRostersReadyOnlyWhenTheyAreAutomatic) {
+  Diveved& d = Start(1);
+  const ScheduleRecord game = Schedule(1)[0];
+  const fs::path folder = d.SeasonFolderPath();
+  const fs::path visitor = PlayerFileName(folder, GetTeamByScheduleId(d, game.VisitorScheduleId, 1), TeamFile::Roster);
+  const fs::path home = PlayerFileName(folder, GetTeamByScheduleId(d, game.HomeScheduleId, 1), TeamFile::Roster);
+  const auto setFirstStatus = [](const fs::path& roster, int16_t status) {
+    RosterRecord r = ReadRosterRecord(roster, 1);
+    r.BatterStatus = status;
+    WriteRosterRecord(roster, 1, r);
+  };
+  const auto launchGameOne = [&](bool manual) {
+    SetNextGame(1, 1);
+    d.state.ManualRosterFlags[1] = manual;
+    EXPECT_TRUE(ReadNextGameForPlay(d));
+    return PlayScheduledGame(d, PlayEntry::QuickGame);
+  };
+  for (const fs::path& roster : {visitor, home}) setFirstStatus(roster, 1);  // "do not play"
+
+  const std::string visitorBefore = ReadWholeFile(visitor), homeBefore = ReadWholeFile(home);
+  ASSERT_EQ(launchGameOne(true).kind, PlayOutcome::Kind::Launched);
+  EXPECT_EQ(ReadWholeFile(visitor), visitorBefore);
+  EXPECT_EQ(ReadWholeFile(home), homeBefore);
+
+  ASSERT_EQ(launchGameOne(false).kind, PlayOutcome::Kind::Launched);
+  EXPECT_EQ(ReadRosterRecord(visitor, 1).BatterStatus, 0);  // no team game played yet
+  EXPECT_EQ(ReadRosterRecord(home, 1).BatterStatus, 0);
+
+  // The visitor's roster comes first: with both damaged, it is the one named.
+  for (const fs::path& roster : {visitor, home}) setFirstStatus(roster, 7);
+  try {
+    launchGameOne(false);
+    ADD_FAILURE() << "a damaged roster was taken";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find(visitor.filename().string()), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(DivevedSeason, EligibilityWritesOnlyChangedRecordsAndNamesADamagedOneAtItsTurn) {
@@ -200,6 +269,20 @@ TEST_F(DivevedSeason, LaunchThatFailsLeavesTheGameToPlayNext) {
   EXPECT_TRUE(launcher_.launched.empty());
 }
 
+// A home club that the season's park dispatch does not serve (here a National
+// League club at home in the American League's schedule) is refused rather
+// than played in an earlier game's park and weather.
+TEST_F(DivevedSeason, LaunchAtAHomeClubWithoutAParkIsRefused) {
+  Diveved& d = Start(1);
+  std::vector<ScheduleRecord> games = Schedule(1);
+  games[0].HomeScheduleId = 5;  // a 1995 National League club
+  WriteSchedule(*ScheduleFile(d.SeasonFolderPath(), 1), games);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  EXPECT_THROW(PlayScheduledGame(d, PlayEntry::QuickGame), DataFileError);
+  EXPECT_EQ(Series(1).NextGameNumber, 1);
+  EXPECT_TRUE(launcher_.launched.empty());
+}
+
 // Plays an automatic run through as the cycle would (GAME and DERIZOZ leave
 // the state as DIVEVED saved it): returns the games launched.
 TEST_F(DivevedSeason, GameNumberRunPlaysUpToTheTargetAndStops) {
@@ -211,13 +294,22 @@ TEST_F(DivevedSeason, GameNumberRunPlaysUpToTheTargetAndStops) {
   EXPECT_EQ(Series(1).NextGameNumber, 3);
 
   ASSERT_EQ(StartAutoPlayToGame(d, 6).kind, PlayOutcome::Kind::Launched);
+  StartOutcome last;
   for (int i = 0; i < 10; ++i)
-    if (!Restart().launched) break;
+    if (!(last = Restart()).launched) break;
   EXPECT_EQ(launcher_.launched.size(), 3u);  // games 3, 4 and 5
   EXPECT_EQ(Series(1).NextGameNumber, 6);
   EXPECT_EQ(d_->state.GameMode, 0);
   EXPECT_TRUE(d_->SequenceEnded);
+  EXPECT_FALSE(last.showSplash);     // straight to the main window
   EXPECT_FALSE(Restart().launched);  // the saved GameMode 0 starts nothing
+
+  // A target equal to the next game plays that game alone.
+  ASSERT_TRUE(ReadNextGameForPlay(*d_));
+  ASSERT_EQ(StartAutoPlayToGame(*d_, 6).kind, PlayOutcome::Kind::Launched);
+  EXPECT_FALSE(Restart().launched);
+  EXPECT_EQ(launcher_.launched.size(), 4u);
+  EXPECT_EQ(Series(1).NextGameNumber, 7);
 }
 
 TEST_F(DivevedSeason, SeriesStopsAtTheFirstOtherPairing) {
@@ -253,6 +345,35 @@ TEST_F(DivevedSeason, TeamRunPlaysItsFirstGameAndStopsBeforeTheTeamsNextGame) {
   EXPECT_EQ(launcher_.launched.size(), next);
   EXPECT_EQ(Series(1).NextGameNumber, static_cast<int>(next) + 1);
   EXPECT_EQ(d_->state.GameMode, 0);
+}
+
+// Out of town: the quick games go on until the chosen club plays, and its
+// game is then launched to be played by hand.
+TEST_F(DivevedSeason, OutOfTownRunLaunchesTheTeamsGameAsAManualGame) {
+  Diveved& d = Start(1);
+  const auto games = Schedule(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  const std::string team = TrimBlanks(d.WeatherBuffer.HomeClub);  // plays in the first game
+  ASSERT_EQ(StartTeamAutoPlay(d, true, team).kind, PlayOutcome::Kind::Launched);
+  const auto saved = [&] {
+    GameState state;
+    HandOverExtras extras;
+    LoadDivevedState(state, extras, root_);
+    return state;
+  };
+  EXPECT_EQ(saved().GameMode, 4);  // its first game is a quick game all the same
+  for (int i = 0; i < 40 && saved().GameMode == 4; ++i) ASSERT_TRUE(Restart().launched);
+  size_t next = 1;
+  const int id = games[0].HomeScheduleId;
+  while (games[next].HomeScheduleId != id && games[next].VisitorScheduleId != id) ++next;
+  EXPECT_EQ(launcher_.launched.size(), next + 1);  // the quick games and the team's game
+  EXPECT_EQ(Series(1).NextGameNumber, static_cast<int>(next) + 2);
+  const GameState last = saved();
+  EXPECT_EQ(last.GameMode, 1);
+  EXPECT_FALSE(last.VisitorComputerManaged || last.HomeComputerManaged);
+  EXPECT_TRUE(last.OutOfTownFlag);
+  EXPECT_EQ(last.OutOfTownStartGame, 1);
+  EXPECT_FALSE(d_->SequenceEnded);
 }
 
 TEST_F(DivevedSeason, RunEndsWithTheSchedule) {
@@ -376,6 +497,7 @@ TEST_F(DivevedSeason, SavedGameInProgressContinuesNoRun) {
   SaveDivevedState(d.state, d.extras, root_);
   const StartOutcome start = Restart();
   EXPECT_FALSE(start.launched);
+  EXPECT_TRUE(start.showSplash);
   EXPECT_EQ(d_->state.ResumeMarker, 100);
   EXPECT_EQ(ShowSeasonAndSave(*d_), "1995 AL");
   ASSERT_TRUE(ContinueSavedGame(*d_).has_value());
@@ -389,6 +511,11 @@ TEST_F(DivevedSeason, NineteenNinetySevenIsRefusedWithAMessage) {
   EXPECT_EQ(PlayScheduledGame(d, PlayEntry::QuickGame).kind, PlayOutcome::Kind::Refused);
   EXPECT_FALSE(view_.messages.empty());
   EXPECT_TRUE(launcher_.launched.empty());
+  // A run of it ends rather than launching the clubs the buffers last held.
+  d.state.GameMode = 5;
+  d.AutoSeriesBuffer.NextGameNumber = 3;
+  EXPECT_FALSE(LoadNextScheduledGame(d));
+  EXPECT_EQ(d.state.GameMode, 0);
 }
 
 TEST_F(DivevedSeason, ClearSeasonScheduleResetsOnlyTheNextGame) {
@@ -396,11 +523,41 @@ TEST_F(DivevedSeason, ClearSeasonScheduleResetsOnlyTheNextGame) {
   ReadAutoSeriesBuffer(d);
   d.AutoSeriesBuffer.NextGameNumber = 50;
   d.AutoSeriesBuffer.TargetGameNumber = 60;
+  d.AutoSeriesBuffer.SeriesHomeTeam = "GIANTS";
+  d.AutoSeriesBuffer.SeriesVisitorTeam = "DODGERS";
+  d.AutoSeriesBuffer.StopAtTeam = "REDS";
   StoreAutoSeries(d);
   ClearSeasonSchedule(d);
-  EXPECT_EQ(Series(8).NextGameNumber, 1);
-  EXPECT_EQ(Series(8).TargetGameNumber, 60);
+  const AutoSeriesRecord cleared = Series(8);
+  EXPECT_EQ(cleared.NextGameNumber, 1);
+  EXPECT_EQ(cleared.TargetGameNumber, 60);
+  EXPECT_EQ(TrimBlanks(cleared.SeriesHomeTeam), "GIANTS");
+  EXPECT_EQ(TrimBlanks(cleared.SeriesVisitorTeam), "DODGERS");
+  EXPECT_EQ(TrimBlanks(cleared.StopAtTeam), "REDS");
   EXPECT_EQ(Series(7).NextGameNumber, 50);
+}
+
+TEST_F(DivevedSeason, StatisticsProgramStartsWithGameModeZeroSaved) {
+  Diveved& d = Start(1);
+  d.state.GameMode = 3;
+  SaveDivevedState(d.state, d.extras, root_);
+  StartStatistics(d);
+  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"DERIZOZ"});
+  GameState saved;
+  HandOverExtras extras;
+  LoadDivevedState(saved, extras, root_);
+  EXPECT_EQ(saved.GameMode, 0);
+}
+
+// With no season, the start keeps "Select Season" and writes activeDir with
+// code 0 and no state file.
+TEST_F(DivevedSeason, NoSeasonShownWritesOnlyAnEmptyActiveDir) {
+  Diveved d(root_, view_, launcher_);
+  fs::remove(ActiveDirPath(root_));
+  StartDiveved(d);
+  EXPECT_EQ(ShowSeasonAndSave(d), kSelectSeason);
+  EXPECT_EQ(ReadActiveDir(root_).LeagueSeasonCode, 0);
+  EXPECT_TRUE(launcher_.launched.empty());
 }
 
 TEST_F(DivevedSeason, InterleagueGameOfTwoPickedClubs) {
@@ -408,7 +565,17 @@ TEST_F(DivevedSeason, InterleagueGameOfTwoPickedClubs) {
   const std::vector<std::string> own = FillPickTeamsLists(d, false);
   const std::vector<std::string> both = FillPickTeamsLists(d, true);
   ASSERT_GT(both.size(), own.size());
-  EXPECT_TRUE(std::equal(own.begin(), own.end(), both.begin()));  // the own league first
+  EXPECT_TRUE(std::equal(own.begin(), own.end(), both.begin()));            // the own league first
+  EXPECT_NE(std::find(own.begin(), own.end(), "AL All Stars"), own.end());  // all-stars offered too
+  {
+    // 1956 has no games between the leagues: its own clubs are offered twice.
+    Database db(root_ / "TVR.db");
+    for (const auto& [code, team] : {std::pair{21, "GIANTS"}, {21, "DODGERS"}, {22, "YANKEES"}})
+      db.Execute("INSERT INTO Teams (LeagueID, ScheduleID, Team) VALUES (?, 1, ?)", {int64_t{code}, team});
+    Diveved nl56(root_, view_, launcher_);
+    nl56.state.LeagueSeasonCode = 21;
+    EXPECT_EQ(FillPickTeamsLists(nl56, true), (std::vector<std::string>{"GIANTS", "DODGERS", "GIANTS", "DODGERS"}));
+  }
 
   BeginOtherGame(d, true);
   EXPECT_FALSE(PickTeams(d, "YANKEES", "YANKEES"));

@@ -116,6 +116,22 @@ TEST_F(DivevedWindows, TheSmallWindowsShowTheirCaptionsWhole) {
   Screenshot(interleague, "diveved_pick_teams_interleague");
 }
 
+// "OK" waits for a game number: an empty box or 0 starts nothing and the
+// window stays.
+TEST_F(DivevedWindows, AutoPlayWaitsForAGameNumber) {
+  StartShown(1);
+  AutoPlayWindow autoPlay(*ui_, nullptr);
+  bool closed = false;
+  QObject::connect(&autoPlay, &QDialog::finished, [&] { closed = true; });
+  for (const char* typed : {"", "0", "000"}) {
+    autoPlay.GNUMBER->setText(typed);
+    autoPlay.DSCH->click();
+    EXPECT_FALSE(closed) << typed;
+  }
+  EXPECT_TRUE(launcher_.launched.empty());
+  EXPECT_TRUE(told_.empty());
+}
+
 TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   StartShown(8);
   ScheduleWindow schedule(*ui_, nullptr);
@@ -124,8 +140,9 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
 
   SetGameWindow set(*ui_, schedule);
   Screenshot(set, "diveved_set_game");
-  set.DSCH->click();  // an empty box stores nothing
+  set.DSCH->click();  // an empty box stores nothing and the window stays
   EXPECT_FALSE(schedule.PPSGITEM->isEnabled());
+  EXPECT_NE(set.result(), QDialog::Accepted);
   set.GNUMBER->setText("25");
   set.DSCH->click();
   EXPECT_EQ(NextGame(8), 25);
@@ -144,6 +161,10 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
               grid.MSFlexGrid1->item(0, 0)->text().front().isDigit());
   // Games before the next game (25) are completed: yellow.
   EXPECT_EQ(grid.MSFlexGrid1->item(0, 0)->background().color(), QColor(255, 255, 0));
+  // 162 games: sixteen whole rows and two cells, nothing after the last game.
+  EXPECT_NE(grid.MSFlexGrid1->item(15, 9), nullptr);
+  EXPECT_NE(grid.MSFlexGrid1->item(16, 1), nullptr);
+  EXPECT_EQ(grid.MSFlexGrid1->item(16, 2), nullptr);
   Screenshot(grid, "diveved_season_grid");
   grid.dp_teams->setCurrentIndex(0);
   EXPECT_TRUE(grid.MSFlexGrid1->isHidden());

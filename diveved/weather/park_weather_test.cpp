@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "common/formats/weather_record.h"
 #include "common/storage/file_io.h"
@@ -456,6 +458,203 @@ TEST(ParkWeather, AllStarGameWorksOnTheBufferAndDiceCountsFollowTheRoof) {
   EXPECT_EQ(safeco.shown, 3);
   EXPECT_EQ(safeco.cleared, 2);
   EXPECT_EQ(safeco.sounds, 0);
+}
+
+// Every draw at its lowest, but the weather dice as scripted: the k-th roll
+// shows rolls[k]. Which draws are dice is learnt from a first run, as the
+// two draws before each time the dice are shown (the draws made do not
+// depend on the values drawn).
+class ScriptedDice : public RandomSource {
+ public:
+  double Uniform() override { return 0.0; }
+  int Below(int) override {
+    const size_t at = calls_++;
+    for (size_t k = 0; k < diceAt_.size() && k < rolls_.size(); ++k) {
+      if (at == diceAt_[k]) return rolls_[k] / 10 - 1;  // white: the tens
+      if (at == diceAt_[k] + 1) return rolls_[k] % 10 - 1;
+    }
+    return 0;
+  }
+  size_t calls_ = 0;
+  std::vector<size_t> diceAt_;  // the first draw of each roll
+  std::vector<int> rolls_;
+};
+
+class DiceRecordingView : public CountingView {
+ public:
+  explicit DiceRecordingView(ScriptedDice& random) : random_(random) {}
+  void ShowFaces(int white, int black) override {
+    CountingView::ShowFaces(white, black);
+    if (recording) random_.diceAt_.push_back(random_.calls_ - 2);
+  }
+  bool recording = true;
+
+ private:
+  ScriptedDice& random_;
+};
+
+// The dice-table parks at the rolls their weather turns on: roofs that close
+// a half (72 degrees, no wind, whatever the fresh rolls give), the fresh
+// rolls made all the same, and the ranges of each look-up.
+TEST(ParkWeather, DiceParksAtTheRollsTheirWeatherTurnsOn) {
+  struct Case {
+    const char* what;
+    Club club;
+    int code;
+    const char* month;
+    std::vector<int> rolls;
+    std::array<int, 6> expected;  // day temperature, direction, speed; night the same
+  } cases[] = {
+      {"Minute Maid April, day roof closed", Club::Astros, 7, "APRIL", {25, 43, 54}, {72, 0, 0, 67, 4, 15}},
+      {"Minute Maid September, night roof closed", Club::Astros, 8, "SEPTEMBER", {44, 66, 66}, {72, 0, 0, 72, 0, 0}},
+      {"Minute Maid July", Club::Astros, 13, "JULY", {66}, {72, 0, 0, 72, 0, 0}},
+      {"Miller Park May, both closed", Club::Brewers, 7, "MAY", {36, 66}, {72, 0, 0, 72, 0, 0}},
+      {"Miller Park May, open", Club::Brewers, 7, "MAY", {65, 51}, {77, 7, 15, 86, 6, 17}},
+      {"Miller Park June", Club::Brewers, 7, "JUNE", {21, 31, 33}, {72, 4, 15, 72, 0, 0}},
+      {"Miller Park October", Club::Brewers, 13, "OCTOBER", {44, 11, 11}, {62, 4, 12, 72, 6, 6}},
+      {"Miller Park October, both closed", Club::Brewers, 13, "OCTOBER", {16, 66, 66}, {72, 0, 0, 72, 0, 0}},
+      {"Pac Bell March", Club::Giants, 7, "MARCH", {11, 55, 11}, {62, 7, 9, 58, 3, 12}},
+      {"Pac Bell March, later fresh roll", Club::Giants, 7, "MARCH", {66, 61, 66}, {67, 8, 17, 68, 3, 20}},
+      {"Safeco May, night closed", Club::Mariners, 7, "MAY", {41, 62, 62}, {60, 4, 7, 72, 0, 0}},
+      {"Safeco May, night open", Club::Mariners, 7, "MAY", {35, 62, 62}, {51, 4, 7, 54, 8, 15}},
+      {"Safeco June, night open at 72", Club::Mariners, 13, "JUNE", {31, 62, 63}, {72, 0, 0, 72, 2, 10}},
+      {"Safeco June, night closed", Club::Mariners, 13, "JUNE", {63, 11, 11}, {82, 4, 6, 72, 0, 0}},
+      {"Safeco July, day closed", Club::Mariners, 8, "JULY", {46, 11, 11}, {72, 0, 0, 65, 4, 7}},
+      {"Safeco July, day open", Club::Mariners, 8, "JULY", {51, 64, 55}, {62, 4, 8, 65, 6, 13}},
+      {"Sicks September", Club::Mariners, 11, "SEPTEMBER", {22, 63, 63}, {68, 4, 7, 68, 6, 13}},
+      {"Bank One April", Club::Diamondbacks, 7, "APRIL", {23, 45, 55}, {72, 0, 0, 73, 8, 14}},
+      {"Bank One May, both closed", Club::Diamondbacks, 7, "MAY", {12, 66, 66}, {72, 0, 0, 72, 0, 0}},
+      {"Bank One June", Club::Diamondbacks, 13, "JUNE", {52, 33}, {72, 0, 0, 98, 6, 4}},
+      {"Bank One July", Club::Diamondbacks, 13, "JULY", {66}, {72, 0, 0, 72, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedDice random;
+    DiceRecordingView view(random);
+    const auto run = [&] {
+      random.calls_ = 0;
+      WeatherGenerator g(random, view);
+      g.LeagueSeasonCode = static_cast<int16_t>(c.code);
+      g.GameMonth = c.month;
+      g.GenerateParkWeather(c.club, -1);
+      return g;
+    };
+    run();
+    ASSERT_EQ(random.diceAt_.size(), c.rolls.size()) << "rolls shown";
+    view.recording = false;
+    random.rolls_ = c.rolls;
+    const WeatherGenerator g = run();
+    EXPECT_EQ(g.Dice.WeatherDiceValue, c.rolls.back());
+    const std::array<int, 6> got = {g.DayWeatherSet.Temperature,     g.DayWeatherSet.WindDirection,
+                                    g.DayWeatherSet.WindSpeed,       g.NightWeatherSet.Temperature,
+                                    g.NightWeatherSet.WindDirection, g.NightWeatherSet.WindSpeed};
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
+// Park, factors, league and folder by season: a season without a row keeps
+// the park as read (unless the club writes its park every season), clubs
+// that shared a park write into the folder of the season's club.
+TEST(ParkWeather, ParkFieldsLeagueAndFolderBySeason) {
+  struct Case {
+    const char* what;
+    Club club;
+    int code;
+    const char* homeClub;
+    const char* park;  // nullptr: as read
+    int right, left;   // 9, 9: as read
+    int league;
+    const char* folder;
+  } cases[] = {
+      {"Angels 1956, no row", Club::Angels, 21, "", nullptr, 9, 9, 0, "ANGELS"},
+      {"Cubs without a season", Club::Cubs, 0, "", "WRIGLEY FIELD", 9, 9, 1, "CUBS"},
+      {"Astros 1956, no row", Club::Astros, 21, "", nullptr, 9, 9, 1, "ASTROS"},
+      {"Colt .45s 1964", Club::Astros, 10, "", "COLT STADIUM", -3, -3, 1, "COLT45S"},
+      {"Milwaukee Braves 1964", Club::Brewers, 10, "", "COUNTY STADIUM", 1, 1, 1, "BRAVES"},
+      {"Brewers 1971 AL", Club::Brewers, 5, "", "COUNTY STADIUM", -1, -1, 0, "BREWERS"},
+      {"Brewers 1971 NL", Club::Brewers, 6, "", "COUNTY STADIUM", -1, -1, 0, "BREWERS"},
+      {"Angels at Chavez Ravine 1962", Club::Dodgers, 20, "ANGELS", "CHAVEZ RAVINE", -4, -3, 0, "ANGELS"},
+      {"Dodgers at Chavez Ravine 1962", Club::Dodgers, 19, "DODGERS", "CHAVEZ RAVINE", -7, -4, 1, "DODGERS"},
+      {"Athletics 1964, no row", Club::Athletics, 9, "", nullptr, 9, 9, 0, "ATHLETICS"},
+      {"Giants 1956", Club::Giants, 21, "", "POLO GROUNDS", 6, 9, 1, "GIANTS"},
+      {"Expos 1995", Club::Expos, 1, "", "OLYMPIC STADIUM", -4, -2, 1, "EXPOS"},
+      {"Expos 1964, no row", Club::Expos, 9, "", nullptr, 9, 9, 1, "EXPOS"},
+      {"Mariners 1977", Club::Mariners, 15, "", "KINGDOME", 1, 3, 0, "MARINERS"},
+      {"Pilots 1969", Club::Mariners, 11, "", "SICKS STADIUM", 2, 2, 0, "PILOTS"},
+      {"Marlins 1956", Club::Marlins, 21, "", "PRO PLAYER STADIUM", 9, 9, 1, "MARLINS"},
+      {"Rockies 1971", Club::Rockies, 5, "", "COORS FIELD", 9, 9, 1, "ROCKIES"},
+      {"Kansas City Athletics 1962", Club::Royals, 20, "", "MUNICIPAL STADIUM", 3, 3, 0, "ATHLETICS"},
+      {"Royals 1971", Club::Royals, 5, "", "MUNICIPAL STADIUM", -5, -5, 0, "ROYALS"},
+      {"Tigers 1971", Club::Tigers, 5, "", "TIGER STADIUM", 1, 1, 0, "TIGERS"},
+      {"Mets 1964", Club::Mets, 9, "", "SHEA STADIUM", 0, 0, 1, "METS"},
+      {"Senators 1956", Club::Senators, 21, "", "GRIFFITH STADIUM", 4, -1, 0, "SENATORS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EdgeRandom random(false);
+    HeadlessWeatherDiceView view;
+    WeatherGenerator g(random, view);
+    g.LeagueSeasonCode = static_cast<int16_t>(c.code);
+    g.GameMonth = "JULY";
+    g.WeatherBuffer.HomeClub = c.homeClub;
+    g.WeatherBuffer.ParkName = "AS READ";
+    g.WeatherBuffer.HomeRunFactorRight = g.WeatherBuffer.HomeRunFactorLeft = 9;
+    g.WeatherBuffer.ParkLeague = 7;
+    EXPECT_EQ(g.WeatherFolder(c.club), c.folder);
+    g.GenerateParkWeather(c.club, -1);
+    EXPECT_EQ(TrimBlanks(g.WeatherBuffer.ParkName), c.park ? c.park : "AS READ");
+    EXPECT_EQ(g.WeatherBuffer.HomeRunFactorRight, c.right);
+    EXPECT_EQ(g.WeatherBuffer.HomeRunFactorLeft, c.left);
+    EXPECT_EQ(g.WeatherBuffer.ParkLeague, c.league);
+  }
+}
+
+// The domes give 72 degrees and no wind in any month, even a text that is no
+// month; some show the dice first.
+TEST(ParkWeather, DomesInAnyMonth) {
+  struct Case {
+    const char* what;
+    Club club;
+    int code;
+    const char* month;
+    int rolls;
+  } cases[] = {
+      {"Astrodome", Club::Astros, 1, "SUMMER", 0}, {"Astrodome, no row", Club::Astros, 21, "JULY", 0},
+      {"Metrodome", Club::Twins, 3, "OCTOBER", 1}, {"Olympic Stadium", Club::Expos, 1, "x", 1},
+      {"Kingdome", Club::Mariners, 15, "MAY", 0},  {"Tropicana Field", Club::DevilRays, 7, "APRIL", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SeededRandom random(3);
+    CountingView view;
+    WeatherGenerator g(random, view);
+    g.LeagueSeasonCode = static_cast<int16_t>(c.code);
+    g.GameMonth = c.month;
+    g.GenerateParkWeather(c.club, -1);
+    EXPECT_EQ(g.DayWeatherSet, (WeatherSet{72, 0, 0}));
+    EXPECT_EQ(g.NightWeatherSet, (WeatherSet{72, 0, 0}));
+    EXPECT_EQ(view.shown, c.rolls);
+  }
+}
+
+// White for the tens, black for the units: 11..16, 21..26, ..., 61..66, each
+// of the 36 values, and nothing else.
+TEST(ParkWeather, WeatherDiceGiveTheThirtySixValuesOfTwoDice) {
+  SeededRandom random(7);
+  CountingView view;
+  WeatherGenerator g(random, view);
+  std::set<int> values;
+  for (int roll = 0; roll < 2000; ++roll) {
+    g.RollWeatherDice();
+    ASSERT_EQ(g.Dice.WeatherDiceValue, g.Dice.WhiteDieValue * 10 + g.Dice.BlackDieValue);
+    values.insert(g.Dice.WeatherDiceValue);
+  }
+  std::set<int> expected;
+  for (int white = 1; white <= 6; ++white)
+    for (int black = 1; black <= 6; ++black) expected.insert(white * 10 + black);
+  EXPECT_EQ(values, expected);
+  EXPECT_EQ(view.shown, 2000);
+  EXPECT_EQ(view.sounds, 2000);
 }
 
 TEST(ParkWeather, TimeOfDayAndMonthAreMatchedExactly) {
