@@ -35,6 +35,9 @@ void ApplyBatterAvailability(const SeasonAvailabilityTable& table, const std::st
         off = t < row.FirstGame || t > row.LastGame;
         break;
       case AvailabilityRuleKind::AbsentBetween:
+        // A player who left and came back is one row: a departure row followed
+        // by an arrival row would take him off at every game and leave a
+        // negative season length to pace him over.
         off = row.FirstGame <= t && t <= row.LastGame;
         break;
     }

@@ -119,5 +119,30 @@ TEST(PitcherAvailability, TestsTheGameNumberAheadAndTheClubAsked) {
   }
 }
 
+TEST(Availability, ARowOnlyEverClearsTheFlagAndEachRoutineReadsItsOwnTableAndCode) {
+  // The batter has a batter row only, the pitcher a pitcher row only.
+  const SeasonAvailability season{{{"METS", {{"BaOnly", Kind::ArrivedAt, 99, 0, 98, 99, LengthMode::Relative}}}},
+                                  {{"METS", {{"PiOnly", Kind::ArrivedAt, 99, 0}}}}};
+  struct Case {
+    const char* code;
+    int16_t flagIn;
+    int16_t batterFlag, pitcherFlag;
+  } cases[] = {
+      {"BaOnly", 1, 0, 1},  // off as a batter, untouched as a pitcher
+      {"PiOnly", 1, 1, 0},  // untouched as a batter, off as a pitcher
+      {"NoRow", 0, 0, 0},   // already off stays off when no row applies
+      {"BaOnly", 0, 0, 0},  // and no row ever puts a player back on
+  };
+  for (const Case& c : cases) {
+    RosterRecord asBatter = Batter(c.code), asPitcher = Batter(c.code);
+    asBatter.ActiveRosterFlag = asPitcher.ActiveRosterFlag = c.flagIn;
+    int16_t games = 10, length = 162;
+    ApplyBatterAvailability(season.Batters, "METS", asBatter, games, length);
+    ApplyPitcherAvailability(season.Pitchers, 0, "", "METS", asPitcher, 10);
+    EXPECT_EQ(asBatter.ActiveRosterFlag, c.batterFlag) << c.code << " " << c.flagIn;
+    EXPECT_EQ(asPitcher.ActiveRosterFlag, c.pitcherFlag) << c.code << " " << c.flagIn;
+  }
+}
+
 }  // namespace
 }  // namespace tvr

@@ -146,6 +146,31 @@ TEST_F(StoredBoxScoreTest, LineScoreColumnsFollowTheHomeCells) {
   }
 }
 
+TEST_F(StoredBoxScoreTest, AnAllStarClubInAnyLetterCaseKeepsTheYearLineUncut) {
+  // The stored heading has 34 characters: 17 centring blanks a side.
+  struct Case {
+    const char* visitor;
+    const char* home;
+    std::string yearLine;
+  } cases[] = {
+      {"Detroit", "New York", std::string(28, ' ') + "1995" + std::string(2, ' ')},  // cut to the heading
+      {"AL All Stars", "NL All Stars", std::string(29, ' ') + "1995" + std::string(17, ' ')},
+      {"Detroit", "nl all stars", std::string(29, ' ') + "1995" + std::string(17, ' ')},
+  };
+  int game = 40;
+  for (const Case& c : cases) {
+    const int64_t id = Archive(++game, 1, 9);
+    db->Execute("UPDATE BoxScore SET vc_visitorteam = ?, vc_hometeam = ? WHERE l_boxscoreid = ?",
+                {std::string(c.visitor), std::string(c.home), id});
+    const BoxScorePage page = DrawStoredBoxScore(*db, game, 1).page;
+    const auto year = std::find_if(page.Rows.begin(), page.Rows.end(), [](const BoxScoreRow& row) {
+      return !row.Texts.empty() && row.Texts.front().Text.find("1995") != std::string::npos;
+    });
+    ASSERT_NE(year, page.Rows.end());
+    EXPECT_EQ(year->Texts.front().Text, c.yearLine) << c.visitor << " / " << c.home;
+  }
+}
+
 TEST_F(StoredBoxScoreTest, AGameNotInTheArchiveDrawsOnlyTheFixedParts) {
   Archive(4, 1, 9);
   const StoredBoxScore stored = DrawStoredBoxScore(*db, 5, 1);

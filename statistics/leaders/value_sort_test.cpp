@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 
+#include "common/formats/player_files.h"
 #include "statistics/leaders/innings.h"
 
 namespace tvr::stats {
@@ -111,6 +112,24 @@ TEST(LeaderTieRule, EqualValuesTakeConsecutiveRanksInListOrder) {
   SortValuesDescending(sorted, 1, 4);
   EXPECT_EQ(LeaderTieRule(sorted, byEntry, 4, 4), (std::vector<int>{2, 3, 1, 4}));
   EXPECT_EQ(LeaderTieRule(sorted, byEntry, 4, 6), (std::vector<int>{2, 3, 1, 4, 0, 0}));
+}
+
+TEST(RoundInningsPitched, PostedGameInningsLandOnThirds) {
+  struct Case {
+    float game, season, posted;
+  } cases[] = {
+      {5.67f, 10.67f, 16.33f},  // not 16.34
+      {0.33f, 5.67f, 6.0f},     // two thirds and a third make a whole inning
+      {0.0f, 12.33f, 12.33f},   // a pitcher who did not pitch keeps his season
+  };
+  for (const Case& c : cases) {
+    PitchingRecord r;
+    r.GameInningsPitched = c.game;
+    r.SeasonInningsPitched = c.season;
+    PostGamePart(r, &RoundInningsPitched);
+    EXPECT_FLOAT_EQ(r.SeasonInningsPitched, c.posted) << c.game << " onto " << c.season;
+    EXPECT_EQ(r.GameInningsPitched, 0.0f);
+  }
 }
 
 TEST(RoundInningsPitched, SnapsToThirds) {

@@ -311,6 +311,51 @@ TEST_F(BoxScoreArchiveTest, AFooterListKeepsItsFirstElevenPlayers) {
             "Gfield  1( 1) Hfield  1( 1) Ifield  1( 1) Jfield  1( 1) Kfield  1( 1)");
 }
 
+TEST_F(BoxScoreArchiveTest, SubstitutesFollowInListOrderAndEmptyLinesStoreZeros) {
+  // Slot 2 without its starter: two bench hitters batted there, in list order.
+  state.HomeStartingLineup[2] = "";
+  state.HomeBoxScoreSubs[3] = "BWILLIAM";
+  state.HomeBoxScoreSubSlots[3] = 2;
+  SaveHandOff();
+  // Whitaker only ever walked: no official at-bat, an average of 0.
+  BattingRecord whitaker = Batting("TIGERS", "LWHITAKR");
+  whitaker.SeasonAtBats = whitaker.SeasonWalks = 3;
+  whitaker.GameAtBats = whitaker.GameWalks = 1;
+  WriteBattingRecord(PlayerFileName(season(), "TIGERS", "LWHITAKR", PlayerFile::Batting), whitaker, true);
+  // The closer entered and got nobody out, and allowed nothing.
+  PitchingRecord closer = Pitching("YANKEES", "JWETTELAND");
+  closer.GameInningsPitched = 0;
+  closer.SeasonInningsPitched = 0;
+  closer.GameWalks = 0;
+  closer.GameSinglesAllowed = closer.GameDoublesAllowed = closer.GameTriplesAllowed = closer.GameHomeRunsAllowed = 0;
+  WritePitchingRecord(PlayerFileName(season(), "YANKEES", "JWETTELAND", PlayerFile::Pitching), closer, true);
+
+  StatsProgram p = Program();
+  SeasonFileSet files(season());
+  const BoxScoreArchive a = BuildBoxScoreArchive(p, files, *db, 5);
+  auto text = [](const RowToInsert& row, const std::string& column) -> std::string {
+    for (const auto& [name, value] : row.Values)
+      if (name == column) {
+        if (const auto* t = std::get_if<std::string>(&value)) return *t;
+        if (const auto* i = std::get_if<int64_t>(&value)) return std::to_string(*i);
+        if (const auto* d = std::get_if<double>(&value)) return std::to_string(*d);
+      }
+    return "?";
+  };
+  std::vector<std::string> home;
+  for (const RowToInsert& row : a.hitters[1]) home.push_back(text(row, "vc_hitter") + " " + text(row, "vc_position"));
+  EXPECT_EQ(home, (std::vector<std::string>{"Attngl 1b", "Weill ph", "Illiam ph"}));
+  ASSERT_GE(a.hitters[0].size(), 2u);
+  EXPECT_EQ(text(a.hitters[0][1], "vc_hitter"), "Hitakr");
+  EXPECT_EQ(text(a.hitters[0][1], "s_bavg"), std::to_string(0.0));
+  ASSERT_EQ(a.pitchers[1].size(), 2u);
+  EXPECT_EQ(text(a.pitchers[1][1], "vc_pitcher"), "Etteland");
+  EXPECT_EQ(text(a.pitchers[1][1], "vc_record"), " ");  // even as a pitcher of record
+  EXPECT_EQ(text(a.pitchers[1][1], "l_h"), "0");
+  EXPECT_EQ(text(a.pitchers[1][1], "s_era"), std::to_string(0.0));
+  EXPECT_EQ(p.pitchersOfRecord.SavingPitcher, "JWETTELAND");
+}
+
 TEST_F(BoxScoreArchiveTest, APostingStoppedAtAnyStepKeepsAllOrNoneOfTheArchive) {
   const PostingStep steps[] = {PostingStep::FileStaged, PostingStep::Committed, PostingStep::FileMoved,
                                PostingStep::Done};

@@ -87,6 +87,46 @@ TEST_F(BoxScorePageTest, AnExtraInningGameShowsEveryInning) {
   EXPECT_EQ((header + 1)->substr(0, 8), " Detroit");
 }
 
+TEST_F(BoxScorePageTest, TheLineScoreHasAColumnPerInningTheGameReached) {
+  struct Case {
+    float inningValue;
+    int columns;
+  } cases[] = {
+      {8.5f, 9},    // over after the top of the ninth
+      {9.0f, 9},    // over after the bottom of the ninth
+      {11.0f, 11},  // extra innings: one column each
+  };
+  for (const Case& c : cases) {
+    state.InningValue = c.inningValue;
+    SaveHandOff();
+    const auto lines = BoxScoreTextLines(DrawBoxScore(Program(), db.get()));
+    const auto header = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.find(" 1    2    3") != std::string::npos; });
+    ASSERT_NE(header, lines.end());
+    // The last inning's number ends where R starts five columns later.
+    const std::string last = " " + std::to_string(c.columns);
+    EXPECT_EQ(header->find(last, 20), static_cast<size_t>(25 + 5 * (c.columns - 1) - 1)) << c.inningValue;
+    EXPECT_EQ(header->find('R'), static_cast<size_t>(25 + 5 * c.columns - 1)) << c.inningValue;
+  }
+}
+
+TEST_F(BoxScorePageTest, APitcherWhoFacedNobodyHasNoLineButHisWildPitchesCount) {
+  PitchingRecord henneman = Pitching("TIGERS", "MHENNEMA");
+  henneman.GameInningsPitched = 0;
+  henneman.GameWalks = 0;
+  henneman.GameSinglesAllowed = henneman.GameDoublesAllowed = henneman.GameTriplesAllowed = 0;
+  henneman.GameHomeRunsAllowed = 0;
+  henneman.GameWildPitches = 1;
+  henneman.SeasonWildPitches = 4;
+  WritePitchingRecord(PlayerFileName(season(), "TIGERS", "MHENNEMA", PlayerFile::Pitching), henneman, true);
+  const auto lines = BoxScoreTextLines(DrawBoxScore(Program(), db.get()));
+  const auto line = [&lines](const std::string& start) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
+  };
+  EXPECT_EQ(line(" Ennema"), 0);
+  EXPECT_EQ(line(" WP - Ennema  1( 5)"), 1);
+}
+
 TEST_F(BoxScorePageTest, AMissingFileIsNamedAndTheRestIsDrawn) {
   fs::remove(WeatherFilePath(season(), "YANKEES"));
   fs::remove(PlayerFileName(season(), "TIGERS", "CFIELDER", PlayerFile::Batting));

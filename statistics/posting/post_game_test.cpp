@@ -7,7 +7,11 @@
 #include <string>
 
 #include "common/storage/posting.h"
+#include "statistics/posting/game_log.h"
 #include "statistics/posting/posting_test_support.h"
+#include "statistics/posting/season_files.h"
+#include "statistics/posting/season_totals.h"
+#include "statistics/posting/team_results.h"
 
 namespace tvr::stats {
 namespace {
@@ -241,6 +245,79 @@ TEST_F(PostFinishedGameTest, DiscardingZeroesTheGameLinesAndPostsNothing) {
   EXPECT_EQ(Team("TIGERS").GameLeftOnBase, 0);
   EXPECT_EQ(Team("TIGERS").SeasonLeftOnBase, 0);
   EXPECT_EQ(Count("HitterStats") + Count("QPLog") + Count("PostedGames"), 0);
+}
+
+TEST_F(PostFinishedGameTest, AModeOtherThanPostOrDiscardChangesNothing) {
+  StatsProgram p = Program();
+  SeasonFileSet files(season());
+  std::vector<RowToInsert> rows;
+  PostOrDiscardGame(p, files, rows, 2, kFixtureGame, kFixtureMonth);
+  EXPECT_TRUE(files.ChangedFiles().empty());
+  EXPECT_TRUE(rows.empty());
+}
+
+TEST_F(PostFinishedGameTest, RestCountsFollowTheTeamsPostedGamesOnly) {
+  StatsProgram p = Program();
+  auto& used = p.handOff.HomePitchersUsed;
+  used[1] = "JWETTELAND";
+  used[2] = "JWETTELAND";  // entered twice
+  used[3] = "NOTONROSTER";
+  p.handOff.HomePitchersUsedCount = 3;
+  SeasonFileSet files(season());
+  const int16_t keyBefore = files.Pitching("YANKEES", "JKEY").GamesRested;
+  const int16_t idleBefore = files.Pitching("YANKEES", "SSTARTER").GamesRested;
+
+  UpdatePitcherWorkload(p, files, "YANKEES", 2, StatsMode::Post);  // no side: nothing
+  EXPECT_EQ(files.Pitching("YANKEES", "SSTARTER").GamesRested, idleBefore);
+  UpdatePitcherWorkload(p, files, "YANKEES", 1, StatsMode::TextsOnly);  // drawing: no one rests
+  EXPECT_EQ(files.Pitching("YANKEES", "SSTARTER").GamesRested, idleBefore);
+
+  for (int game = 0; game < 3; ++game) UpdatePitcherWorkload(p, files, "YANKEES", 1, StatsMode::Post);
+  EXPECT_EQ(files.Pitching("YANKEES", "JWETTELAND").GamesRested, 0);
+  EXPECT_EQ(files.Pitching("YANKEES", "JKEY").GamesRested, keyBefore + 3);
+  EXPECT_EQ(files.Pitching("YANKEES", "SSTARTER").GamesRested, idleBefore + 3);
+  // The visitors' pitchers rest only by their own games.
+  EXPECT_EQ(files.Pitching("TIGERS", "JMORRIS").GamesRested, Pitching("TIGERS", "JMORRIS").GamesRested);
+}
+
+TEST_F(PostFinishedGameTest, TheGameLogListsTenHomeRunHittersVisitorsFirstAndLeavesTheRestNull) {
+  using testing_support::ClubFiles;
+  using testing_support::Hitter;
+  ClubFiles reds{"REDS", {}, {}, {}}, cubs{"CUBS", {}, {}, {}},
+      quiet{"PIRATES", {{"NOHOMER", Hitter(4, 1, 0, 0, 40, 2, 0)}}, {}, {}};
+  for (int i = 1; i <= 6; ++i) reds.hitters.push_back({"V" + std::to_string(i), Hitter(4, 0, 1, 0, 40, 0, 0)});
+  cubs.hitters.push_back({"H1", Hitter(4, 0, 3, 0, 40, 27, 0)});
+  for (int i = 2; i <= 6; ++i) cubs.hitters.push_back({"H" + std::to_string(i), Hitter(4, 0, 1, 0, 40, 0, 0)});
+  for (const ClubFiles& club : {reds, cubs, quiet}) AddClub(club);
+
+  struct Case {
+    const char* visitor;
+    const char* home;
+    std::vector<std::string> homers;  // PlayerHr1.. in order; the rest Null
+  } cases[] = {
+      {"REDS",
+       "CUBS",
+       {"V1  1( 1)", "V2  1( 1)", "V3  1( 1)", "V4  1( 1)", "V5  1( 1)", "V6  1( 1)", "H1  3( 30)", "H2  1( 1)",
+        "H3  1( 1)", "H4  1( 1)"}},
+      {"PIRATES", "PIRATES", {}},
+  };
+  for (const Case& c : cases) {
+    StatsProgram p = Program();
+    p.handOff.VisitorTeamName = c.visitor;
+    p.handOff.HomeTeamName = c.home;
+    p.pitchersOfRecord = {};  // no decision at all: the three pitcher columns stay Null
+    SeasonFileSet files(season());
+    const RowToInsert row = WriteGameLogRow(p, files, kFixtureGame, kFixtureMonth);
+    std::vector<std::string> homers;
+    for (const auto& [column, value] : row.Values) {
+      EXPECT_EQ(column.find("Pitcher"), std::string::npos) << column;
+      if (column.starts_with("PlayerHr")) {
+        EXPECT_EQ(column, "PlayerHr" + std::to_string(homers.size() + 1));
+        homers.push_back(std::get<std::string>(value));
+      }
+    }
+    EXPECT_EQ(homers, c.homers) << c.visitor;
+  }
 }
 
 struct SimulatedCrash {};

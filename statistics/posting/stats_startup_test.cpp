@@ -76,6 +76,27 @@ struct ModeCase {
   std::vector<std::string> launched{};
 };
 
+TEST(AllStarGame, EitherClubsLastFiveLettersReadStarsInAnyCase) {
+  struct Case {
+    const char* visitor;
+    const char* home;
+    bool allStar;
+  } cases[] = {
+      {"TIGERS", "NL All Stars", true},
+      {"AL ALL STARS", "YANKEES", true},
+      {"al all stars        ", "YANKEES", true},  // padded to its field
+      {"TIGERS", "NL All Star", false},
+      {"STARS", "YANKEES", true},  // a name of five letters is its own tail
+      {"TIGERS", "YANKEES", false},
+  };
+  for (const Case& c : cases) {
+    StatsProgram p;
+    p.handOff.VisitorTeamName = c.visitor;
+    p.handOff.HomeTeamName = c.home;
+    EXPECT_EQ(IsAllStarGame(p), c.allStar) << c.visitor << " @ " << c.home;
+  }
+}
+
 TEST_F(StartupTest, ActsByGameMode) {
   const ModeCase cases[] = {
       {.what = "menu use",
