@@ -105,6 +105,26 @@ TEST(AutomaticRun, ThirtyGamesArePlayedAndPostedOnceEachAndTheRunEnds) {
   LoadGameState(state, root);
   EXPECT_EQ(state.GameMode, 0);
   ExpectNoWindowLibraryLoaded(loaded, 30);
+
+  // Asked again for the same game, as a run started twice or a script run
+  // again asks: the game is not included, so nothing is played or written.
+  const fs::path stateFile = root / "TVR95" / "AutoSeries";
+  const auto bytesOf = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string seriesBefore = bytesOf(stateFile);
+  const RunResult again = RunProgram(
+      DIVEVED_EXECUTABLE, {"--season", "1", "--play-to", std::to_string(first + 30)},
+      {"TVR_HOME=" + root.string(), "TVR_SEED=21", "TVR_END_WHEN_STOPPED=1", "QT_QPA_PLATFORM=offscreen"}, log);
+  EXPECT_TRUE(again.exited && again.code == 2) << again.output;
+  EXPECT_NE(again.output.find("nothing to play"), std::string::npos) << again.output;
+  WaitForTheRunToEnd(root);
+  EXPECT_EQ(bytesOf(stateFile), seriesBefore);
+  EXPECT_EQ(Database(root / "TVR.db").QueryFirst("SELECT COUNT(*) AS n FROM PostedGames", {}, "PostedGames")->Int("n"),
+            30);
   fs::remove_all(root);
   fs::remove_all(loaded);
   fs::remove(log);

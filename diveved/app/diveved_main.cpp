@@ -110,6 +110,14 @@ int StartRun(Diveved& d, int season, int playTo) {
     std::cerr << "DIVEVED: Season Completed\n";
     return 3;
   }
+  // The command line's game is not included: once the season's next game is
+  // that game, the run asked for is played, and asking again plays nothing
+  // (the Game # window would play that game alone).
+  if (d.AutoSeriesBuffer.NextGameNumber >= playTo) {
+    std::cerr << "DIVEVED: nothing to play: game " << d.AutoSeriesBuffer.NextGameNumber
+              << " is next, and the run stops before game " << playTo << "\n";
+    return 2;
+  }
   const PlayOutcome outcome = StartAutoPlayToGame(d, playTo);
   if (outcome.kind != PlayOutcome::Kind::Launched) return 2;
   return Launched(outcome.launch);
