@@ -74,6 +74,15 @@ const char* FieldWord(int16_t fielder) {
   return fielder >= 7 && fielder <= 9 ? kFields[fielder - 7] : nullptr;
 }
 
+// "E7".."E9" for the outfielder charged with the play's error; true when he
+// was one.
+bool RecordOutfieldErrorCode(Game& g) {
+  const int16_t fielder = g.state.FielderPosition[0];
+  if (fielder < 7 || fielder > 9) return false;
+  RecordScoreSheetCode(g, "E" + std::to_string(fielder), 0);
+  return true;
+}
+
 // Returns whether the opener told the drop.
 bool SayFlyErrorOpener(Game& g, int16_t roll) {
   const FlyErrorOpener* band = &kFlyErrorOpeners[std::size(kFlyErrorOpeners) - 1];
@@ -158,8 +167,7 @@ void FinishDroppedFly(Game& g, bool tell) {
     SayFlyErrorRunnerLines(g, twoOutAdvance, batterTakesSecond);
     WriteErrorChargeLine(g);
   }
-  const int16_t fielder = s.FielderPosition[0];
-  if (fielder >= 7 && fielder <= 9) RecordScoreSheetCode(g, "E" + std::to_string(fielder), 0);
+  RecordOutfieldErrorCode(g);
   AdvanceRunnersOnFlyBallError(g, twoOutAdvance ? -1 : 0, batterTakesSecond ? -1 : 0);
 }
 
@@ -313,11 +321,7 @@ void NarrateErrorOnFoulPop(Game& g) {
   // A skied foul dropped down a line is the outfielder's error, charged to
   // his record: the score sheet gets his E7 or E9 as an infielder's drop
   // gets its code, or it would hold no error where the box score has one.
-  const int16_t fielder = g.state.FielderPosition[0];
-  if (fielder >= 7 && fielder <= 9)
-    RecordScoreSheetCode(g, "E" + std::to_string(fielder), 0);
-  else
-    RecordInfieldErrorCode(g);
+  if (!RecordOutfieldErrorCode(g)) RecordInfieldErrorCode(g);
 }
 
 void NarrateErrorOnPopUp(Game& g) {
