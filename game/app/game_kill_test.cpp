@@ -2,13 +2,17 @@
 // leaves the season exactly as the game played once; a disk that refuses to
 // take the files leaves it as it was, with a message naming the file.
 
+#include <errno.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -86,34 +90,37 @@ class GameKillTrials : public ::testing::Test {
   }
   static RunResult RunGame() { return RunProgram(GAME_EXECUTABLE, {}, Environment(), Log()); }
 
-  // Starts GAME and kills it after `delay`; true when it was still running.
-  static bool RunGameAndKill(std::chrono::microseconds delay) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-      if (std::string_view(*e).substr(0, 4) != "TVR_") env.emplace_back(*e);
-    for (const std::string& e : Environment()) env.push_back(e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = GAME_EXECUTABLE;
-    char* argv[] = {program.data(), nullptr};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      const int out = ::open(Log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(out, STDOUT_FILENO);
-      ::dup2(out, STDERR_FILENO);
-      ::execve(argv[0], argv, envp.data());
-      ::_exit(127);
-    }
+  // How one game ended: killed while it ran, or on its own after `ran`.
+  struct Ending {
+    bool killed = false;
+    int status = 0;
+    std::chrono::steady_clock::duration ran{};
+  };
+  // Starts GAME and kills it after `delay` unless it ends first.
+  static Ending RunGameAndKill(std::chrono::microseconds delay) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = SpawnProgram(GAME_EXECUTABLE, {}, Environment(), Log());
+    if (pid < 0) return {};
+    // Waits on the process itself, so a game that ends first is seen
+    // ending, with the time it took.
+    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(delay);
     const timespec wait{
         static_cast<time_t>(seconds.count()),
         static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(delay - seconds).count())};
-    ::nanosleep(&wait, nullptr);
-    const bool killed = ::kill(pid, SIGKILL) == 0;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return killed && WIFSIGNALED(status);
+    if (ended >= 0) {
+      pollfd watch{ended, POLLIN, 0};
+      while (::ppoll(&watch, 1, &wait, nullptr) < 0 && errno == EINTR) {
+      }
+      ::close(ended);
+    } else {
+      ::nanosleep(&wait, nullptr);
+    }
+    Ending ending;
+    ending.killed = ::waitpid(pid, &ending.status, WNOHANG) == 0 && ::kill(pid, SIGKILL) == 0 &&
+                    ::waitpid(pid, &ending.status, 0) == pid && WIFSIGNALED(ending.status);
+    ending.ran = std::chrono::steady_clock::now() - start;
+    return ending;
   }
 
   static fs::path* root_;
@@ -146,16 +153,34 @@ TEST_F(GameKillTrials, AGameKilledAnywhereAndRunAgainCountsEveryPlayOnce) {
   ASSERT_EQ(Differences(played, Snapshot()), "");
 
   // Kill times spread over the whole run, its start and its end included.
+  // The run's length follows the games of the trials themselves (those that
+  // end before their kill and those played again from the start), so that
+  // a load coming or going keeps the kills inside the game.
   constexpr int kTrials = 100;
-  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(took) * 12 / 10;
+  std::vector<std::chrono::steady_clock::duration> recent{took};
+  auto sawGame = [&recent](std::chrono::steady_clock::duration ran) {
+    recent.push_back(ran);
+    if (recent.size() > 7) recent.erase(recent.begin());
+  };
+  auto span = [&recent] {
+    std::vector<std::chrono::steady_clock::duration> sorted = recent;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    return std::chrono::duration_cast<std::chrono::microseconds>(sorted[sorted.size() / 2]) * 12 / 10;
+  };
   std::mt19937 pick(20261213);
   int killedMidway = 0;
   for (int trial = 0; trial < kTrials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     Restore(*before_);
-    const auto delay =
-        std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, static_cast<int64_t>(span.count()))(pick));
-    if (RunGameAndKill(delay)) ++killedMidway;
+    const auto delay = std::chrono::microseconds(
+        std::uniform_int_distribution<int64_t>(0, static_cast<int64_t>(span().count()))(pick));
+    const Ending ending = RunGameAndKill(delay);
+    if (ending.killed) {
+      ++killedMidway;
+    } else {
+      ASSERT_TRUE(WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 0) << ReadWholeFile(Log());
+      sawGame(ending.ran);
+    }
     // The next start finishes a unit whose list was committed; a game not
     // finished then is played again from its start.
     Database db(*root_ / "TVR.db");
@@ -163,14 +188,17 @@ TEST_F(GameKillTrials, AGameKilledAnywhereAndRunAgainCountsEveryPlayOnce) {
     GameState state;
     LoadGameState(state, *root_);
     if (state.GameOver != 1) {
+      const auto start = std::chrono::steady_clock::now();
       const RunResult again = RunGame();
       ASSERT_TRUE(again.exited && again.code == 0) << again.output;
+      sawGame(std::chrono::steady_clock::now() - start);
     }
     ASSERT_EQ(Differences(played, Snapshot()), "");
   }
   // Many trials must really have stopped a running game.
   EXPECT_GT(killedMidway, kTrials / 4);
-  std::printf("kill trials: %d, %d killed while running\n", kTrials, killedMidway);
+  std::printf("kill trials: %d, %d killed while running; kills spread over %lld ms at the end\n", kTrials, killedMidway,
+              static_cast<long long>(span().count() / 1000));
 }
 
 // A disk that takes no more bytes: the game is refused whole at its end,
