@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -40,9 +41,10 @@ constexpr const char* kPostingTables[] = {
     // The league-seasons whose files made from the posted ones are owed.
     "CREATE TABLE IF NOT EXISTS \"PendingRefresh\" (\"seasonLeague\" INTEGER PRIMARY KEY)",
     // The files postings put in place since the machine started ("Boot"),
-    // with their contents: they may not be on the disk yet.
+    // with their contents (packed: "Size" bytes once unpacked): they may not
+    // be on the disk yet.
     "CREATE TABLE IF NOT EXISTS \"UnflushedFiles\" (\"Target\" TEXT PRIMARY KEY, \"Boot\" TEXT NOT NULL, "
-    "\"Bytes\" BLOB NOT NULL, UNIQUE (\"Boot\", \"Target\"))",
+    "\"Size\" INTEGER NOT NULL, \"Bytes\" BLOB NOT NULL, UNIQUE (\"Boot\", \"Target\"))",
     // The league-seasons whose made files were last written in the boot
     // named, and may not be on the disk yet.
     "CREATE TABLE IF NOT EXISTS \"RefreshMade\" (\"seasonLeague\" INTEGER PRIMARY KEY, \"Boot\" TEXT NOT NULL)",
@@ -62,6 +64,31 @@ using FolderSet = std::map<int, fs::path>;
 
 [[noreturn]] void FailWrite(const fs::path& file, int err) {
   throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
+}
+
+// A file's contents as the database keeps them: packed, for a record file
+// is mostly blanks and zeros and the pages it takes are written again by
+// every posting of it (and copied with the database into the export).
+std::string Packed(std::string_view bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::string packed(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                static_cast<uLong>(bytes.size()), Z_BEST_SPEED) != Z_OK)
+    throw std::runtime_error("a file's contents could not be packed");
+  packed.resize(size);
+  return packed;
+}
+
+// The contents again, or nothing when what is kept is damaged.
+std::optional<std::string> Unpacked(std::string_view packed, int64_t size) {
+  if (size < 0 || size > (int64_t{1} << 30)) return std::nullopt;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  uLongf got = static_cast<uLongf>(size);
+  if (uncompress(reinterpret_cast<Bytef*>(bytes.data()), &got, reinterpret_cast<const Bytef*>(packed.data()),
+                 static_cast<uLong>(packed.size())) != Z_OK ||
+      got != static_cast<uLongf>(size))
+    return std::nullopt;
+  return bytes;
 }
 
 // Opens `name` in `folder` to be written from its start. A file already
@@ -226,17 +253,24 @@ CheckedList ListedMoves(Database& db) {
   CheckedList list;
   const bool kept = db.HasTable("UnflushedFiles");
   for (const DbRow& row : db.Query(
-           kept ? "SELECT m.\"Id\", m.\"Staged\", m.\"Target\", u.\"Bytes\" FROM \"PendingFileMoves\" m "
-                  "LEFT JOIN \"UnflushedFiles\" u ON u.\"Target\" = m.\"Target\" ORDER BY m.\"Id\""
-                : "SELECT \"Id\", \"Staged\", \"Target\", NULL AS \"Bytes\" FROM \"PendingFileMoves\" ORDER BY \"Id\"",
+           kept
+               ? "SELECT m.\"Id\", m.\"Staged\", m.\"Target\", u.\"Size\", u.\"Bytes\" FROM \"PendingFileMoves\" m "
+                 "LEFT JOIN \"UnflushedFiles\" u ON u.\"Target\" = m.\"Target\" ORDER BY m.\"Id\""
+               : "SELECT \"Id\", \"Staged\", \"Target\", NULL AS \"Size\", NULL AS \"Bytes\" FROM \"PendingFileMoves\" "
+                 "ORDER BY \"Id\"",
            {}, "pending file moves")) {
     ListedMove move;
     move.id = row.Int("Id");
     list.lastId = std::max(list.lastId, move.id);
     const std::string staged = row.OptionalText("Staged").value_or("");
     const std::string target = row.OptionalText("Target").value_or("");
-    move.bytes = row.OptionalText("Bytes");
-    if (const std::optional<std::string> why = CheckListed(staged, target, move))
+    std::optional<std::string> why;
+    if (const std::optional<std::string> packed = row.OptionalText("Bytes")) {
+      move.bytes = Unpacked(*packed, row.Int("Size"));
+      if (!move.bytes) why = "the contents kept for the file are damaged";
+    }
+    if (!why) why = CheckListed(staged, target, move);
+    if (why)
       list.refused.push_back(RowOf(move.id, staged, target) + ": " + *why);
     else
       list.moves.push_back(std::move(move));
@@ -406,14 +440,15 @@ size_t SettleEarlierBoots(Database& db, RootFolders& folders) {
   if (!HasEarlierBoots(db)) return 0;
   const std::string& boot = ThisBoot();
   const std::vector<DbRow> rows =
-      db.Query("SELECT \"Target\", \"Bytes\" FROM \"UnflushedFiles\" WHERE \"Boot\" < ?1 OR \"Boot\" > ?1", {boot},
-               "files of an earlier start of the machine");
+      db.Query("SELECT \"Target\", \"Size\", \"Bytes\" FROM \"UnflushedFiles\" WHERE \"Boot\" < ?1 OR \"Boot\" > ?1",
+               {boot}, "files of an earlier start of the machine");
   FolderSet touched;
   size_t written = 0;
   for (const DbRow& row : rows) {
     const std::string target = row.OptionalText("Target").value_or("");
-    const std::string bytes = row.OptionalText("Bytes").value_or("");
-    if (!WhyNotInside(target).empty()) continue;
+    const std::optional<std::string> kept = Unpacked(row.OptionalText("Bytes").value_or(""), row.Int("Size"));
+    if (!kept || !WhyNotInside(target).empty()) continue;
+    const std::string& bytes = *kept;
     const size_t nameStart = NameStart(target);
     const std::string folderName = target.substr(0, nameStart == 0 ? 0 : nameStart - 1);
     const std::string name = target.substr(nameStart);
@@ -744,11 +779,13 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
       const Place& p = places[i];
       db.Execute("INSERT INTO \"PendingFileMoves\" (\"Staged\", \"Target\") VALUES (?, ?)",
                  {p.listedStaged, p.listedTarget});
+      // A file posted again keeps its row, updated where it stands.
       if (keptInDatabase)
         db.Execute(
-            "INSERT OR REPLACE INTO \"UnflushedFiles\" (\"Target\", \"Boot\", \"Bytes\") "
-            "VALUES (?, ?, CAST(? AS BLOB))",
-            {p.listedTarget, boot, plan.Files[i].Bytes});
+            "INSERT INTO \"UnflushedFiles\" (\"Target\", \"Boot\", \"Size\", \"Bytes\") "
+            "VALUES (?1, ?2, ?3, CAST(?4 AS BLOB)) "
+            "ON CONFLICT (\"Target\") DO UPDATE SET \"Boot\" = ?2, \"Size\" = ?3, \"Bytes\" = CAST(?4 AS BLOB)",
+            {p.listedTarget, boot, static_cast<int64_t>(plan.Files[i].Bytes.size()), Packed(plan.Files[i].Bytes)});
     }
     if (!places.empty()) {
       ownLast = db.LastInsertRowId();

@@ -163,18 +163,18 @@ TEST_F(PostingTest, APostingClearsItsListOnceInPlaceAndKeepsTheContentsUntilTheM
   };
   auto kept = [&] {
     std::string all;
-    for (const DbRow& row : db.Query("SELECT \"Target\", \"Boot\", \"Bytes\" FROM \"UnflushedFiles\" ORDER BY 1"))
-      all += row.Text("Target") + "=" + row.Text("Bytes") + " (" + row.Text("Boot") + ") ";
+    for (const DbRow& row : db.Query("SELECT \"Target\", \"Boot\", \"Size\" FROM \"UnflushedFiles\" ORDER BY 1"))
+      all += row.Text("Target") + " " + std::to_string(row.Int("Size")) + " (" + row.Text("Boot") + ") ";
     return all;
   };
   ASSERT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
   EXPECT_EQ(listed(), "");
-  EXPECT_EQ(kept(), "TIGERS/A.BST=new a (boot one) TIGERS/B.BST=new b (boot one) TIGERS/C.PST=new c (boot one) ");
+  EXPECT_EQ(kept(), "TIGERS/A.BST 5 (boot one) TIGERS/B.BST 5 (boot one) TIGERS/C.PST 5 (boot one) ");
   PostingPlan next = Plan(8);
   next.Files.pop_back();
   next.Files[0].Bytes = "newer a";
   ASSERT_EQ(CommitPosting(db, next), PostingResult::Posted);
-  EXPECT_EQ(kept(), "TIGERS/A.BST=newer a (boot one) TIGERS/B.BST=new b (boot one) TIGERS/C.PST=new c (boot one) ");
+  EXPECT_EQ(kept(), "TIGERS/A.BST 7 (boot one) TIGERS/B.BST 5 (boot one) TIGERS/C.PST 5 (boot one) ");
   // A game refused changes nothing, and a start finds nothing to finish.
   EXPECT_EQ(CommitPosting(db, Plan(8)), PostingResult::AlreadyPosted);
   EXPECT_EQ(FinishPendingPostings(db), 0u);
