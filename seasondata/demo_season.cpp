@@ -210,6 +210,8 @@ void MakeDemoSeason(const fs::path& dataRoot, const DemoSeasonOptions& options) 
     const auto codes = CodesOfYear(*year);
     for (auto code = codes.rbegin(); code != codes.rend(); ++code) WriteDemoSettings(dataRoot, *code);
   }
+  // The new root's database stands alone, its log copied in.
+  db.CloseWhole();
 }
 
 }  // namespace tvr::demo

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -60,36 +61,32 @@ std::string WithRoot(std::string snapshot, const fs::path& from, const fs::path&
 TEST(ScorvexKill, KilledLockDownLeavesTheSeasonAsBeforeOrFullyPosted) {
   BoardSeason reference("kill_reference");
   const fs::path trial = fs::path(SCORVEX_EXECUTABLE).parent_path() / "scorvex_kill_trial";
+  int steps = 0;
   {
     const RunResult whole = RunProgram(trial, {reference.root.string(), "100000"}, {}, reference.root / "out");
     ASSERT_TRUE(whole.exited && whole.code == 0) << whole.output;
+    ASSERT_EQ(std::sscanf(whole.output.c_str(), "posted in %d steps", &steps), 1) << whole.output;
+    ASSERT_GT(steps, 5);
   }
   const std::string posted = reference.Snapshot();
 
-  // The first file staged, the commit, a file put in place, the list cleared.
-  int killedBefore = 0, killedAfter = 0;
-  for (int stopAt : {0, 9, 10, 12, 30}) {
+  // The commit (nothing is written before it), the first file staged, the
+  // first put in place, the last put in place, the list cleared.
+  int finishedByScorvex = 0;
+  for (int stopAt : {0, 1, 2, steps - 2, steps - 1}) {
     BoardSeason s("kill_" + std::to_string(stopAt));
-    const std::string before = s.Snapshot();
     const RunResult r = RunProgram(trial, {s.root.string(), std::to_string(stopAt)}, {}, s.root / "out");
-    const std::string said = r.output;
-    if (r.exited) {
-      // Past the last boundary: the lock-down went through whole.
-      EXPECT_TRUE(s.Snapshot() == WithRoot(posted, reference.root, s.root));
-      continue;
-    }
-    ASSERT_EQ(r.code, SIGKILL) << said;
-    if (said.find("before commit") != std::string::npos) {
-      ++killedBefore;
-      EXPECT_TRUE(s.Snapshot() == before) << "killed at boundary " << stopAt;
-    } else {
-      ++killedAfter;
+    ASSERT_FALSE(r.exited) << r.output;
+    ASSERT_EQ(r.code, SIGKILL) << r.output;
+    EXPECT_NE(r.output.find("after commit"), std::string::npos) << r.output;
+    // What is not in place yet is put there by the next start.
+    if (s.Snapshot() != WithRoot(posted, reference.root, s.root)) {
+      ++finishedByScorvex;
       ASSERT_TRUE(StartScorvexUntilFinished(s.root)) << "boundary " << stopAt;
-      EXPECT_TRUE(s.Snapshot() == WithRoot(posted, reference.root, s.root)) << "killed at boundary " << stopAt;
     }
+    EXPECT_TRUE(s.Snapshot() == WithRoot(posted, reference.root, s.root)) << "killed at boundary " << stopAt;
   }
-  EXPECT_EQ(killedBefore, 2);
-  EXPECT_EQ(killedAfter, 2);
+  EXPECT_EQ(finishedByScorvex, 3);
 }
 
 }  // namespace

@@ -26,14 +26,16 @@ int main(int argc, char** argv) {
   LockDownSetup setup;
   setup.database = &db;
   int step = 0;
+  bool committed = false;
   setup.stepHook = [&](tvr::PostingStep kind, size_t) {
+    committed = committed || kind == tvr::PostingStep::Committed;
     if (step++ != stopAt) return;
     // Tells the test which side of the commit the process died on.
-    std::printf("%s\n", kind == tvr::PostingStep::FileStaged ? "before commit" : "after commit");
+    std::printf("%s\n", committed ? "after commit" : "before commit");
     std::fflush(stdout);
     ::raise(SIGKILL);
   };
   const LockDownOutcome out = LockDownGame(p, testing_support::FixtureEntry(), setup);
-  std::printf("%s\n", out.Posted() ? "posted" : out.message.c_str());
+  std::printf("%s\n", out.Posted() ? ("posted in " + std::to_string(step) + " steps").c_str() : out.message.c_str());
   return out.Posted() ? 0 : 1;
 }

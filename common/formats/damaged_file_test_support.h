@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/storage/file_io.h"
@@ -93,11 +94,21 @@ class Damage {
   std::mt19937 rng_;
 };
 
+// Whether `file` holds nothing of a season's data: a database's
+// shared-memory index of its log, which every reader writes to, or a log
+// made empty by the first reader.
+inline bool IsLogIndex(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  std::error_code ec;
+  return name.ends_with("-shm") || (name.ends_with("-wal") && std::filesystem::file_size(file, ec) == 0 && !ec);
+}
+
 // Every file under `folder` with its bytes, to show that a refusal wrote nothing.
 inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[entry.path().string()] = ReadWholeFile(entry.path());
+    if (entry.is_regular_file() && !IsLogIndex(entry.path()))
+      files[entry.path().string()] = ReadWholeFile(entry.path());
   return files;
 }
 

@@ -91,7 +91,9 @@ LeadersRecord ReadLeadersToUpdate(const fs::path& file, const std::function<std:
   return LeadersRecord(bytes);
 }
 
-void WriteLeaders(const fs::path& file, const LeadersRecord& record) { WriteFileAtomically(file, record.Bytes()); }
+void WriteLeaders(const fs::path& file, const LeadersRecord& record, bool flush) {
+  WriteFileAtomically(file, record.Bytes(), flush);
+}
 
 float BattingQualifier(const TeamRecord& firstClub) {
   const int games = firstClub.Wins + firstClub.Losses;

@@ -84,7 +84,8 @@ LeadersRecord ReadLeadersToUpdate(const std::filesystem::path& file,
                                   const std::function<std::string(size_t found)>& wrongSize);
 
 // Replaces the file whole (temporary file and rename).
-void WriteLeaders(const std::filesystem::path& file, const LeadersRecord& record);
+// `flush` false for a file a refresh owes until it is made (posting.h).
+void WriteLeaders(const std::filesystem::path& file, const LeadersRecord& record, bool flush = true);
 
 // ------------------------------------------------------------ categories
 

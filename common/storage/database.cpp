@@ -513,11 +513,16 @@ SQLite::Database& Database::Connection() {
     // schema itself is checked below before anything runs.
     db->exec("PRAGMA trusted_schema = OFF");
     db->exec("PRAGMA foreign_keys = ON");  // the box score lines go with their game
-    // The rollback journal stays beside the database between transactions,
-    // emptied at each commit, instead of being made, synced into its folder
-    // and deleted again for every one: a write transaction costs one flush
-    // fewer and no new file. A crash is recovered from it as before.
-    db->exec("PRAGMA journal_mode = TRUNCATE");
+    // Changes go to the write-ahead log beside the database (set below, once
+    // the database is known to be the suite's): a commit is one append and
+    // one flush of the log, where a rollback journal takes four (journal, its
+    // header, the database, the emptied journal). The log is copied back into
+    // the database now and then (every thousand pages), not whenever a
+    // program ends: that would take two more flushes for every program of
+    // the cycle. A crash is recovered from the log as before.
+    sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    db->exec("PRAGMA synchronous = FULL");
+    sqlite3_wal_autocheckpoint(db->getHandle(), kLogPagesBeforeCopy);
     if (checked) {
       db->exec("BEGIN");
       db->exec("PRAGMA schema_version");
@@ -535,6 +540,7 @@ SQLite::Database& Database::Connection() {
       CheckSchema();
       connection_->exec("COMMIT");
     }
+    connection_->exec("PRAGMA journal_mode = WAL");
   } catch (const SQLite::Exception& e) {
     prepared_.clear();
     tables_.clear();
@@ -811,6 +817,16 @@ void Database::EndReading() {
   } catch (const SQLite::Exception& e) {
     throw DatabaseError(file_, std::string("the statement failed: ") + e.what());
   }
+}
+
+void Database::CloseWhole() {
+  if (connection_ == nullptr) return;
+  EndReading();
+  sqlite3_db_config(connection_->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  prepared_.clear();
+  kept_.clear();
+  tables_.clear();
+  connection_.reset();
 }
 
 int Database::Run(std::string_view sql, const DbValue* params, size_t count) {

@@ -148,6 +148,11 @@ class Database {
   void BeginReading();
   void EndReading();
 
+  // Closes the connection with its log copied into the database and
+  // removed, so that the database file stands alone (a season maker's last
+  // step). It costs the flushes a program's end otherwise spares.
+  void CloseWhole();
+
   // Every table of the suite (CREATE TABLE IF NOT EXISTS) with its indexes.
   // Only the season-data maker and tests call it.
   void EnsureSchema();

@@ -148,6 +148,25 @@ bool PlainFileOfItsOwn(int folder, const char* name) {
 
 }  // namespace
 
+void DatabaseImage::Free::operator()(unsigned char* p) const { sqlite3_free(p); }
+
+DatabaseImage ImageOf(sqlite3* db) {
+  DatabaseImage image;
+  sqlite3_int64 size = 0;
+  image.bytes.reset(sqlite3_serialize(db, "main", &size, 0));
+  if (!image.bytes || size < 100) return {};
+  unsigned char* head = image.bytes.get();
+  const uint32_t pageSize = Get16(head + 16) == 1 ? 65536 : Get16(head + 16);
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || size % pageSize != 0) return {};
+  // The copy is read on its own, with a rollback journal: the database's
+  // write-ahead log stays the database's.
+  head[18] = 1;
+  head[19] = 1;
+  image.size = size;
+  image.pageSize = pageSize;
+  return image;
+}
+
 bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std::string& why, PageCopyCount* count,
                           const PageCopyHook& hook) {
   const std::string name = copy.filename().string();
@@ -162,25 +181,21 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
     ::unlinkat(folder, journalName.c_str(), 0);
 
   SourceRead reading(source);
-  sqlite3_file* in = MainFile(source);
-  if (in == nullptr || !reading.Begin()) return false;
+  if (!reading.Begin()) return false;
+  const DatabaseImage image = ImageOf(source);
+  if (!image) return false;
   CopyConnection target;
   if (!target.Open(copy)) return false;
   sqlite3_file* out = MainFile(target.Handle());
   if (out == nullptr) return false;
 
-  sqlite3_int64 inSize = 0;
+  const sqlite3_int64 inSize = image.size;
   sqlite3_int64 outSize = 0;
-  if (in->pMethods->xFileSize(in, &inSize) != SQLITE_OK || out->pMethods->xFileSize(out, &outSize) != SQLITE_OK)
-    return false;
-  unsigned char header[100];
-  if (inSize < 100 || !ReadAt(in, header, sizeof header, 0)) return false;
-  const uint32_t pageSize = Get16(header + 16) == 1 ? 65536 : Get16(header + 16);
-  // A database in wal mode keeps pages outside its file; sizes that are not
-  // whole pages, or past the lock bytes, are no case for a page-wise copy.
-  if (header[18] != 1 || header[19] != 1 || pageSize < 512 || (pageSize & (pageSize - 1)) != 0 ||
-      inSize % pageSize != 0 || outSize % pageSize != 0 || std::max(inSize, outSize) > kLockByteOffset)
-    return false;
+  if (out->pMethods->xFileSize(out, &outSize) != SQLITE_OK) return false;
+  const uint32_t pageSize = image.pageSize;
+  // Sizes that are not whole pages, or past the lock bytes, are no case for
+  // a page-wise copy.
+  if (outSize % pageSize != 0 || std::max(inSize, outSize) > kLockByteOffset) return false;
   const auto inPages = static_cast<uint32_t>(inSize / pageSize);
   const auto outPages = static_cast<uint32_t>(outSize / pageSize);
 
@@ -191,20 +206,18 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
   std::string fresh;
   std::vector<uint32_t> changed;  // page index (from 0) of each page in `fresh`
   uint32_t journalled = 0;
-  std::vector<unsigned char> a(static_cast<size_t>(kChunkPages) * pageSize);
-  std::vector<unsigned char> b(a.size());
+  std::vector<unsigned char> b(static_cast<size_t>(kChunkPages) * pageSize);
   const uint32_t pages = std::max(inPages, outPages);
   for (uint32_t first = 0; first < pages; first += kChunkPages) {
     const uint32_t n = std::min(kChunkPages, pages - first);
     const uint32_t nIn = inPages > first ? std::min(n, inPages - first) : 0;
     const uint32_t nOut = outPages > first ? std::min(n, outPages - first) : 0;
-    if ((nIn && !ReadAt(in, a.data(), size_t{nIn} * pageSize, int64_t{first} * pageSize)) ||
-        (nOut && !ReadAt(out, b.data(), size_t{nOut} * pageSize, int64_t{first} * pageSize))) {
-      why = "the database or its copy cannot be read";
+    if (nOut && !ReadAt(out, b.data(), size_t{nOut} * pageSize, int64_t{first} * pageSize)) {
+      why = "the copy cannot be read";
       return false;
     }
     for (uint32_t i = 0; i < n; ++i) {
-      const unsigned char* now = a.data() + size_t{i} * pageSize;
+      const unsigned char* now = image.bytes.get() + (size_t{first} + i) * pageSize;
       const unsigned char* was = b.data() + size_t{i} * pageSize;
       if (i < nIn && i < nOut && std::memcmp(now, was, pageSize) == 0) continue;
       if (i < nOut) {

@@ -10,9 +10,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tvr {
+
+// The bytes of a database's main file as a reader sees them now (its
+// write-ahead log's pages in), marked as a database that keeps a rollback
+// journal: what a copy of it holds. Empty when it cannot be read.
+struct DatabaseImage {
+  struct Free {
+    void operator()(unsigned char* p) const;
+  };
+  std::unique_ptr<unsigned char, Free> bytes;
+  int64_t size = 0;
+  uint32_t pageSize = 0;
+  explicit operator bool() const { return bytes != nullptr; }
+};
+// Read inside the caller's transaction, when it holds one.
+DatabaseImage ImageOf(sqlite3* db);
 
 // What an update did: pages compared, written and journalled.
 struct PageCopyCount {
@@ -28,7 +44,7 @@ using PageCopyHook = std::function<bool(PageCopyStep)>;  // false stops the upda
 // Updates `copy` (a plain file of its own in the folder `folder`, already a
 // database) to the bytes of `source`'s main database, read in one read
 // transaction. False when it cannot be done in place (no copy there, not a
-// database, a link, the source in the middle of a write, a wal database):
+// database, a link, the source in the middle of a write):
 // the caller then makes the copy whole; `why` says why when something failed
 // on the way. A hook that answers false leaves the copy as a stop there would.
 bool UpdateCopyPageByPage(sqlite3* source, int folder, const std::filesystem::path& copy, std::string& why,

@@ -29,7 +29,8 @@ class DatabaseCopy : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir / "export");
     ASSERT_EQ(sqlite3_open((dir / "TVR.db").c_str(), &source), SQLITE_OK);
-    Run("PRAGMA journal_mode = TRUNCATE");
+    // As the suite keeps its databases: changes in a write-ahead log.
+    Run("PRAGMA journal_mode = WAL");
     Run("CREATE TABLE Lines (Id INTEGER PRIMARY KEY, Player TEXT, Hits INTEGER)");
     Run("CREATE INDEX LinesByPlayer ON Lines (Player)");
     AddRows(0, 2000);
@@ -52,8 +53,15 @@ class DatabaseCopy : public ::testing::Test {
           ")");
     Run("COMMIT");
   }
-  // The copy as it stands, made whole from the source's file.
-  void CopyWhole() { fs::copy_file(dir / "TVR.db", Copy(), fs::copy_options::overwrite_existing); }
+  // The source as a copy holds it: its log's pages in, marked as a
+  // database that keeps a rollback journal.
+  std::string Image() const {
+    const DatabaseImage image = ImageOf(source);
+    return image ? std::string(reinterpret_cast<const char*>(image.bytes.get()), static_cast<size_t>(image.size))
+                 : std::string();
+  }
+  // The copy as it stands, made whole from the source.
+  void CopyWhole() { std::ofstream(Copy(), std::ios::binary | std::ios::trunc) << Image(); }
   fs::path Copy() const { return dir / "export" / "TVR.db"; }
   fs::path Journal() const { return dir / "export" / "TVR.db-journal"; }
 
@@ -103,11 +111,13 @@ TEST_F(DatabaseCopy, WritesOnlyTheChangedPagesAndEndsAsTheSource) {
     std::string why;
     PageCopyCount count;
     ASSERT_TRUE(UpdateCopyPageByPage(source, folder, Copy(), why, &count)) << why;
-    EXPECT_EQ(Bytes(Copy()), Bytes(dir / "TVR.db"));
+    EXPECT_EQ(Bytes(Copy()), Image());
     EXPECT_LE(count.written, c.mostWritten);
     EXPECT_LE(count.journalled, count.written + 1000);
     EXPECT_FALSE(fs::exists(Journal()));
     EXPECT_EQ(Read(Copy()), Read(dir / "TVR.db"));
+    // Its reader keeps no log beside it: the copy is a database of its own.
+    EXPECT_FALSE(fs::exists(dir / "export" / "TVR.db-wal"));
   }
 }
 
@@ -131,7 +141,7 @@ TEST_F(DatabaseCopy, AStoppedUpdateLeavesTheOldCopyWhole) {
     EXPECT_EQ(Bytes(Copy()), oldBytes);
     EXPECT_FALSE(fs::exists(Journal()));
     ASSERT_TRUE(UpdateCopyPageByPage(source, folder, Copy(), why)) << why;
-    EXPECT_EQ(Bytes(Copy()), Bytes(dir / "TVR.db"));
+    EXPECT_EQ(Bytes(Copy()), Image());
   }
 }
 
@@ -149,7 +159,7 @@ TEST_F(DatabaseCopy, LeavesToTheWholeCopyWhatItCannotUpdateInPlace) {
       {"the copy a link", [&](const Sentinel& s) { fs::create_symlink(s / "victim", Copy()); }, false},
       {"the copy a second name of a file",
        [&](const Sentinel& s) {
-         fs::copy_file(dir / "TVR.db", s / "planted", fs::copy_options::overwrite_existing);
+         std::ofstream(s / "planted", std::ios::binary) << Image();
          fs::create_hard_link(s / "planted", Copy());
        },
        false},
@@ -173,7 +183,7 @@ TEST_F(DatabaseCopy, LeavesToTheWholeCopyWhatItCannotUpdateInPlace) {
     EXPECT_EQ(UpdateCopyPageByPage(source, folder, Copy(), why), c.inPlace) << why;
     EXPECT_EQ(sentinel.Snapshot(), before);
     if (c.inPlace) {
-      EXPECT_EQ(Bytes(Copy()), Bytes(dir / "TVR.db"));
+      EXPECT_EQ(Bytes(Copy()), Image());
       EXPECT_FALSE(fs::is_symlink(Journal()));
     }
   }

@@ -171,8 +171,9 @@ TEST_F(DatabaseTest, KeptValuesLastUntilTheConnectionChangesSomething) {
   EXPECT_EQ(made, 2);
 }
 
-// A run of reads in one transaction holds the database's lock until it
-// ends; a write ends it first, so nothing written waits in it.
+// A run of reads in one transaction reads one state of the database until
+// it ends, whatever another program writes meanwhile; a write ends it first,
+// so nothing written waits in it.
 TEST_F(DatabaseTest, ReadsTogetherUntilTheNextWrite) {
   { Database(dir / "TVR.db", Database::OpenMode::CreateIfMissing).EnsureSchema(); }
   Database db(dir / "TVR.db");
@@ -183,12 +184,13 @@ TEST_F(DatabaseTest, ReadsTogetherUntilTheNextWrite) {
   db.BeginReading();
   db.BeginReading();  // once is enough
   EXPECT_EQ(db.Query("SELECT * FROM BallParkData").size(), 0u);
-  EXPECT_THROW(otherConnection.exec("INSERT INTO BallParkData (ResultsID) VALUES (1)"), SQLite::Exception)
-      << "another program cannot write while the reads last";
+  otherConnection.exec("INSERT INTO BallParkData (ResultsID) VALUES (1)");
+  EXPECT_EQ(db.Query("SELECT * FROM BallParkData").size(), 0u) << "the reads see one state while they last";
 
   // The write ends the reading and is stored at once.
   db.Execute("INSERT INTO BallParkData (ResultsID) VALUES (2)");
-  EXPECT_EQ(other.Query("SELECT * FROM BallParkData").size(), 1u);
+  EXPECT_EQ(other.Query("SELECT * FROM BallParkData").size(), 2u);
+  EXPECT_EQ(db.Query("SELECT * FROM BallParkData").size(), 2u);
   otherConnection.exec("INSERT INTO BallParkData (ResultsID) VALUES (3)");
 
   db.BeginReading();
@@ -202,7 +204,7 @@ TEST_F(DatabaseTest, ReadsTogetherUntilTheNextWrite) {
   db.EndReading();
   db.Connection().exec("INSERT INTO BallParkData (ResultsID) VALUES (5)");
   tx.commit();
-  EXPECT_EQ(other.Query("SELECT * FROM BallParkData").size(), 4u);
+  EXPECT_EQ(other.Query("SELECT * FROM BallParkData").size(), 5u);
 }
 
 TEST_F(DatabaseTest, ArchiveKeysAreNeverHandedOutTwice) {
@@ -226,6 +228,7 @@ TEST_F(DatabaseTest, ProgramsRefuseADatabaseWithoutItsTablesAndChangeNothing) {
   {
     Database maker(good, Database::OpenMode::CreateIfMissing);
     maker.Execute("INSERT INTO Teams (LeagueID, Team) VALUES (?, ?)", {int64_t{1}, "TIGERS"});
+    maker.Connection().exec("PRAGMA wal_checkpoint(TRUNCATE)");  // the file alone is copied below
   }
   auto bytesOf = [](const fs::path& f) {
     std::ifstream in(f, std::ios::binary);
@@ -291,6 +294,7 @@ TEST_F(DatabaseTest, ADatabaseHoldingWhatTheSuiteNeverMakesIsRefusedByNameBefore
   {
     Database maker(good, Database::OpenMode::CreateIfMissing);
     maker.Execute("INSERT INTO HitterStats (seasonLeague, Player) VALUES (1, 'JONES')");
+    maker.Connection().exec("PRAGMA wal_checkpoint(TRUNCATE)");  // the file alone is copied below
   }
   auto bytesOf = [](const fs::path& f) {
     std::ifstream in(f, std::ios::binary);

@@ -127,7 +127,7 @@ void WriteFileWhole(const fs::path& path, std::string_view bytes, bool flush, co
   if (err != 0) throw DataFileError(shown, std::string("cannot be written: ") + std::strerror(err));
 }
 
-void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+void WriteFileAtomically(const fs::path& file, std::string_view bytes, bool flushReplaced) {
   if (FileUnit* unit = FileUnit::Active()) {
     unit->Write(file, std::string(bytes));
     return;
@@ -142,7 +142,7 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   // A link is not replaced either: what the new contents were made from may
   // have been read through it.
   if (replacing && S_ISLNK(st.st_mode)) throw DataFileError(file, std::string(kLinkForAFile));
-  ReplaceFileIn(folder, name, bytes, replacing, file);
+  ReplaceFileIn(folder, name, bytes, replacing && flushReplaced, file);
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

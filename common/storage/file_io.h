@@ -41,8 +41,10 @@ std::string_view ReadWholeFileView(const fs::path& file, size_t limit, std::stri
 // is reached from the data root (the working folder) without following a
 // link, and a link standing for the file itself is refused: nothing is
 // written through a link (root_folders.h). With a file unit open the bytes
-// wait in the unit for its commit.
-void WriteFileAtomically(const fs::path& file, std::string_view bytes);
+// wait in the unit for its commit. A file that is made again from the
+// database whenever it may have been lost (the files a refresh owes) is
+// replaced without the flush: `flushReplaced` false.
+void WriteFileAtomically(const fs::path& file, std::string_view bytes, bool flushReplaced = true);
 // Writes `bytes` to `path` in place, flushed to the disk when `flush` is set;
 // a link standing for the file is not written through. A failure is a
 // DataFileError naming `named` (default: the path itself).

@@ -350,7 +350,7 @@ std::vector<std::pair<fs::path, std::optional<std::string>>> FileUnit::ChangedFi
   return files;
 }
 
-void FileUnit::Commit(const PostingStepHook& hook) {
+void FileUnit::Commit(const PostingStepHook& hook, bool flushReplaced) {
   // In the order of the files' names, whatever the order they are held in.
   std::vector<const std::pair<const std::string, Entry>*> changed;
   for (const auto& kv : files_)
@@ -373,7 +373,7 @@ void FileUnit::Commit(const PostingStepHook& hook) {
     if (db_ != nullptr) {
       CommitPosting(*db_, plan, hook);
     } else {
-      for (const ReplacedFile& f : plan.Files) WriteFileAtomically(f.Target, f.Bytes);
+      for (const ReplacedFile& f : plan.Files) WriteFileAtomically(f.Target, f.Bytes, flushReplaced);
     }
   } catch (...) {
     g_active = self;

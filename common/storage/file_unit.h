@@ -139,8 +139,10 @@ class FileUnit {
   // Puts every change on the disk as one unit. On a failure before the
   // database commit nothing has changed on the disk and the changes are
   // still held, so the caller can report and retry; the exception names the
-  // file. `hook` lets tests stop the commit between its steps.
-  void Commit(const PostingStepHook& hook = {});
+  // file. `hook` lets tests stop the commit between its steps. A unit
+  // without a database replaces its files flushed unless `flushReplaced`
+  // is false (files a refresh owes until they are made: posting.h).
+  void Commit(const PostingStepHook& hook = {}, bool flushReplaced = true);
 
   // Drops every change not committed and forgets what was read.
   void Discard();

@@ -90,9 +90,10 @@ TEST_F(FileUnitTest, ADroppedUnitWritesNothing) {
   EXPECT_TRUE(fs::exists(root_ / "Club" / "ABLE.BST"));
 }
 
-// A commit stopped at each of its steps leaves either the old files or,
-// once the list of moves is in the database, the new ones after the next
-// start finishes the list.
+// A commit stopped at each of its steps leaves the new files after the next
+// start finishes the list: the list and the files' contents are in the
+// database before any file is written. (A failure before that leaves the old
+// ones: AFailedCommitKeepsTheChangesAndTheDiskAsItWas.)
 TEST_F(FileUnitTest, ACommitStoppedAtAnyStepIsAllOrNothing) {
   struct Stop {};
   for (PostingStep stopAt : {PostingStep::FileStaged, PostingStep::Committed, PostingStep::FileMoved}) {
@@ -109,10 +110,9 @@ TEST_F(FileUnitTest, ACommitStoppedAtAnyStepIsAllOrNothing) {
       }),
                    Stop);
     }
-    const bool committed = stopAt != PostingStep::FileStaged;
     FinishPendingPostings(db);
-    EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), committed ? "new state" : "old state");
-    EXPECT_EQ(ReadWholeFile(root_ / "Club" / "ABLE.BST"), std::string(8, committed ? 'z' : 'a'));
+    EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), "new state");
+    EXPECT_EQ(ReadWholeFile(root_ / "Club" / "ABLE.BST"), std::string(8, 'z'));
   }
 }
 

@@ -2,14 +2,15 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
-#include <sys/utsname.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -39,9 +40,18 @@ constexpr const char* kPostingTables[] = {
     "\"Staged\" TEXT NOT NULL, \"Target\" TEXT NOT NULL)",
     // The league-seasons whose files made from the posted ones are owed.
     "CREATE TABLE IF NOT EXISTS \"PendingRefresh\" (\"seasonLeague\" INTEGER PRIMARY KEY)",
+    // The files postings put in place since the machine started ("Boot"),
+    // with their contents (packed: "Size" bytes once unpacked): they may not
+    // be on the disk yet.
+    "CREATE TABLE IF NOT EXISTS \"UnflushedFiles\" (\"Target\" TEXT PRIMARY KEY, \"Boot\" TEXT NOT NULL, "
+    "\"Size\" INTEGER NOT NULL, \"Bytes\" BLOB NOT NULL, UNIQUE (\"Boot\", \"Target\"))",
+    // The league-seasons whose made files were last written in the boot
+    // named, and may not be on the disk yet.
+    "CREATE TABLE IF NOT EXISTS \"RefreshMade\" (\"seasonLeague\" INTEGER PRIMARY KEY, \"Boot\" TEXT NOT NULL)",
 };
 
-constexpr const char* kPostingTableNames[] = {"PostedGames", "PendingFileMoves", "PendingRefresh"};
+constexpr const char* kPostingTableNames[] = {"PostedGames", "PendingFileMoves", "PendingRefresh", "UnflushedFiles",
+                                              "RefreshMade"};
 static_assert(std::size(kPostingTableNames) == std::size(kPostingTables));
 
 // A rename is only lasting once its folder is flushed.
@@ -52,176 +62,75 @@ void FlushFolder(int folder, const fs::path& shown) {
 // The folders a posting flushes, each with its name for a message.
 using FolderSet = std::map<int, fs::path>;
 
-// Whether syncfs() here tells of a write that failed: kernels before 5.8
-// return success whatever became of the data.
-bool SyncfsReportsErrors() {
-  static const bool reports = [] {
-    utsname u{};
-    if (::uname(&u) != 0) return false;
-    int major = 0;
-    int minor = 0;
-    if (std::sscanf(u.release, "%d.%d", &major, &minor) != 2) return false;
-    return major > 5 || (major == 5 && minor >= 8);
-  }();
-  return reports;
+[[noreturn]] void FailWrite(const fs::path& file, int err) {
+  throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
 }
 
-// Whether one syncfs() of the file system holding `fd` puts everything
-// written to it on the disk: the local disk file systems, where it writes
-// every dirty file, folder and inode and then flushes the disk once.
-// Elsewhere (network and user-space file systems) each file is flushed.
-bool FlushesWholeFileSystem(int fd) {
-  if (!SyncfsReportsErrors()) return false;
-  struct statfs fs {};
-  if (::fstatfs(fd, &fs) != 0) return false;
-  switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53UL:      // ext2, ext3, ext4
-    case 0x58465342UL:  // xfs
-    case 0x9123683EUL:  // btrfs
-    case 0xF2F52010UL:  // f2fs
-      return true;
-    default:
-      return false;
-  }
+// A file's contents as the database keeps them: packed, for a record file
+// is mostly blanks and zeros and the pages it takes are written again by
+// every posting of it (and copied with the database into the export).
+std::string Packed(std::string_view bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::string packed(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                static_cast<uLong>(bytes.size()), Z_BEST_SPEED) != Z_OK)
+    throw std::runtime_error("a file's contents could not be packed");
+  packed.resize(size);
+  return packed;
 }
 
-// A staged file being written: its descriptor stays open until its bytes
-// are on the disk. Files are named by the folder that holds them (opened by
-// RootFolders) and their name in it, never by a path looked up again.
-class StagedWrites {
- public:
-  StagedWrites() = default;
-  StagedWrites(const StagedWrites&) = delete;
-  StagedWrites& operator=(const StagedWrites&) = delete;
-  ~StagedWrites() {
-    for (const Open& f : open_) ::close(f.fd);
-  }
+// The contents again, or nothing when what is kept is damaged.
+std::optional<std::string> Unpacked(std::string_view packed, int64_t size) {
+  if (size < 0 || size > (int64_t{1} << 30)) return std::nullopt;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  uLongf got = static_cast<uLongf>(size);
+  if (uncompress(reinterpret_cast<Bytef*>(bytes.data()), &got, reinterpret_cast<const Bytef*>(packed.data()),
+                 static_cast<uLong>(packed.size())) != Z_OK ||
+      got != static_cast<uLongf>(size))
+    return std::nullopt;
+  return bytes;
+}
 
-  // Writes the whole file `name` in `folder` (`shown` in messages). On a
-  // file system flushed whole the writing is left to the one flush;
-  // elsewhere it is started at once, so that the disk works on every file
-  // of the posting while the first is waited for. A file already there (the
-  // version an earlier posting replaced, kept for this) is written over:
-  // its blocks are used again instead of new ones being taken and the old
-  // ones freed.
-  void Write(int folder, const std::string& name, const fs::path& shown, std::string_view bytes) {
-    if (open_.size() >= kMostOpen) Flush();
-    struct stat st {};
-    const int fd = OpenStaged(folder, name, shown, st);
-    open_.push_back({fd, shown, 0});
-    open_.back().disk = DiskOf(folder, st.st_dev, fd);
-    if (!WriteAll(fd, bytes)) Fail(shown, errno);
-    if (static_cast<uint64_t>(st.st_size) > bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-      Fail(shown, errno);
-    if (!disks_[open_.back().disk].whole) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  }
-
-  // Waits until every file written so far is on the disk. A file system
-  // flushed whole takes one syncfs() for all its files instead of one flush
-  // each (a flush of the disk's cache, and on a virtual disk a request to
-  // the host, every time). If it reports a failure, which may be another
-  // program's, each of its files is flushed on its own to name the one that
-  // failed, if any.
-  void Flush() {
-    std::vector<int> errors(open_.size(), 0);
-    for (size_t k = 0; k < disks_.size(); ++k) {
-      disks_[k].synced = false;
-      if (!disks_[k].whole) continue;
-      for (const Open& f : open_)
-        if (f.disk == k) {
-          disks_[k].synced = ::syncfs(f.fd) == 0;
-          break;
-        }
-    }
-    for (size_t i = 0; i < open_.size(); ++i)
-      if (!disks_[open_[i].disk].synced && ::fdatasync(open_[i].fd) != 0) errors[i] = errno;
-    std::vector<Open> done;
-    done.swap(open_);
-    for (size_t i = 0; i < done.size(); ++i)
-      if (::close(done[i].fd) != 0 && errors[i] == 0) errors[i] = errno;
-    for (size_t i = 0; i < done.size(); ++i)
-      if (errors[i] != 0) Fail(done[i].file, errors[i]);
-  }
-
-  // Flushes the files, then `folders` (which hold every folder written to),
-  // so that their names last too. A folder on a file system flushed whole
-  // since its last change needs nothing more.
-  void FlushAll(const FolderSet& others, const RootFolders& folders) {
-    Flush();
-    for (const auto& [folder, shown] : others) {
-      const auto own = folders_.find(folder);
-      const bool synced = own != folders_.end() ? disks_[own->second].synced : OnSyncedDisk(folders.DeviceOf(folder));
-      if (!synced) FlushFolder(folder, shown);
-    }
-  }
-
- private:
-  struct Open {
-    int fd;
-    fs::path file;
-    size_t disk;
-  };
-  // A file system the posting writes to.
-  struct Disk {
-    dev_t device;
-    bool whole;   // flushed by one syncfs()
-    bool synced;  // and that flush succeeded
-  };
-  // Far below the usual limit of open files; a larger posting flushes in
-  // batches.
-  static constexpr size_t kMostOpen = 256;
-
-  [[noreturn]] static void Fail(const fs::path& file, int err) {
-    throw DataFileError(file, std::string("cannot be written: ") + std::strerror(err));
-  }
-
-  // Opens `name` in `folder` to be written from its start. A file already
-  // there is written over only when it is a plain file of its own on the
-  // folder's file system: one that is a link, another name of a file (a hard
-  // link), a pipe, a mount point or that cannot be written is removed and
-  // made anew, exclusively, so that nothing outside the posting is ever
-  // written through it (a pipe is opened without waiting). `st` tells the
-  // file's size and file system.
-  static int OpenStaged(int folder, const std::string& name, const fs::path& shown, struct stat& st) {
-    struct stat folderStat {};
-    if (::fstat(folder, &folderStat) != 0) Fail(shown, errno);
-    int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_dev == folderStat.st_dev)
-      return fd;
-    if (fd >= 0) ::close(fd);
-    ::unlinkat(folder, name.c_str(), 0);
-    fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) Fail(shown, errno);
-    if (::fstat(fd, &st) != 0) {
-      const int err = errno;
-      ::close(fd);
-      Fail(shown, err);
-    }
+// Opens `name` in `folder` to be written from its start. A file already
+// there is written over only when it is a plain file of its own on the
+// folder's file system: one that is a link, another name of a file (a hard
+// link), a pipe, a mount point or that cannot be written is removed and
+// made anew, exclusively, so that nothing outside the posting is ever
+// written through it (a pipe is opened without waiting). `st` tells the
+// file's size.
+int OpenStaged(int folder, const std::string& name, const fs::path& shown, struct stat& st) {
+  struct stat folderStat {};
+  if (::fstat(folder, &folderStat) != 0) FailWrite(shown, errno);
+  int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_dev == folderStat.st_dev)
     return fd;
+  if (fd >= 0) ::close(fd);
+  ::unlinkat(folder, name.c_str(), 0);
+  fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) FailWrite(shown, errno);
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    FailWrite(shown, err);
   }
+  return fd;
+}
 
-  // The file system of `folder` (`device`, that of a file written there:
-  // a folder lies on one file system).
-  size_t DiskOf(int folder, dev_t device, int fd) {
-    if (auto it = folders_.find(folder); it != folders_.end()) return it->second;
-    size_t disk = disks_.size();
-    for (size_t i = 0; i < disks_.size(); ++i)
-      if (disks_[i].device == device) disk = i;
-    if (disk == disks_.size()) disks_.push_back({device, FlushesWholeFileSystem(fd), false});
-    folders_.emplace(folder, disk);
-    return disk;
-  }
-
-  bool OnSyncedDisk(dev_t device) const {
-    for (const Disk& d : disks_)
-      if (d.device == device && d.synced) return true;
-    return false;
-  }
-
-  std::vector<Open> open_;
-  std::vector<Disk> disks_;
-  std::map<int, size_t> folders_;
-};
+// Writes the whole staged file `name` in `folder` (`shown` in messages),
+// flushed to the disk when `flush`. A file already there (the version an
+// earlier posting replaced, kept for this) is written over: its blocks are
+// used again instead of new ones being taken and the old ones freed.
+void WriteStaged(int folder, const std::string& name, const fs::path& shown, std::string_view bytes, bool flush) {
+  struct stat st {};
+  const int fd = OpenStaged(folder, name, shown, st);
+  int err = WriteAll(fd, bytes) ? 0 : errno;
+  if (err == 0 && static_cast<uint64_t>(st.st_size) > bytes.size() &&
+      ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    err = errno;
+  if (err == 0 && flush && ::fdatasync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) FailWrite(shown, err);
+}
 
 // The two endings of a staged file's name.
 constexpr std::string_view kStagedEndings[] = {".posting", ".posting2"};
@@ -298,6 +207,9 @@ struct ListedMove {
   std::string name;           // the target's name in it
   std::string stagingFolder;  // the staged file's folder
   std::string staged;         // the staged file's name in it
+  // The file's contents, when the database keeps them (UnflushedFiles):
+  // the staged file is then written from them, whatever stands there.
+  std::optional<std::string> bytes;
 };
 
 // The list as checked: the entries that may be put in place, and one line
@@ -339,19 +251,51 @@ std::optional<std::string> CheckListed(std::string_view staged, std::string_view
 
 CheckedList ListedMoves(Database& db) {
   CheckedList list;
-  for (const DbRow& row : db.Query("SELECT \"Id\", \"Staged\", \"Target\" FROM \"PendingFileMoves\" ORDER BY \"Id\"",
-                                   {}, "pending file moves")) {
+  const bool kept = db.HasTable("UnflushedFiles");
+  for (const DbRow& row : db.Query(
+           kept
+               ? "SELECT m.\"Id\", m.\"Staged\", m.\"Target\", u.\"Size\", u.\"Bytes\" FROM \"PendingFileMoves\" m "
+                 "LEFT JOIN \"UnflushedFiles\" u ON u.\"Target\" = m.\"Target\" ORDER BY m.\"Id\""
+               : "SELECT \"Id\", \"Staged\", \"Target\", NULL AS \"Size\", NULL AS \"Bytes\" FROM \"PendingFileMoves\" "
+                 "ORDER BY \"Id\"",
+           {}, "pending file moves")) {
     ListedMove move;
     move.id = row.Int("Id");
     list.lastId = std::max(list.lastId, move.id);
     const std::string staged = row.OptionalText("Staged").value_or("");
     const std::string target = row.OptionalText("Target").value_or("");
-    if (const std::optional<std::string> why = CheckListed(staged, target, move))
+    std::optional<std::string> why;
+    if (const std::optional<std::string> packed = row.OptionalText("Bytes")) {
+      move.bytes = Unpacked(*packed, row.Int("Size"));
+      if (!move.bytes) why = "the contents kept for the file are damaged";
+    }
+    if (!why) why = CheckListed(staged, target, move);
+    if (why)
       list.refused.push_back(RowOf(move.id, staged, target) + ": " + *why);
     else
       list.moves.push_back(std::move(move));
   }
   return list;
+}
+
+// Whether `name` in `folder` holds exactly `bytes` (a link holds nothing).
+bool HoldsExactly(int folder, const std::string& name, std::string_view bytes) {
+  const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) == bytes.size();
+  std::string read(same ? bytes.size() : 0, '\0');
+  size_t have = 0;
+  while (same && have < read.size()) {
+    const ssize_t n = ::read(fd, read.data() + have, read.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      same = false;
+    else
+      have += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return same && read == bytes;
 }
 
 // Errors of a rename that no retry mends: the entry is refused.
@@ -380,7 +324,7 @@ bool IsLastingMoveError(int err) {
 // file system) is refused: nothing of it is moved and a line naming it goes
 // to `list.refused`. A failure that may pass (a folder not writable now)
 // throws and keeps the list for the next start. Returns how many it moved.
-size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderSet& touched,
+size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderSet& touched, bool& fromStagedFile,
                   const PostingStepHook& hook) {
   size_t moved = 0;
   const fs::path& root = folders.Root();
@@ -399,11 +343,20 @@ size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderS
       if (folder < 0) continue;
       touched.emplace(folder, root / m.folder);
       if (m.id <= db.MovesInPlaceUpTo()) continue;
-      staging = folders.FolderIfThere(m.stagingFolder);
+      // Contents kept in the database are staged again even where the
+      // staging folder went missing (a restart that lost its making).
+      staging = m.bytes ? folders.Folder(m.stagingFolder, true) : folders.FolderIfThere(m.stagingFolder);
       if (staging < 0) continue;
     } catch (const DataFileError& e) {
       refuse(e.what());
       continue;
+    }
+    // A file whose contents the database keeps is staged again from them,
+    // unless it holds them already: the posting was stopped before or while
+    // it put its files in place.
+    if (m.bytes) {
+      if (HoldsExactly(folder, m.name, *m.bytes)) continue;
+      WriteStaged(staging, m.staged, root / staged, *m.bytes, false);
     }
     struct stat st {};
     if (::fstatat(staging, m.staged.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -424,6 +377,7 @@ size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderS
       continue;
     }
     ++moved;
+    fromStagedFile = fromStagedFile || !m.bytes;
     if (hook) hook(PostingStep::FileMoved, i);
   }
   if (!list.moves.empty()) db.NoteMovesInPlaceUpTo(list.moves.back().id);
@@ -451,6 +405,94 @@ void Notify(const PostingStepHook& hook, PostingStep step, size_t index) {
   if (hook) hook(step, index);
 }
 
+// Runs `change` in one transaction whose commit is not flushed
+// (WithoutFlush).
+template <typename Change>
+void CommitWithoutFlush(Database& db, Change&& change) {
+  db.EndReading();
+  WithoutFlush(db, [&] {
+    try {
+      SQLite::Transaction tx(db.Connection());
+      change();
+      tx.commit();
+    } catch (const SQLite::Exception& e) {
+      throw DatabaseError(db.File(), std::string("the statement failed: ") + e.what());
+    }
+  });
+}
+
+bool HasEarlierBoots(Database& db) {
+  const std::string& boot = ThisBoot();
+  return !boot.empty() && db.HasTable("UnflushedFiles") &&
+         db.QueryFirst("SELECT 1 FROM \"UnflushedFiles\" WHERE \"Boot\" < ?1 OR \"Boot\" > ?1 LIMIT 1", {boot},
+                       "files of an earlier start of the machine")
+             .has_value();
+}
+
+// The files postings put in place before the machine last started, kept in
+// the database because they might not have reached the disk: each is read
+// back (after a restart, what is read comes from the disk) and, where it
+// differs or is missing, written again and flushed with its folder. Then
+// their rows go, with any entry of the list for the same file, which is in
+// place now. A row naming a file outside the root, or a folder that is gone
+// or a link, writes nothing. Returns the files written again.
+size_t SettleEarlierBoots(Database& db, RootFolders& folders) {
+  if (!HasEarlierBoots(db)) return 0;
+  const std::string& boot = ThisBoot();
+  const std::vector<DbRow> rows =
+      db.Query("SELECT \"Target\", \"Size\", \"Bytes\" FROM \"UnflushedFiles\" WHERE \"Boot\" < ?1 OR \"Boot\" > ?1",
+               {boot}, "files of an earlier start of the machine");
+  FolderSet touched;
+  size_t written = 0;
+  for (const DbRow& row : rows) {
+    const std::string target = row.OptionalText("Target").value_or("");
+    const std::optional<std::string> kept = Unpacked(row.OptionalText("Bytes").value_or(""), row.Int("Size"));
+    if (!kept || !WhyNotInside(target).empty()) continue;
+    const std::string& bytes = *kept;
+    const size_t nameStart = NameStart(target);
+    const std::string folderName = target.substr(0, nameStart == 0 ? 0 : nameStart - 1);
+    const std::string name = target.substr(nameStart);
+    int folder = -1;
+    try {
+      folder = folders.FolderIfThere(folderName);
+    } catch (const DataFileError&) {
+      continue;
+    }
+    if (folder < 0 || HoldsExactly(folder, name, bytes)) continue;
+    std::string stagingName = Joined(folderName, kPostingStagingFolder);
+    int staging = -1;
+    try {
+      staging = folders.Folder(stagingName, true);
+      if (folders.DeviceOf(staging) != folders.DeviceOf(folder)) staging = -1;
+    } catch (const DataFileError&) {
+      staging = -1;
+    }
+    if (staging < 0) {
+      staging = folder;
+      stagingName = folderName;
+    }
+    const std::string staged = name + std::string(kStagedEndings[0]);
+    WriteStaged(staging, staged, folders.Root() / Joined(stagingName, staged), bytes, true);
+    if (const int err = MoveIntoPlace(staging, staged, folder, name); err != 0)
+      throw DataFileError(folders.Root() / target, "cannot be put in place again: " + std::string(std::strerror(err)));
+    touched.emplace(folder, folders.Root() / folderName);
+    ++written;
+  }
+  for (const auto& [folder, shown] : touched) FlushFolder(folder, shown);
+  try {
+    SQLite::Transaction tx(db.Connection());
+    db.Execute(
+        "DELETE FROM \"PendingFileMoves\" WHERE \"Target\" IN "
+        "(SELECT \"Target\" FROM \"UnflushedFiles\" WHERE \"Boot\" < ?1 OR \"Boot\" > ?1)",
+        {boot});
+    db.Execute("DELETE FROM \"UnflushedFiles\" WHERE \"Boot\" < ?1 OR \"Boot\" > ?1", {boot});
+    tx.commit();
+  } catch (const SQLite::Exception& e) {
+    throw DatabaseError(db.File(), std::string("the statement failed: ") + e.what());
+  }
+  return written;
+}
+
 }  // namespace
 
 void InsertRow(Database& db, const RowToInsert& row, const std::vector<std::pair<std::string, DbValue>>& first) {
@@ -474,6 +516,39 @@ int64_t StoreBoxScoreRows(Database& db, const RowToInsert& game,
   for (const std::vector<RowToInsert>* rows : lines)
     for (const RowToInsert& row : *rows) InsertRow(db, row, parent);
   return key;
+}
+
+void WithoutFlush(Database& db, const std::function<void()>& change) {
+  sqlite3* handle = db.Connection().getHandle();
+  struct Restore {
+    sqlite3* handle;
+    ~Restore() {
+      sqlite3_exec(handle, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+      sqlite3_wal_autocheckpoint(handle, kLogPagesBeforeCopy);
+    }
+  } restore{handle};
+  sqlite3_wal_autocheckpoint(handle, 0);
+  if (sqlite3_exec(handle, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw DatabaseError(db.File(), std::string("the statement failed: ") + sqlite3_errmsg(handle));
+  change();
+}
+
+const std::string& ThisBoot() {
+  static const std::string fromKernel = [] {
+    std::string id;
+    if (const int fd = ::open("/proc/sys/kernel/random/boot_id", O_RDONLY | O_CLOEXEC); fd >= 0) {
+      char buffer[64];
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      ::close(fd);
+      if (n > 0) id.assign(buffer, static_cast<size_t>(n));
+      while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+    }
+    return id;
+  }();
+  // Tests play a restart of the machine by naming another one.
+  thread_local std::string forced;
+  if (const char* named = std::getenv("TVR_BOOT_ID"); named != nullptr) return forced = named;
+  return fromKernel;
 }
 
 fs::path StagedFileName(const fs::path& target, int slot) {
@@ -507,9 +582,18 @@ std::optional<std::string> PostedByOf(Database& db, int16_t leagueSeasonCode, in
 std::vector<int16_t> OwedRefreshes(Database& db) {
   std::vector<int16_t> codes;
   if (!db.HasTable("PendingRefresh")) return codes;
-  for (const DbRow& row :
-       db.Query("SELECT \"seasonLeague\" FROM \"PendingRefresh\" ORDER BY \"seasonLeague\"", {}, "owed refreshes"))
-    codes.push_back(static_cast<int16_t>(row.Int("seasonLeague")));
+  // Files made before the machine last started may not have reached the
+  // disk: they are owed again.
+  const std::string& boot = ThisBoot();
+  const bool madeEarlier = db.HasTable("RefreshMade");
+  const std::vector<DbRow> rows =
+      !madeEarlier
+          ? db.Query("SELECT \"seasonLeague\" FROM \"PendingRefresh\" ORDER BY \"seasonLeague\"", {}, "owed refreshes")
+          : db.Query(
+                "SELECT \"seasonLeague\" FROM \"PendingRefresh\" UNION SELECT \"seasonLeague\" FROM "
+                "\"RefreshMade\" WHERE \"Boot\" < ?1 OR \"Boot\" > ?1 ORDER BY 1",
+                {boot}, "owed refreshes");
+  for (const DbRow& row : rows) codes.push_back(static_cast<int16_t>(row.Int("seasonLeague")));
   return codes;
 }
 
@@ -522,7 +606,14 @@ bool IsRefreshOwed(Database& db, int16_t leagueSeasonCode) {
 void ClearOwedRefresh(Database& db, int16_t leagueSeasonCode) {
   if (!db.HasTable("PendingRefresh")) return;
   db.EndReading();
-  db.Execute("DELETE FROM \"PendingRefresh\" WHERE \"seasonLeague\" = ?", {int64_t{leagueSeasonCode}});
+  // The made files were written without a flush: the note that they are
+  // made names this start of the machine, and needs no flush either.
+  CommitWithoutFlush(db, [&] {
+    db.Execute("DELETE FROM \"PendingRefresh\" WHERE \"seasonLeague\" = ?", {int64_t{leagueSeasonCode}});
+    if (!db.HasTable("RefreshMade")) db.Execute(kPostingTables[4]);
+    db.Execute("INSERT OR REPLACE INTO \"RefreshMade\" (\"seasonLeague\", \"Boot\") VALUES (?, ?)",
+               {int64_t{leagueSeasonCode}, ThisBoot()});
+  });
 }
 
 std::string AlreadyPostedMessage(int32_t gameNumber, const std::string& postedBy) {
@@ -549,18 +640,30 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   // Every folder written is opened once, from the root down, without
   // following a link.
   RootFolders folders(ListRoot(db));
+  SettleEarlierBoots(db, folders);
   // The list an earlier posting left: whatever of it is not in place yet is
-  // put there first, and its folders are flushed with this posting's own, so
-  // that the transaction below may clear it. Entries that are refused are
-  // dropped and named, and nothing of this posting is done.
+  // put there first, so that the transaction below may clear it (a file
+  // moved from a staged file of its own has its folder flushed first).
+  // Entries that are refused are dropped and named, and nothing of this
+  // posting is done.
   CheckedList earlier = ListedMoves(db);
   FolderSet flushed;
-  MoveListed(db, earlier, folders, flushed, {});
+  bool fromStagedFile = false;
+  MoveListed(db, earlier, folders, flushed, fromStagedFile, {});
   if (!earlier.refused.empty()) {
     for (const auto& [folder, shown] : flushed) FlushFolder(folder, shown);
     db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {earlier.lastId});
     throw DataFileError(db.File(), RefusedEntries(earlier.refused) + ". Nothing was posted; post again.");
   }
+  const std::string& boot = ThisBoot();
+  // Where the machine's start is known, the new files' contents go into
+  // the transaction and the files are written after it, unflushed: a
+  // restart that lost them finds them in the database (SettleEarlierBoots).
+  // Elsewhere each staged file and its folder reach the disk first.
+  const bool keptInDatabase = !boot.empty();
+  if (!keptInDatabase || fromStagedFile)
+    for (const auto& [folder, shown] : flushed) FlushFolder(folder, shown);
+  flushed.clear();
   const int slot = FreeStagedSlot(earlier.moves);
 
   // Where each file goes: its folder, the folder it is staged in and the
@@ -576,18 +679,16 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   std::vector<Place> places;
   places.reserve(plan.Files.size());
   auto removeStaged = [&] {
+    if (keptInDatabase) return;
     for (const Place& p : places) ::unlinkat(p.staging, p.staged.c_str(), 0);
   };
-  // 1. New files beside the old ones.
+  // 1. Where each new file goes, its staging folder made where needed; a
+  // file staged from a file of its own is written now.
   try {
-    // Each new file and its folder reach the disk before the list that
-    // moves them is committed; only the posting's own files are flushed.
-    StagedWrites writes;
-    // Each folder's staging folder, made if it is not there yet (its name
-    // then reaches the disk with the files). Where it cannot be used (it
-    // cannot be made, or something that is not a folder of this file system
-    // stands in its place, which is left alone), the files are staged beside
-    // their targets.
+    // Each folder's staging folder, made if it is not there yet. Where it
+    // cannot be used (it cannot be made, or something that is not a folder
+    // of this file system stands in its place, which is left alone), the
+    // files are staged beside their targets.
     std::map<std::string, std::pair<int, std::string>, std::less<>> stagingOf;
     for (size_t i = 0; i < plan.Files.size(); ++i) {
       const fs::path& file = plan.Files[i].Target;
@@ -627,20 +728,32 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
                               "this lies on another file system (a mount point) and cannot be replaced; "
                               "nothing was posted");
       }
-      Place place{folder, known->second.first, name, name + std::string(kStagedEndings[slot == 0 ? 0 : 1]), inside, {}};
+      // Kept in the database, a file is staged over the version the last
+      // posting of it replaced, wherever that was kept.
+      int fileSlot = slot;
+      if (keptInDatabase)
+        fileSlot = ::fstatat(known->second.first, (name + std::string(kStagedEndings[1])).c_str(), &st,
+                             AT_SYMLINK_NOFOLLOW) == 0
+                       ? 1
+                       : 0;
+      Place place{folder, known->second.first, name, name + std::string(kStagedEndings[fileSlot]), inside, {}};
       place.listedStaged = Joined(known->second.second, place.staged);
       places.push_back(std::move(place));
-      writes.Write(places.back().staging, places.back().staged, folders.Root() / places.back().listedStaged,
-                   plan.Files[i].Bytes);
-      Notify(hook, PostingStep::FileStaged, i);
+      if (!keptInDatabase) {
+        WriteStaged(places.back().staging, places.back().staged, folders.Root() / places.back().listedStaged,
+                    plan.Files[i].Bytes, true);
+        Notify(hook, PostingStep::FileStaged, i);
+      }
     }
-    writes.FlushAll(flushed, folders);
+    if (!keptInDatabase)
+      for (const auto& [folder, shown] : flushed) FlushFolder(folder, shown);
   } catch (const DataFileError&) {
     removeStaged();
     throw;
   }
 
-  // 2. Rows, mark and list in one transaction, which clears the earlier list.
+  // 2. Rows, mark, list (and the files' contents) in one transaction, which
+  // clears the earlier list.
   SQLite::Database& connection = db.Connection();
   int64_t ownFirst = 0;
   int64_t ownLast = 0;
@@ -662,9 +775,18 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
       db.Execute("INSERT OR IGNORE INTO \"PendingRefresh\" (\"seasonLeague\") VALUES (?)",
                  {int64_t{*plan.RefreshOwed}});
     if (earlier.lastId != 0) db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {earlier.lastId});
-    for (const Place& p : places)
+    for (size_t i = 0; i < places.size(); ++i) {
+      const Place& p = places[i];
       db.Execute("INSERT INTO \"PendingFileMoves\" (\"Staged\", \"Target\") VALUES (?, ?)",
                  {p.listedStaged, p.listedTarget});
+      // A file posted again keeps its row, updated where it stands.
+      if (keptInDatabase)
+        db.Execute(
+            "INSERT INTO \"UnflushedFiles\" (\"Target\", \"Boot\", \"Size\", \"Bytes\") "
+            "VALUES (?1, ?2, ?3, CAST(?4 AS BLOB)) "
+            "ON CONFLICT (\"Target\") DO UPDATE SET \"Boot\" = ?2, \"Size\" = ?3, \"Bytes\" = CAST(?4 AS BLOB)",
+            {p.listedTarget, boot, static_cast<int64_t>(plan.Files[i].Bytes.size()), Packed(plan.Files[i].Bytes)});
+    }
     if (!places.empty()) {
       ownLast = db.LastInsertRowId();
       ownFirst = ownLast - static_cast<int64_t>(places.size()) + 1;
@@ -679,18 +801,30 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   }
   Notify(hook, PostingStep::Committed, 0);
 
-  // 3. The files into place. The list stays until the next posting (or a
-  // start that finds a file still staged) has flushed their folders.
+  // 3. The files into place, staged first where the database keeps them.
   for (size_t i = 0; i < places.size(); ++i) {
     const Place& p = places[i];
+    if (keptInDatabase) {
+      WriteStaged(p.staging, p.staged, folders.Root() / p.listedStaged, plan.Files[i].Bytes, false);
+      Notify(hook, PostingStep::FileStaged, i);
+    }
     if (const int err = MoveIntoPlace(p.staging, p.staged, p.folder, p.name); err != 0)
       throw DataFileError(plan.Files[i].Target,
                           "cannot be put in place from " + p.listedStaged + ": " + std::strerror(err));
     Notify(hook, PostingStep::FileMoved, i);
   }
-  // The list is now this posting's own, unless another program listed files
-  // in between.
-  if (ownLast != 0 && ownFirst - 1 <= db.MovesInPlaceUpTo()) db.NoteMovesInPlaceUpTo(ownLast);
+  if (keptInDatabase && ownLast != 0) {
+    // Every file is in place: the list goes, in a commit nobody waits on.
+    // Lost in a restart, it is finished again from the kept contents.
+    CommitWithoutFlush(db, [&] {
+      db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" BETWEEN ? AND ?", {ownFirst, ownLast});
+    });
+  } else if (ownLast != 0 && ownFirst - 1 <= db.MovesInPlaceUpTo()) {
+    // The list is now this posting's own, unless another program listed
+    // files in between; it stays until the next posting (or a start that
+    // finds a file still staged) has flushed their folders.
+    db.NoteMovesInPlaceUpTo(ownLast);
+  }
   Notify(hook, PostingStep::Done, 0);
   return PostingResult::Posted;
 }
@@ -702,18 +836,29 @@ size_t FinishPendingPostings(Database& db, const PostingStepHook& hook) {
   // Nothing to finish makes nothing: a start that goes no further leaves
   // the database as it found it.
   if (!db.HasTable("PendingFileMoves")) return 0;
+  std::optional<RootFolders> folders;
+  size_t settled = 0;
+  if (HasEarlierBoots(db)) {
+    folders.emplace(ListRoot(db));
+    settled = SettleEarlierBoots(db, *folders);
+  }
   CheckedList list = ListedMoves(db);
-  if (list.lastId == 0) return 0;
-  RootFolders folders(ListRoot(db));
+  if (list.lastId == 0) return settled;
+  if (!folders) folders.emplace(ListRoot(db));
   FolderSet touched;
-  const size_t moved = MoveListed(db, list, folders, touched, hook);
+  bool fromStagedFile = false;
+  const size_t moved = MoveListed(db, list, *folders, touched, fromStagedFile, hook);
   // A list wholly in place is left for the next posting to clear.
-  if (moved == 0 && list.refused.empty()) return 0;
-  for (const auto& [folder, shown] : touched) FlushFolder(folder, shown);
-  db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId});
+  if (moved == 0 && list.refused.empty()) return settled;
+  if (fromStagedFile || ThisBoot().empty() || !list.refused.empty()) {
+    for (const auto& [folder, shown] : touched) FlushFolder(folder, shown);
+    db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId});
+  } else {
+    CommitWithoutFlush(db, [&] { db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId}); });
+  }
   if (!list.refused.empty()) throw DataFileError(db.File(), RefusedEntries(list.refused));
   Notify(hook, PostingStep::Done, 0);
-  return moved;
+  return settled + moved;
 }
 
 }  // namespace tvr

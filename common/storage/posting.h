@@ -118,6 +118,22 @@ inline constexpr std::string_view kPostingStagingFolder = ".posting";
 // not use.
 std::filesystem::path StagedFileName(const std::filesystem::path& target, int slot = 0);
 
+// The start of the machine this program runs in (the kernel's boot id), or
+// nothing where it cannot be told. Files a posting writes are kept in the
+// database under it until a later start has read them back from the disk.
+const std::string& ThisBoot();
+
+// Runs `change` with the database's commits not flushed: for notes that
+// only spare work until the machine restarts and are made again after a
+// restart that lost them (the files a refresh owes, and the note that they
+// are made). A later flushed commit takes them to the disk with its own. No
+// checkpoint runs meanwhile: an unflushed one could let the log be used
+// again before the database held its pages.
+void WithoutFlush(Database& db, const std::function<void()>& change);
+
+// The log pages the database gathers before they are copied into it.
+inline constexpr int kLogPagesBeforeCopy = 1000;
+
 // True when the mark's game has been posted.
 bool IsGamePosted(Database& db, int16_t leagueSeasonCode, int32_t gameNumber);
 // Who posted it ("DERIZOZ"), or nothing.

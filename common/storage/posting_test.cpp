@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/storage/file_io.h"
 #include "common/storage/sentinel_test_support.h"
@@ -17,6 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SimulatedCrash {};
+
+// Plays the program running in a given start of the machine.
+class ScopedBoot {
+ public:
+  explicit ScopedBoot(const char* id) { ::setenv("TVR_BOOT_ID", id, 1); }
+  ~ScopedBoot() { ::unsetenv("TVR_BOOT_ID"); }
+  ScopedBoot(const ScopedBoot&) = delete;
+  ScopedBoot& operator=(const ScopedBoot&) = delete;
+};
 
 class PostingTest : public ::testing::Test {
  protected:
@@ -44,11 +55,9 @@ class PostingTest : public ::testing::Test {
 
   int64_t Count(Database& db, const std::string& sql) { return db.QueryFirst(sql)->Int("n"); }
 
-  // The slot the next posting stages under: the one its list does not use.
-  static int FreeSlotAfter(Database& db) {
-    const auto row = db.QueryFirst("SELECT \"Staged\" FROM \"PendingFileMoves\" ORDER BY \"Id\" DESC LIMIT 1");
-    return row && row->Text("Staged").ends_with(".posting") ? 1 : 0;
-  }
+  // The slot the next posting of `file` stages under: the one holding the
+  // version its last posting replaced.
+  static int FreeSlotAfter(const fs::path& file) { return fs::exists(StagedFileName(file, 1)) ? 1 : 0; }
 
   // Every file either wholly old (with no row) or wholly new (with the row).
   void ExpectAllOrNothing(Database& db, bool posted) {
@@ -143,7 +152,8 @@ TEST_F(PostingTest, ACrashAtAnyStepEndsWithTheGamePostedOnceOrNotAtAll) {
     }
 }
 
-TEST_F(PostingTest, EachPostingClearsTheListOfTheOneBeforeAndStagesUnderTheOtherName) {
+TEST_F(PostingTest, APostingClearsItsListOnceInPlaceAndKeepsTheContentsUntilTheMachineRestarts) {
+  ScopedBoot boot("boot one");
   Database db(DbFile(), Database::OpenMode::CreateIfMissing);
   auto listed = [&] {
     std::string all;
@@ -151,20 +161,62 @@ TEST_F(PostingTest, EachPostingClearsTheListOfTheOneBeforeAndStagesUnderTheOther
       all += fs::path(row.Text("Staged")).filename().string() + " ";
     return all;
   };
+  auto kept = [&] {
+    std::string all;
+    for (const DbRow& row : db.Query("SELECT \"Target\", \"Boot\", \"Size\" FROM \"UnflushedFiles\" ORDER BY 1"))
+      all += row.Text("Target") + " " + std::to_string(row.Int("Size")) + " (" + row.Text("Boot") + ") ";
+    return all;
+  };
   ASSERT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
-  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
+  EXPECT_EQ(listed(), "");
+  EXPECT_EQ(kept(), "TIGERS/A.BST 5 (boot one) TIGERS/B.BST 5 (boot one) TIGERS/C.PST 5 (boot one) ");
   PostingPlan next = Plan(8);
   next.Files.pop_back();
+  next.Files[0].Bytes = "newer a";
   ASSERT_EQ(CommitPosting(db, next), PostingResult::Posted);
-  EXPECT_EQ(listed(), "A.BST.posting2 B.BST.posting2 ");
-  ASSERT_EQ(CommitPosting(db, Plan(9)), PostingResult::Posted);
-  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
-  // A game refused leaves the list as it was.
-  EXPECT_EQ(CommitPosting(db, Plan(9)), PostingResult::AlreadyPosted);
-  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
-  // A start that finds the list in place writes nothing.
+  EXPECT_EQ(kept(), "TIGERS/A.BST 7 (boot one) TIGERS/B.BST 5 (boot one) TIGERS/C.PST 5 (boot one) ");
+  // A game refused changes nothing, and a start finds nothing to finish.
+  EXPECT_EQ(CommitPosting(db, Plan(8)), PostingResult::AlreadyPosted);
   EXPECT_EQ(FinishPendingPostings(db), 0u);
-  EXPECT_EQ(listed(), "A.BST.posting B.BST.posting C.PST.posting ");
+  EXPECT_EQ(listed(), "");
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "newer a");
+}
+
+// After a restart of the machine, what a posting put in place before it is
+// read back from the disk: a file that lost its new contents (or its rename)
+// is written again from the database; one that kept them is left as it is.
+// Only then are the kept contents dropped. The files made from the posted
+// ones and noted made before the restart are owed again.
+TEST_F(PostingTest, ARestartThatLostPostedFilesFindsThemWrittenAgain) {
+  std::optional<ScopedBoot> boot(std::in_place, "boot one");
+  {
+    Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+    PostingPlan plan = Plan(7);
+    plan.RefreshOwed = 3;
+    ASSERT_EQ(CommitPosting(db, plan), PostingResult::Posted);
+    ClearOwedRefresh(db, 3);
+    EXPECT_TRUE(OwedRefreshes(db).empty());
+  }
+  // What the disk held after the restart: A as before the posting, C not
+  // there at all, B as posted.
+  WriteFileWhole(File("A.BST"), "old a", false);
+  fs::remove(File("C.PST"));
+  struct stat before {};
+  ASSERT_EQ(::stat(File("B.BST").c_str(), &before), 0);
+  boot.emplace("boot two");
+  Database db(DbFile());
+  EXPECT_EQ(OwedRefreshes(db), std::vector<int16_t>{3});
+  EXPECT_EQ(FinishPendingPostings(db), 2u);
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "new a");
+  EXPECT_EQ(ReadWholeFile(File("C.PST")), "new c");
+  struct stat after {};
+  ASSERT_EQ(::stat(File("B.BST").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM UnflushedFiles"), 0);
+  EXPECT_EQ(FinishPendingPostings(db), 0u);
+  EXPECT_TRUE(IsGamePosted(db, 3, 7));
+  ClearOwedRefresh(db, 3);
+  EXPECT_TRUE(OwedRefreshes(db).empty());
 }
 
 TEST_F(PostingTest, TheVersionAFileReplacedIsWrittenOverByItsNextPostingAndNothingElse) {
@@ -202,7 +254,7 @@ TEST_F(PostingTest, TheVersionAFileReplacedIsWrittenOverByItsNextPostingAndNothi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path kept = StagedFileName(File("A.BST"), FreeSlotAfter(db));
+    const fs::path kept = StagedFileName(File("A.BST"), FreeSlotAfter(File("A.BST")));
     fs::remove(kept);
     c.make(kept, elsewhere);
     PostingPlan next;
@@ -215,22 +267,31 @@ TEST_F(PostingTest, TheVersionAFileReplacedIsWrittenOverByItsNextPostingAndNothi
 
 TEST_F(PostingTest, ACopyOfTheRootFinishesItsOwnListOnly) {
   {
+    // Stopped once committed: the list waits to be finished.
     Database db(DbFile(), Database::OpenMode::CreateIfMissing);
-    ASSERT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+    EXPECT_THROW(CommitPosting(db, Plan(7),
+                               [](PostingStep step, size_t) {
+                                 if (step == PostingStep::Committed) throw SimulatedCrash{};
+                               }),
+                 SimulatedCrash);
   }
   const fs::path copy = root_.string() + "_copy";
   fs::remove_all(copy);
   fs::copy(root_, copy, fs::copy_options::recursive);
-  // The first root stages a file under a listed name and stops before its
-  // commit; the copy's list must not move it.
+  // Files stand under the staged names in both roots; the copy's list must
+  // neither move the first root's nor put what stands in the copy's place.
+  fs::create_directories(StagedFileName(File("A.BST")).parent_path());
   WriteFileAtomically(StagedFileName(File("A.BST")), "uncommitted a");
+  fs::create_directories(StagedFileName(copy / "TIGERS" / "B.BST").parent_path());
   WriteFileAtomically(StagedFileName(copy / "TIGERS" / "B.BST"), "staged b");
   {
     Database db(copy / "TVR.db");
-    EXPECT_EQ(FinishPendingPostings(db), 1u);
+    EXPECT_EQ(FinishPendingPostings(db), 3u);
   }
-  EXPECT_EQ(ReadWholeFile(File("A.BST")), "new a");
-  EXPECT_EQ(ReadWholeFile(copy / "TIGERS" / "B.BST"), "staged b");
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "old a");
+  EXPECT_EQ(ReadWholeFile(StagedFileName(File("A.BST"))), "uncommitted a");
+  EXPECT_EQ(ReadWholeFile(copy / "TIGERS" / "A.BST"), "new a");
+  EXPECT_EQ(ReadWholeFile(copy / "TIGERS" / "B.BST"), "new b");
   fs::remove_all(copy);
 }
 
@@ -282,9 +343,8 @@ TEST_F(PostingTest, APostingOfManyFilesPutsEveryOneInPlace) {
   }
 }
 
-TEST_F(PostingTest, FilesOnAMemoryFileSystemAreFlushedOneByOne) {
-  // A disk file system is flushed whole, a memory one file by file; the
-  // next posting finishes the list of the one before.
+TEST_F(PostingTest, FilesOnAMemoryFileSystemArePutInPlaceToo) {
+  // The database and its files on another file system than the tests'.
   struct stat tmp {};
   struct stat shm {};
   if (::stat("/dev/shm", &shm) != 0 || ::stat(root_.c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev)
@@ -304,7 +364,8 @@ TEST_F(PostingTest, FilesOnAMemoryFileSystemAreFlushedOneByOne) {
   EXPECT_EQ(FinishPendingPostings(db), 0u);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(ReadWholeFile(target(i)), i == 0 ? "newest 0" : "first " + std::to_string(i)) << i;
-    EXPECT_FALSE(fs::exists(StagedFileName(target(i), 1))) << i;
+    // Only the version the second posting replaced is kept.
+    EXPECT_EQ(fs::exists(StagedFileName(target(i), 1)), i == 0) << i;
   }
   fs::remove_all(other);
 }

@@ -435,18 +435,18 @@ std::string CopyDatabaseToExport(Database& db, const fs::path& exportRoot) {
   std::string part;
   const int made = CreateTemporaryFile(folder, ".TVR.db.part", part);
   if (made < 0) return "the database could not be copied to " + copy.string() + ": " + ErrnoText(errno);
-  ::close(made);
-  try {
-    // The backup API copies a consistent state even while the database is in use.
-    // The copy is new and only renamed into place once whole, so it needs no
-    // rollback journal of its own (a file made and removed on every export).
-    SQLite::Database copyDb((exportRoot / part).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOFOLLOW);
-    copyDb.exec("PRAGMA journal_mode = OFF");
-    SQLite::Backup backup(copyDb, db.Connection());
-    backup.executeStep();
-  } catch (const std::exception& e) {
+  // The database as a reader sees it now, its log's pages in. The copy is
+  // new and only renamed into place once whole, so it needs no journal.
+  const DatabaseImage image = ImageOf(db.Connection().getHandle());
+  int err = image ? 0 : EIO;
+  if (err == 0 && !WriteAll(made, std::string_view(reinterpret_cast<const char*>(image.bytes.get()),
+                                                   static_cast<size_t>(image.size))))
+    err = errno;
+  if (::close(made) != 0 && err == 0) err = errno;
+  if (err != 0) {
     ::unlinkat(folder, part.c_str(), 0);
-    return "the database could not be copied to " + copy.string() + ": " + e.what();
+    return "the database could not be copied to " + copy.string() + ": " +
+           (image ? ErrnoText(err) : std::string("the database cannot be read"));
   }
   // A journal an update of the older copy left would be played back into
   // this one.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/formats/damaged_file_test_support.h"
 #include "common/formats/game_state_file.h"
 #include "common/process/root_lock.h"
 #include "common/process/run_program_test_support.h"
@@ -23,7 +24,8 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> RootFiles(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = ReadWholeFile(e.path());
+    if (e.is_regular_file() && !testing_support::IsLogIndex(e.path()))
+      files[fs::relative(e.path(), root).string()] = ReadWholeFile(e.path());
   return files;
 }
 

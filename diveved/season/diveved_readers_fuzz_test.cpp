@@ -36,7 +36,7 @@ Fingerprint FingerprintOf(std::initializer_list<fs::path> folders) {
   for (const fs::path& folder : folders)
     for (const auto& entry : fs::directory_iterator(folder)) {
       struct stat st {};
-      if (::lstat(entry.path().c_str(), &st) != 0) continue;
+      if (testing_support::IsLogIndex(entry.path()) || ::lstat(entry.path().c_str(), &st) != 0) continue;
       out[entry.path().string()] = {static_cast<uintmax_t>(st.st_size),
                                     static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
                                     st.st_ino};

@@ -389,7 +389,8 @@ TEST_F(DivevedSeason, RunEndsWithTheSchedule) {
   EXPECT_EQ(launcher_.launched.size(), 1u);
 }
 
-// Every file of the data root but the postings' staging folders, by path.
+// Every file of the data root but the database (with its log) and the
+// postings' staging folders, by path.
 std::map<std::string, std::string> RootFiles(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -397,7 +398,7 @@ std::map<std::string, std::string> RootFiles(const fs::path& root) {
       it.disable_recursion_pending();
       continue;
     }
-    if (it->is_regular_file() && it->path().filename() != "TVR.db")
+    if (it->is_regular_file() && !it->path().filename().string().starts_with("TVR.db"))
       files[fs::relative(it->path(), root).string()] = ReadWholeFile(it->path());
   }
   return files;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/formats/damaged_file_test_support.h"
 #include "common/formats/game_state_file.h"
 #include "common/storage/file_io.h"
 #include "game/loop/headless_game_test_support.h"
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> Snapshot(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(root)) {
-    if (!e.is_regular_file()) continue;
+    if (!e.is_regular_file() || testing_support::IsLogIndex(e.path())) continue;
     std::ifstream in(e.path(), std::ios::binary);
     files[fs::relative(e.path(), root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
   }

@@ -118,19 +118,21 @@ std::vector<std::string> ExportNamesOf(const fs::path& club) {
 }
 
 // Plants a link, a second name of a sentinel file or a pipe, in turn, for
-// every file of the game's two clubs under the staging name that the list
-// in the database uses (`listed`), or under the one it leaves free, which the
-// next posting writes.
+// every file of the game's two clubs under the staging name that the next
+// posting writes (where the version the last posting replaced is kept), or,
+// with `listed`, under the other one, named by a list such as an older build
+// left behind: entries whose files' contents the database does not keep.
 void PlantStaged(Planting& p, bool listed) {
-  SQLite::Database db(p.root / "TVR.db", SQLite::OPEN_READONLY);
-  const std::string last = db.execAndGet("SELECT Staged FROM PendingFileMoves ORDER BY Id DESC LIMIT 1").getString();
-  const bool listUsesSecond = last.ends_with(".posting2");
-  const char* ending = listed == listUsesSecond ? ".posting2" : ".posting";
   int n = 0;
+  std::string rows;
   for (const char* club : {"ATHLETICS", "INDIANS"})
     for (const auto& entry : fs::directory_iterator(p.Club(club))) {
       if (!entry.is_regular_file()) continue;
-      const fs::path staged = p.Club(club) / ".posting" / (entry.path().filename().string() + ending);
+      const std::string name = entry.path().filename().string();
+      const fs::path staging = p.Club(club) / ".posting";
+      const bool nextWritesSecond = fs::exists(fs::symlink_status(staging / (name + ".posting2")));
+      const char* ending = listed == nextWritesSecond ? ".posting" : ".posting2";
+      const fs::path staged = staging / (name + ending);
       fs::remove(staged);
       switch (n++ % 3) {
         case 0:
@@ -142,7 +144,11 @@ void PlantStaged(Planting& p, bool listed) {
         default:
           ::mkfifo(staged.c_str(), 0600);
       }
+      const std::string folder = "TVR95/" + std::string(club) + "/";
+      rows += std::string(rows.empty() ? "" : ", ") + "('" + folder + ".posting/" + name + ending + "', '" + folder +
+              name + "')";
     }
+  if (listed) p.Sql("DELETE FROM UnflushedFiles; INSERT INTO PendingFileMoves (Staged, Target) VALUES " + rows);
 }
 
 class HostileRoot : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "statistics/leaders/export_tree.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -262,8 +263,13 @@ TEST_F(ExportTree, DatabaseCopyIsAWholeReadableDatabase) {
   ASSERT_EQ(CopyDatabaseToExport(*db, ExportRoot()), "");
   AddTeamsRow(k1995AL, "TIGERS");
   ASSERT_EQ(CopyDatabaseToExport(*db, ExportRoot()), "");  // the older copy is replaced
-  Database copy(ExportRoot() / "TVR.db");
-  EXPECT_EQ(copy.QueryFirst("SELECT COUNT(*) AS N FROM Teams")->Int("N"), 4);
+  {
+    // Read as the import reads it: a database of its own, with no log
+    // beside it.
+    SQLite::Database copy((ExportRoot() / "TVR.db").string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(copy.execAndGet("SELECT COUNT(*) FROM Teams").getInt(), 4);
+    EXPECT_EQ(copy.execAndGet("PRAGMA journal_mode").getString(), "delete");
+  }
   EXPECT_EQ(Listing(ExportRoot()), (std::set<std::string>{"TVR.db"}));
 }
 

@@ -367,7 +367,9 @@ TEST_F(BoxScoreArchiveTest, APostingStoppedAtAnyStepKeepsAllOrNoneOfTheArchive) 
     };
     StatsProgram p = Program();
     PostFinishedGame(p, setup);
-    const bool committed = stop != PostingStep::FileStaged;
+    // The rows and the files' contents are stored before any file is
+    // written: a stop at any step finds the game posted.
+    const bool committed = true;
     for (const char* table : kTables)
       EXPECT_EQ(Count(table), committed ? kRowsOfTheGame.at(table) : 0) << table << " stopped at " << int(stop);
   }

@@ -12,9 +12,11 @@ namespace {
 
 constexpr const char* kMessageTitle = "TVR";
 
-// The leaders of the program's season; a failure is told, and false.
+// The leaders of the program's season; a failure is told, and false. With
+// `owed`, a refresh owes the file until it is noted made (ClearOwedRefresh),
+// and it is written without a flush.
 bool UpdateSeasonLeaders(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
-                         StatsProgress* progress) {
+                         StatsProgress* progress, bool owed) {
   const auto folder = p.SeasonPath();
   if (!folder) return true;
   try {
@@ -22,7 +24,7 @@ bool UpdateSeasonLeaders(StatsProgram& p, const PostingSetup& setup, PostingQues
     // open), and the leaders file written as before when the unit commits.
     const FileUnitScope own = FileUnitScope::UnlessOneIsOpen(nullptr);
     UpdateLeaders(*setup.database, *folder, p.LeagueSeasonCode, progress);
-    FileUnit::Active()->Commit();
+    FileUnit::Active()->Commit({}, !owed);
   } catch (const std::exception& e) {
     questions.Inform(kMessageTitle, std::string("The leaders were not updated: ") + e.what());
     return false;
@@ -36,7 +38,7 @@ bool MakeSeasonFilesAgain(StatsProgram& p, const PostingSetup& setup, PostingQue
   bool made = true;
   if (std::string trouble = RefreshAfterPosting(p, setup, true, &made); !trouble.empty())
     questions.Inform(kMessageTitle, trouble);
-  return UpdateSeasonLeaders(p, setup, questions, setup.progress) && made;
+  return UpdateSeasonLeaders(p, setup, questions, setup.progress, true) && made;
 }
 
 // What an automatic posting owed and a stop left unmade is made first,
@@ -71,7 +73,7 @@ void PostAfterDialogue(StatsProgram& p, const PostingSetup& base, PostingQuestio
   if (questions.AskYesNo("TVR Leaders", "Update Leaders?")) {
     questions.SetBusy(true);
     setup.progress->SetMessage("Updating Leaders");
-    UpdateSeasonLeaders(p, setup, questions, setup.progress);
+    UpdateSeasonLeaders(p, setup, questions, setup.progress, false);
     questions.SetBusy(false);
   }
   questions.CloseProgress();
@@ -152,7 +154,7 @@ void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQues
     // these; they are computed from the files, so making them again is safe.
     made = MakeSeasonFilesAgain(p, setup, questions);
   } else {
-    made = UpdateSeasonLeaders(p, setup, questions, setup.progress) && outcome.refreshed;
+    made = UpdateSeasonLeaders(p, setup, questions, setup.progress, true) && outcome.refreshed;
   }
   reads.Close();
   if (!made) {
