@@ -265,6 +265,34 @@ TEST_F(PostingTest, TheVersionAFileReplacedIsWrittenOverByItsNextPostingAndNothi
   }
 }
 
+// Contents kept for a listed file that cannot be unpacked are no contents:
+// the entry is refused by its row, nothing of it is written, and the season
+// posts its next game.
+TEST_F(PostingTest, DamagedKeptContentsAreRefusedByTheirRow) {
+  ScopedBoot boot("boot one");
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  EXPECT_THROW(CommitPosting(db, Plan(7),
+                             [](PostingStep step, size_t) {
+                               if (step == PostingStep::Committed) throw SimulatedCrash{};
+                             }),
+               SimulatedCrash);
+  db.Execute("UPDATE UnflushedFiles SET Bytes = CAST('not packed' AS BLOB) WHERE Target = 'TIGERS/A.BST'");
+  try {
+    FinishPendingPostings(db);
+    ADD_FAILURE() << "finished";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("row 1 (staged \"TIGERS/.posting/A.BST.posting\", target \"TIGERS/A.BST\"): "
+                                         "the contents kept for the file are damaged"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "old a");
+  EXPECT_EQ(ReadWholeFile(File("B.BST")), "new b");
+  EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
+  EXPECT_EQ(CommitPosting(db, Plan(8)), PostingResult::Posted);
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "new a");
+}
+
 TEST_F(PostingTest, ACopyOfTheRootFinishesItsOwnListOnly) {
   {
     // Stopped once committed: the list waits to be finished.
