@@ -847,20 +847,21 @@ void LoadDivevedState(GameState& state, HandOverExtras& extras, const fs::path& 
 
   TextFormReader reader(std::move(*contents));
   bool stopped = false;
+  // One token, its text's storage reused from value to value.
+  TextFormToken token;
   ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) {
     if (stopped) return;
-    std::optional<TextFormToken> token = reader.Next();
-    if (!token) {
+    if (!reader.NextInto(token)) {
       stopped = true;
       return;
     }
     try {
       if (item.kind == ItemKind::Empty)
-        EmptyItemValue(extras, item.number) = TokenToInt16(*token);
+        EmptyItemValue(extras, item.number) = TokenToInt16(token);
       else if (item.number == kKindlessItem)
-        extras.SpareTextPairs[r][c] = ToKindless(*token);
+        extras.SpareTextPairs[r][c] = ToKindless(token);
       else
-        StoreValue(item, state, r, c, *token);
+        StoreValue(item, state, r, c, token);
     } catch (const TextFormValueError&) {
       stopped = true;
     }
@@ -913,14 +914,14 @@ void ReadGameHandOff(GameState& state, HandOverExtras& extras, const fs::path& d
   if (!contents) return;
 
   TextFormReader reader(std::move(*contents));
+  TextFormToken token;
   ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) {
-    std::optional<TextFormToken> token = reader.Next();
-    if (!token) return;  // a file cut short: this and every later item keep their values
+    if (!reader.NextInto(token)) return;  // a file cut short: this and every later item keep their values
     try {
       if (item.kind == ItemKind::Empty)
-        EmptyItemValue(extras, item.number) = TokenToInt16(*token);
+        EmptyItemValue(extras, item.number) = TokenToInt16(token);
       else
-        StoreValue(item, state, r, c, *token);
+        StoreValue(item, state, r, c, token);
     } catch (const TextFormValueError&) {
       // A value that cannot be read is skipped; its item keeps its value.
     }

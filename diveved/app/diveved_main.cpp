@@ -142,12 +142,13 @@ int main(int argc, char** argv) {
       // half put in place.
       .finishPostings = true,
   };
-  const ProgramStart start = StartProgram(rules, argc, argv);
+  ProgramStart start = StartProgram(rules, argc, argv);
   if (!start.Started()) return start.exitCode;
   const std::filesystem::path& root = start.dataRoot;
   TerminalView view;
   SiblingProgramLauncher launcher(ProgramFolder(), root);
   Diveved d(root, view, launcher);
+  d.AdoptDatabase(std::move(start.database));
   try {
     if (options.season) return StartRun(d, *options.season, *options.playTo);
     const StartOutcome start = StartDiveved(d);

@@ -25,6 +25,10 @@ Database& Diveved::OpenDatabase(std::optional<Database>& local) {
   return *sharedDatabase;
 }
 
+void Diveved::AdoptDatabase(std::unique_ptr<Database> db) {
+  if (db != nullptr && !shareDatabase && db->File() == DatabaseFile()) sharedDatabase = std::move(db);
+}
+
 SharedDatabaseScope::SharedDatabaseScope(Diveved& d) : d_(d), wasShared_(d.shareDatabase) { d.shareDatabase = true; }
 
 SharedDatabaseScope::~SharedDatabaseScope() {

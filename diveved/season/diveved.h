@@ -84,7 +84,8 @@ struct Diveved {
   // Club names by (league-season, schedule number), looked up once a run.
   std::map<std::pair<int, int>, std::string> clubsByScheduleId;
   // The connection the database reads share while a SharedDatabaseScope is
-  // open (made at the first read).
+  // open (made at the first read, or the one the program's start opened,
+  // given by AdoptDatabase).
   bool shareDatabase = false;
   std::shared_ptr<Database> sharedDatabase;
 
@@ -96,6 +97,10 @@ struct Diveved {
   // The database to read: the shared connection while a SharedDatabaseScope
   // is open, otherwise one made in `local` for this use.
   Database& OpenDatabase(std::optional<Database>& local);
+  // The connection the start opened to finish an interrupted posting serves
+  // the first SharedDatabaseScope, so that a launch opens the database (and
+  // reads and checks its schema) once. Ignored unless it is on DatabaseFile().
+  void AdoptDatabase(std::unique_ptr<Database> db);
   // The availability tables of the current season folder.
   const SeasonAvailability& Availability();
 };

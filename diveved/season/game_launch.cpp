@@ -1,5 +1,10 @@
 #include "diveved/season/game_launch.h"
 
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "common/formats/card_files.h"
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
@@ -59,6 +64,36 @@ namespace {
 
 // The club's roster, cards and records are read once through the unit and its
 // changed files written whole, rather than a record at a time.
+// The clubs' statistics records and, where the eligibility pass will look at
+// them, their cards: read at once (in a few batches where the kernel allows)
+// before the steps below read them one by one. Nothing is reported here: a
+// file that cannot be read so is read the ordinary way when its step comes
+// to it, with its ordinary message.
+void PrefetchClubFiles(Diveved& d, const fs::path& folder, std::initializer_list<const std::string*> clubs) {
+  FileUnit* unit = FileUnit::Active();
+  if (unit == nullptr) return;
+  const bool cards = !d.state.ManualRosterFlags[static_cast<size_t>(d.state.LeagueSeasonCode)];
+  std::vector<fs::path> files;
+  for (const std::string* club : clubs) {
+    try {
+      const std::shared_ptr<const Roster> roster = ReadSharedRoster(PlayerFileName(folder, *club, TeamFile::Roster));
+      for (const RosterRecord& r : roster->Hitters) {
+        files.push_back(PlayerFileName(folder, *club, TrimBlanks(r.BatterCode), PlayerFile::Batting));
+        if (!cards) continue;
+        for (OpposingHand hand : {OpposingHand::Right, OpposingHand::Left})
+          files.push_back(HitterCardPath(folder, *club, hand, r.BatterCode));
+      }
+      for (const RosterRecord& r : roster->Pitchers) {
+        files.push_back(PlayerFileName(folder, *club, TrimBlanks(r.PitcherCode), PlayerFile::Pitching));
+        if (cards) files.push_back(PitcherCardPath(folder, *club, OpposingHand::Right, r.PitcherCode));
+      }
+    } catch (const std::exception&) {
+      // Read, and reported, by the steps themselves.
+    }
+  }
+  unit->Prefetch(files);
+}
+
 void MakeClubReady(Diveved& d, const std::string& club) {
   d.state.CurrentTeam = club;
   DiscardLeftLines(d, club);
@@ -153,6 +188,7 @@ LaunchResult LaunchScheduledGame(Diveved& d) {
   const std::string home = TrimBlanks(d.WeatherBuffer.HomeClub);
   if (!fs::is_directory(WeatherFilePath(folder, visitor).parent_path()))
     throw DataFileError(folder / visitor, "the visiting club's folder is missing");
+  PrefetchClubFiles(d, folder, {&visitor, &home});
   MakeClubReady(d, visitor);
   d.view.ShowPairing(visitor + " @ " + home);
   MakeClubReady(d, home);

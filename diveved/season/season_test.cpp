@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/formats/card_files.h"
 #include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
 #include "common/formats/weather_record.h"
@@ -258,6 +262,74 @@ TEST_F(DivevedSeason, ManualRostersAreLaunchedAsTheyStand) {
   d.state.ManualRosterFlags[1] = true;
   ASSERT_EQ(PlayScheduledGame(d, PlayEntry::QuickGame).kind, PlayOutcome::Kind::Launched);
   for (const auto& [file, bytes] : rosters) EXPECT_EQ(ReadWholeFile(file), bytes) << file;
+}
+
+// The launch reads the clubs' cards and records in one batch first: a card
+// that is missing or damaged is still named by the eligibility pass, with the
+// message an ordinary read of it gives, and nothing is written.
+TEST_F(DivevedSeason, ALaunchNamesAMissingOrDamagedCardAsAnOrdinaryReadDoes) {
+  struct Case {
+    const char* what;
+    bool pitcher;
+    std::function<void(const fs::path&)> spoil;
+  } cases[] = {
+      {"missing hitter card", false, [](const fs::path& f) { fs::remove(f); }},
+      {"short hitter card", false, [](const fs::path& f) { fs::resize_file(f, 40); }},
+      {"short pitcher card", true, [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Diveved& d = Start(1);
+    SetNextGame(1, 1);
+    ASSERT_TRUE(ReadNextGameForPlay(d));
+    const fs::path folder = d.SeasonFolderPath();
+    const std::string home = GetTeamByScheduleId(d, Schedule(1)[0].HomeScheduleId, 1);
+    const std::shared_ptr<const Roster> roster = ReadSharedRoster(PlayerFileName(folder, home, TeamFile::Roster));
+    const fs::path card = c.pitcher
+                              ? PitcherCardPath(folder, home, OpposingHand::Right, roster->Pitchers[0].PitcherCode)
+                              : HitterCardPath(folder, home, OpposingHand::Right, roster->Hitters[0].BatterCode);
+    const std::string cardBytes = fs::exists(card) ? ReadWholeFile(card) : std::string();
+    c.spoil(card);
+    std::string expected;
+    try {
+      c.pitcher ? (void)ReadSharedPitcherCard(card) : (void)ReadSharedHitterCard(card);
+    } catch (const DataFileError& e) {
+      expected = e.what();
+    }
+    ASSERT_FALSE(expected.empty());
+    const fs::path series = ResolveCaseInsensitive(folder, "AutoSeries");
+    const std::string seriesBefore = ReadWholeFile(series);
+    try {
+      PlayScheduledGame(d, PlayEntry::QuickGame);
+      ADD_FAILURE() << "the launch took the spoilt card";
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.what(), expected);
+    }
+    EXPECT_EQ(ReadWholeFile(series), seriesBefore);
+    EXPECT_TRUE(launcher_.launched.empty());
+    WriteFileAtomically(card, cardBytes);
+  }
+}
+
+// The connection the start opened serves a launch's reads only when it is on
+// the season's database.
+TEST_F(DivevedSeason, TheStartsConnectionServesTheLaunchOnlyWhenItIsOnTheDatabase) {
+  const fs::path elsewhere = root_ / "elsewhere.db";
+  for (bool same : {true, false}) {
+    SCOPED_TRACE(same ? "the season's database" : "another file");
+    Diveved& d = Start(1);
+    auto db = std::make_unique<Database>(same ? d.DatabaseFile() : elsewhere);
+    const Database* const given = db.get();
+    d.AdoptDatabase(std::move(db));
+    {
+      const SharedDatabaseScope scope(d);
+      std::optional<Database> local;
+      Database& used = d.OpenDatabase(local);
+      EXPECT_EQ(&used == given, same);
+      EXPECT_EQ(used.File(), d.DatabaseFile());
+    }
+    EXPECT_EQ(d.sharedDatabase, nullptr);  // let go with the scope
+  }
 }
 
 TEST_F(DivevedSeason, LaunchThatFailsLeavesTheGameToPlayNext) {

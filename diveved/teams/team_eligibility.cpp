@@ -4,7 +4,6 @@
 #include "common/formats/number_format.h"
 #include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
-#include "common/storage/file_unit.h"
 
 namespace tvr {
 
@@ -86,19 +85,12 @@ class RosterPass {
   std::shared_ptr<const Roster> roster_;
 };
 
-// A card is only looked at here: when the open unit holds no change (so none
-// to a card), it is read in a unit of its own, so that the step's unit does
-// not keep its bytes and decoded copy to its end and the next card reuses the
-// memory.
-int HitterCardAtBats(const fs::path& card, bool ownUnit) {
-  const FileUnitScope once(nullptr, ownUnit);
-  return ReadSharedHitterCard(card)->CardAtBats;
-}
+// A card is only looked at here. In a launch its bytes were read with the
+// club's other files at once (the launch's PrefetchClubFiles) and are found
+// held by the open unit.
+int HitterCardAtBats(const fs::path& card) { return ReadSharedHitterCard(card)->CardAtBats; }
 
-int PitcherCardInnings(const fs::path& card, bool ownUnit) {
-  const FileUnitScope once(nullptr, ownUnit);
-  return ReadSharedPitcherCard(card)->InningsPitched;
-}
+int PitcherCardInnings(const fs::path& card) { return ReadSharedPitcherCard(card)->InningsPitched; }
 
 }  // namespace
 
@@ -110,17 +102,13 @@ void ComputeTeamEligibility(const fs::path& seasonFolder, int code, const std::s
   const fs::path rosterFile = PlayerFileName(seasonFolder, team, TeamFile::Roster);
   const RosterCounts counts = ReadRosterCounts(rosterFile);
   const RosterPass roster(rosterFile);
-  // An open unit with no change waiting holds no changed card, and the pass
-  // changes only the roster: each card can be read in a unit of its own.
-  const bool cardsOnDisk = FileUnit::Active() != nullptr && !FileUnit::Active()->HasChanges();
 
   for (int r = 1; r <= counts.Hitters; ++r) {
     RosterRecord record = roster.Read(r, counts.Hitters);
     const std::string code20 = record.BatterCode;
-    const int rightAtBats =
-        HitterCardAtBats(HitterCardPath(seasonFolder, team, OpposingHand::Right, code20), cardsOnDisk);
+    const int rightAtBats = HitterCardAtBats(HitterCardPath(seasonFolder, team, OpposingHand::Right, code20));
     const int cardAtBats =
-        rightAtBats + HitterCardAtBats(HitterCardPath(seasonFolder, team, OpposingHand::Left, code20), cardsOnDisk);
+        rightAtBats + HitterCardAtBats(HitterCardPath(seasonFolder, team, OpposingHand::Left, code20));
     const BattingRecord batting =
         ReadBattingRecord(PlayerFileName(seasonFolder, team, TrimBlanks(code20), PlayerFile::Batting));
     int16_t teamGamesPlayed = gamesPlayed;
@@ -138,8 +126,7 @@ void ComputeTeamEligibility(const fs::path& seasonFolder, int code, const std::s
     record.ActiveRosterFlag = 1;
     ApplyPitcherAvailability(availability.Pitchers, 0, "", team, record, gamesPlayed);
     const std::string code20 = record.PitcherCode;
-    const int cardInnings =
-        PitcherCardInnings(PitcherCardPath(seasonFolder, team, OpposingHand::Right, code20), cardsOnDisk);
+    const int cardInnings = PitcherCardInnings(PitcherCardPath(seasonFolder, team, OpposingHand::Right, code20));
     const PitchingRecord pitching =
         ReadPitchingRecord(PlayerFileName(seasonFolder, team, TrimBlanks(code20), PlayerFile::Pitching));
     record.PitcherStatus = PitcherStatusOf(cardInnings, pitching.SeasonInningsPitched, pitching.GamesRested,

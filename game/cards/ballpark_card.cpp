@@ -25,12 +25,15 @@ const std::string& CardQuery() {
         s += ", Results" + kn + ".R" + nn + " AS R" + kn + "_" + nn;
       }
     for (int i = 0; i < 5; ++i) s += std::string(", BallParkData.") + kWallColumns[i] + " AS " + kWallAliases[i];
+    // Read once a game: the join order is given (CROSS JOIN), the one the
+    // planner picks for these tables anyway, so that preparing the statement
+    // does not weigh the orders of six tables every game.
     s += " FROM BallParkCards"
-         " INNER JOIN BallParkPeculiarities ON BallParkCards.ResultsID = BallParkPeculiarities.ResultsID"
-         " INNER JOIN Results1 ON BallParkCards.ResultsID = Results1.ResultsID"
-         " INNER JOIN Results2 ON BallParkCards.ResultsID = Results2.ResultsID"
-         " INNER JOIN Results3 ON BallParkCards.ResultsID = Results3.ResultsID"
-         " INNER JOIN BallParkData ON BallParkCards.ResultsID = BallParkData.ResultsID"
+         " CROSS JOIN Results1 ON BallParkCards.ResultsID = Results1.ResultsID"
+         " CROSS JOIN Results2 ON BallParkCards.ResultsID = Results2.ResultsID"
+         " CROSS JOIN Results3 ON BallParkCards.ResultsID = Results3.ResultsID"
+         " CROSS JOIN BallParkPeculiarities ON BallParkCards.ResultsID = BallParkPeculiarities.ResultsID"
+         " CROSS JOIN BallParkData ON BallParkCards.ResultsID = BallParkData.ResultsID"
          " WHERE BallParkCards.CardYear = ? AND BallParkCards.Team = ? AND BallParkCards.League = ?"
          " ORDER BY BallParkCards.rowid LIMIT 1";
     return s;
