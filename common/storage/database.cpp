@@ -522,6 +522,9 @@ SQLite::Database& Database::Connection() {
     // the cycle. A crash is recovered from the log as before.
     sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     db->exec("PRAGMA synchronous = FULL");
+    // Pages are read from the file's mapping instead of a read call each:
+    // the export's copy reads every page of the database after each game.
+    db->exec("PRAGMA mmap_size = 1073741824");
     sqlite3_wal_autocheckpoint(db->getHandle(), kLogPagesBeforeCopy);
     if (checked) {
       db->exec("BEGIN");
