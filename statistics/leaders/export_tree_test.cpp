@@ -136,6 +136,14 @@ TEST_F(ExportTree, WithOrWithoutAFileUnitTheTreeIsTheSame) {
       {"unchanged", [] {}},
       {"longer", [&] { WriteFileAtomically(folder / "GRACE.bst", ReadWholeFile(grace) + "x"); }},
       {"shorter", [&] { WriteFileAtomically(folder / "GRACE.bst", ReadWholeFile(grace).substr(1)); }},
+      // Far more than the source: the comparison reads one byte past it.
+      {"far longer", [&] { WriteFileAtomically(folder / "GRACE.bst", ReadWholeFile(grace) + std::string(4000, 'x')); }},
+      {"one byte changed",
+       [&] {
+         std::string bytes = ReadWholeFile(grace);
+         bytes[0] = static_cast<char>(bytes[0] ^ 1);
+         WriteFileAtomically(folder / "GRACE.bst", bytes);
+       }},
       {"removed", [&] { fs::remove(folder / "GRACE.bst"); }},
       {"a folder in its place",
        [&] {
