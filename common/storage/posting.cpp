@@ -848,8 +848,17 @@ size_t FinishPendingPostings(Database& db, const PostingStepHook& hook) {
   FolderSet touched;
   bool fromStagedFile = false;
   const size_t moved = MoveListed(db, list, *folders, touched, fromStagedFile, hook);
-  // A list wholly in place is left for the next posting to clear.
-  if (moved == 0 && list.refused.empty()) return settled;
+  // A list wholly in place whose files' contents the database keeps goes
+  // now: left, it would put those contents back over a file written since
+  // by other means. One moved from staged files of its own is left for the
+  // next posting to clear, once that has flushed their folders.
+  if (moved == 0 && list.refused.empty()) {
+    const bool allKept =
+        std::all_of(list.moves.begin(), list.moves.end(), [](const ListedMove& m) { return m.bytes.has_value(); });
+    if (allKept && !ThisBoot().empty())
+      CommitWithoutFlush(db, [&] { db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId}); });
+    return settled;
+  }
   if (fromStagedFile || ThisBoot().empty() || !list.refused.empty()) {
     for (const auto& [folder, shown] : touched) FlushFolder(folder, shown);
     db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId});

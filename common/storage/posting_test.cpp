@@ -293,6 +293,26 @@ TEST_F(PostingTest, DamagedKeptContentsAreRefusedByTheirRow) {
   EXPECT_EQ(ReadWholeFile(File("A.BST")), "new a");
 }
 
+// A list found wholly in place goes at once: a file written since by other
+// means is never put back to what the list's posting kept.
+TEST_F(PostingTest, AListFoundInPlaceGoesAndPutsNothingBackLater) {
+  ScopedBoot boot("boot one");
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  EXPECT_THROW(CommitPosting(db, Plan(7),
+                             [](PostingStep step, size_t index) {
+                               if (step == PostingStep::FileMoved && index == 2) throw SimulatedCrash{};
+                             }),
+               SimulatedCrash);
+  EXPECT_EQ(FinishPendingPostings(db), 0u);
+  EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
+  WriteFileAtomically(File("A.BST"), "edited a");
+  EXPECT_EQ(FinishPendingPostings(db), 0u);
+  PostingPlan next;
+  next.Files = {{File("B.BST"), "newer b"}};
+  EXPECT_EQ(CommitPosting(db, next), PostingResult::Posted);
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "edited a");
+}
+
 TEST_F(PostingTest, ACopyOfTheRootFinishesItsOwnListOnly) {
   {
     // Stopped once committed: the list waits to be finished.
