@@ -2,27 +2,26 @@
 // Posting a game (or an import) into a season so that a crash or a second run
 // neither loses nor doubles it. The caller computes the whole change first;
 // then:
-//   1. every new record file is written into the staging folder beside the
-//      one it replaces, and reaches the disk with its folder: a local disk
-//      file system is flushed once for all of them (syncfs), any other file
-//      by file;
-//   2. one transaction inserts the rows, the posted mark of the game and the
-//      list of files to put in place, and commits;
-//   3. the files are renamed into place; the versions they replace stay in
-//      the staging folder, where the next posting of the same files writes
-//      over them instead of freeing them and taking new ones;
-//   4. the list is cleared, by the next posting's transaction: that posting
-//      flushes the folders of the files listed first, so a list is gone only
-//      once its renames are on the disk. A posting thus takes one
-//      transaction, not two.
-// A crash before the commit leaves the season as it was (the files staged
-// are stray copies a later posting overwrites); a crash after it is
-// finished by FinishPendingPostings, which every program that posts runs at
-// start-up before anything else. A listed file whose staged copy is gone is
-// in place already. A posting stages its files under the one of two name
-// endings that the list it finds does not use, so a file it stages is never
-// one that a crash would have the list finish; the version a file replaces
-// is kept under the other ending. A game already marked is refused.
+//   1. one transaction inserts the rows, the posted mark of the game, the
+//      list of files to put in place and each new file's contents (packed,
+//      in UnflushedFiles, under the machine's boot id), and commits: the
+//      posting's one flush (the database keeps a write-ahead log);
+//   2. each file is written into the staging folder beside the one it
+//      replaces and renamed into place, without a flush; the version it
+//      replaces stays in the staging folder, where the next posting of the
+//      same file writes over it instead of freeing it and taking a new one;
+//   3. the list is cleared, in a commit nobody waits on.
+// Within one boot every program sees what the others wrote, flushed or not:
+// a crash before the commit leaves the season as it was, and one after it is
+// finished from the kept contents by FinishPendingPostings, which every
+// program that posts runs at start-up before anything else. A file that
+// already holds its contents is left alone. The first start after the
+// machine restarted reads back each file kept from the earlier boot (what it
+// reads then comes from the disk), writes again and flushes those the disk
+// lost, and only then drops their contents. Where the boot id cannot be read,
+// each staged file and its folder are flushed before the commit instead, the
+// list names them, and the next posting clears it once their folders are
+// flushed. A game already marked is refused.
 //
 // The root may come from someone else, so nothing of it is trusted: every
 // folder is opened from the root (the database's folder) down without
@@ -162,9 +161,11 @@ using PostingStatements = std::function<void(Database& db)>;
 PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const PostingStatements& statements,
                                 const PostingStepHook& hook = {});
 
-// Renames into place every file a committed posting left unmoved; when it
-// moved any, flushes their folders and clears the list. Returns the number
-// of files it moved. Safe to run any number of times; a missing database
+// Writes again each file kept from before the machine last restarted that
+// the disk lost (see above), then puts in place every file a committed
+// posting left unmoved (from its kept contents, or from its staged file when
+// none are kept: those folders are flushed) and clears the list. Returns the
+// number of files it wrote or moved. Safe to run any number of times; a missing database
 // file has nothing to finish. An entry that names a file outside the root or
 // through a link, is no staged copy of its target, whose staged file is not
 // a plain file of one name, or whose move cannot be done (another file
@@ -173,11 +174,13 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
 // DataFileError naming the database and each refused row is thrown.
 size_t FinishPendingPostings(Database& db, const PostingStepHook& hook = {});
 
-// The league-seasons whose made files a stored posting still owes, in code
-// order. Asking makes nothing.
+// The league-seasons whose made files a stored posting still owes, or that
+// were noted made before the machine last restarted (they were written
+// without a flush), in code order. Asking makes nothing.
 std::vector<int16_t> OwedRefreshes(Database& db);
 bool IsRefreshOwed(Database& db, int16_t leagueSeasonCode);
-// The made files of the league-season are up to date again.
+// The made files of the league-season are up to date again: noted under this
+// boot, in a commit nobody waits on.
 void ClearOwedRefresh(Database& db, int16_t leagueSeasonCode);
 
 // Makes the posting tables (the marks and the list) when they are missing.
