@@ -9,6 +9,7 @@
 #include "common/formats/number_format.h"
 #include "common/formats/text_form.h"
 #include "common/storage/data_root.h"
+#include "common/storage/database_copy.h"
 #include "common/storage/posting.h"
 
 namespace tvr {
@@ -522,9 +523,7 @@ SQLite::Database& Database::Connection() {
     // the cycle. A crash is recovered from the log as before.
     sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     db->exec("PRAGMA synchronous = FULL");
-    // Pages are read from the file's mapping instead of a read call each:
-    // the export's copy reads every page of the database after each game.
-    db->exec("PRAGMA mmap_size = 1073741824");
+    db->exec(kMapDatabaseFiles);
     sqlite3_wal_autocheckpoint(db->getHandle(), kLogPagesBeforeCopy);
     if (checked) {
       db->exec("BEGIN");

@@ -111,8 +111,7 @@ class CopyConnection {
                         nullptr) != SQLITE_OK)
       return false;
     sqlite3_busy_timeout(db_, 5000);
-    // Its pages are compared straight from the file's mapping.
-    Exec(db_, "PRAGMA mmap_size = 1073741824");
+    Exec(db_, kMapDatabaseFiles);
     // The lock is taken, a journal played back and the header checked at
     // once; the schema is never read.
     return Exec(db_, "BEGIN EXCLUSIVE");

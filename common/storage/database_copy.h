@@ -15,6 +15,11 @@
 
 namespace tvr {
 
+// How much of a database file SQLite reads through a mapping instead of a
+// read call a page: the export's copy compares every page of the database,
+// and of the copy, after each game.
+inline constexpr const char* kMapDatabaseFiles = "PRAGMA mmap_size = 1073741824";
+
 // The bytes of a database's main file as a reader sees them now (its
 // write-ahead log's pages in), marked as a database that keeps a rollback
 // journal: what a copy of it holds. Empty when it cannot be read.

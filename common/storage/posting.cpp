@@ -278,26 +278,6 @@ CheckedList ListedMoves(Database& db) {
   return list;
 }
 
-// Whether `name` in `folder` holds exactly `bytes` (a link holds nothing).
-bool HoldsExactly(int folder, const std::string& name, std::string_view bytes) {
-  const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) == bytes.size();
-  std::string read(same ? bytes.size() : 0, '\0');
-  size_t have = 0;
-  while (same && have < read.size()) {
-    const ssize_t n = ::read(fd, read.data() + have, read.size() - have);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      same = false;
-    else
-      have += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  return same && read == bytes;
-}
-
 // Errors of a rename that no retry mends: the entry is refused.
 bool IsLastingMoveError(int err) {
   switch (err) {
@@ -324,9 +304,10 @@ bool IsLastingMoveError(int err) {
 // file system) is refused: nothing of it is moved and a line naming it goes
 // to `list.refused`. A failure that may pass (a folder not writable now)
 // throws and keeps the list for the next start. Returns how many it moved.
-size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderSet& touched, bool& fromStagedFile,
+size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderSet& touched,
                   const PostingStepHook& hook) {
   size_t moved = 0;
+  std::string buffer;
   const fs::path& root = folders.Root();
   for (size_t i = 0; i < list.moves.size(); ++i) {
     const ListedMove& m = list.moves[i];
@@ -355,7 +336,7 @@ size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderS
     // unless it holds them already: the posting was stopped before or while
     // it put its files in place.
     if (m.bytes) {
-      if (HoldsExactly(folder, m.name, *m.bytes)) continue;
+      if (FileHolds(folder, m.name, *m.bytes, buffer)) continue;
       WriteStaged(staging, m.staged, root / staged, *m.bytes, false);
     }
     struct stat st {};
@@ -377,7 +358,6 @@ size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderS
       continue;
     }
     ++moved;
-    fromStagedFile = fromStagedFile || !m.bytes;
     if (hook) hook(PostingStep::FileMoved, i);
   }
   if (!list.moves.empty()) db.NoteMovesInPlaceUpTo(list.moves.back().id);
@@ -399,6 +379,32 @@ int FreeStagedSlot(const std::vector<ListedMove>& list) {
   for (const ListedMove& m : list)
     if (EndsWith(m.staged, kStagedEndings[0])) return 1;
   return 0;
+}
+
+// Whether the database keeps the contents of every file of the list, in a
+// start of the machine it can tell: the list may then go without a flush.
+bool AllKept(const std::vector<ListedMove>& moves) {
+  return !ThisBoot().empty() &&
+         std::all_of(moves.begin(), moves.end(), [](const ListedMove& m) { return m.bytes.has_value(); });
+}
+
+// The staging folder for the files of the folder `folderName` (open as
+// `folder`), made if it is not there yet (`made` tells), with its name in
+// the root. Where it cannot be used (it cannot be made, or something that is
+// not a folder of this file system stands in its place, which is left
+// alone), the files are staged beside their targets: the folder itself.
+std::pair<int, std::string> StagingFolderFor(RootFolders& folders, const std::string& folderName, int folder,
+                                             bool* made = nullptr) {
+  std::string stagingName = Joined(folderName, kPostingStagingFolder);
+  int staging = -1;
+  try {
+    staging = folders.Folder(stagingName, true, made);
+    if (folders.DeviceOf(staging) != folders.DeviceOf(folder)) staging = -1;
+  } catch (const DataFileError&) {
+    staging = -1;
+  }
+  if (staging < 0) return {folder, folderName};
+  return {staging, std::move(stagingName)};
 }
 
 void Notify(const PostingStepHook& hook, PostingStep step, size_t index) {
@@ -437,13 +443,15 @@ bool HasEarlierBoots(Database& db) {
 // place now. A row naming a file outside the root, or a folder that is gone
 // or a link, writes nothing. Returns the files written again.
 size_t SettleEarlierBoots(Database& db, RootFolders& folders) {
-  if (!HasEarlierBoots(db)) return 0;
   const std::string& boot = ThisBoot();
+  if (boot.empty() || !db.HasTable("UnflushedFiles")) return 0;
   const std::vector<DbRow> rows =
       db.Query("SELECT \"Target\", \"Size\", \"Bytes\" FROM \"UnflushedFiles\" WHERE \"Boot\" < ?1 OR \"Boot\" > ?1",
                {boot}, "files of an earlier start of the machine");
+  if (rows.empty()) return 0;
   FolderSet touched;
   size_t written = 0;
+  std::string buffer;
   for (const DbRow& row : rows) {
     const std::string target = row.OptionalText("Target").value_or("");
     const std::optional<std::string> kept = Unpacked(row.OptionalText("Bytes").value_or(""), row.Int("Size"));
@@ -458,19 +466,8 @@ size_t SettleEarlierBoots(Database& db, RootFolders& folders) {
     } catch (const DataFileError&) {
       continue;
     }
-    if (folder < 0 || HoldsExactly(folder, name, bytes)) continue;
-    std::string stagingName = Joined(folderName, kPostingStagingFolder);
-    int staging = -1;
-    try {
-      staging = folders.Folder(stagingName, true);
-      if (folders.DeviceOf(staging) != folders.DeviceOf(folder)) staging = -1;
-    } catch (const DataFileError&) {
-      staging = -1;
-    }
-    if (staging < 0) {
-      staging = folder;
-      stagingName = folderName;
-    }
+    if (folder < 0 || FileHolds(folder, name, bytes, buffer)) continue;
+    const auto [staging, stagingName] = StagingFolderFor(folders, folderName, folder);
     const std::string staged = name + std::string(kStagedEndings[0]);
     WriteStaged(staging, staged, folders.Root() / Joined(stagingName, staged), bytes, true);
     if (const int err = MoveIntoPlace(staging, staged, folder, name); err != 0)
@@ -610,7 +607,7 @@ void ClearOwedRefresh(Database& db, int16_t leagueSeasonCode) {
   // made names this start of the machine, and needs no flush either.
   CommitWithoutFlush(db, [&] {
     db.Execute("DELETE FROM \"PendingRefresh\" WHERE \"seasonLeague\" = ?", {int64_t{leagueSeasonCode}});
-    if (!db.HasTable("RefreshMade")) db.Execute(kPostingTables[4]);
+    EnsurePostingTables(db);
     db.Execute("INSERT OR REPLACE INTO \"RefreshMade\" (\"seasonLeague\", \"Boot\") VALUES (?, ?)",
                {int64_t{leagueSeasonCode}, ThisBoot()});
   });
@@ -648,8 +645,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   // posting is done.
   CheckedList earlier = ListedMoves(db);
   FolderSet flushed;
-  bool fromStagedFile = false;
-  MoveListed(db, earlier, folders, flushed, fromStagedFile, {});
+  MoveListed(db, earlier, folders, flushed, {});
   if (!earlier.refused.empty()) {
     for (const auto& [folder, shown] : flushed) FlushFolder(folder, shown);
     db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {earlier.lastId});
@@ -661,7 +657,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   // restart that lost them finds them in the database (SettleEarlierBoots).
   // Elsewhere each staged file and its folder reach the disk first.
   const bool keptInDatabase = !boot.empty();
-  if (!keptInDatabase || fromStagedFile)
+  if (!AllKept(earlier.moves))
     for (const auto& [folder, shown] : flushed) FlushFolder(folder, shown);
   flushed.clear();
   const int slot = FreeStagedSlot(earlier.moves);
@@ -685,10 +681,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   // 1. Where each new file goes, its staging folder made where needed; a
   // file staged from a file of its own is written now.
   try {
-    // Each folder's staging folder, made if it is not there yet. Where it
-    // cannot be used (it cannot be made, or something that is not a folder
-    // of this file system stands in its place, which is left alone), the
-    // files are staged beside their targets.
+    // Each folder's staging folder (StagingFolderFor).
     std::map<std::string, std::pair<int, std::string>, std::less<>> stagingOf;
     for (size_t i = 0; i < plan.Files.size(); ++i) {
       const fs::path& file = plan.Files[i].Target;
@@ -697,22 +690,11 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
       const std::string folderName = inside.substr(0, NameStart(inside) == 0 ? 0 : NameStart(inside) - 1);
       auto known = stagingOf.find(folderName);
       if (known == stagingOf.end()) {
-        std::string stagingName = Joined(folderName, kPostingStagingFolder);
-        int staging = -1;
         bool made = false;
-        try {
-          staging = folders.Folder(stagingName, true, &made);
-          if (folders.DeviceOf(staging) != folders.DeviceOf(folder)) staging = -1;
-        } catch (const DataFileError&) {
-          staging = -1;
-        }
+        auto staging = StagingFolderFor(folders, folderName, folder, &made);
         if (made) flushed.emplace(folder, folders.Root() / folderName);
-        if (staging < 0) {
-          staging = folder;
-          stagingName = folderName;
-        }
-        flushed.emplace(staging, folders.Root() / stagingName);
-        known = stagingOf.emplace(folderName, std::pair{staging, std::move(stagingName)}).first;
+        flushed.emplace(staging.first, folders.Root() / staging.second);
+        known = stagingOf.emplace(folderName, std::move(staging)).first;
       }
       // The file it replaces must be a plain file of the folder's own file
       // system: anything else would stop the renames after the commit. A
@@ -846,24 +828,19 @@ size_t FinishPendingPostings(Database& db, const PostingStepHook& hook) {
   if (list.lastId == 0) return settled;
   if (!folders) folders.emplace(ListRoot(db));
   FolderSet touched;
-  bool fromStagedFile = false;
-  const size_t moved = MoveListed(db, list, *folders, touched, fromStagedFile, hook);
-  // A list wholly in place whose files' contents the database keeps goes
-  // now: left, it would put those contents back over a file written since
-  // by other means. One moved from staged files of its own is left for the
-  // next posting to clear, once that has flushed their folders.
-  if (moved == 0 && list.refused.empty()) {
-    const bool allKept =
-        std::all_of(list.moves.begin(), list.moves.end(), [](const ListedMove& m) { return m.bytes.has_value(); });
-    if (allKept && !ThisBoot().empty())
-      CommitWithoutFlush(db, [&] { db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId}); });
-    return settled;
-  }
-  if (fromStagedFile || ThisBoot().empty() || !list.refused.empty()) {
+  const size_t moved = MoveListed(db, list, *folders, touched, hook);
+  if (list.refused.empty() && AllKept(list.moves)) {
+    // A list whose files' contents the database keeps goes now, in place
+    // already or just put there: left, it would put those contents back
+    // over a file written since by other means.
+    CommitWithoutFlush(db, [&] { db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId}); });
+    if (moved == 0) return settled;
+  } else {
+    // One moved from staged files of its own goes once their folders are
+    // flushed; wholly in place, it is left for the next posting to clear.
+    if (moved == 0 && list.refused.empty()) return settled;
     for (const auto& [folder, shown] : touched) FlushFolder(folder, shown);
     db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId});
-  } else {
-    CommitWithoutFlush(db, [&] { db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId}); });
   }
   if (!list.refused.empty()) throw DataFileError(db.File(), RefusedEntries(list.refused));
   Notify(hook, PostingStep::Done, 0);

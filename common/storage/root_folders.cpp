@@ -342,6 +342,18 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+bool FileHolds(int folder, const std::string& name, std::string_view bytes, std::string& buffer) {
+  const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  buffer.resize(bytes.size() + 1);
+  ssize_t n;
+  do {
+    n = ::read(fd, buffer.data(), buffer.size());
+  } while (n < 0 && errno == EINTR);
+  ::close(fd);
+  return n == static_cast<ssize_t>(bytes.size()) && std::memcmp(buffer.data(), bytes.data(), bytes.size()) == 0;
+}
+
 void ReplaceFileIn(int folder, const std::string& name, std::string_view bytes, bool flush, const fs::path& shown) {
   std::string temp;
   const int fd = CreateTemporaryFile(folder, name + ".tmp", temp);

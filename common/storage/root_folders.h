@@ -112,4 +112,10 @@ void ReplaceFileIn(int folder, const std::string& name, std::string_view bytes, 
 // Writes `bytes` to `fd` from its start: false with errno set on failure.
 bool WriteAll(int fd, std::string_view bytes);
 
+// Whether `name` in `folder` (no link followed) holds exactly `bytes`. One
+// read asks for one byte more: a plain file answers with less only at its
+// end, so a longer file shows in the same read; anything but a plain file
+// holds nothing. `buffer` is kept between calls.
+bool FileHolds(int folder, const std::string& name, std::string_view bytes, std::string& buffer);
+
 }  // namespace tvr

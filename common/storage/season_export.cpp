@@ -1,6 +1,5 @@
 #include "common/storage/season_export.h"
 
-#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -191,18 +190,7 @@ class ExportFolder {
   // Whether the folder already holds `bytes` as `name` in a plain file of
   // its own (not a link): most of a season's files do not change with a game.
   bool Holds(const std::string& name, const std::string& bytes) {
-    if (plainFiles_.count(name) == 0) return false;
-    const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    // One byte more than the source: a longer copy shows in the same read.
-    // A plain file answers with less than was asked only at its end.
-    buffer_.resize(bytes.size() + 1);
-    ssize_t n;
-    do {
-      n = ::read(fd, buffer_.data(), buffer_.size());
-    } while (n < 0 && errno == EINTR);
-    ::close(fd);
-    return n == static_cast<ssize_t>(bytes.size()) && std::memcmp(buffer_.data(), bytes.data(), bytes.size()) == 0;
+    return plainFiles_.count(name) != 0 && FileHolds(fd_, name, bytes, buffer_);
   }
 
   // Writes `bytes` whole under a new temporary name nobody can guess, with

@@ -136,12 +136,13 @@ std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool
   // open for the leaders too). Nothing here writes a file through it.
   const FileUnitScope reads = FileUnitScope::UnlessOneIsOpen(nullptr);
   try {
+    const auto rank = [&] { UpdateTeamRanks(db, *folder, p.LeagueSeasonCode, setup.progress); };
     // Owed until noted made, the ranks are made again after a restart of
     // the machine that lost them: their commit need not wait for the disk.
     if (IsRefreshOwed(db, p.LeagueSeasonCode))
-      WithoutFlush(db, [&] { UpdateTeamRanks(db, *folder, p.LeagueSeasonCode, setup.progress); });
+      WithoutFlush(db, rank);
     else
-      UpdateTeamRanks(db, *folder, p.LeagueSeasonCode, setup.progress);
+      rank();
   } catch (const std::exception& e) {
     note(std::string("The clubs' ranks were not updated: ") + e.what());
     failed = true;
