@@ -524,7 +524,7 @@ SQLite::Database& Database::Connection() {
     sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     db->exec("PRAGMA synchronous = FULL");
     db->exec(kMapDatabaseFiles);
-    sqlite3_wal_autocheckpoint(db->getHandle(), kLogPagesBeforeCopy);
+    sqlite3_wal_autocheckpoint(db->getHandle(), 0);  // set below, once the page size is known
     if (checked) {
       db->exec("BEGIN");
       db->exec("PRAGMA schema_version");
@@ -537,12 +537,20 @@ SQLite::Database& Database::Connection() {
   try {
     if (mode_ == OpenMode::CreateIfMissing) {
       if (std::optional<std::string> foreign = ForeignSchemaObject(*connection_)) RefuseForeign(*foreign);
+      // A new database gets small pages. A game's rows land in many places
+      // of the statistics' indexes (each player's rows lie together), and
+      // every page touched is written whole several times (the log, the
+      // database, the export's copy and its journal): a page a quarter the
+      // size writes a quarter of that. A database that holds pages already
+      // keeps their size.
+      connection_->exec("PRAGMA page_size = " + std::to_string(kNewDatabasePageSize));
       EnsureSchema();
     } else {
       CheckSchema();
       connection_->exec("COMMIT");
     }
     connection_->exec("PRAGMA journal_mode = WAL");
+    CopyLogWhenFull(*this);
   } catch (const SQLite::Exception& e) {
     prepared_.clear();
     tables_.clear();

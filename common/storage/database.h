@@ -109,6 +109,9 @@ class DbCursor {
 // by an older build, lacking tables, passes.
 std::optional<std::string> ForeignSchemaObject(SQLite::Database& connection);
 
+// The page size of a database the suite makes.
+inline constexpr int kNewDatabasePageSize = 1024;
+
 class Database {
  public:
   enum class OpenMode {

@@ -84,6 +84,26 @@ TEST_F(DatabaseTest, OpensOnFirstUseAndKeepsRowsWhenReopened) {
   EXPECT_EQ(row->Text("TeamCity"), "New York");
 }
 
+// A new database gets small pages; one made with larger pages keeps them and
+// its rows.
+TEST_F(DatabaseTest, ANewDatabaseHasSmallPagesAndAnOlderOneKeepsItsOwn) {
+  const auto pageSize = [](Database& db) { return db.QueryFirst("PRAGMA page_size")->Int("page_size"); };
+  {
+    Database made(dir / "new.db", Database::OpenMode::CreateIfMissing);
+    made.Execute("INSERT INTO Teams (LeagueID, Team) VALUES (?, ?)", {int64_t{1}, "CUBS"});
+    EXPECT_EQ(pageSize(made), kNewDatabasePageSize);
+  }
+  {
+    SQLite::Database older((dir / "old.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    older.exec("PRAGMA page_size = 4096");
+    older.exec("CREATE TABLE Teams (LeagueID INTEGER, Team TEXT)");
+    older.exec("INSERT INTO Teams VALUES (1, 'CUBS')");
+  }
+  Database older(dir / "old.db", Database::OpenMode::CreateIfMissing);
+  EXPECT_EQ(pageSize(older), 4096);
+  EXPECT_EQ(older.QueryFirst("SELECT Team FROM Teams")->Text("Team"), "CUBS");
+}
+
 TEST_F(DatabaseTest, MissingOrDamagedFileIsReportedByName) {
   const fs::path missing = dir / "TVR.db";
   Database db(missing);

@@ -515,15 +515,25 @@ int64_t StoreBoxScoreRows(Database& db, const RowToInsert& game,
   return key;
 }
 
+void CopyLogWhenFull(Database& db) {
+  sqlite3* handle = db.Connection().getHandle();
+  sqlite3_stmt* st = nullptr;
+  int pageSize = 4096;
+  if (sqlite3_prepare_v2(handle, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    pageSize = std::max(512, sqlite3_column_int(st, 0));
+  sqlite3_finalize(st);
+  sqlite3_wal_autocheckpoint(handle, kLogBytesBeforeCopy / pageSize);
+}
+
 void WithoutFlush(Database& db, const std::function<void()>& change) {
   sqlite3* handle = db.Connection().getHandle();
   struct Restore {
-    sqlite3* handle;
+    Database& db;
     ~Restore() {
-      sqlite3_exec(handle, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-      sqlite3_wal_autocheckpoint(handle, kLogPagesBeforeCopy);
+      sqlite3_exec(db.Connection().getHandle(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+      CopyLogWhenFull(db);
     }
-  } restore{handle};
+  } restore{db};
   sqlite3_wal_autocheckpoint(handle, 0);
   if (sqlite3_exec(handle, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
     throw DatabaseError(db.File(), std::string("the statement failed: ") + sqlite3_errmsg(handle));
@@ -611,6 +621,15 @@ void ClearOwedRefresh(Database& db, int16_t leagueSeasonCode) {
     db.Execute("INSERT OR REPLACE INTO \"RefreshMade\" (\"seasonLeague\", \"Boot\") VALUES (?, ?)",
                {int64_t{leagueSeasonCode}, ThisBoot()});
   });
+}
+
+bool RefreshMadeThisBoot(Database& db, int16_t leagueSeasonCode) {
+  const std::string& boot = ThisBoot();
+  if (boot.empty() || !db.HasTable("RefreshMade")) return false;
+  return db
+      .QueryFirst("SELECT 1 FROM \"RefreshMade\" WHERE \"seasonLeague\" = ? AND \"Boot\" = ?",
+                  {int64_t{leagueSeasonCode}, boot}, "made files")
+      .has_value();
 }
 
 std::string AlreadyPostedMessage(int32_t gameNumber, const std::string& postedBy) {

@@ -130,8 +130,12 @@ const std::string& ThisBoot();
 // again before the database held its pages.
 void WithoutFlush(Database& db, const std::function<void()>& change);
 
-// The log pages the database gathers before they are copied into it.
-inline constexpr int kLogPagesBeforeCopy = 1000;
+// The log the database gathers before its pages are copied into it.
+inline constexpr int kLogBytesBeforeCopy = 4 << 20;
+
+// Has the connection copy its log into the database once the log holds
+// kLogBytesBeforeCopy (in its own page size).
+void CopyLogWhenFull(Database& db);
 
 // True when the mark's game has been posted.
 bool IsGamePosted(Database& db, int16_t leagueSeasonCode, int32_t gameNumber);
@@ -182,6 +186,11 @@ bool IsRefreshOwed(Database& db, int16_t leagueSeasonCode);
 // The made files of the league-season are up to date again: noted under this
 // boot, in a commit nobody waits on.
 void ClearOwedRefresh(Database& db, int16_t leagueSeasonCode);
+// Whether the league-season's made files were last made whole under this
+// start of the machine (the first making after a restart reads every file
+// it keeps): what each program wrote since is in the page cache they all
+// share, so a made file may be known unchanged by its time of change.
+bool RefreshMadeThisBoot(Database& db, int16_t leagueSeasonCode);
 
 // Makes the posting tables (the marks and the list) when they are missing.
 void EnsurePostingTables(Database& db);

@@ -194,8 +194,11 @@ TEST_F(PostingTest, ARestartThatLostPostedFilesFindsThemWrittenAgain) {
     PostingPlan plan = Plan(7);
     plan.RefreshOwed = 3;
     ASSERT_EQ(CommitPosting(db, plan), PostingResult::Posted);
+    EXPECT_FALSE(RefreshMadeThisBoot(db, 3));
     ClearOwedRefresh(db, 3);
     EXPECT_TRUE(OwedRefreshes(db).empty());
+    EXPECT_TRUE(RefreshMadeThisBoot(db, 3));
+    EXPECT_FALSE(RefreshMadeThisBoot(db, 4));
   }
   // What the disk held after the restart: A as before the posting, C not
   // there at all, B as posted.
@@ -206,6 +209,7 @@ TEST_F(PostingTest, ARestartThatLostPostedFilesFindsThemWrittenAgain) {
   boot.emplace("boot two");
   Database db(DbFile());
   EXPECT_EQ(OwedRefreshes(db), std::vector<int16_t>{3});
+  EXPECT_FALSE(RefreshMadeThisBoot(db, 3));  // the export reads every file again
   EXPECT_EQ(FinishPendingPostings(db), 2u);
   EXPECT_EQ(ReadWholeFile(File("A.BST")), "new a");
   EXPECT_EQ(ReadWholeFile(File("C.PST")), "new c");
@@ -217,6 +221,7 @@ TEST_F(PostingTest, ARestartThatLostPostedFilesFindsThemWrittenAgain) {
   EXPECT_TRUE(IsGamePosted(db, 3, 7));
   ClearOwedRefresh(db, 3);
   EXPECT_TRUE(OwedRefreshes(db).empty());
+  EXPECT_TRUE(RefreshMadeThisBoot(db, 3));
 }
 
 TEST_F(PostingTest, TheVersionAFileReplacedIsWrittenOverByItsNextPostingAndNothingElse) {

@@ -159,6 +159,11 @@ SourceBytes ReadSource(const fs::path& source, std::string& buffer) {
   return out;
 }
 
+// Whether time `a` comes before time `b`.
+bool Earlier(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
 // The export's season folder, opened once (ExportTree): one listing tells
 // which of its names are plain files, and each file is read or replaced by
 // its name in the folder, without looking up the whole path again.
@@ -193,18 +198,40 @@ class ExportFolder {
     return plainFiles_.count(name) != 0 && FileHolds(fd_, name, bytes, buffer_);
   }
 
+  // Whether `name` is a plain file stamped with the time of change and the
+  // size of `source`, the stamp made after that time had passed: the
+  // folder's time of change (its ctime) is the stamp's own and can be set
+  // by nobody, and a later change of the source takes a later time than the
+  // stamp.
+  bool StampedFrom(const std::string& name, const struct stat& source) const {
+    if (plainFiles_.count(name) == 0) return false;
+    struct stat st {};
+    return ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           st.st_size == source.st_size && st.st_mtim.tv_sec == source.st_mtim.tv_sec &&
+           st.st_mtim.tv_nsec == source.st_mtim.tv_nsec && Earlier(source.st_mtim, st.st_ctim);
+  }
+
+  // Gives `name` the source's time of change (see StampedFrom).
+  void Stamp(const std::string& name, const struct stat& source) const {
+    const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+    ::utimensat(fd_, name.c_str(), times, AT_SYMLINK_NOFOLLOW);
+  }
+
   // Writes `bytes` whole under a new temporary name nobody can guess, with
-  // the permissions `mode`, and renames it into place as `name`, so that the
+  // the permissions of `source` (and its time of change when `stamp`: they
+  // are its bytes), and renames it into place as `name`, so that the
   // export never holds half a file and nothing planted under a temporary
   // name is written through. Empty when done, else why not (the temporary
   // is gone).
-  std::string Replace(const std::string& name, const std::string& bytes, mode_t mode) {
+  std::string Replace(const std::string& name, const std::string& bytes, const struct stat& source, bool stamp) {
     std::string part;
     const int fd = CreateTemporaryFile(fd_, "." + name + ".part", part, S_IWUSR);
     if (fd < 0) return ErrnoText(errno);
     int err = 0;
-    if (::fchmod(fd, mode & 07777) != 0) err = errno;
+    if (::fchmod(fd, source.st_mode & 07777) != 0) err = errno;
     if (err == 0 && !WriteAll(fd, bytes)) err = errno;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+    if (err == 0 && stamp) ::futimens(fd, times);  // StampedFrom; without it the file is read again next time
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::renameat(fd_, part.c_str(), fd_, name.c_str()) != 0) err = errno;
     if (err == 0) return {};
@@ -220,11 +247,17 @@ class ExportFolder {
 };
 
 // Copies one file into the export's season folder; a file the export already
-// holds unchanged is left as it is. The copy takes the source's permissions.
-// A source that is a link (to a file outside the data folder, perhaps) is
-// not exported.
+// holds unchanged is left as it is. The copy takes the source's permissions
+// and its time of change. A source that is a link (to a file outside the
+// data folder, perhaps) is not exported.
+// `stamps` says whether the source's bytes are those the disk holds (see
+// ExportFolder::StampedFrom).
 bool CopyWhole(const fs::path& source, ExportFolder& folder, const std::string& name, std::string& buffer,
-               std::string& why) {
+               ExportCheck check, bool stamps, std::string& why) {
+  struct stat st {};
+  const bool plain = ::lstat(source.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  stamps = stamps && plain;
+  if (stamps && check == ExportCheck::Stamps && folder.StampedFrom(name, st)) return true;
   const SourceBytes in = ReadSource(source, buffer);
   const fs::path target = folder.Path() / name;
   if (in.state == SourceBytes::State::Missing) {
@@ -239,21 +272,17 @@ bool CopyWhole(const fs::path& source, ExportFolder& folder, const std::string& 
     why = "copying " + source.string() + " to " + target.string() + " failed: " + ErrnoText(err);
     return false;
   }
-  if (folder.Holds(name, *in.bytes)) return true;
-  struct stat st {};
-  if (::lstat(source.c_str(), &st) != 0) {
-    why = source.string() + " is missing";
+  if (folder.Holds(name, *in.bytes)) {
+    if (stamps) folder.Stamp(name, st);
+    return true;
+  }
+  if (!plain) {
+    why = ::lstat(source.c_str(), &st) != 0 ? source.string() + " is missing"
+          : S_ISLNK(st.st_mode)             ? source.string() + " is a symbolic link; what it points to is not exported"
+                                            : source.string() + " is not a plain file and is not exported";
     return false;
   }
-  if (S_ISLNK(st.st_mode)) {
-    why = source.string() + " is a symbolic link; what it points to is not exported";
-    return false;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    why = source.string() + " is not a plain file and is not exported";
-    return false;
-  }
-  if (std::string failed = folder.Replace(name, *in.bytes, st.st_mode); !failed.empty()) {
+  if (std::string failed = folder.Replace(name, *in.bytes, st, stamps); !failed.empty()) {
     why = "copying " + source.string() + " to " + target.string() + " failed: " + failed;
     return false;
   }
@@ -353,7 +382,7 @@ std::vector<std::string> ListTeamsOfLeaguePair(Database& db, int firstCode, int 
 }
 
 ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs::path& exportRoot, int leagueSeasonCode,
-                               ProgressSink* progress) {
+                               ProgressSink* progress, ExportCheck check) {
   ExportReport report;
   ExportTree tree(dataRoot, exportRoot);
   if (tree.Folder({}, report.Refused) < 0) return report;
@@ -389,6 +418,9 @@ ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs:
 
   ExportFolder folder(seasonExport, exportRoot / season->folder);
   std::string buffer;
+  // Bytes a unit holds that the disk does not yet are no source for a stamp.
+  const FileUnit* unit = FileUnit::Active();
+  const bool stamps = unit == nullptr || !unit->HasChanges();
   bar.SetRange(0, season->teamSlots);
   bar.SetValue(0);
   size_t next = 0;
@@ -398,7 +430,7 @@ ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs:
       const PlannedCopy& copy = copies[next];
       if (copy.dropped) continue;
       std::string why;
-      if (CopyWhole(copy.source, folder, copy.target, buffer, why))
+      if (CopyWhole(copy.source, folder, copy.target, buffer, check, stamps, why))
         ++report.FilesCopied;
       else
         report.Skipped.push_back(why);
@@ -452,13 +484,14 @@ std::string CopyDatabaseToExport(Database& db, const fs::path& exportRoot) {
 }
 
 std::vector<std::string> ExportAfterPosting(Database& db, const fs::path& dataRoot, const fs::path& exportRoot,
-                                            int leagueSeasonCode, ProgressSink* progress, bool* failed) {
+                                            int leagueSeasonCode, ProgressSink* progress, bool* failed,
+                                            ExportCheck check) {
   std::vector<std::string> trouble;
   auto fail = [failed] {
     if (failed != nullptr) *failed = true;
   };
   try {
-    const ExportReport report = ExportSeasonStats(db, dataRoot, exportRoot, leagueSeasonCode, progress);
+    const ExportReport report = ExportSeasonStats(db, dataRoot, exportRoot, leagueSeasonCode, progress, check);
     if (!report.Refused.empty()) trouble.push_back("The statistics were not exported: " + report.Refused);
     for (const std::string& skipped : report.Skipped) trouble.push_back("Not exported: " + skipped);
   } catch (const std::exception& e) {

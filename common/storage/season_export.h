@@ -51,9 +51,23 @@ struct ExportReport {
 // line of `Skipped`, and every other file is exported; a player's copy in an
 // all-star club's folder yields to his own club's file. A code outside 1..22 exports nothing but still
 // makes the root.
+// How the export tells a file it holds already from one that changed.
+enum class ExportCheck {
+  // Each file is read and compared with the one the export holds.
+  Contents,
+  // As Contents, except that a file the export holds with its source's time
+  // of change and size, stamped there after that time had passed, is taken
+  // as held without reading either: a later change of the source would show
+  // a later time. (Only within one start of the machine: after a restart a
+  // file written without a flush may hold other bytes under the same time.)
+  Stamps,
+};
+
+// Every file exported or found held takes its source's time of change, so
+// that an export with ExportCheck::Stamps passes it over until it changes.
 ExportReport ExportSeasonStats(Database& db, const std::filesystem::path& dataRoot,
                                const std::filesystem::path& exportRoot, int leagueSeasonCode,
-                               ProgressSink* progress = nullptr);
+                               ProgressSink* progress = nullptr, ExportCheck check = ExportCheck::Contents);
 
 // Brings the export root's TVR.db to a consistent copy of `db`: a copy there
 // already gets only the pages that differ, under a rollback journal
@@ -73,6 +87,7 @@ std::string CopyDatabaseToExport(Database& db, const std::filesystem::path& expo
 // state, which another try would not change.
 std::vector<std::string> ExportAfterPosting(Database& db, const std::filesystem::path& dataRoot,
                                             const std::filesystem::path& exportRoot, int leagueSeasonCode,
-                                            ProgressSink* progress, bool* failed = nullptr);
+                                            ProgressSink* progress, bool* failed = nullptr,
+                                            ExportCheck check = ExportCheck::Contents);
 
 }  // namespace tvr

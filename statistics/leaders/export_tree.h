@@ -8,6 +8,7 @@
 namespace tvr::stats {
 
 using tvr::CopyDatabaseToExport;
+using tvr::ExportCheck;
 using tvr::ExportReport;
 using tvr::ExportSeasonStats;
 using tvr::FindSeasonExport;

@@ -1,9 +1,11 @@
 #include "statistics/leaders/export_tree.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -170,6 +172,64 @@ TEST_F(ExportTree, WithOrWithoutAFileUnitTheTreeIsTheSame) {
         EXPECT_EQ(ReadWholeFile(folder / "GRACE.bst"), ReadWholeFile(grace));
       }
       for (const std::string& name : Listing(folder)) EXPECT_NE(name[0], '.');
+    }
+  }
+}
+
+// Every exported file carries its source's time of change. An export by the
+// stamps passes over a file whose stamp still matches its source, but
+// replaces every file that changed on either side since, even a source
+// rewritten with as many bytes at once after the export (within the clock's
+// tick). An export by the contents reads every file: one changed under its
+// old stamp (as a restart can leave one written without a flush) is
+// replaced by it only.
+TEST_F(ExportTree, TheStampsPassOverOnlyFilesThatDidNotChange) {
+  MakeSeason();
+  const fs::path folder = ExportRoot() / "95Stats";
+  const fs::path thomas = PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting);
+  const auto changeOf = [](const fs::path& file) {
+    struct stat st {};
+    ::lstat(file.c_str(), &st);
+    return std::pair{st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+  };
+  const auto flipFirstByteInPlace = [](const fs::path& file) {
+    std::string bytes = ReadWholeFile(file);
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.put(static_cast<char>(bytes[0] ^ 1));
+  };
+  const auto changeUnderOldStamp = [&] {
+    const auto [sec, nsec] = changeOf(folder / "THOMAS.bst");
+    flipFirstByteInPlace(folder / "THOMAS.bst");
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {sec, nsec}};
+    ::utimensat(AT_FDCWD, (folder / "THOMAS.bst").c_str(), times, 0);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    ExportCheck check;
+    bool exportedAgain;  // the export holds the source's bytes after
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed", [] {}, ExportCheck::Stamps, true},
+      {"the source rewritten at once, as long", [&] { WriteBattingRecord(thomas, Batting(31, 10)); },
+       ExportCheck::Stamps, true},
+      {"the export's file changed in place", [&] { flipFirstByteInPlace(folder / "THOMAS.bst"); }, ExportCheck::Stamps,
+       true},
+      {"the export's file changed under its old stamp", changeUnderOldStamp, ExportCheck::Stamps, false},
+      {"the same, read by the contents", changeUnderOldStamp, ExportCheck::Contents, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBattingRecord(thomas, Batting(30, 9));
+    fs::remove_all(ExportRoot());
+    ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+    EXPECT_EQ(changeOf(folder / "THOMAS.bst"), changeOf(thomas));
+    c.change();
+    const ExportReport report = ExportSeasonStats(*db, root, ExportRoot(), k1995AL, nullptr, c.check);
+    EXPECT_EQ(report.FilesCopied, 7);
+    EXPECT_EQ(ReadWholeFile(folder / "THOMAS.bst") == ReadWholeFile(thomas), c.exportedAgain);
+    if (c.exportedAgain) {
+      EXPECT_EQ(changeOf(folder / "THOMAS.bst"), changeOf(thomas));
     }
   }
 }

@@ -147,10 +147,14 @@ std::string RefreshAfterPosting(StatsProgram& p, const PostingSetup& setup, bool
     note(std::string("The clubs' ranks were not updated: ") + e.what());
     failed = true;
   }
-  if (withExport)
+  if (withExport) {
+    // Files the export holds since a making of this start of the machine
+    // are known unchanged by their times; after a restart each is read.
+    const ExportCheck check = RefreshMadeThisBoot(db, p.LeagueSeasonCode) ? ExportCheck::Stamps : ExportCheck::Contents;
     for (const std::string& line :
-         ExportAfterPosting(db, p.dataRoot, setup.exportRoot, p.LeagueSeasonCode, setup.progress, &failed))
+         ExportAfterPosting(db, p.dataRoot, setup.exportRoot, p.LeagueSeasonCode, setup.progress, &failed, check))
       note(line);
+  }
   if (complete != nullptr && failed) *complete = false;
   return trouble;
 }
