@@ -8,10 +8,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "common/storage/file_io.h"
 #include "common/storage/root_folders.h"
 
 namespace tvr {
@@ -66,10 +72,13 @@ bool ReadAt(sqlite3_file* f, void* into, size_t n, int64_t offset) {
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-// A read transaction on the source for the update's length: its shared lock
-// keeps every writer from changing the file while it is read. A caller's own
-// read transaction serves as well; one that writes leaves the file behind
-// its pages in memory, and the update is not made.
+// A transaction on the source for the update's length, in which it reads
+// one state of the database. Begun here, it holds the write lock (and writes
+// nothing): no writer adds to the log meanwhile, so SQLite's index of the
+// log is this state's and the log's frames since the copy's last update can
+// be read (LogSince). A caller's own read transaction serves as well, for a
+// whole comparison; one that writes leaves the file behind its pages in
+// memory, and the update is not made.
 class SourceRead {
  public:
   explicit SourceRead(sqlite3* db) : db_(db) {}
@@ -81,19 +90,180 @@ class SourceRead {
 
   bool Begin() {
     if (sqlite3_get_autocommit(db_) != 0) {
-      if (!Exec(db_, "BEGIN")) return false;
+      locked_ = Exec(db_, "BEGIN IMMEDIATE");
+      if (!locked_ && !Exec(db_, "BEGIN")) return false;
       began_ = true;
     } else if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE) {
       return false;
     }
     // The first read takes the lock.
-    return Exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1") && sqlite3_txn_state(db_, "main") == SQLITE_TXN_READ;
+    return Exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1") &&
+           sqlite3_txn_state(db_, "main") == (locked_ ? SQLITE_TXN_WRITE : SQLITE_TXN_READ);
   }
+
+  // Whether no writer can add to the log until the end.
+  bool Locked() const { return locked_; }
 
  private:
   sqlite3* db_;
   bool began_ = false;
+  bool locked_ = false;
 };
+
+// The database's write-ahead log as SQLite's index of it (the "-shm" file)
+// describes it: the valid frames and the database's size in pages, read while
+// the log stands still (SourceRead::Locked).
+struct LogState {
+  uint32_t frames = 0;
+  uint32_t pages = 0;
+  unsigned char salt[8] = {};  // as the log's header holds them
+};
+
+uint32_t Get32(const unsigned char* at) {
+  return (uint32_t{at[0]} << 24) | (uint32_t{at[1]} << 16) | (uint32_t{at[2]} << 8) | at[3];
+}
+
+constexpr uint32_t kLogHeader = 32;
+constexpr uint32_t kFrameHeader = 24;
+
+bool ReadAll(int fd, void* into, size_t n, off_t at) {
+  auto* p = static_cast<char*>(into);
+  while (n > 0) {
+    const ssize_t got = ::pread(fd, p, n, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    p += got;
+    n -= static_cast<size_t>(got);
+    at += got;
+  }
+  return true;
+}
+
+// An open file of the database's, beside it ("-wal", "-shm"), or -1.
+int OpenBeside(sqlite3* db, const char* ending) {
+  const char* file = sqlite3_db_filename(db, "main");
+  if (file == nullptr || *file == '\0') return -1;
+  return ::open((std::string(file) + ending).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+std::optional<LogState> ReadLogState(sqlite3* db, uint32_t pageSize) {
+  // Two copies of the index's header (native byte order), equal when whole.
+  unsigned char head[96];
+  const int fd = OpenBeside(db, "-shm");
+  if (fd < 0) return std::nullopt;
+  const bool read = ReadAll(fd, head, sizeof head, 0);
+  ::close(fd);
+  if (!read || std::memcmp(head, head + 48, 48) != 0) return std::nullopt;
+  uint32_t version = 0;
+  uint16_t size = 0;
+  LogState log;
+  std::memcpy(&version, head, 4);
+  std::memcpy(&size, head + 14, 2);
+  std::memcpy(&log.frames, head + 16, 4);
+  std::memcpy(&log.pages, head + 20, 4);
+  std::memcpy(log.salt, head + 32, 8);
+  if (version != 3007000 || head[12] != 1 || pageSize >= 65536 || size != pageSize) return std::nullopt;
+  return log;
+}
+
+// The log's running checksum after `frame` (after its header for frame 0),
+// from the log itself: it stands for every frame before it.
+std::optional<std::pair<uint32_t, uint32_t>> ChecksumAt(int wal, uint32_t frame, uint32_t pageSize) {
+  unsigned char h[8];
+  const off_t at = frame == 0 ? 24 : kLogHeader + off_t{frame - 1} * (kFrameHeader + pageSize) + 16;
+  if (!ReadAll(wal, h, sizeof h, at)) return std::nullopt;
+  return std::pair{Get32(h), Get32(h + 4)};
+}
+
+// What the copy holds of the database, kept beside it (kMarkEnding) once an
+// update is done: the copy as it was left and the log's frames it holds.
+struct CopyMark {
+  struct stat copy {};
+  LogState log;
+  std::pair<uint32_t, uint32_t> checksum;
+  uint32_t pageSize = 0;
+};
+constexpr const char* kMarkEnding = "-frames";
+
+std::string MarkText(const CopyMark& m) {
+  char salt[17];
+  for (int i = 0; i < 8; ++i) std::snprintf(salt + 2 * i, 3, "%02x", m.log.salt[i]);
+  return "1 " + std::to_string(m.copy.st_dev) + " " + std::to_string(m.copy.st_ino) + " " +
+         std::to_string(m.copy.st_size) + " " + std::to_string(m.copy.st_mtim.tv_sec) + " " +
+         std::to_string(m.copy.st_mtim.tv_nsec) + " " + salt + " " + std::to_string(m.log.frames) + " " +
+         std::to_string(m.checksum.first) + " " + std::to_string(m.checksum.second) + " " + std::to_string(m.pageSize) +
+         "\n";
+}
+
+// The mark beside the copy, or none when it is missing or not one.
+std::optional<CopyMark> ReadMark(int folder, const std::string& name) {
+  const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  char text[256];
+  const ssize_t n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (n <= 0) return std::nullopt;
+  text[n] = '\0';
+  CopyMark m;
+  unsigned long long dev = 0, ino = 0, size = 0, frames = 0, c1 = 0, c2 = 0, pageSize = 0;
+  long long sec = 0, nsec = 0;
+  char salt[17] = {};
+  int used = 0;
+  if (std::sscanf(text, "1 %llu %llu %llu %lld %lld %16[0-9a-f] %llu %llu %llu %llu%n", &dev, &ino, &size, &sec, &nsec,
+                  salt, &frames, &c1, &c2, &pageSize, &used) != 10 ||
+      std::strlen(salt) != 16 || std::string_view(text + used) != "\n")
+    return std::nullopt;
+  for (int i = 0; i < 8; ++i)
+    m.log.salt[i] = static_cast<unsigned char>(std::stoul(std::string(salt + 2 * i, 2), nullptr, 16));
+  m.copy.st_dev = static_cast<dev_t>(dev);
+  m.copy.st_ino = static_cast<ino_t>(ino);
+  m.copy.st_size = static_cast<off_t>(size);
+  m.copy.st_mtim.tv_sec = static_cast<time_t>(sec);
+  m.copy.st_mtim.tv_nsec = static_cast<long>(nsec);
+  m.log.frames = static_cast<uint32_t>(frames);
+  m.checksum = {static_cast<uint32_t>(c1), static_cast<uint32_t>(c2)};
+  m.pageSize = static_cast<uint32_t>(pageSize);
+  return m;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The pages the log's frames after the mark's wrote, each as its last frame
+// up to `now` holds it (their bytes kept in `frames`), with the pages the
+// copy holds past the database's end: every page that can differ from the
+// copy the mark describes. None when the log cannot tell (it started over
+// since, or is not the one the mark read, or is damaged): then every page is
+// compared.
+std::optional<std::map<uint32_t, const unsigned char*>> LogSince(sqlite3* db, const CopyMark& mark, const LogState& now,
+                                                                 uint32_t pageSize, std::string& frames) {
+  if (mark.pageSize != pageSize || std::memcmp(mark.log.salt, now.salt, 8) != 0 || mark.log.frames > now.frames)
+    return std::nullopt;
+  const int wal = OpenBeside(db, "-wal");
+  if (wal < 0) return std::nullopt;
+  std::optional<std::map<uint32_t, const unsigned char*>> pages;
+  unsigned char head[kLogHeader];
+  if (ReadAll(wal, head, sizeof head, 0) && Get32(head + 8) == pageSize && std::memcmp(head + 16, now.salt, 8) == 0 &&
+      ChecksumAt(wal, mark.log.frames, pageSize) == mark.checksum) {
+    const size_t frameSize = kFrameHeader + pageSize;
+    frames.resize(size_t{now.frames - mark.log.frames} * frameSize);
+    if (ReadAll(wal, frames.data(), frames.size(), kLogHeader + off_t{mark.log.frames} * off_t(frameSize))) {
+      pages.emplace();
+      for (size_t at = 0; at < frames.size(); at += frameSize) {
+        const auto* h = reinterpret_cast<const unsigned char*>(frames.data()) + at;
+        if (std::memcmp(h + 8, now.salt, 8) != 0 || Get32(h) == 0) {
+          pages.reset();
+          break;
+        }
+        if (Get32(h) <= now.pages) (*pages)[Get32(h) - 1] = h + kFrameHeader;
+      }
+    }
+  }
+  ::close(wal);
+  return pages;
+}
 
 // The copy's connection, holding it locked from the start of the update to
 // its end: no reader sees it half made.
@@ -172,6 +342,7 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
                           const PageCopyHook& hook) {
   const std::string name = copy.filename().string();
   const std::string journalName = name + "-journal";
+  const std::string markName = name + kMarkEnding;
   if (!PlainFileOfItsOwn(folder, name.c_str())) return false;
   // Something else under the journal's name (a link, a second name of a
   // file) is no journal of the copy: it goes, so that SQLite neither reads
@@ -183,44 +354,86 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
 
   SourceRead reading(source);
   if (!reading.Begin()) return false;
-  const DatabaseImage image = ImageOf(source);
-  if (!image) return false;
+  sqlite3_stmt* st2 = nullptr;
+  uint32_t pageSize = 0;
+  if (sqlite3_prepare_v2(source, "PRAGMA page_size", -1, &st2, nullptr) == SQLITE_OK && sqlite3_step(st2) == SQLITE_ROW)
+    pageSize = static_cast<uint32_t>(sqlite3_column_int(st2, 0));
+  sqlite3_finalize(st2);
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
   CopyConnection target;
   if (!target.Open(copy)) return false;
   sqlite3_file* out = MainFile(target.Handle());
   if (out == nullptr) return false;
-
-  const sqlite3_int64 inSize = image.size;
   sqlite3_int64 outSize = 0;
   if (out->pMethods->xFileSize(out, &outSize) != SQLITE_OK) return false;
-  const uint32_t pageSize = image.pageSize;
-  // Sizes that are not whole pages, or past the lock bytes, are no case for
-  // a page-wise copy.
-  if (outSize % pageSize != 0 || std::max(inSize, outSize) > kLockByteOffset) return false;
-  const auto inPages = static_cast<uint32_t>(inSize / pageSize);
+  // Sizes that are not whole pages are no case for a page-wise copy.
+  if (outSize % pageSize != 0) return false;
   const auto outPages = static_cast<uint32_t>(outSize / pageSize);
 
+  // The pages that can differ from the copy, each with its bytes now (none
+  // past the database's end): when the copy is as its mark left it and the
+  // log still holds every frame since, those the frames wrote and the
+  // copy's pages past the database's end; otherwise every page.
+  const std::optional<LogState> log = reading.Locked() ? ReadLogState(source, pageSize) : std::nullopt;
+  std::vector<std::pair<uint32_t, const unsigned char*>> candidates;
+  std::string frames;
+  std::vector<unsigned char> pageOne;
+  uint32_t inPages = 0;
+  bool sinceMark = false;
+  if (const std::optional<CopyMark> mark = log ? ReadMark(folder, markName) : std::nullopt;
+      mark && ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(mark->copy, st)) {
+    if (const auto since = LogSince(source, *mark, *log, pageSize, frames)) {
+      inPages = log->pages;
+      sinceMark = true;
+      // Every page past the copy's end was written since.
+      for (uint32_t i = outPages; i < inPages && sinceMark; ++i) sinceMark = since->count(i) != 0;
+      if (sinceMark) {
+        candidates.assign(since->begin(), since->end());
+        for (uint32_t i = inPages; i < outPages; ++i) candidates.emplace_back(i, nullptr);
+      }
+      if (!candidates.empty() && candidates.front().first == 0) {
+        // The copy keeps a rollback journal (ImageOf).
+        pageOne.assign(candidates.front().second, candidates.front().second + pageSize);
+        pageOne[18] = 1;
+        pageOne[19] = 1;
+        candidates.front().second = pageOne.data();
+      }
+    }
+  }
+  DatabaseImage image;
+  if (!sinceMark) {
+    image = ImageOf(source);
+    if (!image || image.pageSize != pageSize) return false;
+    inPages = static_cast<uint32_t>(image.size / pageSize);
+    for (uint32_t i = 0; i < std::max(inPages, outPages); ++i)
+      candidates.emplace_back(i, i < inPages ? image.bytes.get() + size_t{i} * pageSize : nullptr);
+  }
+  // Past the lock bytes, a database is copied whole.
+  if (int64_t{std::max(inPages, outPages)} * pageSize > kLockByteOffset) return false;
+
   // The pages that differ: the old ones (within the copy's size) into the
-  // journal, the new ones kept to be written.
+  // journal, the new ones kept to be written. Neighbours are read together.
   const uint32_t nonce = Nonce();
   std::string journal(kJournalSector, '\0');
   std::string fresh;
   std::vector<uint32_t> changed;  // page index (from 0) of each page in `fresh`
   uint32_t journalled = 0;
   std::vector<unsigned char> b(static_cast<size_t>(kChunkPages) * pageSize);
-  const uint32_t pages = std::max(inPages, outPages);
-  for (uint32_t first = 0; first < pages; first += kChunkPages) {
-    const uint32_t n = std::min(kChunkPages, pages - first);
-    const uint32_t nIn = inPages > first ? std::min(n, inPages - first) : 0;
+  for (size_t k = 0; k < candidates.size();) {
+    size_t end = k + 1;
+    while (end < candidates.size() && end - k < kChunkPages && candidates[end].first == candidates[end - 1].first + 1)
+      ++end;
+    const uint32_t first = candidates[k].first;
+    const auto n = static_cast<uint32_t>(end - k);
     const uint32_t nOut = outPages > first ? std::min(n, outPages - first) : 0;
     if (nOut && !ReadAt(out, b.data(), size_t{nOut} * pageSize, int64_t{first} * pageSize)) {
       why = "the copy cannot be read";
       return false;
     }
     for (uint32_t i = 0; i < n; ++i) {
-      const unsigned char* now = image.bytes.get() + (size_t{first} + i) * pageSize;
+      const unsigned char* now = candidates[k + i].second;
       const unsigned char* was = b.data() + size_t{i} * pageSize;
-      if (i < nIn && i < nOut && std::memcmp(now, was, pageSize) == 0) continue;
+      if (now != nullptr && i < nOut && std::memcmp(now, was, pageSize) == 0) continue;
       if (i < nOut) {
         unsigned char number[4];
         Put32(number, first + i + 1);
@@ -230,14 +443,44 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
         journal.append(reinterpret_cast<const char*>(number), 4);
         ++journalled;
       }
-      if (i < nIn) {
+      if (now != nullptr) {
         changed.push_back(first + i);
         fresh.append(reinterpret_cast<const char*>(now), pageSize);
       }
     }
+    k = end;
   }
-  if (count != nullptr) *count = {inPages, static_cast<uint32_t>(changed.size()), journalled};
-  if (changed.empty() && inPages == outPages) return true;
+  if (count != nullptr)
+    *count = {static_cast<uint32_t>(candidates.size()), static_cast<uint32_t>(changed.size()), journalled};
+
+  // Once the copy is the database's state, its mark says which: the next
+  // update reads only the log's frames after it.
+  const auto mark = [&] {
+    CopyMark made;
+    const int wal = log ? OpenBeside(source, "-wal") : -1;
+    std::optional<std::pair<uint32_t, uint32_t>> checksum;
+    if (wal >= 0) {
+      checksum = ChecksumAt(wal, log->frames, pageSize);
+      ::close(wal);
+    }
+    if (!checksum || ::fstatat(folder, name.c_str(), &made.copy, AT_SYMLINK_NOFOLLOW) != 0) {
+      ::unlinkat(folder, markName.c_str(), 0);
+      return;
+    }
+    made.log = *log;
+    made.checksum = *checksum;
+    made.pageSize = pageSize;
+    try {
+      ReplaceFileIn(folder, markName, MarkText(made), false, copy.parent_path() / markName);
+    } catch (const DataFileError&) {
+      ::unlinkat(folder, markName.c_str(), 0);  // the next update compares every page
+    }
+  };
+  if (changed.empty() && inPages == outPages) {
+    target.Close();
+    mark();
+    return true;
+  }
 
   auto* head = reinterpret_cast<unsigned char*>(journal.data());
   std::memcpy(head, kJournalMagic, sizeof kJournalMagic);
@@ -280,7 +523,7 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
     }
     i = end;
   }
-  if (written && inPages < outPages) written = out->pMethods->xTruncate(out, inSize) == SQLITE_OK;
+  if (written && inPages < outPages) written = out->pMethods->xTruncate(out, int64_t{inPages} * pageSize) == SQLITE_OK;
   if (!written) {
     // The journal stands: the copy's next reader (the whole copy that
     // follows, or SQLite) puts the old pages back.
@@ -295,6 +538,7 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
     return false;
   }
   target.Close();
+  mark();
   return true;
 }
 

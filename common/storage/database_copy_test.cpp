@@ -121,6 +121,78 @@ TEST_F(DatabaseCopy, WritesOnlyTheChangedPagesAndEndsAsTheSource) {
   }
 }
 
+// Once updated, the copy is marked with the log's frames it holds: the next
+// update compares only the pages the later frames wrote, and ends as the
+// source all the same. A mark that no longer tells the truth of the copy or
+// of the log is passed over and every page compared.
+TEST_F(DatabaseCopy, AMarkedCopyComparesOnlyThePagesTheLogWroteSince) {
+  const auto pages = [&] { return static_cast<uint32_t>(Image().size() / 4096); };
+  const auto update = [&] {
+    std::string why;
+    PageCopyCount count;
+    EXPECT_TRUE(UpdateCopyPageByPage(source, folder, Copy(), why, &count)) << why;
+    EXPECT_EQ(Bytes(Copy()), Image());
+    EXPECT_EQ(Read(Copy()), Read(dir / "TVR.db"));
+    return count.pages;
+  };
+  const fs::path mark = dir / "export" / "TVR.db-frames";
+  const fs::path saved = dir / "saved";
+  fs::create_directories(saved);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool everyPage;
+  };
+  const Case cases[] = {
+      {"a row changed", [&] { Run("UPDATE Lines SET Hits = 9 WHERE Id = 1000"); }, false},
+      {"rows added past the copy's end", [&] { AddRows(3000, 3400); }, false},
+      {"nothing changed", [] {}, false},
+      {"the log started over after a change",
+       [&] {
+         Run("UPDATE Lines SET Hits = 8 WHERE Id = 10");
+         Run("PRAGMA wal_checkpoint(TRUNCATE)");
+         Run("UPDATE Lines SET Hits = 7 WHERE Id = 1900");
+       },
+       true},
+      {"the copy changed in place by another hand",
+       [&] {
+         std::fstream copy(Copy(), std::ios::in | std::ios::out | std::ios::binary);
+         copy.seekp(4096 * 3 + 100);
+         copy.put('x');
+       },
+       true},
+      {"the mark damaged", [&] { std::ofstream(mark, std::ios::trunc) << "1 2 3"; }, true},
+      {"the database put back as it was before the copy's update, and changed otherwise",
+       [&] {
+         sqlite3_close(source);
+         for (const char* file : {"TVR.db", "TVR.db-wal"})
+           fs::copy_file(saved / file, dir / file, fs::copy_options::overwrite_existing);
+         fs::remove(dir / "TVR.db-shm");
+         ASSERT_EQ(sqlite3_open((dir / "TVR.db").c_str(), &source), SQLITE_OK);
+         Run("UPDATE Lines SET Hits = 5 WHERE Id % 3 = 0");
+       },
+       true},
+  };
+  AddRows(2000, 20000);  // enough pages that a few stand out
+  CopyWhole();
+  update();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // What the last case puts back: the database before the update below.
+    for (const char* file : {"TVR.db", "TVR.db-wal"})
+      fs::copy_file(dir / file, saved / file, fs::copy_options::overwrite_existing);
+    Run("UPDATE Lines SET Hits = Hits + 1 WHERE Id = 1500");
+    update();
+    ASSERT_TRUE(fs::exists(mark));
+    c.change();
+    const uint32_t compared = update();
+    if (c.everyPage)
+      EXPECT_GE(compared, pages());
+    else
+      EXPECT_LT(compared, pages() / 4);
+  }
+}
+
 // An update stopped at any moment leaves a journal that the copy's next
 // reader plays back: the old copy, whole; the next update then makes the new.
 TEST_F(DatabaseCopy, AStoppedUpdateLeavesTheOldCopyWhole) {
