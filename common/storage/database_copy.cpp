@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/storage/file_io.h"
+#include "common/storage/posting.h"
 #include "common/storage/root_folders.h"
 
 namespace tvr {
@@ -182,6 +183,10 @@ struct CopyMark {
   LogState log;
   std::pair<uint32_t, uint32_t> checksum;
   uint32_t pageSize = 0;
+  // The start of the machine the copy was updated in: the copy is written
+  // without a flush, and a restart can leave old pages in it under the same
+  // size and time.
+  std::string boot;
 };
 constexpr const char* kMarkEnding = "-frames";
 
@@ -192,7 +197,7 @@ std::string MarkText(const CopyMark& m) {
          std::to_string(m.copy.st_size) + " " + std::to_string(m.copy.st_mtim.tv_sec) + " " +
          std::to_string(m.copy.st_mtim.tv_nsec) + " " + salt + " " + std::to_string(m.log.frames) + " " +
          std::to_string(m.checksum.first) + " " + std::to_string(m.checksum.second) + " " + std::to_string(m.pageSize) +
-         "\n";
+         " " + m.boot + "\n";
 }
 
 // The mark beside the copy, or none when it is missing or not one.
@@ -211,8 +216,13 @@ std::optional<CopyMark> ReadMark(int folder, const std::string& name) {
   int used = 0;
   if (std::sscanf(text, "1 %llu %llu %llu %lld %lld %16[0-9a-f] %llu %llu %llu %llu%n", &dev, &ino, &size, &sec, &nsec,
                   salt, &frames, &c1, &c2, &pageSize, &used) != 10 ||
-      std::strlen(salt) != 16 || std::string_view(text + used) != "\n")
+      std::strlen(salt) != 16)
     return std::nullopt;
+  // The rest of the line, after one blank, is the boot.
+  const std::string_view rest(text + used);
+  if (rest.size() < 3 || rest.front() != ' ' || rest.back() != '\n' || rest.find('\n') != rest.size() - 1)
+    return std::nullopt;
+  m.boot = rest.substr(1, rest.size() - 2);
   for (int i = 0; i < 8; ++i)
     m.log.salt[i] = static_cast<unsigned char>(std::stoul(std::string(salt + 2 * i, 2), nullptr, 16));
   m.copy.st_dev = static_cast<dev_t>(dev);
@@ -381,7 +391,8 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
   uint32_t inPages = 0;
   bool sinceMark = false;
   if (const std::optional<CopyMark> mark = log ? ReadMark(folder, markName) : std::nullopt;
-      mark && ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(mark->copy, st)) {
+      mark && !ThisBoot().empty() && mark->boot == ThisBoot() &&
+      ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(mark->copy, st)) {
     if (const auto since = LogSince(source, *mark, *log, pageSize, frames)) {
       inPages = log->pages;
       sinceMark = true;
@@ -463,7 +474,8 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
       checksum = ChecksumAt(wal, log->frames, pageSize);
       ::close(wal);
     }
-    if (!checksum || ::fstatat(folder, name.c_str(), &made.copy, AT_SYMLINK_NOFOLLOW) != 0) {
+    made.boot = ThisBoot();
+    if (!checksum || made.boot.empty() || ::fstatat(folder, name.c_str(), &made.copy, AT_SYMLINK_NOFOLLOW) != 0) {
       ::unlinkat(folder, markName.c_str(), 0);
       return;
     }

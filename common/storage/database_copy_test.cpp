@@ -162,6 +162,9 @@ TEST_F(DatabaseCopy, AMarkedCopyComparesOnlyThePagesTheLogWroteSince) {
        },
        true},
       {"the mark damaged", [&] { std::ofstream(mark, std::ios::trunc) << "1 2 3"; }, true},
+      // The copy is written without a flush: a restart can leave old pages
+      // in it under the same size and time.
+      {"the machine restarted since", [&] { ::setenv("TVR_BOOT_ID", "another start", 1); }, true},
       {"the database put back as it was before the copy's update, and changed otherwise",
        [&] {
          sqlite3_close(source);
@@ -173,6 +176,7 @@ TEST_F(DatabaseCopy, AMarkedCopyComparesOnlyThePagesTheLogWroteSince) {
        },
        true},
   };
+  ::setenv("TVR_BOOT_ID", "one start", 1);
   AddRows(2000, 20000);  // enough pages that a few stand out
   CopyWhole();
   update();

@@ -338,7 +338,8 @@ TEST_F(ExportTree, DatabaseCopyIsAWholeReadableDatabase) {
     EXPECT_EQ(copy.execAndGet("SELECT COUNT(*) FROM Teams").getInt(), 4);
     EXPECT_EQ(copy.execAndGet("PRAGMA journal_mode").getString(), "delete");
   }
-  EXPECT_EQ(Listing(ExportRoot()), (std::set<std::string>{"TVR.db"}));
+  // Beside it only the mark of the log's frames it holds: no journal, no log.
+  EXPECT_EQ(Listing(ExportRoot()), (std::set<std::string>{"TVR.db", "TVR.db-frames"}));
 }
 
 TEST_F(ExportTree, TeamListTakesTheFirstSlotsOfBothLeagues) {
