@@ -518,7 +518,7 @@ SQLite::Database& Database::Connection() {
     // the database is known to be the suite's): a commit is one append and
     // one flush of the log, where a rollback journal takes four (journal, its
     // header, the database, the emptied journal). The log is copied back into
-    // the database now and then (every thousand pages), not whenever a
+    // the database now and then (CopyLogWhenFull), not whenever a
     // program ends: that would take two more flushes for every program of
     // the cycle. A crash is recovered from the log as before.
     sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
