@@ -91,28 +91,10 @@ std::optional<std::string> Unpacked(std::string_view packed, int64_t size) {
   return bytes;
 }
 
-// Opens `name` in `folder` to be written from its start. A file already
-// there is written over only when it is a plain file of its own on the
-// folder's file system: one that is a link, another name of a file (a hard
-// link), a pipe, a mount point or that cannot be written is removed and
-// made anew, exclusively, so that nothing outside the posting is ever
-// written through it (a pipe is opened without waiting). `st` tells the
-// file's size.
+// OpenToWriteOver, a failure a DataFileError naming `shown`.
 int OpenStaged(int folder, const std::string& name, const fs::path& shown, struct stat& st) {
-  struct stat folderStat {};
-  if (::fstat(folder, &folderStat) != 0) FailWrite(shown, errno);
-  int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_dev == folderStat.st_dev)
-    return fd;
-  if (fd >= 0) ::close(fd);
-  ::unlinkat(folder, name.c_str(), 0);
-  fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd = OpenToWriteOver(folder, name, st);
   if (fd < 0) FailWrite(shown, errno);
-  if (::fstat(fd, &st) != 0) {
-    const int err = errno;
-    ::close(fd);
-    FailWrite(shown, err);
-  }
   return fd;
 }
 

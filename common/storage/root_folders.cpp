@@ -342,6 +342,25 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+int OpenToWriteOver(int folder, const std::string& name, struct stat& st) {
+  struct stat folderStat {};
+  if (::fstat(folder, &folderStat) != 0) return -1;
+  int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_dev == folderStat.st_dev)
+    return fd;
+  if (fd >= 0) ::close(fd);
+  ::unlinkat(folder, name.c_str(), 0);
+  fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  return fd;
+}
+
 bool FileHolds(int folder, const std::string& name, std::string_view bytes, std::string& buffer) {
   const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
@@ -352,6 +371,36 @@ bool FileHolds(int folder, const std::string& name, std::string_view bytes, std:
   } while (n < 0 && errno == EINTR);
   ::close(fd);
   return n == static_cast<ssize_t>(bytes.size()) && std::memcmp(buffer.data(), bytes.data(), bytes.size()) == 0;
+}
+
+int OpenStagingFolderIn(int folder) {
+  ::mkdirat(folder, ".posting", 0755);
+  const int staging = ::openat(folder, ".posting", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  struct stat here {
+  }, there{};
+  if (staging >= 0 && (::fstat(folder, &here) != 0 || ::fstat(staging, &there) != 0 || here.st_dev != there.st_dev)) {
+    ::close(staging);
+    return -1;
+  }
+  return staging;
+}
+
+bool ReplaceKeepingTheOld(int folder, int staging, const std::string& name, std::string_view bytes, bool flush,
+                          const mode_t* mode, const struct timespec* changed) {
+  struct stat st {};
+  if (staging < 0 || ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+      st.st_nlink != 1)
+    return false;
+  const int fd = OpenToWriteOver(staging, name, st);
+  if (fd < 0) return false;
+  const struct timespec times[2] = {{0, UTIME_OMIT}, changed != nullptr ? *changed : timespec{0, UTIME_NOW}};
+  bool done =
+      WriteAll(fd, bytes) &&
+      (static_cast<uint64_t>(st.st_size) <= bytes.size() || ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) &&
+      (mode == nullptr || ::fchmod(fd, *mode & 07777) == 0) && ::futimens(fd, times) == 0 &&
+      (!flush || ::fsync(fd) == 0);
+  done = ::close(fd) == 0 && done;
+  return done && ::renameat2(staging, name.c_str(), folder, name.c_str(), RENAME_EXCHANGE) == 0;
 }
 
 void ReplaceFileIn(int folder, const std::string& name, std::string_view bytes, bool flush, const fs::path& shown) {

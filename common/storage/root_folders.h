@@ -8,6 +8,7 @@
 // it is used. Temporary files get names nobody can guess and are made new
 // and exclusive, so that nothing planted under such a name is written through.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -111,6 +112,34 @@ void ReplaceFileIn(int folder, const std::string& name, std::string_view bytes, 
 
 // Writes `bytes` to `fd` from its start: false with errno set on failure.
 bool WriteAll(int fd, std::string_view bytes);
+
+// Opens `name` in `folder` to be written from its start, or -1 (errno set).
+// A file already there is written over only when it is a plain file of its
+// own on the folder's file system: one that is a link, another name of a
+// file (a hard link), a pipe, a mount point or that cannot be written is
+// removed and made anew, exclusively, so that nothing is ever written
+// through it (a pipe is opened without waiting). `st` tells the file's size.
+// Writing over a file uses its blocks again instead of taking new ones and
+// freeing the old, which costs far more on some disks.
+int OpenToWriteOver(int folder, const std::string& name, struct stat& st);
+
+// The folder `.posting` in `folder`, made when missing and opened, or -1
+// when something else stands there (a link, a file, a folder of another file
+// system), which is left alone. The caller closes it.
+int OpenStagingFolderIn(int folder);
+
+// Replaces `name` in `folder` with `bytes` by
+// writing over the version the last such replace kept in `staging` and
+// exchanging the two names at once: a reader finds the one file or the
+// other, whole, and the version replaced is kept to be written over next
+// time, so that no blocks are freed (which costs far more than writing on a
+// disk told of every freed block). Flushed first when `flush`. `mode`, when
+// given, is the new file's permissions; `changed`, its time of change. False
+// (nothing in `folder` changed) when the file in place is not a plain file
+// of its own or the names cannot be exchanged here: the caller then replaces
+// it the plain way.
+bool ReplaceKeepingTheOld(int folder, int staging, const std::string& name, std::string_view bytes, bool flush,
+                          const mode_t* mode = nullptr, const struct timespec* changed = nullptr);
 
 // Whether `name` in `folder` (no link followed) holds exactly `bytes`. One
 // read asks for one byte more: a plain file answers with less only at its

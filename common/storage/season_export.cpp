@@ -187,6 +187,9 @@ class ExportFolder {
     }
     ::closedir(dir);
   }
+  ~ExportFolder() {
+    if (spares_ >= 0) ::close(spares_);
+  }
   ExportFolder(const ExportFolder&) = delete;
   ExportFolder& operator=(const ExportFolder&) = delete;
 
@@ -217,20 +220,24 @@ class ExportFolder {
     ::utimensat(fd_, name.c_str(), times, AT_SYMLINK_NOFOLLOW);
   }
 
-  // Writes `bytes` whole under a new temporary name nobody can guess, with
-  // the permissions of `source` (and its time of change when `stamp`: they
-  // are its bytes), and renames it into place as `name`, so that the
-  // export never holds half a file and nothing planted under a temporary
-  // name is written through. Empty when done, else why not (the temporary
-  // is gone).
+  // Puts `bytes` in place as `name` whole, with the permissions of `source`
+  // (and its time of change when `stamp`: they are its bytes): over the
+  // version kept from the last replace (ReplaceKeepingTheOld), or under a
+  // new temporary name nobody can guess, renamed into place. The export
+  // never holds half a file, and nothing planted is written through. Empty
+  // when done, else why not (the temporary is gone).
   std::string Replace(const std::string& name, const std::string& bytes, const struct stat& source, bool stamp) {
+    // The file in place is kept in `.posting` and written over next time.
+    if (plainFiles_.count(name) != 0 &&
+        ReplaceKeepingTheOld(fd_, Spares(), name, bytes, false, &source.st_mode, stamp ? &source.st_mtim : nullptr))
+      return {};
+    const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
     std::string part;
     const int fd = CreateTemporaryFile(fd_, "." + name + ".part", part, S_IWUSR);
     if (fd < 0) return ErrnoText(errno);
     int err = 0;
     if (::fchmod(fd, source.st_mode & 07777) != 0) err = errno;
     if (err == 0 && !WriteAll(fd, bytes)) err = errno;
-    const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
     if (err == 0 && stamp) ::futimens(fd, times);  // StampedFrom; without it the file is read again next time
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::renameat(fd_, part.c_str(), fd_, name.c_str()) != 0) err = errno;
@@ -240,8 +247,17 @@ class ExportFolder {
   }
 
  private:
+  // The folder `.posting` in this one, made when missing, or -1 when it is
+  // not a folder of this file system (a link, a file).
+  int Spares() {
+    if (spares_ == kNotOpened) spares_ = OpenStagingFolderIn(fd_);
+    return spares_;
+  }
+
+  static constexpr int kNotOpened = -2;
   fs::path path_;
   int fd_;
+  int spares_ = kNotOpened;
   std::unordered_set<std::string> plainFiles_;
   std::string buffer_;
 };

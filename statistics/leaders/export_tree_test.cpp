@@ -38,9 +38,12 @@ class ExportTree : public LeagueFixture {
 
   fs::path ExportRoot() const { return root / "export"; }
 
+  // The folder's names, but for `.posting`, where the versions the export
+  // replaced are kept to be written over by the next.
   std::set<std::string> Listing(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().filename() != ".posting") names.insert(entry.path().filename().string());
     return names;
   }
 };
@@ -118,6 +121,15 @@ TEST_F(ExportTree, OnlyChangedFilesAreCopiedAgain) {
   EXPECT_FALSE(fs::is_symlink(folder / "GRACE.bst"));
   EXPECT_EQ(ReadWholeFile(folder / "GRACE.bst"),
             ReadWholeFile(PlayerFileName(SeasonFolder(k1995NL), "CUBS", "GRACE", PlayerFile::Batting)));
+  // The version replaced is kept aside and written over by the next change:
+  // no file is dropped, so no blocks are freed.
+  EXPECT_EQ(inode(folder / ".posting" / "THOMAS.bst"), thomas);
+  WriteBattingRecord(PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting),
+                     Batting(32, 11));
+  ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+  EXPECT_EQ(inode(folder / "THOMAS.bst"), thomas);
+  EXPECT_EQ(ReadWholeFile(folder / "THOMAS.bst"),
+            ReadWholeFile(PlayerFileName(SeasonFolder(k1995AL), "WHITE SOX", "THOMAS", PlayerFile::Batting)));
 }
 
 // The export takes a season file's bytes from the open file unit when there
@@ -370,6 +382,9 @@ TEST_F(ExportTree, PlantedLinksAreNeverWrittenThroughOrExported) {
     fs::create_directories(at.parent_path());
     fs::create_symlink(to, at);
   };
+  const auto changeGrace = [&] {
+    WriteBattingRecord(PlayerFileName(SeasonFolder(k1995NL), "CUBS", "GRACE", PlayerFile::Batting), Batting(26, 9));
+  };
   const Case cases[] = {
       {"temporary names planted",
        [&](const auto& sentinel) {
@@ -379,6 +394,26 @@ TEST_F(ExportTree, PlantedLinksAreNeverWrittenThroughOrExported) {
        },
        nullptr, nullptr, true},
       {"an exported file a link out", [&](const auto& sentinel) { link(sentinel / "victim", season / "THOMAS.bst"); },
+       nullptr, nullptr, true},
+      // A replace keeps the version it replaces in `.posting` and writes it
+      // over next time: nothing planted there is written through.
+      {"the kept versions' folder a link out",
+       [&](const auto& sentinel) {
+         ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+         changeGrace();
+         fs::remove_all(season / ".posting");
+         link(sentinel.Path(), season / ".posting");
+       },
+       nullptr, nullptr, true},
+      {"a kept version a link out, another a second name of a file out",
+       [&](const auto& sentinel) {
+         ExportSeasonStats(*db, root, ExportRoot(), k1995AL);
+         changeGrace();
+         WriteBattingRecord(thomas, Batting(33, 12));
+         link(sentinel / "victim", season / ".posting" / "GRACE.bst");
+         std::ofstream(sentinel / "secret") << "secret";
+         fs::create_hard_link(sentinel / "secret", season / ".posting" / "THOMAS.bst");
+       },
        nullptr, nullptr, true},
       {"the season folder a link out", [&](const auto& sentinel) { link(sentinel.Path(), season); }, "symbolic link",
        nullptr, true},
