@@ -509,7 +509,7 @@ SQLite::Database& Database::Connection() {
   // (reading the schema would otherwise lock on its own).
   const bool checked = mode_ == OpenMode::ExistingFile;
   try {
-    auto db = std::make_unique<SQLite::Database>(file_.string(), flags, 5000);
+    auto db = std::make_unique<SQLite::Database>(file_.string(), flags, kBusyMilliseconds);
     // Nothing the file's schema holds may call a function with effects; the
     // schema itself is checked below before anything runs.
     db->exec("PRAGMA trusted_schema = OFF");

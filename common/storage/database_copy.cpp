@@ -38,6 +38,8 @@ constexpr uint32_t kJournalSector = 512;
 constexpr int64_t kLockByteOffset = 0x40000000;
 // Pages compared at a time.
 constexpr uint32_t kChunkPages = 64;
+// The most bytes one write of the copy's file takes.
+constexpr size_t kLongestWrite = 64 << 10;
 
 void Put32(unsigned char* at, uint32_t v) {
   at[0] = static_cast<unsigned char>(v >> 24);
@@ -85,8 +87,12 @@ class SourceRead {
   explicit SourceRead(sqlite3* db) : db_(db) {}
   SourceRead(const SourceRead&) = delete;
   SourceRead& operator=(const SourceRead&) = delete;
-  ~SourceRead() {
+  ~SourceRead() { End(); }
+
+  // Ends the transaction when it was begun here.
+  void End() {
     if (began_) Exec(db_, "COMMIT");
+    began_ = false;
   }
 
   bool Begin() {
@@ -183,6 +189,9 @@ struct CopyMark {
   LogState log;
   std::pair<uint32_t, uint32_t> checksum;
   uint32_t pageSize = 0;
+  // Whether the log was started over right after the update (CloseLog):
+  // then every frame of the next log is new to the copy.
+  bool closed = false;
   // The start of the machine the copy was updated in: the copy is written
   // without a flush, and a restart can leave old pages in it under the same
   // size and time.
@@ -193,8 +202,8 @@ constexpr const char* kMarkEnding = "-frames";
 std::string MarkText(const CopyMark& m) {
   char salt[17];
   for (int i = 0; i < 8; ++i) std::snprintf(salt + 2 * i, 3, "%02x", m.log.salt[i]);
-  return "1 " + std::to_string(m.copy.st_dev) + " " + std::to_string(m.copy.st_ino) + " " +
-         std::to_string(m.copy.st_size) + " " + std::to_string(m.copy.st_mtim.tv_sec) + " " +
+  return "2 " + std::to_string(m.closed) + " " + std::to_string(m.copy.st_dev) + " " + std::to_string(m.copy.st_ino) +
+         " " + std::to_string(m.copy.st_size) + " " + std::to_string(m.copy.st_mtim.tv_sec) + " " +
          std::to_string(m.copy.st_mtim.tv_nsec) + " " + salt + " " + std::to_string(m.log.frames) + " " +
          std::to_string(m.checksum.first) + " " + std::to_string(m.checksum.second) + " " + std::to_string(m.pageSize) +
          " " + m.boot + "\n";
@@ -210,14 +219,15 @@ std::optional<CopyMark> ReadMark(int folder, const std::string& name) {
   if (n <= 0) return std::nullopt;
   text[n] = '\0';
   CopyMark m;
-  unsigned long long dev = 0, ino = 0, size = 0, frames = 0, c1 = 0, c2 = 0, pageSize = 0;
+  unsigned long long closed = 0, dev = 0, ino = 0, size = 0, frames = 0, c1 = 0, c2 = 0, pageSize = 0;
   long long sec = 0, nsec = 0;
   char salt[17] = {};
   int used = 0;
-  if (std::sscanf(text, "1 %llu %llu %llu %lld %lld %16[0-9a-f] %llu %llu %llu %llu%n", &dev, &ino, &size, &sec, &nsec,
-                  salt, &frames, &c1, &c2, &pageSize, &used) != 10 ||
-      std::strlen(salt) != 16)
+  if (std::sscanf(text, "2 %llu %llu %llu %llu %lld %lld %16[0-9a-f] %llu %llu %llu %llu%n", &closed, &dev, &ino, &size,
+                  &sec, &nsec, salt, &frames, &c1, &c2, &pageSize, &used) != 11 ||
+      std::strlen(salt) != 16 || closed > 1)
     return std::nullopt;
+  m.closed = closed == 1;
   // The rest of the line, after one blank, is the boot.
   const std::string_view rest(text + used);
   if (rest.size() < 3 || rest.front() != ' ' || rest.back() != '\n' || rest.find('\n') != rest.size() - 1)
@@ -249,17 +259,22 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // compared.
 std::optional<std::map<uint32_t, const unsigned char*>> LogSince(sqlite3* db, const CopyMark& mark, const LogState& now,
                                                                  uint32_t pageSize, std::string& frames) {
-  if (mark.pageSize != pageSize || std::memcmp(mark.log.salt, now.salt, 8) != 0 || mark.log.frames > now.frames)
-    return std::nullopt;
+  if (mark.pageSize != pageSize) return std::nullopt;
+  // The same log as the mark's, or the next one after the mark closed its
+  // own (each start over adds one to the first salt).
+  const bool sameLog = std::memcmp(mark.log.salt, now.salt, 8) == 0;
+  const bool nextLog = mark.closed && Get32(now.salt) == Get32(mark.log.salt) + 1;
+  if (!(sameLog && mark.log.frames <= now.frames) && !nextLog) return std::nullopt;
+  const uint32_t from = sameLog ? mark.log.frames : 0;
   const int wal = OpenBeside(db, "-wal");
   if (wal < 0) return std::nullopt;
   std::optional<std::map<uint32_t, const unsigned char*>> pages;
   unsigned char head[kLogHeader];
   if (ReadAll(wal, head, sizeof head, 0) && Get32(head + 8) == pageSize && std::memcmp(head + 16, now.salt, 8) == 0 &&
-      ChecksumAt(wal, mark.log.frames, pageSize) == mark.checksum) {
+      (!sameLog || ChecksumAt(wal, from, pageSize) == mark.checksum)) {
     const size_t frameSize = kFrameHeader + pageSize;
-    frames.resize(size_t{now.frames - mark.log.frames} * frameSize);
-    if (ReadAll(wal, frames.data(), frames.size(), kLogHeader + off_t{mark.log.frames} * off_t(frameSize))) {
+    frames.resize(size_t{now.frames - from} * frameSize);
+    if (ReadAll(wal, frames.data(), frames.size(), kLogHeader + off_t{from} * off_t(frameSize))) {
       pages.emplace();
       for (size_t at = 0; at < frames.size(); at += frameSize) {
         const auto* h = reinterpret_cast<const unsigned char*>(frames.data()) + at;
@@ -290,7 +305,7 @@ class CopyConnection {
     if (sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)
       return false;
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
     Exec(db_, kMapDatabaseFiles);
     // The lock is taken, a journal played back and the header checked at
     // once; the schema is never read.
@@ -482,6 +497,19 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
     made.log = *log;
     made.checksum = *checksum;
     made.pageSize = pageSize;
+    // A long log is copied into the database and started over now, while the
+    // copy holds every frame of it: the next update then reads the next log
+    // from its start instead of comparing every page. Only a copy that took
+    // every frame (no writer added one since) makes the log closed.
+    if (uint64_t{log->frames} * (kFrameHeader + pageSize) >= kLogBytesBeforeRestart) {
+      reading.End();
+      int inLog = -1, copied = -1;
+      sqlite3_busy_timeout(source, 100);  // a reader of the log: left for next time
+      made.closed =
+          sqlite3_wal_checkpoint_v2(source, "main", SQLITE_CHECKPOINT_RESTART, &inLog, &copied) == SQLITE_OK &&
+          inLog == static_cast<int>(log->frames) && copied == inLog;
+      sqlite3_busy_timeout(source, kBusyMilliseconds);
+    }
     // Written over in place: a mark cut short (or one line with the end of
     // a longer one after it) is no mark, and the next update compares every
     // page.
@@ -528,11 +556,14 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
     return true;
   }
 
-  // The new pages, a run of neighbours in one write, then the size.
+  // The new pages, a run of neighbours in one write (SQLite's file layer
+  // writes at most 128 KB at a time and answers a longer write with "disk
+  // full"), then the size.
+  const size_t pagesAWrite = std::max<size_t>(1, kLongestWrite / pageSize);
   bool written = true;
   for (size_t i = 0; written && i < changed.size();) {
     size_t end = i + 1;
-    while (end < changed.size() && changed[end] == changed[end - 1] + 1) ++end;
+    while (end < changed.size() && end - i < pagesAWrite && changed[end] == changed[end - 1] + 1) ++end;
     written = out->pMethods->xWrite(out, fresh.data() + i * pageSize, static_cast<int>((end - i) * pageSize),
                                     int64_t{changed[i]} * pageSize) == SQLITE_OK;
     if (written && hook && !hook(PageCopyStep::PageWritten)) {

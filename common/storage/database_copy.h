@@ -20,6 +20,12 @@ namespace tvr {
 // and of the copy, after each game.
 inline constexpr const char* kMapDatabaseFiles = "PRAGMA mmap_size = 1073741824";
 
+// The log a database gathers before an update of its copy starts it over
+// (the copy then holds every frame of it), and how long a connection waits
+// on another's lock.
+inline constexpr uint64_t kLogBytesBeforeRestart = 1 << 20;
+inline constexpr int kBusyMilliseconds = 5000;
+
 // The bytes of a database's main file as a reader sees them now (its
 // write-ahead log's pages in), marked as a database that keeps a rollback
 // journal: what a copy of it holds. Empty when it cannot be read.

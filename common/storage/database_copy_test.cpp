@@ -197,6 +197,47 @@ TEST_F(DatabaseCopy, AMarkedCopyComparesOnlyThePagesTheLogWroteSince) {
   }
 }
 
+// An update that finds the log long starts it over once the copy holds all
+// of it: the next update reads the next log from its start, and compares
+// every page again only when the log started over once more since.
+TEST_F(DatabaseCopy, ALongLogIsStartedOverAndTheNextOneReadFromItsStart) {
+  ::setenv("TVR_BOOT_ID", "one start", 1);
+  sqlite3_wal_autocheckpoint(source, 0);  // only the updates start the log over
+  const auto pages = [&] { return static_cast<uint32_t>(Image().size() / 4096); };
+  const auto update = [&] {
+    std::string why;
+    PageCopyCount count;
+    EXPECT_TRUE(UpdateCopyPageByPage(source, folder, Copy(), why, &count)) << why;
+    EXPECT_TRUE(Bytes(Copy()) == Image());
+    return count.pages;
+  };
+  const auto closed = [&] { return Bytes(dir / "export" / "TVR.db-frames").rfind("2 1 ", 0) == 0; };
+  CopyWhole();
+  update();
+  for (bool again : {false, true}) {
+    SCOPED_TRACE(again ? "the log started over once more" : "the next log");
+    AddRows(40000, 70000);  // more than a megabyte of log
+    update();
+    EXPECT_TRUE(closed());
+    Run(std::string("UPDATE Lines SET Hits = ") + (again ? "5" : "3") + " WHERE Id = 17");
+    if (again) {
+      // The log starts over once more (pages far apart: the copy must take
+      // both changes).
+      int inLog = -1, copied = -1;
+      ASSERT_EQ(sqlite3_wal_checkpoint_v2(source, "main", SQLITE_CHECKPOINT_TRUNCATE, &inLog, &copied), SQLITE_OK);
+      Run("UPDATE Lines SET Hits = 4 WHERE Id = 39000");
+    }
+    const uint32_t compared = update();
+    if (again)
+      EXPECT_GE(compared, pages());
+    else
+      EXPECT_LT(compared, pages() / 4);
+    Run("DELETE FROM Lines WHERE Id > 40000");
+    update();
+  }
+  ::unsetenv("TVR_BOOT_ID");
+}
+
 // An update stopped at any moment leaves a journal that the copy's next
 // reader plays back: the old copy, whole; the next update then makes the new.
 TEST_F(DatabaseCopy, AStoppedUpdateLeavesTheOldCopyWhole) {

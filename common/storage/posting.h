@@ -130,11 +130,13 @@ const std::string& ThisBoot();
 // again before the database held its pages.
 void WithoutFlush(Database& db, const std::function<void()>& change);
 
-// The log the database gathers before its pages are copied into it. Each
-// program reads a page the log holds with a read call of its own, and one
-// the database holds through its mapping: a short log is read faster, a long
-// one copied less often (each copy takes two flushes).
-inline constexpr int kLogBytesBeforeCopy = 1 << 20;
+// The log the database gathers before any commit copies its pages into it.
+// Each program reads a page the log holds with a read call of its own, and
+// one the database holds through its mapping, so a short log is read faster
+// and a long one copied less often (each copy takes two flushes): the
+// export's update of its database copy starts the log over once it holds a
+// megabyte (kLogBytesBeforeRestart), and this is only the bound.
+inline constexpr int kLogBytesBeforeCopy = 4 << 20;
 
 // Has the connection copy its log into the database once the log holds
 // kLogBytesBeforeCopy (in its own page size).
