@@ -270,9 +270,12 @@ std::optional<std::map<uint32_t, const unsigned char*>> LogSince(sqlite3* db, co
   if (wal < 0) return std::nullopt;
   std::optional<std::map<uint32_t, const unsigned char*>> pages;
   unsigned char head[kLogHeader];
-  if (ReadAll(wal, head, sizeof head, 0) && Get32(head + 8) == pageSize && std::memcmp(head + 16, now.salt, 8) == 0 &&
+  const size_t frameSize = kFrameHeader + pageSize;
+  struct stat st {};
+  // The frames the index names lie within the log (a damaged index names more).
+  if (::fstat(wal, &st) == 0 && uint64_t(st.st_size) >= kLogHeader + uint64_t{now.frames} * frameSize &&
+      ReadAll(wal, head, sizeof head, 0) && Get32(head + 8) == pageSize && std::memcmp(head + 16, now.salt, 8) == 0 &&
       (!sameLog || ChecksumAt(wal, from, pageSize) == mark.checksum)) {
-    const size_t frameSize = kFrameHeader + pageSize;
     frames.resize(size_t{now.frames - from} * frameSize);
     if (ReadAll(wal, frames.data(), frames.size(), kLogHeader + off_t{from} * off_t(frameSize))) {
       pages.emplace();
