@@ -516,14 +516,7 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
     // Written over in place: a mark cut short (or one line with the end of
     // a longer one after it) is no mark, and the next update compares every
     // page.
-    const std::string text = MarkText(made);
-    struct stat was {};
-    const int fd = OpenToWriteOver(folder, markName, was);
-    bool done =
-        fd >= 0 && WriteAll(fd, text) &&
-        (static_cast<uint64_t>(was.st_size) <= text.size() || ::ftruncate(fd, static_cast<off_t>(text.size())) == 0);
-    if (fd >= 0) done = ::close(fd) == 0 && done;
-    if (!done) ::unlinkat(folder, markName.c_str(), 0);
+    if (!WriteOver(folder, markName, MarkText(made), false)) ::unlinkat(folder, markName.c_str(), 0);
   };
   if (changed.empty() && inPages == outPages) {
     target.Close();

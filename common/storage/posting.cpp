@@ -91,27 +91,12 @@ std::optional<std::string> Unpacked(std::string_view packed, int64_t size) {
   return bytes;
 }
 
-// OpenToWriteOver, a failure a DataFileError naming `shown`.
-int OpenStaged(int folder, const std::string& name, const fs::path& shown, struct stat& st) {
-  const int fd = OpenToWriteOver(folder, name, st);
-  if (fd < 0) FailWrite(shown, errno);
-  return fd;
-}
-
 // Writes the whole staged file `name` in `folder` (`shown` in messages),
 // flushed to the disk when `flush`. A file already there (the version an
 // earlier posting replaced, kept for this) is written over: its blocks are
 // used again instead of new ones being taken and the old ones freed.
 void WriteStaged(int folder, const std::string& name, const fs::path& shown, std::string_view bytes, bool flush) {
-  struct stat st {};
-  const int fd = OpenStaged(folder, name, shown, st);
-  int err = WriteAll(fd, bytes) ? 0 : errno;
-  if (err == 0 && static_cast<uint64_t>(st.st_size) > bytes.size() &&
-      ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-    err = errno;
-  if (err == 0 && flush && ::fdatasync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err != 0) FailWrite(shown, err);
+  if (!WriteOver(folder, name, bytes, flush)) FailWrite(shown, errno);
 }
 
 // The two endings of a staged file's name.

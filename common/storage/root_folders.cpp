@@ -385,22 +385,33 @@ int OpenStagingFolderIn(int folder) {
   return staging;
 }
 
-bool ReplaceKeepingTheOld(int folder, int staging, const std::string& name, std::string_view bytes, bool flush,
-                          const mode_t* mode, const struct timespec* changed) {
+bool WriteOver(int folder, const std::string& name, std::string_view bytes, bool flush, const mode_t* mode,
+               const struct timespec* changed) {
+  struct stat st {};
+  const int fd = OpenToWriteOver(folder, name, st);
+  if (fd < 0) return false;
+  int err = WriteAll(fd, bytes) ? 0 : errno;
+  if (err == 0 && static_cast<uint64_t>(st.st_size) > bytes.size() &&
+      ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    err = errno;
+  if (err == 0 && mode != nullptr && ::fchmod(fd, *mode & 07777) != 0) err = errno;
+  const struct timespec times[2] = {{0, UTIME_OMIT}, changed != nullptr ? *changed : timespec{0, UTIME_OMIT}};
+  if (err == 0 && changed != nullptr && ::futimens(fd, times) != 0) err = errno;
+  if (err == 0 && flush && ::fdatasync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  errno = err;
+  return err == 0;
+}
+
+bool ReplaceKeepingTheOld(int folder, int staging, const std::string& name, std::string_view bytes, mode_t mode,
+                          const struct timespec* changed) {
   struct stat st {};
   if (staging < 0 || ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
       st.st_nlink != 1)
     return false;
-  const int fd = OpenToWriteOver(staging, name, st);
-  if (fd < 0) return false;
-  const struct timespec times[2] = {{0, UTIME_OMIT}, changed != nullptr ? *changed : timespec{0, UTIME_NOW}};
-  bool done =
-      WriteAll(fd, bytes) &&
-      (static_cast<uint64_t>(st.st_size) <= bytes.size() || ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) &&
-      (mode == nullptr || ::fchmod(fd, *mode & 07777) == 0) && ::futimens(fd, times) == 0 &&
-      (!flush || ::fsync(fd) == 0);
-  done = ::close(fd) == 0 && done;
-  return done && ::renameat2(staging, name.c_str(), folder, name.c_str(), RENAME_EXCHANGE) == 0;
+  const struct timespec now { 0, UTIME_NOW };
+  return WriteOver(staging, name, bytes, false, &mode, changed != nullptr ? changed : &now) &&
+         ::renameat2(staging, name.c_str(), folder, name.c_str(), RENAME_EXCHANGE) == 0;
 }
 
 void ReplaceFileIn(int folder, const std::string& name, std::string_view bytes, bool flush, const fs::path& shown) {

@@ -128,18 +128,24 @@ int OpenToWriteOver(int folder, const std::string& name, struct stat& st);
 // system), which is left alone. The caller closes it.
 int OpenStagingFolderIn(int folder);
 
-// Replaces `name` in `folder` with `bytes` by
-// writing over the version the last such replace kept in `staging` and
-// exchanging the two names at once: a reader finds the one file or the
-// other, whole, and the version replaced is kept to be written over next
-// time, so that no blocks are freed (which costs far more than writing on a
-// disk told of every freed block). Flushed first when `flush`. `mode`, when
-// given, is the new file's permissions; `changed`, its time of change. False
-// (nothing in `folder` changed) when the file in place is not a plain file
-// of its own or the names cannot be exchanged here: the caller then replaces
-// it the plain way.
-bool ReplaceKeepingTheOld(int folder, int staging, const std::string& name, std::string_view bytes, bool flush,
-                          const mode_t* mode = nullptr, const struct timespec* changed = nullptr);
+// Writes `bytes` as the whole of `name` in `folder`, over the file there
+// (OpenToWriteOver), its data flushed when `flush`. `mode` and `changed`,
+// when given, are its permissions and time of change. False with errno set
+// when it cannot be done.
+bool WriteOver(int folder, const std::string& name, std::string_view bytes, bool flush, const mode_t* mode = nullptr,
+               const struct timespec* changed = nullptr);
+
+// Replaces `name` in `folder` with `bytes` by writing over the version the
+// last such replace kept in `staging` (WriteOver) and exchanging the two
+// names at once: a reader finds the one file or the other, whole, and the
+// version replaced is kept to be written over next time, so that no blocks
+// are freed (which costs far more than writing on a disk told of every freed
+// block). `mode` is the new file's permissions; `changed`, when given, its
+// time of change (else now). False (nothing in `folder` changed) when the
+// file in place is not a plain file of its own or the names cannot be
+// exchanged here: the caller then replaces it the plain way.
+bool ReplaceKeepingTheOld(int folder, int staging, const std::string& name, std::string_view bytes, mode_t mode,
+                          const struct timespec* changed);
 
 // Whether `name` in `folder` (no link followed) holds exactly `bytes`. One
 // read asks for one byte more: a plain file answers with less only at its

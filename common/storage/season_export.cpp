@@ -229,7 +229,7 @@ class ExportFolder {
   std::string Replace(const std::string& name, const std::string& bytes, const struct stat& source, bool stamp) {
     // The file in place is kept in `.posting` and written over next time.
     if (plainFiles_.count(name) != 0 &&
-        ReplaceKeepingTheOld(fd_, Spares(), name, bytes, false, &source.st_mode, stamp ? &source.st_mtim : nullptr))
+        ReplaceKeepingTheOld(fd_, Spares(), name, bytes, source.st_mode, stamp ? &source.st_mtim : nullptr))
       return {};
     const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
     std::string part;
