@@ -50,6 +50,14 @@ void Put32(unsigned char* at, uint32_t v) {
 
 uint32_t Get16(const unsigned char* at) { return (uint32_t{at[0]} << 8) | at[1]; }
 
+// Marks a database's first page as one that keeps a rollback journal (its
+// file format versions for writing and reading): the copy is read on its
+// own, and the database's write-ahead log stays the database's.
+void MarkRollbackJournal(unsigned char* firstPage) {
+  firstPage[18] = 1;
+  firstPage[19] = 1;
+}
+
 uint32_t JournalChecksum(uint32_t nonce, const unsigned char* page, uint32_t pageSize) {
   uint32_t sum = nonce;
   for (int64_t i = static_cast<int64_t>(pageSize) - 200; i > 0; i -= 200) sum += page[i];
@@ -349,6 +357,15 @@ bool PlainFileOfItsOwn(int folder, const char* name) {
 
 void DatabaseImage::Free::operator()(unsigned char* p) const { sqlite3_free(p); }
 
+uint32_t PageSizeOf(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  uint32_t pageSize = 0;
+  if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    pageSize = static_cast<uint32_t>(std::max(0, sqlite3_column_int(st, 0)));
+  sqlite3_finalize(st);
+  return pageSize;
+}
+
 DatabaseImage ImageOf(sqlite3* db) {
   DatabaseImage image;
   sqlite3_int64 size = 0;
@@ -357,10 +374,7 @@ DatabaseImage ImageOf(sqlite3* db) {
   unsigned char* head = image.bytes.get();
   const uint32_t pageSize = Get16(head + 16) == 1 ? 65536 : Get16(head + 16);
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || size % pageSize != 0) return {};
-  // The copy is read on its own, with a rollback journal: the database's
-  // write-ahead log stays the database's.
-  head[18] = 1;
-  head[19] = 1;
+  MarkRollbackJournal(head);
   image.size = size;
   image.pageSize = pageSize;
   return image;
@@ -382,11 +396,7 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
 
   SourceRead reading(source);
   if (!reading.Begin()) return false;
-  sqlite3_stmt* st2 = nullptr;
-  uint32_t pageSize = 0;
-  if (sqlite3_prepare_v2(source, "PRAGMA page_size", -1, &st2, nullptr) == SQLITE_OK && sqlite3_step(st2) == SQLITE_ROW)
-    pageSize = static_cast<uint32_t>(sqlite3_column_int(st2, 0));
-  sqlite3_finalize(st2);
+  const uint32_t pageSize = PageSizeOf(source);
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
   CopyConnection target;
   if (!target.Open(copy)) return false;
@@ -421,10 +431,8 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
         for (uint32_t i = inPages; i < outPages; ++i) candidates.emplace_back(i, nullptr);
       }
       if (!candidates.empty() && candidates.front().first == 0) {
-        // The copy keeps a rollback journal (ImageOf).
         pageOne.assign(candidates.front().second, candidates.front().second + pageSize);
-        pageOne[18] = 1;
-        pageOne[19] = 1;
+        MarkRollbackJournal(pageOne.data());
         candidates.front().second = pageOne.data();
       }
     }

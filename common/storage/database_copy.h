@@ -41,6 +41,10 @@ struct DatabaseImage {
 // Read inside the caller's transaction, when it holds one.
 DatabaseImage ImageOf(sqlite3* db);
 
+// The page size of the connection's main database, or 0 when it cannot be
+// read.
+uint32_t PageSizeOf(sqlite3* db);
+
 // What an update did: pages compared, written and journalled.
 struct PageCopyCount {
   uint32_t pages = 0;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/formats/text_form.h"
+#include "common/storage/database_copy.h"
 #include "common/storage/file_io.h"
 #include "common/storage/root_folders.h"
 
@@ -484,11 +485,8 @@ int64_t StoreBoxScoreRows(Database& db, const RowToInsert& game,
 
 void CopyLogWhenFull(Database& db) {
   sqlite3* handle = db.Connection().getHandle();
-  sqlite3_stmt* st = nullptr;
-  int pageSize = 4096;
-  if (sqlite3_prepare_v2(handle, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-    pageSize = std::max(512, sqlite3_column_int(st, 0));
-  sqlite3_finalize(st);
+  const uint32_t read = PageSizeOf(handle);
+  const int pageSize = read == 0 ? 4096 : std::max(512, static_cast<int>(read));
   sqlite3_wal_autocheckpoint(handle, kLogBytesBeforeCopy / pageSize);
 }
 
