@@ -6,6 +6,7 @@
 #include "common/formats/player_files.h"
 #include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/leaders/leaders_file.h"
 #include "statistics/leaders/value_sort.h"
@@ -52,6 +53,35 @@ struct RankKey {
 };
 constexpr RankKey kRunsScored{false, false, "UPDATE Teams SET RunsScored = ? WHERE LeagueID = ? AND Team = ?"};
 constexpr RankKey kEra{true, true, "UPDATE Teams SET ERA = ? WHERE LeagueID = ? AND Team = ?"};
+
+// Every player's record of the league's clubs, read at once (in a few
+// batches where the kernel allows) into the open file unit before the
+// rankings read them one by one: a posting reads some five hundred. Nothing
+// is reported here: what cannot be read so (a club list or roster that
+// cannot be read, a missing file) is read the ordinary way by the rankings,
+// which report it.
+void PrefetchLeagueRecords(Database& db, const fs::path& seasonFolder, int leagueSeasonCode) {
+  FileUnit* unit = FileUnit::Active();
+  if (unit == nullptr) return;
+  std::vector<fs::path> files;
+  try {
+    for (const std::string& club : ListLeagueTeams(db, leagueSeasonCode)) {
+      try {
+        const std::shared_ptr<const Roster> roster =
+            ReadSharedRoster(PlayerFileName(seasonFolder, club, TeamFile::Roster));
+        for (const RosterRecord& r : roster->Hitters)
+          files.push_back(PlayerFileName(seasonFolder, club, TrimBlanks(r.BatterCode), PlayerFile::Batting));
+        for (const RosterRecord& r : roster->Pitchers)
+          files.push_back(PlayerFileName(seasonFolder, club, TrimBlanks(r.PitcherCode), PlayerFile::Pitching));
+      } catch (const std::exception&) {
+        // This club's records are read one by one.
+      }
+    }
+  } catch (const std::exception&) {
+    return;
+  }
+  unit->Prefetch(files);
+}
 
 void RankTeams(Database& db, const fs::path& seasonFolder, int leagueSeasonCode, const RankKey& key,
                StatsProgress* progress) {
@@ -247,6 +277,7 @@ void UpdateTeamRanks(Database& db, const fs::path& seasonFolder, int leagueSeaso
       throw;
     }
   };
+  PrefetchLeagueRecords(db, seasonFolder, leagueSeasonCode);
   db.Execute("SAVEPOINT both_ranks");
   try {
     RankTeamRunsScored(db, seasonFolder, leagueSeasonCode, progress);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/storage/file_unit.h"
 #include "statistics/leaders/league_test_support.h"
 
 namespace tvr::stats {
@@ -74,6 +75,24 @@ TEST_F(TeamRanks, RanksTheClubsPresentAndLeavesEveryOtherRow) {
   EXPECT_EQ(RankOf(k1956AL, "YANKEES", "ERA"), 6);
 }
 
+// With a unit open (as a posting holds one) the league's records are read
+// in one batch first: the ranks are those read one by one gives.
+TEST_F(TeamRanks, AUnitThatReadsTheLeagueAtOnceGivesTheSameRanks) {
+  AddClubWith(k1956NL, "BRAVES", 700, 5);
+  AddClubWith(k1956NL, "DODGERS", 650, 2);
+  AddClubWith(k1956NL, "CUBS", 600, 3);
+  {
+    const FileUnitScope unit(nullptr);
+    UpdateTeamRanks(*db, SeasonFolder(k1956NL), k1956NL);
+  }
+  const std::pair<const char*, std::pair<int, int>> expected[] = {
+      {"BRAVES", {1, 3}}, {"DODGERS", {2, 1}}, {"CUBS", {3, 2}}};
+  for (const auto& [team, ranks] : expected) {
+    EXPECT_EQ(RankOf(k1956NL, team, "RunsScored"), ranks.first) << team;
+    EXPECT_EQ(RankOf(k1956NL, team, "ERA"), ranks.second) << team;
+  }
+}
+
 TEST_F(TeamRanks, LongClubNamesAreRankedToo) {
   // A name past twelve characters once never found its row and kept stale ranks.
   AddClubWith(k1956NL, "BROOKLYN DODGERS", 600, 4);
@@ -94,13 +113,17 @@ TEST_F(TeamRanks, MissingStatisticsFileIsNamedAndNoRankChanges) {
   AddClubWith(k1956NL, "CUBS", 600, 3);
   const fs::path lost = PlayerFileName(SeasonFolder(k1956NL), "CUBS", "CUBBAT", PlayerFile::Batting);
   fs::remove(lost);
-  try {
-    UpdateTeamRanks(*db, SeasonFolder(k1956NL), k1956NL);
-    FAIL() << "a missing batting file was passed over";
-  } catch (const DataFileError& e) {
-    EXPECT_EQ(e.File(), lost);
+  // Read one by one, and with a unit open that reads the league at once first.
+  for (const bool withUnit : {false, true}) {
+    const FileUnitScope unit(nullptr, withUnit);
+    try {
+      UpdateTeamRanks(*db, SeasonFolder(k1956NL), k1956NL);
+      FAIL() << "a missing batting file was passed over, unit " << withUnit;
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.File(), lost) << withUnit;
+    }
+    EXPECT_EQ(RankOf(k1956NL, "BRAVES", "RunsScored"), 0) << withUnit;
   }
-  EXPECT_EQ(RankOf(k1956NL, "BRAVES", "RunsScored"), 0);
 }
 
 TEST_F(TeamRanks, InningsAreSummedInThirds) {
