@@ -43,14 +43,6 @@ struct ExportReport {
   std::string Refused;
 };
 
-// Exports both leagues of the season of `leagueSeasonCode` from its season
-// folder under `dataRoot` into `exportRoot`, making the root and the season
-// folder when missing. Each file is replaced whole (temporary file and
-// rename). Two different files that would get the same name in the flat
-// season folder (two players with one stem) are both left out, named in one
-// line of `Skipped`, and every other file is exported; a player's copy in an
-// all-star club's folder yields to his own club's file. A code outside 1..22 exports nothing but still
-// makes the root.
 // How the export tells a file it holds already from one that changed.
 enum class ExportCheck {
   // Each file is read and compared with the one the export holds.
@@ -63,8 +55,18 @@ enum class ExportCheck {
   Stamps,
 };
 
-// Every file exported or found held takes its source's time of change, so
-// that an export with ExportCheck::Stamps passes it over until it changes.
+// Exports both leagues of the season of `leagueSeasonCode` from its season
+// folder under `dataRoot` into `exportRoot`, making the root and the season
+// folder when missing. Each file is replaced whole: the version kept in the
+// season folder's `.posting` from the last replace is written over and the
+// two names exchanged, else a temporary file is renamed into place. Two
+// different files that would get the same name in the flat season folder
+// (two players with one stem) are both left out, named in one line of
+// `Skipped`, and every other file is exported; a player's copy in an
+// all-star club's folder yields to his own club's file. A code outside
+// 1..22 exports nothing but still makes the root. Every file exported or
+// found held takes its source's time of change, so that an export with
+// ExportCheck::Stamps passes it over until it changes.
 ExportReport ExportSeasonStats(Database& db, const std::filesystem::path& dataRoot,
                                const std::filesystem::path& exportRoot, int leagueSeasonCode,
                                ProgressSink* progress = nullptr, ExportCheck check = ExportCheck::Contents);
