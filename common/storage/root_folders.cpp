@@ -373,18 +373,6 @@ bool FileHolds(int folder, const std::string& name, std::string_view bytes, std:
   return n == static_cast<ssize_t>(bytes.size()) && std::memcmp(buffer.data(), bytes.data(), bytes.size()) == 0;
 }
 
-int OpenStagingFolderIn(int folder) {
-  ::mkdirat(folder, ".posting", 0755);
-  const int staging = ::openat(folder, ".posting", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  struct stat here {
-  }, there{};
-  if (staging >= 0 && (::fstat(folder, &here) != 0 || ::fstat(staging, &there) != 0 || here.st_dev != there.st_dev)) {
-    ::close(staging);
-    return -1;
-  }
-  return staging;
-}
-
 bool WriteOver(int folder, const std::string& name, std::string_view bytes, bool flush, const mode_t* mode,
                const struct timespec* changed) {
   struct stat st {};

@@ -123,11 +123,6 @@ bool WriteAll(int fd, std::string_view bytes);
 // freeing the old, which costs far more on some disks.
 int OpenToWriteOver(int folder, const std::string& name, struct stat& st);
 
-// The folder `.posting` in `folder`, made when missing and opened, or -1
-// when something else stands there (a link, a file, a folder of another file
-// system), which is left alone. The caller closes it.
-int OpenStagingFolderIn(int folder);
-
 // Writes `bytes` as the whole of `name` in `folder`, over the file there
 // (OpenToWriteOver), its data flushed when `flush`. `mode` and `changed`,
 // when given, are its permissions and time of change. False with errno set

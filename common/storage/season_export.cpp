@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "common/storage/database_copy.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
+#include "common/storage/posting.h"
 #include "common/storage/root_folders.h"
 
 namespace tvr {
@@ -167,9 +169,11 @@ bool Earlier(const struct timespec& a, const struct timespec& b) {
 // The export's season folder, opened once (ExportTree): one listing tells
 // which of its names are plain files, and each file is read or replaced by
 // its name in the folder, without looking up the whole path again.
+// `openKept` opens the folder that keeps the versions replaced, or gives -1.
 class ExportFolder {
  public:
-  ExportFolder(int fd, const fs::path& folder) : path_(folder), fd_(fd) {
+  ExportFolder(int fd, const fs::path& folder, std::function<int()> openKept)
+      : path_(folder), fd_(fd), openKept_(std::move(openKept)) {
     // The listing gets a descriptor of its own: closing it leaves fd_ open.
     const int listing = ::dup(fd_);
     DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
@@ -186,9 +190,6 @@ class ExportFolder {
       if (plain) plainFiles_.emplace(entry->d_name);
     }
     ::closedir(dir);
-  }
-  ~ExportFolder() {
-    if (spares_ >= 0) ::close(spares_);
   }
   ExportFolder(const ExportFolder&) = delete;
   ExportFolder& operator=(const ExportFolder&) = delete;
@@ -247,16 +248,17 @@ class ExportFolder {
   }
 
  private:
-  // The folder `.posting` in this one, made when missing, or -1 when it is
-  // not a folder of this file system (a link, a file).
+  // The folder that keeps the versions replaced, opened at the first
+  // replace, or -1 where it cannot be used.
   int Spares() {
-    if (spares_ == kNotOpened) spares_ = OpenStagingFolderIn(fd_);
+    if (spares_ == kNotOpened) spares_ = openKept_();
     return spares_;
   }
 
   static constexpr int kNotOpened = -2;
   fs::path path_;
   int fd_;
+  std::function<int()> openKept_;
   int spares_ = kNotOpened;
   std::unordered_set<std::string> plainFiles_;
   std::string buffer_;
@@ -323,8 +325,8 @@ class ExportTree {
     }
   }
 
-  // The export root's folder (`sub` empty) or one of its season folders,
-  // made when missing: -1 and `why` when it cannot be used.
+  // The export root's folder (`sub` empty) or a folder in it, made when
+  // missing: -1 and `why` when it cannot be used.
   int Folder(const std::string& sub, std::string& why) {
     const fs::path shown = sub.empty() ? exportRoot_ : exportRoot_ / sub;
     std::error_code ec;
@@ -340,6 +342,9 @@ class ExportTree {
       return -1;
     }
   }
+
+  // The file system of a folder Folder gave.
+  dev_t DeviceOf(int folder) const { return folders_->DeviceOf(folder); }
 
  private:
   fs::path exportRoot_;
@@ -432,7 +437,14 @@ ExportReport ExportSeasonStats(Database& db, const fs::path& dataRoot, const fs:
   const int seasonExport = tree.Folder(season->folder, report.Refused);
   if (seasonExport < 0) return report;
 
-  ExportFolder folder(seasonExport, exportRoot / season->folder);
+  // A replaced file is kept in the season folder's `.posting`, as a
+  // posting keeps the files it replaces, and only where that is a folder of
+  // the season folder's file system (no link or file in its place).
+  ExportFolder folder(seasonExport, exportRoot / season->folder, [&] {
+    std::string unused;
+    const int kept = tree.Folder(season->folder + "/" + std::string(kPostingStagingFolder), unused);
+    return kept >= 0 && tree.DeviceOf(kept) == tree.DeviceOf(seasonExport) ? kept : -1;
+  });
   std::string buffer;
   // Bytes a unit holds that the disk does not yet are no source for a stamp.
   const FileUnit* unit = FileUnit::Active();
