@@ -197,7 +197,8 @@ struct CopyMark {
   LogState log;
   std::pair<uint32_t, uint32_t> checksum;
   uint32_t pageSize = 0;
-  // Whether the log was started over right after the update (CloseLog):
+  // Whether the log was started over right after the update (a RESTART
+  // checkpoint while the copy held every frame of it):
   // then every frame of the next log is new to the copy.
   bool closed = false;
   // The start of the machine the copy was updated in: the copy is written
@@ -264,8 +265,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // copy holds past the database's end: every page that can differ from the
 // copy the mark describes. None when the log cannot tell (it started over
 // since, or is not the one the mark read, or is damaged): then every page is
-// compared.
-std::optional<std::map<uint32_t, const unsigned char*>> LogSince(sqlite3* db, const CopyMark& mark, const LogState& now,
+// compared. `wal` is the log's file, open.
+std::optional<std::map<uint32_t, const unsigned char*>> LogSince(int wal, const CopyMark& mark, const LogState& now,
                                                                  uint32_t pageSize, std::string& frames) {
   if (mark.pageSize != pageSize) return std::nullopt;
   // The same log as the mark's, or the next one after the mark closed its
@@ -274,7 +275,6 @@ std::optional<std::map<uint32_t, const unsigned char*>> LogSince(sqlite3* db, co
   const bool nextLog = mark.closed && Get32(now.salt) == Get32(mark.log.salt) + 1;
   if (!(sameLog && mark.log.frames <= now.frames) && !nextLog) return std::nullopt;
   const uint32_t from = sameLog ? mark.log.frames : 0;
-  const int wal = OpenBeside(db, "-wal");
   if (wal < 0) return std::nullopt;
   std::optional<std::map<uint32_t, const unsigned char*>> pages;
   unsigned char head[kLogHeader];
@@ -297,7 +297,6 @@ std::optional<std::map<uint32_t, const unsigned char*>> LogSince(sqlite3* db, co
       }
     }
   }
-  ::close(wal);
   return pages;
 }
 
@@ -413,6 +412,14 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
   // log still holds every frame since, those the frames wrote and the
   // copy's pages past the database's end; otherwise every page.
   const std::optional<LogState> log = reading.Locked() ? ReadLogState(source, pageSize) : std::nullopt;
+  // The log's file, read for the frames since the mark and for the new mark.
+  const int wal = log ? OpenBeside(source, "-wal") : -1;
+  const struct LogFile {
+    int fd;
+    ~LogFile() {
+      if (fd >= 0) ::close(fd);
+    }
+  } logFile{wal};
   std::vector<std::pair<uint32_t, const unsigned char*>> candidates;
   std::string frames;
   std::vector<unsigned char> pageOne;
@@ -421,7 +428,7 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
   if (const std::optional<CopyMark> mark = log ? ReadMark(folder, markName) : std::nullopt;
       mark && !ThisBoot().empty() && mark->boot == ThisBoot() &&
       ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(mark->copy, st)) {
-    if (const auto since = LogSince(source, *mark, *log, pageSize, frames)) {
+    if (const auto since = LogSince(wal, *mark, *log, pageSize, frames)) {
       inPages = log->pages;
       sinceMark = true;
       // Every page past the copy's end was written since.
@@ -494,12 +501,8 @@ bool UpdateCopyPageByPage(sqlite3* source, int folder, const fs::path& copy, std
   // update reads only the log's frames after it.
   const auto mark = [&] {
     CopyMark made;
-    const int wal = log ? OpenBeside(source, "-wal") : -1;
     std::optional<std::pair<uint32_t, uint32_t>> checksum;
-    if (wal >= 0) {
-      checksum = ChecksumAt(wal, log->frames, pageSize);
-      ::close(wal);
-    }
+    if (wal >= 0) checksum = ChecksumAt(wal, log->frames, pageSize);
     made.boot = ThisBoot();
     if (!checksum || made.boot.empty() || ::fstatat(folder, name.c_str(), &made.copy, AT_SYMLINK_NOFOLLOW) != 0) {
       ::unlinkat(folder, markName.c_str(), 0);
