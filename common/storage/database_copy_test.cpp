@@ -63,6 +63,17 @@ class DatabaseCopy : public ::testing::Test {
   // The copy as it stands, made whole from the source.
   void CopyWhole() { std::ofstream(Copy(), std::ios::binary | std::ios::trunc) << Image(); }
   fs::path Copy() const { return dir / "export" / "TVR.db"; }
+  // The source's pages.
+  uint32_t Pages() const { return static_cast<uint32_t>(Image().size() / 4096); }
+  // Updates the copy, which is then the source again: the pages compared.
+  uint32_t UpdateAndCount() {
+    std::string why;
+    PageCopyCount count;
+    EXPECT_TRUE(UpdateCopyPageByPage(source, folder, Copy(), why, &count)) << why;
+    EXPECT_TRUE(Bytes(Copy()) == Image());
+    EXPECT_EQ(Read(Copy()), Read(dir / "TVR.db"));
+    return count.pages;
+  }
   fs::path Journal() const { return dir / "export" / "TVR.db-journal"; }
 
   // What a reader of the copy finds: its rows' sum and its integrity check.
@@ -126,15 +137,6 @@ TEST_F(DatabaseCopy, WritesOnlyTheChangedPagesAndEndsAsTheSource) {
 // source all the same. A mark that no longer tells the truth of the copy or
 // of the log is passed over and every page compared.
 TEST_F(DatabaseCopy, AMarkedCopyComparesOnlyThePagesTheLogWroteSince) {
-  const auto pages = [&] { return static_cast<uint32_t>(Image().size() / 4096); };
-  const auto update = [&] {
-    std::string why;
-    PageCopyCount count;
-    EXPECT_TRUE(UpdateCopyPageByPage(source, folder, Copy(), why, &count)) << why;
-    EXPECT_EQ(Bytes(Copy()), Image());
-    EXPECT_EQ(Read(Copy()), Read(dir / "TVR.db"));
-    return count.pages;
-  };
   const fs::path mark = dir / "export" / "TVR.db-frames";
   const fs::path saved = dir / "saved";
   fs::create_directories(saved);
@@ -179,21 +181,21 @@ TEST_F(DatabaseCopy, AMarkedCopyComparesOnlyThePagesTheLogWroteSince) {
   ::setenv("TVR_BOOT_ID", "one start", 1);
   AddRows(2000, 20000);  // enough pages that a few stand out
   CopyWhole();
-  update();
+  UpdateAndCount();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // What the last case puts back: the database before the update below.
     for (const char* file : {"TVR.db", "TVR.db-wal"})
       fs::copy_file(dir / file, saved / file, fs::copy_options::overwrite_existing);
     Run("UPDATE Lines SET Hits = Hits + 1 WHERE Id = 1500");
-    update();
+    UpdateAndCount();
     ASSERT_TRUE(fs::exists(mark));
     c.change();
-    const uint32_t compared = update();
+    const uint32_t compared = UpdateAndCount();
     if (c.everyPage)
-      EXPECT_GE(compared, pages());
+      EXPECT_GE(compared, Pages());
     else
-      EXPECT_LT(compared, pages() / 4);
+      EXPECT_LT(compared, Pages() / 4);
   }
 }
 
@@ -203,21 +205,13 @@ TEST_F(DatabaseCopy, AMarkedCopyComparesOnlyThePagesTheLogWroteSince) {
 TEST_F(DatabaseCopy, ALongLogIsStartedOverAndTheNextOneReadFromItsStart) {
   ::setenv("TVR_BOOT_ID", "one start", 1);
   sqlite3_wal_autocheckpoint(source, 0);  // only the updates start the log over
-  const auto pages = [&] { return static_cast<uint32_t>(Image().size() / 4096); };
-  const auto update = [&] {
-    std::string why;
-    PageCopyCount count;
-    EXPECT_TRUE(UpdateCopyPageByPage(source, folder, Copy(), why, &count)) << why;
-    EXPECT_TRUE(Bytes(Copy()) == Image());
-    return count.pages;
-  };
   const auto closed = [&] { return Bytes(dir / "export" / "TVR.db-frames").rfind("2 1 ", 0) == 0; };
   CopyWhole();
-  update();
+  UpdateAndCount();
   for (bool again : {false, true}) {
     SCOPED_TRACE(again ? "the log started over once more" : "the next log");
     AddRows(40000, 70000);  // more than a megabyte of log
-    update();
+    UpdateAndCount();
     EXPECT_TRUE(closed());
     Run(std::string("UPDATE Lines SET Hits = ") + (again ? "5" : "3") + " WHERE Id = 17");
     if (again) {
@@ -227,13 +221,13 @@ TEST_F(DatabaseCopy, ALongLogIsStartedOverAndTheNextOneReadFromItsStart) {
       ASSERT_EQ(sqlite3_wal_checkpoint_v2(source, "main", SQLITE_CHECKPOINT_TRUNCATE, &inLog, &copied), SQLITE_OK);
       Run("UPDATE Lines SET Hits = 4 WHERE Id = 39000");
     }
-    const uint32_t compared = update();
+    const uint32_t compared = UpdateAndCount();
     if (again)
-      EXPECT_GE(compared, pages());
+      EXPECT_GE(compared, Pages());
     else
-      EXPECT_LT(compared, pages() / 4);
+      EXPECT_LT(compared, Pages() / 4);
     Run("DELETE FROM Lines WHERE Id > 40000");
-    update();
+    UpdateAndCount();
   }
   ::unsetenv("TVR_BOOT_ID");
 }
