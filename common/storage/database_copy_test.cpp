@@ -38,6 +38,7 @@ class DatabaseCopy : public ::testing::Test {
     ASSERT_GE(folder, 0);
   }
   void TearDown() override {
+    ::unsetenv("TVR_BOOT_ID");  // a test that names the machine's start names it for itself
     sqlite3_close(source);
     ::close(folder);
     fs::remove_all(dir);
@@ -229,7 +230,6 @@ TEST_F(DatabaseCopy, ALongLogIsStartedOverAndTheNextOneReadFromItsStart) {
     Run("DELETE FROM Lines WHERE Id > 40000");
     UpdateAndCount();
   }
-  ::unsetenv("TVR_BOOT_ID");
 }
 
 // An update stopped at any moment leaves a journal that the copy's next
