@@ -526,6 +526,14 @@ std::shared_ptr<const Roster> ReadSharedRoster(const fs::path& rosterFile) {
 
 Roster ReadRoster(const fs::path& rosterFile) { return *ReadSharedRoster(rosterFile); }
 
+void AddClubRecordFiles(const fs::path& seasonFolder, const std::string& team, std::vector<fs::path>& files) {
+  const std::shared_ptr<const Roster> roster = ReadSharedRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
+  for (const RosterRecord& r : roster->Hitters)
+    files.push_back(PlayerFileName(seasonFolder, team, TrimBlanks(r.BatterCode), PlayerFile::Batting));
+  for (const RosterRecord& r : roster->Pitchers)
+    files.push_back(PlayerFileName(seasonFolder, team, TrimBlanks(r.PitcherCode), PlayerFile::Pitching));
+}
+
 void WriteRosterRecord(const fs::path& rosterFile, int number, const RosterRecord& record) {
   if (number < 1) throw DataFileError(rosterFile, "record " + std::to_string(number) + " does not exist");
   record_file::Write(rosterFile, Encode(record), static_cast<size_t>(number));

@@ -360,6 +360,12 @@ Roster ReadRoster(const std::filesystem::path& rosterFile);
 // was given).
 std::shared_ptr<const Roster> ReadSharedRoster(const std::filesystem::path& rosterFile);
 
+// The club's statistics records as its roster names them, added to `files`:
+// each hitter's batting file, then each pitcher's pitching file (for reading
+// them at once, FileUnit::Prefetch). Throws as reading the roster does.
+void AddClubRecordFiles(const std::filesystem::path& seasonFolder, const std::string& team,
+                        std::vector<std::filesystem::path>& files);
+
 // Rewrites one player's record in place; the file must exist and hold it.
 void WriteRosterRecord(const std::filesystem::path& rosterFile, int number, const RosterRecord& record);
 

@@ -76,17 +76,14 @@ void PrefetchClubFiles(Diveved& d, const fs::path& folder, std::initializer_list
   std::vector<fs::path> files;
   for (const std::string* club : clubs) {
     try {
+      AddClubRecordFiles(folder, *club, files);
+      if (!cards) continue;
       const std::shared_ptr<const Roster> roster = ReadSharedRoster(PlayerFileName(folder, *club, TeamFile::Roster));
-      for (const RosterRecord& r : roster->Hitters) {
-        files.push_back(PlayerFileName(folder, *club, TrimBlanks(r.BatterCode), PlayerFile::Batting));
-        if (!cards) continue;
+      for (const RosterRecord& r : roster->Hitters)
         for (OpposingHand hand : {OpposingHand::Right, OpposingHand::Left})
           files.push_back(HitterCardPath(folder, *club, hand, r.BatterCode));
-      }
-      for (const RosterRecord& r : roster->Pitchers) {
-        files.push_back(PlayerFileName(folder, *club, TrimBlanks(r.PitcherCode), PlayerFile::Pitching));
-        if (cards) files.push_back(PitcherCardPath(folder, *club, OpposingHand::Right, r.PitcherCode));
-      }
+      for (const RosterRecord& r : roster->Pitchers)
+        files.push_back(PitcherCardPath(folder, *club, OpposingHand::Right, r.PitcherCode));
     } catch (const std::exception&) {
       // Read, and reported, by the steps themselves.
     }

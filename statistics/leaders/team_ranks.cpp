@@ -67,12 +67,7 @@ void PrefetchLeagueRecords(Database& db, const fs::path& seasonFolder, int leagu
   try {
     for (const std::string& club : ListLeagueTeams(db, leagueSeasonCode)) {
       try {
-        const std::shared_ptr<const Roster> roster =
-            ReadSharedRoster(PlayerFileName(seasonFolder, club, TeamFile::Roster));
-        for (const RosterRecord& r : roster->Hitters)
-          files.push_back(PlayerFileName(seasonFolder, club, TrimBlanks(r.BatterCode), PlayerFile::Batting));
-        for (const RosterRecord& r : roster->Pitchers)
-          files.push_back(PlayerFileName(seasonFolder, club, TrimBlanks(r.PitcherCode), PlayerFile::Pitching));
+        AddClubRecordFiles(seasonFolder, club, files);
       } catch (const std::exception&) {
         // This club's records are read one by one.
       }
