@@ -412,7 +412,9 @@ TEST(ImportStatisticsTest, NoExportFolderImportsNothing) {
   {
     Database db(root / "TVR.db", Database::OpenMode::CreateIfMissing);
     const ImportReport report = ImportStatistics(db, root, root / "ZADUvuri");
-    EXPECT_NE(report.Refused.find("no export folder"), std::string::npos) << report.Refused;
+    EXPECT_EQ(report.Refused, "");
+    EXPECT_NE(report.NothingToImport.find("no export folder"), std::string::npos) << report.NothingToImport;
+    EXPECT_EQ(ImportSummary(report), report.NothingToImport);
   }
   fs::remove_all(root);
 }
