@@ -156,10 +156,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     // However the loop ends (the program ends, the game is over, a close
-    // was asked for), GAME ends with 0 once the game's files are committed.
+    // was asked for), GAME ends with 0 once the game's files are committed,
+    // unless the hand-over that follows could not be made.
     tvr::StartGameProgram(g);
     tvr::CommitOpenFileUnit();
-    return 0;
+    return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "TVR: %s\n", e.what());
     return 1;

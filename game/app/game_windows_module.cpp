@@ -42,7 +42,7 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
     g.database = &database;
     play(g, screen);
     tvr::CommitOpenFileUnit();
-    return 0;
+    return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "TVR: %s\n", e.what());
     if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(e.what()));

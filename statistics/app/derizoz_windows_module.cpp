@@ -54,6 +54,7 @@ int ShowWindows(const DerizozWindowStart& start) {
   QtPostingQuestions questions;
   const StartupNext next = StartStatsProgram(p, setup, questions, launcher);
   if (next == StartupNext::EndProgram) return 0;
+  if (next == StartupNext::EndProgramOnFailure) return 1;
 
   // The backdrop comes up first, behind the main window, which keeps it in
   // step with itself; it stays out of sight during an out-of-town run.
