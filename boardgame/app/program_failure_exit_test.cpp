@@ -73,7 +73,7 @@ TEST_F(ProgramFailureExit, AProgramThatDidNotDoItsWorkEndsWithANonZeroStatus) {
   const struct Case {
     const char* what;
     fs::path program;
-    const fs::path& start;  // the data root it starts from
+    const fs::path& start;                 // the data root it starts from
     std::vector<std::string> environment;  // besides the data root
     std::function<void(const fs::path& root)> prepare;
     int code;
@@ -81,15 +81,46 @@ TEST_F(ProgramFailureExit, AProgramThatDidNotDoItsWorkEndsWithANonZeroStatus) {
     bool stateKept;    // the hand-over's state file is left as it was
   } cases[] = {
       {"DERIZOZ posts the game", DERIZOZ_EXECUTABLE, played, {"TVR_NO_LAUNCH=1"}, {}, 0, "", false},
-      {"DERIZOZ refuses a damaged club file", DERIZOZ_EXECUTABLE, played, {"TVR_NO_LAUNCH=1"}, damageClubFile, 1,
-       "ATHLETI.TST: the file is damaged", true},
-      {"DERIZOZ posts but cannot start DIVEVED", derizozAlone / "DERIZOZ", played, {}, {}, 1, "DIVEVED cannot be started",
+      {"DERIZOZ refuses a damaged club file",
+       DERIZOZ_EXECUTABLE,
+       played,
+       {"TVR_NO_LAUNCH=1"},
+       damageClubFile,
+       1,
+       "ATHLETI.TST: the file is damaged",
+       true},
+      {"DERIZOZ posts but cannot start DIVEVED",
+       derizozAlone / "DERIZOZ",
+       played,
+       {},
+       {},
+       1,
+       "DIVEVED cannot be started",
        false},
-      {"GAME plays but cannot start DERIZOZ", gameAlone / "GAME", readied, {}, {}, 1, "DERIZOZ cannot be started", false},
-      {"DIVEVED cannot hand the game to DERIZOZ", noDerizoz / "DIVEVED", played, {"TVR_END_WHEN_STOPPED=1"}, {}, 1,
-       "The last game was not posted", true},
-      {"TVRImport without an export", TVRIMPORT_EXECUTABLE, played, {"TVR_EXPORT=/nonexistent/ZADUvuri"}, {}, 0,
-       "There is no export folder", false},
+      {"GAME plays but cannot start DERIZOZ",
+       gameAlone / "GAME",
+       readied,
+       {},
+       {},
+       1,
+       "DERIZOZ cannot be started",
+       false},
+      {"DIVEVED cannot hand the game to DERIZOZ",
+       noDerizoz / "DIVEVED",
+       played,
+       {"TVR_END_WHEN_STOPPED=1"},
+       {},
+       1,
+       "The last game was not posted",
+       true},
+      {"TVRImport without an export",
+       TVRIMPORT_EXECUTABLE,
+       played,
+       {"TVR_EXPORT=/nonexistent/ZADUvuri"},
+       {},
+       0,
+       "There is no export folder",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -44,7 +46,7 @@ class DivevedWindows : public DivevedSeason {
     shown_->random = std::make_unique<SeededRandom>(3);
     EXPECT_TRUE(ChooseSeason(*shown_, *SeasonListText(code)));
     ui_ = std::make_unique<DivevedUi>(*shown_, view_);
-    ui_->tell = [this](QWidget*, const std::string& title, const std::string& text) {
+    ui_->tell = [this](QWidget*, QMessageBox::Icon, const std::string& title, const std::string& text) {
       told_.push_back(title + ": " + text);
     };
     ui_->endProgram = [this] { ++ended_; };
@@ -71,6 +73,15 @@ TEST_F(DivevedWindows, MainWindowListsSeasonsAndGuardsItsCommands) {
   for (int i = 0; i < window.ComboSeason->count(); ++i) entries << window.ComboSeason->itemText(i);
   EXPECT_EQ(entries, (QStringList{"Select Season", "2002 NL", "2002 AL", "1995 NL", "1995 AL"}));
   EXPECT_EQ(window.ComboSeason->currentText(), "Select Season");
+  // "Rosters" is never offered: the roster editing it opens is kept out of
+  // the menu.
+  QStringList offered;
+  for (const QAction* menu : window.menuBar()->actions())
+    if (menu->menu())
+      for (const QAction* item : menu->menu()->actions())
+        if (item->isVisible()) offered << item->text();
+  EXPECT_TRUE(offered.contains("Roster Management")) << offered.join(", ").toStdString();
+  EXPECT_FALSE(offered.contains("Rosters")) << offered.join(", ").toStdString();
 
   // With no season chosen the guarded commands do nothing.
   window.TVRSITEM->trigger();

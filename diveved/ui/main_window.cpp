@@ -112,11 +112,11 @@ void DivevedUi::AfterLaunch(const LaunchResult& launch, QWidget* parent) {
   if (endProgram) endProgram();
 }
 
-void DivevedUi::Tell(QWidget* parent, const std::string& title, const std::string& text) {
+void DivevedUi::Tell(QWidget* parent, const std::string& title, const std::string& text, QMessageBox::Icon icon) {
   if (tell)
-    tell(parent, title, text);
+    tell(parent, icon, title, text);
   else
-    ShowMessageBox(parent, QMessageBox::Information, Text(title), Text(text));
+    ShowMessageBox(parent, icon, Text(title), Text(text));
 }
 
 bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
@@ -206,6 +206,9 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
   manageritem = menu->addAction("Player Ratings");
   mnuManualRosters = menu->addAction("Roster Management");
   rosteritem = menu->addAction("Rosters");
+  // Never shown: the menu offers no way to this roster editing (drafts,
+  // deletions, trades and a whole roster deleted at one click).
+  rosteritem->setVisible(false);
   menu->addSeparator();
   lineupitem = menu->addAction("Lineups");
   mnu_ActualLineups = menu->addAction("Actual Lineups");
