@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -606,6 +608,19 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   EXPECT_TRUE(window.SheetShown);
   EXPECT_FALSE(window.LineupsShown);
   Snap(*window.PicScoreSheet, "board_game_score_sheet");
+  // The scroll bars step 100 twips, a page 1000; the sheet dragged with the
+  // mouse follows the pointer.
+  QScrollBar* down = window.PicScoreSheetFrame->verticalScrollBar();
+  EXPECT_EQ(down->singleStep(), Twips(100));
+  EXPECT_EQ(down->pageStep(), Twips(1000));
+  EXPECT_EQ(window.PicScoreSheetFrame->horizontalScrollBar()->pageStep(), Twips(1000));
+  ASSERT_GT(down->maximum(), 40);
+  down->setValue(0);
+  QTest::mousePress(window.PicScoreSheet, Qt::LeftButton, {}, QPoint(300, 300));
+  QTest::mouseMove(window.PicScoreSheet, QPoint(300, 260));
+  QTest::mouseRelease(window.PicScoreSheet, Qt::LeftButton, {}, QPoint(300, 260));
+  EXPECT_EQ(down->value(), 40);
+  Snap(window, "board_game_dragged");
   window.mnuPrint->trigger();  // the lineups are no longer shown
   EXPECT_EQ(printed, 1);
   window.mnuPrintScoreSheet->trigger();
