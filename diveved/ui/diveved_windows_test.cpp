@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -165,8 +166,16 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   SeasonGridWindow grid(*ui_, nullptr);
   ASSERT_GT(grid.dp_teams->count(), 1);
   EXPECT_TRUE(grid.MSFlexGrid1->isHidden());
+  // The progress bar goes through every game number read, then back to 0.
+  std::vector<int> bar;
+  QObject::connect(grid.pb_seasonschedule, &QProgressBar::valueChanged, [&bar](int value) { bar.push_back(value); });
   grid.dp_teams->setCurrentIndex(1);
   EXPECT_FALSE(grid.MSFlexGrid1->isHidden());
+  ASSERT_GT(bar.size(), 2u);
+  EXPECT_EQ(bar.front(), 1);
+  EXPECT_EQ(bar.back(), 0);
+  EXPECT_EQ(bar[bar.size() - 2], static_cast<int>(bar.size()) - 1);  // one past the schedule's last game
+  EXPECT_GT(bar.size(), 1000u);
   ASSERT_NE(grid.MSFlexGrid1->item(0, 0), nullptr);
   EXPECT_TRUE(grid.MSFlexGrid1->item(0, 0)->text().startsWith(QString::number(1)) ||
               grid.MSFlexGrid1->item(0, 0)->text().front().isDigit());
