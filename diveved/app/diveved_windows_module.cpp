@@ -33,7 +33,7 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, bool showSplash, int argc, c
   ui.endProgram = [&] {
     window.close();
     backdrop.close();
-    QApplication::exit(0);
+    QApplication::exit(ui.launchFailed ? 1 : 0);
   };
   if (!d.state.OutOfTownFlag) window.show();
   view.window = &window;

@@ -67,6 +67,9 @@ struct DivevedUi {
   QtDivevedView& view;
   // Every road to GAME ends DIVEVED: the windows close and the program quits.
   bool ended = false;
+  // Set when the program DIVEVED ended for could not be started (said):
+  // DIVEVED then ends with exit status 1.
+  bool launchFailed = false;
   std::function<void()> endProgram;
   // After a launch: a program that could not be started is named; DIVEVED
   // ends either way, the state being saved.

@@ -112,9 +112,18 @@ TEST_F(DivevedWindows, ScheduleWindowLeadsToAQuickGame) {
   play.Play(PlayEntry::QuickGame);
   EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
   EXPECT_EQ(ended_, 1);
+  EXPECT_FALSE(ui_->launchFailed);
   EXPECT_EQ(NextGame(1), 2);
   EXPECT_EQ(play.SCHGAME->text(), "1");
   EXPECT_FALSE(play.MONTHG->text().isEmpty());
+  // GAME not there: said, and DIVEVED ends saying by its end that it failed.
+  LaunchResult missing;
+  missing.status = LaunchResult::Status::Missing;
+  missing.message = "GAME is not there.";
+  ui_->AfterLaunch(missing, nullptr);
+  EXPECT_EQ(told_.back(), "TVR Diveved: GAME is not there. The game is ready and saved.");
+  EXPECT_TRUE(ui_->launchFailed);
+  EXPECT_EQ(ended_, 2);
 }
 
 // The small windows of the play road, as they open.

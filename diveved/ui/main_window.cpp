@@ -106,8 +106,10 @@ void QtDivevedView::Clear() {
 // ---- The program's roads to another program.
 
 void DivevedUi::AfterLaunch(const LaunchResult& launch, QWidget* parent) {
-  if (!launch.Started() && launch.status != LaunchResult::Status::Skipped)
+  if (!launch.Started() && launch.status != LaunchResult::Status::Skipped) {
     Tell(parent, kDivevedTitle, launch.message + " The game is ready and saved.");
+    launchFailed = true;
+  }
   ended = true;
   if (endProgram) endProgram();
 }

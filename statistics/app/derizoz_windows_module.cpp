@@ -72,7 +72,8 @@ int ShowWindows(const DerizozWindowStart& start) {
   // window to end it would run on unseen.
   window.show();
   window.SelectSeasonInList();
-  return app.exec();
+  const int code = app.exec();
+  return window.HandOverFailed() ? 1 : code;
 }
 
 }  // namespace
