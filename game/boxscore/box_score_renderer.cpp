@@ -110,13 +110,12 @@ std::string BoxScoreDrawing::Month() {
   if (allStar_) return "July";
   if (s_.GameMode == 0) return "";
   const auto month = Read<int>([&] {
-    const int next = ReadAutoSeries(AutoSeriesFile(g_.seasonFolder), s_.LeagueSeasonCode).NextGameNumber;
-    // The game being played is the one before the next; before game 2 there
-    // is no record of it to read.
-    if (next - 1 < 1) return 0;
+    // Before the first game there is no record of it to read.
+    const int game = GameNumberAtHand(g_.seasonFolder, s_.LeagueSeasonCode);
+    if (game < 1) return 0;
     const auto file = ScheduleFile(g_.seasonFolder, s_.LeagueSeasonCode);
     if (!file) return 0;
-    return static_cast<int>(ReadScheduleGame(*file, next - 1).MonthNumber);
+    return static_cast<int>(ReadScheduleGame(*file, game).MonthNumber);
   });
   return month ? BoxScoreMonthName(*month) : "";
 }
