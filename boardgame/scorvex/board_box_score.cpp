@@ -123,11 +123,10 @@ std::string DecisionText(const PitcherGameLine& l, const PitchingRecord& r) {
 // ".##0": three decimals, a digit before the point only from 1 up.
 std::string AverageText(float value) { return FormatRate(value, 3); }
 
-// Innings with up to two decimals ("9", "6.33", ".33") and an ERA with two
-// ("1.00", "3.35"): a whole number never ends in a bare point ("9."). Ten
-// innings or more keep one decimal ("12.3"): the column holds four
-// characters, and "12.33" ran into the runs beside it ("12.332").
-std::string InningsText(float value) { return FormatUpTo(value, value >= 10.0f ? 1 : 2); }
+// Innings with up to two decimals ("9", "6.33", ".33"; one from ten innings
+// on) and an ERA with two ("1.00", "3.35"): a whole number never ends in a
+// bare point ("9.").
+std::string InningsText(float value) { return BoxScoreInningsText(value, BoxScoreInnings::UpToTwoDecimals); }
 std::string EraText(float value) { return FormatRate(value, 2); }
 
 // The number a box holds: its leading digits, 0 for an empty box.

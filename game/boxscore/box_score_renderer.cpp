@@ -227,8 +227,9 @@ void BoxScoreDrawing::PitcherLine(Side side, int k) {
     notes_.Add(BoxScoreNote::WildPitches, name, p.GameWildPitches, p.GameWildPitches + p.SeasonWildPitches);
   const int hits = p.GameSinglesAllowed + p.GameDoublesAllowed + p.GameTriplesAllowed + p.GameHomeRunsAllowed;
   if (gameInnings == 0 && p.GameWalks == 0 && hits == 0) return;
-  AddPitchingLine(page_, {name, FormatRate(gameInnings, 2), p.GameRunsAllowed, p.GameEarnedRuns, hits,
-                          p.GameHomeRunsAllowed, p.GameWalks, p.GameStrikeouts, FormatRate(era, 2)});
+  AddPitchingLine(
+      page_, {name, BoxScoreInningsText(gameInnings, BoxScoreInnings::TwoDecimals), p.GameRunsAllowed, p.GameEarnedRuns,
+              hits, p.GameHomeRunsAllowed, p.GameWalks, p.GameStrikeouts, FormatRate(era, 2)});
 }
 
 void BoxScoreDrawing::Footer() {

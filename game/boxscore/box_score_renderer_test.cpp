@@ -84,7 +84,7 @@ class BoxScoreTest : public testing_support::LineupSeasonFixture {
     relief.SeasonWildPitches = 3;
     WritePitching(Side::Visitors, "R.RELIEF", relief);
     PitchingRecord deuce;
-    deuce.GameInningsPitched = 8.0f;
+    deuce.GameInningsPitched = 11.666f;  // from ten innings on one decimal
     deuce.GameSinglesAllowed = 9;
     deuce.GameEarnedRuns = 2;
     deuce.GameRunsAllowed = 2;

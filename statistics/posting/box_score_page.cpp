@@ -211,8 +211,9 @@ void PageDrawing::Pitching(Side side) {
       label += " " + of.LosingPitcherRecord;
     else if (code == of.SavingPitcher)
       label += " " + of.SavingPitcherRecord;
-    AddPitchingLine(page_, {label, FormatRate(innings, 2), r.GameRunsAllowed, r.GameEarnedRuns, hits,
-                            r.GameHomeRunsAllowed, r.GameWalks, r.GameStrikeouts, FormatRate(era, 2)});
+    AddPitchingLine(
+        page_, {label, BoxScoreInningsText(innings, BoxScoreInnings::TwoDecimals), r.GameRunsAllowed, r.GameEarnedRuns,
+                hits, r.GameHomeRunsAllowed, r.GameWalks, r.GameStrikeouts, FormatRate(era, 2)});
   }
 }
 

@@ -76,6 +76,10 @@ TEST_F(BoxScorePageTest, AnExtraInningGameShowsEveryInning) {
   state.TeamRuns = {6, 5};
   state.VisitorLineScore[9] = 2;
   SaveHandOff();
+  // The home starter went the eleven innings.
+  PitchingRecord key = Pitching("YANKEES", "JKEY");
+  key.GameInningsPitched = 11.0f;
+  WritePitchingRecord(PlayerFileName(season(), "YANKEES", "JKEY", PlayerFile::Pitching), key, true);
   const auto lines = BoxScoreTextLines(DrawBoxScore(Program(), db.get()));
   const auto header = std::find_if(lines.begin(), lines.end(),
                                    [](const std::string& l) { return l.find(" 1    2    3") != std::string::npos; });
@@ -85,6 +89,11 @@ TEST_F(BoxScorePageTest, AnExtraInningGameShowsEveryInning) {
   EXPECT_EQ(header->find('R'), static_cast<size_t>(79));
   EXPECT_EQ(header->find('E'), static_cast<size_t>(88));
   EXPECT_EQ((header + 1)->substr(0, 8), " Detroit");
+  // From ten innings on one decimal: the runs stand apart at column 30.
+  const auto pitcher =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with(" Ey "); });
+  ASSERT_NE(pitcher, lines.end());
+  EXPECT_EQ(pitcher->substr(24, 6), "11.0 " + std::to_string(key.GameRunsAllowed)) << *pitcher;
 }
 
 TEST_F(BoxScorePageTest, TheLineScoreHasAColumnPerInningTheGameReached) {
