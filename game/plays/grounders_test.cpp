@@ -485,8 +485,9 @@ TEST_F(GrounderPlays, ErrorCheckMovesToThePivotManOnAZero) {
       EXPECT_EQ(shown.Saw("line ARRELSON ERROR RATING = 0"), c.pivot);
       bool charged = false;
       for (const std::string& entry : shown.log) {
-        if (entry.find("ERROR RATING") == std::string::npos)
+        if (entry.find("ERROR RATING") == std::string::npos) {
           EXPECT_EQ(entry.find("ARRELSON"), std::string::npos) << entry;
+        }
         charged = charged || entry == "line THAT'S AN ERROR ON EIS" || entry == "line EIS IS CHARGED WITH AN ERROR";
       }
       EXPECT_TRUE(charged);
