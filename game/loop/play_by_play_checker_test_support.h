@@ -40,6 +40,7 @@
 
 #include "common/formats/game_side.h"
 #include "common/formats/player_files.h"
+#include "common/pages/box_score_batters.h"
 #include "common/pages/box_score_model.h"
 #include "common/pages/score_sheet_grid.h"
 #include "common/storage/file_io.h"
@@ -259,7 +260,7 @@ class PlayByPlayChecker {
     const GameState& s = g_.state;
     for (int k = 0; k < 10; ++k)
       if (TrimBlanks(Of(s, side, sides::BoxScoreSubs)[k]) == code)
-        return "mark " + SubstituteMark(s.BoxScoreSubRoles[SideNumber(side)][k]) + ", slot " +
+        return "mark " + ShownBoxScoreSubMark(s, side, static_cast<size_t>(k)) + ", slot " +
                std::to_string(Of(s, side, sides::BoxScoreSubSlots)[k]);
     return "not listed";
   }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/formats/weather_record.h"
+#include "common/pages/box_score_batters.h"
 #include "statistics/posting/posting_test_support.h"
 
 namespace tvr::stats {
@@ -68,6 +69,15 @@ TEST_F(BoxScorePageTest, AHomeWinWithoutItsLastAtBat) {
   ExpectGolden(BoxScorePageText(page), "derizoz_box_score_9.txt");
   // Drawing decides the pitchers of record but posts nothing.
   EXPECT_EQ(SeasonFiles(), before);
+}
+
+// A substitute's line is marked by how he came in, as the hand-over keeps
+// it: Weill came in to run.
+TEST_F(BoxScorePageTest, ASubstituteIsMarkedByHowHeCameIn) {
+  BoxScoreSubMark(state, Side::Home, 0) = "pr";
+  SaveHandOff();
+  const std::string text = BoxScorePageText(DrawBoxScore(Program(), db.get()));
+  EXPECT_NE(text.find("\n Weill pr  "), std::string::npos) << text;
 }
 
 TEST_F(BoxScorePageTest, AnExtraInningGameShowsEveryInning) {
