@@ -260,8 +260,7 @@ BoardScoreSheet FillBoardScoreSheet(Game& g) {
   try {
     for (Side side : {Side::Visitors, Side::Home})
       out.push_back(Box(kSheetSides[SideNumber(side)].team, TrimBlanks(Of(s, side, sides::TeamName)), true));
-    const AutoSeriesRecord series = ReadAutoSeries(AutoSeriesFile(g.seasonFolder), s.LeagueSeasonCode);
-    out.push_back(Box(kGameNumberBox, std::to_string(series.NextGameNumber - 1), true));
+    out.push_back(Box(kGameNumberBox, std::to_string(GameNumberAtHand(g.seasonFolder, s.LeagueSeasonCode)), true));
     for (Side side : {Side::Visitors, Side::Home}) {
       const SideBoxes& boxes = kSheetSides[SideNumber(side)];
       const std::string team = TrimBlanks(Of(s, side, sides::TeamName));
