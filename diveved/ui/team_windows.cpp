@@ -630,7 +630,7 @@ RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDi
       const std::string page =
           EligibilityListPage(team, ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster)));
       QTextDocument document(Text(page));
-      document.setDefaultFont(QFont("Courier New", 8));
+      document.setDefaultFont(MakeFont("Courier New", 8));
       document.print(&printer);
     });
   });

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -246,6 +247,27 @@ TEST_F(SubstitutionWindowTest, PinchRunnerTakesFirstBaseAndTheSlot) {
   EXPECT_EQ(TrimBlanks(s.VisitorLineup[2]), "J.BENCHSS");
   EXPECT_EQ(s.VisitorPositions[2], 4);
   EXPECT_EQ(TrimBlanks(s.GamePlayersUsed[s.GamePlayersUsedCount]), "J.BENCHSS");
+}
+
+// A name in its white box keeps its first letter whole: the hook of a "J"
+// reaches left of where the letter stands and the box's edge would cut it.
+TEST_F(SubstitutionWindowTest, ANameInItsBoxKeepsItsFirstLetterWhole) {
+  FrmTVR16 hitters(g, Side::Visitors);
+  FrmTVR17 pitchers(g, Side::Home);
+  FrmTVR18 runners(g);
+  for (QLabel* box : {hitters.lb_hitter[0], pitchers.lb_hitter[0], runners.lblR1st}) {
+    box->setText("J.BENDER");
+    // Ink: what differs from the box's colour at its empty right end.
+    const QImage drawn = box->grab().toImage();
+    const int back = qGray(drawn.pixel(drawn.width() - 1, drawn.height() / 2));
+    int firstInk = drawn.width();
+    for (int x = 0; x < drawn.width() && firstInk == drawn.width(); ++x)
+      for (int y = 0; y < drawn.height(); ++y)
+        if (std::abs(qGray(drawn.pixel(x, y)) - back) > 64) firstInk = x;
+    SCOPED_TRACE(box->window()->objectName().toStdString());
+    EXPECT_GT(firstInk, 0);   // nothing drawn at the edge, where a cut letter would end
+    EXPECT_LT(firstInk, 10);  // the name itself, at the box's left
+  }
 }
 
 TEST_F(SubstitutionWindowTest, MenuHidesReachedInningsAndHandsTheGameToQuickPlay) {

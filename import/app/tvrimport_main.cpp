@@ -10,6 +10,7 @@
 #include "common/storage/database.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
+#include "common/ui/window_fonts.h"
 #include "import/statistics_import.h"
 #include "import/ui/import_window.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   if (!start.Started()) return start.exitCode;
   const std::filesystem::path& root = start.dataRoot;
   QApplication app(argc, argv);
+  tvr::UseWindowFonts();
 
   tvr::import::FrmSta11 window;
   window.show();

@@ -9,6 +9,7 @@
 #include "common/process/window_module.h"
 #include "common/storage/data_root.h"
 #include "common/storage/database.h"
+#include "common/ui/window_fonts.h"
 #include "statistics/app/derizoz_windows.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/stats_program.h"
@@ -50,6 +51,7 @@ int ShowWindows(const DerizozWindowStart& start) {
 
   int argc = start.argc;
   QApplication app(argc, start.argv);
+  tvr::UseWindowFonts();
   QApplication::setApplicationName("TVR");
   QtPostingQuestions questions;
   const StartupNext next = StartStatsProgram(p, setup, questions, launcher);
