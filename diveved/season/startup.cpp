@@ -68,6 +68,15 @@ StartOutcome StartDiveved(Diveved& d) {
     }
     d.view.Message(kDivevedTitle, "The last game was not posted: " + outcome.launch.message);
   }
+  // A game GAME could not start ends its run there instead of being readied
+  // again: the user is told why.
+  if (d.state.LeagueSeasonCode >= 1 && d.state.ResumeMarker != kGameSavedInProgress) {
+    if (auto account = EndStoppedRun(d)) {
+      outcome.stoppedAccount = *account;
+      outcome.showSplash = false;
+      return outcome;
+    }
+  }
   if (d.state.ResumeMarker != kGameSavedInProgress) {
     // A game the run readied and never played is readied again and played:
     // the run goes on as if it had never stopped.

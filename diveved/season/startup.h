@@ -16,6 +16,9 @@ struct StartOutcome {
   // Otherwise the main window is shown, after the splash window unless a run
   // has just stopped.
   bool showSplash = true;
+  // A run that ended at a game GAME could not start: GAME's account of it,
+  // for the user.
+  std::string stoppedAccount;
 };
 
 // Loads activeDir and the game-state file and, unless a game is saved in
