@@ -71,6 +71,15 @@ StartOutcome StartDiveved(Diveved& d) {
     outcome.failed = true;
     return outcome;
   }
+  // A game GAME could not start ends its run there instead of being readied
+  // again: the user is told why.
+  if (d.state.LeagueSeasonCode >= 1 && d.state.ResumeMarker != kGameSavedInProgress) {
+    if (auto account = EndStoppedRun(d)) {
+      outcome.stoppedAccount = *account;
+      outcome.showSplash = false;
+      return outcome;
+    }
+  }
   if (d.state.ResumeMarker != kGameSavedInProgress) {
     // A game the run readied and never played is readied again and played:
     // the run goes on as if it had never stopped.

@@ -25,6 +25,7 @@
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/loop/startup.h"
+#include "game/loop/stopped_game.h"
 
 namespace {
 
@@ -170,7 +171,14 @@ int main(int argc, char** argv) {
     // However the loop ends (the program ends, the game is over, a close
     // was asked for), GAME ends with 0 once the game's files are committed,
     // unless the hand-over that follows could not be made.
-    tvr::StartGameProgram(g);
+    try {
+      tvr::StartGameProgram(g);
+    } catch (const tvr::LineupError& e) {
+      // DIVEVED tells the user where it can; otherwise the terminal does.
+      if (const std::string account = tvr::StopGame(g, e); !account.empty())
+        std::fprintf(stderr, "TVR: %s\n", account.c_str());
+      return 1;
+    }
     tvr::CommitOpenFileUnit();
     return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {

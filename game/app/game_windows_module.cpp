@@ -15,6 +15,7 @@
 #include "game/app/game_windows.h"
 #include "game/engine/game.h"
 #include "game/loop/startup.h"
+#include "game/loop/stopped_game.h"
 #include "game/screen/qt_game_screen.h"
 #include "game/screen/quick_play_line_score.h"
 
@@ -42,7 +43,16 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
     screen.Attach(g);
     g.dataRoot = dataRoot;
     g.database = &database;
-    play(g, screen);
+    try {
+      play(g, screen);
+    } catch (const tvr::LineupError& e) {
+      // DIVEVED tells the user where it can; otherwise GAME does.
+      const std::string account = tvr::StopGame(g, e);
+      if (account.empty()) return 1;
+      std::fprintf(stderr, "TVR: %s\n", account.c_str());
+      if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(account.c_str()));
+      return 1;
+    }
     tvr::CommitOpenFileUnit();
     return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
