@@ -118,7 +118,7 @@ void ClearSeasonSchedule(Diveved& d) {
 LaunchResult StartStatistics(Diveved& d) {
   d.state.GameMode = 0;
   SaveDivevedState(d.state, d.extras, d.dataRoot);
-  return d.launcher.Launch("DERIZOZ");
+  return d.launcher.LaunchBeside("DERIZOZ");
 }
 
 }  // namespace tvr

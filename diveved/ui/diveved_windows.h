@@ -67,6 +67,10 @@ struct DivevedUi {
   // Every road to GAME ends DIVEVED: the windows close and the program quits.
   bool ended = false;
   std::function<void()> endProgram;
+  // DERIZOZ was started beside DIVEVED and works on the root: DIVEVED does
+  // nothing on it (its windows take no input, a close saves nothing) until
+  // the root is handed back.
+  bool setAside = false;
   // After a launch: a program that could not be started is named; DIVEVED
   // ends either way, the state being saved.
   void AfterLaunch(const LaunchResult& launch, QWidget* parent);
