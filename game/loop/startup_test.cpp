@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "common/formats/game_state_file.h"
@@ -21,8 +22,12 @@ class WindowLog : public HeadlessScreen {
  public:
   void ShowMainWindow() override { ++mainWindows; }
   void ShowSettingsExitWindow() override { ++settingsWindows; }
+  void ShowSubstitutionMenu() override {
+    if (onSubstitutionMenu) onSubstitutionMenu();
+  }
   int mainWindows = 0;
   int settingsWindows = 0;
+  std::function<void()> onSubstitutionMenu;
 };
 
 class StartUp : public testing_support::DemoSeasonSuite {
@@ -104,6 +109,22 @@ TEST_F(StartUp, AnOutOfTownRunReachingTheChosenGameShowsTheMainWindowOnlyBeforeT
     EXPECT_EQ(game.screen.mainWindows, c.mainWindows);
     EXPECT_EQ(game.screen.settingsWindows, c.settingsWindows);
   }
+}
+
+// The board game's lineups window ends GAME ("Play Board Game", which has
+// started DIVEVED): nothing more is shown, and GAME ends at once.
+TEST_F(StartUp, ABoardGameLeftForTheBoardEndsGameAtOnce) {
+  Prepare({0, 0, 0, 0});
+  GameState s;
+  LoadGameState(s, Root());
+  s.BoardGameFlag = true;
+  s.LineupsLoaded = 0;
+  SaveGameState(s, Root());
+  testing_support::HeadlessGameOn<WindowLog> game(Root(), 8);
+  game.screen.onSubstitutionMenu = [&game] { game.g.ProgramEndRequested = true; };
+  EXPECT_EQ(PrepareGame(game.g), LoopStep::ProgramEnds);
+  EXPECT_EQ(game.screen.settingsWindows, 0);
+  EXPECT_EQ(game.screen.mainWindows, 0);
 }
 
 TEST_F(StartUp, PlaySpeedsHoldInAManualGameAndAreOneInEveryQuickMode) {
