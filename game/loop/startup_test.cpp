@@ -9,9 +9,12 @@
 #include <string>
 
 #include "common/formats/game_state_file.h"
+#include "common/process/program_launcher_test_support.h"
+#include "game/boxscore/end_of_game.h"
 #include "game/engine/play_speed.h"
 #include "game/loop/demo_suite_test_support.h"
 #include "game/loop/headless_game_test_support.h"
+#include "game/loop/plate_appearance_loop.h"
 #include "seasondata/scheduled_game.h"
 
 namespace tvr {
@@ -25,6 +28,8 @@ class WindowLog : public HeadlessScreen {
   void ShowSubstitutionMenu() override {
     if (onSubstitutionMenu) onSubstitutionMenu();
   }
+  bool CloseRequested() const override { return closing; }
+  bool closing = false;
   int mainWindows = 0;
   int settingsWindows = 0;
   std::function<void()> onSubstitutionMenu;
@@ -125,6 +130,24 @@ TEST_F(StartUp, ABoardGameLeftForTheBoardEndsGameAtOnce) {
   EXPECT_EQ(PrepareGame(game.g), LoopStep::ProgramEnds);
   EXPECT_EQ(game.screen.settingsWindows, 0);
   EXPECT_EQ(game.screen.mainWindows, 0);
+}
+
+// A game continued and left again at once, before its first decision: it
+// is still saved at a decision, to be continued once more.
+TEST_F(StartUp, AResumedGameLeftAtOnceStaysSavedInProgress) {
+  Prepare({1, 100, 1});
+  testing_support::HeadlessGameOn<WindowLog> game(Root(), 9);
+  RecordingLauncher launcher;
+  game.g.launcher = &launcher;
+  game.screen.closing = true;
+  EXPECT_EQ(RunPlateAppearanceLoop(game.g, PrepareGame(game.g)), LoopOutcome::CloseRequested);
+  // "Exit and Continue Current Game Later".
+  ExitAndContinueLater(game.g);
+  EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
+  GameState saved;
+  LoadGameState(saved, Root());
+  EXPECT_EQ(saved.ResumeMarker, 100);
+  EXPECT_EQ(saved.GameStarted, 1);
 }
 
 TEST_F(StartUp, PlaySpeedsHoldInAManualGameAndAreOneInEveryQuickMode) {
