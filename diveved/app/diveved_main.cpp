@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
     if (start.launched) return Launched(start.launch);
     const char* end = std::getenv("TVR_END_WHEN_STOPPED");
     if (end && std::string(end) == "1") {
+      if (start.failed) return 1;
       ShowSeasonAndSave(d);
       return 0;
     }

@@ -9,6 +9,7 @@
 #include "common/process/window_module.h"
 #include "common/storage/data_root.h"
 #include "common/storage/file_io.h"
+#include "common/ui/window_fonts.h"
 #include "diveved/app/diveved_windows.h"
 #include "diveved/season/diveved.h"
 #include "diveved/ui/diveved_windows.h"
@@ -21,6 +22,7 @@ using namespace tvr;
 // window, until a command starts GAME or the window is closed.
 int ShowMainWindow(Diveved& d, QtDivevedView& view, bool showSplash, int argc, char** argv) {
   QApplication app(argc, argv);
+  UseWindowFonts();
   DivevedUi ui(d, view);
   if (showSplash) {
     SplashWindow splash;
@@ -33,7 +35,7 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, bool showSplash, int argc, c
   ui.endProgram = [&] {
     window.close();
     backdrop.close();
-    QApplication::exit(0);
+    QApplication::exit(ui.launchFailed ? 1 : 0);
   };
   if (!d.state.OutOfTownFlag) window.show();
   view.window = &window;

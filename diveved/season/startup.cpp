@@ -85,7 +85,10 @@ StartOutcome StartDiveved(Diveved& d) {
       outcome.launched = true;
       return outcome;
     }
+    // Readying the next game would write over the game not posted.
     d.view.Message(kDivevedTitle, "The last game was not posted: " + outcome.launch.message);
+    outcome.failed = true;
+    return outcome;
   }
   if (d.state.ResumeMarker != kGameSavedInProgress) {
     // A game the run readied and never played is readied again and played:

@@ -11,6 +11,7 @@
 #include "common/process/window_module.h"
 #include "common/storage/database.h"
 #include "common/storage/file_unit.h"
+#include "common/ui/window_fonts.h"
 #include "game/app/game_windows.h"
 #include "game/engine/game.h"
 #include "game/loop/startup.h"
@@ -29,6 +30,7 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
   const std::filesystem::path dataRoot = start.dataRoot;
   int argc = start.argc;
   QApplication app(argc, start.argv);
+  tvr::UseWindowFonts();
   QApplication::setApplicationName("TVR");
   try {
     tvr::SeededRandom rng(start.seed);
@@ -42,7 +44,7 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
     g.database = &database;
     play(g, screen);
     tvr::CommitOpenFileUnit();
-    return 0;
+    return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "TVR: %s\n", e.what());
     if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(e.what()));

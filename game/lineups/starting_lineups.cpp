@@ -190,8 +190,7 @@ void ManageLineups(Game& g) {
 
 void LoadStoredLineups(Game& g) {
   GameState& s = g.state;
-  const AutoSeriesRecord series = ReadAutoSeries(AutoSeriesFile(g.seasonFolder), s.LeagueSeasonCode);
-  const int gameNumber = series.NextGameNumber - 1;
+  const int gameNumber = GameNumberAtHand(g.seasonFolder, s.LeagueSeasonCode);
 
   std::vector<Side> withoutRow;
   for (Side side : {Side::Visitors, Side::Home})
