@@ -84,7 +84,8 @@ answer it is passed over => OK
 [DERIZOZ])" + kPostIt + kBackToDiveved);
   EXPECT_FLOW_WENT_WELL(run);
   EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "DIVEVED", "GAME"})) << run.Story();
-  EXPECT_EQ(Posted(), (std::vector<std::string>{std::to_string(next) + " Scorvex", std::to_string(next + 1) + " DERIZOZ"}));
+  EXPECT_EQ(Posted(),
+            (std::vector<std::string>{std::to_string(next) + " Scorvex", std::to_string(next + 1) + " DERIZOZ"}));
   EXPECT_EQ(Logged(), 1);
   EXPECT_EQ(NextGame(), next + 2);
 }
@@ -94,7 +95,8 @@ TEST_F(HandOverTest, ManualGamePlayedToItsEndIsPostedAndDerizozReturnsToDiveved)
   const int next = NextGame();
   const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
 click frmPre8 Menu>Manual Game
-[GAME])" + kPlayItOut + "[DERIZOZ]" + kPostIt + R"(
+[GAME])" + kPlayItOut + "[DERIZOZ]" + kPostIt +
+                                              R"(
 click frmSta1 Menu>Diveved)" + std::string(kBackToDiveved));
   EXPECT_FLOW_WENT_WELL(run);
   EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "DIVEVED", "GAME"})) << run.Story();
@@ -103,36 +105,56 @@ click frmSta1 Menu>Diveved)" + std::string(kBackToDiveved));
   EXPECT_EQ(NextGame(), next + 1);
 }
 
+// A game left for later is continued, from the menu and from the toolbar,
+// and then deleted. Left at its first decision it was saved there; one
+// played with automatic lineups (whose decisions are not saved) or left
+// before it began is continued as well: none is passed over.
 TEST_F(HandOverTest, AGameLeftForLaterIsContinuedFromTheMenuAndTheToolbarAndThenDeleted) {
-  MakeRoot();
-  const int next = NextGame();
-  // Left at its first decision each time: GAME saves it there and DIVEVED
-  // takes the root.
   const char* leave = R"(
 close frmTVR1
 click DialogExit Exit and Continue Current Game Later
 )";
-  const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
-click frmPre8 Menu>Manual Game
-[GAME]
+  const struct {
+    const char* name;
+    std::string first, second;
+  } cases[] = {
+      {"at its first decision", std::string(R"(
 click FrmTVR3 Continue Game
-click frmTVR15 Menu>Game)" + leave +
-                                              R"([DIVEVED]
+click frmTVR15 Menu>Game)") + leave,
+       leave},
+      {"before it began, then with automatic lineups", R"(
+click FrmTVR3 Exit
+click DialogExit Exit and Continue Current Game Later
+)",
+       std::string(R"(
+click FrmTVR3 Menu>Lineup Options>Auto Lineups
+click frmTVR15 Menu>Game)") +
+           leave},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeRoot();
+    const int next = NextGame();
+    const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
+click frmPre8 Menu>Manual Game
+[GAME])" + c.first + R"([DIVEVED]
 dismiss frmTVRSplash
 click frmPre1 Menu>Game>Continue Saved Game
-[GAME])" + leave + R"([DIVEVED]
+[GAME])" + c.second + R"([DIVEVED]
 dismiss frmTVRSplash
 click frmPre1 Toolbar1>Continue Saved Game
 [GAME]
 close frmTVR1
-click DialogExit Exit and Delete Current Game)" + std::string(kBackToDiveved));
-  EXPECT_FLOW_WENT_WELL(run);
-  EXPECT_EQ(run.Programs(),
-            (std::vector<std::string>{"DIVEVED", "DIVEVED", "DIVEVED", "DIVEVED", "GAME", "GAME", "GAME"}))
-      << run.Story();
-  EXPECT_TRUE(Posted().empty());
-  EXPECT_EQ(NextGame(), next + 1);
-  EXPECT_NE(State().ResumeMarker, 100);
+click DialogExit Exit and Delete Current Game)" +
+                                                std::string(kBackToDiveved));
+    EXPECT_FLOW_WENT_WELL(run);
+    EXPECT_EQ(run.Programs(),
+              (std::vector<std::string>{"DIVEVED", "DIVEVED", "DIVEVED", "DIVEVED", "GAME", "GAME", "GAME"}))
+        << run.Story();
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_EQ(NextGame(), next + 1);
+    EXPECT_NE(State().ResumeMarker, 100);
+  }
 }
 
 TEST_F(HandOverTest, BoardGameLeavesGameAtOnceForDiveved) {
@@ -226,9 +248,10 @@ answer BoxScore? => No
   const fs::path folder = root_ / "TVR95";
   const Roster roster = ReadRoster(PlayerFileName(folder, kAmericanAllStars, TeamFile::Roster));
   for (const RosterRecord& r : roster.Hitters)
-    EXPECT_EQ(ReadBattingRecord(PlayerFileName(folder, kAmericanAllStars, TrimBlanks(r.BatterCode), PlayerFile::Batting))
-                  .GameAtBats,
-              0);
+    EXPECT_EQ(
+        ReadBattingRecord(PlayerFileName(folder, kAmericanAllStars, TrimBlanks(r.BatterCode), PlayerFile::Batting))
+            .GameAtBats,
+        0);
 }
 
 // The runs started from the Play Game window go on through the programs,
@@ -247,7 +270,8 @@ close frmPre1
   };
   const int series = runTo("click frmPre8 Menu>Quick Game>Series");
   const int gameNumber = runTo(R"(click frmPre8 Menu>Quick Game>Game #
-type frmPre18 GNUMBER )" + std::to_string(NextGame() + 4) + R"(
+type frmPre18 GNUMBER )" + std::to_string(NextGame() + 4) +
+                               R"(
 click frmPre18 OK)");
   EXPECT_EQ(NextGame(), gameNumber + 4);
   // Up to the next game of the Yankees (their first is played anyway).
@@ -325,9 +349,9 @@ click frmSta1 Menu>Diveved)" + std::string(kBackToDiveved));
 // DIVEVED hands it to DERIZOZ, which posts it, and the cycle goes on.
 TEST_F(HandOverTest, AFinishedGameNeverPostedIsPostedAtDivevedsNextStart) {
   MakeRoot({"1", "5", "2"});
-  const RunResult played = RunProgram(Program("GAME"), {},
-                                      {"TVR_HOME=" + root_.string(), "TVR_NO_LAUNCH=1", "QT_QPA_PLATFORM=offscreen"},
-                                      log_.string() + ".hand");
+  const RunResult played =
+      RunProgram(Program("GAME"), {}, {"TVR_HOME=" + root_.string(), "TVR_NO_LAUNCH=1", "QT_QPA_PLATFORM=offscreen"},
+                 log_.string() + ".hand");
   ASSERT_TRUE(played.exited && played.code == 0) << played.output;
   ASSERT_EQ(State().GameOver, 1);
   const FlowResult run = Drive("DIVEVED", std::string("[DERIZOZ]") + kPostIt + kBackToDiveved);

@@ -198,8 +198,8 @@ struct FlowResult {
   }
   std::string Story() const {
     std::string text;
-    for (const Ending& e : endings) text += e.program + " (" + std::to_string(e.pid) + ") ended with " +
-                                            std::to_string(e.code) + "\n";
+    for (const Ending& e : endings)
+      text += e.program + " (" + std::to_string(e.pid) + ") ended with " + std::to_string(e.code) + "\n";
     for (const std::string& gap : gaps) text += gap + "\n";
     return text + log;
   }
@@ -216,9 +216,9 @@ class HandOverTest : public ::testing::Test {
 
   // A demo data root, with the game given (CODE GAME MODE) readied.
   void MakeRoot(const std::vector<std::string>& readyGame = {}) {
-    root_ = fs::canonical(fs::temp_directory_path()) /
-            ("tvr_hand_over_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        fs::canonical(fs::temp_directory_path()) / ("tvr_hand_over_" + std::to_string(::getpid()) + "_" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     log_ = root_.string() + ".log";
     std::vector<std::string> args{root_.string()};
@@ -349,9 +349,9 @@ class HandOverTest : public ::testing::Test {
 
 // What every flow must show: all programs ended by themselves and well (none
 // refused, no driver step failed), the root handed on without a moment free.
-#define EXPECT_FLOW_WENT_WELL(run)                   \
-  do {                                               \
-    ASSERT_TRUE((run).finished) << (run).Story();    \
+#define EXPECT_FLOW_WENT_WELL(run)                      \
+  do {                                                  \
+    ASSERT_TRUE((run).finished) << (run).Story();       \
     EXPECT_TRUE((run).AllEndedWell()) << (run).Story(); \
     EXPECT_TRUE((run).gaps.empty()) << (run).Story();   \
   } while (false)

@@ -150,6 +150,46 @@ TEST_F(StartUp, AResumedGameLeftAtOnceStaysSavedInProgress) {
   EXPECT_EQ(saved.GameStarted, 1);
 }
 
+// "Exit and Continue Current Game Later" from a game played with automatic
+// lineups (whose decisions are not saved) or from one not begun: it is saved
+// to be continued, from where it was left or from its start, so that DIVEVED
+// does not pass over it to the next game.
+TEST_F(StartUp, AGameLeftForLaterWithAutomaticLineupsOrBeforeItBeganIsContinued) {
+  struct Case {
+    const char* name;
+    Saved saved;
+    bool playedToADecision;
+    LoopStep continuedAt;
+  };
+  const Case cases[] = {
+      {"automatic lineups, at a decision", {1, 1, 1}, true, LoopStep::AwaitDefenseDecision},
+      {"left at the Settings/Exit window before the first batter", {1, 0, 0, 0}, false, LoopStep::NextBatter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare(c.saved);
+    {
+      testing_support::HeadlessGameOn<WindowLog> game(Root(), 10);
+      RecordingLauncher launcher;
+      game.g.launcher = &launcher;
+      game.screen.closing = true;
+      if (c.playedToADecision)
+        EXPECT_EQ(RunPlateAppearanceLoop(game.g, PrepareGame(game.g)), LoopOutcome::CloseRequested);
+      else
+        LoadGameState(game.g.state, Root());  // as start-up read it
+      ExitAndContinueLater(game.g);
+      EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
+    }
+    GameState saved;
+    LoadGameState(saved, Root());
+    EXPECT_EQ(saved.ResumeMarker, 100);
+    EXPECT_EQ(saved.GameStarted, c.saved.gameStarted);
+    testing_support::HeadlessGameOn<WindowLog> continued(Root(), 11);
+    EXPECT_EQ(PrepareGame(continued.g), c.continuedAt);
+    EXPECT_EQ(continued.g.state.VisitorBattingSlot, c.playedToADecision ? 4 : 0);
+  }
+}
+
 TEST_F(StartUp, PlaySpeedsHoldInAManualGameAndAreOneInEveryQuickMode) {
   for (int16_t mode = 1; mode <= 5; ++mode) {
     SCOPED_TRACE(mode);
