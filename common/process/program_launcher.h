@@ -26,6 +26,12 @@ struct LaunchResult {
   std::filesystem::path program;  // the full path that was tried
   int64_t processId = 0;          // of a started program
   std::string message;            // for Missing and Failed: a sentence for the user
+  // For a program started beside the starter (LaunchBeside) while the
+  // starter holds the data root: the reading end of the hand-back pipe,
+  // which ends (reads as end of file) once the started program and every
+  // program it handed the root on to have ended. The caller closes it. -1
+  // otherwise.
+  int handBack = -1;
 
   bool Started() const { return status == Status::Started; }
 };
@@ -35,8 +41,13 @@ struct LaunchResult {
 class ProgramLauncher {
  public:
   virtual ~ProgramLauncher() = default;
-  // `programName` is a bare executable name ("DERIZOZ").
+  // `programName` is a bare executable name ("DERIZOZ"). The starter hands
+  // the data root over and ends right after, doing no more work on it.
   virtual LaunchResult Launch(std::string_view programName) = 0;
+  // The same for a starter that stays open beside the started program: it
+  // keeps its share of the root, so that nobody else comes in between, and
+  // does no work on it until the result's hand-back says the root is back.
+  virtual LaunchResult LaunchBeside(std::string_view programName) { return Launch(programName); }
 };
 
 // Starts `<programFolder>/<programName>` with `workingFolder` as its current
@@ -48,8 +59,11 @@ class SiblingProgramLauncher : public ProgramLauncher {
  public:
   SiblingProgramLauncher(std::filesystem::path programFolder, std::filesystem::path workingFolder);
   LaunchResult Launch(std::string_view programName) override;
+  LaunchResult LaunchBeside(std::string_view programName) override;
 
  private:
+  LaunchResult Start(std::string_view programName, bool beside);
+
   std::filesystem::path programFolder_;
   std::filesystem::path workingFolder_;
 };

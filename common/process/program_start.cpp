@@ -35,11 +35,14 @@ ProgramStart StartProgram(const ProgramRules& rules, int argc, char** argv) {
     start.exitCode = 1;
     return start;
   }
+  // A refusal names the program by its own name: GAME and DERIZOZ head
+  // their other messages alike ("TVR").
+  const std::string self = ProgramFile().filename().string();
   std::string refusal;
-  start.rootLock = TakeRootLock(start.dataRoot, name, &refusal);
+  start.rootLock = TakeRootLock(start.dataRoot, self, &refusal);
   if (!start.rootLock) {
     std::fprintf(stderr, "%s\n", refusal.c_str());
-    ShowMessageWindow(name, refusal.substr(name.size() + 2));
+    ShowMessageWindow(self, refusal.substr(self.size() + 2));
     start.exitCode = kRootHeldExitCode;
     return start;
   }

@@ -1,6 +1,7 @@
 #include "common/process/root_lock.h"
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,46 +23,72 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const RootLock* gHeld = nullptr;
+// The state of this copy of the code; a program shows its own, and the
+// copies in its window modules use the program's (State).
+TvrProcessRootLockState gState{-1, 0, {}};
+
+TvrProcessRootLockState& State() {
+  static TvrProcessRootLockState* const state = [] {
+    using Entry = TvrProcessRootLockState* (*)();
+    if (void* entry = ::dlsym(RTLD_DEFAULT, "TvrProcessRootLock")) return reinterpret_cast<Entry>(entry)();
+    return &gState;
+  }();
+  return *state;
+}
+
+void SetState(int lock, const std::vector<int>& handBacks) {
+  TvrProcessRootLockState& state = State();
+  state.lock = lock;
+  state.handBackCount = 0;
+  for (const int fd : handBacks)
+    if (state.handBackCount < kMostRootHandBacks) state.handBacks[state.handBackCount++] = fd;
+}
 
 bool SameFolder(int fd, const struct stat& root) {
   struct stat st {};
   return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == root.st_dev && st.st_ino == root.st_ino;
 }
 
-// The same open folder under a number above the hand-over one, closed on
-// exec: the hand-over number is where this program's own launches put it
-// for the next program, and a descriptor already there would not be handed.
-int AboveHandOverNumber(int fd) {
-  if (fd > kRootLockHandOverDescriptor) {
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    return fd;
+bool ParseDescriptor(std::string_view text, int* fd) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *fd);
+  return ec == std::errc() && end == text.data() + text.size() && *fd >= 0;
+}
+
+// The hand-back ends the starting program passed with the lock ("62,61"):
+// pipes, each kept under a number above the hand-over ones.
+std::vector<int> HandedBackEnds(const char* value) {
+  std::vector<int> ends;
+  std::string_view rest = value == nullptr ? std::string_view() : std::string_view(value);
+  while (!rest.empty() && static_cast<int>(ends.size()) < kMostRootHandBacks) {
+    const size_t comma = rest.find(',');
+    int fd = -1;
+    struct stat st {};
+    // Only the numbers a launch puts them under.
+    if (ParseDescriptor(rest.substr(0, comma), &fd) && fd < kRootLockHandOverDescriptor &&
+        fd >= kRootLockHandOverDescriptor - kMostRootHandBacks && ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode))
+      if (const int kept = AboveHandOverNumbers(fd); kept >= 0) ends.push_back(kept);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
   }
-  const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, kRootLockHandOverDescriptor + 1);
-  if (kept < 0) {
-    ::close(fd);
-    return -1;
-  }
-  ::close(fd);
-  return kept;
+  return ends;
 }
 
 // The descriptor the starting program handed over, when it is this root's
-// and carries the lock; -1 otherwise. The variable is used up either way, so
-// nothing this program starts on its own inherits a stale number.
-int HandedOverDescriptor(const struct stat& root) {
+// and carries the lock; -1 otherwise. The variables are used up either way,
+// so nothing this program starts on its own inherits a stale number.
+int HandedOverDescriptor(const struct stat& root, std::vector<int>* handBacks) {
   const char* value = std::getenv(kRootLockVariable);
+  const std::string ends = std::getenv(kRootHandBackVariable) ? std::getenv(kRootHandBackVariable) : "";
+  ::unsetenv(kRootHandBackVariable);
   if (value == nullptr) return -1;
-  const std::string_view text(value);
   int fd = -1;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), fd);
+  const bool named = ParseDescriptor(value, &fd);
   ::unsetenv(kRootLockVariable);
-  if (ec != std::errc() || end != text.data() + text.size() || fd < 0) return -1;
-  if (!SameFolder(fd, root)) return -1;
+  if (!named || !SameFolder(fd, root)) return -1;
   // The same open folder as the starter's: taking it again succeeds only
   // when that folder holds the lock (or nobody does).
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return -1;
-  return AboveHandOverNumber(fd);
+  *handBacks = HandedBackEnds(ends.c_str());
+  return AboveHandOverNumbers(fd);
 }
 
 // The name of a process's program ("DIVEVED"), from its executable.
@@ -116,14 +143,39 @@ bool HoldsLock(const std::string& pid, const std::string& key) {
 
 }  // namespace
 
-RootLock::RootLock(int fd) : fd_(fd), previous_(gHeld) { gHeld = this; }
+int AboveHandOverNumbers(int fd) {
+  // The hand-over numbers are where this program's own launches put the
+  // lock and the hand-back ends for the next program; a descriptor already
+  // there would not be handed.
+  if (fd > kRootLockHandOverDescriptor) {
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    return fd;
+  }
+  const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, kRootLockHandOverDescriptor + 1);
+  ::close(fd);
+  return kept;
+}
+
+RootLock::RootLock(int fd, const std::vector<int>& handBacks) : fd_(fd), handBacks_(handBacks) {
+  const HeldRoot before = HeldRootLock();
+  previous_ = before.lock;
+  previousHandBacks_ = before.handBacks;
+  SetState(fd_, handBacks_);
+}
 
 RootLock::~RootLock() {
-  if (gHeld == this) gHeld = previous_;
+  if (State().lock == fd_) SetState(previous_, previousHandBacks_);
+  for (const int fd : handBacks_) ::close(fd);
   ::close(fd_);
 }
 
-const RootLock* RootLock::Held() { return gHeld; }
+HeldRoot HeldRootLock() {
+  const TvrProcessRootLockState& state = State();
+  HeldRoot held;
+  held.lock = state.lock;
+  held.handBacks.assign(state.handBacks, state.handBacks + state.handBackCount);
+  return held;
+}
 
 std::string RootLockHolder(const fs::path& dataRoot) {
   struct stat root {};
@@ -162,8 +214,9 @@ std::unique_ptr<RootLock> TakeRootLock(const fs::path& dataRoot, std::string_vie
   if (::stat(dataRoot.c_str(), &root) != 0 || !S_ISDIR(root.st_mode))
     return refuse("the data root " + dataRoot.string() + " cannot be opened (" +
                   std::strerror(errno == 0 ? ENOTDIR : errno) + ")");
-  if (const int handed = HandedOverDescriptor(root); handed >= 0)
-    return std::unique_ptr<RootLock>(new RootLock(handed));
+  std::vector<int> handBacks;
+  if (const int handed = HandedOverDescriptor(root, &handBacks); handed >= 0)
+    return std::unique_ptr<RootLock>(new RootLock(handed, handBacks));
 
   const int fd = ::open(dataRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return refuse("the data root " + dataRoot.string() + " cannot be opened (" + std::strerror(errno) + ")");
@@ -185,12 +238,14 @@ std::unique_ptr<RootLock> TakeRootLock(const fs::path& dataRoot, std::string_vie
       return refuse("the data root " + dataRoot.string() + " cannot be locked (" + std::strerror(error) + ")");
     if (holder.empty()) holder = "another program of the suite";
     return refuse(holder + " is working on the data root " + dataRoot.string() +
-                  "; only one program may work on it at a time. Nothing was changed.");
+                  "; only one program may work on it at a time. " + name + " was not started; nothing was changed.");
   }
-  const int kept = AboveHandOverNumber(fd);
+  const int kept = AboveHandOverNumbers(fd);
   if (kept < 0)
     return refuse("the data root " + dataRoot.string() + " cannot be locked (" + std::strerror(errno) + ")");
-  return std::unique_ptr<RootLock>(new RootLock(kept));
+  return std::unique_ptr<RootLock>(new RootLock(kept, {}));
 }
 
 }  // namespace tvr
+
+TvrProcessRootLockState* TvrProcessRootLock() { return &tvr::gState; }

@@ -2,17 +2,31 @@
 // One program of the suite at a time on a data root. A program that works on
 // a root holds an exclusive lock on the root folder itself (flock), which the
 // kernel drops when the program ends, however it ends: a kill never leaves a
-// root locked. The cycle's hand-over keeps the root locked from program to
-// program: the launcher gives the started sibling the same open folder
+// root locked. The hand-over keeps the root locked from program to program:
+// the launcher gives the started sibling the same open folder
 // (TVR_ROOT_LOCK_FD names it), so the lock is shared by both until the
 // starter ends and is never free in between. Any other start is refused with
-// a message that names the program holding the root. Nothing is created: the
-// lock lives on the folder, so a refused start changes no file.
+// a message that names the program refused and the one holding the root.
+// Nothing is created: the lock lives on the folder, so a refused start
+// changes no file.
+//
+// A starter that stays open beside the program it started (DIVEVED beside
+// DERIZOZ, DERIZOZ beside Scorvex) keeps its share of the lock, so no other
+// program can come in between, and does no work on the root until the root
+// is handed back: it keeps the reading end of a pipe whose writing end goes
+// to the started program (TVR_ROOT_HAND_BACK names it) and on to every
+// program that one hands the root to. The pipe ends when the last of them
+// has ended.
+//
+// A process has one lock state, whatever module of it asks: the program
+// shows it (TvrProcessRootLock) and the private copies of this code in its
+// window modules find it there.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tvr {
 
@@ -22,28 +36,40 @@ class RootLock {
   RootLock(const RootLock&) = delete;
   RootLock& operator=(const RootLock&) = delete;
 
-  // The lock this process holds, if any: the launcher hands it on.
-  static const RootLock* Held();
   // The open root folder that carries the lock.
   int Descriptor() const { return fd_; }
 
  private:
   friend std::unique_ptr<RootLock> TakeRootLock(const std::filesystem::path&, std::string_view, std::string*);
-  explicit RootLock(int fd);
+  RootLock(int fd, const std::vector<int>& handBacks);
   int fd_;
-  const RootLock* previous_;
+  std::vector<int> handBacks_;
+  int previous_;
+  std::vector<int> previousHandBacks_;
 };
 
-// The environment variable and the descriptor number a started sibling
-// finds the lock under.
+// What this process holds of a data root: the open root folder that carries
+// the lock (-1 when none) and the writing ends of the hand-back pipes of the
+// starters waiting beside it. The launcher passes both on.
+struct HeldRoot {
+  int lock = -1;
+  std::vector<int> handBacks;
+};
+HeldRoot HeldRootLock();
+
+// The environment variables and the descriptor numbers a started sibling
+// finds the lock and the hand-back ends under (62, 61, ... for these).
 inline constexpr const char* kRootLockVariable = "TVR_ROOT_LOCK_FD";
+inline constexpr const char* kRootHandBackVariable = "TVR_ROOT_HAND_BACK";
 inline constexpr int kRootLockHandOverDescriptor = 63;
+inline constexpr int kMostRootHandBacks = 8;
 
 // Takes the lock of `dataRoot` for this process: the one the starting
 // program handed over when TVR_ROOT_LOCK_FD names an open descriptor of this
-// very folder that holds it, else a new one. Nothing when another program
-// holds the root or the folder cannot be opened; `refusal` then says so,
-// headed by `program` ("DIVEVED"), and names the holder.
+// very folder that holds it (with the hand-back ends it passed), else a new
+// one. Nothing when another program holds the root or the folder cannot be
+// opened; `refusal` then says so, headed by `program` ("DIVEVED"), and names
+// the holder.
 std::unique_ptr<RootLock> TakeRootLock(const std::filesystem::path& dataRoot, std::string_view program,
                                        std::string* refusal);
 
@@ -52,4 +78,16 @@ std::unique_ptr<RootLock> TakeRootLock(const std::filesystem::path& dataRoot, st
 // found (no holder, or one this user may not look at).
 std::string RootLockHolder(const std::filesystem::path& dataRoot);
 
+// A descriptor above the hand-over numbers for the same open file, closed on
+// exec; `fd` itself is closed. -1 when none can be had.
+int AboveHandOverNumbers(int fd);
+
 }  // namespace tvr
+
+// The process's lock state, shown by each program for its window modules.
+struct TvrProcessRootLockState {
+  int lock;
+  int handBackCount;
+  int handBacks[tvr::kMostRootHandBacks];
+};
+extern "C" __attribute__((visibility("default"))) TvrProcessRootLockState* TvrProcessRootLock();

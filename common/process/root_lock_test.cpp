@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@
 #include <thread>
 
 #include "common/process/program_launcher.h"
+#include "common/process/window_module.h"
+#include "common/storage/data_root.h"
 
 namespace tvr {
 namespace {
@@ -29,6 +33,7 @@ class RootLockTest : public ::testing::Test {
     fs::create_directories(root_);
     fs::create_directories(base_ / "bin");
     ::unsetenv(kRootLockVariable);
+    ::unsetenv(kRootHandBackVariable);
     ::unsetenv("TVR_NO_LAUNCH");
   }
   void TearDown() override { fs::remove_all(base_); }
@@ -67,6 +72,7 @@ TEST_F(RootLockTest, ASecondProgramIsRefusedByNameAndTheRootGainsNoFile) {
   // The holder is named by its program and process.
   EXPECT_NE(answer.find("common_tests (process " + std::to_string(::getpid()) + ")"), std::string::npos) << answer;
   EXPECT_NE(answer.find(root_.string()), std::string::npos) << answer;
+  EXPECT_NE(answer.find("DIVEVED was not started"), std::string::npos) << answer;
   EXPECT_TRUE(fs::is_empty(root_));
   lock.reset();
   EXPECT_EQ(TakeInAnotherProcess(), "taken");
@@ -136,6 +142,88 @@ TEST_F(RootLockTest, AHandedOverNumberIsTakenOnlyWhenItIsThisRootsFolder) {
     EXPECT_EQ(std::getenv(kRootLockVariable), nullptr);
   }
   ::close(other);
+}
+
+// The window modules carry their own copies of the common code; the lock
+// the program took is the one they hand on.
+TEST_F(RootLockTest, AModuleWithItsOwnCopyOfTheCommonCodeSeesTheLockTheProgramTook) {
+  const LoadedWindowModule probe = LoadWindowModule(ProgramFolder(), "libroot_lock_probe.so", "TvrRootLockProbe");
+  ASSERT_NE(probe.entry, nullptr) << probe.problem;
+  const int none = 0;
+  EXPECT_EQ(CallWindowModule(probe, none), -1);
+  auto lock = TakeRootLock(root_, "GAME", nullptr);
+  ASSERT_TRUE(lock);
+  EXPECT_EQ(CallWindowModule(probe, none), lock->Descriptor());
+  lock.reset();
+  EXPECT_EQ(CallWindowModule(probe, none), -1);
+}
+
+// True when the hand-back pipe has ended (every writing end closed).
+bool HandedBack(int handBack, int waitMs = 0) {
+  pollfd p{handBack, POLLIN, 0};
+  return ::poll(&p, 1, waitMs) == 1;
+}
+
+// A program started beside its starter: the starter keeps the root (nobody
+// comes in between) and its hand-back ends only when the started program
+// and what it left running have ended.
+TEST_F(RootLockTest, AProgramStartedBesideHandsTheRootBackWhenItAndWhatItStartedHaveEnded) {
+  const fs::path program = base_ / "bin" / "Scorvex";
+  // It leaves a program of its own running a while after it ends.
+  std::ofstream(program) << "#!/bin/sh\n(sleep 1; echo done > grandchild.txt) &\nexit 0\n";
+  fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
+  auto lock = TakeRootLock(root_, "DERIZOZ", nullptr);
+  ASSERT_TRUE(lock);
+  const LaunchResult launched = SiblingProgramLauncher(base_ / "bin", root_).LaunchBeside("Scorvex");
+  ASSERT_TRUE(launched.Started()) << launched.message;
+  ASSERT_GE(launched.handBack, 0);
+  ::waitpid(static_cast<pid_t>(launched.processId), nullptr, 0);
+  EXPECT_FALSE(HandedBack(launched.handBack, 200));
+  EXPECT_NE(TakeInAnotherProcess(), "taken");
+  EXPECT_TRUE(HandedBack(launched.handBack, 10000));
+  EXPECT_TRUE(fs::exists(root_ / "grandchild.txt"));
+  ::close(launched.handBack);
+  // The starter still holds the root.
+  EXPECT_NE(TakeInAnotherProcess(), "taken");
+  lock.reset();
+  EXPECT_EQ(TakeInAnotherProcess(), "taken");
+}
+
+// A program that was handed a hand-back end passes it on with the root to
+// the program it starts, so that the starter waiting for it keeps waiting.
+TEST_F(RootLockTest, HandBackEndsGoOnWithTheRoot) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const int handed = kRootLockHandOverDescriptor - 1;
+  ASSERT_EQ(::dup2(pipeFds[1], handed), handed);
+  ::close(pipeFds[1]);
+  const int root = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(root, LOCK_EX | LOCK_NB), 0);
+  ::setenv(kRootLockVariable, std::to_string(root).c_str(), 1);
+  ::setenv(kRootHandBackVariable, std::to_string(handed).c_str(), 1);
+  auto lock = TakeRootLock(root_, "DIVEVED", nullptr);
+  ::close(root);
+  ASSERT_TRUE(lock);
+  EXPECT_EQ(std::getenv(kRootHandBackVariable), nullptr);
+  ASSERT_EQ(HeldRootLock().handBacks.size(), 1u);
+  EXPECT_GT(HeldRootLock().handBacks[0], kRootLockHandOverDescriptor);
+
+  const fs::path program = base_ / "bin" / "GAME";
+  std::ofstream(program) << "#!/bin/sh\necho $" << kRootHandBackVariable << " > ends.txt\nsleep 1\n";
+  fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
+  const LaunchResult launched = SiblingProgramLauncher(base_ / "bin", root_).Launch("GAME");
+  ASSERT_TRUE(launched.Started()) << launched.message;
+  EXPECT_EQ(launched.handBack, -1);
+  lock.reset();
+  // This process let go of its end; the started program holds it.
+  EXPECT_FALSE(HandedBack(pipeFds[0], 200));
+  ::waitpid(static_cast<pid_t>(launched.processId), nullptr, 0);
+  EXPECT_TRUE(HandedBack(pipeFds[0], 1000));
+  ::close(pipeFds[0]);
+  std::ifstream ends(root_ / "ends.txt");
+  std::string line;
+  std::getline(ends, line);
+  EXPECT_EQ(line, std::to_string(kRootLockHandOverDescriptor - 1));
 }
 
 TEST_F(RootLockTest, AMissingRootIsNamed) {

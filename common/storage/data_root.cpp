@@ -18,11 +18,13 @@ std::filesystem::path ExportRoot() {
   return DataRoot() / "ZADUvuri";
 }
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path ProgramFile() {
   std::error_code ec;
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::current_path();
-  return self.parent_path();
+  if (ec) return std::filesystem::current_path() / "TVR";
+  return self;
 }
+
+std::filesystem::path ProgramFolder() { return ProgramFile().parent_path(); }
 
 }  // namespace tvr

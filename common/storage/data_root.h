@@ -13,5 +13,7 @@ std::filesystem::path ExportRoot();
 // The folder of the running executable (where the sibling programs and the
 // phrase library are found).
 std::filesystem::path ProgramFolder();
+// The running executable itself; its file name is the program's name.
+std::filesystem::path ProgramFile();
 
 }  // namespace tvr

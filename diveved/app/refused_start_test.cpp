@@ -60,6 +60,10 @@ TEST_F(RefusedStart, WhileAnotherProgramHoldsTheRootEveryProgramSaysWhoAndChange
     const RunResult run = Run(program);
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.code, 4) << program << ": " << run.output;
+    // The program refused by its own name, and the holder.
+    const std::string name = fs::path(program).filename().string();
+    EXPECT_EQ(run.output.rfind(name + ": ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(name + " was not started"), std::string::npos) << run.output;
     EXPECT_NE(
         run.output.find("(process " + std::to_string(::getpid()) + ") is working on the data root " + root_.string()),
         std::string::npos)

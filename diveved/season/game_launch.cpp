@@ -24,38 +24,48 @@ bool StatisticsFileExists(const fs::path& file) {
   return fs::exists(file);
 }
 
-// Clears the game part of a statistics file that holds one; true when it did.
+// Whether a statistics file holds a game part; with `clear` it is cleared.
 template <class Record>
-bool ClearLeftLines(const fs::path& file, Record (*read)(const fs::path&),
-                    void (*write)(const fs::path&, const Record&, bool)) {
+bool LeftLines(const fs::path& file, Record (*read)(const fs::path&),
+               void (*write)(const fs::path&, const Record&, bool), bool clear) {
   if (!StatisticsFileExists(file)) return false;
   Record record = read(file);
   Record cleared = record;
   ClearGamePart(cleared);
   if (cleared == record) return false;
-  write(file, cleared, false);
+  if (clear) write(file, cleared, false);
   return true;
+}
+
+// Whether any of the club's statistics files holds a game part; with `clear`
+// every such part is cleared.
+bool ClubLeftLines(Diveved& d, const std::string& club, bool clear) {
+  const fs::path folder = d.SeasonFolderPath();
+  bool found =
+      LeftLines<TeamRecord>(PlayerFileName(folder, club, TeamFile::Team), ReadTeamRecord, WriteTeamRecord, clear);
+  const fs::path rosterFile = PlayerFileName(folder, club, TeamFile::Roster);
+  if (StatisticsFileExists(rosterFile)) {
+    const std::shared_ptr<const Roster> roster = ReadSharedRoster(rosterFile);
+    for (const RosterRecord& r : roster->Hitters) {
+      if (found && !clear) return true;
+      found |= LeftLines<BattingRecord>(PlayerFileName(folder, club, TrimBlanks(r.BatterCode), PlayerFile::Batting),
+                                        ReadBattingRecord, WriteBattingRecord, clear);
+    }
+    for (const RosterRecord& r : roster->Pitchers) {
+      if (found && !clear) return true;
+      found |= LeftLines<PitchingRecord>(PlayerFileName(folder, club, TrimBlanks(r.PitcherCode), PlayerFile::Pitching),
+                                         ReadPitchingRecord, WritePitchingRecord, clear);
+    }
+  }
+  return found;
 }
 
 }  // namespace
 
+bool HoldsLeftLines(Diveved& d, const std::string& club) { return ClubLeftLines(d, club, false); }
+
 void DiscardLeftLines(Diveved& d, const std::string& club) {
-  const fs::path folder = d.SeasonFolderPath();
-  bool found =
-      ClearLeftLines<TeamRecord>(PlayerFileName(folder, club, TeamFile::Team), ReadTeamRecord, WriteTeamRecord);
-  const fs::path rosterFile = PlayerFileName(folder, club, TeamFile::Roster);
-  if (StatisticsFileExists(rosterFile)) {
-    const std::shared_ptr<const Roster> roster = ReadSharedRoster(rosterFile);
-    for (const RosterRecord& r : roster->Hitters)
-      found |=
-          ClearLeftLines<BattingRecord>(PlayerFileName(folder, club, TrimBlanks(r.BatterCode), PlayerFile::Batting),
-                                        ReadBattingRecord, WriteBattingRecord);
-    for (const RosterRecord& r : roster->Pitchers)
-      found |=
-          ClearLeftLines<PitchingRecord>(PlayerFileName(folder, club, TrimBlanks(r.PitcherCode), PlayerFile::Pitching),
-                                         ReadPitchingRecord, WritePitchingRecord);
-  }
-  if (found)
+  if (ClubLeftLines(d, club, true))
     d.view.Message(kDivevedTitle, "The " + club + " held the statistics of an earlier game that was never posted; " +
                                       "they were discarded before this game.");
 }

@@ -26,6 +26,10 @@ std::optional<int16_t> TemperatureAdjustmentOf(int temperature, const std::strin
 // before its next game, and the user is told.
 void DiscardLeftLines(Diveved& d, const std::string& club);
 
+// Whether a statistics file of the club holds a game part: the lines of a
+// game not yet posted nor discarded.
+bool HoldsLeftLines(Diveved& d, const std::string& club);
+
 // Runs the home club's park-and-weather generator that `generate` picks (the
 // dice shown on the view), then reads the record back into WeatherBuffer with
 // the pitchers' temperature adjustment set; the caller writes it. False when

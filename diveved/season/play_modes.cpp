@@ -15,6 +15,7 @@
 #include "common/storage/stopped_games.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/season/schedule_reader.h"
+#include "diveved/season/schedule_views.h"
 
 extern char** environ;
 
@@ -54,9 +55,8 @@ void ClearManualDice(Diveved& d) {
   d.state.HomeManualDice = false;
 }
 
-// Shows the game about to be played and moves the record past it.
+// Shows the game about to be played and moves the record read past it.
 void AdvanceAutoSeries(Diveved& d) {
-  ReadAutoSeriesBuffer(d);
   d.view.ShowGameNumber(d.AutoSeriesBuffer.NextGameNumber);
   d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
 }
@@ -73,21 +73,11 @@ bool RefuseWithoutSchedule(Diveved& d, PlayOutcome& outcome) {
   return true;
 }
 
-// Who posted game `game` of the season (of either league of a shared
-// schedule, whose games both leagues number alike), or nothing.
-std::optional<std::string> PostedBy(Diveved& d, int game) {
-  std::optional<Database> local;
-  Database& db = d.OpenDatabase(local);
-  for (const int code : ScheduleCodes(d.state.LeagueSeasonCode))
-    if (auto by = PostedByOf(db, static_cast<int16_t>(code), game)) return by;
-  return std::nullopt;
-}
-
 // A run passes over the games posted already (recorded on the board with
 // Scorvex, say): the next game read is then the first one still to play.
 // False when the schedule ends first.
 bool SkipPostedGames(Diveved& d) {
-  while (auto by = PostedBy(d, d.AutoSeriesBuffer.NextGameNumber)) {
+  while (auto by = GamePostedBy(d, d.AutoSeriesBuffer.NextGameNumber)) {
     d.view.Message(kDivevedTitle, "Game " + std::to_string(d.AutoSeriesBuffer.NextGameNumber) +
                                       " has already been posted" + (by->empty() ? "" : " (by " + *by + ")") +
                                       "; it is passed over.");
@@ -141,6 +131,14 @@ void StartWaitingProgram(Diveved& d) {
 
 }  // namespace
 
+std::optional<std::string> GamePostedBy(Diveved& d, int game) {
+  std::optional<Database> local;
+  Database& db = d.OpenDatabase(local);
+  for (const int code : ScheduleCodes(d.state.LeagueSeasonCode))
+    if (auto by = PostedByOf(db, static_cast<int16_t>(code), game)) return by;
+  return std::nullopt;
+}
+
 bool IsPlayEntryEnabled(int leagueSeasonCode, PlayEntry entry) {
   return !(entry == PlayEntry::Series && SeasonHas(leagueSeasonCode, &SeasonFacts::combinedSchedule));
 }
@@ -152,11 +150,10 @@ PlayOutcome PlayScheduledGame(Diveved& d, PlayEntry entry) {
       entry == PlayEntry::OutOfTown || entry == PlayEntry::GameNumber)
     return outcome;
   ReadAutoSeriesBuffer(d);
-  if (auto by = PostedBy(d, d.AutoSeriesBuffer.NextGameNumber))
-    return Refuse(d, kDivevedTitle,
-                  "Game " + std::to_string(d.AutoSeriesBuffer.NextGameNumber) +
-                      " of this season has already been posted" + (by->empty() ? "" : " (by " + *by + ")") +
-                      "; it is not played again.");
+  // Games posted already (recorded on the board with Scorvex, say) are
+  // passed over as a run passes over them: the next game still to play is
+  // the one launched.
+  if (!SkipPostedGames(d)) return Refuse(d, kDivevedTitle, kSeasonCompleted);
   const LaunchUnit unit(d);
   d.state.OutOfTownFlag = false;
   ResetDivevedState(d.state, d.extras);

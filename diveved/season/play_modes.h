@@ -32,8 +32,13 @@ struct PlayOutcome {
 };
 
 // "Manual Game", "Board Game", "Game" and "Series". "Team", "Out Of Town" and
-// "Game #" go through StartTeamAutoPlay and StartAutoPlayToGame.
+// "Game #" go through StartTeamAutoPlay and StartAutoPlayToGame. Games posted
+// already are passed over with a message, as a run passes over them.
 PlayOutcome PlayScheduledGame(Diveved& d, PlayEntry entry);
+
+// Who posted game `game` of the season (of either league of a shared
+// schedule, whose games both leagues number alike), or nothing.
+std::optional<std::string> GamePostedBy(Diveved& d, int game);
 
 // The clubs the Select Team window offers: the league-season's Teams rows
 // but the all-star clubs.

@@ -87,6 +87,10 @@ void LoadScheduleWindow(Diveved& d, ScheduleWindowModel& model) {
   if (HasScheduleReader(d.state.LeagueSeasonCode)) ReadCurrentScheduleGame(d, 0);
   ReadAutoSeriesFromGameOne(d);
   model.caption = ScheduleCaption(d.state.LeagueSeasonCode);
+  // Games posted already (recorded on the board with Scorvex, say) are
+  // passed over: the next game shown is the one a play entry launches.
+  while (HasGame(d, d.AutoSeriesBuffer.NextGameNumber) && GamePostedBy(d, d.AutoSeriesBuffer.NextGameNumber))
+    d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(d.AutoSeriesBuffer.NextGameNumber + 1);
   if (!HasGame(d, d.AutoSeriesBuffer.NextGameNumber)) {
     model.canPlay = false;
     model.nextGame = kSeasonCompleted;

@@ -29,8 +29,9 @@ inline constexpr const char* kSeasonCompleted = "Season Completed";
 // game (a record never written starts at game 1), the following five, the
 // match-ups of the series that starts with the next game (the games right
 // after it at the same home club, seven at most) and ScheduledStarters for
-// GAME. When the season is completed the five lines and the match-ups keep
-// what they held. Leaves the next game in the buffers for the Play Game window.
+// GAME. Games posted already are passed over. When the season is completed
+// the five lines and the match-ups keep what they held. Leaves the next game
+// in the buffers for the Play Game window.
 void LoadScheduleWindow(Diveved& d, ScheduleWindowModel& model);
 
 // Set Game#: `typedNumber` (its leading digits; empty is 0) becomes the

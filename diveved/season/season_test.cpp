@@ -23,6 +23,7 @@
 #include "diveved/season/other_games.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/season/schedule_reader.h"
+#include "diveved/season/schedule_views.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
 #include "diveved/teams/team_eligibility.h"
@@ -520,27 +521,45 @@ TEST_F(DivevedSeason, ALaunchWhoseGameCannotStartLeavesEveryFileAsItWas) {
   EXPECT_EQ(RootFiles(root_), before);
 }
 
+// Games recorded on the board with Scorvex are posted already: every play
+// entry, a single game as well as a run, passes over them to the next game
+// still to play, and the schedule window shows that game as the next.
 TEST_F(DivevedSeason, GamesPostedAlreadyAreNeitherPlayedNorReadied) {
+  for (const PlayEntry entry : {PlayEntry::ManualGame, PlayEntry::QuickGame}) {
+    SCOPED_TRACE(static_cast<int>(entry));
+    Diveved& d = Start(1);
+    const auto games = Schedule(1);
+    SetNextGame(1, 3);
+    MarkPosted(root_, 1, 3, "Scorvex");
+    MarkPosted(root_, 1, 4, "Scorvex");
+    ScheduleWindowModel shown;
+    LoadScheduleWindow(d, shown);
+    EXPECT_EQ(shown.nextGame.rfind("Game 5 ", 0), 0u) << shown.nextGame;
+    launcher_.launched.clear();
+    view_.messages.clear();
+    ASSERT_EQ(PlayScheduledGame(d, entry).kind, PlayOutcome::Kind::Launched);
+    EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
+    EXPECT_EQ(Series(1).NextGameNumber, 6);
+    EXPECT_EQ(view_.messages, (std::vector<std::string>{
+                                  "TVR Diveved: Game 3 has already been posted (by Scorvex); it is passed over.",
+                                  "TVR Diveved: Game 4 has already been posted (by Scorvex); it is passed over."}));
+    EXPECT_EQ(TrimBlanks(d.state.HomeTeamName), GetTeamByScheduleId(d, games[4].HomeScheduleId, 1));
+    Database(root_ / "TVR.db").Execute("DELETE FROM PostedGames");
+  }
+
+  // A run passes over them and readies game 5.
   Diveved& d = Start(1);
   SetNextGame(1, 3);
   MarkPosted(root_, 1, 3, "Scorvex");
   MarkPosted(root_, 1, 4, "Scorvex");
   ASSERT_TRUE(ReadNextGameForPlay(d));
-  EXPECT_EQ(PlayScheduledGame(d, PlayEntry::QuickGame).kind, PlayOutcome::Kind::Refused);
-  EXPECT_EQ(view_.messages.back(),
-            "TVR Diveved: Game 3 of this season has already been posted (by Scorvex); it is not played again.");
-  EXPECT_TRUE(launcher_.launched.empty());
-  EXPECT_EQ(Series(1).NextGameNumber, 3);
-
-  // A run passes over them and readies game 5.
   ASSERT_EQ(StartAutoPlayToGame(d, 8).kind, PlayOutcome::Kind::Launched);
   EXPECT_EQ(Series(1).NextGameNumber, 6);
   const auto& said = view_.messages;
   EXPECT_NE(std::find(said.begin(), said.end(),
                       "TVR Diveved: Game 4 has already been posted (by Scorvex); it is passed over."),
             said.end());
-  const auto games = Schedule(1);
-  EXPECT_EQ(TrimBlanks(d.state.HomeTeamName), GetTeamByScheduleId(d, games[4].HomeScheduleId, 1));
+  EXPECT_EQ(TrimBlanks(d.state.HomeTeamName), GetTeamByScheduleId(d, Schedule(1)[4].HomeScheduleId, 1));
 }
 
 TEST_F(DivevedSeason, AHandOverWhoseMadeFilesAreOwedGoesToDerizozFirst) {
@@ -719,6 +738,51 @@ TEST_F(DivevedSeason, AnUnpostedGameGoesToDerizozAndLeftLinesAreDiscarded) {
   EXPECT_EQ(ReadBattingRecord(batting).GameAtBats, 0);
   ASSERT_EQ(view_.messages.size(), 1u);
   EXPECT_NE(view_.messages[0].find(home), std::string::npos) << view_.messages[0];
+}
+
+// A game played by hand or as one quick game and finished, whose DERIZOZ
+// never ran: the next start hands it to DERIZOZ (which asks about it) rather
+// than letting the next launch discard its lines. Posted, or its lines
+// cleared by DERIZOZ when a person chose not to post it, it is done.
+TEST_F(DivevedSeason, AFinishedGameOfAPersonThatWasNeverPostedGoesToDerizoz) {
+  for (const PlayEntry entry : {PlayEntry::ManualGame, PlayEntry::QuickGame}) {
+    SCOPED_TRACE(static_cast<int>(entry));
+    Diveved& d = Start(1);
+    ASSERT_TRUE(ReadNextGameForPlay(d));
+    ASSERT_EQ(PlayScheduledGame(d, entry).kind, PlayOutcome::Kind::Launched);
+    const int game = Series(1).NextGameNumber - 1;
+    // GAME played it and saved it finished; one of the home club's batters
+    // holds his line of it.
+    GameState state;
+    HandOverExtras extras;
+    LoadDivevedState(state, extras, root_);
+    state.GameOver = 1;
+    SaveDivevedState(state, extras, root_);
+    const std::string home = TrimBlanks(state.HomeTeamName);
+    const Roster roster = ReadRoster(PlayerFileName(d.SeasonFolderPath(), home, TeamFile::Roster));
+    const fs::path batting =
+        PlayerFileName(d.SeasonFolderPath(), home, TrimBlanks(roster.Hitters[0].BatterCode), PlayerFile::Batting);
+    BattingRecord line = ReadBattingRecord(batting);
+    line.GameAtBats = 4;
+    WriteBattingRecord(batting, line);
+
+    launcher_.launched.clear();
+    EXPECT_TRUE(Restart().launched);
+    EXPECT_EQ(launcher_.launched, std::vector<std::string>{"DERIZOZ"});
+    EXPECT_EQ(ReadBattingRecord(batting).GameAtBats, 4);
+
+    // Posted: the main window comes up.
+    MarkPosted(root_, 1, game, "DERIZOZ");
+    launcher_.launched.clear();
+    EXPECT_FALSE(Restart().launched);
+    EXPECT_TRUE(launcher_.launched.empty());
+    // Not posted, its lines cleared: the same.
+    Database(root_ / "TVR.db").Execute("DELETE FROM PostedGames");
+    line.GameAtBats = 0;
+    WriteBattingRecord(batting, line);
+    EXPECT_FALSE(Restart().launched);
+    EXPECT_TRUE(launcher_.launched.empty());
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "common/storage/posting.h"
+#include "diveved/season/game_launch.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/season_choice.h"
 
@@ -37,6 +38,22 @@ bool HasUnpostedHandOver(Diveved& d) {
   return !IsGamePosted(db, d.state.LeagueSeasonCode, game) || IsRefreshOwed(db, d.state.LeagueSeasonCode);
 }
 
+// A finished scheduled game played by hand or as one quick game (modes 1
+// and 2) that DERIZOZ never took (it was stopped, or could not start): not
+// posted, and its lines still stand in the clubs' files (DERIZOZ clears them
+// when a person chooses not to post it).
+bool HasUnpostedPlayedGame(Diveved& d) {
+  const GameState& s = d.state;
+  if (s.GameOver != 1 || s.ResumeMarker == kGameSavedInProgress || (s.GameMode != 1 && s.GameMode != 2)) return false;
+  if (s.AllStarGameFlag || s.NonScheduledGameFlag || s.InterleagueFlag) return false;
+  ReadAutoSeriesBuffer(d);
+  const int game = d.AutoSeriesBuffer.NextGameNumber - 1;
+  if (game < 1) return false;
+  std::optional<Database> local;
+  if (IsGamePosted(d.OpenDatabase(local), s.LeagueSeasonCode, game)) return false;
+  return HoldsLeftLines(d, TrimBlanks(s.VisitorTeamName)) || HoldsLeftLines(d, TrimBlanks(s.HomeTeamName));
+}
+
 // A game of an automatic run readied and never played: its GAME was stopped
 // before it wrote the game, or could not write it.
 bool HasUnplayedGame(Diveved& d) {
@@ -59,8 +76,10 @@ StartOutcome StartDiveved(Diveved& d) {
   StartOutcome outcome;
   LoadDivevedState(d.state, d.extras, d.dataRoot);
   // The run's last game goes to DERIZOZ first, which posts it and starts
-  // DIVEVED again; its players' lines never mix with the next game's.
-  if (d.state.LeagueSeasonCode >= 1 && HasUnpostedHandOver(d)) {
+  // DIVEVED again; its players' lines never mix with the next game's. So
+  // does a game played by hand or as one quick game, whose DERIZOZ asks
+  // about it: no finished game is discarded unasked.
+  if (d.state.LeagueSeasonCode >= 1 && (HasUnpostedHandOver(d) || HasUnpostedPlayedGame(d))) {
     outcome.launch = d.launcher.Launch("DERIZOZ");
     if (outcome.launch.Started() || outcome.launch.status == LaunchResult::Status::Skipped) {
       outcome.launched = true;
@@ -130,7 +149,7 @@ void ClearSeasonSchedule(Diveved& d) {
 LaunchResult StartStatistics(Diveved& d) {
   d.state.GameMode = 0;
   SaveDivevedState(d.state, d.extras, d.dataRoot);
-  return d.launcher.Launch("DERIZOZ");
+  return d.launcher.LaunchBeside("DERIZOZ");
 }
 
 }  // namespace tvr

@@ -71,6 +71,10 @@ struct DivevedUi {
   // DIVEVED then ends with exit status 1.
   bool launchFailed = false;
   std::function<void()> endProgram;
+  // DERIZOZ was started beside DIVEVED and works on the root: DIVEVED does
+  // nothing on it (its windows take no input, a close saves nothing) until
+  // the root is handed back.
+  bool setAside = false;
   // After a launch: a program that could not be started is named; DIVEVED
   // ends either way, the state being saved.
   void AfterLaunch(const LaunchResult& launch, QWidget* parent);

@@ -19,6 +19,7 @@
 
 #include "common/storage/file_io.h"
 #include "common/ui/about_box.h"
+#include "common/ui/hand_back.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -325,8 +326,22 @@ void DivevedMainWindow::ContinueSaved() {
 void DivevedMainWindow::OpenStatistics() {
   ui_.Guarded(this, [this] {
     const LaunchResult launch = StartStatistics(ui_.dv);
-    if (!launch.Started() && launch.status != LaunchResult::Status::Skipped)
+    if (!launch.Started() && launch.status != LaunchResult::Status::Skipped) {
       ui_.Tell(this, kDivevedTitle, launch.message);
+      return;
+    }
+    // DIVEVED stays open beside DERIZOZ but leaves the root to it (and to
+    // whatever it starts) until all of them have ended; then it reads the
+    // state they leave, so that nothing it holds overwrites theirs.
+    ui_.setAside = launch.handBack >= 0;
+    SetAsideUntilHandedBack(launch.handBack, [this] {
+      if (!ui_.setAside) return;
+      ui_.setAside = false;
+      ui_.Guarded(this, [this] {
+        LoadDivevedState(ui_.dv.state, ui_.dv.extras, ui_.dv.dataRoot);
+        ShowSeasonAndSave();
+      });
+    });
   });
 }
 
@@ -345,7 +360,8 @@ void DivevedMainWindow::changeEvent(QEvent* event) {
 }
 
 void DivevedMainWindow::closeEvent(QCloseEvent* event) {
-  if (!ui_.ended && SeasonChosen() && ui_.dv.state.LeagueSeasonCode != 0)
+  // Set aside, the state held here is not the root's any more.
+  if (!ui_.ended && !ui_.setAside && SeasonChosen() && ui_.dv.state.LeagueSeasonCode != 0)
     ui_.Guarded(this, [this] { SaveDivevedState(ui_.dv.state, ui_.dv.extras, ui_.dv.dataRoot); });
   if (backdrop_) backdrop_->close();
   QMainWindow::closeEvent(event);

@@ -126,6 +126,11 @@ void ExitAndDeleteCurrentGame(Game& g) {
 }
 
 void ExitAndContinueLater(Game& g) {
+  // Left to be continued, the game is saved as one in progress also where
+  // its decisions were not being saved (automatic lineups) or it has not
+  // begun: "Continue Saved Game" takes it up again, from here or from its
+  // start, where DIVEVED would otherwise pass over it to the next game.
+  if (g.state.GameOver != 1) g.state.ResumeMarker = 100;
   SaveGameState(g.state, g.dataRoot);
   CommitOpenFileUnit();
   StartSiblingProgram(g, "DIVEVED");

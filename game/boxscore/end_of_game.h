@@ -38,7 +38,8 @@ void HandOverToStatProgram(Game& g);
 void ExitAndDeleteCurrentGame(Game& g);
 
 // The Exit Game window's second action: the game state is saved as it
-// stands, DIVEVED is started and GAME is marked to end.
+// stands, marked as a game in progress (unless it is over), DIVEVED is
+// started and GAME is marked to end.
 void ExitAndContinueLater(Game& g);
 
 // Starts a sibling program through g.launcher (or the programs' folder with

@@ -193,14 +193,10 @@ LoopStep NextBatter(Game& g) {
 LoopStep AwaitDefenseDecision(Game& g) {
   GameState& s = g.state;
   const bool quick = IsQuickPlay(g);
-  if (g.screen.CloseRequested()) return LoopStep::CloseRequested;
-  if (!quick) {
-    g.screen.SetCardCoversVisible(s.HidePlayerCardsOn);
-    g.screen.ShowDefensePanel();
-    g.screen.ShowScoreboard();
-  }
-  g.screen.ProcessEvents();
   s.NormalPlayChosen = false;
+  // The game stands at a decision and is saved so before anything else, also
+  // when it is left right here (a resumed game closed at once): left for
+  // later, it is continued from here.
   if (s.ResumeMarker != 1) {
     s.ResumeMarker = 100;
     SaveGameState(s, g.dataRoot);
@@ -208,6 +204,13 @@ LoopStep AwaitDefenseDecision(Game& g) {
     // the whole game as one.
     if (!quick) CommitOpenFileUnit();
   }
+  if (g.screen.CloseRequested()) return LoopStep::CloseRequested;
+  if (!quick) {
+    g.screen.SetCardCoversVisible(s.HidePlayerCardsOn);
+    g.screen.ShowDefensePanel();
+    g.screen.ShowScoreboard();
+  }
+  g.screen.ProcessEvents();
   if (!quick) {
     g.screen.ShowDecisionCaption(DecisionPanel::Defense, "");
     g.screen.ShowDecisionCaption(DecisionPanel::Offense, "");

@@ -104,6 +104,8 @@ LoopStep PrepareGame(Game& g) {
   if (s.BoardGameFlag) {
     s.ResumeMarker = 1;
     ManageLineups(g);
+    // "Play Board Game": DIVEVED has the root now, and GAME ends at once.
+    if (g.ProgramEndRequested) return LoopStep::ProgramEnds;
   }
   if (s.SettingsAnswered != 1 && !IsQuickPlay(g)) {
     if (s.GameMode == 1 && s.OutOfTownFlag) {

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "common/formats/game_state_file.h"
+#include "common/process/program_launcher_test_support.h"
+#include "game/boxscore/end_of_game.h"
 #include "game/engine/play_speed.h"
 #include "game/loop/demo_suite_test_support.h"
 #include "game/loop/headless_game_test_support.h"
+#include "game/loop/plate_appearance_loop.h"
 #include "seasondata/scheduled_game.h"
 
 namespace tvr {
@@ -21,8 +25,14 @@ class WindowLog : public HeadlessScreen {
  public:
   void ShowMainWindow() override { ++mainWindows; }
   void ShowSettingsExitWindow() override { ++settingsWindows; }
+  void ShowSubstitutionMenu() override {
+    if (onSubstitutionMenu) onSubstitutionMenu();
+  }
+  bool CloseRequested() const override { return closing; }
+  bool closing = false;
   int mainWindows = 0;
   int settingsWindows = 0;
+  std::function<void()> onSubstitutionMenu;
 };
 
 class StartUp : public testing_support::DemoSeasonSuite {
@@ -103,6 +113,80 @@ TEST_F(StartUp, AnOutOfTownRunReachingTheChosenGameShowsTheMainWindowOnlyBeforeT
     EXPECT_EQ(game.g.state.OutOfTownScoreboardOn, c.scoreboardOn);
     EXPECT_EQ(game.screen.mainWindows, c.mainWindows);
     EXPECT_EQ(game.screen.settingsWindows, c.settingsWindows);
+  }
+}
+
+// The board game's lineups window ends GAME ("Play Board Game", which has
+// started DIVEVED): nothing more is shown, and GAME ends at once.
+TEST_F(StartUp, ABoardGameLeftForTheBoardEndsGameAtOnce) {
+  Prepare({0, 0, 0, 0});
+  GameState s;
+  LoadGameState(s, Root());
+  s.BoardGameFlag = true;
+  s.LineupsLoaded = 0;
+  SaveGameState(s, Root());
+  testing_support::HeadlessGameOn<WindowLog> game(Root(), 8);
+  game.screen.onSubstitutionMenu = [&game] { game.g.ProgramEndRequested = true; };
+  EXPECT_EQ(PrepareGame(game.g), LoopStep::ProgramEnds);
+  EXPECT_EQ(game.screen.settingsWindows, 0);
+  EXPECT_EQ(game.screen.mainWindows, 0);
+}
+
+// A game continued and left again at once, before its first decision: it
+// is still saved at a decision, to be continued once more.
+TEST_F(StartUp, AResumedGameLeftAtOnceStaysSavedInProgress) {
+  Prepare({1, 100, 1});
+  testing_support::HeadlessGameOn<WindowLog> game(Root(), 9);
+  RecordingLauncher launcher;
+  game.g.launcher = &launcher;
+  game.screen.closing = true;
+  EXPECT_EQ(RunPlateAppearanceLoop(game.g, PrepareGame(game.g)), LoopOutcome::CloseRequested);
+  // "Exit and Continue Current Game Later".
+  ExitAndContinueLater(game.g);
+  EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
+  GameState saved;
+  LoadGameState(saved, Root());
+  EXPECT_EQ(saved.ResumeMarker, 100);
+  EXPECT_EQ(saved.GameStarted, 1);
+}
+
+// "Exit and Continue Current Game Later" from a game played with automatic
+// lineups (whose decisions are not saved) or from one not begun: it is saved
+// to be continued, from where it was left or from its start, so that DIVEVED
+// does not pass over it to the next game.
+TEST_F(StartUp, AGameLeftForLaterWithAutomaticLineupsOrBeforeItBeganIsContinued) {
+  struct Case {
+    const char* name;
+    Saved saved;
+    bool playedToADecision;
+    LoopStep continuedAt;
+  };
+  const Case cases[] = {
+      {"automatic lineups, at a decision", {1, 1, 1}, true, LoopStep::AwaitDefenseDecision},
+      {"left at the Settings/Exit window before the first batter", {1, 0, 0, 0}, false, LoopStep::NextBatter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare(c.saved);
+    {
+      testing_support::HeadlessGameOn<WindowLog> game(Root(), 10);
+      RecordingLauncher launcher;
+      game.g.launcher = &launcher;
+      game.screen.closing = true;
+      if (c.playedToADecision)
+        EXPECT_EQ(RunPlateAppearanceLoop(game.g, PrepareGame(game.g)), LoopOutcome::CloseRequested);
+      else
+        LoadGameState(game.g.state, Root());  // as start-up read it
+      ExitAndContinueLater(game.g);
+      EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
+    }
+    GameState saved;
+    LoadGameState(saved, Root());
+    EXPECT_EQ(saved.ResumeMarker, 100);
+    EXPECT_EQ(saved.GameStarted, c.saved.gameStarted);
+    testing_support::HeadlessGameOn<WindowLog> continued(Root(), 11);
+    EXPECT_EQ(PrepareGame(continued.g), c.continuedAt);
+    EXPECT_EQ(continued.g.state.VisitorBattingSlot, c.playedToADecision ? 4 : 0);
   }
 }
 

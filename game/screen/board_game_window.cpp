@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"
@@ -237,7 +238,9 @@ void FrmTVR27::PrintScoreSheet() {
 
 void FrmTVR27::PlayBoardGame() {
   // The game is played on the board: DIVEVED takes over and GAME ends
-  // without saving the game.
+  // without saving the game. What GAME has written so far reaches the disk
+  // first: after the hand-over the root is DIVEVED's.
+  CommitOpenFileUnit();
   StartSiblingProgram(g_, "DIVEVED");
   g_.ProgramEndRequested = true;
   accept();

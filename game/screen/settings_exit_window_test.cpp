@@ -162,7 +162,9 @@ TEST_F(SettingsExitWindowTest, TheToolbarsExitOpensTheExitGameWindow) {
   EXPECT_TRUE(g.ProgramEndRequested);
   EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(Saved().ResumeMarker, 7);
+  // Left for later: saved as a game to be continued.
+  EXPECT_EQ(Saved().ResumeMarker, 100);
+  EXPECT_FLOAT_EQ(Saved().InningValue, 3.5f);
 }
 
 TEST_F(SettingsExitWindowTest, StatProgramAfterTheGameHandsItToDerizoz) {

@@ -20,6 +20,7 @@
 #include "common/storage/file_io.h"
 #include "common/ui/about_box.h"
 #include "common/ui/box_score_window.h"
+#include "common/ui/hand_back.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -345,10 +346,13 @@ void FrmSta1::ClearSeasonStats() {
 
 void FrmSta1::BoardGameStats() {
   if (!SeasonGuard() || services_.launcher == nullptr) return;
-  // Scorvex runs beside DERIZOZ.
-  const LaunchResult result = services_.launcher->Launch("Scorvex");
-  if (result.status == LaunchResult::Status::Missing || result.status == LaunchResult::Status::Failed)
+  // Scorvex runs beside DERIZOZ, which leaves the root to it until it ends.
+  const LaunchResult result = services_.launcher->LaunchBeside("Scorvex");
+  if (result.status == LaunchResult::Status::Missing || result.status == LaunchResult::Status::Failed) {
     Inform(kTvr, Text(result.message));
+    return;
+  }
+  SetAsideUntilHandedBack(result.handBack, nullptr);
 }
 
 void FrmSta1::Diveved() {

@@ -1,0 +1,365 @@
+// Every command of the programs' windows that starts another program, used as
+// a person uses it: the started program runs (it is not refused), the root is
+// handed on without a moment free, and a finished game is posted once.
+//
+//   command (window)                                        test
+//   Play Game: Game (DIVEVED frmPre8)                       QuickGame...
+//   DERIZOZ after a quick game: DIVEVED                     QuickGame...
+//   Play Game: Manual Game                                  ManualGame...
+//   GAME's end of a manual game: DERIZOZ                    ManualGame...
+//   DERIZOZ: Diveved (frmSta1)                              ManualGame..., DerizozFromDiveved...
+//   Exit Game: Exit and Continue Current Game Later         AGameLeftForLater...
+//   DIVEVED: Continue Saved Game (menu, toolbar)            AGameLeftForLater...
+//   Exit Game: Exit and Delete Current Game                 AGameLeftForLater..., InterleagueGame...
+//   Play Game: Board Game; GAME: Play Board Game            BoardGame...
+//   Play Non Scheduled Game; GAME: Stat Program             NonScheduledGame...
+//   Play Interleague Game                                   InterleagueGame...
+//   Play All Star Game                                      AllStarGame...
+//   Play Game: Series, Team, Game #, Out Of Town            AutomaticRuns...
+//   DIVEVED: Stats, TVR Stat Program (beside)               StatsBeside..., DerizozFromDiveved...
+//   DERIZOZ: Board Game Stats / Edit Stats (beside)         StatsBeside...
+//   DIVEVED's start: a finished game never posted           AFinishedGameNeverPosted...
+
+#include <set>
+
+#include "common/formats/lineup_files.h"
+#include "common/formats/player_files.h"
+#include "diveved/season/all_star_game.h"
+#include "diveved/season/diveved.h"
+#include "diveved/season/season_choice.h"
+#include "diveved/teams/all_star_draft.h"
+#include "suite/hand_over_test_support.h"
+
+namespace tvr::hand_over {
+namespace {
+
+// The road to the next scheduled game's Play Game window.
+constexpr const char* kToPlayGame = R"(
+dismiss frmTVRSplash
+click frmPre1 Menu>Schedule>Play Scheduled Game
+click frmPre6 Play - Pre Set Season Game
+)";
+
+// DERIZOZ's questions after a game played by hand or as one quick game.
+constexpr const char* kPostIt = R"(
+answer Score Sheet? => No
+answer Update Stats? => Yes
+answer Update Leaders? => Yes
+)";
+
+// DIVEVED started again, its window closed.
+constexpr const char* kBackToDiveved = R"(
+[DIVEVED]
+dismiss frmTVRSplash
+close frmPre1
+)";
+
+// A game not begun left from the Settings/Exit window and deleted.
+constexpr const char* kDeleteIt = R"(
+[GAME]
+click FrmTVR3 Exit
+click DialogExit Exit and Delete Current Game
+)";
+
+// A manual game played to its end from the substitution menu.
+constexpr const char* kPlayItOut = R"(
+click FrmTVR3 Menu>Lineup Options>Auto Lineups
+click frmTVR15 Menu>Quick Play Game>Full Game
+)";
+
+std::vector<std::string> PostedBy(int from, int to, const std::string& by) {
+  std::vector<std::string> posted;
+  for (int game = from; game < to; ++game) posted.push_back(std::to_string(game) + " " + by);
+  return posted;
+}
+
+TEST_F(HandOverTest, QuickGameFromThePlayGameWindowPassesOverABoardGameAndIsPostedOnce) {
+  MakeRoot();
+  const int next = NextGame();
+  // The next game was played on the board and recorded with Scorvex.
+  MarkPosted(next, "Scorvex");
+  const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
+click frmPre8 Menu>Quick Game>Game
+answer it is passed over => OK
+[DERIZOZ])" + kPostIt + kBackToDiveved);
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "DIVEVED", "GAME"})) << run.Story();
+  EXPECT_EQ(Posted(),
+            (std::vector<std::string>{std::to_string(next) + " Scorvex", std::to_string(next + 1) + " DERIZOZ"}));
+  EXPECT_EQ(Logged(), 1);
+  EXPECT_EQ(NextGame(), next + 2);
+}
+
+TEST_F(HandOverTest, ManualGamePlayedToItsEndIsPostedAndDerizozReturnsToDiveved) {
+  MakeRoot();
+  const int next = NextGame();
+  const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
+click frmPre8 Menu>Manual Game
+[GAME])" + kPlayItOut + "[DERIZOZ]" + kPostIt +
+                                              R"(
+click frmSta1 Menu>Diveved)" + std::string(kBackToDiveved));
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "DIVEVED", "GAME"})) << run.Story();
+  EXPECT_EQ(Posted(), PostedBy(next, next + 1, "DERIZOZ"));
+  EXPECT_EQ(Logged(), 1);
+  EXPECT_EQ(NextGame(), next + 1);
+}
+
+// A game left for later is continued, from the menu and from the toolbar,
+// and then deleted. Left at its first decision it was saved there; one
+// played with automatic lineups (whose decisions are not saved) or left
+// before it began is continued as well: none is passed over.
+TEST_F(HandOverTest, AGameLeftForLaterIsContinuedFromTheMenuAndTheToolbarAndThenDeleted) {
+  const char* leave = R"(
+close frmTVR1
+click DialogExit Exit and Continue Current Game Later
+)";
+  const struct {
+    const char* name;
+    std::string first, second;
+  } cases[] = {
+      {"at its first decision", std::string(R"(
+click FrmTVR3 Continue Game
+click frmTVR15 Menu>Game)") + leave,
+       leave},
+      {"before it began, then with automatic lineups", R"(
+click FrmTVR3 Exit
+click DialogExit Exit and Continue Current Game Later
+)",
+       std::string(R"(
+click FrmTVR3 Menu>Lineup Options>Auto Lineups
+click frmTVR15 Menu>Game)") +
+           leave},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeRoot();
+    const int next = NextGame();
+    const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
+click frmPre8 Menu>Manual Game
+[GAME])" + c.first + R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Menu>Game>Continue Saved Game
+[GAME])" + c.second + R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Toolbar1>Continue Saved Game
+[GAME]
+close frmTVR1
+click DialogExit Exit and Delete Current Game)" +
+                                                std::string(kBackToDiveved));
+    EXPECT_FLOW_WENT_WELL(run);
+    EXPECT_EQ(run.Programs(),
+              (std::vector<std::string>{"DIVEVED", "DIVEVED", "DIVEVED", "DIVEVED", "GAME", "GAME", "GAME"}))
+        << run.Story();
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_EQ(NextGame(), next + 1);
+    EXPECT_NE(State().ResumeMarker, 100);
+  }
+}
+
+TEST_F(HandOverTest, BoardGameLeavesGameAtOnceForDiveved) {
+  MakeRoot();
+  const int next = NextGame();
+  // Nothing closes GAME but Play Board Game itself.
+  const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
+click frmPre8 Menu>Board Game
+[GAME]
+click frmTVR15 Menu>Board Game
+click frmTVR27 Menu>Play Board Game)" + std::string(kBackToDiveved));
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DIVEVED", "DIVEVED", "GAME"})) << run.Story();
+  EXPECT_TRUE(Posted().empty());
+  // The game is the board's now, to be recorded with Scorvex.
+  EXPECT_EQ(NextGame(), next + 1);
+}
+
+TEST_F(HandOverTest, NonScheduledGamePlayedOutGoesToTheStatisticsProgramFromSettingsExit) {
+  MakeRoot();
+  const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Menu>Game>Play Non Scheduled Game
+choose frmPre2 Hometeam YANKEES
+choose frmPre2 visitorteam RED SOX
+click frmPre2 OK
+click frmPre9 JULY
+click frmPre9 NIGHT
+click frmPre9 Play TVR
+[GAME])" + std::string(kPlayItOut) + R"(
+click FrmTVR3 Stat Program
+[DERIZOZ]
+click frmSta1 Menu>Exit
+)");
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "GAME"})) << run.Story();
+  EXPECT_EQ(State().GameOver, 1);
+  // Off the schedule: nothing is posted from the menu.
+  EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(HandOverTest, InterleagueGameLeftAndDeletedReturnsToDiveved) {
+  MakeRoot();
+  const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Menu>Game>Play Interleague Game
+choose frmPre2 Hometeam YANKEES
+choose frmPre2 visitorteam GIANTS
+click frmPre2 OK
+click frmPre9 JULY
+click frmPre9 DAY
+click frmPre9 Play TVR
+)" + std::string(kDeleteIt) + kBackToDiveved);
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DIVEVED", "DIVEVED", "GAME"})) << run.Story();
+  EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(HandOverTest, AllStarGameIsShownAndNeverPosted) {
+  MakeRoot();
+  {
+    // The two teams drafted as a person drafts them.
+    QuietDivevedView view;
+    SiblingProgramLauncher none("", "");
+    Diveved d(root_, view, none);
+    ASSERT_TRUE(ChooseSeason(d, "1995 AL"));
+    const fs::path folder = d.SeasonFolderPath();
+    for (const auto& [code, club] : {std::pair{1, "YANKEES"}, std::pair{2, "GIANTS"}}) {
+      const ClubDraftLists lists = ShowDraftTeamRoster(folder, club);
+      for (const std::string& batter : lists.batters) DraftAllStarBatter(folder, code, club, TrimBlanks(batter));
+      for (size_t i = 0; i < 5 && i < lists.pitchers.size(); ++i)
+        DraftAllStarPitcher(folder, code, club, TrimBlanks(lists.pitchers[i]));
+      for (const char* hand : {"L", "R"})
+        WriteLineupFile(LineupFilePath(folder, AllStarFolderOf(code), hand),
+                        ReadLineupFile(LineupFilePath(folder, club, hand)));
+    }
+  }
+  const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Menu>Game>Play All Star Game
+[GAME])" + std::string(kPlayItOut) + R"(
+[DERIZOZ]
+answer BoxScore? => No
+)");
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "GAME"})) << run.Story();
+  EXPECT_TRUE(State().AllStarGameFlag);
+  EXPECT_EQ(State().GameOver, 1);
+  EXPECT_TRUE(Posted().empty());
+  // Its lines were thrown away, not left for a later game.
+  const fs::path folder = root_ / "TVR95";
+  const Roster roster = ReadRoster(PlayerFileName(folder, kAmericanAllStars, TeamFile::Roster));
+  for (const RosterRecord& r : roster.Hitters)
+    EXPECT_EQ(
+        ReadBattingRecord(PlayerFileName(folder, kAmericanAllStars, TrimBlanks(r.BatterCode), PlayerFile::Batting))
+            .GameAtBats,
+        0);
+}
+
+// The runs started from the Play Game window go on through the programs,
+// each game posted once, until their end, when DIVEVED shows its window.
+TEST_F(HandOverTest, AutomaticRunsFromThePlayGameWindowPostEachGameOnce) {
+  MakeRoot();
+  const auto runTo = [this](const std::string& entry) {
+    const int first = NextGame();
+    const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + entry + R"(
+[DIVEVED]
+close frmPre1
+)");
+    EXPECT_TRUE(run.finished && run.AllEndedWell() && run.gaps.empty()) << run.Story();
+    EXPECT_GT(NextGame(), first) << entry;
+    return first;
+  };
+  const int series = runTo("click frmPre8 Menu>Quick Game>Series");
+  const int gameNumber = runTo(R"(click frmPre8 Menu>Quick Game>Game #
+type frmPre18 GNUMBER )" + std::to_string(NextGame() + 4) +
+                               R"(
+click frmPre18 OK)");
+  EXPECT_EQ(NextGame(), gameNumber + 4);
+  // Up to the next game of the Yankees (their first is played anyway).
+  const int team = runTo(R"(click frmPre8 Menu>Quick Game>Team
+choose frmPre10 Rosters YANKEES
+click frmPre10 OK)");
+  EXPECT_EQ(Posted(), PostedBy(series, NextGame(), "DERIZOZ"));
+  EXPECT_GT(NextGame(), team);
+  EXPECT_EQ(Logged(), NextGame() - series);
+}
+
+TEST_F(HandOverTest, OutOfTownRunEndsInTheChosenClubsGameByHand) {
+  MakeRoot();
+  const int first = NextGame();
+  const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
+click frmPre8 Menu>Quick Game>Out Of Town
+choose frmPre10 Rosters YANKEES
+click frmPre10 OK
+)" + std::string(kDeleteIt) + kBackToDiveved);
+  EXPECT_FLOW_WENT_WELL(run);
+  // Every game before the Yankees' was posted; theirs was left.
+  EXPECT_EQ(Posted(), PostedBy(first, NextGame() - 1, "DERIZOZ"));
+  EXPECT_EQ(Logged(), NextGame() - 1 - first);
+}
+
+// DERIZOZ started beside DIVEVED, Scorvex beside DERIZOZ: each starter keeps
+// the root for the one it started and takes no input until it has ended; a
+// program started by hand meanwhile is refused, naming itself and Scorvex.
+TEST_F(HandOverTest, StatsBesideDivevedAndScorvexBesideDerizozKeepTheRootAndTheStartersWait) {
+  MakeRoot();
+  const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Toolbar1>Stats
+disabled frmPre1
+wait frmPre1
+close frmPre1
+[DERIZOZ]
+click frmSta1 Menu>Stats Utility>Board Game Stats / Edit Stats
+disabled frmSta1
+wait frmSta1
+click frmSta1 Menu>Exit
+[Scorvex]
+await )" + Signal().string() + R"(
+close frmScv1
+answer Do you want to exit? => Yes
+)",
+                               StartByHandWhile("Scorvex", "GAME"));
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(HandCode(), "4\n") << HandOutput();
+  EXPECT_EQ(HandOutput().rfind("GAME: Scorvex (process ", 0), 0u) << HandOutput();
+  EXPECT_NE(HandOutput().find("GAME was not started"), std::string::npos) << HandOutput();
+  // The first starter ended after the last program started.
+  EXPECT_LT(run.EndingOf("Scorvex"), run.EndingOf(run.first)) << run.Story();
+}
+
+// A DIVEVED that started DERIZOZ waits while DERIZOZ hands the root to a new
+// DIVEVED, until that one has ended too; then it reads the state again.
+TEST_F(HandOverTest, DerizozFromDivevedHandsOverToANewDivevedWhileTheFirstWaits) {
+  MakeRoot();
+  const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Menu>TVR Stat Program
+disabled frmPre1
+wait frmPre1
+close frmPre1
+[DERIZOZ]
+click frmSta1 Menu>Diveved)" + std::string(kBackToDiveved));
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "DIVEVED"})) << run.Story();
+  // The first DIVEVED ended after the second one.
+  EXPECT_LT(run.EndingOf("DIVEVED", run.first), run.EndingOf(run.first)) << run.Story();
+}
+
+// GAME finished a quick game, but its DERIZOZ never ran: the next start of
+// DIVEVED hands it to DERIZOZ, which posts it, and the cycle goes on.
+TEST_F(HandOverTest, AFinishedGameNeverPostedIsPostedAtDivevedsNextStart) {
+  MakeRoot({"1", "5", "2"});
+  const RunResult played =
+      RunProgram(Program("GAME"), {}, {"TVR_HOME=" + root_.string(), "TVR_NO_LAUNCH=1", "QT_QPA_PLATFORM=offscreen"},
+                 log_.string() + ".hand");
+  ASSERT_TRUE(played.exited && played.code == 0) << played.output;
+  ASSERT_EQ(State().GameOver, 1);
+  const FlowResult run = Drive("DIVEVED", std::string("[DERIZOZ]") + kPostIt + kBackToDiveved);
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "DIVEVED"})) << run.Story();
+  EXPECT_EQ(Posted(), PostedBy(5, 6, "DERIZOZ"));
+  EXPECT_EQ(Logged(), 1);
+}
+
+}  // namespace
+}  // namespace tvr::hand_over

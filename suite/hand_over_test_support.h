@@ -1,0 +1,359 @@
+#pragma once
+// The programs as a person uses them: a test starts the first program on a
+// demo data root with no display (QT_QPA_PLATFORM=offscreen), a driver in
+// each program (ui_driver/ui_driver.cpp) clicks what the test's script says,
+// and the programs start each other as they do for a person. The test waits
+// until every program of the flow has ended and sees how each ended.
+//
+// All along, a watch looks at the root's lock as a person starting a program
+// by hand would meet it: a moment in which the root is free while a program
+// of the flow still runs (and is not ending), after which a program takes it
+// again, is a hand-over that left the root open, even when the next program
+// then happened to take it.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/formats/game_state_file.h"
+#include "common/formats/schedule_files.h"
+#include "common/process/run_program_test_support.h"
+#include "common/storage/database.h"
+#include "common/storage/posting.h"
+
+namespace tvr::hand_over {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct ProcessInfo {
+  pid_t pid = 0;
+  pid_t parent = 0;
+  char state = '?';
+  unsigned long flags = 0;
+  std::string name;
+};
+
+inline bool ReadProcess(pid_t pid, ProcessInfo& info) {
+  const std::string line = ReadText("/proc/" + std::to_string(pid) + "/stat");
+  const size_t open = line.find('('), close = line.rfind(')');
+  if (open == std::string::npos || close == std::string::npos) return false;
+  info.pid = pid;
+  info.name = line.substr(open + 1, close - open - 1);
+  std::istringstream rest(line.substr(close + 2));
+  std::string skip;
+  rest >> info.state >> info.parent >> skip >> skip >> skip >> skip >> info.flags;
+  return true;
+}
+
+// The processes below this one that run and are not on their way out.
+inline std::vector<ProcessInfo> RunningDescendants() {
+  constexpr unsigned long kExiting = 0x4;  // PF_EXITING
+  std::map<pid_t, ProcessInfo> all;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    ProcessInfo info;
+    if (ReadProcess(std::stoi(name), info)) all[info.pid] = info;
+  }
+  const pid_t self = ::getpid();
+  std::vector<ProcessInfo> running;
+  for (const auto& [pid, info] : all) {
+    if (pid == self || info.state == 'Z' || info.state == 'X' || (info.flags & kExiting) != 0) continue;
+    for (pid_t up = info.parent; up > 1;) {
+      if (up == self) {
+        running.push_back(info);
+        break;
+      }
+      const auto found = all.find(up);
+      up = found == all.end() ? 0 : found->second.parent;
+    }
+  }
+  return running;
+}
+
+// Watches the root's lock (in /proc/locks, without taking it) from the
+// moment the first program holds it.
+class RootWatch {
+ public:
+  explicit RootWatch(const fs::path& root) {
+    struct stat st {};
+    ::stat(root.c_str(), &st);
+    char key[64];
+    std::snprintf(key, sizeof key, " %02x:%02x:%llu ", major(st.st_dev), minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    key_ = key;
+    thread_ = std::thread([this] { Watch(); });
+  }
+  ~RootWatch() { Stop(); }
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  // What ran while the root was free, one line a moment.
+  std::vector<std::string> Gaps() {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return gaps_;
+  }
+  bool EverHeld() const { return held_; }
+
+ private:
+  bool Locked() const {
+    std::istringstream locks(ReadText("/proc/locks"));
+    for (std::string line; std::getline(locks, line);)
+      if (line.find("FLOCK") != std::string::npos && (line + " ").find(key_) != std::string::npos) return true;
+    return false;
+  }
+  // A moment free while a program of the flow ran is a gap once the root is
+  // taken again after it: the last program lets the root go as it ends, and
+  // nothing takes it after that.
+  void Watch() {
+    std::string pending;
+    while (!stop_) {
+      if (Locked()) {
+        held_ = true;
+        if (!pending.empty()) {
+          const std::lock_guard<std::mutex> hold(mutex_);
+          gaps_.push_back(pending);
+          pending.clear();
+        }
+      } else if (held_ && pending.empty()) {
+        std::string running;
+        for (const ProcessInfo& p : RunningDescendants())
+          running += (running.empty() ? "" : ", ") + p.name + " (" + std::to_string(p.pid) + ")";
+        // Looked at again: the lock may have come back meanwhile.
+        if (!running.empty() && !Locked()) pending = "the root was free while " + running + " ran, and taken again";
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+  }
+  std::string key_;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> held_{false};
+  std::mutex mutex_;
+  std::vector<std::string> gaps_;
+};
+
+struct Ending {
+  std::string program;
+  pid_t pid = 0;
+  int code = -1;  // the exit code, or 128 + the signal
+};
+
+struct FlowResult {
+  bool finished = false;  // every program ended in time
+  pid_t first = 0;        // the program the test started
+  std::vector<Ending> endings;
+  std::vector<std::string> gaps;
+  std::string log;
+
+  // The programs that ran, in name order ("DERIZOZ", "DIVEVED", "DIVEVED", "GAME").
+  std::vector<std::string> Programs() const {
+    std::vector<std::string> names;
+    for (const Ending& e : endings) names.push_back(e.program);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Where among the endings the process `pid` ended, or the first program
+  // of that name other than `except`; -1 when none.
+  int EndingOf(pid_t pid) const {
+    for (size_t i = 0; i < endings.size(); ++i)
+      if (endings[i].pid == pid) return static_cast<int>(i);
+    return -1;
+  }
+  int EndingOf(const std::string& program, pid_t except = 0) const {
+    for (size_t i = 0; i < endings.size(); ++i)
+      if (endings[i].program == program && endings[i].pid != except) return static_cast<int>(i);
+    return -1;
+  }
+  bool AllEndedWell() const {
+    return std::all_of(endings.begin(), endings.end(), [](const Ending& e) { return e.code == 0; });
+  }
+  std::string Story() const {
+    std::string text;
+    for (const Ending& e : endings)
+      text += e.program + " (" + std::to_string(e.pid) + ") ended with " + std::to_string(e.code) + "\n";
+    for (const std::string& gap : gaps) text += gap + "\n";
+    return text + log;
+  }
+};
+
+class HandOverTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // The programs start each other and end: those left behind come here. (A
+    // program is taken here only once its starter has ended; the order of
+    // the endings is the order of those takings.)
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+  }
+
+  // A demo data root, with the game given (CODE GAME MODE) readied.
+  void MakeRoot(const std::vector<std::string>& readyGame = {}) {
+    root_ =
+        fs::canonical(fs::temp_directory_path()) / ("tvr_hand_over_" + std::to_string(::getpid()) + "_" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    log_ = root_.string() + ".log";
+    std::vector<std::string> args{root_.string()};
+    if (!readyGame.empty()) {
+      args.push_back("--ready-game");
+      args.insert(args.end(), readyGame.begin(), readyGame.end());
+    }
+    const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, args, {}, log_);
+    ASSERT_TRUE(made.exited && made.code == 0) << made.output;
+  }
+
+  void TearDown() override {
+    if (HasFailure()) return;  // kept to be looked at
+    fs::remove_all(root_);
+    for (const char* end : {"", ".hand", ".hand-code", ".signal"}) fs::remove(log_.string() + end);
+  }
+
+  static fs::path Program(const std::string& name) { return fs::path(PROGRAM_FOLDER) / name; }
+
+  // Starts `program` as a person does, the driver in it and in every program
+  // it starts, and waits until all of them have ended. `during` runs beside
+  // the flow (a person starting a program by hand meanwhile, say).
+  FlowResult Drive(const std::string& program, const std::string& script,
+                   const std::function<void()>& during = nullptr) {
+    const std::vector<std::string> env{"TVR_HOME=" + root_.string(), "QT_QPA_PLATFORM=offscreen", "TVR_SEED=7",
+                                       std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_SCRIPT=" + script};
+    RootWatch watch(root_);
+    FlowResult result;
+    const pid_t first = SpawnProgram(Program(program), {}, env, log_);
+    if (first < 0) return result;
+    result.first = first;
+    std::thread beside;
+    if (during) beside = std::thread(during);
+    result.finished = WaitForAll(result.endings);
+    if (beside.joinable()) beside.join();
+    watch.Stop();
+    result.gaps = watch.Gaps();
+    if (!watch.EverHeld()) result.gaps.push_back("the root was never seen locked");
+    result.log = ReadText(log_);
+    return result;
+  }
+
+  // Waits for every process below this one; false (all of them killed) when
+  // they have not all ended within the time.
+  static bool WaitForAll(std::vector<Ending>& endings, std::chrono::seconds within = std::chrono::seconds(240)) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    for (;;) {
+      siginfo_t info{};
+      if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0) return true;  // none left
+      if (info.si_pid == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+          for (const ProcessInfo& p : RunningDescendants()) ::kill(p.pid, SIGKILL);
+          while (::waitpid(-1, nullptr, 0) > 0) {
+          }
+          return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        continue;
+      }
+      Ending ending;
+      ending.pid = info.si_pid;
+      ending.program = ReadText("/proc/" + std::to_string(info.si_pid) + "/comm");
+      if (!ending.program.empty() && ending.program.back() == '\n') ending.program.pop_back();
+      int status = 0;
+      ::waitpid(info.si_pid, &status, 0);
+      ending.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      endings.push_back(ending);
+    }
+  }
+
+  // A person starts `program` by hand from a shell once a program named
+  // `after` runs (while the flow works on the root); its output and its exit
+  // code go to `<log>.hand` and `<log>.hand-code`. Then `signal` is made,
+  // for the flow's driver to go on (await). For Drive's `during`.
+  std::function<void()> StartByHandWhile(const std::string& after, const std::string& program) {
+    return [this, after, program] {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+      while (std::chrono::steady_clock::now() < deadline) {
+        const auto running = RunningDescendants();
+        if (std::any_of(running.begin(), running.end(), [&](const ProcessInfo& p) { return p.name == after; })) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      // A shell of its own, so that the flow's wait takes its end.
+      const std::string code = log_.string() + ".hand-code";
+      SpawnProgram("/bin/sh", {"-c", "\"$0\"; echo $? > \"$1\"", Program(program).string(), code},
+                   {"TVR_HOME=" + root_.string(), "QT_QPA_PLATFORM=offscreen"}, log_.string() + ".hand");
+      while (!fs::exists(code) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::ofstream(Signal()) << "go";
+    };
+  }
+  fs::path Signal() const { return log_.string() + ".signal"; }
+  std::string HandOutput() const { return ReadText(log_.string() + ".hand"); }
+  std::string HandCode() const { return ReadText(log_.string() + ".hand-code"); }
+
+  // The season's state as the programs left it (1995 AL unless told).
+  int NextGame(int code = 1) const { return ReadAutoSeries(root_ / "TVR95" / "AutoSeries", code).NextGameNumber; }
+  // Game numbers posted, with who posted each ("3 DERIZOZ").
+  std::vector<std::string> Posted(int code = 1) const {
+    Database db(root_ / "TVR.db");
+    std::vector<std::string> posted;
+    if (!db.HasTable("PostedGames")) return posted;
+    for (const DbRow& row : db.Query("SELECT Game, PostedBy FROM PostedGames WHERE seasonLeague = ? ORDER BY Game",
+                                     {int64_t{code}}, "PostedGames"))
+      posted.push_back(std::to_string(row.Int("Game")) + " " + row.Text("PostedBy"));
+    return posted;
+  }
+  // Games in the game log.
+  int64_t Logged(int code = 1) const {
+    Database db(root_ / "TVR.db");
+    if (!db.HasTable("QPLog")) return 0;
+    return db.QueryFirst("SELECT COUNT(*) AS n FROM QPLog WHERE seasonLeague = ?", {int64_t{code}}, "QPLog")->Int("n");
+  }
+  void MarkPosted(int game, const std::string& by, int code = 1) const {
+    Database db(root_ / "TVR.db");
+    EnsurePostingTables(db);
+    db.Execute("INSERT INTO PostedGames (seasonLeague, Game, PostedBy) VALUES (?, ?, ?)",
+               {int64_t{code}, int64_t{game}, by});
+  }
+  GameState State() const {
+    GameState state;
+    LoadGameState(state, root_);
+    return state;
+  }
+
+  fs::path root_, log_;
+};
+
+// What every flow must show: all programs ended by themselves and well (none
+// refused, no driver step failed), the root handed on without a moment free.
+#define EXPECT_FLOW_WENT_WELL(run)                      \
+  do {                                                  \
+    ASSERT_TRUE((run).finished) << (run).Story();       \
+    EXPECT_TRUE((run).AllEndedWell()) << (run).Story(); \
+    EXPECT_TRUE((run).gaps.empty()) << (run).Story();   \
+  } while (false)
+
+}  // namespace tvr::hand_over

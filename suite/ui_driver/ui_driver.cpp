@@ -1,0 +1,332 @@
+// A person at the windows, for the tests that drive the programs as they are
+// built: loaded into each program of a test (LD_PRELOAD), it takes the steps
+// that TVR_UI_SCRIPT gives the program and does them on its windows as a
+// person would, a menu item or a button at a time.
+//
+// The script is a list of sections, each headed by the program it is for:
+//
+//   [DIVEVED]
+//   dismiss frmTVRSplash
+//   click frmPre1 Menu>Schedule>Play Scheduled Game
+//   [DERIZOZ]
+//   answer Update Stats? => Yes
+//
+// A program takes the first section when it names the program and the
+// program comes to show windows, and leaves the rest to the programs it
+// starts. The steps:
+//
+//   dismiss WINDOW             a key pressed in the window
+//   click WINDOW PATH          the menu item ("Menu>Game>Continue Saved Game"),
+//                              the button of a toolbar ("Toolbar1>Stats"), or
+//                              any command or button of that text
+//   answer TEXT => BUTTON      the message box saying TEXT answered
+//   type WINDOW FIELD TEXT     TEXT typed into the text box FIELD
+//   choose WINDOW LIST ITEM    ITEM chosen in the list or drop-down LIST
+//   close WINDOW               the window closed
+//   disabled WINDOW            the window takes no input (it is set aside)
+//   wait WINDOW                the window is shown and takes input
+//   await FILE                 until the file is there (the test's signal)
+//
+// WINDOW is a window's id (its object name, in any case). Each step waits until its window is shown,
+// takes input and no other window holds the program modally. A step that
+// cannot be done within TVR_UI_STEP_SECONDS (60) ends the program with 97,
+// naming the step and the windows shown.
+
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFailedExitCode = 97;
+
+struct Step {
+  std::string verb;
+  std::string window;
+  std::string rest;  // the path, the field and text, the list and item; for answer, TEXT => BUTTON
+  std::string line;
+};
+
+// Made on first use: the library's start-up runs before its globals would
+// be constructed.
+struct Driver {
+  std::string program;
+  std::vector<Step> steps;
+  size_t next = 0;
+  QElapsedTimer since;
+};
+
+Driver& D() {
+  static Driver driver;
+  return driver;
+}
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// "E&xit" as the person reads it.
+QString Plain(QString text) { return text.remove('&'); }
+
+std::string Words(const std::string& text, std::string* rest) {
+  const size_t space = text.find(' ');
+  *rest = space == std::string::npos ? "" : Trim(text.substr(space + 1));
+  return text.substr(0, space);
+}
+
+Step Parse(const std::string& line) {
+  Step step;
+  step.line = line;
+  std::string rest;
+  step.verb = Words(line, &rest);
+  if (step.verb == "answer") {
+    step.rest = rest;
+    return step;
+  }
+  if (step.verb == "await") {
+    step.window = rest;
+    return step;
+  }
+  step.window = Words(rest, &step.rest);
+  return step;
+}
+
+// Takes this program's section off the script; the rest stays for the
+// programs it starts.
+void TakeSection() {
+  const char* script = std::getenv("TVR_UI_SCRIPT");
+  if (script == nullptr) return;
+  std::error_code ec;
+  D().program = std::filesystem::read_symlink("/proc/self/exe", ec).filename().string();
+  std::vector<std::string> lines;
+  std::string text = script, line;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = text.find('\n', start);
+    line = Trim(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (!line.empty()) lines.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (lines.empty() || lines[0] != "[" + D().program + "]") return;
+  size_t i = 1;
+  for (; i < lines.size() && lines[i][0] != '['; ++i) D().steps.push_back(Parse(lines[i]));
+  std::string rest;
+  for (size_t k = i; k < lines.size(); ++k) rest += lines[k] + "\n";
+  if (rest.empty())
+    ::unsetenv("TVR_UI_SCRIPT");
+  else
+    ::setenv("TVR_UI_SCRIPT", rest.c_str(), 1);
+}
+
+void Say(const std::string& what) { std::fprintf(stderr, "ui-driver: %s %s\n", D().program.c_str(), what.c_str()); }
+
+// What a step does runs from the event loop, not from the driver's timer: a
+// command that opens a modal window waits in it, and the timer must go on
+// meanwhile to do the steps in that window.
+void Later(std::function<void()> action) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(action)); }
+
+[[noreturn]] void Fail(const Step& step) {
+  std::string shown;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    shown += "\n  " + std::string(w->metaObject()->className()) + " \"" + w->objectName().toStdString() + "\" \"" +
+             w->windowTitle().toStdString() + "\"" + (w->isEnabled() ? "" : " (disabled)") +
+             (w == QApplication::activeModalWidget() ? " (modal)" : "");
+    if (auto* box = qobject_cast<QMessageBox*>(w)) shown += ": " + box->text().toStdString();
+    // What a person could click there.
+    std::string commands;
+    for (QAction* a : w->findChildren<QAction*>())
+      if (a->isVisible() && !a->text().isEmpty() && !a->isSeparator())
+        commands += " [" + Plain(a->text()).toStdString() + (a->isEnabled() ? "" : " (off)") + "]";
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+      if (b->isVisible() && !b->text().isEmpty())
+        commands += " <" + Plain(b->text()).toStdString() + (b->isEnabled() ? "" : " (off)") + ">";
+    if (!commands.empty()) shown += "\n   " + commands;
+  }
+  Say("could not " + step.line + "; the windows shown:" + shown);
+  std::fflush(stderr);
+  ::_exit(kFailedExitCode);
+}
+
+// Windows are known by their ids, whatever the case of their letters.
+bool SameName(const QWidget* w, const std::string& name) {
+  return w->objectName().compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0;
+}
+
+// The window of that name when it is shown and a person could use it now.
+QWidget* Usable(const std::string& name) {
+  QWidget* modal = QApplication::activeModalWidget();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || !w->isEnabled() || !SameName(w, name)) continue;
+    if (modal != nullptr && modal != w && !modal->isAncestorOf(w)) continue;
+    return w;
+  }
+  return nullptr;
+}
+
+QWidget* Shown(const std::string& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && SameName(w, name)) return w;
+  return nullptr;
+}
+
+QAction* FindIn(const QList<QAction*>& actions, const QString& text) {
+  for (QAction* a : actions)
+    if (Plain(a->text()).trimmed() == text.trimmed() && a->isVisible()) return a;
+  return nullptr;
+}
+
+// A menu item by its path from the menu bar, or a toolbar or menu-bar button
+// by its text.
+QAction* MenuItem(QWidget* window, const std::string& path) {
+  const QStringList parts = QString::fromStdString(path).split('>');
+  if (parts.size() == 1) {
+    for (QAction* a : window->findChildren<QAction*>())
+      if (Plain(a->text()).trimmed() == parts[0].trimmed() && a->isVisible() && !a->menu()) return a;
+    return nullptr;
+  }
+  // "Toolbar1>Stats": a button of that toolbar.
+  for (QToolBar* toolbar : window->findChildren<QToolBar*>())
+    if (toolbar->objectName().compare(parts[0], Qt::CaseInsensitive) == 0) return FindIn(toolbar->actions(), parts[1]);
+  auto* bar = window->findChild<QMenuBar*>();
+  if (bar == nullptr) return nullptr;
+  QAction* action = FindIn(bar->actions(), parts[0]);
+  for (int i = 1; i < parts.size() && action != nullptr; ++i)
+    action = action->menu() ? FindIn(action->menu()->actions(), parts[i]) : nullptr;
+  return action;
+}
+
+QAbstractButton* Button(QWidget* window, const std::string& text) {
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (Plain(b->text()).trimmed() == QString::fromStdString(text).trimmed() && b->isVisible()) return b;
+  return nullptr;
+}
+
+// Says the step and does `action` on `object` from the event loop, if the
+// object is still there then.
+template <class Object, class Action>
+bool Act(const Step& step, Object* object, Action action) {
+  Say(step.line);
+  Later([target = QPointer<Object>(object), action] {
+    if (target) action(target.data());
+  });
+  return true;
+}
+
+// Does the step when it can be done now; false to try again later.
+bool Try(const Step& step) {
+  if (step.verb == "answer") {
+    const size_t arrow = step.rest.find("=>");
+    const QString text = QString::fromStdString(Trim(step.rest.substr(0, arrow)));
+    const QString button = QString::fromStdString(Trim(step.rest.substr(arrow + 2)));
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || !box->text().contains(text)) return false;
+    for (QAbstractButton* b : box->buttons())
+      if (Plain(b->text()) == button) return Act(step, b, [](QAbstractButton* b) { b->click(); });
+    Fail(step);
+  }
+  if (step.verb == "await") return std::filesystem::exists(step.window);
+  if (step.verb == "disabled") {
+    QWidget* w = Shown(step.window);
+    return w != nullptr && !w->isEnabled();
+  }
+  QWidget* window = Usable(step.window);
+  if (window == nullptr) return false;
+  if (step.verb == "wait") return true;
+  if (step.verb == "dismiss")
+    return Act(step, window, [](QWidget* w) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+      QApplication::sendEvent(w, &press);
+    });
+  if (step.verb == "close") return Act(step, window, [](QWidget* w) { w->close(); });
+  std::string item;
+  const QString name = QString::fromStdString(Words(step.rest, &item));
+  const QString text = QString::fromStdString(item);
+  if (step.verb == "type") {
+    auto* field = window->findChild<QLineEdit*>(name);
+    if (field == nullptr || !field->isEnabled()) return false;
+    return Act(step, field, [text](QLineEdit* f) {
+      f->setFocus();
+      f->clear();
+      for (const QChar c : text) {
+        QKeyEvent key(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(f, &key);
+      }
+    });
+  }
+  if (step.verb == "choose") {
+    if (auto* list = window->findChild<QListWidget*>(name)) {
+      const auto found = list->findItems(text, Qt::MatchExactly);
+      if (found.isEmpty()) return false;
+      return Act(step, list, [row = list->row(found.front())](QListWidget* l) { l->setCurrentRow(row); });
+    }
+    auto* combo = window->findChild<QComboBox*>(name);
+    if (combo == nullptr || combo->findText(text) < 0) return false;
+    return Act(step, combo, [text](QComboBox* c) { c->setCurrentIndex(c->findText(text)); });
+  }
+  if (step.verb == "click") {
+    if (QAction* action = MenuItem(window, step.rest); action != nullptr)
+      return action->isEnabled() && Act(step, action, [](QAction* a) { a->trigger(); });
+    if (QAbstractButton* button = Button(window, step.rest); button != nullptr)
+      return button->isEnabled() && Act(step, button, [](QAbstractButton* b) { b->click(); });
+    return false;
+  }
+  Fail(step);
+}
+
+int StepSeconds() {
+  const char* value = std::getenv("TVR_UI_STEP_SECONDS");
+  return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : 60;
+}
+
+void Tick() {
+  if (D().next >= D().steps.size()) return;
+  const Step step = D().steps[D().next];
+  if (Try(step)) {
+    ++D().next;
+    D().since.restart();
+    return;
+  }
+  if (D().since.elapsed() > StepSeconds() * 1000LL) Fail(step);
+}
+
+// A program takes its section when it comes to show windows: one that runs
+// without any (a quick game, an automatic posting, a run going on) leaves
+// the script whole to the programs it starts.
+void StartDriving() {
+  TakeSection();
+  if (D().steps.empty()) return;
+  D().since.start();
+  auto* timer = new QTimer(QCoreApplication::instance());
+  QObject::connect(timer, &QTimer::timeout, &Tick);
+  timer->start(40);
+}
+
+__attribute__((constructor)) void Load() {
+  if (std::getenv("TVR_UI_SCRIPT") != nullptr) qAddPreRoutine(&StartDriving);
+}
+
+}  // namespace
