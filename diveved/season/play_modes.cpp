@@ -302,7 +302,7 @@ std::optional<std::string> EndStoppedRun(Diveved& d) {
   // outside the schedule has no number).
   const bool scheduled = stopped->GameNumber >= 1;
   const bool atHand =
-      !scheduled || (d.AutoSeriesBuffer.NextGameNumber == stopped->GameNumber + 1 && !PostedBy(d, stopped->GameNumber));
+      !scheduled || (d.AutoSeriesBuffer.NextGameNumber == stopped->GameNumber + 1 && !GamePostedBy(d, stopped->GameNumber));
   if (atHand) {
     FileUnit unit(&db);
     // A scheduled game is the season's next game again.
