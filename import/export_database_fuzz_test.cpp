@@ -284,8 +284,9 @@ TEST_F(ExportDatabaseFuzz, DamagedDatabaseCopiesAreRefusedByNameNeverCrashedOn) 
   EXPECT_GT(taken, cases / 10);
 }
 
-// Damaged season files of the export and damaged rosters of the data root:
-// the plan is refused by the file's name, and nothing is written anywhere.
+// Damaged season files of the export are refused by the file's name; a
+// damaged roster of the data root is named and its players' files passed
+// over. Nothing is written anywhere.
 TEST_F(ExportDatabaseFuzz, DamagedSeasonFilesAreRefusedByNameNeverCrashedOn) {
   Database freshDb(fresh / "TVR.db");
   const ImportSeason& season = *std::find_if(ImportSeasons().begin(), ImportSeasons().end(),
@@ -306,6 +307,7 @@ TEST_F(ExportDatabaseFuzz, DamagedSeasonFilesAreRefusedByNameNeverCrashedOn) {
   const auto exportBefore = Snapshot(exported);
   Damage damage(24101);
   int refused = 0;
+  int rostersPassedOver = 0;
   for (const Target& target : targets) {
     SCOPED_TRACE(target.file.string());
     const std::string original = ReadWholeFile(target.file);
@@ -321,6 +323,16 @@ TEST_F(ExportDatabaseFuzz, DamagedSeasonFilesAreRefusedByNameNeverCrashedOn) {
         ASSERT_NE(what.find(target.file.filename().string()), std::string::npos) << i << ": " << what;
         ASSERT_TRUE(Readable(what)) << i;
       }
+      if (target.recordLength == kRosterRecordLength) {
+        try {
+          ReadRoster(target.file);
+        } catch (const DataFileError&) {
+          ++rostersPassedOver;
+          ASSERT_TRUE(std::any_of(skipped.begin(), skipped.end(), [&](const std::string& line) {
+            return line.find(target.file.filename().string()) != std::string::npos;
+          })) << i;
+        }
+      }
       ASSERT_EQ(ReadWholeFile(target.file), bytes) << i;
     }
     WriteFileWhole(target.file, original, false);
@@ -328,6 +340,7 @@ TEST_F(ExportDatabaseFuzz, DamagedSeasonFilesAreRefusedByNameNeverCrashedOn) {
   EXPECT_TRUE(Snapshot(fresh) == rootBefore);
   EXPECT_TRUE(Snapshot(exported) == exportBefore);
   EXPECT_GT(refused, 300);
+  EXPECT_GT(rostersPassedOver, 100);
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ bool IsEntryOf(const fs::path& folder, const fs::path& path) {
          std::next(relative.begin()) == relative.end();
 }
 
-// The copies of one club; the roster must be readable.
+// The copies of one club. A club whose roster is missing or cannot be read
+// (DIVEVED's Delete Roster leaves a club without one) still gets its team
+// file; its players' files are passed over and named, and the import goes on.
 void PlanClub(const fs::path& exportFolder, const fs::path& seasonFolder, const fs::path& teamFolder,
               const std::string& team, std::vector<PlannedCopy>& copies, std::vector<std::string>& skipped) {
   const auto add = [&](const std::string& code, const FileKind& kind, const std::string& who, auto target) {
@@ -81,7 +83,8 @@ void PlanClub(const fs::path& exportFolder, const fs::path& seasonFolder, const 
   try {
     roster = ReadRoster(PlayerFileName(seasonFolder, team, TeamFile::Roster));
   } catch (const DataFileError& e) {
-    throw ImportRefused(std::string(e.what()) + "; nothing was imported.");
+    skipped.push_back(std::string(e.what()) + ": the players' files of " + TrimBlanks(team) +
+                      " are not imported, its team file is.");
   }
   for (const RosterRecord& r : roster.Hitters)
     add(r.BatterCode, kBatting, "hitter",

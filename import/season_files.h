@@ -40,11 +40,12 @@ struct SeasonFilePlan {
 };
 
 // Plans the season's files from `exportFolder` into `seasonFolder`. A club
-// without a folder, a file missing from the export and two players of
-// different clubs bound for one file name of the flat export (neither can
-// be told from the other) are passed over and listed in `skipped`. A file of
-// the wrong size, anything but a plain file, a name that would leave its
-// folder or an unreadable roster throw ImportRefused. `onClub` is called
+// without a folder, the players' files of a club whose roster is missing or
+// unreadable (its team file still comes), a file missing from the export and
+// two players of different clubs bound for one file name of the flat export
+// (neither can be told from the other) are passed over and listed in
+// `skipped`. A file of the wrong size, anything but a plain file or a name
+// that would leave its folder throw ImportRefused. `onClub` is called
 // with the slot number 1.. of each club. Without `replaceExisting` only the
 // files the season lacks are planned; one that differs is counted as kept.
 SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const std::filesystem::path& exportFolder,

@@ -22,7 +22,7 @@ ImportReport ImportStatistics(Database& db, const fs::path& dataRoot, const fs::
   ImportReport report;
   std::error_code ec;
   if (!fs::is_directory(exportRoot, ec)) {
-    report.Refused = "There is no export folder " + exportRoot.string() + "; nothing was imported.";
+    report.NothingToImport = "There is no export folder " + exportRoot.string() + "; nothing was imported.";
     return report;
   }
 
@@ -140,6 +140,7 @@ ImportReport ImportStatistics(Database& db, const fs::path& dataRoot, const fs::
 
 std::string ImportSummary(const ImportReport& report) {
   if (!report.Refused.empty()) return report.Refused;
+  if (!report.NothingToImport.empty()) return report.NothingToImport;
   std::string years;
   for (int year : report.Seasons) years += (years.empty() ? "" : ", ") + std::to_string(year);
   int rows = 0;

@@ -19,6 +19,9 @@ namespace tvr::import {
 struct ImportReport {
   // Why nothing was imported; empty when the import was made.
   std::string Refused;
+  // Set instead when there is no export tree at all: there is nothing to
+  // import, which is no failure, and TVRImport ends without a message box.
+  std::string NothingToImport;
   std::vector<int> Seasons;  // the years imported
   int FilesReplaced = 0;
   int FilesUnchanged = 0;

@@ -246,6 +246,47 @@ TEST_F(ImportRoundTripTest, FileMissingFromTheExportIsPassedOverAndNamed) {
             ReadWholeFile(PlayerFileName(season(), "YANKEES", "JKEY", PlayerFile::Pitching)));
 }
 
+// A club without a readable roster (DIVEVED's Delete Roster leaves one
+// without) still gets its team file back; its players' files are passed
+// over and named, and every other club's files and every row still come.
+TEST_F(ImportRoundTripTest, ClubWithoutARosterGetsItsTeamFileAndTheImportGoesOn) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path& roster)> apply;
+  } cases[] = {
+      {"a deleted roster", [](const fs::path& roster) { fs::remove(roster); }},
+      {"a roster cut short", [](const fs::path& roster) { fs::resize_file(roster, kRosterRecordLength * 3); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path caseRoot = fresh.string() + "_case";
+    fs::remove_all(caseRoot);
+    fs::copy(fresh, caseRoot, fs::copy_options::recursive);
+    {
+      const fs::path roster = PlayerFileName(caseRoot / "TVR95", "TIGERS", TeamFile::Roster);
+      c.apply(roster);
+      const fs::path trammell = PlayerFileName(caseRoot / "TVR95", "TIGERS", "DTRAMMEL", PlayerFile::Batting);
+      const std::string trammellBefore = ReadWholeFile(trammell);
+      const fs::path teamFile = PlayerFileName(caseRoot / "TVR95", "TIGERS", TeamFile::Team);
+      ASSERT_NE(ReadWholeFile(teamFile), ReadWholeFile(PlayerFileName(season(), "TIGERS", TeamFile::Team)));
+      Database caseDb(caseRoot / "TVR.db");
+      const ImportReport report = ImportStatistics(caseDb, caseRoot, exported);
+      ASSERT_EQ(report.Refused, "");
+      EXPECT_EQ(report.Seasons, std::vector<int>{1995});
+      ASSERT_EQ(report.Skipped.size(), 1u);
+      EXPECT_NE(report.Skipped[0].find(roster.filename().string()), std::string::npos) << report.Skipped[0];
+      EXPECT_NE(report.Skipped[0].find("TIGERS"), std::string::npos) << report.Skipped[0];
+      EXPECT_EQ(ReadWholeFile(teamFile), ReadWholeFile(PlayerFileName(season(), "TIGERS", TeamFile::Team)));
+      EXPECT_EQ(ReadWholeFile(trammell), trammellBefore);
+      EXPECT_NE(trammellBefore, ReadWholeFile(PlayerFileName(season(), "TIGERS", "DTRAMMEL", PlayerFile::Batting)));
+      EXPECT_EQ(ReadWholeFile(PlayerFileName(caseRoot / "TVR95", "YANKEES", "JKEY", PlayerFile::Pitching)),
+                ReadWholeFile(PlayerFileName(season(), "YANKEES", "JKEY", PlayerFile::Pitching)));
+      EXPECT_EQ(Rows(caseDb), Rows(*db));
+    }
+    fs::remove_all(caseRoot);
+  }
+}
+
 // Each damage refuses the import by name and leaves the fresh root as it was.
 TEST_F(ImportRoundTripTest, DamagedTreeIsRefusedWithNothingChanged) {
   struct Damage {
@@ -371,7 +412,9 @@ TEST(ImportStatisticsTest, NoExportFolderImportsNothing) {
   {
     Database db(root / "TVR.db", Database::OpenMode::CreateIfMissing);
     const ImportReport report = ImportStatistics(db, root, root / "ZADUvuri");
-    EXPECT_NE(report.Refused.find("no export folder"), std::string::npos) << report.Refused;
+    EXPECT_EQ(report.Refused, "");
+    EXPECT_NE(report.NothingToImport.find("no export folder"), std::string::npos) << report.NothingToImport;
+    EXPECT_EQ(ImportSummary(report), report.NothingToImport);
   }
   fs::remove_all(root);
 }

@@ -59,10 +59,12 @@ void SideRows(QPainter& p, const SideBlock& block) {
       const QPoint diamond[] = {{cx, cy - 8}, {cx + 8, cy}, {cx, cy + 8}, {cx - 8, cy}};
       p.drawPolygon(diamond, 4);
     }
-  // The starting pitcher: his fatigue, then his name.
+  // The starting pitcher: his fatigue, then his name. The line between them
+  // stands clear of both: the fatigue is written from 525 twips into 285
+  // (to pixel 54), the name from 855 (pixel 57).
   p.fillRect(QRect(Px(480), Px(block.pitcherTop - 300), Px(1920), Px(300)), block.tint);
   Box(p, 480, block.pitcherTop - 300, 2400, block.pitcherTop + kRowHeight);
-  p.drawLine(Px(820), Px(block.pitcherTop - 300), Px(820), Px(block.pitcherTop + kRowHeight));
+  p.drawLine(Px(840), Px(block.pitcherTop - 300), Px(840), Px(block.pitcherTop + kRowHeight));
   p.drawLine(Px(480), Px(block.pitcherTop), Px(2400), Px(block.pitcherTop));
 }
 

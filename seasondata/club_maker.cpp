@@ -96,9 +96,13 @@ std::vector<int> RoundCounts(const std::vector<double>& expected, RandomSource& 
 
 // ================================================================ league
 
-// Outs made in at-bats per team game (the other outs are sacrifices, caught
-// stealing and double plays): turns the per-game figures into per-at-bat ones.
-constexpr double kOutsInAtBatsPerGame = 25.2;
+// Outs made in at-bats per team game in the engine's games (the other outs
+// are sacrifices, caught stealing and double plays), as the realism report
+// measures them (AB/G times 1 - AVG): turns the per-game figures into
+// per-at-bat ones and gives the cards the at-bats their clubs' games take.
+// Cards holding fewer at-bats than the games take leave a club short of
+// hitters its automatic rosters let play before the season's end.
+constexpr double kOutsInAtBatsPerGame = 25.9;
 // Share of hits that are triples, by era.
 constexpr double kTripleShareBefore1980 = 0.030;
 constexpr double kTripleShareLater = 0.021;

@@ -14,6 +14,7 @@
 #include "common/formats/text_form.h"
 #include "common/storage/file_io.h"
 #include "seasondata/flip_card_tables.h"
+#include "seasondata/league_calibration.h"
 #include "seasondata/league_rates.h"
 
 namespace tvr::demo {
@@ -203,8 +204,9 @@ TEST(LeagueTargetsTest, ReproduceTheLeaguesLineAndSplitOffThePitchers) {
     const double plateAppearancesPerGame = t.atBatsPerGame / t.league.AtBatShare();
     EXPECT_NEAR(t.league.homeRun * plateAppearancesPerGame, real.homeRunsPerGame, 1e-9) << code;
     EXPECT_NEAR(t.league.strikeout * plateAppearancesPerGame, real.strikeoutsPerGame, 1e-9) << code;
-    // Position players hit better than the league as a whole.
-    EXPECT_GT(t.positionPlayers.Average(), t.league.Average()) << code;
+    // Position players hit better than the league as a whole, the pitchers
+    // split off (the calibration leans their singles as the league's).
+    EXPECT_GT(t.positionPlayers.single, t.league.single * LeagueCalibrationOf(code).single) << code;
     EXPECT_GT(t.positionPlayers.single, 0) << code;
     // Leaned by the calibration, the cards still keep most of their cells
     // for outs.

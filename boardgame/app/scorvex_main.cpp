@@ -7,6 +7,7 @@
 #include "boardgame/ui/board_window.h"
 #include "common/process/program_start.h"
 #include "common/storage/data_root.h"
+#include "common/ui/window_fonts.h"
 
 int main(int argc, char** argv) {
   const tvr::ProgramRules rules{
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   if (!start.Started()) return start.exitCode;
 
   QApplication app(argc, argv);
+  tvr::UseWindowFonts();
   QApplication::setApplicationName("Scorvex");
   tvr::board::BoardProgram program;
   program.dataRoot = start.dataRoot;

@@ -8,6 +8,7 @@
 #include "boardgame/scorvex/entry_text.h"
 #include "common/formats/number_format.h"
 #include "common/formats/season_catalogue.h"
+#include "common/pages/box_score_batters.h"
 #include "common/pages/box_score_sections.h"
 #include "common/storage/file_io.h"
 
@@ -22,7 +23,6 @@ using Columns = std::vector<std::pair<std::string, DbValue>>;
 constexpr const char* kLineupSlots[] = {"1",   "PH1", "2",   "PH2", "3",   "PH3", "4",   "PH4", "5",
                                         "PH5", "6",   "PH6", "7",   "PH7", "8",   "PH8", "9",   "PH9"};
 constexpr int kAppearances = 10;
-constexpr const char* kPositionMarks[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
 
 // A hitter's lists in the order his line is looked at, with the game value
 // and the season total.
@@ -81,14 +81,15 @@ std::vector<PitcherGameLine> PitchersInOrder(const ClubSide& side) {
   return out;
 }
 
-// "PH", "PR", or the abbreviation of a position number ("SS"); empty for any
-// other text.
-std::string PositionMark(const std::string& position) {
-  if (position == "NONE") return "PH";
-  if (position == "PR") return "PR";
+// The mark of a line by the position played as the box holds it: "NONE"
+// came in to bat, "PR" to run, a position number is that position ("ss");
+// empty for any other text.
+std::string LineMark(const std::string& position) {
+  if (position == "NONE") return SubstituteMark(kCameInToPinchHit);
+  if (position == "PR") return SubstituteMark(kCameInToPinchRun);
   const double n = LeadingNumber(position);
   const int code = static_cast<int>(n);
-  return code >= 1 && code <= 10 && code == n ? kPositionMarks[code] : "";
+  return code == n ? PositionMark(code) : "";
 }
 
 // Season batting average: hits over at-bats less walks; 0 without an at-bat.
@@ -123,11 +124,10 @@ std::string DecisionText(const PitcherGameLine& l, const PitchingRecord& r) {
 // ".##0": three decimals, a digit before the point only from 1 up.
 std::string AverageText(float value) { return FormatRate(value, 3); }
 
-// Innings with up to two decimals ("9", "6.33", ".33") and an ERA with two
-// ("1.00", "3.35"): a whole number never ends in a bare point ("9."). Ten
-// innings or more keep one decimal ("12.3"): the column holds four
-// characters, and "12.33" ran into the runs beside it ("12.332").
-std::string InningsText(float value) { return FormatUpTo(value, value >= 10.0f ? 1 : 2); }
+// Innings with up to two decimals ("9", "6.33", ".33"; one from ten innings
+// on) and an ERA with two ("1.00", "3.35"): a whole number never ends in a
+// bare point ("9.").
+std::string InningsText(float value) { return BoxScoreInningsText(value, BoxScoreInnings::UpToTwoDecimals); }
 std::string EraText(float value) { return FormatRate(value, 2); }
 
 // The number a box holds: its leading digits, 0 for an empty box.
@@ -319,8 +319,8 @@ BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Databas
         page.Problems.push_back(ex.what());
         continue;
       }
-      AddBattingLine(page, {BoxScoreName(l->Name) + " " + ToLowerAscii(PositionMark(l->Position)), l->AtBats - l->Walks,
-                            l->Runs, l->Hits, l->RunsBattedIn, l->Walks, l->Strikeouts, AverageText(SeasonAverage(b))});
+      AddBattingLine(page, {BoxScoreName(l->Name) + " " + LineMark(l->Position), l->AtBats - l->Walks, l->Runs, l->Hits,
+                            l->RunsBattedIn, l->Walks, l->Strikeouts, AverageText(SeasonAverage(b))});
       AddHitterRecaps(recaps, *l, b);
     }
     page.AddEmpty();
@@ -400,7 +400,7 @@ BoardBoxScoreArchive BuildBoardBoxScoreArchive(BoardProgram& p, const BoardGameE
       AddHitterRecaps(recaps, *l, b);
       hitterRows[s]->push_back({hitterTables[s],
                                 {{"vc_hitter", BoxScoreName(l->Name)},
-                                 {"vc_position", ToLowerAscii(PositionMark(l->Position))},
+                                 {"vc_position", LineMark(l->Position)},
                                  {"l_ab", int64_t{l->AtBats - l->Walks}},
                                  {"l_r", int64_t{l->Runs}},
                                  {"l_h", int64_t{l->Hits}},

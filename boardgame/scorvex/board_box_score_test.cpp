@@ -37,7 +37,7 @@ void ExpectGolden(const std::string& name, const std::string& actual) {
 // Cities and the home clubs' parks of the fixture.
 void AddCitiesAndParks(BoardSeason& s) {
   const std::pair<const char*, const char*> cities[] = {
-      {"TIGERS", "Detroit"}, {"YANKEES", "New York"}, {"HAWKS", "Hawksville"}, {"OWLS", "Owlton"}};
+      {"TIGERS", "Detroit"}, {"YANKEES", "New York"}, {"RED HAWKS", "Hawksville"}, {"NIGHT OWLS", "Owlton"}};
   for (const auto& [team, city] : cities)
     s.db->Execute("UPDATE Teams SET TeamCity = ? WHERE Team = ?", {std::string(city), std::string(team)});
   for (const char* city : {"New York", "Owlton"})
@@ -45,20 +45,22 @@ void AddCitiesAndParks(BoardSeason& s) {
                   {std::string(city), std::string(city) + " Park"});
 }
 
-// HAWKS 3 at OWLS 2 in twenty innings, with a substitute, a pinch runner, a
-// designated hitter, errors, steals, a passed ball and wild pitches.
+// RED HAWKS 3 at NIGHT OWLS 2 in twenty innings (clubs of two words), with a
+// substitute, a pinch runner, a designated hitter, errors, steals, a passed
+// ball and wild pitches.
 void AddLongGameClubs(BoardSeason& s) {
-  s.AddClub("HAWKS", {{"J DOE", 100}, {"K ROE", 80}, {"L POE", 20}, {"M COE", 0}}, {{"P ACE", 45.67f}, {"Q BULL", 0}});
-  s.AddClub("OWLS", {{"S TOE", 90}, {"T VOE", 70}}, {{"U LOSER", 30.33f}, {"V WILD", 12.0f}});
-  ChangePitchingRecord(PlayerFileName(s.Season(), "HAWKS", "P ACE", PlayerFile::Pitching),
+  s.AddClub("RED HAWKS", {{"J DOE", 100}, {"K ROE", 80}, {"L POE", 20}, {"M COE", 0}},
+            {{"P ACE", 45.67f}, {"Q BULL", 0}});
+  s.AddClub("NIGHT OWLS", {{"S TOE", 90}, {"T VOE", 70}}, {{"U LOSER", 30.33f}, {"V WILD", 12.0f}});
+  ChangePitchingRecord(PlayerFileName(s.Season(), "RED HAWKS", "P ACE", PlayerFile::Pitching),
                        [](PitchingRecord& r) { r.SeasonEarnedRuns = 17; });
 }
 
 BoardGameEntry LongGameEntry() {
   BoardGameEntry e;
   e.GameNumber = "7";
-  e.VisitorTeam = "HAWKS";
-  e.HomeTeam = "OWLS";
+  e.VisitorTeam = "RED HAWKS";
+  e.HomeTeam = "NIGHT OWLS";
   e.VisitorInnings.fill("0");
   e.HomeInnings.fill("0");
   e.VisitorInnings[4] = "2";
@@ -74,8 +76,8 @@ BoardGameEntry LongGameEntry() {
 }
 
 void EnterLongGame(BoardProgram& p) {
-  p.BoardVisitorTeam = p.WinningTeam = "HAWKS";
-  p.BoardHomeTeam = p.LosingTeam = "OWLS";
+  p.BoardVisitorTeam = p.WinningTeam = "RED HAWKS";
+  p.BoardHomeTeam = p.LosingTeam = "NIGHT OWLS";
   HitterGameLine doe = Hitter("J DOE", 9, 1, 3, 1, 1, 2, 1);
   doe.Position = "6", doe.Errors = 1, doe.StolenBases = 1;
   HitterGameLine roe = Hitter("K ROE", 8, 0, 1, 0, 0, 0, 0);
@@ -85,25 +87,25 @@ void EnterLongGame(BoardProgram& p) {
   HitterGameLine coe = Hitter("M COE", 0, 0, 0, 0, 0, 0, 1);
   coe.LineupOrder = "PH2", coe.Position = "PR";
   // Set out of batting order: the box score puts them in order.
-  for (const HitterGameLine& l : {coe, roe, doe, poe}) p.lines.SetHitterGameLine("HAWKS", l);
+  for (const HitterGameLine& l : {coe, roe, doe, poe}) p.lines.SetHitterGameLine("RED HAWKS", l);
   HitterGameLine toe = Hitter("S TOE", 8, 0, 2, 1, 0, 1, 1);
   toe.Position = "2", toe.PassedBalls = 1, toe.Errors = 2;
   HitterGameLine voe = Hitter("T VOE", 7, 2, 1, 0, 1, 1, 1);
   voe.LineupOrder = "9";
-  p.lines.SetHitterGameLine("OWLS", voe);
-  p.lines.SetHitterGameLine("OWLS", toe);
+  p.lines.SetHitterGameLine("NIGHT OWLS", voe);
+  p.lines.SetHitterGameLine("NIGHT OWLS", toe);
   PitcherGameLine ace = Pitcher("P ACE", 1, "9", 2);
   ace.Win = ace.Save = ace.Starter = true;  // the win is shown, not the save
   ace.WildPitches = 1;
-  p.lines.SetPitcherGameLine("HAWKS", ace);
-  p.lines.SetPitcherGameLine("HAWKS", Pitcher("Q BULL", 2, "11", 0));
+  p.lines.SetPitcherGameLine("RED HAWKS", ace);
+  p.lines.SetPitcherGameLine("RED HAWKS", Pitcher("Q BULL", 2, "11", 0));
   PitcherGameLine loser = Pitcher("U LOSER", 1, "12.2", 2);
   loser.Loss = true;
   PitcherGameLine wild = Pitcher("V WILD", 2, "7.1", 1);
   wild.WildPitches = 2;
   wild.Walks = 3;
-  p.lines.SetPitcherGameLine("OWLS", loser);
-  p.lines.SetPitcherGameLine("OWLS", wild);
+  p.lines.SetPitcherGameLine("NIGHT OWLS", loser);
+  p.lines.SetPitcherGameLine("NIGHT OWLS", wild);
 }
 
 // Every column a row holds, in the table's order; NULLs left out.

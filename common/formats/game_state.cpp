@@ -29,6 +29,7 @@ void ClearSubstituteLists(GameState& state) {
   }
   state.HomeBoxScoreSubCount = 0;
   state.VisitorBoxScoreSubCount = 0;
+  state.BoxScoreSubMarks.fill("");
 }
 
 void ResetGameState(GameState& state) {

@@ -16,8 +16,9 @@ namespace tvr {
 
 inline constexpr size_t kScoreSheetCodeWidth = 8;
 inline constexpr size_t kBoxScoreSubWidth = 20;
-// How a box-score substitute came in (GameState::BoxScoreSubRoles), besides
-// a fielding position.
+inline constexpr size_t kBoxScoreSubEntries = 10;  // of each side's list
+// How a box-score substitute came in, besides a fielding position (the mark
+// of his line, GameState::BoxScoreSubMarks).
 inline constexpr int16_t kCameInToPinchHit = -1;
 inline constexpr int16_t kCameInToPinchRun = -2;
 inline constexpr size_t kSignalRunnerWidth = 20;
@@ -46,33 +47,37 @@ enum InheritedBase : int { kInheritedFirst = 0, kInheritedSecond = 1, kInherited
 
 struct GameState {
   // ---- Items of the game-state file, in file order (the item number first).
-  int16_t HitAndRunOn = 0;                         // 1
-  int16_t DeepFlyHitPending = 0;                   // 2
-  int16_t Outs = 0;                                // 3
-  std::array<std::string, 10> VisitorLineup{};     // 4, slots 1..9
-  std::array<std::string, 10> HomeLineup{};        // 5, slots 1..9
-  std::array<int16_t, 11> VisitorPositions{};      // 6, slots 1..9 (10 unused)
-  std::array<int16_t, 11> HomePositions{};         // 7
-  int16_t ErrorCheckFlag = 0;                      // 8
-  int16_t VisitorHits = 0;                         // 9
-  int16_t HomeHits = 0;                            // 10
-  int16_t VisitorBatting = 0;                      // 11
-  int16_t HomeBatting = 0;                         // 12
-  int16_t RunnerOnThird = 0;                       // 13
-  int16_t RunnerOnSecond = 0;                      // 14
-  int16_t RunnerOnFirst = 0;                       // 15
-  int16_t VisitorCmPinchRunnerUsed = 0;            // 16
-  int16_t HomeCmPinchRunnerUsed = 0;               // 17
-  float InningValue = 0;                           // 18
-  std::string VisitorTeamName;                     // 19
-  std::string HomeTeamName;                        // 20
-  std::string HomePitcher;                         // 21
-  std::string VisitorPitcher;                      // 22
-  int16_t HomeBattingSlot = 0;                     // 23
-  int16_t VisitorBattingSlot = 0;                  // 24
-  std::string VisitorPitcherThrows;                // 25
-  std::string HomePitcherThrows;                   // 26
-  std::array<std::string, 21> SpareNames{};        // 27, 1..20
+  int16_t HitAndRunOn = 0;                      // 1
+  int16_t DeepFlyHitPending = 0;                // 2
+  int16_t Outs = 0;                             // 3
+  std::array<std::string, 10> VisitorLineup{};  // 4, slots 1..9
+  std::array<std::string, 10> HomeLineup{};     // 5, slots 1..9
+  std::array<int16_t, 11> VisitorPositions{};   // 6, slots 1..9 (10 unused)
+  std::array<int16_t, 11> HomePositions{};      // 7
+  int16_t ErrorCheckFlag = 0;                   // 8
+  int16_t VisitorHits = 0;                      // 9
+  int16_t HomeHits = 0;                         // 10
+  int16_t VisitorBatting = 0;                   // 11
+  int16_t HomeBatting = 0;                      // 12
+  int16_t RunnerOnThird = 0;                    // 13
+  int16_t RunnerOnSecond = 0;                   // 14
+  int16_t RunnerOnFirst = 0;                    // 15
+  int16_t VisitorCmPinchRunnerUsed = 0;         // 16
+  int16_t HomeCmPinchRunnerUsed = 0;            // 17
+  float InningValue = 0;                        // 18
+  std::string VisitorTeamName;                  // 19
+  std::string HomeTeamName;                     // 20
+  std::string HomePitcher;                      // 21
+  std::string VisitorPitcher;                   // 22
+  int16_t HomeBattingSlot = 0;                  // 23
+  int16_t VisitorBattingSlot = 0;               // 24
+  std::string VisitorPitcherThrows;             // 25
+  std::string HomePitcherThrows;                // 26
+  // 27, 1..20: how each box-score substitute came in, as his line is marked
+  // ("ph", "pr" or the position he took, "cf"): entries 1..10 for the home
+  // list's 0..9 (item 196), 11..20 for the visitors' (item 198); blank where
+  // not known, as in a file written without them.
+  std::array<std::string, 21> BoxScoreSubMarks{};
   float VisitorPitcherEndurance = 0;               // 28
   float HomePitcherEndurance = 0;                  // 29
   std::string BallparkName;                        // 30
@@ -328,11 +333,6 @@ struct GameState {
   int16_t CmOffensiveSubPending = 0;
 
   // ---- Working values of the lineups and the end of the game.
-  // [0] visitors, [1] home, by entry of the box-score substitutes: how the
-  // player came in, kCameInToPinchHit, kCameInToPinchRun or the fielding
-  // position he took (1..10); 0 not known, as for a game read back from its
-  // file, which does not hold it.
-  std::array<std::array<int16_t, 10>, 2> BoxScoreSubRoles{};
   // A stored starting lineup named a player (hitter) or a starter whom the
   // roster lacks; the completion windows read them, then they are cleared.
   bool VisitorStarterMissing = false;
@@ -370,7 +370,8 @@ struct GameState {
 // Working values are not touched.
 void ResetGameState(GameState& state);
 
-// Empties both box-score substitute lists (items 196 to 201).
+// Empties both box-score substitute lists (items 196 to 201) and their
+// marks (item 27).
 void ClearSubstituteLists(GameState& state);
 
 }  // namespace tvr

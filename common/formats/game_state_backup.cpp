@@ -125,6 +125,9 @@ bool LoadGameStateBackup(GameState& state, const fs::path& dataRoot) {
     state_file_detail::ForEachValue(BackupItems(), readInRange);
     state_file_detail::ForEachValue(Tail(), read);
     reader.ExpectEnd();
+    // The box-score substitutes (items 196 to 201) are not in the backup, and
+    // a take-back leaves them as they are: so it leaves their marks.
+    restored.BoxScoreSubMarks = state.BoxScoreSubMarks;
     state = std::move(restored);
     return true;
   } catch (const std::exception&) {

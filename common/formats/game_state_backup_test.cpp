@@ -108,16 +108,19 @@ TEST_F(GameStateBackupTest, LoadRestoresTheBackedUpPlayAndLeavesTheRest) {
   FillEverySavedValue(now, GameStateItems().first(10));
   now.Outs = 2;
   now.GameDate = "LATER";                          // item 204: not in the backup
+  now.BoxScoreSubMarks[3] = "pr";                  // item 27: goes with items 196 to 201
   now.SignalSlotRunner[1] = std::string(20, 'Z');  // item 219: in the tail
   now.ShownVisitorPitchersUsedCount = 3;
   now.StealSignalQualified = false;
   now.ChartSpeed = 300;
   ASSERT_TRUE(LoadGameStateBackup(now, root_));
 
-  ExpectSameSavedValues(saved, now, GameStateItems().first(191), {24});
+  ExpectSameSavedValues(saved, now, GameStateItems().first(191), {24, 27});
   EXPECT_EQ(now.VisitorBattingSlot, 3);  // the next batter is the same one again
   EXPECT_EQ(now.HomeBattingSlot, 6);
   EXPECT_EQ(now.GameDate, "LATER");
+  // The box-score substitutes are not taken back, nor the marks of their lines.
+  EXPECT_EQ(now.BoxScoreSubMarks[3], "pr");
   EXPECT_EQ(now.SignalSlotRunner[1], saved.SignalSlotRunner[1]);
   EXPECT_EQ(now.ShownVisitorPitchersUsedCount, 2);
   EXPECT_TRUE(now.StealSignalQualified);

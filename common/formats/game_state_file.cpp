@@ -138,7 +138,7 @@ const std::array<StateItem, kStateItemCount>& Items() {
       ONE(24, VisitorBattingSlot),
       ONE(25, VisitorPitcherThrows),
       ONE(26, HomePitcherThrows),
-      LIST(27, SpareNames, {1, 20}),
+      LIST(27, BoxScoreSubMarks, {1, 20}),
       ONE(28, VisitorPitcherEndurance),
       ONE(29, HomePitcherEndurance),
       ONE(30, BallparkName),

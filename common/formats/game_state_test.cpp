@@ -96,8 +96,9 @@ TEST(ResetGameState, NamedSettingsSurviveAndTheGameValuesGo) {
   EXPECT_FALSE(state.VisitorPitcherPinchHitFlags[15]);
 }
 
-TEST(ClearSubstituteLists, BlanksBothBoxScoreListsAndTheirCounts) {
+TEST(ClearSubstituteLists, BlanksBothBoxScoreListsTheirCountsAndMarks) {
   GameState state;
+  state.BoxScoreSubMarks.fill("ph");
   for (size_t i = 0; i <= 9; ++i) {
     state.HomeBoxScoreSubs[i] = "H";
     state.VisitorBoxScoreSubs[i] = "V";
@@ -115,6 +116,7 @@ TEST(ClearSubstituteLists, BlanksBothBoxScoreListsAndTheirCounts) {
   EXPECT_EQ(state.VisitorBoxScoreSubSlots, fresh.VisitorBoxScoreSubSlots);
   EXPECT_EQ(state.HomeBoxScoreSubCount, 0);
   EXPECT_EQ(state.VisitorBoxScoreSubCount, 0);
+  EXPECT_EQ(state.BoxScoreSubMarks, fresh.BoxScoreSubMarks);
   EXPECT_EQ(state.GameDate, "kept");
   EXPECT_EQ(fresh.HomeBoxScoreSubs[0], std::string(20, ' '));
 }

@@ -148,6 +148,10 @@ AutoSeriesRecord ReadAutoSeries(const std::filesystem::path& file, int leagueSea
   return record;
 }
 
+int GameNumberAtHand(const std::filesystem::path& seasonFolder, int leagueSeasonCode) {
+  return ReadAutoSeries(AutoSeriesFile(seasonFolder), leagueSeasonCode).NextGameNumber - 1;
+}
+
 void WriteAutoSeries(const std::filesystem::path& file, int leagueSeasonCode, const AutoSeriesRecord& record) {
   record_file::Write(file, Encode(record), static_cast<size_t>(leagueSeasonCode < 0 ? 0 : leagueSeasonCode),
                      /*create=*/true);

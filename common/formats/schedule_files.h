@@ -91,6 +91,12 @@ void WriteSchedule(const std::filesystem::path& file, const std::vector<Schedule
 // with control characters) is a DataFileError.
 AutoSeriesRecord ReadAutoSeries(const std::filesystem::path& file, int leagueSeasonCode);
 
+// The game at hand in a season folder: DIVEVED moves the automatic series'
+// next game number past a game before it is played, so it is the number
+// before that one (below 1 before the first game). A DataFileError as
+// ReadAutoSeries gives one.
+int GameNumberAtHand(const std::filesystem::path& seasonFolder, int leagueSeasonCode);
+
 // Writes record `leagueSeasonCode`, making the file or lengthening it when
 // needed (the records before it stay zero).
 void WriteAutoSeries(const std::filesystem::path& file, int leagueSeasonCode, const AutoSeriesRecord& record);

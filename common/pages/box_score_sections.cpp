@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/formats/number_format.h"
+
 namespace tvr {
 
 namespace {
@@ -151,6 +153,11 @@ void AddBattingLine(BoxScorePage& page, const BoxScoreBattingLine& line) {
 
 void AddPitchingHeading(BoxScorePage& page) {
   AddColumns(page, nullptr, kPitchingColumns, {"IP", "R", "ER", "H", "HR", "BB", "SO", "ERA"});
+}
+
+std::string BoxScoreInningsText(double innings, BoxScoreInnings style) {
+  const int decimals = innings >= 10.0 ? 1 : 2;
+  return style == BoxScoreInnings::TwoDecimals ? FormatRate(innings, decimals) : FormatUpTo(innings, decimals);
 }
 
 void AddPitchingLine(BoxScorePage& page, const BoxScorePitchingLine& line) {

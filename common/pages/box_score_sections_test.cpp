@@ -72,5 +72,31 @@ TEST(BoxScoreSections, TheLineScoresRunsHitsAndErrorsFollowTheLastNumberedInning
   EXPECT_EQ(BoxScoreTextLines(page)[0], std::string(24, ' ') + " 1   R   H    E");
 }
 
+// From ten innings on a pitcher's innings keep one decimal, so that the
+// runs beside them stand apart ("12.002" was twelve innings and two runs).
+TEST(BoxScoreSections, InningsFromTenOnKeepOneDecimal) {
+  const struct {
+    double innings;
+    const char* twoDecimals;
+    const char* upToTwo;
+  } cases[] = {
+      {0.0, ".00", "0"},
+      {1.0 / 3, ".33", ".33"},
+      {6.0 + 2.0 / 3, "6.67", "6.67"},
+      {9.0, "9.00", "9"},
+      {10.0, "10.0", "10"},
+      {10.0 + 2.0 / 3, "10.7", "10.7"},
+      {12.0, "12.0", "12"},
+      {17.0 + 1.0 / 3, "17.3", "17.3"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BoxScoreInningsText(c.innings, BoxScoreInnings::TwoDecimals), c.twoDecimals) << c.innings;
+    EXPECT_EQ(BoxScoreInningsText(c.innings, BoxScoreInnings::UpToTwoDecimals), c.upToTwo) << c.innings;
+  }
+  BoxScorePage page;
+  AddPitchingLine(page, {"Lawson", BoxScoreInningsText(12.0, BoxScoreInnings::TwoDecimals), 2, 2, 5, 1, 3, 3, "1.50"});
+  EXPECT_EQ(BoxScoreTextLines(page)[0], " Lawson" + std::string(17, ' ') + "12.0 2    2    5    1    3    3    1.50");
+}
+
 }  // namespace
 }  // namespace tvr

@@ -19,9 +19,10 @@ extern char** environ;
 namespace tvr {
 
 struct RunResult {
-  bool exited = false;  // false when a signal ended it
-  int code = -1;        // the exit code, or the signal
-  std::string output;   // stdout and stderr together
+  bool exited = false;    // false when a signal ended it
+  int code = -1;          // the exit code, or the signal
+  std::string output;     // stdout and stderr together
+  bool timedOut = false;  // killed at the limit of RunProgramWithin
 };
 
 // Starts `program` with `args` and the environment given (on top of this
@@ -58,13 +59,26 @@ inline pid_t SpawnProgram(const std::filesystem::path& program, const std::vecto
   return pid;
 }
 
-// Runs `program` as SpawnProgram starts it, and waits for its end.
-inline RunResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                            const std::vector<std::string>& environment, const std::filesystem::path& outputFile) {
+// Runs `program` as SpawnProgram starts it, and waits for its end; with a
+// limit of `seconds`, one still running then (waiting for a person at a
+// window, say) is killed and marked timedOut.
+inline RunResult RunProgramWithin(const std::filesystem::path& program, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& environment, const std::filesystem::path& outputFile,
+                                  int seconds) {
   const pid_t pid = SpawnProgram(program, args, environment, outputFile);
   RunResult result;
   int status = 0;
-  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return result;
+  if (pid < 0) return result;
+  bool ended = false;
+  for (int tick = 0; seconds > 0 && tick < seconds * 10 && !ended; ++tick) {
+    ended = ::waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) ::usleep(100 * 1000);
+  }
+  if (!ended && seconds > 0) {
+    result.timedOut = true;
+    ::kill(pid, SIGKILL);
+  }
+  if (!ended && ::waitpid(pid, &status, 0) != pid) return result;
   result.exited = WIFEXITED(status);
   result.code = result.exited ? WEXITSTATUS(status) : WTERMSIG(status);
   std::ifstream in(outputFile);
@@ -72,6 +86,11 @@ inline RunResult RunProgram(const std::filesystem::path& program, const std::vec
   text << in.rdbuf();
   result.output = text.str();
   return result;
+}
+
+inline RunResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                            const std::vector<std::string>& environment, const std::filesystem::path& outputFile) {
+  return RunProgramWithin(program, args, environment, outputFile, 0);
 }
 
 }  // namespace tvr

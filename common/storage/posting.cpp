@@ -49,10 +49,14 @@ constexpr const char* kPostingTables[] = {
     // The league-seasons whose made files were last written in the boot
     // named, and may not be on the disk yet.
     "CREATE TABLE IF NOT EXISTS \"RefreshMade\" (\"seasonLeague\" INTEGER PRIMARY KEY, \"Boot\" TEXT NOT NULL)",
+    // The scheduled game a quick game of each league-season could not start,
+    // and why, until DIVEVED has told the user (stopped_games.h).
+    "CREATE TABLE IF NOT EXISTS \"StoppedGames\" (\"seasonLeague\" INTEGER PRIMARY KEY, \"Game\" INTEGER NOT NULL, "
+    "\"Reason\" TEXT NOT NULL)",
 };
 
-constexpr const char* kPostingTableNames[] = {"PostedGames", "PendingFileMoves", "PendingRefresh", "UnflushedFiles",
-                                              "RefreshMade"};
+constexpr const char* kPostingTableNames[] = {"PostedGames",    "PendingFileMoves", "PendingRefresh",
+                                              "UnflushedFiles", "RefreshMade",      "StoppedGames"};
 static_assert(std::size(kPostingTableNames) == std::size(kPostingTables));
 
 // A rename is only lasting once its folder is flushed.

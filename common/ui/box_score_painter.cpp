@@ -5,18 +5,14 @@
 #include <algorithm>
 
 #include "common/ui/text.h"
+#include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
 
 QSize BoxScorePageSize() { return TwipsSize(12242, 16562); }
 
-QFont BoxScoreFont(int points) {
-  QFont font("Times New Roman");
-  font.setPointSize(points);
-  font.setBold(true);
-  return font;
-}
+QFont BoxScoreFont(int points) { return MakeFont("Times New Roman", points, true); }
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "common/ui/window_fonts.h"
+
 namespace tvr::testing_support {
 
 inline QApplication& EnsureQtApplication() {
@@ -17,6 +19,7 @@ inline QApplication& EnsureQtApplication() {
   static char name[] = "window_tests";
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
+  UseWindowFonts();
   return *app;
 }
 

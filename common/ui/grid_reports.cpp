@@ -16,6 +16,7 @@
 #include "common/ui/picture_files.h"
 #include "common/ui/report_grid_painter.h"
 #include "common/ui/text.h"
+#include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -141,8 +142,9 @@ void ShowReportGrid(QTableWidget& t, const ReportGrid& grid, const QFont& font) 
     for (int c = 0; c < grid.Columns(); ++c) {
       const QTableWidgetItem* item = t.item(r, c);
       if (item == nullptr || item->text().isEmpty() || t.rowSpan(r, c) > 1 || t.columnSpan(r, c) > 1) continue;
-      const QRect needed = QFontMetrics(item->font())
-                               .boundingRect(QRect(0, 0, t.columnWidth(c) - 6, 10000), Qt::TextWordWrap, item->text());
+      const QRect needed =
+          QFontMetrics(item->font())
+              .boundingRect(QRect(0, 0, CellTextWidth(t, t.columnWidth(c)), 10000), Qt::TextWordWrap, item->text());
       if (needed.height() + 4 > t.rowHeight(r)) t.setRowHeight(r, needed.height() + 4);
     }
   }

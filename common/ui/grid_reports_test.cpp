@@ -4,9 +4,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QTableWidget>
+#include <cmath>
 
+#include "common/pages/report_grid.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/widgets.h"
+#include "common/ui/window_units.h"
 
 namespace tvr {
 namespace {
@@ -40,6 +45,23 @@ TEST(GridReports, PicturesOfTheWholeTableOrTheSelectionReachTheClipboard) {
   EXPECT_EQ(block.size(), QSize(101, 41));
   ASSERT_NE(QApplication::clipboard(), nullptr);
   EXPECT_EQ(QApplication::clipboard()->image().size(), block.size());
+}
+
+// A code one pixel too wide for its cell's line takes two lines instead of
+// being cut short to "GO ...": the cell's room is its width less its grid
+// line and the item view's margins.
+TEST(GridReports, ACodeTooWideForOneLineOfItsCellTakesTwo) {
+  testing_support::EnsureQtApplication();
+  const QFont font = MakeFont("Arial", 9);
+  const int wide = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance("GO 3U")));
+  const int oneLine = QFontMetrics(font).height() + 4;
+  for (const auto& [extra, lines] : {std::pair{6, 2}, std::pair{7, 1}}) {
+    QTableWidget table;
+    ReportGrid grid(1, 1, oneLine * kTwipsPerPixel, (wide + extra) * kTwipsPerPixel);
+    grid.At(0, 0).Text = "GO 3U";
+    ShowReportGrid(table, grid, font);
+    EXPECT_EQ(table.rowHeight(0) >= 2 * QFontMetrics(font).height(), lines == 2) << extra;
+  }
 }
 
 }  // namespace

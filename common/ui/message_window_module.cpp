@@ -7,12 +7,14 @@
 
 #include "common/process/window_module.h"
 #include "common/ui/text.h"
+#include "common/ui/window_fonts.h"
 
 TVR_WINDOW_MODULE_ENTRY int TvrMessageWindow(const tvr::MessageWindowStart* start) {
   int argc = 1;
   char name[] = "TVR";
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
+  tvr::UseWindowFonts();
   QMessageBox box(QMessageBox::Warning, tvr::Text(start->title), tvr::Text(start->text), QMessageBox::Ok);
   box.exec();
   return 0;

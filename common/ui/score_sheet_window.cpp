@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QPrinter>
 #include <QTableWidget>
@@ -25,11 +24,10 @@ namespace tvr {
 namespace {
 
 QFont GridFont() {
-  // Where the design's face is not installed a condensed face keeps codes
-  // such as "DP 463" on one line of their inning's cell.
-  QFont font("Bookman Old Style");
-  if (!QFontDatabase::hasFamily("Bookman Old Style")) font.setStretch(QFont::Condensed);
-  font.setPointSizeF(9.75);
+  // A little condensed, so that most codes ("GO 3U", "DBL 9") keep to one
+  // line of their inning's cell; a longer one takes two.
+  QFont font = MakeFont("Bookman Old Style", 9.75);
+  font.setStretch(QFont::SemiCondensed);
   font.setWeight(QFont::DemiBold);
   return font;
 }

@@ -89,7 +89,7 @@ inline void CheckTable(const QTableWidget& t, std::vector<std::string>& cut) {
   const QHeaderView* header = t.horizontalHeader();
   for (int c = 0; c < t.columnCount(); ++c) {
     if (t.isColumnHidden(c)) continue;
-    const int room = t.columnWidth(c) - 6;
+    const int room = CellTextWidth(t, t.columnWidth(c));
     if (header->isVisible()) {
       if (const QTableWidgetItem* h = t.horizontalHeaderItem(c); h != nullptr && !h->text().isEmpty()) {
         const int needed = QFontMetrics(header->font()).horizontalAdvance(h->text());

@@ -13,12 +13,15 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
+
+#include "common/ui/window_fonts.h"
 
 namespace tvr {
 
 QFont MakeFont(const QString& family, double points, bool bold) {
-  QFont font(family);
+  QFont font(WindowFontFamily(family));
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;
@@ -107,10 +110,7 @@ QComboBox* MakeComboBox(QWidget* parent, const QStringList& items, const QRect& 
 }
 
 int CaptionWidth(const QWidget& window, const QString& caption) {
-  // Title bars show their caption in a bold face of about the window's font.
-  QFont font = window.font();
-  font.setBold(true);
-  return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarOwnRoom;
+  return QFontMetrics(MakeFont("Sans Serif", 9, true), &window).horizontalAdvance(caption) + kTitleBarOwnRoom;
 }
 
 QTableWidget* MakeListGrid(QWidget* parent, int rows, int columns, const QRect& geometry) {
@@ -122,6 +122,11 @@ QTableWidget* MakeListGrid(QWidget* parent, int rows, int columns, const QRect& 
   grid->verticalHeader()->hide();
   grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
   return grid;
+}
+
+int CellTextWidth(const QTableView& grid, int cellWidth) {
+  const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+  return cellWidth - (grid.showGrid() ? 1 : 0) - 2 * margin;
 }
 
 void PlaceCurrentCellBelowList(QTableWidget& grid, int listed) {

@@ -18,12 +18,14 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
 namespace tvr {
 
-// A font of `points` (fractions allowed, as the designs give them).
+// A font of `points` (fractions allowed, as the designs give them) in the
+// face that stands for the design's `family` (WindowFontFamily).
 QFont MakeFont(const QString& family, double points, bool bold = false);
 
 // A style sheet's text and background colours.
@@ -35,6 +37,11 @@ QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text = 
 // show through.
 QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& text, const QColor& fore, const QColor& back,
                   const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+// The room a boxed name keeps before its first letter: some letters (the
+// hook of a "J") reach left of where they stand, and the box's edge would
+// cut them.
+inline constexpr int kBoxedTextIndent = 3;
 
 // The colour of the captions a control and the controls in it draw in the
 // window's text colour (frame titles, check boxes, option buttons): for
@@ -58,14 +65,24 @@ QRadioButton* MakeRadioButton(QWidget* parent, QButtonGroup* group, const QStrin
 QComboBox* MakeComboBox(QWidget* parent, const QStringList& items, const QRect& geometry);
 
 // The room of a title bar that is not its caption's: the window's icon, its
-// buttons and the margins a window manager keeps around them.
-inline constexpr int kTitleBarOwnRoom = 100;
-// The width `window` needs for its title bar to show `caption` whole.
+// buttons and the margins a window manager keeps around them. Some window
+// managers (openbox) draw a minimize, a maximize and a close button even on
+// a window that asks for none.
+inline constexpr int kTitleBarOwnRoom = 125;
+// The width `window` needs for its title bar to show `caption` whole. The
+// title bar's font is the window manager's, not the window's: it is taken
+// to be a bold sans of 9 points, as title bars commonly have.
 int CaptionWidth(const QWidget& window, const QString& caption);
 
 // The list grid of a substitution window: rows one text line high, chosen
 // whole, never edited, without row numbers.
 QTableWidget* MakeListGrid(QWidget* parent, int rows, int columns, const QRect& geometry);
+// The width a cell of `grid` that is `cellWidth` wide (its column's, or
+// its columns' together) leaves its text: a text wider is cut short with
+// "...". The cell loses its grid line and the item view's margin on either
+// side.
+int CellTextWidth(const QTableView& grid, int cellWidth);
+
 // After a listing of `listed` rows: the current cell on the first row below
 // them (no row chosen), the grid shown from its top. The current cell alone
 // would scroll the grid to its end, out of sight of the first rows.

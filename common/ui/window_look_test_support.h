@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/widgets.h"
 #include "gtest/gtest.h"
 
 namespace tvr::testing_support {
@@ -77,8 +78,9 @@ inline std::vector<std::string> CutTexts(QWidget& window) {
           span = std::max(1, table->columnSpan(r, c));
           const QTableWidgetItem* item = table->item(r, c);
           if (item == nullptr || item->text().isEmpty() || table->isColumnHidden(c) || table->isRowHidden(r)) continue;
-          int room = -4;
-          for (int k = c; k < c + span && k < table->columnCount(); ++k) room += table->columnWidth(k);
+          int width = 0;
+          for (int k = c; k < c + span && k < table->columnCount(); ++k) width += table->columnWidth(k);
+          const int room = CellTextWidth(*table, width);
           const QFontMetrics itemMetrics(item->font());
           if (table->wordWrap() && item->text().contains(' ')) {
             // A wrapped caption must fit the row's height instead.

@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "common/formats/game_state_file.h"
 #include "common/formats/lineup_files.h"
@@ -19,6 +17,7 @@
 #include "common/process/program_launcher_test_support.h"
 #include "common/process/run_program_test_support.h"
 #include "common/storage/database.h"
+#include "diveved/app/cycle_test_support.h"
 #include "diveved/season/all_star_game.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/teams/all_star_draft.h"
@@ -27,26 +26,6 @@ namespace tvr {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Whether a program runs with `root` as its folder: the suite's programs
-// run in the data root, so this finds the run's programs and no others.
-bool AnyProgramRunsIn(const fs::path& root) {
-  std::error_code ec;
-  for (const auto& process : fs::directory_iterator("/proc", ec)) {
-    const fs::path cwd = fs::read_symlink(process.path() / "cwd", ec);
-    if (!ec && cwd == root) return true;
-  }
-  return false;
-}
-
-// Waits until no program of the run is seen for a second.
-void WaitForTheRunToEnd(const fs::path& root) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-  for (int quiet = 0; quiet < 20 && std::chrono::steady_clock::now() < deadline;) {
-    quiet = AnyProgramRunsIn(root) ? 0 : quiet + 1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-}
 
 // The windows are in modules of their own: the programs of an automatic run
 // load no Qt library at all. The dynamic loader's report of each process
@@ -109,20 +88,14 @@ TEST(AutomaticRun, ThirtyGamesArePlayedAndPostedOnceEachAndTheRunEnds) {
   // Asked again for the same game, as a run started twice or a script run
   // again asks: the game is not included, so nothing is played or written.
   const fs::path stateFile = root / "TVR95" / "AutoSeries";
-  const auto bytesOf = [](const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  };
-  const std::string seriesBefore = bytesOf(stateFile);
+  const std::string seriesBefore = FileText(stateFile);
   const RunResult again = RunProgram(
       DIVEVED_EXECUTABLE, {"--season", "1", "--play-to", std::to_string(first + 30)},
       {"TVR_HOME=" + root.string(), "TVR_SEED=21", "TVR_END_WHEN_STOPPED=1", "QT_QPA_PLATFORM=offscreen"}, log);
   EXPECT_TRUE(again.exited && again.code == 2) << again.output;
   EXPECT_NE(again.output.find("nothing to play"), std::string::npos) << again.output;
   WaitForTheRunToEnd(root);
-  EXPECT_EQ(bytesOf(stateFile), seriesBefore);
+  EXPECT_EQ(FileText(stateFile), seriesBefore);
   EXPECT_EQ(Database(root / "TVR.db").QueryFirst("SELECT COUNT(*) AS n FROM PostedGames", {}, "PostedGames")->Int("n"),
             30);
   fs::remove_all(root);

@@ -104,6 +104,10 @@ int StartRun(Diveved& d, int season, int playTo) {
               << d.AutoSeriesBuffer.NextGameNumber - 1 << "\n";
     const StartOutcome start = StartDiveved(d);
     if (start.launched) return Launched(start.launch);
+    if (!start.stoppedAccount.empty()) {
+      std::cerr << "DIVEVED: " << start.stoppedAccount << "\n";
+      return 1;
+    }
     return 2;
   }
   if (!ReadNextGameForPlay(d)) {
@@ -153,10 +157,14 @@ int main(int argc, char** argv) {
     if (options.season) return StartRun(d, *options.season, *options.playTo);
     const StartOutcome start = StartDiveved(d);
     if (start.launched) return Launched(start.launch);
+    // A run stopped short of its last game says why where whoever started
+    // it sees it: the terminal, and the main window's message box.
+    if (!start.stoppedAccount.empty()) std::cerr << "DIVEVED: " << start.stoppedAccount << "\n";
     const char* end = std::getenv("TVR_END_WHEN_STOPPED");
     if (end && std::string(end) == "1") {
+      if (start.failed) return 1;
       ShowSeasonAndSave(d);
-      return 0;
+      return start.stoppedAccount.empty() ? 0 : 1;
     }
     // The windows are in a module of their own, loaded only now: the
     // automatic runs start without them.
@@ -169,6 +177,7 @@ int main(int argc, char** argv) {
     windows.extras = &d.extras;
     windows.sequenceEnded = d.SequenceEnded;
     windows.showSplash = start.showSplash;
+    windows.stoppedAccount = start.stoppedAccount.c_str();
     return RunWindowModule("DIVEVED", kDivevedWindowsModule, kDivevedWindowsEntry, windows);
   } catch (const DataFileError& e) {
     std::cerr << "DIVEVED: " << e.what() << "\n";

@@ -22,6 +22,9 @@ struct DivevedWindowStart {
   // An automatic run has just stopped: no splash window.
   bool sequenceEnded = false;
   bool showSplash = true;
+  // A run that ended at a game GAME could not start: why, shown over the
+  // main window. Null or empty for none.
+  const char* stoppedAccount = nullptr;
 };
 
 }  // namespace tvr

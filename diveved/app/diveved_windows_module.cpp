@@ -9,6 +9,9 @@
 #include "common/process/window_module.h"
 #include "common/storage/data_root.h"
 #include "common/storage/file_io.h"
+#include "common/ui/message_boxes.h"
+#include "common/ui/text.h"
+#include "common/ui/window_fonts.h"
 #include "diveved/app/diveved_windows.h"
 #include "diveved/season/diveved.h"
 #include "diveved/ui/diveved_windows.h"
@@ -19,8 +22,12 @@ using namespace tvr;
 
 // The splash (unless a run has just stopped), the backdrop and the main
 // window, until a command starts GAME or the window is closed.
-int ShowMainWindow(Diveved& d, QtDivevedView& view, bool showSplash, int argc, char** argv) {
+int ShowMainWindow(Diveved& d, QtDivevedView& view, const DivevedWindowStart& start) {
+  int argc = start.argc;
+  char** argv = start.argv;
+  const bool showSplash = start.showSplash;
   QApplication app(argc, argv);
+  UseWindowFonts();
   DivevedUi ui(d, view);
   if (showSplash) {
     SplashWindow splash;
@@ -33,11 +40,17 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, bool showSplash, int argc, c
   ui.endProgram = [&] {
     window.close();
     backdrop.close();
-    QApplication::exit(0);
+    QApplication::exit(ui.launchFailed ? 1 : 0);
   };
   if (!d.state.OutOfTownFlag) window.show();
   view.window = &window;
   window.ShowSeasonAndSave();
+  // Why the run stopped, once the main window is up.
+  const std::string stopped = start.stoppedAccount != nullptr ? start.stoppedAccount : "";
+  if (!stopped.empty())
+    QTimer::singleShot(0, &window, [&window, stopped] {
+      ShowMessageBox(&window, QMessageBox::Warning, Text(kDivevedTitle), Text(stopped));
+    });
   return app.exec();
 }
 
@@ -50,7 +63,7 @@ int ShowWindows(const DivevedWindowStart& start) {
   shown.extras = *start.extras;
   shown.SequenceEnded = start.sequenceEnded;
   try {
-    return ShowMainWindow(shown, windowView, start.showSplash, start.argc, start.argv);
+    return ShowMainWindow(shown, windowView, start);
   } catch (const DataFileError& e) {
     std::cerr << "DIVEVED: " << e.what() << "\n";
     return 1;

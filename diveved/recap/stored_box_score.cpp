@@ -4,6 +4,7 @@
 
 #include "common/formats/number_format.h"
 #include "common/formats/season_catalogue.h"
+#include "common/pages/box_score_sections.h"
 
 namespace tvr {
 
@@ -201,15 +202,16 @@ void StoredPage::Pitching(const char* table, bool home) {
     const auto innings = RealOf(pitcher, "s_ip");
     const auto era = RealOf(pitcher, "s_era");
     BoxScoreRow row{8, {}};
-    AddPrint(row, {{2, name ? std::optional(*name + " " + record) : std::nullopt},
-                   {25, innings ? std::optional(FormatRate(*innings, 2)) : std::nullopt},
-                   {30, WholeOf(&pitcher, "l_r")},
-                   {35, WholeOf(&pitcher, "l_er")},
-                   {40, WholeOf(&pitcher, "l_h")},
-                   {45, WholeOf(&pitcher, "l_hr")},
-                   {50, WholeOf(&pitcher, "l_bb")},
-                   {55, WholeOf(&pitcher, "l_so")},
-                   {60, era ? std::optional(FormatRate(*era, 2)) : std::nullopt}});
+    AddPrint(row,
+             {{2, name ? std::optional(*name + " " + record) : std::nullopt},
+              {25, innings ? std::optional(BoxScoreInningsText(*innings, BoxScoreInnings::TwoDecimals)) : std::nullopt},
+              {30, WholeOf(&pitcher, "l_r")},
+              {35, WholeOf(&pitcher, "l_er")},
+              {40, WholeOf(&pitcher, "l_h")},
+              {45, WholeOf(&pitcher, "l_hr")},
+              {50, WholeOf(&pitcher, "l_bb")},
+              {55, WholeOf(&pitcher, "l_so")},
+              {60, era ? std::optional(FormatRate(*era, 2)) : std::nullopt}});
     if (!row.Texts.empty()) out_.page.Rows.push_back(std::move(row));
   }
 }

@@ -89,9 +89,9 @@ class StoredBoxScoreTest : public ::testing::Test {
     for (const char* table : {"BoxScore_Visitor_Pitchers", "BoxScore_Home_Pitchers"}) {
       db->Execute("INSERT INTO \"" + std::string(table) +
                       "\" (l_boxscoreid, vc_pitcher, vc_record, s_ip, l_r, l_er, l_h, l_hr, l_bb, l_so, s_era) "
-                      "VALUES (?, 'Orris', '(L 3-4)', 6.67, 5, 5, 7, 1, 2, 4, 3.5517), "
+                      "VALUES (?, 'Orris', '(L 3-4)', ?, 5, 5, 7, 1, 2, 4, 3.5517), "
                       "(?, 'Ennema', ' ', 0.33, 0, 0, 0, 0, 1, 0, 0)",
-                  {id, id});
+                  {id, innings > 9 ? 11.67 : 6.67, id});
     }
     return id;
   }

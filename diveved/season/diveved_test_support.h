@@ -64,8 +64,8 @@ class DivevedSeason : public ::testing::Test {
     return StartDiveved(*d_);
   }
   // What GAME and DERIZOZ leave of a game of an automatic run that DIVEVED
-  // readied and launched.
-  void FinishLaunchedGame() {
+  // readied and launched; without `posted`, what GAME alone leaves.
+  void FinishLaunchedGame(bool posted = true) {
     if (launcher_.launched.empty() || launcher_.launched.back() != "GAME") return;
     GameState state;
     HandOverExtras extras;
@@ -73,6 +73,7 @@ class DivevedSeason : public ::testing::Test {
     if (state.GameOver == 1 || state.GameMode < 3 || state.GameMode > 5) return;
     state.GameOver = 1;
     SaveDivevedState(state, extras, root_);
+    if (!posted) return;
     const int game = Series(state.LeagueSeasonCode).NextGameNumber - 1;
     Database db(root_ / "TVR.db");
     EnsurePostingTables(db);

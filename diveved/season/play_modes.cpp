@@ -12,6 +12,7 @@
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
 #include "common/storage/posting.h"
+#include "common/storage/stopped_games.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/season/schedule_reader.h"
 
@@ -288,6 +289,41 @@ PlayOutcome ContinueTeamAutoPlay(Diveved& d, bool again) {
   StoreAutoSeries(d);
   if (!teamPlays) ClearManualDice(d);
   return Launch(d);
+}
+
+std::optional<std::string> EndStoppedRun(Diveved& d) {
+  // GAME notes only a quick game it was handed and did not finish; for any
+  // other state the database is not even opened.
+  const GameState& s = d.state;
+  if (s.GameMode < 2 || s.GameMode > 5 || s.GameOver == 1 || s.AllStarGameFlag) return std::nullopt;
+  std::optional<Database> local;
+  Database& db = d.OpenDatabase(local);
+  const auto stopped = StoppedGameOf(db, s.LeagueSeasonCode);
+  if (!stopped) return std::nullopt;
+  ReadAutoSeriesBuffer(d);
+  // The note is of the game at hand: the one the state file holds (a game
+  // outside the schedule has no number).
+  const bool scheduled = stopped->GameNumber >= 1;
+  const bool atHand =
+      !scheduled || (d.AutoSeriesBuffer.NextGameNumber == stopped->GameNumber + 1 && !PostedBy(d, stopped->GameNumber));
+  if (atHand) {
+    FileUnit unit(&db);
+    // A scheduled game is the season's next game again.
+    if (scheduled) {
+      d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(stopped->GameNumber);
+      StoreAutoSeries(d);
+    }
+    if (d.state.OutOfTownFlag) EndWaitingProgram(d);
+    StopRun(d);
+    SaveDivevedState(d.state, d.extras, d.dataRoot);
+    unit.Commit();
+  }
+  // A note the season has gone past since tells nothing of this game.
+  ClearStoppedGame(db, s.LeagueSeasonCode);
+  if (!atHand) return std::nullopt;
+  return stopped->Reason + (scheduled ? " The run has stopped; game " + std::to_string(stopped->GameNumber) +
+                                            " is the season's next game."
+                                      : " The run has stopped.");
 }
 
 void EndWaitingProgram(Diveved& d) {

@@ -151,11 +151,14 @@ std::string GetTeamAbbreviation(const std::string& club, int code) {
 
 std::vector<std::string> FillScheduleTeamList(Diveved& d) { return FillSelectTeamList(d); }
 
-std::vector<SeasonGridCell> ShowTeamSeasonSchedule(Diveved& d, const std::string& club) {
+std::vector<SeasonGridCell> ShowTeamSeasonSchedule(Diveved& d, const std::string& club,
+                                                   const std::function<void(int game)>& progress) {
   std::vector<SeasonGridCell> cells;
   ReadAutoSeriesBuffer(d);
   const int next = d.AutoSeriesBuffer.NextGameNumber;
-  for (int g = 1; g <= 4212 && HasGame(d, g); ++g) {
+  for (int g = 1; g <= kSeasonGridGames; ++g) {
+    if (progress) progress(g);
+    if (!HasGame(d, g)) break;
     const bool home = Home(d) == club;
     if (!home && Visitor(d) != club) continue;
     SeasonGridCell cell;

@@ -4,6 +4,7 @@
 // whole season as a grid. The windows draw these models.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,13 @@ struct SeasonGridCell {
   enum class Colour { Home, Away, Completed } colour = Colour::Home;
 };
 
+// The game numbers the season grid reads at most (its progress bar's end).
+inline constexpr int kSeasonGridGames = 4212;
+
 // One club's season in schedule order, ten cells a row of the grid.
-std::vector<SeasonGridCell> ShowTeamSeasonSchedule(Diveved& d, const std::string& club);
+// `progress` is told each game number before it is read, up to the first
+// that holds no game.
+std::vector<SeasonGridCell> ShowTeamSeasonSchedule(Diveved& d, const std::string& club,
+                                                   const std::function<void(int game)>& progress = {});
 
 }  // namespace tvr

@@ -233,6 +233,33 @@ TEST_F(DivevedSeason, ScheduleWindowShowsTheNextGamesAndTheHomeStand) {
   EXPECT_EQ(model.nextFive[3], before[3]);
 }
 
+// The series is the next game and the games right after it at the same home
+// club; it ends for good at the first game with another home club, even when
+// that club is home again within the six games after.
+TEST_F(DivevedSeason, TheSeriesEndsForGoodAtTheFirstOtherHomeClub) {
+  Diveved& d = Start(2);
+  std::vector<ScheduleRecord> games = Schedule(2);
+  const ScheduleRecord stand = games[0];
+  const auto other = std::find_if(games.begin(), games.end(), [&](const ScheduleRecord& g) {
+    return g.HomeScheduleId != stand.HomeScheduleId && g.HomeScheduleId != stand.VisitorScheduleId &&
+           g.VisitorScheduleId != stand.HomeScheduleId && g.VisitorScheduleId != stand.VisitorScheduleId;
+  });
+  ASSERT_NE(other, games.end());
+  const ScheduleRecord away = *other;
+  // Home, home, another home club, then home again up to the seventh game.
+  const ScheduleRecord week[] = {stand, stand, away, stand, stand, away, stand};
+  std::copy(std::begin(week), std::end(week), games.begin());
+  WriteSchedule(*ScheduleFile(d.SeasonFolderPath(), 2), games);
+
+  ScheduleWindowModel model;
+  LoadScheduleWindow(d, model);
+  std::vector<std::string> listed;
+  for (size_t at = model.matchUps.find("Game "); at != std::string::npos; at = model.matchUps.find("Game ", at + 1))
+    listed.push_back(model.matchUps.substr(at, model.matchUps.find_first_of(" \r", at + 5) - at));
+  EXPECT_EQ(listed, (std::vector<std::string>{"Game 1", "Game 2"})) << model.matchUps;
+  EXPECT_EQ(model.nextFive[2].rfind("Game 4 ", 0), 0u) << model.nextFive[2];  // listed below all the same
+}
+
 TEST_F(DivevedSeason, SetGameNumberKeepsBothLeaguesOfASharedSchedule) {
   Diveved& d = Start(8);
   ScheduleWindowModel model;

@@ -563,6 +563,22 @@ TEST_F(DivevedSeason, AHandOverWhoseMadeFilesAreOwedGoesToDerizozFirst) {
   EXPECT_EQ(Series(1).NextGameNumber, 3);
 }
 
+// A finished game DERIZOZ cannot be started for stays as GAME left it: the
+// run does not ready its next game over it, and the start says it failed.
+TEST_F(DivevedSeason, AHandOverDerizozCannotTakeStaysAndTheStartFails) {
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  ASSERT_EQ(StartAutoPlayToGame(d, 9).kind, PlayOutcome::Kind::Launched);
+  FinishLaunchedGame(false);
+  const auto before = RootFiles(root_);
+  launcher_.answer = LaunchResult::Status::Missing;
+  const StartOutcome start = Restart(false);
+  EXPECT_TRUE(start.failed);
+  EXPECT_FALSE(start.launched);
+  EXPECT_EQ(launcher_.launched, (std::vector<std::string>{"GAME", "DERIZOZ"}));
+  EXPECT_EQ(RootFiles(root_), before);
+}
+
 TEST_F(DivevedSeason, SavedGameInProgressContinuesNoRun) {
   Diveved& d = Start(1);
   d.state.GameMode = 3;
@@ -677,11 +693,7 @@ TEST_F(DivevedSeason, AnUnpostedGameGoesToDerizozAndLeftLinesAreDiscarded) {
   ASSERT_TRUE(ReadNextGameForPlay(d));
   ASSERT_EQ(StartAutoPlayToGame(d, 5).kind, PlayOutcome::Kind::Launched);
   // GAME finished game 1 and saved it, but DERIZOZ never posted it.
-  GameState state;
-  HandOverExtras extras;
-  LoadDivevedState(state, extras, root_);
-  state.GameOver = 1;
-  SaveDivevedState(state, extras, root_);
+  FinishLaunchedGame(false);
   launcher_.launched.clear();
   EXPECT_TRUE(Restart().launched);
   EXPECT_EQ(launcher_.launched, std::vector<std::string>{"DERIZOZ"});

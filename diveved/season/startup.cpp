@@ -66,7 +66,19 @@ StartOutcome StartDiveved(Diveved& d) {
       outcome.launched = true;
       return outcome;
     }
+    // Readying the next game would write over the game not posted.
     d.view.Message(kDivevedTitle, "The last game was not posted: " + outcome.launch.message);
+    outcome.failed = true;
+    return outcome;
+  }
+  // A game GAME could not start ends its run there instead of being readied
+  // again: the user is told why.
+  if (d.state.LeagueSeasonCode >= 1 && d.state.ResumeMarker != kGameSavedInProgress) {
+    if (auto account = EndStoppedRun(d)) {
+      outcome.stoppedAccount = *account;
+      outcome.showSplash = false;
+      return outcome;
+    }
   }
   if (d.state.ResumeMarker != kGameSavedInProgress) {
     // A game the run readied and never played is readied again and played:

@@ -16,6 +16,12 @@ struct StartOutcome {
   // Otherwise the main window is shown, after the splash window unless a run
   // has just stopped.
   bool showSplash = true;
+  // The run's last game could not be handed to DERIZOZ (said): the run does
+  // not go on, so that its hand-over waits for the next start.
+  bool failed = false;
+  // A run that ended at a game GAME could not start: GAME's account of it,
+  // for the user.
+  std::string stoppedAccount;
 };
 
 // Loads activeDir and the game-state file and, unless a game is saved in

@@ -2,8 +2,7 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 
 #include "common/storage/file_io.h"
 #include "gtest/gtest.h"
@@ -24,6 +23,13 @@ TEST(PlayerRatings, BoxTexts) {
   for (const Case& c : cases) EXPECT_EQ(ParseRating(c.text), c.value) << c.text;
 }
 
+// The 16-bit field at `offset` of the file's bytes, low byte first.
+int16_t Int16At(const std::string& bytes, size_t offset) {
+  return static_cast<int16_t>(static_cast<uint8_t>(bytes[offset]) | static_cast<uint8_t>(bytes[offset + 1]) << 8);
+}
+
+// Ratings past one byte and below zero land whole, low byte first, in the
+// record's 16-bit fields.
 TEST(PlayerRatings, SavedBoxesAreTheBytesOfTheRecord) {
   const fs::path folder = fs::temp_directory_path() / ("tvr-ratings-" + std::to_string(getpid()));
   fs::remove_all(folder);
@@ -39,28 +45,28 @@ TEST(PlayerRatings, SavedBoxesAreTheBytesOfTheRecord) {
   WriteRoster(file, roster);
 
   std::vector<std::string> values(kPitcherBoxes.size(), "0");
-  values[1] = "4";   // SRANKING
-  values[11] = "6";  // PSMRF
-  values[14] = "9";  // PSMLF: the later box of the shared fatigue wins
+  values[1] = "300";  // SRANKING
+  values[11] = "6";   // PSMRF
+  values[14] = "-2";  // PSMLF: the later box of the shared fatigue wins
   EXPECT_EQ(SavePlayerRatings(file, "PEARM", true, values, "LEFT"), std::string());
   EXPECT_EQ(SavePlayerRatings(file, "NOBODY", true, values), std::nullopt);
   values[3] = "99999";
   EXPECT_EQ(SavePlayerRatings(file, "PEARM", true, values), std::string("PLREL"));
 
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  const std::string bytes = ReadWholeFile(file);
   const size_t record = 2 * 105;  // the third record: the first pitcher
-  EXPECT_EQ(bytes[record + 40], 4);
-  EXPECT_EQ(bytes[record + 24], 9);
+  EXPECT_EQ(Int16At(bytes, record + 40), 300);
+  EXPECT_EQ(Int16At(bytes, record + 24), -2);
   EXPECT_EQ(bytes[record + 102], 'L');
   EXPECT_EQ(FindRatedPlayer(file, "PEARM", true)->PLREL, 0);  // the refused save wrote nothing
 
-  std::vector<std::string> batter{"1", "2", "3", "4", "6", "7", "0", "0"};
+  std::vector<std::string> batter{"258", "2", "3", "-3", "6", "7", "0", "0"};
   EXPECT_EQ(SavePlayerRatings(file, "JOBAT", false, batter), std::string());
-  const RosterRecord saved = *FindRatedPlayer(file, "JOBAT", false);
-  EXPECT_EQ(saved.BRRN, 1);
-  EXPECT_EQ(saved.BRLS, 4);
-  EXPECT_EQ(saved.Positions[1], 6);
+  const std::string batterBytes = ReadWholeFile(file);  // JOBAT is the first record
+  EXPECT_EQ(Int16At(batterBytes, 42), 258);             // BRRN
+  EXPECT_EQ(Int16At(batterBytes, 48), -3);              // BRLS
+  EXPECT_EQ(Int16At(batterBytes, 50), 6);               // the first position
+  EXPECT_EQ(FindRatedPlayer(file, "JOBAT", false)->BRRN, 258);
   fs::remove_all(folder);
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <array>
 #include <functional>
 #include <string>
@@ -66,13 +67,21 @@ struct DivevedUi {
   QtDivevedView& view;
   // Every road to GAME ends DIVEVED: the windows close and the program quits.
   bool ended = false;
+  // Set when the program DIVEVED ended for could not be started (said):
+  // DIVEVED then ends with exit status 1.
+  bool launchFailed = false;
   std::function<void()> endProgram;
   // After a launch: a program that could not be started is named; DIVEVED
   // ends either way, the state being saved.
   void AfterLaunch(const LaunchResult& launch, QWidget* parent);
-  // A message box (title, text); tests put a recorder here.
-  std::function<void(QWidget*, const std::string&, const std::string&)> tell;
-  void Tell(QWidget* parent, const std::string& title, const std::string& text);
+  // A message box (icon, title, text); tests put a recorder here.
+  std::function<void(QWidget*, QMessageBox::Icon, const std::string&, const std::string&)> tell;
+  void Tell(QWidget* parent, const std::string& title, const std::string& text,
+            QMessageBox::Icon icon = QMessageBox::Information);
+  // A refused command: the exclamation icon.
+  void Warn(QWidget* parent, const std::string& title, const std::string& text) {
+    Tell(parent, title, text, QMessageBox::Warning);
+  }
   // Runs a command; a damaged or missing file is named in a message box.
   bool Guarded(QWidget* parent, const std::function<void()>& command);
 };

@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -44,7 +47,7 @@ class DivevedWindows : public DivevedSeason {
     shown_->random = std::make_unique<SeededRandom>(3);
     EXPECT_TRUE(ChooseSeason(*shown_, *SeasonListText(code)));
     ui_ = std::make_unique<DivevedUi>(*shown_, view_);
-    ui_->tell = [this](QWidget*, const std::string& title, const std::string& text) {
+    ui_->tell = [this](QWidget*, QMessageBox::Icon, const std::string& title, const std::string& text) {
       told_.push_back(title + ": " + text);
     };
     ui_->endProgram = [this] { ++ended_; };
@@ -71,6 +74,15 @@ TEST_F(DivevedWindows, MainWindowListsSeasonsAndGuardsItsCommands) {
   for (int i = 0; i < window.ComboSeason->count(); ++i) entries << window.ComboSeason->itemText(i);
   EXPECT_EQ(entries, (QStringList{"Select Season", "2002 NL", "2002 AL", "1995 NL", "1995 AL"}));
   EXPECT_EQ(window.ComboSeason->currentText(), "Select Season");
+  // "Rosters" is never offered: the roster editing it opens is kept out of
+  // the menu.
+  QStringList offered;
+  for (const QAction* menu : window.menuBar()->actions())
+    if (menu->menu())
+      for (const QAction* item : menu->menu()->actions())
+        if (item->isVisible()) offered << item->text();
+  EXPECT_TRUE(offered.contains("Roster Management")) << offered.join(", ").toStdString();
+  EXPECT_FALSE(offered.contains("Rosters")) << offered.join(", ").toStdString();
 
   // With no season chosen the guarded commands do nothing.
   window.TVRSITEM->trigger();
@@ -100,9 +112,18 @@ TEST_F(DivevedWindows, ScheduleWindowLeadsToAQuickGame) {
   play.Play(PlayEntry::QuickGame);
   EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
   EXPECT_EQ(ended_, 1);
+  EXPECT_FALSE(ui_->launchFailed);
   EXPECT_EQ(NextGame(1), 2);
   EXPECT_EQ(play.SCHGAME->text(), "1");
   EXPECT_FALSE(play.MONTHG->text().isEmpty());
+  // GAME not there: said, and DIVEVED ends saying by its end that it failed.
+  LaunchResult missing;
+  missing.status = LaunchResult::Status::Missing;
+  missing.message = "GAME is not there.";
+  ui_->AfterLaunch(missing, nullptr);
+  EXPECT_EQ(told_.back(), "TVR Diveved: GAME is not there. The game is ready and saved.");
+  EXPECT_TRUE(ui_->launchFailed);
+  EXPECT_EQ(ended_, 2);
 }
 
 // The small windows of the play road, as they open.
@@ -154,8 +175,16 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   SeasonGridWindow grid(*ui_, nullptr);
   ASSERT_GT(grid.dp_teams->count(), 1);
   EXPECT_TRUE(grid.MSFlexGrid1->isHidden());
+  // The progress bar goes through every game number read, then back to 0.
+  std::vector<int> bar;
+  QObject::connect(grid.pb_seasonschedule, &QProgressBar::valueChanged, [&bar](int value) { bar.push_back(value); });
   grid.dp_teams->setCurrentIndex(1);
   EXPECT_FALSE(grid.MSFlexGrid1->isHidden());
+  ASSERT_GT(bar.size(), 2u);
+  EXPECT_EQ(bar.front(), 1);
+  EXPECT_EQ(bar.back(), 0);
+  EXPECT_EQ(bar[bar.size() - 2], static_cast<int>(bar.size()) - 1);  // one past the schedule's last game
+  EXPECT_GT(bar.size(), 1000u);
   ASSERT_NE(grid.MSFlexGrid1->item(0, 0), nullptr);
   EXPECT_TRUE(grid.MSFlexGrid1->item(0, 0)->text().startsWith(QString::number(1)) ||
               grid.MSFlexGrid1->item(0, 0)->text().front().isDigit());

@@ -106,17 +106,19 @@ void QtDivevedView::Clear() {
 // ---- The program's roads to another program.
 
 void DivevedUi::AfterLaunch(const LaunchResult& launch, QWidget* parent) {
-  if (!launch.Started() && launch.status != LaunchResult::Status::Skipped)
+  if (!launch.Started() && launch.status != LaunchResult::Status::Skipped) {
     Tell(parent, kDivevedTitle, launch.message + " The game is ready and saved.");
+    launchFailed = true;
+  }
   ended = true;
   if (endProgram) endProgram();
 }
 
-void DivevedUi::Tell(QWidget* parent, const std::string& title, const std::string& text) {
+void DivevedUi::Tell(QWidget* parent, const std::string& title, const std::string& text, QMessageBox::Icon icon) {
   if (tell)
-    tell(parent, title, text);
+    tell(parent, icon, title, text);
   else
-    ShowMessageBox(parent, QMessageBox::Information, Text(title), Text(text));
+    ShowMessageBox(parent, icon, Text(title), Text(text));
 }
 
 bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
@@ -206,6 +208,9 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
   manageritem = menu->addAction("Player Ratings");
   mnuManualRosters = menu->addAction("Roster Management");
   rosteritem = menu->addAction("Rosters");
+  // Never shown: the menu offers no way to this roster editing (drafts,
+  // deletions, trades and a whole roster deleted at one click).
+  rosteritem->setVisible(false);
   menu->addSeparator();
   lineupitem = menu->addAction("Lineups");
   mnu_ActualLineups = menu->addAction("Actual Lineups");

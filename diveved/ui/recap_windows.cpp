@@ -230,8 +230,7 @@ bool PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, QS
     if (error != nullptr) *error = "The printer could not be started.";
     return false;
   }
-  QFont font("Times New Roman");
-  font.setPointSize(10);
+  const QFont font = MakeFont("Times New Roman", 10);
   painter.setFont(font);
   const QFontMetrics metrics(font, &printer);
   const int bottom = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height());

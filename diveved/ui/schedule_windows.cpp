@@ -158,7 +158,7 @@ SeasonGridWindow::SeasonGridWindow(DivevedUi& ui, QWidget* parent)
   dp_teams = MakeComboBox(this, {"< Select Team >"}, TwipsRect(120, 120, 2400, 330));
   pb_seasonschedule = new QProgressBar(this);
   pb_seasonschedule->setGeometry(TwipsRect(2700, 120, 7300, 300));
-  pb_seasonschedule->setRange(0, 4212);
+  pb_seasonschedule->setRange(0, kSeasonGridGames);
   pb_seasonschedule->setValue(0);
   const QFont font = MakeFont("MS Sans Serif", 8.25);
   const struct {
@@ -194,7 +194,11 @@ SeasonGridWindow::SeasonGridWindow(DivevedUi& ui, QWidget* parent)
 
 void SeasonGridWindow::ShowTeam(const QString& club) {
   std::vector<SeasonGridCell> cells;
-  ui_.Guarded(this, [&] { cells = ShowTeamSeasonSchedule(ui_.dv, Cp1252(club)); });
+  // The bar follows the game numbers read, then goes back to 0 with the
+  // grid drawn.
+  ui_.Guarded(this, [&] {
+    cells = ShowTeamSeasonSchedule(ui_.dv, Cp1252(club), [this](int game) { pb_seasonschedule->setValue(game); });
+  });
   // Each club's season is drawn on a clean grid.
   MSFlexGrid1->clearContents();
   for (size_t i = 0; i < cells.size() && i < 190; ++i) {

@@ -163,7 +163,7 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent)
 
 void RosterManagementWindow::Report(RosterChange change) {
   const std::string message = RosterChangeMessage(change);
-  if (!message.empty()) ui_.Tell(this, kDivevedProgramName, message);
+  if (!message.empty()) ui_.Warn(this, kDivevedProgramName, message);
   if (change == RosterChange::Done) PLAYERSN->clear();
   LoadRosterLists();
 }
@@ -363,7 +363,7 @@ AllStarDraftWindow::AllStarDraftWindow(DivevedUi& ui, QWidget* parent)
     ui_.Guarded(this, [&] {
       const AllStarDraft result = (pitcher ? DraftAllStarPitcher : DraftAllStarBatter)(
           folder(), code(), Cp1252(Selected(Rosters)), Cp1252(player));
-      if (result != AllStarDraft::Drafted) ui_.Tell(this, kDivevedProgramName, AllStarDraftMessage(result));
+      if (result != AllStarDraft::Drafted) ui_.Warn(this, kDivevedProgramName, AllStarDraftMessage(result));
     });
     ShowAllStarRosterLists();
   };
@@ -508,7 +508,7 @@ void LineupsWindow::Load() {
     try {
       lines = ReadLineupFile(LineupFilePath(ui_.dv.SeasonFolderPath(), team, hand));
     } catch (const std::exception&) {
-      ui_.Tell(this, kDivevedProgramName, "No Lineups Exist For Team");
+      ui_.Warn(this, kDivevedProgramName, "No Lineups Exist For Team");
       return;
     }
     auto& names = std::string(hand) == "L" ? LUL : LUR;
@@ -630,7 +630,7 @@ RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDi
       const std::string page =
           EligibilityListPage(team, ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster)));
       QTextDocument document(Text(page));
-      document.setDefaultFont(QFont("Courier New", 8));
+      document.setDefaultFont(MakeFont("Courier New", 8));
       document.print(&printer);
     });
   });

@@ -34,8 +34,9 @@ class TeamWindows : public DivevedSeason {
     d_ = std::make_unique<Diveved>(root_, view_, launcher_);
     EXPECT_TRUE(ChooseSeason(*d_, "1995 AL"));
     ui_ = std::make_unique<DivevedUi>(*d_, view_);
-    ui_->tell = [this](QWidget*, const std::string& title, const std::string& text) {
+    ui_->tell = [this](QWidget*, QMessageBox::Icon icon, const std::string& title, const std::string& text) {
       told_.push_back(title + ": " + text);
+      icons_.push_back(icon);
     };
   }
   static void Pick(QListWidget* list, const QString& text) {
@@ -46,6 +47,7 @@ class TeamWindows : public DivevedSeason {
   QtDivevedView view_;
   std::unique_ptr<DivevedUi> ui_;
   std::vector<std::string> told_;
+  std::vector<QMessageBox::Icon> icons_;
 };
 
 TEST_F(TeamWindows, RatingEditedInTheWindowIsTheRecordWritten) {
@@ -129,6 +131,12 @@ TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
   window.DRBATTER->click();
   EXPECT_EQ(window.TEAMLIST1->count(), before + 1);
   EXPECT_FALSE(window.Batters->findItems("ZZNEWBAT", Qt::MatchStartsWith).isEmpty());
+  // Drafted twice: refused with the exclamation icon.
+  window.PLAYERSN->setText("zznewbat");
+  window.DRBATTER->click();
+  EXPECT_EQ(window.TEAMLIST1->count(), before + 1);
+  EXPECT_EQ(told_, std::vector<std::string>{"DIVEVED: Batter is already on the Roster!"});
+  EXPECT_EQ(icons_, std::vector<QMessageBox::Icon>{QMessageBox::Warning});
   Pick(window.TEAMLIST1, "ZZNEWBAT");
   EXPECT_EQ(window.TRADEP->text(), "ZZNEWBAT");
   Pick(window.teams, "ORIOLES");
@@ -246,6 +254,7 @@ TEST_F(TeamWindows, LineupsOfAClubWithoutFilesAndOfTheAllStars) {
   told_.clear();
   window.Load();
   EXPECT_EQ(told_, std::vector<std::string>{"DIVEVED: No Lineups Exist For Team"});
+  EXPECT_EQ(icons_.back(), QMessageBox::Warning);
   QStringList after;
   for (const auto* boxes : {&window.LUL, &window.PLL, &window.LUR, &window.PRR})
     for (const QLineEdit* box : *boxes) after << box->text();

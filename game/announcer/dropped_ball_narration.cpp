@@ -152,16 +152,16 @@ void SayFlyErrorRunnerLines(Game& g, bool twoOuts, bool batterToSecond) {
   }
 }
 
-// After the lines: the batter's speed, the code and the moves. `tell`
-// writes the runners' lines and who is charged between them.
-void FinishDroppedFly(Game& g, bool tell) {
+// After the drop's lines: the batter's speed, the runners' lines and who is
+// charged (when shown), the code and the moves.
+void FinishDroppedFly(Game& g) {
   GameState& s = g.state;
   s.RunnerName = s.CurrentBatterName;
   ReadRunnerSpeed(g);
   const bool twoOutAdvance = s.Outs == 2;
   const bool firstBaseOpen = s.BaseState == 0 || s.BaseState == 2 || s.BaseState == 3 || s.BaseState == 6;
   const bool batterTakesSecond = s.RunnerSpeedLetter == kSpeedA && (twoOutAdvance || firstBaseOpen);
-  if (tell && Shown(g)) {
+  if (Shown(g)) {
     // The speed reader cut the length to a file stem's.
     s.CurrentBatterNameLength = static_cast<int16_t>(TrimBlanks(s.CurrentBatterName).size());
     SayFlyErrorRunnerLines(g, twoOutAdvance, batterTakesSecond);
@@ -245,12 +245,7 @@ void NarrateErrorOnFlyBall(Game& g) {
     }
     if (!dropTold) SayBandOfRoll(g, kFlyDrops);
   }
-  FinishDroppedFly(g, true);
-}
-
-void ScoreDroppedFlyBall(Game& g) {
-  LoadBatterName(g);
-  FinishDroppedFly(g, false);
+  FinishDroppedFly(g);
 }
 
 void AdvanceRunnersOnFlyBallError(Game& g, int16_t twoOutAdvance, int16_t batterTakesSecond) {

@@ -112,9 +112,6 @@ void NarrateErrorOnFlyBall(Game& g);
 // to second when `batterTakesSecond` and second is free. Runs scored on it
 // are unearned.
 void AdvanceRunnersOnFlyBallError(Game& g, int16_t twoOutAdvance, int16_t batterTakesSecond);
-// The bookkeeping of a dropped medium fly without its lines: the batter's
-// speed, the error code and the moves, as NarrateErrorOnFlyBall keeps it.
-void ScoreDroppedFlyBall(Game& g);
 // A dropped foul pop ("E1" .. "E6" by FielderPosition[0]: the fielder the
 // error check charged, who is the one the lines name); nobody moves.
 void NarrateErrorOnFoulPop(Game& g);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/formats/game_state_file.h"
+#include "common/formats/schedule_files.h"
 #include "common/process/run_program_test_support.h"
 
 namespace tvr {
@@ -87,6 +88,42 @@ TEST_F(GameExecutable, PlaysAQuickGameToTheEnd) {
   auto runs = [](const auto& line) { return std::accumulate(line.begin() + 1, line.begin() + 31, 0); };
   EXPECT_EQ(runs(saved.VisitorLineScore), saved.TeamRuns[0]);
   EXPECT_EQ(runs(saved.HomeLineScore), saved.TeamRuns[1]);
+}
+
+// Under a fixed seed a game is drawn from the seed, its season and its game
+// number: the same game played again is the same game, and a later game of
+// a series between the same clubs in the same month is another one.
+TEST_F(GameExecutable, UnderOneSeedEachGameNumberIsAGameOfItsOwn) {
+  ASSERT_NO_FATAL_FAILURE(ReadyGame());
+  const CurrentSeason season = ReadActiveDir(Root());
+  const fs::path folder = *SeasonFolderPath(Root(), season.SeasonFolder);
+  const fs::path readied = Root().string() + "_readied";
+  fs::remove_all(readied);
+  fs::copy(folder, readied, fs::copy_options::recursive);
+  // The readied game played as game `number`; its plays as the score
+  // sheets and the line score hold them.
+  auto play = [&](int number) {
+    fs::remove_all(folder);
+    fs::copy(readied, folder, fs::copy_options::recursive);
+    AutoSeriesRecord series = ReadAutoSeries(AutoSeriesFile(folder), season.LeagueSeasonCode);
+    series.NextGameNumber = static_cast<int16_t>(number + 1);
+    WriteAutoSeries(AutoSeriesFile(folder), season.LeagueSeasonCode, series);
+    const RunResult game = RunGame();
+    EXPECT_TRUE(game.exited && game.code == 0) << game.output;
+    GameState saved;
+    LoadGameState(saved, Root());
+    std::string plays;
+    for (const ScoreSheetTable* sheet : {&saved.VisitorScoreSheet, &saved.HomeScoreSheet})
+      for (const auto& cell : *sheet)
+        for (const std::string& code : cell) plays += code + "|";
+    for (const auto* line : {&saved.VisitorLineScore, &saved.HomeLineScore})
+      for (int16_t runs : *line) plays += std::to_string(runs) + ",";
+    return plays;
+  };
+  const std::string first = play(1);
+  EXPECT_EQ(play(1), first) << "the same game again";
+  EXPECT_NE(play(4), first) << "game 4 of the series replayed game 1";
+  fs::remove_all(readied);
 }
 
 // A damaged state file or activeDir stops GAME before it plays, with a

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/formats/game_state_file.h"
+#include "common/formats/schedule_files.h"
 #include "common/process/large_page_heap.h"
 #include "common/process/program_start.h"
 #include "common/process/random_source.h"
@@ -24,6 +25,7 @@
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
 #include "game/loop/startup.h"
+#include "game/loop/stopped_game.h"
 
 namespace {
 
@@ -40,10 +42,21 @@ class ConsoleScreen : public tvr::HeadlessScreen {
   }
 };
 
-// What identifies the game at hand, for a repeatable seed under TVR_SEED.
-std::string WorkId(const tvr::GameState& peek) {
-  return std::to_string(peek.LeagueSeasonCode) + ":" + tvr::TrimBlanks(peek.VisitorTeamName) + "@" +
-         tvr::TrimBlanks(peek.HomeTeamName) + ":" + peek.GameMonth + ":" + peek.CurrentTeam;
+// What identifies the game at hand, for a repeatable seed under TVR_SEED:
+// the season code and the game number, then the clubs, the month and the
+// team at bat. Two games of one series differ by their number alone. A
+// season whose automatic-series record cannot be read counts as game 0 here;
+// what needs the number names the record.
+std::string WorkId(const tvr::GameState& s, const std::filesystem::path& dataRoot) {
+  int gameNumber = 0;
+  try {
+    if (const auto folder = tvr::SeasonFolderPath(dataRoot, s.SeasonFolder))
+      gameNumber = tvr::GameNumberAtHand(*folder, s.LeagueSeasonCode);
+  } catch (const std::exception&) {
+  }
+  return std::to_string(s.LeagueSeasonCode) + ":" + std::to_string(gameNumber) + ":" +
+         tvr::TrimBlanks(s.VisitorTeamName) + "@" + tvr::TrimBlanks(s.HomeTeamName) + ":" + s.GameMonth + ":" +
+         s.CurrentTeam;
 }
 
 // The game's files are held in one unit and reach the disk together (every
@@ -130,7 +143,7 @@ int main(int argc, char** argv) {
     database.emplace(dataRoot / "TVR.db");
     if (tvr::FinishPendingPostings(*database) != 0 || !early) tvr::LoadGameStateInPlace(state, dataRoot);
     if (state.GameOver == 1) return RefuseFinishedGame(state);
-    const uint64_t seed = tvr::SeedForRun(WorkId(state));
+    const uint64_t seed = tvr::SeedForRun(WorkId(state, dataRoot));
     if (const auto kind = WindowsFor(state)) {
       if (windows.entry == nullptr) windows = LoadGameWindows();
       if (windows.entry == nullptr) return tvr::ReportWindowModuleFailure("TVR", windows);
@@ -156,10 +169,18 @@ int main(int argc, char** argv) {
       return 1;
     }
     // However the loop ends (the program ends, the game is over, a close
-    // was asked for), GAME ends with 0 once the game's files are committed.
-    tvr::StartGameProgram(g);
+    // was asked for), GAME ends with 0 once the game's files are committed,
+    // unless the hand-over that follows could not be made.
+    try {
+      tvr::StartGameProgram(g);
+    } catch (const tvr::LineupError& e) {
+      // DIVEVED tells the user where it can; otherwise the terminal does.
+      if (const std::string account = tvr::StopGame(g, e); !account.empty())
+        std::fprintf(stderr, "TVR: %s\n", account.c_str());
+      return 1;
+    }
     tvr::CommitOpenFileUnit();
-    return 0;
+    return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "TVR: %s\n", e.what());
     return 1;

@@ -2,14 +2,16 @@
 // current season's game-state file (the data root is TVR_HOME, or the first
 // argument). With "--next-game CODE" it prints instead the next game of
 // league-season CODE's schedule, as its automatic-series record holds it;
-// with "--run CODE FIRST LAST" the posted games FIRST..LAST of CODE from the
-// game log and the league's won-lost table from the clubs' team files.
+// with "--last-game CODE" the last game of CODE's schedule; with "--run CODE
+// FIRST LAST" the posted games FIRST..LAST of CODE from the game log and the
+// league's won-lost table from the clubs' team files.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,7 @@ bool IsRunGameUnfinished(const std::filesystem::path& dataRoot, int code, int ga
   return true;
 }
 
-int PrintNextGame(const std::filesystem::path& dataRoot, const char* codeText) {
+int PrintNextGame(const std::filesystem::path& dataRoot, const char* codeText, bool lastOfSchedule) {
   const int code = std::atoi(codeText);
   const auto season = tvr::FindLeagueSeason(code);
   if (!season) {
@@ -56,6 +58,15 @@ int PrintNextGame(const std::filesystem::path& dataRoot, const char* codeText) {
   }
   try {
     const std::filesystem::path folder = tvr::ResolveCaseInsensitive(dataRoot, tvr::SeasonFolderName(*season));
+    if (lastOfSchedule) {
+      const auto schedule = tvr::ScheduleFile(folder, code);
+      if (!schedule) throw std::runtime_error("league-season " + std::to_string(code) + " has no schedule");
+      const std::vector<tvr::ScheduleRecord> games = tvr::ReadSchedule(*schedule);
+      size_t last = games.size();
+      while (last > 0 && !games[last - 1].HasGame()) --last;
+      std::printf("%zu\n", last);
+      return 0;
+    }
     const std::filesystem::path file = tvr::AutoSeriesFile(folder);
     int next = std::filesystem::exists(file) ? tvr::ReadAutoSeries(file, code).NextGameNumber : 0;
     if (IsRunGameUnfinished(dataRoot, code, next - 1)) --next;
@@ -117,10 +128,11 @@ int PrintRun(const std::filesystem::path& dataRoot, int code, int first, int las
 int main(int argc, char** argv) {
   if (argc == 6 && std::string(argv[2]) == "--run")
     return PrintRun(argv[1], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
-  const bool next = argc > 2 && std::string(argv[argc - 2]) == "--next-game";
+  const bool last = argc > 2 && std::string(argv[argc - 2]) == "--last-game";
+  const bool next = last || (argc > 2 && std::string(argv[argc - 2]) == "--next-game");
   const int plain = next ? argc - 2 : argc;
   const std::filesystem::path dataRoot = plain > 1 ? std::filesystem::path(argv[1]) : tvr::DataRoot();
-  if (next) return PrintNextGame(dataRoot, argv[argc - 1]);
+  if (next) return PrintNextGame(dataRoot, argv[argc - 1], last);
   tvr::GameState s;
   try {
     tvr::LoadGameState(s, dataRoot);

@@ -11,9 +11,11 @@
 #include "common/process/window_module.h"
 #include "common/storage/database.h"
 #include "common/storage/file_unit.h"
+#include "common/ui/window_fonts.h"
 #include "game/app/game_windows.h"
 #include "game/engine/game.h"
 #include "game/loop/startup.h"
+#include "game/loop/stopped_game.h"
 #include "game/screen/qt_game_screen.h"
 #include "game/screen/quick_play_line_score.h"
 
@@ -29,6 +31,7 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
   const std::filesystem::path dataRoot = start.dataRoot;
   int argc = start.argc;
   QApplication app(argc, start.argv);
+  tvr::UseWindowFonts();
   QApplication::setApplicationName("TVR");
   try {
     tvr::SeededRandom rng(start.seed);
@@ -40,9 +43,18 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
     screen.Attach(g);
     g.dataRoot = dataRoot;
     g.database = &database;
-    play(g, screen);
+    try {
+      play(g, screen);
+    } catch (const tvr::LineupError& e) {
+      // DIVEVED tells the user where it can; otherwise GAME does.
+      const std::string account = tvr::StopGame(g, e);
+      if (account.empty()) return 1;
+      std::fprintf(stderr, "TVR: %s\n", account.c_str());
+      if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(account.c_str()));
+      return 1;
+    }
     tvr::CommitOpenFileUnit();
-    return 0;
+    return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "TVR: %s\n", e.what());
     if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(e.what()));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/engine/baserunning_test_support.h"
 
 namespace tvr {
@@ -153,18 +155,49 @@ TEST_F(Doubles, AFastRunnerScoresWithoutAChartOrAQuestion) {
   EXPECT_FALSE(shown.Saw("chart 30"));
 }
 
+// A runner of speed C on first goes by chart 30: against arm B it gives a
+// threshold of 9 and the manager is asked. On "N" the runner stops at third,
+// told by the arm's line, his own line and the batter's double, and scores
+// nothing; on "Y" he is sent home.
 TEST_F(Doubles, ASlowRunnerIsSentByTheChartAndHeldOnNo) {
-  ShowGame();
   Speeds("C", "C", "C");
-  Arms("B");  // threshold 9: the computer holds him
-  VisitorsBatWith(0);
-  PutRunners(1);
-  ScoreRunnerFromFirstOnDouble(game, 1);
-  EXPECT_TRUE(shown.Saw("chart 30"));
-  EXPECT_EQ(game.state.AdvanceThreshold, 9);
-  EXPECT_EQ(Bases(), "FJENKINS DKKESSINGER -");
-  // The arm's line, then one runner line and one batter line.
-  EXPECT_EQ(Lines().size(), 3u);
+  Arms("B");
+  game.state.VisitorComputerManaged = false;
+  for (const char* answer : {"N", "Y"}) {
+    SCOPED_TRACE(answer);
+    ShowGame();
+    shown.log.clear();
+    shown.managerAnswers = {answer};
+    VisitorsBatWith(0);
+    PutRunners(1);
+    const int16_t rbi = Rbi();
+    if (std::string(answer) == "Y") dice.Seed(3);  // the play at the plate
+    ScoreRunnerFromFirstOnDouble(game, 1);
+    EXPECT_TRUE(shown.Saw("chart 30"));
+    EXPECT_EQ(game.state.AdvanceThreshold, 9);
+    EXPECT_TRUE(shown.Saw("ask TRY TO SCORE?"));
+    const std::vector<std::string> lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    const bool sent = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l == "ENKINS IS COMING HOME" || l == "THEY'RE SENDING ENKINS HOME" || l == "ENKINS IS TRYING TO SCORE";
+    });
+    if (std::string(answer) == "N") {
+      EXPECT_EQ(Bases(), "FJENKINS DKKESSINGER -");
+      EXPECT_EQ(Runs(), 0);
+      EXPECT_EQ(Rbi(), rbi);
+      ASSERT_EQ(lines.size(), 3u);
+      EXPECT_EQ(lines[0], "TRYING TO ADVANCE ON THE ARM OF GEE");
+      EXPECT_TRUE(lines[1].starts_with("ENKINS ")) << lines[1];
+      EXPECT_NE(lines[1].find("THIRD"), std::string::npos) << lines[1];
+      EXPECT_NE(lines[2].find("KESSINGER"), std::string::npos) << lines[2];
+      EXPECT_NE(lines[2].find("DOUBLE"), std::string::npos) << lines[2];
+      EXPECT_FALSE(sent);
+    } else {
+      EXPECT_TRUE(sent);
+      EXPECT_NE(game.state.RunnerNameThird, "FJENKINS") << "he did not stop at third";
+      EXPECT_EQ(game.state.RunnerOnFirst, 0);
+    }
+  }
 }
 
 // With two outs chart 30's right half can give a threshold of 0: the runner

@@ -16,10 +16,14 @@
 // GAMES quick games of each league-season (300 by default), from the first
 // of its schedule on; where two leagues share a schedule (2002, 2004), each
 // league-season counts only its own clubs' lines and plays on until it has
-// GAMES times two of them. Exits with 1 when a league-season misses a goal
-// (AVG, OBP and SLG within 3 %, runs per game within 5 %, HR, BB, SO, HBP,
-// SF and SB per game within 10 %; HBP and SF only where the real figure is
-// known) or when a game's box score does not add up. The batting records
+// GAMES times two of them. The games are played as a season's run plays
+// them: after each one both clubs' results and their pitchers' rest are
+// kept, so that the rotations turn over. Exits with 1 when a league-season
+// misses a goal (AVG, OBP and SLG within 3 %, runs per game within 5 %, HR,
+// BB, SO, HBP, SF and SB per game within 10 %; HBP and SF only where the
+// real figure is known; at-bats per game within 3 % of those the league's
+// cards hold, the pace of the automatic rosters) or when a game's box score
+// does not add up. The batting records
 // count sacrifice bunts and flies together; the sacrifice flies alone are
 // counted from the score sheets ("SF 8"; a bunt's code starts with a blank),
 // and the on-base average takes only them, as the real one does.
@@ -38,6 +42,8 @@
 #include <string>
 #include <vector>
 
+#include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
 #include "common/formats/game_state_file.h"
 #include "common/formats/player_files.h"
 #include "common/formats/season_catalogue.h"
@@ -199,6 +205,31 @@ struct LeaguePlay {
   std::vector<std::string> faults;  // one line per game whose box score does not add up
 };
 
+// What the posting of a game leaves that the next games are played by: both
+// clubs' results, which count their games played, and every pitcher's rest
+// (0 for one who pitched, one game more for the others), by which the
+// computer manager turns the rotation over. Without them each club's best
+// starter would start every game, and the lines would be a rotation's best.
+void KeepResultsAndRest(const tvr::Game& g, const tvr::demo::PreparedGame& prepared) {
+  const tvr::GameState& s = g.state;
+  for (const tvr::Side side : {tvr::Side::Visitors, tvr::Side::Home}) {
+    const std::string& team = side == tvr::Side::Visitors ? prepared.visitorTeam : prepared.homeTeam;
+    const auto& used = tvr::Of(s, side, tvr::sides::PitchersUsed);
+    const int count = std::clamp<int>(tvr::Of(s, side, tvr::sides::PitchersUsedCount), 0, 15);
+    const auto roster = tvr::ReadRoster(tvr::PlayerFileName(g.seasonFolder, team, tvr::TeamFile::Roster));
+    for (const auto& pitcher : roster.Pitchers) {
+      const std::string code = tvr::TrimBlanks(pitcher.PitcherCode);
+      const bool pitched = std::any_of(used.begin() + 1, used.begin() + 1 + count,
+                                       [&](const std::string& e) { return tvr::TrimBlanks(e) == code; });
+      tvr::ChangePitchingRecord(tvr::PlayerFileName(g.seasonFolder, team, code, tvr::PlayerFile::Pitching),
+                                [&](tvr::PitchingRecord& r) { r.GamesRested = pitched ? 0 : r.GamesRested + 1; });
+    }
+    const bool won = tvr::Runs(s, side) > tvr::Runs(s, tvr::OtherSide(side));
+    tvr::ChangeTeamRecord(tvr::PlayerFileName(g.seasonFolder, team, tvr::TeamFile::Team),
+                          [&](tvr::TeamRecord& r) { ++(won ? r.Wins : r.Losses); });
+  }
+}
+
 // Plays quick games of one league-season on `root`, from the first game of
 // its schedule on, until its own clubs have `games` times two team lines.
 // Only the lines of the league's own clubs count, as the real league's
@@ -253,6 +284,7 @@ LeaguePlay PlayLeague(const fs::path& root, int code, int games, uint64_t seed) 
       play.faults.push_back("game " + std::to_string(1 + i) + " (seed " + std::to_string(gameSeed) + "):" + fault);
     {
       tvr::FileUnit files(&db);
+      KeepResultsAndRest(g, prepared);
       tvr::DeleteCurrentGameStats(g);
       tvr::CommitOpenFileUnit();
     }
@@ -267,7 +299,24 @@ struct Measure {
   double tolerance;
 };
 
-std::vector<Measure> Measures(const Line& s, const tvr::demo::LeagueRates& r) {
+// The at-bats the league's own clubs' cards hold per team game: what the
+// automatic rosters pace the hitters' at-bats by.
+double CardAtBatsPerGame(const fs::path& root, int code) {
+  const auto season = tvr::FindLeagueSeason(code);
+  const fs::path folder = tvr::ResolveCaseInsensitive(root, tvr::SeasonFolderName(*season));
+  double atBats = 0;
+  int clubs = 0;
+  for (const auto& club : tvr::demo::ClubsOf(code)) {
+    const auto roster = tvr::ReadRoster(tvr::PlayerFileName(folder, club.team, tvr::TeamFile::Roster));
+    for (const auto& hitter : roster.Hitters)
+      for (const auto hand : {tvr::OpposingHand::Left, tvr::OpposingHand::Right})
+        atBats += tvr::ReadHitterCardFile(tvr::HitterCardPath(folder, club.team, hand, hitter.BatterCode)).CardAtBats;
+    ++clubs;
+  }
+  return clubs > 0 ? atBats / clubs / season->facts.gamesPerClub : 0;
+}
+
+std::vector<Measure> Measures(const Line& s, const tvr::demo::LeagueRates& r, double cardAtBatsPerGame) {
   return {
       {"R/G", s.PerGame(s.runs), r.runsPerGame, 0.05},
       {"AVG", s.Average(), r.avg, 0.03},
@@ -280,8 +329,10 @@ std::vector<Measure> Measures(const Line& s, const tvr::demo::LeagueRates& r) {
       {"SF/G", s.PerGame(s.sacrificeFlies), r.sacrificeFliesPerGame, 0.10},
       {"SB/G", s.PerGame(s.stolenBases), r.stolenBasesPerGame, 0.10},
       {"ERA", s.Era(), r.era, 0},  // shown, not a goal
+      // Against the at-bats the cards hold (their "real" figure): a club whose
+      // games take more than the pace allows runs out of hitters.
+      {"AB/G", s.PerGame(s.atBats), cardAtBatsPerGame, 0.03},
       // Shown for the calibration of the demo maker; no real figure.
-      {"AB/G", s.PerGame(s.atBats), 0, 0},
       {"2B/G", s.PerGame(s.doubles), 0, 0},
       {"3B/G", s.PerGame(s.triples), 0, 0},
       {"SAC/G", s.PerGame(s.sacrifices), 0, 0},  // bunts and flies
@@ -407,7 +458,7 @@ int main(int argc, char** argv) {
     const auto& real = tvr::demo::LeagueRatesOf(code);
     const LeaguePlay play = PlayLeague(root, code, games, seed);
     const Line& line = play.line;
-    const auto measures = Measures(line, real);
+    const auto measures = Measures(line, real, CardAtBatsPerGame(root, code));
     const char* league = real.league == tvr::League::American ? "AL" : "NL";
     if (!tsv) {
       if (play.gamesPlayed == games && line.teamGames == 2L * games)

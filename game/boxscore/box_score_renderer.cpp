@@ -8,6 +8,7 @@
 #include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
 #include "common/formats/weather_record.h"
+#include "common/pages/box_score_batters.h"
 #include "common/pages/box_score_model.h"
 #include "common/pages/box_score_sections.h"
 #include "common/storage/file_io.h"
@@ -47,8 +48,7 @@ class BoxScoreDrawing {
   void Heading();
   std::string Month();
   void LineScore();
-  void StarterLine(Side side, int slot);
-  void SubstituteLines(Side side, int slot);
+  void BatterLines(Side side);
   void BattingLine(const std::string& label, const BattingRecord& b);
   void CollectNotes(Side side);
   void PitcherLine(Side side, int k);
@@ -92,10 +92,7 @@ BoxScorePage BoxScoreDrawing::Draw() {
   for (Side side : {Side::Visitors, Side::Home}) {
     page_.AddEmpty();
     AddBattingHeading(page_, side == Side::Visitors);
-    for (int slot = 1; slot <= 9; ++slot) {
-      StarterLine(side, slot);
-      SubstituteLines(side, slot);
-    }
+    BatterLines(side);
     CollectNotes(side);
     page_.AddEmpty();
     AddPitchingHeading(page_);
@@ -110,13 +107,12 @@ std::string BoxScoreDrawing::Month() {
   if (allStar_) return "July";
   if (s_.GameMode == 0) return "";
   const auto month = Read<int>([&] {
-    const int next = ReadAutoSeries(AutoSeriesFile(g_.seasonFolder), s_.LeagueSeasonCode).NextGameNumber;
-    // The game being played is the one before the next; before game 2 there
-    // is no record of it to read.
-    if (next - 1 < 1) return 0;
+    // Before the first game there is no record of it to read.
+    const int game = GameNumberAtHand(g_.seasonFolder, s_.LeagueSeasonCode);
+    if (game < 1) return 0;
     const auto file = ScheduleFile(g_.seasonFolder, s_.LeagueSeasonCode);
     if (!file) return 0;
-    return static_cast<int>(ReadScheduleGame(*file, next - 1).MonthNumber);
+    return static_cast<int>(ReadScheduleGame(*file, game).MonthNumber);
   });
   return month ? BoxScoreMonthName(*month) : "";
 }
@@ -171,36 +167,10 @@ void BoxScoreDrawing::BattingLine(const std::string& label, const BattingRecord&
                          b.GameStrikeouts, FormatRate(average, 3)});
 }
 
-const char* PositionInLowerCase(int16_t position) {
-  static constexpr const char* kPositions[] = {"", "p", "c", "1b", "2b", "3b", "ss", "lf", "cf", "rf", "dh"};
-  return position >= 1 && position <= 10 ? kPositions[position] : "";
-}
-
-void BoxScoreDrawing::StarterLine(Side side, int slot) {
-  const std::string& code = Of(s_, side, sides::StartingLineup)[static_cast<size_t>(slot)];
-  if (TrimBlanks(code).empty()) return;
-  const int16_t position = Of(s_, side, sides::StartingPositions)[static_cast<size_t>(slot)];
-  const auto b = Batting(TeamName(side), code);
-  BattingLine(BoxScoreDisplayName(code) + " " + PositionInLowerCase(position), b.value_or(BattingRecord{}));
-}
-
-void BoxScoreDrawing::SubstituteLines(Side side, int slot) {
-  const auto& subs = Of(s_, side, sides::BoxScoreSubs);
-  const auto& subSlots = Of(s_, side, sides::BoxScoreSubSlots);
-  const auto& starters = Of(s_, side, sides::StartingLineup);
-  for (size_t k = 0; k < subs.size(); ++k) {
-    const std::string entry = TrimBlanks(subs[k]);
-    if (subSlots[k] != slot || entry.empty()) continue;
-    bool starter = false;
-    for (int i = 1; i <= 9; ++i) starter = starter || TrimBlanks(starters[static_cast<size_t>(i)]) == entry;
-    if (starter) continue;
-    for (const RosterRecord& r : Hitters(side)) {
-      if (TrimBlanks(r.BatterCode) != entry) continue;
-      const auto b = Batting(TeamName(side), r.BatterCode);
-      BattingLine(
-          BoxScoreDisplayName(r.BatterCode) + " " + SubstituteMark(s_.BoxScoreSubRoles[SideNumber(side)][k]) + " ",
-          b.value_or(BattingRecord{}));
-    }
+void BoxScoreDrawing::BatterLines(Side side) {
+  for (const BoxScoreBatter& batter : BoxScoreBatters(s_, side, Hitters(side))) {
+    const auto b = Batting(TeamName(side), batter.code);
+    BattingLine(BoxScoreBatterLabel(BoxScoreDisplayName(batter.code), batter), b.value_or(BattingRecord{}));
   }
 }
 
@@ -228,8 +198,9 @@ void BoxScoreDrawing::PitcherLine(Side side, int k) {
     notes_.Add(BoxScoreNote::WildPitches, name, p.GameWildPitches, p.GameWildPitches + p.SeasonWildPitches);
   const int hits = p.GameSinglesAllowed + p.GameDoublesAllowed + p.GameTriplesAllowed + p.GameHomeRunsAllowed;
   if (gameInnings == 0 && p.GameWalks == 0 && hits == 0) return;
-  AddPitchingLine(page_, {name, FormatRate(gameInnings, 2), p.GameRunsAllowed, p.GameEarnedRuns, hits,
-                          p.GameHomeRunsAllowed, p.GameWalks, p.GameStrikeouts, FormatRate(era, 2)});
+  AddPitchingLine(
+      page_, {name, BoxScoreInningsText(gameInnings, BoxScoreInnings::TwoDecimals), p.GameRunsAllowed, p.GameEarnedRuns,
+              hits, p.GameHomeRunsAllowed, p.GameWalks, p.GameStrikeouts, FormatRate(era, 2)});
 }
 
 void BoxScoreDrawing::Footer() {
@@ -245,12 +216,6 @@ void BoxScoreDrawing::Footer() {
 }  // namespace
 
 BoxScorePage RenderBoxScore(const Game& g) { return BoxScoreDrawing(g).Draw(); }
-
-std::string SubstituteMark(int16_t role) {
-  if (role == kCameInToPinchRun) return "pr";
-  const std::string position = PositionInLowerCase(role);
-  return position.empty() ? "ph" : position;
-}
 
 std::string BoxScoreDisplayName(std::string_view code) {
   const std::string first = code.size() > 2 ? TrimBlanks(code.substr(2)) : "";

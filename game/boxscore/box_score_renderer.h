@@ -23,11 +23,6 @@ BoxScorePage RenderBoxScore(const Game& g);
 // ("XYDOE" -> "Doe").
 std::string BoxScoreDisplayName(std::string_view code);
 
-// The mark of a substitute's line by how he came in (a role of
-// GameState::BoxScoreSubRoles): "ph" to pinch-hit, "pr" to pinch-run, the
-// fielding position in lower case ("lf"); "ph" when it is not known.
-std::string SubstituteMark(int16_t role);
-
 // The heading's title: "<visitors> <record> @ <home> <record>", without the
 // records in an all-star game or with game mode 0. A record counts the
 // current game for the side ahead (a win) and the side behind (a loss); with

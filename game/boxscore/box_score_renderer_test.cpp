@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "common/formats/game_state_file.h"
 #include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
+#include "common/pages/box_score_batters.h"
 #include "common/pages/box_score_model.h"
 #include "game/boxscore/golden_test_support.h"
 #include "game/engine/season_test_support.h"
+#include "game/lineups/cm_lineup_changes.h"
 
 namespace tvr {
 namespace {
@@ -84,7 +87,7 @@ class BoxScoreTest : public testing_support::LineupSeasonFixture {
     relief.SeasonWildPitches = 3;
     WritePitching(Side::Visitors, "R.RELIEF", relief);
     PitchingRecord deuce;
-    deuce.GameInningsPitched = 8.0f;
+    deuce.GameInningsPitched = 11.666f;  // from ten innings on one decimal
     deuce.GameSinglesAllowed = 9;
     deuce.GameEarnedRuns = 2;
     deuce.GameRunsAllowed = 2;
@@ -167,9 +170,10 @@ TEST_F(BoxScoreTest, ThirtyInningGameShowsEveryInning) {
 }
 
 // A substitute's line tells how he came in: a runner or a fielder with no
-// turn at bat is no pinch hitter. A game read back from its file does not
-// know it, and marks him "ph" as before.
-TEST_F(BoxScoreTest, SubstitutesAreMarkedByHowTheyCameIn) {
+// turn at bat is no pinch hitter. The game-state file keeps it, so that a
+// game read back shows the same page; a file that holds no mark for him (one
+// written before) marks him "ph".
+TEST_F(BoxScoreTest, SubstitutesAreMarkedByHowTheyCameInBeforeAndAfterAResume) {
   const struct {
     int16_t role;
     const char* line;
@@ -177,13 +181,24 @@ TEST_F(BoxScoreTest, SubstitutesAreMarkedByHowTheyCameIn) {
       {kCameInToPinchHit, " Benchss ph "},
       {kCameInToPinchRun, " Benchss pr "},
       {7, " Benchss lf "},
-      {0, " Benchss ph "},
   };
   PlayInnings(9, {1}, {0});
   for (const auto& c : cases) {
-    g.state.BoxScoreSubRoles[0][0] = c.role;
-    const std::string text = BoxScorePageText(RenderBoxScore(g));
-    EXPECT_NE(text.find(c.line), std::string::npos) << c.role << "\n" << text;
+    SCOPED_TRACE(c.line);
+    ClearSubstituteLists(g.state);
+    AddBoxScoreSubstitute(g.state, Side::Visitors, "J.BENCHSS", 9, c.role);
+    const std::string shown = BoxScorePageText(RenderBoxScore(g));
+    EXPECT_NE(shown.find(c.line), std::string::npos) << shown;
+    SaveGameState(g.state, root);
+    const GameState played = g.state;
+    g.state = GameState{};
+    LoadGameState(g.state, root);
+    EXPECT_EQ(BoxScorePageText(RenderBoxScore(g)), shown);
+    g.state = played;
+  }
+  for (const char* kept : {"", "  ", "xx"}) {
+    BoxScoreSubMark(g.state, Side::Visitors, 0) = kept;
+    EXPECT_NE(BoxScorePageText(RenderBoxScore(g)).find(" Benchss ph "), std::string::npos) << "\"" << kept << "\"";
   }
 }
 

@@ -50,6 +50,7 @@ bool StartSiblingProgram(Game& g, std::string_view programName) {
   if (result.status == LaunchResult::Status::Missing || result.status == LaunchResult::Status::Failed) {
     const std::string message = result.message + " The game is saved.";
     g.screen.ShowMessageBox(message, "TVR", Icon::Exclamation);
+    g.EndsInFailure = true;
     return false;
   }
   return true;
@@ -114,9 +115,11 @@ void ExitAndDeleteCurrentGame(Game& g) {
   ResetGameState(g.state);
   SaveGameState(g.state, g.dataRoot);
   CommitOpenFileUnit();
-  if (!problem.empty())
+  if (!problem.empty()) {
+    g.EndsInFailure = true;
     g.screen.ShowMessageBox("The current game could not be taken out of every file: " + problem, "TVR",
                             Icon::Exclamation);
+  }
   StartSiblingProgram(g, "DIVEVED");
   g.screen.ProcessEvents();
   g.ProgramEndRequested = true;

@@ -93,6 +93,7 @@ TEST_F(EndOfGameTest, QuickPlayInGameModeTwoSavesAndStartsDerizoz) {
   EXPECT_EQ(screen.events, std::vector<std::string>{"close quick play"});
   EXPECT_TRUE(screen.lines.empty());
   EXPECT_EQ(launcher.launched, std::vector<std::string>{"DERIZOZ"});
+  EXPECT_FALSE(g.EndsInFailure);
   ASSERT_TRUE(fs::exists(StateFile()));
   const GameState saved = Saved();
   EXPECT_EQ(saved.ResumeMarker, 0);
@@ -155,6 +156,7 @@ TEST_F(EndOfGameTest, AMissingDerizozIsReportedAndTheGameIsStillHandedOver) {
   ASSERT_EQ(screen.messages.size(), 1u);
   EXPECT_NE(screen.messages[0].text.find("DERIZOZ"), std::string::npos);
   EXPECT_NE(screen.messages[0].text.find("saved"), std::string::npos);
+  EXPECT_TRUE(g.EndsInFailure);
 }
 
 TEST_F(EndOfGameTest, ExitAndContinueLaterKeepsTheGameToResume) {
@@ -167,6 +169,7 @@ TEST_F(EndOfGameTest, ExitAndContinueLaterKeepsTheGameToResume) {
   EXPECT_EQ(saved.ResumeMarker, 100);
   EXPECT_FLOAT_EQ(saved.InningValue, 4.5f);
   EXPECT_EQ(saved.HomeTeamName, "CUBS");
+  EXPECT_FALSE(g.EndsInFailure);
 }
 
 TEST_F(EndOfGameTest, ExitAndDeleteResetsTheSavedGame) {
@@ -186,6 +189,7 @@ TEST_F(EndOfGameTest, ExitAndDeleteResetsTheSavedGame) {
   EXPECT_EQ(saved.GameMode, 1);
   EXPECT_EQ(saved.LeagueSeasonCode, 1);
   ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_TRUE(g.EndsInFailure);
 }
 
 }  // namespace

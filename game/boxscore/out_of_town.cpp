@@ -50,7 +50,7 @@ OutOfTownBoard ShowOutOfTownScores(const Game& g) {
   OutOfTownBoard board;
   int current = 0;
   try {
-    current = ReadAutoSeries(AutoSeriesFile(g.seasonFolder), s.LeagueSeasonCode).NextGameNumber - 1;
+    current = GameNumberAtHand(g.seasonFolder, s.LeagueSeasonCode);
   } catch (const std::exception& e) {
     board.Problems.push_back(e.what());
     return board;

@@ -186,6 +186,10 @@ struct Game {
   // Set when a hand-over has been done and GAME is to end (the end-of-game
   // window's "Stat Program" and the Exit Game window's two actions).
   bool ProgramEndRequested = false;
+  // Set when GAME ends without having done all it was asked: the program it
+  // hands over to could not be started, or a game to be deleted could not be
+  // taken out of every file (each said). GAME then ends with exit status 1.
+  bool EndsInFailure = false;
   // A club city the out lines could not find has been reported (once a run).
   bool CityLookupProblemReported = false;
   // The announcer's phrase library; none: the one beside the running

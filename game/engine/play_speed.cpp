@@ -52,6 +52,15 @@ PlaySpeedFile ReadPlaySpeedFile(const std::filesystem::path& dataRoot) {
   };
   try {
     value("play-by-play", 1, read.Announcer);
+    // A file that ends after the first speed, or whose second line is blank,
+    // holds the play-by-play speed alone.
+    TextFormReader rest = reader;
+    const std::optional<TextFormToken> second = rest.Next();
+    if (!second || (second->Empty() && !rest.Next())) {
+      read.status = PlaySpeedFile::Status::FirstOnly;
+      read.Problem = read.file.string() + ": the file ends before the chart speed on line 2";
+      return read;
+    }
     value("chart", 2, read.Chart);
     while (std::optional<TextFormToken> more = reader.Next())
       if (!more->Empty())
@@ -78,6 +87,7 @@ PlaySpeeds ReadPlaySpeed(const std::filesystem::path& dataRoot) {
       defaults.Problem = read.file.string() + " is missing" + DefaultsTaken();
       return defaults;
     case PlaySpeedFile::Status::Damaged:
+    case PlaySpeedFile::Status::FirstOnly:
       defaults.Problem = read.Problem + DefaultsTaken();
       return defaults;
     case PlaySpeedFile::Status::Read:

@@ -28,15 +28,16 @@ inline bool IsPlaySpeedInRange(int32_t milliseconds) {
 // that fits its scroll bar and refuses the other.
 struct PlaySpeedFile {
   enum class Status {
-    Read,     // two whole numbers (either may still lie outside 100..5000)
-    Missing,  // no such file
-    Damaged,  // no regular file, too large, not two whole numbers on lines 1 and 2
+    Read,       // two whole numbers (either may still lie outside 100..5000)
+    FirstOnly,  // the play-by-play speed alone: the file ends (or holds a blank line) before the chart speed
+    Missing,    // no such file
+    Damaged,    // no regular file, too large, not two whole numbers on lines 1 and 2
   };
   Status status = Status::Missing;
   int32_t Announcer = 0;
   int32_t Chart = 0;
   std::filesystem::path file;
-  // For Damaged: what is wrong, naming the file.
+  // For Damaged and FirstOnly: what is wrong, naming the file.
   std::string Problem;
 };
 PlaySpeedFile ReadPlaySpeedFile(const std::filesystem::path& dataRoot);
@@ -45,8 +46,8 @@ PlaySpeedFile ReadPlaySpeedFile(const std::filesystem::path& dataRoot);
 // therefore not taken.
 std::string PlaySpeedOutOfRangeMessage(const std::filesystem::path& file, const char* which, int32_t milliseconds);
 
-// Reads the two speeds. A missing or unreadable file, or a value outside
-// 100..5000, gives 500 and 300 and says why, so no pause can hang on a zero
+// Reads the two speeds. A missing or unreadable file, one without the chart
+// speed, or a value outside 100..5000, gives 500 and 300 and says why, so no pause can hang on a zero
 // or run for minutes.
 PlaySpeeds ReadPlaySpeed(const std::filesystem::path& dataRoot);
 

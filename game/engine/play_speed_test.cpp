@@ -70,6 +70,15 @@ TEST_F(PlaySpeedTest, TheFileAsItStandsKeepsOutOfRangeValuesForTheWindowToRefuse
   EXPECT_EQ(read.status, PlaySpeedFile::Status::Damaged);
   EXPECT_NE(read.Problem.find("PlaySpeed"), std::string::npos);
 
+  for (const char* firstOnly : {"1500\r\n", "1500", "1500\r\n\r\n"}) {
+    Write(firstOnly);
+    read = ReadPlaySpeedFile(root);
+    EXPECT_EQ(read.status, PlaySpeedFile::Status::FirstOnly) << firstOnly;
+    EXPECT_EQ(read.Announcer, 1500) << firstOnly;
+  }
+  Write("1500\r\n\r\n2000\r\n");  // a blank line between the speeds
+  EXPECT_EQ(ReadPlaySpeedFile(root).status, PlaySpeedFile::Status::Damaged);
+
   fs::remove(root / "PlaySpeed");
   EXPECT_EQ(ReadPlaySpeedFile(root).status, PlaySpeedFile::Status::Missing);
   EXPECT_FALSE(fs::exists(root / "PlaySpeed"));  // reading never creates it

@@ -6,6 +6,7 @@
 #include "common/formats/card_files.h"
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
+#include "game/announcer/grounder_narration_support.h"
 #include "game/cards/flip_card_showing.h"
 #include "game/engine/card_readers.h"
 #include "game/engine/fielder_ratings.h"
@@ -202,7 +203,14 @@ void DecideFieldingError(Game& g) {
   // at the plate (a throw on a steal or a pickoff).
   const PerPlayValues::ErrorCheckKindFlags& kind = g.play.ErrorCheckKind;
   if (s.HitCredited != 1 && kind.Pickoff == 0 && kind.Steal == 0) AddUnearnedRunner(s, BatterAtPlate(g));
+  // A grounder's check moved to the pivot man covering second rates him;
+  // the error is the fielder's who fielded the ball, as the call and the
+  // score sheet tell it.
+  const int16_t rated = s.FielderPosition[0];
+  if (g.play.PivotManErrorFlag != 0 && s.GroundBallPlay == 1)
+    s.FielderPosition[0] = grounder::OtherMiddleInfielder(rated);
   ChargeFieldingError(g);
+  s.FielderPosition[0] = rated;
 }
 
 }  // namespace tvr

@@ -113,13 +113,13 @@ constexpr std::span<const grounder::GBand> kRoutineGrounderErrorOpener = grounde
 // charge line and the code.
 void NarrateFastGrounderError(Game& g, std::span<const grounder::GBand> opener, void (*twoBaseCall)(Game&)) {
   GameState& s = g.state;
-  // The man whose check failed is the man charged (the pivot man covering
-  // second when the check was moved to him): his error is told, coded and
-  // advanced on, so that the call, the score sheet and his record agree.
-  // Only the opener names the middle infielder who fielded the ball.
+  // A check moved to the pivot man covering second rated him, but the play
+  // is the fielder's who fielded the grounder: the opener, his chart, the
+  // charge line, the code and the runners' advance are all his, as his
+  // record is (DecideFieldingError).
+  if (g.play.PivotManErrorFlag != 0) s.FielderPosition[0] = grounder::OtherMiddleInfielder(s.FielderPosition[0]);
   const int16_t fielder = s.FielderPosition[0];
-  const bool pivotMan = g.play.PivotManErrorFlag != 0;
-  if (!IsQuickPlay(g)) grounder::Open(g, pivotMan ? grounder::OtherMiddleInfielder(fielder) : int16_t{0}, opener);
+  if (!IsQuickPlay(g)) grounder::Open(g, 0, opener);
   s.FielderPosition[0] = fielder;
   if (s.ErrorCheckFlag == 1 && fielder >= 1 && fielder <= 6) DescribeInfieldError(g, false);
   if (s.ErrorCheckFlag == 2 && !IsQuickPlay(g)) {

@@ -126,7 +126,8 @@ TEST_F(ErrorDescription, SlowGrounderFacesBaseStatesAndQuickPlay) {
 
 // The hard and routine grounders' errors: the opener, the muff by the
 // fielder's chart (one base) or the wild throw (two bases), the charge line
-// and the code, all for the man who fielded the ball.
+// and the code, all for the man who fielded the ball, also when the check
+// was made on the pivot man covering second.
 class GrounderErrorNarration : public testing_support::GrounderNarrationFixture {};
 
 TEST_F(GrounderErrorNarration, ToldForTheManWhoFieldedTheBall) {
@@ -162,12 +163,10 @@ TEST_F(GrounderErrorNarration, ToldForTheManWhoFieldedTheBall) {
        .errorCheck = 1,
        .rolls = {50, 60},
        .opener = "BOUNCED TO ARRELSON",
-       .chart = "chart 54",
-       .charge = "EIS IS CHARGED WITH AN ERROR",
-       .code = "E4",
-       .fielderAfter = 4},
-      // The ball went to second; the shortstop covering it was charged:
-      // the call, the code and the advance are his.
+       .chart = "chart 53",
+       .charge = "ARRELSON IS CHARGED WITH AN ERROR",
+       .code = "E6",
+       .fielderAfter = 6},
       {.what = "hard to second, the pivot man's check failed",
        .call = NarrateErrorOnHardGrounder,
        .fielderOnEntry = 6,
@@ -175,10 +174,10 @@ TEST_F(GrounderErrorNarration, ToldForTheManWhoFieldedTheBall) {
        .errorCheck = 1,
        .rolls = {20, 49},
        .opener = "HARD GROUNDER - EIS",
-       .chart = "chart 53",
-       .charge = "THAT'S AN ERROR ON ARRELSON",
-       .code = "E6",
-       .fielderAfter = 6},
+       .chart = "chart 54",
+       .charge = "THAT'S AN ERROR ON EIS",
+       .code = "E4",
+       .fielderAfter = 4},
       {.what = "two bases, routine to third",
        .call = NarrateErrorOnRoutineGrounder,
        .fielderOnEntry = 5,
@@ -222,8 +221,8 @@ TEST_F(GrounderErrorNarration, QuickPlayRecordsTheCodeAndRollsTheChartsDie) {
     dice.Push(7);
     NarrateErrorOnHardGrounder(told);
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(Codes(), "E6");
-    EXPECT_EQ(told.state.FielderPosition[0], 6);
+    EXPECT_EQ(Codes(), "E4");
+    EXPECT_EQ(told.state.FielderPosition[0], 4);
     // The one-base advance reads the die the chart rolled.
     EXPECT_EQ(dice.Left(), diceBefore + (errorCheck == 1 ? 0u : 1u));
   }

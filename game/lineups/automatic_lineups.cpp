@@ -154,21 +154,32 @@ void ChooseLineupReplacement(Game& g, Side side, const std::vector<RosterRecord>
     return ReadCard(g, team, *hand, code);
   };
 
+  // Players of `status` on the active roster who fit the slot.
   std::vector<Candidate> candidates;
-  for (const RosterRecord& record : hitters) {
-    if (static_cast<int>(candidates.size()) >= kMaxCandidates) break;
-    const std::string code = TrimBlanks(record.BatterCode);
-    if (code.empty() || IsInLineup(s, side, code)) continue;
-    const bool active = record.ActiveRosterFlag == 1;
-    // A designated hitter must be available too: a player who may not play
-    // does not bat.
-    const bool fits = record.BatterStatus == 0 && active &&
-                      (PlaysPosition(record, position) || (position == kDesignatedHitter && record.Positions[1] != 0));
-    if (!fits) continue;
-    std::optional<HitterCard> card = cardOf(code);
-    if (!platoonAllows(card)) continue;
-    candidates.push_back({code, std::move(card)});
-  }
+  auto gather = [&](int16_t status) {
+    for (const RosterRecord& record : hitters) {
+      if (static_cast<int>(candidates.size()) >= kMaxCandidates) break;
+      const std::string code = TrimBlanks(record.BatterCode);
+      if (code.empty() || IsInLineup(s, side, code)) continue;
+      const bool fits =
+          record.BatterStatus == status && record.ActiveRosterFlag == 1 &&
+          (PlaysPosition(record, position) || (position == kDesignatedHitter && record.Positions[1] != 0));
+      if (!fits) continue;
+      std::optional<HitterCard> card = cardOf(code);
+      if (!platoonAllows(card)) continue;
+      candidates.push_back({code, std::move(card)});
+    }
+  };
+  // A designated hitter should be available too. An empty designated
+  // hitter's slot (a club without one in its lineup file, batting in a park
+  // that uses him) has no player to keep, and a lineup short of a hitter
+  // cannot start the game: when nobody available can take it, the best
+  // active hitter who may only pinch-hit bats, failing him one who may not.
+  gather(0);
+  const bool emptyDesignatedHitter =
+      position == kDesignatedHitter && TrimBlanks(Of(s, side, sides::Lineup)[slot]).empty();
+  if (candidates.empty() && emptyDesignatedHitter) gather(2);
+  if (candidates.empty() && emptyDesignatedHitter) gather(1);
 
   // An inactive player's slot may fall back on a player who is listed at the
   // position but not available, rather than stay with a man off the roster.
@@ -265,7 +276,7 @@ void LoadLineupFile(Game& g, Side side) {
   } catch (const std::exception& e) {
     const std::string problem =
         "The " + SideWords(side) + " lineup (" + team + ") cannot be read from its lineup file: " + e.what();
-    if (IsQuickPlay(g)) throw LineupError(problem);
+    if (IsQuickPlay(g)) throw LineupError(problem, side, kSaveTheLineups);
     for (int slot = 1; slot <= size; ++slot) {
       lineup[slot].clear();
       positions[slot] = 0;

@@ -200,6 +200,45 @@ TEST_F(AutomaticLineupsTest, DesignatedHitterIsReplacedByTheBestAverageAndSluggi
   EXPECT_EQ(PositionOf("I.DESIG"), 0);
 }
 
+TEST_F(AutomaticLineupsTest, AnEmptyDesignatedHittersSlotFallsBackOnHittersWhoMayOnlyPinchHitOrMayNotPlay) {
+  // A club whose file has no designated hitter (its league bats the
+  // pitcher), batting in a park that uses one.
+  UseDesignatedHitter(true);
+  FaceStarter("R");
+  g.state.ResumeMarker = 1;
+  auto file = DefaultLineupVsRight();
+  file[8] = {"", 0};
+  struct Case {
+    int16_t benchStatus;     // of every bench player and pitcher
+    int16_t fourthOfStatus;  // of M.FOURTHOF, the best hitter
+    const char* expected;
+  };
+  // The best hitter of the first group that has one: available, then
+  // pinch-hitter only, then does not play.
+  const Case cases[] = {{0, 0, "M.FOURTHOF"}, {2, 1, "I.DESIG"}, {1, 2, "M.FOURTHOF"}, {1, 1, "M.FOURTHOF"}};
+  for (const Case& c : cases) {
+    ChangeVisitors([&](auto& hitters) {
+      for (size_t k = 8; k < hitters.size(); ++k) hitters[k].status = c.benchStatus;
+      TestHitter& best = Find(hitters, "M.FOURTHOF");
+      best.status = c.fourthOfStatus;
+      best.average = ".300";
+      best.slugging = ".550";
+      Find(hitters, "I.DESIG").slugging = ".450";
+    });
+    WriteLineupFile("BLUE JAYS", "R", file);
+    LoadLineupFile(g, Side::Visitors);
+    EXPECT_EQ(PositionOf(c.expected), 10) << c.benchStatus << c.fourthOfStatus;
+  }
+  // A designated hitter in the file who may only pinch-hit keeps his slot
+  // when nobody available can take it.
+  ChangeVisitors([&](auto& hitters) {
+    for (size_t k = 8; k < hitters.size(); ++k) hitters[k].status = 2;
+  });
+  WriteLineupFile("BLUE JAYS", "R", DefaultLineupVsRight());
+  LoadLineupFile(g, Side::Visitors);
+  EXPECT_EQ(PositionOf("I.DESIG"), 10);
+}
+
 TEST_F(AutomaticLineupsTest, AnInactiveShortstopFallsBackOnABenchShortstopWhoMayNotPlay) {
   UseDesignatedHitter(true);
   FaceStarter("R");

@@ -260,8 +260,7 @@ BoardScoreSheet FillBoardScoreSheet(Game& g) {
   try {
     for (Side side : {Side::Visitors, Side::Home})
       out.push_back(Box(kSheetSides[SideNumber(side)].team, TrimBlanks(Of(s, side, sides::TeamName)), true));
-    const AutoSeriesRecord series = ReadAutoSeries(AutoSeriesFile(g.seasonFolder), s.LeagueSeasonCode);
-    out.push_back(Box(kGameNumberBox, std::to_string(series.NextGameNumber - 1), true));
+    out.push_back(Box(kGameNumberBox, std::to_string(GameNumberAtHand(g.seasonFolder, s.LeagueSeasonCode)), true));
     for (Side side : {Side::Visitors, Side::Home}) {
       const SideBoxes& boxes = kSheetSides[SideNumber(side)];
       const std::string team = TrimBlanks(Of(s, side, sides::TeamName));
@@ -269,7 +268,6 @@ BoardScoreSheet FillBoardScoreSheet(Game& g) {
         const auto& places = (*boxes.slots)[slot - 1];
         const std::string name = TrimBlanks(Of(s, side, sides::Lineup)[slot]);
         const HitterCard card = ReadHitterCardFile(HitterCardPath(g.seasonFolder, team, OpposingHand::Right, name));
-        if (name.size() < 2) throw std::invalid_argument("the name \"" + name + "\" in the lineup is too short");
         const int position = Of(s, side, sides::Positions)[slot];
         if (position != 10) {
           out.push_back(Box(places[kRange], std::to_string(card.RangeRating)));
@@ -280,6 +278,9 @@ BoardScoreSheet FillBoardScoreSheet(Game& g) {
         }
         out.push_back(Box(places[kRunning], TrimBlanks(card.SpeedLetter)));
         out.push_back(Box(places[kPosition], PositionAbbreviation(position)));
+        // A name too short to hold its initial stops the sheet at its box:
+        // the slot's ratings, running and position are written.
+        if (name.size() < 2) throw std::invalid_argument("the name \"" + name + "\" in the lineup is too short");
         out.push_back(Box(places[kPlayer], First(name.substr(2), 10), true));
       }
       // To the hundredth, the finest step a fatigue takes: the shortest text

@@ -142,14 +142,27 @@ TEST_F(BoardGamePagesTest, ScoreSheetBoxesFollowThePositions) {
   EXPECT_EQ(TextsAt(p, 2520, 11685), std::vector<std::string>{"ACE"});  // the home ninth
 }
 
+// The sheet stops at the short name's own box: that slot's ratings, running
+// and position are written, and nothing after them.
 TEST_F(BoardGamePagesTest, ScoreSheetStopsAtANameTooShortAndKeepsWhatItWrote) {
-  g.state.VisitorLineup[3] = "C";
-  WriteHitterCardFile(HitterCardPath(season, "BLUE JAYS", OpposingHand::Right, "C"), HitterCard{});
+  g.state.VisitorLineup[3] = "C";  // at first base
+  HitterCard card;
+  card.RangeRating = 4;
+  card.ErrorRating = 9;
+  card.SpeedLetter = "C";
+  WriteHitterCardFile(HitterCardPath(season, "BLUE JAYS", OpposingHand::Right, "C"), card);
   const BoardScoreSheet sheet = FillBoardScoreSheet(g);
-  EXPECT_NE(sheet.stopped, "");
-  EXPECT_EQ(TextsAt(sheet.prints, 2520, 1575), std::vector<std::string>{"SECOND"});  // slot 2 stays
-  EXPECT_TRUE(TextsAt(sheet.prints, 2520, 2010).empty());
-  EXPECT_TRUE(TextsAt(sheet.prints, 2520, 8175).empty());  // nothing of the home side
+  EXPECT_NE(sheet.stopped.find("\"C\""), std::string::npos) << sheet.stopped;
+  const PagePrints& p = sheet.prints;
+  EXPECT_EQ(TextsAt(p, 2520, 1575), std::vector<std::string>{"SECOND"});  // slot 2 stays
+  EXPECT_EQ(TextsAt(p, 555, 2010), std::vector<std::string>{"4"});
+  EXPECT_EQ(TextsAt(p, 1365, 2010), std::vector<std::string>{"9"});
+  EXPECT_EQ(TextsAt(p, 1770, 1995), std::vector<std::string>{"C"});
+  EXPECT_EQ(TextsAt(p, 2175, 2010), std::vector<std::string>{"1B"});
+  EXPECT_TRUE(TextsAt(p, 2520, 2010).empty());  // its name
+  EXPECT_TRUE(TextsAt(p, 540, 2445).empty());   // slot 4
+  EXPECT_TRUE(TextsAt(p, 2520, 8175).empty());  // nothing of the home side
+  EXPECT_TRUE(TextsAt(p, 525, 6405).empty());   // nor of the visitors' pitcher
 }
 
 TEST_F(BoardGamePagesTest, LineupsPageListsBenchAndBullpenWithoutThePlayersInTheGame) {

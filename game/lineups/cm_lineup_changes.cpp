@@ -6,6 +6,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/number_format.h"
 #include "common/formats/player_files.h"
+#include "common/pages/box_score_batters.h"
 #include "common/storage/file_io.h"
 #include "game/engine/inherited_runners.h"
 #include "game/engine/outs.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kPlayersUsedSize = 120;
 constexpr int kPitchersUsedSize = 15;
 constexpr int kSubstitutionRows = 15;
-constexpr int kBoxScoreSubs = 10;
 constexpr int kQueueSize = 10;
 
 bool Flag(const GameState& s, int element) { return s.PlayEventFlags[element] == 1; }
@@ -171,12 +171,12 @@ void ReplaceNamedPlayer(Game& g, Side side) {
 
 void AddBoxScoreSubstitute(GameState& s, Side side, const std::string& player, int slot, int16_t role) {
   int16_t& count = Of(s, side, sides::BoxScoreSubCount);
-  if (count < 0 || count >= kBoxScoreSubs) return;
+  if (count < 0 || count >= static_cast<int16_t>(kBoxScoreSubEntries)) return;
   std::string name = TrimBlanks(player);
   name.resize(kBoxScoreSubWidth, ' ');
   Of(s, side, sides::BoxScoreSubs)[count] = name;
   Of(s, side, sides::BoxScoreSubSlots)[count] = static_cast<int16_t>(slot);
-  s.BoxScoreSubRoles[SideNumber(side)][count] = role;
+  BoxScoreSubMark(s, side, static_cast<size_t>(count)) = SubstituteMark(role);
   count = static_cast<int16_t>(count + 1);
 }
 

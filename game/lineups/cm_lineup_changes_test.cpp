@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 
+#include "common/pages/box_score_batters.h"
 #include "game/lineups/cm_change_test_support.h"
 #include "game/plays/wild_plays.h"
 
@@ -125,7 +126,7 @@ TEST_F(CmLineupChangesTest, PinchHitterForThePitcherIsTheBestRankedWhoMayPlay) {
   EXPECT_EQ(s.HomeSubstitutionLog[0][1], " 9");
   EXPECT_EQ(s.HomeSubstitutionLog[0][2], " 6");
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "J.BENCHSS");
-  EXPECT_EQ(s.BoxScoreSubRoles[1][0], kCameInToPinchHit);
+  EXPECT_EQ(BoxScoreSubMark(s, Side::Home, 0), "ph");
   EXPECT_TRUE(s.HomePitcherPinchHitFlags[1]);
   EXPECT_EQ(CountInPlayersUsed("J.BENCHSS"), 1);
 }
@@ -154,7 +155,7 @@ TEST_F(CmLineupChangesTest, PinchHitterRecordedOnceThoughTheOffenseListedHimAlre
   EXPECT_EQ(s.HomeSubstitutionCount, 1);
   EXPECT_EQ(s.HomeSubstitutionLog[0][2], " 7.5");
   EXPECT_EQ(s.HomeBoxScoreSubCount, 1);
-  EXPECT_EQ(s.BoxScoreSubRoles[1][0], kCameInToPinchHit);
+  EXPECT_EQ(BoxScoreSubMark(s, Side::Home, 0), "ph");
 }
 
 TEST_F(CmLineupChangesTest, QueuedReplacementsTakeTheFieldAtTheHalfInningStart) {
@@ -175,7 +176,7 @@ TEST_F(CmLineupChangesTest, QueuedReplacementsTakeTheFieldAtTheHalfInningStart) 
   EXPECT_EQ(s.HomeSubstitutionLog[0], (std::array<std::string, 3>{"J.BENCHSS", " 6", " 6"}));
   ASSERT_EQ(s.HomeBoxScoreSubCount, 1);
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "J.BENCHSS");
-  EXPECT_EQ(s.BoxScoreSubRoles[1][0], 6);
+  EXPECT_EQ(BoxScoreSubMark(s, Side::Home, 0), "ss");
   // An empty queue ends the half-inning start at once.
   s.HalfInningStart = 1;
   QueueVisitorDefensiveReplacements(g);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/pages/box_score_batters.h"
 #include "game/engine/inherited_runners.h"
 #include "game/lineups/cm_change_test_support.h"
 #include "game/lineups/cm_lineup_changes.h"
@@ -33,7 +34,7 @@ TEST_F(ManualSubstitutionTest, PinchHitterForPitcherIsRecordedEverywhere) {
   ASSERT_EQ(s.VisitorBoxScoreSubCount, 1);
   EXPECT_EQ(TrimBlanks(s.VisitorBoxScoreSubs[0]), "Q.PINCH");
   EXPECT_EQ(s.VisitorBoxScoreSubSlots[0], 9);
-  EXPECT_EQ(s.BoxScoreSubRoles[0][0], kCameInToPinchHit);
+  EXPECT_EQ(BoxScoreSubMark(s, Side::Visitors, 0), "ph");
   EXPECT_TRUE(s.VisitorPitcherPinchHitFlags[1]);
   EXPECT_EQ(s.HomeSubstitutionCount, 0);
 }
@@ -48,12 +49,12 @@ TEST_F(ManualSubstitutionTest, EverySubstituteIsListedOnBothSheetsWithHowHeCameI
     Side side;
     int slot;
     int16_t position;
-    int16_t role;
+    const char* mark;
   } cases[] = {
-      {"batter due up", Side::Visitors, 1, 8, kCameInToPinchHit},
-      {"runner on second", Side::Visitors, 4, 7, kCameInToPinchRun},
-      {"a fielder of the side in the field", Side::Home, 6, 6, 6},
-      {"a later batter of the side at bat", Side::Visitors, 5, 9, 9},
+      {"batter due up", Side::Visitors, 1, 8, "ph"},
+      {"runner on second", Side::Visitors, 4, 7, "pr"},
+      {"a fielder of the side in the field", Side::Home, 6, 6, "ss"},
+      {"a later batter of the side at bat", Side::Visitors, 5, 9, "rf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -62,14 +63,13 @@ TEST_F(ManualSubstitutionTest, EverySubstituteIsListedOnBothSheetsWithHowHeCameI
     s.RunnerNameSecond = "D.CLEANUP";
     s.RunnerOnSecond = 1;
     ASSERT_TRUE(ReplaceHitterByHand(s, c.side, c.slot, "Q.BENCH", c.position));
-    const int n = SideNumber(c.side);
     ASSERT_EQ(Of(s, c.side, sides::SubstitutionCount), 1);
     ASSERT_EQ(Of(s, c.side, sides::BoxScoreSubCount), 1);
     EXPECT_EQ(Of(s, c.side, sides::SubstitutionLog)[0][0], "Q.BENCH");
     EXPECT_EQ(Of(s, c.side, sides::SubstitutionLog)[0][1], " " + std::to_string(c.slot));
     EXPECT_EQ(TrimBlanks(Of(s, c.side, sides::BoxScoreSubs)[0]), "Q.BENCH");
     EXPECT_EQ(Of(s, c.side, sides::BoxScoreSubSlots)[0], c.slot);
-    EXPECT_EQ(s.BoxScoreSubRoles[n][0], c.role);
+    EXPECT_EQ(BoxScoreSubMark(s, c.side, 0), c.mark);
     s = before;
   }
 }
@@ -135,7 +135,7 @@ TEST_F(ManualSubstitutionTest, DoubleSwitchMovesThePitcherToTheLeavingSlot) {
   EXPECT_TRUE(s.HomePitcherPinchHitFlags[1]);
   ASSERT_EQ(s.HomeBoxScoreSubCount, 1);
   EXPECT_EQ(s.HomeBoxScoreSubSlots[0], 9);
-  EXPECT_EQ(s.BoxScoreSubRoles[1][0], 6);
+  EXPECT_EQ(BoxScoreSubMark(s, Side::Home, 0), "ss");
   EXPECT_EQ(s.HomeSubstitutionCount, 0);
 }
 
@@ -194,7 +194,7 @@ TEST_F(ManualSubstitutionTest, PinchRunnerTakesTheBaseAndTheBattingSlot) {
   EXPECT_EQ(s.VisitorSubstitutionLog[0], (std::array<std::string, 3>{"Q.SPEED", " 4", " 6"}));
   ASSERT_EQ(s.VisitorBoxScoreSubCount, 1);
   EXPECT_EQ(s.VisitorBoxScoreSubSlots[0], 4);
-  EXPECT_EQ(s.BoxScoreSubRoles[0][0], kCameInToPinchRun);
+  EXPECT_EQ(BoxScoreSubMark(s, Side::Visitors, 0), "pr");
 
   // An empty base, no selection or a used player change nothing.
   EXPECT_FALSE(ChangeRunnerByHand(s, 1, "Q.OTHER"));

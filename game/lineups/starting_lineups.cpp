@@ -105,11 +105,11 @@ std::string TeamOf(GameState& s, Side side) { return TrimBlanks(Of(s, side, side
 
 // Opens a completion window for the side; in quick play, or when no window
 // can open, nobody can complete the lineup and the game cannot start.
-void CompleteSide(Game& g, Side side, bool pitcher, const std::string& problem) {
+void CompleteSide(Game& g, Side side, bool pitcher, const std::string& problem, const char* change) {
   GameState& s = g.state;
   const std::string message =
       "The " + SideWords(side) + " lineup (" + TeamOf(s, side) + ") cannot be completed: " + problem;
-  if (IsQuickPlay(g)) throw LineupError(message);
+  if (IsQuickPlay(g)) throw LineupError(message, side, change);
   s.CurrentSide = SideNumber(side);
   // The window completes the lineup: the lineup files and the temperature
   // are the start-up's own steps, which follow.
@@ -119,7 +119,7 @@ void CompleteSide(Game& g, Side side, bool pitcher, const std::string& problem) 
   const bool shown = pitcher ? g.screen.ShowPitcherSubstitutionWindow(s.CurrentSide)
                              : g.screen.ShowHitterSubstitutionWindow(s.CurrentSide);
   completing = wasCompleting;
-  if (!shown) throw LineupError(message);
+  if (!shown) throw LineupError(message, side, change);
 }
 
 void BuildStartingLineups(Game& g) {
@@ -130,7 +130,7 @@ void BuildStartingLineups(Game& g) {
     for (Side side : {Side::Visitors, Side::Home}) {
       ChooseStartingPitcher(g, side);
       if (TrimBlanks(Of(s, side, sides::Pitcher)).empty())
-        CompleteSide(g, side, true, "it has no pitcher who can start.");
+        CompleteSide(g, side, true, "it has no pitcher who can start.", kAddAStarter);
     }
     s.CurrentSide = 1;
     LoadLineupFile(g, Side::Visitors);
@@ -146,16 +146,18 @@ void BuildStartingLineups(Game& g) {
       const bool missing = w.pitcher ? Of(s, w.side, sides::StarterMissing) : Of(s, w.side, sides::HittersMissing);
       if (missing)
         CompleteSide(g, w.side, w.pitcher,
-                     w.pitcher ? "its starting pitcher is not on the roster." : "a player is not on the roster.");
+                     w.pitcher ? "its starting pitcher is not on the roster." : "a player is not on the roster.",
+                     kStoredLineupAdvice);
     }
     s.VisitorStarterMissing = s.VisitorHittersMissing = s.HomeStarterMissing = s.HomeHittersMissing = false;
   }
   // A side without any pitcher cannot take the field.
   for (Side side : {Side::Visitors, Side::Home}) {
     if (!TrimBlanks(Of(s, side, sides::Pitcher)).empty()) continue;
-    CompleteSide(g, side, true, "it has no starting pitcher.");
+    CompleteSide(g, side, true, "it has no starting pitcher.", kAddAStarter);
     if (TrimBlanks(Of(s, side, sides::Pitcher)).empty())
-      throw LineupError("The " + SideWords(side) + " lineup (" + TeamOf(s, side) + ") has no starting pitcher.");
+      throw LineupError("The " + SideWords(side) + " lineup (" + TeamOf(s, side) + ") has no starting pitcher.", side,
+                        kAddAStarter);
   }
 
   ApplyTemperatureToVisitorPitcher(g);
@@ -190,8 +192,7 @@ void ManageLineups(Game& g) {
 
 void LoadStoredLineups(Game& g) {
   GameState& s = g.state;
-  const AutoSeriesRecord series = ReadAutoSeries(AutoSeriesFile(g.seasonFolder), s.LeagueSeasonCode);
-  const int gameNumber = series.NextGameNumber - 1;
+  const int gameNumber = GameNumberAtHand(g.seasonFolder, s.LeagueSeasonCode);
 
   std::vector<Side> withoutRow;
   for (Side side : {Side::Visitors, Side::Home})

@@ -40,6 +40,7 @@
 
 #include "common/formats/game_side.h"
 #include "common/formats/player_files.h"
+#include "common/pages/box_score_batters.h"
 #include "common/pages/box_score_model.h"
 #include "common/pages/score_sheet_grid.h"
 #include "common/storage/file_io.h"
@@ -259,7 +260,7 @@ class PlayByPlayChecker {
     const GameState& s = g_.state;
     for (int k = 0; k < 10; ++k)
       if (TrimBlanks(Of(s, side, sides::BoxScoreSubs)[k]) == code)
-        return "mark " + SubstituteMark(s.BoxScoreSubRoles[SideNumber(side)][k]) + ", slot " +
+        return "mark " + ShownBoxScoreSubMark(s, side, static_cast<size_t>(k)) + ", slot " +
                std::to_string(Of(s, side, sides::BoxScoreSubSlots)[k]);
     return "not listed";
   }
@@ -345,6 +346,13 @@ class PlayByPlayChecker {
     return PositionOf(start_, code);
   }
 
+  // The fielder at a position as the play began; empty for none.
+  std::string FielderAtStart(int position) const {
+    for (int slot = 1; slot <= 9; ++slot)
+      if (start_.positions[slot] == position) return start_.fielders[slot];
+    return "";
+  }
+
   static int PositionOf(const LineContext& at, const std::string& code) {
     for (int slot = 1; slot <= 9; ++slot)
       if (at.fielders[slot] == code) return at.positions[slot];
@@ -417,7 +425,13 @@ class PlayByPlayChecker {
       const std::string shown = ShownInLines(code);
       chargedShown.insert(shown);
       if (side != fielding) Fault("error", code + " of the side at bat was charged with an error");
-      if (rated.count(shown) == 0) Fault("error", code + " was charged without his error rating being read");
+      // A grounder's check moved to the pivot man covering second rates him
+      // and charges the middle infielder who fielded the ball.
+      const int position = PositionInPlay(code);
+      const bool pivotRated =
+          (position == 4 || position == 6) && rated.count(ShownInLines(FielderAtStart(position == 4 ? 6 : 4))) != 0;
+      if (rated.count(shown) == 0 && !pivotRated)
+        Fault("error", code + " was charged without his error rating being read");
       // Not every telling of a misplay is a fixed phrase ("... CHARGES IT -",
       // "HE OVERRUNS THE BALL!"): he is named by a line of the play.
       const bool namedInPlay = std::any_of(screen_.lines.begin(), screen_.lines.end(), [&](const PlayByPlayLine& l) {
@@ -426,7 +440,6 @@ class PlayByPlayChecker {
       if (told.count(shown) == 0 && misplayed.count(shown) == 0 && !namedInPlay)
         Fault("error", code + " was charged but no line of the play names him");
       if (flyCheck && !otherCheck) {
-        const int position = PositionInPlay(code);
         if (position < 7 || position > 9)
           Fault("fly-ball error", code + " (position " + std::to_string(position) + ") charged on a fly ball");
       }

@@ -1,5 +1,7 @@
 #include "game/loop/startup.h"
 
+#include <algorithm>
+
 #include "common/formats/game_side.h"
 #include "common/formats/game_state_file.h"
 #include "common/storage/file_io.h"
@@ -35,12 +37,19 @@ void CheckLineupsUntilTheyPass(Game& g) {
     const std::string side = CheckStartingLineups(g);
     if (side.empty()) return;
     const Side failed = side == "Visitor" ? Side::Visitors : Side::Home;
+    const auto& lineup = Of(g.state, failed, sides::Lineup);
+    const bool shortOfAPlayer =
+        std::any_of(lineup.begin() + 1, lineup.end(), [](const std::string& name) { return TrimBlanks(name).empty(); });
+    const char* change = shortOfAPlayer ? kFillTheLineup : kFixThePositions;
     if (IsQuickPlay(g) || attempt >= 100)
       throw LineupError("The " + SideWords(failed) + " lineup (" + TrimBlanks(Of(g.state, failed, sides::TeamName)) +
-                        ") is not complete; the game cannot start.");
+                            (shortOfAPlayer ? ") is short of a player" : ") does not fill every position once") +
+                            "; the game cannot start.",
+                        failed, change, shortOfAPlayer);
     g.state.CurrentSide = SideNumber(failed);
     if (!g.screen.ShowHitterSubstitutionWindow(g.state.CurrentSide))
-      throw LineupError("The " + side + " lineup was not completed; the game cannot start.");
+      throw LineupError("The " + side + " lineup was not completed; the game cannot start.", failed, change,
+                        shortOfAPlayer);
   }
 }
 

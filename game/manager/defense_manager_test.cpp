@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/pages/box_score_batters.h"
 #include "game/lineups/cm_change_test_support.h"
 #include "game/lineups/cm_pitcher_choice.h"
 #include "game/manager/computer_manager.h"
@@ -297,7 +298,7 @@ TEST_F(DefenseManagerTest, LateReplacementBringsInTheBetterShortstopOnly) {
   // as the shortstop, so that both show his turns.
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "J.BENCHSS");
   EXPECT_EQ(s.HomeBoxScoreSubSlots[0], 6);
-  EXPECT_EQ(s.BoxScoreSubRoles[1][0], 6);
+  EXPECT_EQ(BoxScoreSubMark(s, Side::Home, 0), "ss");
   ASSERT_EQ(s.HomeSubstitutionCount, 1);
   EXPECT_EQ(s.HomeSubstitutionLog[0][0], "J.BENCHSS");
   EXPECT_EQ(s.HomeSubstitutionLog[0][1], " 6");

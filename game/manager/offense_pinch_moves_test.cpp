@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/pages/box_score_batters.h"
 #include "game/engine/outs.h"
 #include "game/lineups/cm_lineup_changes.h"
 #include "game/manager/computer_manager.h"
@@ -50,7 +51,7 @@ TEST_F(PinchRunner, FastBenchManRunsAndAFielderWaitsForTheField) {
   EXPECT_TRUE(IsPlayerUsed(s, "M.FIRSTA"));
   EXPECT_EQ(s.HomeBoxScoreSubCount, 1);
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "M.FIRSTA");
-  EXPECT_EQ(s.BoxScoreSubRoles[1][0], kCameInToPinchRun);
+  EXPECT_EQ(ShownBoxScoreSubMark(s, Side::Home, 0), "pr");
   ASSERT_EQ(s.HomeSubstitutionCount, 1);
   EXPECT_EQ(s.HomeSubstitutionLog[0][0], "M.FIRSTA");
   EXPECT_EQ(s.HomeSubstitutionLog[0][1], " " + std::to_string(s.HomeBoxScoreSubSlots[0]));
@@ -123,7 +124,7 @@ TEST_F(PinchRunner, ARunnerForThePitcherTakesHisPlaceInTheOrder) {
   EXPECT_EQ(s.HomeLineup[9], "M.SPEED");
   EXPECT_EQ(s.HomePositions[9], 1);
   EXPECT_EQ(s.HomePinchPlayerCount, 0);
-  EXPECT_EQ(s.BoxScoreSubRoles[1][0], kCameInToPinchRun);
+  EXPECT_EQ(ShownBoxScoreSubMark(s, Side::Home, 0), "pr");
 }
 
 TEST_F(PinchRunner, SecondPassTakesARunnerRatedB) {

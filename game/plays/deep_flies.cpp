@@ -108,6 +108,8 @@ DeepFlyDecision DecideDeepFly(int16_t homeRunTotal, int16_t decisionDie) {
 std::optional<BatterSide> HomeRunFactorSide(std::string_view batterSide, std::string_view pitcherHand) {
   const std::string side = ToUpperAscii(TrimBlanks(batterSide));
   const std::string hand = ToUpperAscii(TrimBlanks(pitcherHand));
+  // A pitcher of no known hand gives no park factor, whoever bats.
+  if (hand != "L" && hand != "R") return std::nullopt;
   if (side == "LEFT") return BatterSide::Left;
   if (side == "RIGHT") return BatterSide::Right;
   // A switch hitter bats from the side opposite the pitcher's hand.

@@ -39,7 +39,8 @@ DeepFlyDecision DecideDeepFly(int16_t homeRunTotal, int16_t decisionDie);
 
 // The park's home-run factor for the batter's side field ("BOTH", "LEFT",
 // "RIGHT") and the pitcher's hand ("L", "R"): the right-handed batters'
-// factor or the left-handed batters', or nothing.
+// factor or the left-handed batters', or nothing (another side, or a hand
+// other than L or R).
 enum class BatterSide { Right, Left };
 std::optional<BatterSide> HomeRunFactorSide(std::string_view batterSide, std::string_view pitcherHand);
 

@@ -35,6 +35,11 @@ TEST(DeepFlyChart, TheParkFactorFollowsTheSideTheBatterHitsFrom) {
   EXPECT_EQ(HomeRunFactorSide("both", "r"), BatterSide::Left);
   EXPECT_EQ(HomeRunFactorSide("BOTH", "X"), std::nullopt);
   EXPECT_EQ(HomeRunFactorSide("", "R"), std::nullopt);
+  // A pitcher of no known hand: no factor for any batter.
+  for (const char* hand : {"X", " ", ""}) {
+    EXPECT_EQ(HomeRunFactorSide("RIGHT", hand), std::nullopt) << '"' << hand << '"';
+    EXPECT_EQ(HomeRunFactorSide("LEFT", hand), std::nullopt) << '"' << hand << '"';
+  }
 }
 
 class DeepFly : public testing_support::OutPlayFixture {

@@ -425,36 +425,78 @@ TEST_F(GrounderPlays, ADoublePlayEndingTheHalfInningLeavesTheOtherRunnersOnBase)
 
 // ------------------------------------------------------ the shared steps
 
+// A hard grounder to second with a runner on first and the error check
+// asked for: a decision die of 0, rolled again, moves the check to the
+// shortstop covering second, whose rating then decides. An error so found
+// is the second baseman's play, as the ball was his: the call names him, the
+// sheet codes E4, his record takes the error and the runners move one base.
 TEST_F(GrounderPlays, ErrorCheckMovesToThePivotManOnAZero) {
+  UseFieldingCard({.error = "GB:9   FB:1   POP:1  HIT:1   STL:1   "});
+  struct Case {
+    const char* what;
+    int16_t rerolled;          // the decision die rolled again
+    int16_t shortstopRating;   // 20: he never errs
+    int16_t secondBaseRating;  // 20: he never errs
+    bool pivot;                // chart 26, the check on the shortstop
+    bool error;
+  };
+  const Case cases[] = {
+      {"a zero: the shortstop's check fails", 0, 0, 20, true, true},
+      {"a zero: the shortstop's check holds, the second baseman's would not", 0, 20, 0, true, false},
+      {"no zero: the second baseman's check holds, the shortstop's would not", 7, 0, 20, false, false},
+      {"no zero: the second baseman's check fails", 7, 20, 0, false, true},
+  };
   GameState& s = game.state;
-  VisitorsBatWith(0);
-  PutRunners(1);
-  s.ErrorCheckFlag = 1;
-  s.DecisionDieValue = 0;
-  dice.Push(0);  // the decision die rolled again: 0
-  s.AnnouncerSpeed = 500;
-  game.play = PerPlayValues{};
-  ResolveHardGrounderToSecond(game);
-  EXPECT_TRUE(shown.Saw("chart 26"));
-  EXPECT_EQ(game.play.PivotManErrorFlag, -1);
-  // No error: the play goes on with the fielder of the play.
-  EXPECT_EQ(s.ErrorCheckFlag, 0);
-  EXPECT_EQ(game.state.Outs + (s.InningValue != 2.0f ? 3 : 0), 2) << "the new die stands: a total of 0 turns two";
-
-  // A re-rolled die of 1 to 9 stands for the rest of the play.
-  shown.log.clear();
-  VisitorsBatWith(0);
-  PutRunners(1);
-  s.ErrorCheckFlag = 1;
-  s.DecisionDieValue = 0;
-  dice.Push(7);
-  game.play = PerPlayValues{};
-  ResolveHardGrounderToSecond(game);
-  EXPECT_FALSE(shown.Saw("chart 26"));
-  EXPECT_EQ(game.play.PivotManErrorFlag, 0);
-  EXPECT_EQ(s.DecisionDieValue, 7);
-  EXPECT_EQ(s.FielderPosition[0] == 4 || s.FielderPosition[0] == 6, true);
-  EXPECT_EQ(dice.Left(), 0u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    metsCards["BHARRELSON"].ErrorRating = c.shortstopRating;
+    metsCards["AWEIS"].ErrorRating = c.secondBaseRating;
+    WriteCard("METS", metsCards["BHARRELSON"]);
+    WriteCard("METS", metsCards["AWEIS"]);
+    shown.log.clear();
+    ClearScoreSheet();
+    VisitorsBatWith(0);
+    PutRunners(1);
+    s.AnnouncerSpeed = 500;
+    s.ErrorCheckFlag = 1;
+    s.DecisionDieValue = 0;
+    game.play = PerPlayValues{};
+    game.play.CurrentPlayCode = "HG2";
+    dice.Push(c.rerolled);
+    for (int draw = 0; draw < 12; ++draw) dice.Push(0);  // the flip card and the chart's die
+    auto errors = [this](const char* player) { return FieldOf(Batting("METS", player), BattingField::GameErrors); };
+    const int16_t shortstopErrors = errors("BHARRELSON");
+    const int16_t secondBaseErrors = errors("AWEIS");
+    const Counts before = Take();
+    ResolveHardGrounderToSecond(game);
+    while (dice.Left() > 0) dice.scripted.Below(100);
+    EXPECT_EQ(shown.Saw("chart 26"), c.pivot);
+    EXPECT_EQ(game.play.PivotManErrorFlag, c.pivot ? -1 : 0);
+    EXPECT_EQ(errors("BHARRELSON") - shortstopErrors, 0) << "the shortstop only covered second";
+    EXPECT_EQ(errors("AWEIS") - secondBaseErrors, c.error ? 1 : 0);
+    if (c.error) {
+      EXPECT_EQ(LastCode(), "E4");
+      EXPECT_EQ(s.FielderPosition[0], 4) << "the second baseman's advance";
+      EXPECT_EQ(Bases(), "- 1 B");
+      EXPECT_EQ(OutsMadeSince(before), 0);
+      EXPECT_TRUE(shown.Saw("chart 54")) << "the second baseman's description";
+      EXPECT_FALSE(shown.Saw("chart 53"));
+      // Only the rating line of the check names the shortstop.
+      EXPECT_EQ(shown.Saw("line ARRELSON ERROR RATING = 0"), c.pivot);
+      bool charged = false;
+      for (const std::string& entry : shown.log) {
+        if (entry.find("ERROR RATING") == std::string::npos) {
+          EXPECT_EQ(entry.find("ARRELSON"), std::string::npos) << entry;
+        }
+        charged = charged || entry == "line THAT'S AN ERROR ON EIS" || entry == "line EIS IS CHARGED WITH AN ERROR";
+      }
+      EXPECT_TRUE(charged);
+    } else {
+      EXPECT_NE(LastCode().substr(0, 1), "E");
+      EXPECT_EQ(s.ErrorCheckFlag, 0);
+      EXPECT_GE(OutsMadeSince(before), 1) << "the play went on";
+    }
+  }
 }
 
 TEST_F(GrounderPlays, SituationChartsAndTheTwoOutForceOnScreen) {

@@ -380,7 +380,7 @@ TEST_F(RarePlay, TheWildPlaysOfTwelveToTwentyFiveCreditWhatTheyTell) {
   speed["RHUNDLEY"] = "C";
 }
 
-// The muffs, drops and appeals of the second rolls 26, 31, 33, 34 and 42:
+// The muffs, drops and appeals of the second rolls 26, 31, 32, 33, 34 and 42:
 // who is charged with the error and when the team's count goes up, the runs
 // and runs batted in, the outs, the batter's at-bat and the pitcher's
 // endurance.
@@ -417,6 +417,7 @@ TEST_F(RarePlay, TheMuffsDropsAndAppealsChargeTheErrorAndMoveTheRunners) {
       {"rundown and race to first", 31, 4, 0, false, "- - -", 1, 1, "", 0, 0, 2, 0, 0, 0.67f},
       {"throw to the screen, one out", 31, 5, 1, false, "- FJENKINS -", 1, 0, "DCLENDENON", 0, 1, 1, 0, 0, 0.67f},
       {"batter hit by the return throw", 31, 7, 0, false, "RHUNDLEY DYOUNG FJENKINS", 0, 0, "", 0, 0, 0, -1, 0, 0.0f},
+      {"juggled and caught", 32, 5, 0, false, "- DYOUNG FJENKINS", 0, 0, "", 0, 0, 1, 0, 0, 0.67f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -596,20 +597,33 @@ TEST_F(RarePlay, TheSoreBackTheGapDoubleAndTheDroppedFlyInCenter) {
   EXPECT_EQ(game.state.Outs, 2);
 }
 
+// Under a roof the lights go out and come back on, and both pitchers stay in
+// the game; elsewhere it rains so long that both are to be replaced. Either
+// way the same batter bats again.
 TEST_F(RarePlay, TheDelayIsAPowerFailureUnderEveryRoofAndRainElsewhere) {
   const std::string power =
       "WHOA BABY! IT JUST GOT DARK IN HERE     LOOKS LIKE A POWER PROBLEM     MUST BE STORMS IN THE AREA     WELL THE "
       "LIGHTS HAVE JUST COME BACK ON";
+  const std::string rain =
+      "IT IS STARTING TO RAIN CATS AND DOGS HERE!     THE DELAY HAS BEEN TOO LONG - BOTH PITCHERS SHOULD BE REPLACED   "
+      "  "
+      "AND THAT'S A CRYING SHAME";
   for (const char* park : {"OLYMPIC STADIUM", "SKYDOME", "WRIGLEY FIELD"}) {
+    SCOPED_TRACE(park);
+    const bool roof = std::string(park) != "WRIGLEY FIELD";
     Prepare(0, 0);
+    GameState& s = game.state;
+    for (int element = 4; element <= 8; ++element) s.PlayEventFlags[element] = 0;
     // The ballpark of the game's state, not the weather record's park: a
     // resumed game has not read the weather again.
-    game.Weather.ParkName = "";
-    game.state.BallparkName = park;
+    game.Weather.ParkName = roof ? "WRIGLEY FIELD" : "SKYDOME";
+    s.BallparkName = park;
     PlayRarePlaySecondRoll(game, 66);
-    EXPECT_EQ(SawLine(power), std::string(park) != "WRIGLEY FIELD") << park;
-    EXPECT_EQ(VisitorSlot(), 0) << park;  // the same batter again
-    game.state.VisitorBattingSlot = 1;
+    EXPECT_EQ(SawLine(power), roof);
+    EXPECT_EQ(SawLine(rain), !roof);
+    EXPECT_EQ(s.PlayEventFlags[kReplaceBothPitchers], roof ? 0 : 1) << "both pitchers are replaced after rain only";
+    EXPECT_EQ(VisitorSlot(), 0);  // the same batter again
+    s.VisitorBattingSlot = 1;
   }
 }
 
@@ -727,11 +741,17 @@ TEST_F(RarePlay, AWinningRunOnAParkPlayStopsThePlay) {
     s.DayNight = "DAY";
     const std::string third = Surname(s.RunnerNameThird);
     const std::string second = Surname(s.RunnerNameSecond);
+    const std::string batter = BatterAtPlate(game);
+    const std::string runnerOnSecond = s.RunnerNameSecond;
     PlayRarePlaySecondRoll(game, 35);
     const bool gale = std::string(park) == "CANDLESTICK PARK";
     EXPECT_EQ(s.GameOver, 1) << park;
     EXPECT_EQ(s.TeamRuns[1], 4) << park;
-    EXPECT_EQ(s.RunnerOnSecond, 1) << park << ": the runner from second did not score";
+    // The sun's double puts the batter on second; after the gale's pop-up
+    // the runner from second stands there, his run not counted.
+    EXPECT_EQ(s.RunnerOnSecond, 1) << park;
+    EXPECT_EQ(s.RunnerNameSecond, gale ? runnerOnSecond : batter)
+        << park << (gale ? ": the runner from second did not score" : ": the batter is on second");
     EXPECT_EQ(SawLine(third + " SCORES"), gale) << park;
     EXPECT_EQ(SawLine(second + " SCORES"), gale) << park;
     EXPECT_EQ(TrimBlanks(s.HomeScoreSheet[s.ScoreSheetInningBase + 1][0]), gale ? "" : "DBL 9") << park;

@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -36,6 +38,57 @@ QImage BlankPage() {
   page.fill(Qt::white);
   return page;
 }
+
+// The frame of the sheet: its scroll bars move the sheet 100 twips a step
+// and 1000 a page, and the sheet dragged with the mouse follows the pointer.
+class SheetFrame : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+
+ protected:
+  // The scroll area sets its page steps to the view's size whenever its
+  // sizes change: the sheet's steps are put back each time.
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    KeepSteps();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool handled = QScrollArea::eventFilter(watched, event);
+    KeepSteps();
+    return handled;
+  }
+  // The sheet passes its mouse on to the view, and the view to the frame.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return QScrollArea::mousePressEvent(event);
+    grabbedAt_ = event->globalPosition().toPoint();
+    grabbedScroll_ = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    dragging_ = true;
+    viewport()->setCursor(Qt::ClosedHandCursor);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!dragging_) return QScrollArea::mouseMoveEvent(event);
+    const QPoint moved = event->globalPosition().toPoint() - grabbedAt_;
+    horizontalScrollBar()->setValue(grabbedScroll_.x() - moved.x());
+    verticalScrollBar()->setValue(grabbedScroll_.y() - moved.y());
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!dragging_ || event->button() != Qt::LeftButton) return QScrollArea::mouseReleaseEvent(event);
+    dragging_ = false;
+    viewport()->unsetCursor();
+  }
+
+ private:
+  void KeepSteps() {
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+      bar->setSingleStep(Twips(100));
+      bar->setPageStep(Twips(1000));
+    }
+  }
+
+  bool dragging_ = false;
+  QPoint grabbedAt_;
+  QPoint grabbedScroll_;
+};
 
 }  // namespace
 
@@ -99,7 +152,7 @@ FrmTVR27::FrmTVR27(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   connect(mnuPrintScoreSheet, &QAction::triggered, this, [this] { PrintScoreSheet(); });
   connect(mnuPlayBoardGame, &QAction::triggered, this, [this] { PlayBoardGame(); });
 
-  PicScoreSheetFrame = new QScrollArea(this);
+  PicScoreSheetFrame = new SheetFrame(this);
   PicScoreSheetFrame->setObjectName("PicScoreSheetFrame");
   PicScoreSheetFrame->setBackgroundRole(QPalette::Dark);
   PicScoreSheet = new QLabel;

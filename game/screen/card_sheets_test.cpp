@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "common/formats/card_files.h"
+#include "common/formats/game_side.h"
 #include "common/formats/player_files.h"
 #include "common/process/random_source.h"
 #include "game/engine/headless_screen.h"
@@ -74,27 +76,33 @@ class CardSheets : public ::testing::Test {
 
   // A hitter listed at `position`, both cards alike but their at-bats and
   // averages.
-  void AddHitter(const std::string& code, int16_t position, const HitterCard& card) {
+  void AddHitter(const std::string& code, int16_t position, const HitterCard& card,
+                 const std::string& team = "TIGERS") {
     RosterRecord r;
     r.BatterCode = code;
     r.BatterCode.resize(20, ' ');
     r.Positions[1] = position;
+    Roster& roster = rosters[team];
     roster.Hitters.push_back(r);
-    WriteRoster(PlayerFileName(season, "TIGERS", TeamFile::Roster), roster);
+    fs::create_directories(season / team);
+    WriteRoster(PlayerFileName(season, team, TeamFile::Roster), roster);
     HitterCard left = card;
     left.CardAtBats = 200;
     left.Average = ".250";
-    WriteHitterCardFile(HitterCardPath(season, "TIGERS", OpposingHand::Left, code), left);
-    WriteHitterCardFile(HitterCardPath(season, "TIGERS", OpposingHand::Right, code), card);
+    WriteHitterCardFile(HitterCardPath(season, team, OpposingHand::Left, code), left);
+    WriteHitterCardFile(HitterCardPath(season, team, OpposingHand::Right, code), card);
   }
-  void AddPitcher(const std::string& code, const RosterRecord& role, const PitcherCard& card) {
+  void AddPitcher(const std::string& code, const RosterRecord& role, const PitcherCard& card,
+                  const std::string& team = "TIGERS") {
     RosterRecord r = role;
     r.PitcherCode = code;
     r.PitcherCode.resize(20, ' ');
+    Roster& roster = rosters[team];
     roster.Pitchers.push_back(r);
-    WriteRoster(PlayerFileName(season, "TIGERS", TeamFile::Roster), roster);
-    WritePitcherCardFile(PitcherCardPath(season, "TIGERS", OpposingHand::Left, code), card);
-    WritePitcherCardFile(PitcherCardPath(season, "TIGERS", OpposingHand::Right, code), card);
+    fs::create_directories(season / team);
+    WriteRoster(PlayerFileName(season, team, TeamFile::Roster), roster);
+    WritePitcherCardFile(PitcherCardPath(season, team, OpposingHand::Left, code), card);
+    WritePitcherCardFile(PitcherCardPath(season, team, OpposingHand::Right, code), card);
   }
   static HitterCard Hitter() {
     HitterCard c;
@@ -127,7 +135,7 @@ class CardSheets : public ::testing::Test {
   }
 
   fs::path season;
-  Roster roster;
+  std::map<std::string, Roster> rosters;  // by club
   HeadlessScreen screen;
   ScriptedRandom rng, wording;
   Game g{rng, wording, screen};
@@ -146,7 +154,7 @@ TEST_F(CardSheets, FieldingRatingsArePairsOnlyWhereTheSeasonHasThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fielding);
-    roster = {};
+    rosters = {};
     HitterCard card = Hitter();
     card.SecondRangeRating = c.secondRange;
     card.SecondErrorRating = c.secondError;
@@ -168,7 +176,7 @@ TEST_F(CardSheets, MiddleInfieldersShowTheirDoublePlaysAndCatchersAndOutfielders
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
-    roster = {};
+    rosters = {};
     AddHitter("AABAT", c.position, Hitter());
     const CardSheetModel m = HitterCardSheet(g, "AABAT", "TIGERS");
     EXPECT_EQ(m.Cells[3][3].Text, c.fielding);
@@ -201,7 +209,7 @@ TEST_F(CardSheets, TheGradeTextIsAChartOnlyForALowAverageBatter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    roster = {};
+    rosters = {};
     HitterCard card = Hitter();
     card.GradeAdjustmentOther = c.adjustment;
     card.GradeValue = c.grade;
@@ -212,16 +220,51 @@ TEST_F(CardSheets, TheGradeTextIsAChartOnlyForALowAverageBatter) {
   }
 }
 
+// Without a name the views show the batter at the plate and the pitcher
+// facing him: the side at bat's batter at its slot, the other club's pitcher.
+// Each club has a player under the other's codes, and each side's batter and
+// pitcher differ from the other side's.
 TEST_F(CardSheets, WithoutANameTheBatterAtThePlateAndThePitcherFacingHimAreShown) {
-  AddHitter("AABAT", 3, Hitter());
-  AddPitcher("PPACE", {}, Pitcher(20));
-  g.state.VisitorBatting = 1;
-  g.state.HomeBatting = 0;
-  g.state.VisitorBattingSlot = 4;
-  g.state.VisitorLineup[4] = "AABAT";
-  g.state.HomePitcher = "PPACE";
-  EXPECT_EQ(HitterCardSheet(g).Cells[1][2].Text, "A BATTER");
-  EXPECT_EQ(PitcherCardSheet(g).Cells[1][2].Text, "P ACE");
+  g.state.HomeTeamName = "YANKEES";
+  auto named = [](auto card, const char* name) {
+    card.Name = name;
+    return card;
+  };
+  AddHitter("AABAT", 3, named(Hitter(), "A BATTER"));
+  AddHitter("AAOTHER", 3, named(Hitter(), "A OTHER"));
+  AddHitter("AABAT", 3, named(Hitter(), "Y BATTER"), "YANKEES");
+  AddHitter("YYHOME", 3, named(Hitter(), "Y HOME"), "YANKEES");
+  AddPitcher("PPACE", {}, named(Pitcher(20), "P ACE"));
+  AddPitcher("PPACE", {}, named(Pitcher(20), "Y ACE"), "YANKEES");
+  AddPitcher("PPOTHER", {}, named(Pitcher(20), "P OTHER"));
+  AddPitcher("YYOTHER", {}, named(Pitcher(20), "Y OTHER"), "YANKEES");
+  GameState& s = g.state;
+  s.VisitorBattingSlot = 4;
+  s.VisitorLineup[4] = "AABAT";
+  s.VisitorLineup[5] = "AAOTHER";
+  s.HomeBattingSlot = 2;
+  s.HomeLineup[2] = "YYHOME";
+  s.HomeLineup[4] = "AABAT";
+  const struct {
+    Side atBat;
+    const char* batter;
+    const char* pitcher;
+    const char* visitorPitcher;
+    const char* homePitcher;
+  } cases[] = {
+      {Side::Visitors, "A BATTER", "Y ACE", "PPOTHER", "PPACE"},
+      {Side::Visitors, "A BATTER", "Y OTHER", "PPACE", "YYOTHER"},
+      {Side::Home, "Y HOME", "P ACE", "PPACE", "YYOTHER"},
+      {Side::Home, "Y HOME", "P OTHER", "PPOTHER", "PPACE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.batter) + " against " + c.pitcher);
+    SetBattingSide(s, c.atBat);
+    s.VisitorPitcher = c.visitorPitcher;
+    s.HomePitcher = c.homePitcher;
+    EXPECT_EQ(HitterCardSheet(g).Cells[1][2].Text, c.batter);
+    EXPECT_EQ(PitcherCardSheet(g).Cells[1][2].Text, c.pitcher);
+  }
 }
 
 TEST_F(CardSheets, FatigueTextByCardAndRoleAndSeason) {
@@ -246,7 +289,7 @@ TEST_F(CardSheets, FatigueTextByCardAndRoleAndSeason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    roster = {};
+    rosters = {};
     AddPitcher("PPACE", *c.role, Pitcher(c.fatigue));
     g.state.LeagueSeasonCode = c.season;
     const CardSheetModel m = PitcherCardSheet(g, "PPACE", "TIGERS");

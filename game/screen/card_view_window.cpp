@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QTableWidget>
 
+#include "common/ui/widgets.h"
+#include "common/ui/window_fonts.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -57,7 +59,7 @@ void FillCardGrid(QTableWidget& grid, const CardSheetModel& m) {
       const CardSheetCell& cell = m.Cells[r][c];
       auto* item = new QTableWidgetItem(Text(cell.Text));
       QFont f = base;
-      if (!cell.Font.empty()) f.setFamily(Text(cell.Font));
+      if (!cell.Font.empty()) f.setFamily(WindowFontFamily(Text(cell.Font)));
       if (cell.Size > 0) f.setPointSizeF(cell.Size);
       f.setBold(cell.Bold);
       item->setFont(f);
@@ -115,9 +117,7 @@ FrmTVR60::FrmTVR60(QWidget* parent) : QDialog(parent) {
   CardSheet->setEditTriggers(QAbstractItemView::NoEditTriggers);
   CardSheet->setSelectionMode(QAbstractItemView::NoSelection);
   CardSheet->setFocusPolicy(Qt::NoFocus);
-  QFont f("MS Sans Serif");
-  f.setPointSizeF(8);
-  CardSheet->setFont(f);
+  CardSheet->setFont(MakeFont("MS Sans Serif", 8));
   lblProblem = new QLabel(this);
   lblProblem->setObjectName("lblProblem");
   lblProblem->setWordWrap(true);

@@ -109,9 +109,7 @@ FrmTVR14::FrmTVR14(const GameState& state, QWidget* parent)
   COMMESG->setGeometry(frame->rect().adjusted(6, 4, -6, -4));
   COMMESG->setWordWrap(true);
   COMMESG->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QFont messageFont("Bookman Old Style", 9);
-  messageFont.setBold(true);
-  COMMESG->setFont(messageFont);
+  COMMESG->setFont(MakeFont("Bookman Old Style", 9, true));
   PaintColours(COMMESG, kWhite, kDarkBlue);
 
   Label1->setText(Text(TrimBlanks(state.VisitorTeamName) + " Lineup"));

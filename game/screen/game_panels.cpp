@@ -296,8 +296,7 @@ std::optional<std::string> MainWindowCaption(const Game& g) {
   try {
     const std::filesystem::path file = AutoSeriesFile(g.seasonFolder);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec))
-      gameNumber = ReadAutoSeries(file, s.LeagueSeasonCode).NextGameNumber - 1;
+    if (std::filesystem::is_regular_file(file, ec)) gameNumber = GameNumberAtHand(g.seasonFolder, s.LeagueSeasonCode);
   } catch (const DataFileError&) {
   } catch (const std::invalid_argument&) {
   }

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <exception>
 #include <functional>
-#include <tuple>
 
 #include "common/storage/file_io.h"
 #include "common/ui/text.h"
@@ -209,22 +208,23 @@ void FrmTVR4::Refuse(const std::string& message) {
 void FrmTVR4::LoadSpeedSettings() {
   ShowSpeedCaptions();
   // The speeds of the file replace the game's; a missing file is passed over
-  // silently and a damaged one is named. A speed outside 100..5000 is refused
-  // and named, and the game keeps its own: a pause of zero or of minutes is
-  // never taken.
+  // silently and a damaged one is named. A file holding the play-by-play speed
+  // alone gives that one, silently, and the game keeps its chart speed. A
+  // speed outside 100..5000 is refused and named, and the game keeps its own:
+  // a pause of zero or of minutes is never taken.
   GameState& s = g_.state;
   const PlaySpeedFile file = ReadPlaySpeedFile(g_.dataRoot);
   if (file.status == PlaySpeedFile::Status::Damaged) Refuse(file.Problem + "; the game keeps its speeds.");
-  if (file.status == PlaySpeedFile::Status::Read) {
+  if (file.status == PlaySpeedFile::Status::Read || file.status == PlaySpeedFile::Status::FirstOnly) {
     std::string refused;
-    for (const auto& [value, item, which] :
-         {std::tuple<int32_t, int32_t&, const char*>{file.Announcer, s.AnnouncerSpeed, "play-by-play"},
-          std::tuple<int32_t, int32_t&, const char*>{file.Chart, s.ChartSpeed, "chart"}}) {
+    const auto take = [&](int32_t value, int32_t& item, const char* which) {
       if (IsPlaySpeedInRange(value))
         item = value;
       else
         refused += (refused.empty() ? "" : "\n") + PlaySpeedOutOfRangeMessage(file.file, which, value);
-    }
+    };
+    take(file.Announcer, s.AnnouncerSpeed, "play-by-play");
+    if (file.status == PlaySpeedFile::Status::Read) take(file.Chart, s.ChartSpeed, "chart");
     if (!refused.empty()) Refuse(refused);
   }
   // The bars show the game's speeds; one they cannot hold (quick play) leaves

@@ -183,9 +183,17 @@ TEST_F(GameSettingsWindowTest, OpeningTakesTheSpeedsOfTheFileAndRefusesThoseOutO
     bool message;
   };
   const Case cases[] = {
-      {"1500\r\n2000\r\n", 1500, 2000, 1500, 2000, false}, {nullptr, 500, 300, 500, 300, false},
-      {"50\r\n7000\r\n", 500, 300, 500, 300, true},        {"1500\r\n7000\r\n", 1500, 300, 1500, 300, true},
-      {"0\r\n-1\r\n", 500, 300, 500, 300, true},           {"fast\r\n", 500, 300, 500, 300, true},
+      {"1500\r\n2000\r\n", 1500, 2000, 1500, 2000, false},
+      {nullptr, 500, 300, 500, 300, false},
+      {"50\r\n7000\r\n", 500, 300, 500, 300, true},
+      {"1500\r\n7000\r\n", 1500, 300, 1500, 300, true},
+      {"0\r\n-1\r\n", 500, 300, 500, 300, true},
+      {"fast\r\n", 500, 300, 500, 300, true},
+      // The play-by-play speed alone: taken silently, the chart speed kept.
+      {"1500\r\n", 1500, 300, 1500, 300, false},
+      {"1500", 1500, 300, 1500, 300, false},
+      {"1500\r\n\r\n", 1500, 300, 1500, 300, false},
+      {"7000\r\n", 500, 300, 500, 300, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "(missing)");

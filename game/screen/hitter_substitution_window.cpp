@@ -81,6 +81,7 @@ FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
     lb_hitter[i] = MakeLabel(this, QRect(22, top, 220, 24));
     lb_hitter[i]->setObjectName(QString("lb_hitter_%1").arg(i));
     lb_hitter[i]->setStyleSheet("QLabel { color: black; background: white; }");
+    lb_hitter[i]->setIndent(kBoxedTextIndent);
     lb_hitter[i]->installEventFilter(this);
     QStringList items;
     for (int p = 1; p <= 10; ++p) items << QString::number(p);

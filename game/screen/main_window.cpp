@@ -471,8 +471,8 @@ void FrmTVR1::BuildPanels() {
   sbLabel(Frame5, 30, QRect(100, 63, 26, 14), "", white, value);
   sbLabel(Frame5, 29, QRect(130, 63, 36, 14), "RUNS", yellow, caption);
   sbLabel(Frame5, 31, QRect(166, 63, 26, 14), "", white, value);
-  picPlays =
-      MakeLabel(Frame5, QRect(4, 78, 312, 38), "", white, clear, QFont("Monospace", 7), Qt::AlignLeft | Qt::AlignTop);
+  picPlays = MakeLabel(Frame5, QRect(4, 78, 312, 38), "", white, clear, MakeFont("Monospace", 7),
+                       Qt::AlignLeft | Qt::AlignTop);
   picPlays->setObjectName("picPlays");
 
   Frame6 = MakePanel(centralWidget(), QRect(348, 624, 320, 72), kBoardColour);

@@ -16,7 +16,8 @@ namespace tvr {
 
 namespace {
 
-// The main window's hidden marker frame FraTopMarker, where the window opens.
+// The main window's hidden marker frame FraTopMarker, which the window opens
+// beside.
 constexpr int kMarkerLeftTwips = 10080;
 constexpr int kMarkerTopTwips = 7920;
 
@@ -129,8 +130,15 @@ void FrmTVR20::closeEvent(QCloseEvent* event) {
 
 std::optional<ManualDiceRoll> FrmTVR20::Roll(ManualDiceLists lists) {
   SetLists(lists);
+  // At the marker's height, beside the flip-card panel that begins at the
+  // marker's left edge: the window's frame ends there, so that the flip card
+  // of the play stays in sight. The frame is taken to be as wide as the main
+  // window's own (this window's is not known before it shows).
   const QPoint marker = TwipsPoint(kMarkerLeftTwips, kMarkerTopTwips);
-  move(parentWidget() != nullptr ? parentWidget()->window()->mapToGlobal(marker) : marker);
+  const QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QPoint at = main != nullptr ? main->mapToGlobal(marker) : marker;
+  const int frame = main != nullptr ? main->frameGeometry().width() - main->width() : 0;
+  move(at.x() - width() - frame, at.y());
   exec();
   return roll_;
 }

@@ -39,8 +39,9 @@ class FrmTVR20 : public QDialog {
   const std::optional<ManualDiceRoll>& AcceptedRoll() const { return roll_; }
 
   // The roll of a side that rolls by hand: a fresh window with `lists`,
-  // placed at its main window's dice marker (the parent's), modal. Returns
-  // when the roll is accepted, its only way out.
+  // placed at the height of its main window's dice marker (the parent's),
+  // beside the flip cards, modal. Returns when the roll is accepted, its
+  // only way out.
   std::optional<ManualDiceRoll> Roll(ManualDiceLists lists);
 
   QComboBox* cbWhiteDie;

@@ -9,6 +9,7 @@
 #include "common/process/random_source.h"
 #include "common/ui/dialog_test_support.h"
 #include "game/engine/game.h"
+#include "game/screen/main_window.h"
 #include "game/screen/qt_game_screen.h"
 
 namespace tvr {
@@ -16,6 +17,17 @@ namespace {
 
 using testing_support::EnsureQtApplication;
 using testing_support::WhenModalShown;
+
+// A game on the screen, played by hand at the announcer's pace.
+struct ScreenGame {
+  ScreenGame() {
+    screen.Attach(g);
+    g.state.AnnouncerSpeed = 500;
+  }
+  SeededRandom rng{1}, wording{2};
+  QtGameScreen screen;
+  Game g{rng, wording, screen};
+};
 
 class ManualDiceWindowTest : public ::testing::Test {
  protected:
@@ -115,11 +127,9 @@ TEST_F(ManualDiceWindowTest, EscapeEnterAndTheCloseButtonDoNotEndTheRoll) {
 }
 
 TEST_F(ManualDiceWindowTest, TheScreenGetsTheRollFromTheModalWindowButNeverInQuickPlay) {
-  SeededRandom rng(1), wording(2);
-  QtGameScreen screen;
-  Game g(rng, wording, screen);
-  screen.Attach(g);
-  g.state.AnnouncerSpeed = 500;
+  ScreenGame shown;
+  QtGameScreen& screen = shown.screen;
+  Game& g = shown.g;
   auto watch = WhenModalShown<FrmTVR20>([](FrmTVR20* window) {
     window->cbRedDie->setCurrentIndex(window->cbRedDie->findText("7"));
     QTest::mouseClick(window->rollDice, Qt::LeftButton);
@@ -134,6 +144,30 @@ TEST_F(ManualDiceWindowTest, TheScreenGetsTheRollFromTheModalWindowButNeverInQui
   auto failsafe = WhenModalShown<FrmTVR20>([](FrmTVR20* window) { window->rollDice->click(); });
   EXPECT_FALSE(screen.EnterDiceManually(ManualDiceLists::WhiteBlackRed));
   EXPECT_FALSE(failsafe->opened);
+}
+
+// The window opens at the height of the main window's dice marker, beside
+// the flip-card panel that shares the marker's left edge, not over it: the
+// flip card of the play stays in sight while the dice are entered.
+TEST_F(ManualDiceWindowTest, TheWindowOpensBesideTheFlipCardsNotOverThem) {
+  ScreenGame shown;
+  QtGameScreen& screen = shown.screen;
+  FrmTVR1& main = screen.Window();
+  main.show();
+  main.Frame3->show();
+  const QRect flipCards(main.Frame3->mapToGlobal(QPoint(0, 0)), main.Frame3->size());
+  const QPoint marker = main.FraTopMarker->mapToGlobal(QPoint(0, 0));
+  ASSERT_EQ(marker.x(), flipCards.left());
+  QRect opened;
+  auto watch = WhenModalShown<FrmTVR20>([&opened](FrmTVR20* window) {
+    opened = window->frameGeometry();
+    window->rollDice->click();
+  });
+  ASSERT_TRUE(screen.EnterDiceManually(ManualDiceLists::RedOnly));
+  ASSERT_TRUE(watch->opened);
+  EXPECT_FALSE(opened.intersects(flipCards)) << opened.x() << "," << opened.y();
+  EXPECT_EQ(opened.top(), marker.y());
+  EXPECT_EQ(opened.right() + 1, flipCards.left());
 }
 
 }  // namespace

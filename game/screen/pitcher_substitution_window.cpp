@@ -55,6 +55,7 @@ FrmTVR17::FrmTVR17(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
     const int top = 44 + i * 30;
     lb_hitter[i] = MakeLabel(this, QRect(22, top, 220, 24), "", black, white, font());
     lb_hitter[i]->setObjectName(QString("lb_hitter_%1").arg(i));
+    lb_hitter[i]->setIndent(kBoxedTextIndent);
     lb_hitter[i]->installEventFilter(this);
     PITPOS[i] = new QLineEdit(this);
     PITPOS[i]->setObjectName(QString("PITPOS_%1").arg(i));

@@ -25,6 +25,7 @@
 #include "common/storage/file_io.h"
 #include "common/ui/backdrop_window.h"
 #include "common/ui/text.h"
+#include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/boxscore/season_strips.h"
@@ -100,8 +101,7 @@ QPixmap DrawnDie(DiceImage image, const GameState& s) {
   p.setBrush(look.face);
   p.drawRoundedRect(QRectF(2, 2, 44, 44), 8, 8);
   p.setPen(look.pips);
-  QFont f("Arial", 18, QFont::Bold);
-  p.setFont(f);
+  p.setFont(MakeFont("Arial", 18, true));
   p.drawText(QRect(2, 2, 44, 44), Qt::AlignCenter, look.text);
   return pm;
 }

@@ -31,8 +31,7 @@ QuestionWindow::QuestionWindow(GameState& state, const Design& design, QWidget* 
     question_->setFocusPolicy(Qt::NoFocus);
     question_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     question_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font("Times New Roman", 9);
-    font.setBold(true);
+    QFont font = MakeFont("Times New Roman", 9, true);
     font.setItalic(true);
     question_->setFont(font);
     PaintColours(question_, kYellow, kBlack);

@@ -43,6 +43,7 @@ FrmTVR18::FrmTVR18(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   for (int k = 0; k < 3; ++k) {
     MakeLabel(this, QRect(20, 20 + k * 60, 180, 20), kBases[k], white, green, font());
     labels[k] = MakeLabel(this, QRect(20, 42 + k * 60, 180, 24), "", QColor(Qt::black), QColor(Qt::white), font());
+    labels[k]->setIndent(kBoxedTextIndent);
     cmdRunners[k] = MakeButton(this, kButtons[k], QRect(210, 40 + k * 60, 190, 28));
     connect(cmdRunners[k], &QPushButton::clicked, this, [this, k] { ChangeRunner(k); });
   }

@@ -15,6 +15,7 @@
 #include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
 #include "common/process/random_source.h"
+#include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "game/engine/game.h"
 #include "game/engine/headless_screen.h"
@@ -244,8 +245,19 @@ TEST_F(BaseBoxes, NameCutToNineLettersWithTheCardsRatings) {
   EXPECT_EQ(t.BASE[1], "");
   EXPECT_EQ(t.BASE[2], "");
   EXPECT_EQ(t.BASE[3], "LONGFELLO 14(3)  B");
-  // An all-star club is shown by its own name.
+}
+
+// A club is shown by its city from the Teams table; an all-star club by its
+// own name, even where the table gives it a city.
+TEST_F(BaseBoxes, TheScoreboardNamesAClubByItsCityAndAnAllStarClubByItsName) {
+  Database db(folder / "TVR.db", Database::OpenMode::CreateIfMissing);
+  db.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (1, 'TIGERS', 'DETROIT')");
+  db.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (1, 'AL STARS', 'NOWHERE')");
+  game.database = &db;
+  game.state.LeagueSeasonCode = 1;
+  EXPECT_EQ(ScoreboardTeamName(game, "TIGERS      "), "DETROIT");
   EXPECT_EQ(ScoreboardTeamName(game, "AL STARS    "), "AL STARS");
+  game.database = nullptr;
 }
 
 using StatPanelsTest = SeasonFiles;

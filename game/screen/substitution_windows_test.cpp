@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -244,6 +247,27 @@ TEST_F(SubstitutionWindowTest, PinchRunnerTakesFirstBaseAndTheSlot) {
   EXPECT_EQ(TrimBlanks(s.VisitorLineup[2]), "J.BENCHSS");
   EXPECT_EQ(s.VisitorPositions[2], 4);
   EXPECT_EQ(TrimBlanks(s.GamePlayersUsed[s.GamePlayersUsedCount]), "J.BENCHSS");
+}
+
+// A name in its white box keeps its first letter whole: the hook of a "J"
+// reaches left of where the letter stands and the box's edge would cut it.
+TEST_F(SubstitutionWindowTest, ANameInItsBoxKeepsItsFirstLetterWhole) {
+  FrmTVR16 hitters(g, Side::Visitors);
+  FrmTVR17 pitchers(g, Side::Home);
+  FrmTVR18 runners(g);
+  for (QLabel* box : {hitters.lb_hitter[0], pitchers.lb_hitter[0], runners.lblR1st}) {
+    box->setText("J.BENDER");
+    // Ink: what differs from the box's colour at its empty right end.
+    const QImage drawn = box->grab().toImage();
+    const int back = qGray(drawn.pixel(drawn.width() - 1, drawn.height() / 2));
+    int firstInk = drawn.width();
+    for (int x = 0; x < drawn.width() && firstInk == drawn.width(); ++x)
+      for (int y = 0; y < drawn.height(); ++y)
+        if (std::abs(qGray(drawn.pixel(x, y)) - back) > 64) firstInk = x;
+    SCOPED_TRACE(box->window()->objectName().toStdString());
+    EXPECT_GT(firstInk, 0);   // nothing drawn at the edge, where a cut letter would end
+    EXPECT_LT(firstInk, 10);  // the name itself, at the box's left
+  }
 }
 
 TEST_F(SubstitutionWindowTest, MenuHidesReachedInningsAndHandsTheGameToQuickPlay) {
@@ -606,6 +630,19 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   EXPECT_TRUE(window.SheetShown);
   EXPECT_FALSE(window.LineupsShown);
   Snap(*window.PicScoreSheet, "board_game_score_sheet");
+  // The scroll bars step 100 twips, a page 1000; the sheet dragged with the
+  // mouse follows the pointer.
+  QScrollBar* down = window.PicScoreSheetFrame->verticalScrollBar();
+  EXPECT_EQ(down->singleStep(), Twips(100));
+  EXPECT_EQ(down->pageStep(), Twips(1000));
+  EXPECT_EQ(window.PicScoreSheetFrame->horizontalScrollBar()->pageStep(), Twips(1000));
+  ASSERT_GT(down->maximum(), 40);
+  down->setValue(0);
+  QTest::mousePress(window.PicScoreSheet, Qt::LeftButton, {}, QPoint(300, 300));
+  QTest::mouseMove(window.PicScoreSheet, QPoint(300, 260));
+  QTest::mouseRelease(window.PicScoreSheet, Qt::LeftButton, {}, QPoint(300, 260));
+  EXPECT_EQ(down->value(), 40);
+  Snap(window, "board_game_dragged");
   window.mnuPrint->trigger();  // the lineups are no longer shown
   EXPECT_EQ(printed, 1);
   window.mnuPrintScoreSheet->trigger();

@@ -249,6 +249,29 @@ TEST_F(GameWindowTexts, EveryWindowShowsItsTextsWhole) {
   }();
 }
 
+// The values written on the board-game score sheet (the clubs' names, the
+// starters' ratings and names, the pitchers' fatigue) keep clear of the
+// sheet's lines: no pixel of a value's ink lies on or next to a line of the
+// empty sheet.
+TEST_F(GameWindowTexts, TheBoardGameScoreSheetsValuesKeepOffItsLines) {
+  const QImage sheet(QString::fromStdString((Root() / "scoresheet.bmp").string()));
+  ASSERT_FALSE(sheet.isNull());
+  QImage values(sheet.size(), QImage::Format_RGB32);
+  values.fill(Qt::white);
+  QPainter painter(&values);
+  painter.setFont(MakeFont("Arial", 9, true));
+  PaintPagePrints(painter, FillBoardScoreSheet(G()).prints, 1.0 / kTwipsPerPixel);
+  painter.end();
+  const auto line = [&sheet](int x, int y) { return sheet.rect().contains(x, y) && qGray(sheet.pixel(x, y)) < 128; };
+  std::string touching;
+  for (int y = 0; y < sheet.height(); ++y)
+    for (int x = 0; x < sheet.width(); ++x)
+      if (qGray(values.pixel(x, y)) < 128 &&
+          (line(x, y) || line(x - 1, y) || line(x + 1, y) || line(x, y - 1) || line(x, y + 1)))
+        touching += "(" + std::to_string(x) + ", " + std::to_string(y) + ") ";
+  EXPECT_EQ(touching, "");
+}
+
 // A value printed into a narrow box of the board-game score sheet keeps to
 // the box, where in the page's font it would run into the next one.
 TEST(BoardGamePage, ATextKeepsToItsBox) {

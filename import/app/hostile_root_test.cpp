@@ -216,22 +216,9 @@ class HostileRoot : public ::testing::Test {
   // window) is ended after a minute and the case fails.
   static std::pair<bool, std::string> RunWithin(const fs::path& program, const std::vector<std::string>& args,
                                                 const std::vector<std::string>& environment, const fs::path& log) {
-    const pid_t pid = SpawnProgram(program, args, environment, log);
-    int status = 0;
-    bool ended = false;
-    for (int tick = 0; pid > 0 && tick < 600 && !ended; ++tick) {
-      ended = ::waitpid(pid, &status, WNOHANG) == pid;
-      if (!ended) ::usleep(100 * 1000);
-    }
-    if (pid > 0 && !ended) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-    }
-    std::ifstream in(log);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!ended) ADD_FAILURE() << program << " did not end within a minute:\n" << text.str();
-    return {ended && WIFEXITED(status) && WEXITSTATUS(status) == 0, text.str()};
+    const RunResult run = RunProgramWithin(program, args, environment, log, 60);
+    if (run.timedOut) ADD_FAILURE() << program << " did not end within a minute:\n" << run.output;
+    return {run.exited && run.code == 0, run.output};
   }
 
   // A game played and left unposted by a refusal is posted (DERIZOZ); then

@@ -10,6 +10,7 @@
 #include "common/storage/database.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
+#include "common/ui/window_fonts.h"
 #include "import/statistics_import.h"
 #include "import/ui/import_window.h"
 
@@ -26,16 +27,24 @@ int main(int argc, char** argv) {
   if (!start.Started()) return start.exitCode;
   const std::filesystem::path& root = start.dataRoot;
   QApplication app(argc, argv);
+  tvr::UseWindowFonts();
 
   tvr::import::FrmSta11 window;
   window.show();
   QApplication::processEvents();
 
-  tvr::Database db(tvr::Database::DefaultFile());
-  const tvr::import::ImportReport report = tvr::import::ImportStatistics(db, root, tvr::ExportRoot(), &window);
+  tvr::import::ImportReport report;
+  try {
+    tvr::Database db(tvr::Database::DefaultFile());
+    report = tvr::import::ImportStatistics(db, root, tvr::ExportRoot(), &window);
+  } catch (const std::exception& e) {
+    report.Refused = std::string("The import stopped: ") + e.what();
+  }
   window.hide();
   const std::string summary = tvr::import::ImportSummary(report);
   std::cout << summary << std::endl;
+  // Without an export tree there is nothing to import: the program ends
+  // without a word, as when the import is made.
   if (!report.Refused.empty()) {
     tvr::ShowMessageBox(nullptr, QMessageBox::Critical, "TVRImport", tvr::Text(summary));
     return 1;

@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
 
   if (IsAutomaticPosting(p)) {
     ConsolePostingQuestions questions;
-    RunAutomaticPosting(p, setup, questions, launcher);
-    return 0;
+    return RunAutomaticPosting(p, setup, questions, launcher) ? 0 : 1;
   }
 
   // The module opens the database and reads the hand-over on its own side.

@@ -9,6 +9,7 @@
 #include "common/process/window_module.h"
 #include "common/storage/data_root.h"
 #include "common/storage/database.h"
+#include "common/ui/window_fonts.h"
 #include "statistics/app/derizoz_windows.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/stats_program.h"
@@ -50,10 +51,12 @@ int ShowWindows(const DerizozWindowStart& start) {
 
   int argc = start.argc;
   QApplication app(argc, start.argv);
+  tvr::UseWindowFonts();
   QApplication::setApplicationName("TVR");
   QtPostingQuestions questions;
   const StartupNext next = StartStatsProgram(p, setup, questions, launcher);
   if (next == StartupNext::EndProgram) return 0;
+  if (next == StartupNext::EndProgramOnFailure) return 1;
 
   // The backdrop comes up first, behind the main window, which keeps it in
   // step with itself; it stays out of sight during an out-of-town run.
@@ -71,7 +74,8 @@ int ShowWindows(const DerizozWindowStart& start) {
   // window to end it would run on unseen.
   window.show();
   window.SelectSeasonInList();
-  return app.exec();
+  const int code = app.exec();
+  return window.HandOverFailed() ? 1 : code;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/season_catalogue.h"
 #include "common/formats/weather_record.h"
+#include "common/pages/box_score_batters.h"
 #include "common/pages/box_score_model.h"
 #include "common/pages/box_score_sections.h"
 #include "common/storage/file_io.h"
@@ -20,9 +21,6 @@ namespace {
 using Columns = std::vector<std::pair<std::string, DbValue>>;
 
 constexpr int kInningColumns = 30;
-// Starting position codes 1..10 as the box score writes them.
-constexpr const char* kPositions[] = {"", "p", "c", "1b", "2b", "3b", "ss", "lf", "cf", "rf", "dh"};
-
 std::string Capitalized(std::string_view word) {
   return ToUpperAscii(word.substr(0, 1)) + ToLowerAscii(word.size() > 1 ? word.substr(1) : "");
 }
@@ -59,33 +57,9 @@ Columns BattingColumns(const std::string& code, const std::string& position, con
 std::vector<RowToInsert> HitterRows(const StatsProgram& p, SeasonFileSet& files, Side side, const std::string& table) {
   const GameState& s = p.handOff;
   const std::string& team = Of(s, side, sides::TeamName);
-  const auto& starters = Of(s, side, sides::StartingLineup);
-  const auto& positions = Of(s, side, sides::StartingPositions);
-  const auto& subs = Of(s, side, sides::BoxScoreSubs);
-  const auto& subSlots = Of(s, side, sides::BoxScoreSubSlots);
-  auto isStarter = [&starters](const std::string& name) {
-    return std::any_of(starters.begin() + 1, starters.end(),
-                       [&name](const std::string& st) { return TrimBlanks(st) == name; });
-  };
   std::vector<RowToInsert> rows;
-  for (int slot = 1; slot <= 9; ++slot) {
-    const std::string& starter = starters[static_cast<size_t>(slot)];
-    // An empty slot has no player and no file to read.
-    if (!TrimBlanks(starter).empty()) {
-      const int16_t code = positions[static_cast<size_t>(slot)];
-      rows.push_back({table, BattingColumns(starter, code >= 1 && code <= 10 ? kPositions[code] : "",
-                                            files.Batting(team, TrimBlanks(starter)))});
-    }
-    // Substitutes of the slot, in list order; only rostered hitters who did
-    // not also start.
-    for (size_t k = 0; k < subs.size(); ++k) {
-      const std::string sub = TrimBlanks(subs[k]);
-      if (subSlots[k] != slot || sub.empty() || isStarter(sub)) continue;
-      for (const RosterRecord& r : files.RosterOf(team).Hitters)
-        if (TrimBlanks(r.BatterCode) == sub)
-          rows.push_back({table, BattingColumns(r.BatterCode, "ph", files.Batting(team, sub))});
-    }
-  }
+  for (const BoxScoreBatter& batter : BoxScoreBatters(s, side, files.RosterOf(team).Hitters))
+    rows.push_back({table, BattingColumns(batter.code, batter.mark, files.Batting(team, TrimBlanks(batter.code)))});
   return rows;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/formats/weather_record.h"
+#include "common/pages/box_score_batters.h"
 #include "common/storage/posting.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/posting_test_support.h"
@@ -312,10 +313,12 @@ TEST_F(BoxScoreArchiveTest, AFooterListKeepsItsFirstElevenPlayers) {
 }
 
 TEST_F(BoxScoreArchiveTest, SubstitutesFollowInListOrderAndEmptyLinesStoreZeros) {
-  // Slot 2 without its starter: two bench hitters batted there, in list order.
+  // Slot 2 without its starter: two bench hitters batted there, in list order,
+  // the second come in to play center field; the first's mark is not kept.
   state.HomeStartingLineup[2] = "";
   state.HomeBoxScoreSubs[3] = "BWILLIAM";
   state.HomeBoxScoreSubSlots[3] = 2;
+  BoxScoreSubMark(state, Side::Home, 3) = "cf";
   SaveHandOff();
   // Whitaker only ever walked: no official at-bat, an average of 0.
   BattingRecord whitaker = Batting("TIGERS", "LWHITAKR");
@@ -344,7 +347,7 @@ TEST_F(BoxScoreArchiveTest, SubstitutesFollowInListOrderAndEmptyLinesStoreZeros)
   };
   std::vector<std::string> home;
   for (const RowToInsert& row : a.hitters[1]) home.push_back(text(row, "vc_hitter") + " " + text(row, "vc_position"));
-  EXPECT_EQ(home, (std::vector<std::string>{"Attngl 1b", "Weill ph", "Illiam ph"}));
+  EXPECT_EQ(home, (std::vector<std::string>{"Attngl 1b", "Weill ph", "Illiam cf"}));
   ASSERT_GE(a.hitters[0].size(), 2u);
   EXPECT_EQ(text(a.hitters[0][1], "vc_hitter"), "Hitakr");
   EXPECT_EQ(text(a.hitters[0][1], "s_bavg"), std::to_string(0.0));

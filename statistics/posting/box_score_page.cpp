@@ -8,6 +8,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/number_format.h"
 #include "common/formats/season_catalogue.h"
+#include "common/pages/box_score_batters.h"
 #include "common/pages/box_score_sections.h"
 #include "common/storage/file_io.h"
 #include "statistics/leaders/innings.h"
@@ -18,8 +19,6 @@
 namespace tvr::stats {
 
 namespace {
-
-constexpr const char* kPositions[] = {"", "p", "c", "1b", "2b", "3b", "ss", "lf", "cf", "rf", "dh"};
 
 std::string Whole(int n) { return std::to_string(n); }
 
@@ -148,31 +147,10 @@ void PageDrawing::Batting(Side side) {
   const std::string team = Team(side);
   page_.AddEmpty();
   AddBattingHeading(page_, side == Side::Visitors);
-  const auto& starters = Of(s_, side, sides::StartingLineup);
-  const auto& positions = Of(s_, side, sides::StartingPositions);
-  const auto& subs = Of(s_, side, sides::BoxScoreSubs);
-  const auto& subSlots = Of(s_, side, sides::BoxScoreSubSlots);
   const std::vector<RosterRecord> hitters = Hitters(side);
-  auto isStarter = [&starters](const std::string& name) {
-    return std::any_of(starters.begin() + 1, starters.end(),
-                       [&name](const std::string& st) { return TrimBlanks(st) == name; });
-  };
-  for (int slot = 1; slot <= 9; ++slot) {
-    const std::string& starter = starters[static_cast<size_t>(slot)];
-    if (!TrimBlanks(starter).empty()) {
-      const int16_t code = positions[static_cast<size_t>(slot)];
-      const auto b = Read<BattingRecord>([&] { return files_->Batting(team, TrimBlanks(starter)); });
-      if (b) BattingLine(BoxScoreDisplayName(starter) + " " + (code >= 1 && code <= 10 ? kPositions[code] : ""), *b);
-    }
-    for (size_t k = 0; k < subs.size(); ++k) {
-      const std::string sub = TrimBlanks(subs[k]);
-      if (subSlots[k] != slot || sub.empty() || isStarter(sub)) continue;
-      for (const RosterRecord& r : hitters) {
-        if (TrimBlanks(r.BatterCode) != sub) continue;
-        const auto b = Read<BattingRecord>([&] { return files_->Batting(team, sub); });
-        if (b) BattingLine(BoxScoreDisplayName(r.BatterCode) + " ph ", *b);
-      }
-    }
+  for (const BoxScoreBatter& batter : BoxScoreBatters(s_, side, hitters)) {
+    const auto b = Read<BattingRecord>([&] { return files_->Batting(team, TrimBlanks(batter.code)); });
+    if (b) BattingLine(BoxScoreBatterLabel(BoxScoreDisplayName(batter.code), batter), *b);
   }
   for (const RosterRecord& r : hitters) {
     const std::string code = TrimBlanks(r.BatterCode);
@@ -211,8 +189,9 @@ void PageDrawing::Pitching(Side side) {
       label += " " + of.LosingPitcherRecord;
     else if (code == of.SavingPitcher)
       label += " " + of.SavingPitcherRecord;
-    AddPitchingLine(page_, {label, FormatRate(innings, 2), r.GameRunsAllowed, r.GameEarnedRuns, hits,
-                            r.GameHomeRunsAllowed, r.GameWalks, r.GameStrikeouts, FormatRate(era, 2)});
+    AddPitchingLine(
+        page_, {label, BoxScoreInningsText(innings, BoxScoreInnings::TwoDecimals), r.GameRunsAllowed, r.GameEarnedRuns,
+                hits, r.GameHomeRunsAllowed, r.GameWalks, r.GameStrikeouts, FormatRate(era, 2)});
   }
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/formats/weather_record.h"
+#include "common/pages/box_score_batters.h"
 #include "statistics/posting/posting_test_support.h"
 
 namespace tvr::stats {
@@ -70,12 +71,25 @@ TEST_F(BoxScorePageTest, AHomeWinWithoutItsLastAtBat) {
   EXPECT_EQ(SeasonFiles(), before);
 }
 
+// A substitute's line is marked by how he came in, as the hand-over keeps
+// it: Weill came in to run.
+TEST_F(BoxScorePageTest, ASubstituteIsMarkedByHowHeCameIn) {
+  BoxScoreSubMark(state, Side::Home, 0) = "pr";
+  SaveHandOff();
+  const std::string text = BoxScorePageText(DrawBoxScore(Program(), db.get()));
+  EXPECT_NE(text.find("\n Weill pr  "), std::string::npos) << text;
+}
+
 TEST_F(BoxScorePageTest, AnExtraInningGameShowsEveryInning) {
   state.InningValue = 11.0f;
   state.VisitorLineScore[11] = 1;
   state.TeamRuns = {6, 5};
   state.VisitorLineScore[9] = 2;
   SaveHandOff();
+  // The home starter went the eleven innings.
+  PitchingRecord key = Pitching("YANKEES", "JKEY");
+  key.GameInningsPitched = 11.0f;
+  WritePitchingRecord(PlayerFileName(season(), "YANKEES", "JKEY", PlayerFile::Pitching), key, true);
   const auto lines = BoxScoreTextLines(DrawBoxScore(Program(), db.get()));
   const auto header = std::find_if(lines.begin(), lines.end(),
                                    [](const std::string& l) { return l.find(" 1    2    3") != std::string::npos; });
@@ -85,6 +99,11 @@ TEST_F(BoxScorePageTest, AnExtraInningGameShowsEveryInning) {
   EXPECT_EQ(header->find('R'), static_cast<size_t>(79));
   EXPECT_EQ(header->find('E'), static_cast<size_t>(88));
   EXPECT_EQ((header + 1)->substr(0, 8), " Detroit");
+  // From ten innings on one decimal: the runs stand apart at column 30.
+  const auto pitcher =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with(" Ey "); });
+  ASSERT_NE(pitcher, lines.end());
+  EXPECT_EQ(pitcher->substr(24, 6), "11.0 " + std::to_string(key.GameRunsAllowed)) << *pitcher;
 }
 
 TEST_F(BoxScorePageTest, TheLineScoreHasAColumnPerInningTheGameReached) {

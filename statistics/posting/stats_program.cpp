@@ -37,8 +37,7 @@ bool IsAllStarGame(const StatsProgram& p) {
 int16_t PostingGameNumber(const StatsProgram& p) {
   const auto folder = p.SeasonPath();
   if (!folder) throw DataFileError(ActiveDirPath(p.dataRoot), "no season is chosen");
-  const AutoSeriesRecord series = ReadAutoSeries(AutoSeriesFile(*folder), p.LeagueSeasonCode);
-  return static_cast<int16_t>(series.NextGameNumber - 1);
+  return static_cast<int16_t>(GameNumberAtHand(*folder, p.LeagueSeasonCode));
 }
 
 }  // namespace tvr::stats

@@ -49,40 +49,52 @@ void MakeOwedFiles(StatsProgram& p, const PostingSetup& setup, PostingQuestions&
   if (MakeSeasonFilesAgain(p, setup, questions)) ClearOwedRefresh(*setup.database, p.LeagueSeasonCode);
 }
 
-void StartDiveved(PostingQuestions& questions, ProgramLauncher& launcher) {
+// False when DIVEVED could not be started (said).
+bool StartDiveved(PostingQuestions& questions, ProgramLauncher& launcher) {
   const LaunchResult result = launcher.Launch("DIVEVED");
-  if (result.status == LaunchResult::Status::Missing || result.status == LaunchResult::Status::Failed)
-    questions.Inform(kMessageTitle, result.message);
+  if (result.status != LaunchResult::Status::Missing && result.status != LaunchResult::Status::Failed) return true;
+  questions.Inform(kMessageTitle, result.message);
+  return false;
 }
 
 void TellTrouble(PostingQuestions& questions, const PostingOutcome& outcome) {
   if (!outcome.message.empty()) questions.Inform(kMessageTitle, outcome.message);
 }
 
-// "Update Stats?" answered Yes.
-void PostAfterDialogue(StatsProgram& p, const PostingSetup& base, PostingQuestions& questions) {
+// "Update Stats?" answered Yes. False when the game was not posted or the
+// leaders asked for could not be written (said).
+bool PostAfterDialogue(StatsProgram& p, const PostingSetup& base, PostingQuestions& questions) {
   PostingSetup setup = base;
   setup.progress = questions.ShowProgress("Saving Game Stats");
   const PostingOutcome outcome = PostFinishedGame(p, setup);
   if (!outcome.Posted()) {
     questions.CloseProgress();
     TellTrouble(questions, outcome);
-    return;
+    return false;
   }
   TellTrouble(questions, outcome);
+  bool done = true;
   if (questions.AskYesNo("TVR Leaders", "Update Leaders?")) {
     questions.SetBusy(true);
     setup.progress->SetMessage("Updating Leaders");
-    UpdateSeasonLeaders(p, setup, questions, setup.progress, false);
+    done = UpdateSeasonLeaders(p, setup, questions, setup.progress, false);
     questions.SetBusy(false);
   }
   questions.CloseProgress();
+  return done;
 }
 
-void DiscardLines(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions) {
+// False when the lines could not be thrown away (said).
+bool DiscardLines(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions) {
   const PostingOutcome outcome = DiscardGameLines(p, setup);
-  if (!outcome.Posted()) TellTrouble(questions, outcome);
+  if (outcome.Posted()) return true;
+  TellTrouble(questions, outcome);
+  return false;
 }
+
+// How the program ends after the dialogue: with a failure when what it was
+// started for was not done.
+StartupNext EndAfter(bool done) { return done ? StartupNext::EndProgram : StartupNext::EndProgramOnFailure; }
 
 StartupNext AfterGameDialogue(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
                               ProgramLauncher& launcher) {
@@ -91,20 +103,16 @@ StartupNext AfterGameDialogue(StatsProgram& p, const PostingSetup& setup, Postin
     // ends, rather than waiting hidden for a window that never closes.
     if (questions.AskYesNo("TVR BoxScore", "BoxScore?")) questions.ShowBoxScore(p, setup.database);
     p.DiscardGameFlag = true;
-    DiscardLines(p, setup, questions);
-    return StartupNext::EndProgram;
+    return EndAfter(DiscardLines(p, setup, questions));
   }
   if (p.handOff.BoxScorePromptOn && questions.AskYesNo("TVR BoxScore", "BoxScore?"))
     questions.ShowBoxScore(p, setup.database);
   if (questions.AskYesNo("TVR Score Sheet", "Score Sheet?")) questions.ShowScoreSheet(p);
-  if (questions.AskYesNo("TVR Game Stats", "Update Stats?"))
-    PostAfterDialogue(p, setup, questions);
-  else
-    DiscardLines(p, setup, questions);
-  if (p.handOff.GameMode == 2) {
-    StartDiveved(questions, launcher);
-    return StartupNext::EndProgram;
-  }
+  const bool done = questions.AskYesNo("TVR Game Stats", "Update Stats?") ? PostAfterDialogue(p, setup, questions)
+                                                                          : DiscardLines(p, setup, questions);
+  // A quick game's DERIZOZ ends here; a manual game's goes on in its main
+  // window, where the user was told what failed.
+  if (p.handOff.GameMode == 2) return EndAfter(StartDiveved(questions, launcher) && done);
   return StartupNext::MainWindow;
 }
 
@@ -131,15 +139,12 @@ StartupNext StartStatsProgram(StatsProgram& p, const PostingSetup& setup, Postin
   if (!IsAutomaticPosting(p)) MakeOwedFiles(p, setup, questions);
   if (mode == 0) return StartupNext::MainWindowWithoutGamePosting;
   if ((mode == 1 || mode == 2) && p.handOff.GameOver == 1) return AfterGameDialogue(p, setup, questions, launcher);
-  if (IsAutomaticPosting(p)) {
-    RunAutomaticPosting(p, setup, questions, launcher);
-    return StartupNext::EndProgram;
-  }
+  if (IsAutomaticPosting(p)) return EndAfter(RunAutomaticPosting(p, setup, questions, launcher));
   // An unfinished game, or a mode DERIZOZ does not know.
   return StartupNext::MainWindow;
 }
 
-void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
+bool RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
                          ProgramLauncher& launcher) {
   // The refresh after the posting and the leaders read the same files: one
   // unit holds them for both. It is opened empty, before the posting, and
@@ -147,7 +152,7 @@ void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQues
   FileUnitScope reads(nullptr);
   const PostingOutcome outcome = PostFinishedGame(p, setup);
   TellTrouble(questions, outcome);
-  if (outcome.status == PostingOutcome::Status::Refused) return;
+  if (outcome.status == PostingOutcome::Status::Refused) return false;
   bool made = true;
   if (outcome.status == PostingOutcome::Status::AlreadyPosted) {
     // An earlier run may have stopped after storing the game but before
@@ -163,10 +168,10 @@ void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQues
     questions.Inform(kMessageTitle,
                      "The automatic run stops here: the files made from the posted games could not all be written. "
                      "Start DIVEVED again to make them and go on.");
-    return;
+    return false;
   }
   ClearOwedRefresh(*setup.database, p.LeagueSeasonCode);
-  StartDiveved(questions, launcher);
+  return StartDiveved(questions, launcher);
 }
 
 }  // namespace tvr::stats

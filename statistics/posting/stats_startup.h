@@ -55,6 +55,11 @@ enum class StartupNext {
   MainWindow,                    // with every menu item
   MainWindowWithoutGamePosting,  // "Save Game Stats" and "Clear Game Stats" hidden
   EndProgram,
+  // The program ends without having done what it was started for (the game
+  // not posted or its lines not thrown away, the files made from it not
+  // written, DIVEVED not started; each said): its exit status is 1, so that
+  // whatever started it can tell.
+  EndProgramOnFailure,
 };
 
 // A finished game of an automatic run (game modes 3 to 5): posted with no
@@ -69,8 +74,8 @@ StartupNext StartStatsProgram(StatsProgram& p, const PostingSetup& setup, Postin
 // and only its ranks and export are made again), the leaders computed, then
 // DIVEVED started. A posting refused for a damaged or missing file ends the
 // run without DIVEVED, so that the next game's lines never mix with this
-// game's.
-void RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
+// game's. False when the run stops here (said).
+bool RunAutomaticPosting(StatsProgram& p, const PostingSetup& setup, PostingQuestions& questions,
                          ProgramLauncher& launcher);
 
 }  // namespace tvr::stats

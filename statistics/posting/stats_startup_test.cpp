@@ -46,10 +46,12 @@ class RecordingLauncher : public ProgramLauncher {
   LaunchResult Launch(std::string_view name) override {
     launched.emplace_back(name);
     LaunchResult r;
-    r.status = LaunchResult::Status::Started;
+    r.status = answer;
+    if (answer == LaunchResult::Status::Missing) r.message = std::string(name) + " is not there.";
     return r;
   }
   std::vector<std::string> launched;
+  LaunchResult::Status answer = LaunchResult::Status::Started;
 };
 
 class StartupTest : public testing_support::FinishedGameFixture {
@@ -222,7 +224,7 @@ TEST_F(StartupTest, AnAutomaticRunWhoseMadeFilesCannotBeWrittenStopsAndTheNextSt
   ScriptedQuestions first({});
   RecordingLauncher launcher;
   program = Program();
-  EXPECT_EQ(StartStatsProgram(program, blocked, first, launcher), StartupNext::EndProgram);
+  EXPECT_EQ(StartStatsProgram(program, blocked, first, launcher), StartupNext::EndProgramOnFailure);
   EXPECT_TRUE(Posted());
   EXPECT_TRUE(IsRefreshOwed(*db, kFixtureCode));
   EXPECT_TRUE(launcher.launched.empty());
@@ -261,11 +263,45 @@ TEST_F(StartupTest, ARefusedAutomaticPostingEndsWithoutDiveved) {
   fs::remove(PlayerFileName(season(), "YANKEES", "JKEY", PlayerFile::Pitching));
   ScriptedQuestions q({});
   RecordingLauncher launcher;
-  EXPECT_EQ(Start(q, launcher), StartupNext::EndProgram);
+  EXPECT_EQ(Start(q, launcher), StartupNext::EndProgramOnFailure);
   ASSERT_EQ(q.told.size(), 1u);
   EXPECT_NE(q.told[0].find("JKEY.PST"), std::string::npos) << q.told[0];
   EXPECT_TRUE(launcher.launched.empty());
   EXPECT_FALSE(Posted());
+}
+
+// A DERIZOZ that ends by itself without having done what it was started
+// for says so by its end: the game not posted, DIVEVED not started.
+TEST_F(StartupTest, EndsOnFailureWhenWhatItWasStartedForIsNotDone) {
+  const struct {
+    const char* what;
+    int16_t mode;
+    bool damaged;  // a player's file of the game missing
+    LaunchResult::Status diveved;
+    bool posted;
+    StartupNext next;
+  } cases[] = {
+      {"an automatic game posted", 5, false, LaunchResult::Status::Started, true, StartupNext::EndProgram},
+      {"an automatic game posted, DIVEVED missing", 5, false, LaunchResult::Status::Missing, true,
+       StartupNext::EndProgramOnFailure},
+      {"a quick game posted", 2, false, LaunchResult::Status::Started, true, StartupNext::EndProgram},
+      {"a quick game posted, DIVEVED missing", 2, false, LaunchResult::Status::Missing, true,
+       StartupNext::EndProgramOnFailure},
+      {"a quick game refused", 2, true, LaunchResult::Status::Started, false, StartupNext::EndProgramOnFailure},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeSeason();
+    state.GameMode = c.mode;
+    SaveHandOff();
+    if (c.damaged) fs::remove(PlayerFileName(season(), "YANKEES", "JKEY", PlayerFile::Pitching));
+    ScriptedQuestions q({{"Update Stats?", true}});
+    RecordingLauncher launcher;
+    launcher.answer = c.diveved;
+    EXPECT_EQ(Start(q, launcher), c.next);
+    EXPECT_EQ(Posted(), c.posted);
+    EXPECT_EQ(q.told.empty(), c.next == StartupNext::EndProgram);
+  }
 }
 
 TEST_F(StartupTest, WithoutAHandOverDerizozStartsInMenuUse) {

@@ -355,8 +355,10 @@ void FrmSta1::Diveved() {
   if (!SeasonGuard()) return;
   if (services_.launcher != nullptr) {
     const LaunchResult result = services_.launcher->Launch("DIVEVED");
-    if (result.status == LaunchResult::Status::Missing || result.status == LaunchResult::Status::Failed)
+    if (result.status == LaunchResult::Status::Missing || result.status == LaunchResult::Status::Failed) {
       Inform(kTvr, Text(result.message));
+      handOverFailed_ = true;
+    }
   }
   EndProgram();
 }

@@ -114,6 +114,9 @@ class FrmSta1 : public QMainWindow {
   bool NoSeasonChosen() const;
   // Set when a command ends the program (Exit, Diveved).
   bool ProgramEnded() const { return programEnded_; }
+  // True when the window ended the program to hand over to DIVEVED, which
+  // could not be started (said): DERIZOZ then ends with exit status 1.
+  bool HandOverFailed() const { return handOverFailed_; }
   bool CoverLoaded() const { return !cover_.isNull(); }
   // The team and sort column the Season Stats window's pages last used.
   const ReportSelection& Selection() const { return selection_; }
@@ -170,6 +173,7 @@ class FrmSta1 : public QMainWindow {
   ReportSelection selection_;
   std::array<QAction*, 5> toolbarButtons_{};
   bool programEnded_ = false;
+  bool handOverFailed_ = false;
   bool gameDiscarded_ = false;
 };
 

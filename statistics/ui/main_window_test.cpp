@@ -245,10 +245,12 @@ TEST_F(StatsMainWindow, StartsScorvexAndLeavesForDiveved) {
   EXPECT_FALSE(w->ProgramEnded());
   w->PGITEM->trigger();
   EXPECT_EQ(launcher.started, (std::vector<std::string>{"Scorvex", "DIVEVED"}));
-  // A program that is not there is named, and DERIZOZ still ends.
+  // A program that is not there is named, and DERIZOZ still ends, saying by
+  // its end that the hand-over failed.
   EXPECT_EQ(prompts.said,
             (std::vector<std::string>{"TVR: Scorvex is not installed.", "TVR: DIVEVED is not installed."}));
   EXPECT_TRUE(w->ProgramEnded());
+  EXPECT_TRUE(w->HandOverFailed());
 }
 
 TEST_F(StatsMainWindow, AllStarGameLinesAreThrownAwayOnceWhenTheWindowCloses) {

@@ -21,6 +21,7 @@
 #include <exception>
 
 #include "common/storage/file_io.h"
+#include "common/ui/grid_reports.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/picture_converter_window.h"
 #include "common/ui/text.h"
@@ -578,11 +579,11 @@ QImage FrmSta3::GridPicture() {
 }
 
 void FrmSta3::SavePicture(const QImage& picture) {
-  const std::optional<QString> file = dialogs_->AskSaveFile(this);
-  // A cancelled dialog saves nothing and says nothing.
-  if (!file) return;
-  if (!picture.save(*file, "BMP"))
-    Inform("SAVE STAT REPORT", QString("The report could not be saved as %1.").arg(*file));
+  // A cancelled dialog saves nothing and says nothing. The bitmap gets its
+  // ".bmp" when the name typed lacks it, as every report of the suite does.
+  SaveReportPicture(
+      picture, [this] { return dialogs_->AskSaveFile(this).value_or(QString()); },
+      [this](const QString& text, const QString& title) { Inform(title, text); }, "SAVE STAT REPORT");
 }
 
 void FrmSta3::SaveGrid() { SavePicture(GridPicture()); }

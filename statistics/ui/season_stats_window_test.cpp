@@ -301,6 +301,11 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   w->Toolbar1Button(4)->trigger();
   QImage saved(*dialogs.saveAs);
   EXPECT_EQ(saved.size(), w->PicStats->size());
+  // A name typed without ".bmp" gets it.
+  dialogs.saveAs = QString::fromStdString(Temp("typed").string());
+  w->Toolbar1Button(4)->trigger();
+  EXPECT_FALSE(fs::exists(Temp("typed")));
+  EXPECT_EQ(QImage(*dialogs.saveAs + ".bmp").size(), w->PicStats->size());
 
   // The standings grid, without grid lines; the window keeps its lines.
   w->ComboStats->setCurrentIndex(FrmSta3::kStandings);

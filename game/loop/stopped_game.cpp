@@ -1,0 +1,92 @@
+#include "game/loop/stopped_game.h"
+
+#include "common/formats/game_side.h"
+#include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
+#include "common/process/program_launcher.h"
+#include "common/storage/data_root.h"
+#include "common/storage/file_io.h"
+#include "common/storage/stopped_games.h"
+
+namespace tvr {
+
+namespace {
+
+bool IsScheduledGame(const GameState& s) { return !s.AllStarGameFlag && !s.NonScheduledGameFlag && !s.InterleagueFlag; }
+
+// The scheduled game at hand: the one before the automatic-series record's
+// next game; 0 when it cannot be told.
+int GameNumberOf(Game& g) {
+  const GameState& s = g.state;
+  if (!IsScheduledGame(s)) return 0;
+  try {
+    return std::max(ReadAutoSeries(AutoSeriesFile(g.seasonFolder), s.LeagueSeasonCode).NextGameNumber - 1, 0);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string Count(int n, const char* what) { return std::to_string(n) + " " + what; }
+
+// "Of the BRAVES' 25 hitters, 4 may play, 9 may only pinch-hit and 12 may not
+// play." Empty when the roster cannot be read.
+std::string HittersOf(Game& g, const std::string& team) {
+  try {
+    const Roster roster = ReadRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+    int play = 0, pinch = 0, rest = 0, off = 0;
+    for (const RosterRecord& r : roster.Hitters) {
+      if (r.ActiveRosterFlag != 1)
+        ++off;
+      else
+        ++(r.BatterStatus == 0 ? play : r.BatterStatus == 2 ? pinch : rest);
+    }
+    std::string text = "Of the " + team + "' " + Count(static_cast<int>(roster.Hitters.size()), "hitters") + ", " +
+                       Count(play, "may play") + ", " + Count(pinch, "may only pinch-hit");
+    if (off > 0)
+      text += ", " + Count(rest, "may not play") + " and " + Count(off, "are off the active roster");
+    else
+      text += " and " + Count(rest, "may not play");
+    return text + ".";
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+std::string StoppedGameAccount(Game& g, const LineupError& error) {
+  const GameState& s = g.state;
+  const std::string pairing = TrimBlanks(s.VisitorTeamName) + " at " + TrimBlanks(s.HomeTeamName);
+  const int game = GameNumberOf(g);
+  std::string account = (game >= 1 ? "Game " + std::to_string(game) + " (" + pairing + ")" : "The game " + pairing) +
+                        " could not start. " + error.what();
+  if (!account.ends_with('.')) account += '.';
+  const auto side = error.FailedSide();
+  if (side && error.ShortOfPlayers()) {
+    const std::string hitters = HittersOf(g, TrimBlanks(Of(s, *side, sides::TeamName)));
+    if (!hitters.empty()) account += " " + hitters;
+  }
+  if (!error.Change().empty()) account += " " + error.Change();
+  return account;
+}
+
+bool HandStoppedGameToDiveved(Game& g, const std::string& account) {
+  const GameState& s = g.state;
+  if (s.GameMode < 2 || s.GameMode > 5 || g.database == nullptr) return false;
+  try {
+    NoteStoppedGame(*g.database, {s.LeagueSeasonCode, GameNumberOf(g), account});
+  } catch (const std::exception&) {
+    return false;
+  }
+  SiblingProgramLauncher programs(ProgramFolder(), g.dataRoot.empty() ? DataRoot() : g.dataRoot);
+  ProgramLauncher& launcher = g.launcher != nullptr ? *g.launcher : programs;
+  return launcher.Launch("DIVEVED").Started();
+}
+
+std::string StopGame(Game& g, const LineupError& error) {
+  std::string account = StoppedGameAccount(g, error);
+  if (HandStoppedGameToDiveved(g, account)) account.clear();
+  return account;
+}
+
+}  // namespace tvr

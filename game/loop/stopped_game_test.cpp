@@ -1,0 +1,96 @@
+// A quick game whose lineup cannot be completed: nothing of it is written,
+// the game is noted for DIVEVED with the account of what is wrong and what to
+// change, and DIVEVED is started to tell it.
+
+#include "game/loop/stopped_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "common/formats/lineup_files.h"
+#include "common/formats/player_files.h"
+#include "common/storage/stopped_games.h"
+#include "game/loop/demo_suite_test_support.h"
+#include "game/loop/headless_game_test_support.h"
+#include "game/loop/startup.h"
+#include "seasondata/scheduled_game.h"
+
+namespace tvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoppedGame : public testing_support::DemoSeasonSuite {
+ protected:
+  static void SetUpTestSuite() { MakeDemoRoot("tvr_stopped_game_test", 43); }
+
+  // Game 3 of the 1995 AL schedule readied for a "Game #" run, its visitors'
+  // catcher taken out of both lineup files and every hitter off their lineup
+  // made one who may not play: nobody can take the catcher's place.
+  static demo::PreparedGame PrepareShortVisitors() {
+    const demo::PreparedGame game = demo::PrepareScheduledGame(Root(), 1, 3, 5);
+    const fs::path season = Root() / "TVR95";
+    std::set<std::string> lineup;
+    for (const char* hand : {"L", "R"}) {
+      const fs::path file = LineupFilePath(season, game.visitorTeam, hand);
+      auto lines = ReadLineupFile(file);
+      for (int k = 1; k <= 9; ++k) {
+        if (lines[k].Position == 2) lines[k].Name.clear();
+        lineup.insert(TrimBlanks(lines[k].Name));
+      }
+      WriteLineupFile(file, lines);
+    }
+    const fs::path rosterFile = PlayerFileName(season, game.visitorTeam, TeamFile::Roster);
+    Roster roster = ReadRoster(rosterFile);
+    for (RosterRecord& r : roster.Hitters)
+      if (!lineup.count(TrimBlanks(r.BatterCode))) r.BatterStatus = 1;
+    WriteRoster(rosterFile, roster);
+    return game;
+  }
+};
+
+TEST_F(StoppedGame, AGameWhoseLineupCannotBeCompletedIsNotedForDivevedWithWhatToChange) {
+  const demo::PreparedGame game = PrepareShortVisitors();
+  const Roster roster = ReadRoster(PlayerFileName(Root() / "TVR95", game.visitorTeam, TeamFile::Roster));
+  const int hitters = static_cast<int>(roster.Hitters.size());
+  const int regulars = static_cast<int>(std::count_if(roster.Hitters.begin(), roster.Hitters.end(),
+                                                      [](const RosterRecord& r) { return r.BatterStatus == 0; }));
+  for (const LaunchResult::Status answer : {LaunchResult::Status::Started, LaunchResult::Status::Skipped}) {
+    testing_support::HeadlessGame played(Root(), 7);
+    played.launcher.answer = answer;
+    try {
+      StartGameProgram(played.g);
+      ADD_FAILURE() << "the game started";
+      continue;
+    } catch (const LineupError& e) {
+      ASSERT_EQ(e.FailedSide(), Side::Visitors);
+      EXPECT_TRUE(e.ShortOfPlayers());
+      const std::string told = StopGame(played.g, e);
+      // DIVEVED, once started, tells it; otherwise it is GAME's to tell.
+      EXPECT_EQ(played.launcher.launched, std::vector<std::string>{"DIVEVED"});
+      const auto noted = StoppedGameOf(played.db, 1);
+      ASSERT_TRUE(noted.has_value());
+      EXPECT_EQ(noted->GameNumber, 3);
+      EXPECT_EQ(told, answer == LaunchResult::Status::Started ? "" : noted->Reason);
+      const std::string& account = noted->Reason;
+      EXPECT_EQ(account.rfind("Game 3 (" + game.visitorTeam + " at " + game.homeTeam + ") could not start. ", 0), 0u)
+          << account;
+      EXPECT_NE(account.find("The visitors' lineup (" + game.visitorTeam + ") is short of a player"), std::string::npos)
+          << account;
+      // The regulars left may play; everyone else may not.
+      EXPECT_NE(account.find("Of the " + game.visitorTeam + "' " + std::to_string(hitters) + " hitters, " +
+                             std::to_string(regulars) + " may play, 0 may only pinch-hit and " +
+                             std::to_string(hitters - regulars) + " may not play."),
+                std::string::npos)
+          << account;
+      EXPECT_TRUE(account.ends_with(kFillTheLineup)) << account;
+    }
+    ClearStoppedGame(played.db, 1);
+  }
+}
+
+}  // namespace
+}  // namespace tvr
