@@ -1,6 +1,6 @@
 // Lock-downs killed with SIGKILL at each boundary of their posting: the
-// season is then as before, or Scorvex's next start finishes it, so that it
-// is fully posted. Never half.
+// season is then as before (killed before the commit), or Scorvex's next
+// start finishes it, so that it is fully posted. Never half.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -70,14 +70,25 @@ TEST(ScorvexKill, KilledLockDownLeavesTheSeasonAsBeforeOrFullyPosted) {
   }
   const std::string posted = reference.Snapshot();
 
-  // The commit (nothing is written before it), the first file staged, the
-  // first put in place, the last put in place, the list cleared.
+  // Each file is staged before the commit and put in place after it: the
+  // steps are n files staged, the commit, n files put in place, the list
+  // cleared. The first and the last file staged, the commit (nothing put in
+  // place yet), the first and the last put in place, the list cleared.
+  const int files = (steps - 2) / 2;
+  ASSERT_EQ(steps, 2 * files + 2);
   int finishedByScorvex = 0;
-  for (int stopAt : {0, 1, 2, steps - 2, steps - 1}) {
+  for (int stopAt : {0, files - 1, files, files + 1, steps - 2, steps - 1}) {
     BoardSeason s("kill_" + std::to_string(stopAt));
+    const std::string before = s.Snapshot();
     const RunResult r = RunProgram(trial, {s.root.string(), std::to_string(stopAt)}, {}, s.root / "out");
     ASSERT_FALSE(r.exited) << r.output;
     ASSERT_EQ(r.code, SIGKILL) << r.output;
+    if (stopAt < files) {
+      // Killed before the commit: the season as it was.
+      EXPECT_NE(r.output.find("before commit"), std::string::npos) << r.output;
+      EXPECT_TRUE(s.Snapshot() == before) << "killed at boundary " << stopAt;
+      continue;
+    }
     EXPECT_NE(r.output.find("after commit"), std::string::npos) << r.output;
     // What is not in place yet is put there by the next start.
     if (s.Snapshot() != WithRoot(posted, reference.root, s.root)) {
@@ -86,7 +97,7 @@ TEST(ScorvexKill, KilledLockDownLeavesTheSeasonAsBeforeOrFullyPosted) {
     }
     EXPECT_TRUE(s.Snapshot() == WithRoot(posted, reference.root, s.root)) << "killed at boundary " << stopAt;
   }
-  EXPECT_EQ(finishedByScorvex, 3);
+  EXPECT_EQ(finishedByScorvex, 2);
 }
 
 }  // namespace

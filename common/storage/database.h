@@ -193,11 +193,6 @@ class Database {
   // only about a table it has not seen at open or since.
   bool HasTable(std::string_view table);
 
-  // The entries of the posting list, up to this Id, that this connection
-  // has seen put in place (common/storage/posting.cpp): they are not looked at again.
-  int64_t MovesInPlaceUpTo() const { return movesInPlaceUpTo_; }
-  void NoteMovesInPlaceUpTo(int64_t id) { movesInPlaceUpTo_ = std::max(movesInPlaceUpTo_, id); }
-
   // What `load` makes of rows that no program changes while another runs
   // (the flip-card decks, which only the season maker writes): made once for
   // this object under `key` and kept until it runs an Execute. `load` may
@@ -248,7 +243,6 @@ class Database {
   // The tables known to be there (HasTable).
   std::vector<std::string> tables_;
   std::unordered_map<std::string, std::unordered_map<std::type_index, std::shared_ptr<void>>> kept_;
-  int64_t movesInPlaceUpTo_ = 0;
   bool reading_ = false;  // BeginReading's transaction is open
 };
 

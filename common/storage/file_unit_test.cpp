@@ -90,10 +90,11 @@ TEST_F(FileUnitTest, ADroppedUnitWritesNothing) {
   EXPECT_TRUE(fs::exists(root_ / "Club" / "ABLE.BST"));
 }
 
-// A commit stopped at each of its steps leaves the new files after the next
-// start finishes the list: the list and the files' contents are in the
-// database before any file is written. (A failure before that leaves the old
-// ones: AFailedCommitKeepsTheChangesAndTheDiskAsItWas.)
+// A commit stopped at each of its steps leaves the old files when it was
+// stopped while it staged them, and the new ones after the next start
+// finishes the list once the list is in the database, before any file is
+// put in place. (A failure leaves the old ones too:
+// AFailedCommitKeepsTheChangesAndTheDiskAsItWas.)
 TEST_F(FileUnitTest, ACommitStoppedAtAnyStepIsAllOrNothing) {
   struct Stop {};
   for (PostingStep stopAt : {PostingStep::FileStaged, PostingStep::Committed, PostingStep::FileMoved}) {
@@ -111,8 +112,9 @@ TEST_F(FileUnitTest, ACommitStoppedAtAnyStepIsAllOrNothing) {
                    Stop);
     }
     FinishPendingPostings(db);
-    EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), "new state");
-    EXPECT_EQ(ReadWholeFile(root_ / "Club" / "ABLE.BST"), std::string(8, 'z'));
+    const bool committed = stopAt != PostingStep::FileStaged;
+    EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), committed ? "new state" : "old state");
+    EXPECT_EQ(ReadWholeFile(root_ / "Club" / "ABLE.BST"), std::string(8, committed ? 'z' : 'a'));
   }
 }
 

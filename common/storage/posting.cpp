@@ -268,16 +268,18 @@ bool IsLastingMoveError(int err) {
   }
 }
 
-// Puts in place each listed file whose staged copy is still there (one whose
-// copy is gone was moved already) and notes the folders of every target.
-// Entries this connection has seen in place are not looked at again. An
-// entry whose folders are not the root's own (a link stands for one), whose
-// staged file is not a plain file, or whose move cannot be done (another
-// file system) is refused: nothing of it is moved and a line naming it goes
-// to `list.refused`. A failure that may pass (a folder not writable now)
-// throws and keeps the list for the next start. Returns how many it moved.
-size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderSet& touched,
-                  const PostingStepHook& hook) {
+// Puts in place each listed file whose staged copy is still there: a
+// posting writes every staged copy before its list is committed, so a copy
+// gone was renamed into place already, and the file is left as it stands
+// now (another writer may have changed it since). A copy whose contents the
+// database keeps is written again from them unless it holds them. Notes the
+// folders of every target. An entry whose folders are not the root's own (a
+// link stands for one), whose staged file is not a plain file, or whose move
+// cannot be done (another file system) is refused: nothing of it is moved
+// and a line naming it goes to `list.refused`. A failure that may pass (a
+// folder not writable now) throws and keeps the list for the next start.
+// Returns how many it moved.
+size_t MoveListed(CheckedList& list, RootFolders& folders, FolderSet& touched, const PostingStepHook& hook) {
   size_t moved = 0;
   std::string buffer;
   const fs::path& root = folders.Root();
@@ -295,21 +297,11 @@ size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderS
       folder = folders.FolderIfThere(m.folder);
       if (folder < 0) continue;
       touched.emplace(folder, root / m.folder);
-      if (m.id <= db.MovesInPlaceUpTo()) continue;
-      // Contents kept in the database are staged again even where the
-      // staging folder went missing (a restart that lost its making).
-      staging = m.bytes ? folders.Folder(m.stagingFolder, true) : folders.FolderIfThere(m.stagingFolder);
+      staging = folders.FolderIfThere(m.stagingFolder);
       if (staging < 0) continue;
     } catch (const DataFileError& e) {
       refuse(e.what());
       continue;
-    }
-    // A file whose contents the database keeps is staged again from them,
-    // unless it holds them already: the posting was stopped before or while
-    // it put its files in place.
-    if (m.bytes) {
-      if (FileHolds(folder, m.name, *m.bytes, buffer)) continue;
-      WriteStaged(staging, m.staged, root / staged, *m.bytes, false);
     }
     struct stat st {};
     if (::fstatat(staging, m.staged.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -323,6 +315,8 @@ size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderS
                                                              : ": the staged file is not a plain file"));
       continue;
     }
+    if (m.bytes && !FileHolds(staging, m.staged, *m.bytes, buffer))
+      WriteStaged(staging, m.staged, root / staged, *m.bytes, false);
     if (const int err = MoveIntoPlace(staging, m.staged, folder, m.name); err != 0) {
       const DataFileError failure(root / target, "cannot be put in place from " + staged + ": " + std::strerror(err));
       if (!IsLastingMoveError(err)) throw failure;
@@ -332,7 +326,6 @@ size_t MoveListed(Database& db, CheckedList& list, RootFolders& folders, FolderS
     ++moved;
     if (hook) hook(PostingStep::FileMoved, i);
   }
-  if (!list.moves.empty()) db.NoteMovesInPlaceUpTo(list.moves.back().id);
   return moved;
 }
 
@@ -344,13 +337,6 @@ std::string RefusedEntries(const std::vector<std::string>& refused) {
                           : " entries that are refused; they are dropped and nothing of them was moved: ");
   for (size_t i = 0; i < refused.size(); ++i) text += (i ? "; " : "") + refused[i];
   return text;
-}
-
-// The slot whose staged names no entry of the list uses.
-int FreeStagedSlot(const std::vector<ListedMove>& list) {
-  for (const ListedMove& m : list)
-    if (EndsWith(m.staged, kStagedEndings[0])) return 1;
-  return 0;
 }
 
 // Whether the database keeps the contents of every file of the list, in a
@@ -397,6 +383,19 @@ void CommitWithoutFlush(Database& db, Change&& change) {
       throw DatabaseError(db.File(), std::string("the statement failed: ") + e.what());
     }
   });
+}
+
+// Drops a list whose files are in place (or refused). Moved from staged
+// files of their own, they have their folders (`touched`) flushed first;
+// where the database keeps their contents, a restart that lost them writes
+// them again, and the list goes in a commit nobody waits on.
+void ClearList(Database& db, const CheckedList& list, const FolderSet& touched) {
+  if (AllKept(list.moves) && list.refused.empty()) {
+    CommitWithoutFlush(db, [&] { db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId}); });
+    return;
+  }
+  for (const auto& [folder, shown] : touched) FlushFolder(folder, shown);
+  db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId});
 }
 
 bool HasEarlierBoots(Database& db) {
@@ -626,29 +625,34 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   // following a link.
   RootFolders folders(ListRoot(db));
   SettleEarlierBoots(db, folders);
-  // The list an earlier posting left: whatever of it is not in place yet is
-  // put there first, so that the transaction below may clear it (a file
-  // moved from a staged file of its own has its folder flushed first).
-  // Entries that are refused are dropped and named, and nothing of this
-  // posting is done.
+  // The list an earlier posting left (it was stopped before its files were
+  // all in place): what of it is not in place yet is put there first, so
+  // that the transaction below may clear it (a file moved from a staged
+  // file of its own has its folder flushed first). Entries that are refused
+  // are dropped and named, and nothing of this posting is done.
   CheckedList earlier = ListedMoves(db);
   FolderSet flushed;
-  MoveListed(db, earlier, folders, flushed, {});
+  MoveListed(earlier, folders, flushed, {});
   if (!earlier.refused.empty()) {
-    for (const auto& [folder, shown] : flushed) FlushFolder(folder, shown);
-    db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {earlier.lastId});
+    ClearList(db, earlier, flushed);
     throw DataFileError(db.File(), RefusedEntries(earlier.refused) + ". Nothing was posted; post again.");
   }
-  const std::string& boot = ThisBoot();
-  // Where the machine's start is known, the new files' contents go into
-  // the transaction and the files are written after it, unflushed: a
-  // restart that lost them finds them in the database (SettleEarlierBoots).
-  // Elsewhere each staged file and its folder reach the disk first.
-  const bool keptInDatabase = !boot.empty();
   if (!AllKept(earlier.moves))
     for (const auto& [folder, shown] : flushed) FlushFolder(folder, shown);
   flushed.clear();
-  const int slot = FreeStagedSlot(earlier.moves);
+  // The staged names the earlier list gives its files: until the
+  // transaction clears it, no new file is staged under one of them.
+  std::map<std::string, int, std::less<>> earlierSlot;
+  for (const ListedMove& m : earlier.moves)
+    earlierSlot.emplace(Joined(m.folder, m.name), EndsWith(m.staged, kStagedEndings[1]) ? 1 : 0);
+  const std::string& boot = ThisBoot();
+  // Where the machine's start is known, the new files' contents go into
+  // the transaction too and nothing is flushed but the transaction: a
+  // restart that lost the files finds them in the database
+  // (SettleEarlierBoots). Elsewhere each staged file and its folder reach
+  // the disk before the transaction, and the folders of the files after
+  // their renames.
+  const bool keptInDatabase = !boot.empty();
 
   // Where each file goes: its folder, the folder it is staged in and the
   // names the list gives both.
@@ -663,11 +667,12 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   std::vector<Place> places;
   places.reserve(plan.Files.size());
   auto removeStaged = [&] {
-    if (keptInDatabase) return;
     for (const Place& p : places) ::unlinkat(p.staging, p.staged.c_str(), 0);
   };
-  // 1. Where each new file goes, its staging folder made where needed; a
-  // file staged from a file of its own is written now.
+  // 1. Every new file is staged, beside the folder it goes to (its staging
+  // folder made where needed), before the list that names it is stored: a
+  // listed file whose staged copy is gone was put in place.
+  FolderSet targetFolders;
   try {
     // Each folder's staging folder (StagingFolderFor).
     std::map<std::string, std::pair<int, std::string>, std::less<>> stagingOf;
@@ -676,6 +681,7 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
       std::string inside;
       const auto [folder, name] = folders.FolderOf(file, false, &inside);
       const std::string folderName = inside.substr(0, NameStart(inside) == 0 ? 0 : NameStart(inside) - 1);
+      targetFolders.emplace(folder, folders.Root() / folderName);
       auto known = stagingOf.find(folderName);
       if (known == stagingOf.end()) {
         bool made = false;
@@ -698,22 +704,22 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
                               "this lies on another file system (a mount point) and cannot be replaced; "
                               "nothing was posted");
       }
-      // Kept in the database, a file is staged over the version the last
-      // posting of it replaced, wherever that was kept.
-      int fileSlot = slot;
-      if (keptInDatabase)
-        fileSlot = ::fstatat(known->second.first, (name + std::string(kStagedEndings[1])).c_str(), &st,
-                             AT_SYMLINK_NOFOLLOW) == 0
-                       ? 1
-                       : 0;
-      Place place{folder, known->second.first, name, name + std::string(kStagedEndings[fileSlot]), inside, {}};
+      // A file is staged over the version the last posting of it replaced,
+      // wherever that was kept, and never under the name the earlier list
+      // gives it.
+      const auto listed = earlierSlot.find(inside);
+      const int slot = listed != earlierSlot.end()
+                           ? 1 - listed->second
+                           : (::fstatat(known->second.first, (name + std::string(kStagedEndings[1])).c_str(), &st,
+                                        AT_SYMLINK_NOFOLLOW) == 0
+                                  ? 1
+                                  : 0);
+      Place place{folder, known->second.first, name, name + std::string(kStagedEndings[slot]), inside, {}};
       place.listedStaged = Joined(known->second.second, place.staged);
       places.push_back(std::move(place));
-      if (!keptInDatabase) {
-        WriteStaged(places.back().staging, places.back().staged, folders.Root() / places.back().listedStaged,
-                    plan.Files[i].Bytes, true);
-        Notify(hook, PostingStep::FileStaged, i);
-      }
+      WriteStaged(places.back().staging, places.back().staged, folders.Root() / places.back().listedStaged,
+                  plan.Files[i].Bytes, !keptInDatabase);
+      Notify(hook, PostingStep::FileStaged, i);
     }
     if (!keptInDatabase)
       for (const auto& [folder, shown] : flushed) FlushFolder(folder, shown);
@@ -749,13 +755,17 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
       const Place& p = places[i];
       db.Execute("INSERT INTO \"PendingFileMoves\" (\"Staged\", \"Target\") VALUES (?, ?)",
                  {p.listedStaged, p.listedTarget});
-      // A file posted again keeps its row, updated where it stands.
+      // A file posted again keeps its row, updated where it stands. One
+      // posted from a staged file of its own has no contents kept: those an
+      // earlier posting kept are of an older version.
       if (keptInDatabase)
         db.Execute(
             "INSERT INTO \"UnflushedFiles\" (\"Target\", \"Boot\", \"Size\", \"Bytes\") "
             "VALUES (?1, ?2, ?3, CAST(?4 AS BLOB)) "
             "ON CONFLICT (\"Target\") DO UPDATE SET \"Boot\" = ?2, \"Size\" = ?3, \"Bytes\" = CAST(?4 AS BLOB)",
             {p.listedTarget, boot, static_cast<int64_t>(plan.Files[i].Bytes.size()), Packed(plan.Files[i].Bytes)});
+      else
+        db.Execute("DELETE FROM \"UnflushedFiles\" WHERE \"Target\" = ?", {p.listedTarget});
     }
     if (!places.empty()) {
       ownLast = db.LastInsertRowId();
@@ -771,29 +781,24 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
   }
   Notify(hook, PostingStep::Committed, 0);
 
-  // 3. The files into place, staged first where the database keeps them.
+  // 3. The files into place.
   for (size_t i = 0; i < places.size(); ++i) {
     const Place& p = places[i];
-    if (keptInDatabase) {
-      WriteStaged(p.staging, p.staged, folders.Root() / p.listedStaged, plan.Files[i].Bytes, false);
-      Notify(hook, PostingStep::FileStaged, i);
-    }
     if (const int err = MoveIntoPlace(p.staging, p.staged, p.folder, p.name); err != 0)
       throw DataFileError(plan.Files[i].Target,
                           "cannot be put in place from " + p.listedStaged + ": " + std::strerror(err));
     Notify(hook, PostingStep::FileMoved, i);
   }
-  if (keptInDatabase && ownLast != 0) {
-    // Every file is in place: the list goes, in a commit nobody waits on.
-    // Lost in a restart, it is finished again from the kept contents.
+  // 4. Every file is in place: the list goes, in a commit nobody waits on.
+  // Where the database keeps the contents, a restart that lost the commit
+  // finds the files in place or writes them again; elsewhere the renames
+  // reach the disk first, and a list that comes back names no staged file.
+  if (ownLast != 0) {
+    if (!keptInDatabase)
+      for (const auto& [folder, shown] : targetFolders) FlushFolder(folder, shown);
     CommitWithoutFlush(db, [&] {
       db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" BETWEEN ? AND ?", {ownFirst, ownLast});
     });
-  } else if (ownLast != 0 && ownFirst - 1 <= db.MovesInPlaceUpTo()) {
-    // The list is now this posting's own, unless another program listed
-    // files in between; it stays until the next posting (or a start that
-    // finds a file still staged) has flushed their folders.
-    db.NoteMovesInPlaceUpTo(ownLast);
   }
   Notify(hook, PostingStep::Done, 0);
   return PostingResult::Posted;
@@ -816,21 +821,12 @@ size_t FinishPendingPostings(Database& db, const PostingStepHook& hook) {
   if (list.lastId == 0) return settled;
   if (!folders) folders.emplace(ListRoot(db));
   FolderSet touched;
-  const size_t moved = MoveListed(db, list, *folders, touched, hook);
-  if (list.refused.empty() && AllKept(list.moves)) {
-    // A list whose files' contents the database keeps goes now, in place
-    // already or just put there: left, it would put those contents back
-    // over a file written since by other means.
-    CommitWithoutFlush(db, [&] { db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId}); });
-    if (moved == 0) return settled;
-  } else {
-    // One moved from staged files of its own goes once their folders are
-    // flushed; wholly in place, it is left for the next posting to clear.
-    if (moved == 0 && list.refused.empty()) return settled;
-    for (const auto& [folder, shown] : touched) FlushFolder(folder, shown);
-    db.Execute("DELETE FROM \"PendingFileMoves\" WHERE \"Id\" <= ?", {list.lastId});
-  }
+  const size_t moved = MoveListed(list, *folders, touched, hook);
+  // The list goes now, its files in place already or just put there: left,
+  // it would stand in the way of files written since by other means.
+  ClearList(db, list, touched);
   if (!list.refused.empty()) throw DataFileError(db.File(), RefusedEntries(list.refused));
+  if (moved == 0) return settled;
   Notify(hook, PostingStep::Done, 0);
   return settled + moved;
 }

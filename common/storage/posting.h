@@ -2,26 +2,31 @@
 // Posting a game (or an import) into a season so that a crash or a second run
 // neither loses nor doubles it. The caller computes the whole change first;
 // then:
-//   1. one transaction inserts the rows, the posted mark of the game, the
-//      list of files to put in place and each new file's contents (packed,
-//      in UnflushedFiles, under the machine's boot id), and commits: the
-//      posting's one flush (the database keeps a write-ahead log);
-//   2. each file is written into the staging folder beside the one it
-//      replaces and renamed into place, without a flush; the version it
-//      replaces stays in the staging folder, where the next posting of the
-//      same file writes over it instead of freeing it and taking a new one;
-//   3. the list is cleared, in a commit nobody waits on.
+//   1. each new file is written into the staging folder beside the one it
+//      replaces, over the version an earlier posting of it replaced (kept
+//      there for this: its blocks are used again instead of new ones being
+//      taken and the old ones freed);
+//   2. one transaction inserts the rows, the posted mark of the game, the
+//      list of files to put in place and, where the machine's boot id can be
+//      read, each new file's contents (packed, in UnflushedFiles, under the
+//      boot id), and commits: the posting's one flush (the database keeps a
+//      write-ahead log);
+//   3. each file is renamed into place, without a flush; the version it
+//      replaces stays in the staging folder;
+//   4. the list is cleared, in a commit nobody waits on.
 // Within one boot every program sees what the others wrote, flushed or not:
 // a crash before the commit leaves the season as it was, and one after it is
-// finished from the kept contents by FinishPendingPostings, which every
-// program that posts runs at start-up before anything else. A file that
-// already holds its contents is left alone. The first start after the
-// machine restarted reads back each file kept from the earlier boot (what it
-// reads then comes from the disk), writes again and flushes those the disk
-// lost, and only then drops their contents. Where the boot id cannot be read,
-// each staged file and its folder are flushed before the commit instead, the
-// list names them, and the next posting clears it once their folders are
-// flushed. A game already marked is refused.
+// finished by FinishPendingPostings, which every program that posts runs at
+// start-up before anything else. It puts in place each listed file whose
+// staged copy is still there, and only those: a copy gone was put in place,
+// and the file is left as it stands (another writer may have changed it
+// since), so that a list is never put over newer files. The first start
+// after the machine restarted reads back each file kept from the earlier
+// boot (what it reads then comes from the disk), writes again and flushes
+// those the disk lost, and only then drops their contents. Where the boot id
+// cannot be read, each staged file and its folder are flushed before the
+// commit instead, and the folders of the files before the list is cleared.
+// A game already marked is refused.
 //
 // The root may come from someone else, so nothing of it is trusted: every
 // folder is opened from the root (the database's folder) down without
@@ -96,7 +101,7 @@ enum class PostingStep {
   FileStaged,  // one more new file written beside its target
   Committed,   // rows, mark and list are in the database
   FileMoved,   // one more file renamed into place
-  Done,        // every file in place (the list waits for the next posting)
+  Done,        // every file in place and the list cleared
 };
 // Called after each step; it may throw to stop the posting there (tests use
 // that to play a crash). Production passes none.
@@ -153,13 +158,14 @@ std::string AlreadyPostedMessage(int32_t gameNumber, const std::string& postedBy
 
 // Carries out the plan as described above. A game already marked gives
 // AlreadyPosted and changes nothing. A failure before the commit (a file or
-// row that cannot be written, a file outside the root, or one a rename cannot
-// replace: a link, a folder, a mount point) throws with nothing changed and
-// the staged files removed; a failure after it throws too, and the list left
-// behind is finished by FinishPendingPostings. An earlier list holding
-// entries that are refused (see FinishPendingPostings) is dropped and the
-// posting throws, naming them, with nothing of it done: posted again, it
-// goes through.
+// row that cannot be written, a full disk, a file outside the root, or one a
+// rename cannot replace: a link, a folder, a mount point) throws with nothing
+// changed and the staged files removed; a failure after it throws too, and
+// the list left behind is finished by FinishPendingPostings. An earlier list
+// (of a posting stopped before its files were all in place) is finished
+// first. One holding entries that are refused (see FinishPendingPostings) is
+// dropped and the posting throws, naming them, with nothing of it done:
+// posted again, it goes through.
 PostingResult CommitPosting(Database& db, const PostingPlan& plan, const PostingStepHook& hook = {});
 
 // Further statements of the change, run inside the transaction after the
@@ -172,10 +178,11 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
 
 // Writes again each file kept from before the machine last restarted that
 // the disk lost (see above), then puts in place every file a committed
-// posting left unmoved (from its kept contents, or from its staged file when
-// none are kept: those folders are flushed) and clears the list. Returns the
-// number of files it wrote or moved. Safe to run any number of times; a missing database
-// file has nothing to finish. An entry that names a file outside the root or
+// posting left staged and not yet moved (a staged copy is written again from
+// the contents kept for it, unless it holds them; moved from a staged file of
+// its own, its folder is flushed) and clears the list. Returns the number of
+// files it wrote or moved. Safe to run any number of times; a missing
+// database file has nothing to finish. An entry that names a file outside the root or
 // through a link, is no staged copy of its target, whose staged file is not
 // a plain file of one name, or whose move cannot be done (another file
 // system) is refused: nothing of it is moved, the sound entries are finished,

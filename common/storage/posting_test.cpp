@@ -106,50 +106,151 @@ TEST_F(PostingTest, PostsFilesRowsAndMarkThenRefusesTheSameGame) {
 TEST_F(PostingTest, ACrashAtAnyStepEndsWithTheGamePostedOnceOrNotAtAll) {
   // Crash after the k-th step boundary, restart (finish the list, post
   // again), and the season holds the game exactly once; the same when an
-  // earlier posting's list, in place but not yet cleared, names the very
-  // files the crashed posting had staged.
-  for (bool earlierList : {false, true})
-    for (int crashAt = 0;; ++crashAt) {
-      SCOPED_TRACE(std::string(earlierList ? "after another posting, " : "") + "crash after step " +
-                   std::to_string(crashAt));
-      SetUp();
-      if (earlierList) {
-        Database db(DbFile(), Database::OpenMode::CreateIfMissing);
-        PostingPlan before;
-        before.Files = {{File("A.BST"), "old a"}, {File("B.BST"), "old b"}};
-        ASSERT_EQ(CommitPosting(db, before), PostingResult::Posted);
-      }
-      int steps = 0;
-      bool crashed = false;
-      bool committed = false;
-      {
-        Database db(DbFile(), Database::OpenMode::CreateIfMissing);
-        try {
-          CommitPosting(db, Plan(7), [&](PostingStep step, size_t) {
-            if (step == PostingStep::Committed) committed = true;
-            if (steps++ == crashAt) throw SimulatedCrash{};
-          });
-        } catch (const SimulatedCrash&) {
-          crashed = true;
+  // earlier posting, stopped once its files were in place, left its list
+  // naming the very files the crashed posting stages. Whether the database
+  // keeps the files' contents (the machine's start is known) or each goes
+  // through a staged file of its own (it is not).
+  for (const char* boot : {"boot one", ""})
+    for (bool earlierList : {false, true})
+      for (int crashAt = 0;; ++crashAt) {
+        SCOPED_TRACE(std::string(*boot ? "contents kept, " : "staged files only, ") +
+                     (earlierList ? "after another posting, " : "") + "crash after step " + std::to_string(crashAt));
+        SetUp();
+        ScopedBoot scoped(boot);
+        if (earlierList) {
+          Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+          PostingPlan before;
+          before.Files = {{File("A.BST"), "old a"}, {File("B.BST"), "old b"}, {File("C.PST"), "old c"}};
+          ASSERT_THROW(CommitPosting(db, before,
+                                     [](PostingStep step, size_t index) {
+                                       if (step == PostingStep::FileMoved && index == 2) throw SimulatedCrash{};
+                                     }),
+                       SimulatedCrash);
         }
+        int steps = 0;
+        bool crashed = false;
+        bool committed = false;
+        {
+          Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+          try {
+            CommitPosting(db, Plan(7), [&](PostingStep step, size_t) {
+              if (step == PostingStep::Committed) committed = true;
+              if (steps++ == crashAt) throw SimulatedCrash{};
+            });
+          } catch (const SimulatedCrash&) {
+            crashed = true;
+          }
+        }
+        Database db(DbFile());
+        FinishPendingPostings(db);
+        // Before the commit the season is untouched; from the commit on, the
+        // files follow the rows.
+        if (!committed && earlierList) {
+          for (const char* name : {"A.BST", "B.BST", "C.PST"})
+            EXPECT_EQ(ReadWholeFile(File(name)), "old " + std::string(1, name[0] + 32)) << name;
+          EXPECT_FALSE(IsGamePosted(db, 3, 7));
+        } else {
+          ExpectAllOrNothing(db, committed);
+        }
+        if (!committed) {
+          EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+        }
+        EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::AlreadyPosted);
+        ExpectAllOrNothing(db, true);
+        if (!crashed) break;
       }
-      Database db(DbFile());
-      FinishPendingPostings(db);
-      // Before the commit the season is untouched; from the commit on, the
-      // files follow the rows.
-      if (!committed && earlierList) {
-        EXPECT_EQ(ReadWholeFile(File("A.BST")), "old a");
-        EXPECT_FALSE(fs::exists(File("C.PST")));
-      } else {
-        ExpectAllOrNothing(db, committed);
-      }
-      if (!committed) {
-        EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
-      }
-      EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::AlreadyPosted);
-      ExpectAllOrNothing(db, true);
-      if (!crashed) break;
+}
+
+// Once its files are in place a posting's list is empty, on either path:
+// nothing is left for a later start to put in place.
+TEST_F(PostingTest, APostingsListIsEmptyOnceItsFilesAreInPlace) {
+  for (const char* boot : {"boot one", ""}) {
+    SCOPED_TRACE(*boot ? "contents kept" : "staged files only");
+    SetUp();
+    ScopedBoot scoped(boot);
+    Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+    ASSERT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+    EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
+    PostingPlan next;
+    next.Files = {{File("A.BST"), "newer a"}};
+    ASSERT_EQ(CommitPosting(db, next), PostingResult::Posted);
+    EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
+    // Stopped once every file was in place: a start only drops the list.
+    next.Files[0].Bytes = "newest a";
+    EXPECT_THROW(CommitPosting(db, next,
+                               [](PostingStep step, size_t) {
+                                 if (step == PostingStep::FileMoved) throw SimulatedCrash{};
+                               }),
+                 SimulatedCrash);
+    EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 1);
+    EXPECT_EQ(FinishPendingPostings(db), 0u);
+    EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
+    EXPECT_EQ(ReadWholeFile(File("A.BST")), "newest a");
+  }
+}
+
+// A posting stopped while it put its files in place is finished by the next
+// start, and only where it had not come yet: a file it had put in place and
+// another writer changed since (a person, an import) keeps that writer's
+// version, then and at every start after.
+TEST_F(PostingTest, AFileChangedSinceItsPostingPutItInPlaceIsNeverPutBack) {
+  for (const char* boot : {"boot one", ""})
+    for (size_t stoppedAfter : {0u, 2u}) {
+      SCOPED_TRACE(std::string(*boot ? "contents kept" : "staged files only") + ", stopped after file " +
+                   std::to_string(stoppedAfter));
+      SetUp();
+      ScopedBoot scoped(boot);
+      Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+      EXPECT_THROW(CommitPosting(db, Plan(7),
+                                 [&](PostingStep step, size_t index) {
+                                   if (step == PostingStep::FileMoved && index == stoppedAfter) throw SimulatedCrash{};
+                                 }),
+                   SimulatedCrash);
+      WriteFileAtomically(File("A.BST"), "edited a");
+      EXPECT_EQ(FinishPendingPostings(db), 2 - stoppedAfter);
+      EXPECT_EQ(ReadWholeFile(File("A.BST")), "edited a");
+      EXPECT_EQ(ReadWholeFile(File("B.BST")), "new b");
+      EXPECT_EQ(ReadWholeFile(File("C.PST")), "new c");
+      EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
+      EXPECT_EQ(FinishPendingPostings(db), 0u);
+      PostingPlan next;
+      next.Files = {{File("B.BST"), "newer b"}};
+      EXPECT_EQ(CommitPosting(db, next), PostingResult::Posted);
+      EXPECT_EQ(ReadWholeFile(File("A.BST")), "edited a");
+      EXPECT_TRUE(IsGamePosted(db, 3, 7));
     }
+}
+
+// The contents the database kept for a file's earlier posting never stand
+// for a later posting of it that went through a staged file of its own (the
+// machine's start could not be told then): neither when that posting is
+// finished nor after the machine restarts.
+TEST_F(PostingTest, ContentsKeptForAnEarlierPostingNeverStandForALaterOne) {
+  {
+    ScopedBoot one("boot one");
+    Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+    ASSERT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  }
+  {
+    ScopedBoot unknown("");
+    Database db(DbFile());
+    PostingPlan next = Plan(8);
+    next.Files = {{File("A.BST"), "newer a"}, {File("B.BST"), "newer b"}};
+    EXPECT_THROW(CommitPosting(db, next,
+                               [](PostingStep step, size_t) {
+                                 if (step == PostingStep::Committed) throw SimulatedCrash{};
+                               }),
+                 SimulatedCrash);
+    EXPECT_EQ(FinishPendingPostings(db), 2u);
+    EXPECT_EQ(ReadWholeFile(File("A.BST")), "newer a");
+    EXPECT_EQ(ReadWholeFile(File("B.BST")), "newer b");
+  }
+  ScopedBoot two("boot two");
+  Database db(DbFile());
+  FinishPendingPostings(db);
+  EXPECT_EQ(ReadWholeFile(File("A.BST")), "newer a");
+  EXPECT_EQ(ReadWholeFile(File("B.BST")), "newer b");
+  EXPECT_EQ(ReadWholeFile(File("C.PST")), "new c");
 }
 
 TEST_F(PostingTest, APostingClearsItsListOnceInPlaceAndKeepsTheContentsUntilTheMachineRestarts) {

@@ -4,16 +4,14 @@
 
 #include <errno.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -49,6 +47,7 @@ class GameKillTrials : public ::testing::Test {
   static void TearDownTestSuite() {
     fs::remove_all(*root_);
     fs::remove(Log());
+    fs::remove(Control());
     delete root_;
     delete season_;
     delete before_;
@@ -90,36 +89,48 @@ class GameKillTrials : public ::testing::Test {
   }
   static RunResult RunGame() { return RunProgram(GAME_EXECUTABLE, {}, Environment(), Log()); }
 
-  // How one game ended: killed while it ran, or on its own after `ran`.
+  // The moments of a game are its calls that change a file or start a
+  // program, counted by libcrash_point.so (tools/crash_point), which holds
+  // the game at the call its control file names: a loaded machine slows the
+  // game and the trial alike. The control file: the calls counted, the call
+  // to hold at (0: none), whether the game is held, its process.
+  static fs::path Control() { return fs::path(root_->string() + ".control"); }
+  static void HoldAt(uint64_t call) {
+    char control[64] = {};
+    std::memcpy(control + 8, &call, sizeof call);
+    WriteFileWhole(Control(), std::string(control, sizeof control), false);
+  }
+  static uint64_t CallsCounted() {
+    uint64_t calls = 0;
+    std::memcpy(&calls, ReadWholeFile(Control()).data(), sizeof calls);
+    return calls;
+  }
+  static std::vector<std::string> CountedEnvironment() {
+    std::vector<std::string> env = Environment();
+    env.push_back("TVR_CRASH_POINT=" + Control().string());
+    env.push_back(std::string("LD_PRELOAD=") + CRASH_POINT_LIBRARY);
+    return env;
+  }
+
+  // How one game ended: killed at its held call, or on its own.
   struct Ending {
     bool killed = false;
     int status = 0;
-    std::chrono::steady_clock::duration ran{};
   };
-  // Starts GAME and kills it after `delay` unless it ends first.
-  static Ending RunGameAndKill(std::chrono::microseconds delay) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = SpawnProgram(GAME_EXECUTABLE, {}, Environment(), Log());
-    if (pid < 0) return {};
-    // Waits on the process itself, so a game that ends first is seen
-    // ending, with the time it took.
-    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(delay);
-    const timespec wait{
-        static_cast<time_t>(seconds.count()),
-        static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(delay - seconds).count())};
-    if (ended >= 0) {
-      pollfd watch{ended, POLLIN, 0};
-      while (::ppoll(&watch, 1, &wait, nullptr) < 0 && errno == EINTR) {
-      }
-      ::close(ended);
-    } else {
-      ::nanosleep(&wait, nullptr);
-    }
+  // Starts GAME held at `call` and kills it there, unless it ends first.
+  static Ending RunGameAndKillAt(uint64_t call) {
+    HoldAt(call);
+    const pid_t pid = SpawnProgram(GAME_EXECUTABLE, {}, CountedEnvironment(), Log());
     Ending ending;
-    ending.killed = ::waitpid(pid, &ending.status, WNOHANG) == 0 && ::kill(pid, SIGKILL) == 0 &&
-                    ::waitpid(pid, &ending.status, 0) == pid && WIFSIGNALED(ending.status);
-    ending.ran = std::chrono::steady_clock::now() - start;
+    if (pid < 0) return ending;
+    while (::waitpid(pid, &ending.status, WUNTRACED) < 0 && errno == EINTR) {
+    }
+    if (WIFSTOPPED(ending.status)) {
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, &ending.status, 0) < 0 && errno == EINTR) {
+      }
+      ending.killed = WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == SIGKILL;
+    }
     return ending;
   }
 
@@ -132,15 +143,13 @@ fs::path* GameKillTrials::season_ = nullptr;
 Files* GameKillTrials::before_ = nullptr;
 
 TEST_F(GameKillTrials, AGameKilledAnywhereAndRunAgainCountsEveryPlayOnce) {
-  // Played twice, the second time with the files warm, for the time a game takes.
-  std::chrono::steady_clock::duration took{};
-  for (int run = 0; run < 2; ++run) {
-    Restore(*before_);
-    const auto start = std::chrono::steady_clock::now();
-    const RunResult once = RunGame();
-    took = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(once.exited && once.code == 0) << once.output;
-  }
+  // Played once, its calls counted.
+  Restore(*before_);
+  HoldAt(0);
+  const RunResult once = RunProgram(GAME_EXECUTABLE, {}, CountedEnvironment(), Log());
+  ASSERT_TRUE(once.exited && once.code == 0) << once.output;
+  uint64_t calls = CallsCounted();
+  ASSERT_GT(calls, 0u) << "no call of the game was counted";
   const Files played = Snapshot();
   ASSERT_NE(Differences(*before_, played), "");
 
@@ -152,34 +161,27 @@ TEST_F(GameKillTrials, AGameKilledAnywhereAndRunAgainCountsEveryPlayOnce) {
   ASSERT_TRUE(plain.exited && plain.code == 0) << plain.output;
   ASSERT_EQ(Differences(played, Snapshot()), "");
 
-  // Kill times spread over the whole run, its start and its end included.
-  // The run's length follows the games of the trials themselves (those that
-  // end before their kill and those played again from the start), so that
-  // a load coming or going keeps the kills inside the game.
+  // Kills spread over the whole game, its first call and its last
+  // included: trial k kills at a call of the k-th of as many equal parts of
+  // the game's calls. A game counts a few calls more or fewer as the
+  // database's log grows and is copied: the count is that of the last game
+  // played whole (each game played again is counted too).
   constexpr int kTrials = 100;
-  std::vector<std::chrono::steady_clock::duration> recent{took};
-  auto sawGame = [&recent](std::chrono::steady_clock::duration ran) {
-    recent.push_back(ran);
-    if (recent.size() > 7) recent.erase(recent.begin());
-  };
-  auto span = [&recent] {
-    std::vector<std::chrono::steady_clock::duration> sorted = recent;
-    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-    return std::chrono::duration_cast<std::chrono::microseconds>(sorted[sorted.size() / 2]) * 12 / 10;
-  };
   std::mt19937 pick(20261213);
   int killedMidway = 0;
   for (int trial = 0; trial < kTrials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     Restore(*before_);
-    const auto delay = std::chrono::microseconds(
-        std::uniform_int_distribution<int64_t>(0, static_cast<int64_t>(span().count()))(pick));
-    const Ending ending = RunGameAndKill(delay);
+    const uint64_t first = calls * trial / kTrials + 1;
+    const uint64_t last = std::max(first, calls * (trial + 1) / kTrials);
+    const uint64_t call = std::uniform_int_distribution<uint64_t>(first, last)(pick);
+    SCOPED_TRACE("killed at call " + std::to_string(call) + " of " + std::to_string(calls));
+    const Ending ending = RunGameAndKillAt(call);
     if (ending.killed) {
       ++killedMidway;
     } else {
       ASSERT_TRUE(WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 0) << ReadWholeFile(Log());
-      sawGame(ending.ran);
+      calls = CallsCounted();
     }
     // The next start finishes a unit whose list was committed; a game not
     // finished then is played again from its start.
@@ -188,17 +190,18 @@ TEST_F(GameKillTrials, AGameKilledAnywhereAndRunAgainCountsEveryPlayOnce) {
     GameState state;
     LoadGameState(state, *root_);
     if (state.GameOver != 1) {
-      const auto start = std::chrono::steady_clock::now();
-      const RunResult again = RunGame();
+      HoldAt(0);
+      const RunResult again = RunProgram(GAME_EXECUTABLE, {}, CountedEnvironment(), Log());
       ASSERT_TRUE(again.exited && again.code == 0) << again.output;
-      sawGame(std::chrono::steady_clock::now() - start);
+      calls = CallsCounted();
     }
     ASSERT_EQ(Differences(played, Snapshot()), "");
   }
-  // Many trials must really have stopped a running game.
-  EXPECT_GT(killedMidway, kTrials / 4);
-  std::printf("kill trials: %d, %d killed while running; kills spread over %lld ms at the end\n", kTrials, killedMidway,
-              static_cast<long long>(span().count() / 1000));
+  // Nearly every trial stops a running game: one may pick a call past the
+  // end of a game that makes a few fewer.
+  EXPECT_GE(killedMidway, kTrials * 9 / 10);
+  std::printf("kill trials: %d, %d killed while running, over the game's %llu calls\n", kTrials, killedMidway,
+              static_cast<unsigned long long>(calls));
 }
 
 // A disk that takes no more bytes: the game is refused whole at its end,

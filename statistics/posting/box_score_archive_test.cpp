@@ -370,9 +370,10 @@ TEST_F(BoxScoreArchiveTest, APostingStoppedAtAnyStepKeepsAllOrNoneOfTheArchive) 
     };
     StatsProgram p = Program();
     PostFinishedGame(p, setup);
-    // The rows and the files' contents are stored before any file is
-    // written: a stop at any step finds the game posted.
-    const bool committed = true;
+    // The files are staged before the rows are stored, and the rows before
+    // any file is put in place: a stop while staging finds nothing posted,
+    // one at any later step the game posted.
+    const bool committed = stop != PostingStep::FileStaged;
     for (const char* table : kTables)
       EXPECT_EQ(Count(table), committed ? kRowsOfTheGame.at(table) : 0) << table << " stopped at " << int(stop);
   }
