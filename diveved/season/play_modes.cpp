@@ -301,8 +301,8 @@ std::optional<std::string> EndStoppedRun(Diveved& d) {
   // The note is of the game at hand: the one the state file holds (a game
   // outside the schedule has no number).
   const bool scheduled = stopped->GameNumber >= 1;
-  const bool atHand =
-      !scheduled || (d.AutoSeriesBuffer.NextGameNumber == stopped->GameNumber + 1 && !GamePostedBy(d, stopped->GameNumber));
+  const bool atHand = !scheduled || (d.AutoSeriesBuffer.NextGameNumber == stopped->GameNumber + 1 &&
+                                     !GamePostedBy(d, stopped->GameNumber));
   if (atHand) {
     FileUnit unit(&db);
     // A scheduled game is the season's next game again.
