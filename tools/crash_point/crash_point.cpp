@@ -17,6 +17,10 @@
 // Counted: opening a file to write, writes, truncation, renames, links,
 // removals, new folders, flushes, file times, and starting a program. Calls
 // on the standard streams (descriptors 0 to 2) are not counted.
+//
+// TVR_CRASH_POINT_RENAMES, where set, names a file to which every rename's
+// count and the name it renames are added, a line each: the trials find
+// there the moments where a posting puts its staged files in place.
 
 // The library defines the C library's own functions: the checked inline
 // forms of their declarations would clash with them.
@@ -73,15 +77,46 @@ Control* TheControl() {
   return control;
 }
 
-void Counted() {
+// Counts a call and holds it while the run is held; returns its count (0
+// when nothing is counted).
+uint64_t Counted() {
   Control* c = TheControl();
-  if (c == nullptr) return;
+  if (c == nullptr) return 0;
   const uint64_t n = __atomic_add_fetch(&c->count, 1, __ATOMIC_SEQ_CST);
   if (n == __atomic_load_n(&c->target, __ATOMIC_SEQ_CST)) {
     __atomic_store_n(&c->holder, static_cast<int32_t>(::getpid()), __ATOMIC_SEQ_CST);
     __atomic_store_n(&c->held, 1, __ATOMIC_SEQ_CST);
   }
   while (__atomic_load_n(&c->held, __ATOMIC_SEQ_CST) != 0) ::raise(SIGSTOP);
+  return n;
+}
+
+// Adds a rename's count and the name it renames (its last 200 bytes) to the
+// file TVR_CRASH_POINT_RENAMES names, a line each, by the system calls
+// themselves, so that the note is not counted.
+void NoteRename(uint64_t n, const char* from) {
+  const char* file = ::getenv("TVR_CRASH_POINT_RENAMES");
+  if (n == 0 || file == nullptr || *file == '\0' || from == nullptr) return;
+  char line[256];
+  size_t length = 0;
+  char digits[24];
+  size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  while (count > 0) line[length++] = digits[--count];
+  line[length++] = ' ';
+  size_t name = 0;
+  while (from[name] != '\0') ++name;
+  const char* tail = from + (name > 200 ? name - 200 : 0);
+  for (; *tail != '\0' && *tail != '\n'; ++tail) line[length++] = *tail;
+  line[length++] = '\n';
+  const int fd =
+      static_cast<int>(::syscall(SYS_openat, AT_FDCWD, file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+  if (fd < 0) return;
+  ::syscall(SYS_write, fd, line, length);
+  ::syscall(SYS_close, fd);
 }
 
 bool Writes(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0; }
@@ -106,6 +141,13 @@ F Next(const char* name) {
     static const auto next = Next<type(*) parameters>(#name); \
     if (condition) Counted();                                 \
     return next arguments;                                    \
+  }
+// A rename: counted, and noted where the renames are asked for.
+#define COUNTED_RENAME(name, parameters, arguments, from)    \
+  int name parameters {                                      \
+    static const auto next = Next<int(*) parameters>(#name); \
+    NoteRename(Counted(), from);                             \
+    return next arguments;                                   \
   }
 // The opening calls take a mode only with some flags: it is passed on as read.
 #define COUNTED_OPEN(name, parameters, arguments, last)      \
@@ -152,10 +194,10 @@ COUNTED(int, truncate, (const char* path, off_t size), (path, size), true)
 COUNTED(int, fallocate, (int fd, int mode, off_t at, off_t n), (fd, mode, at, n), true)
 COUNTED(int, posix_fallocate, (int fd, off_t at, off_t n), (fd, at, n), true)
 
-COUNTED(int, rename, (const char* from, const char* to), (from, to), true)
-COUNTED(int, renameat, (int fromDir, const char* from, int toDir, const char* to), (fromDir, from, toDir, to), true)
-COUNTED(int, renameat2, (int fromDir, const char* from, int toDir, const char* to, unsigned flags),
-        (fromDir, from, toDir, to, flags), true)
+COUNTED_RENAME(rename, (const char* from, const char* to), (from, to), from)
+COUNTED_RENAME(renameat, (int fromDir, const char* from, int toDir, const char* to), (fromDir, from, toDir, to), from)
+COUNTED_RENAME(renameat2, (int fromDir, const char* from, int toDir, const char* to, unsigned flags),
+               (fromDir, from, toDir, to, flags), from)
 COUNTED(int, link, (const char* from, const char* to), (from, to), true)
 COUNTED(int, linkat, (int fromDir, const char* from, int toDir, const char* to, int flags),
         (fromDir, from, toDir, to, flags), true)
