@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -29,14 +27,6 @@ inline void WaitForTheRunToEnd(const std::filesystem::path& root) {
     quiet = AnyProgramRunsIn(root) ? 0 : quiet + 1;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-}
-
-// A file's whole contents.
-inline std::string FileText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace tvr

@@ -17,6 +17,7 @@
 #include "common/process/program_launcher_test_support.h"
 #include "common/process/run_program_test_support.h"
 #include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "diveved/app/cycle_test_support.h"
 #include "diveved/season/all_star_game.h"
 #include "diveved/season/season_choice.h"
@@ -88,14 +89,14 @@ TEST(AutomaticRun, ThirtyGamesArePlayedAndPostedOnceEachAndTheRunEnds) {
   // Asked again for the same game, as a run started twice or a script run
   // again asks: the game is not included, so nothing is played or written.
   const fs::path stateFile = root / "TVR95" / "AutoSeries";
-  const std::string seriesBefore = FileText(stateFile);
+  const std::string seriesBefore = ReadWholeFile(stateFile);
   const RunResult again = RunProgram(
       DIVEVED_EXECUTABLE, {"--season", "1", "--play-to", std::to_string(first + 30)},
       {"TVR_HOME=" + root.string(), "TVR_SEED=21", "TVR_END_WHEN_STOPPED=1", "QT_QPA_PLATFORM=offscreen"}, log);
   EXPECT_TRUE(again.exited && again.code == 2) << again.output;
   EXPECT_NE(again.output.find("nothing to play"), std::string::npos) << again.output;
   WaitForTheRunToEnd(root);
-  EXPECT_EQ(FileText(stateFile), seriesBefore);
+  EXPECT_EQ(ReadWholeFile(stateFile), seriesBefore);
   EXPECT_EQ(Database(root / "TVR.db").QueryFirst("SELECT COUNT(*) AS n FROM PostedGames", {}, "PostedGames")->Int("n"),
             30);
   fs::remove_all(root);

@@ -50,7 +50,7 @@ class SeasonRun : public ::testing::Test {
                {"TVR_HOME=" + root_.string(), "TVR_SEED=31", "TVR_END_WHEN_STOPPED=1", "QT_QPA_PLATFORM=offscreen"},
                log_);
     WaitForTheRunToEnd(root_);
-    return FileText(log_);
+    return ReadWholeFile(log_);
   }
   int NextGame(const fs::path& season, int code) { return ReadAutoSeries(season / "AutoSeries", code).NextGameNumber; }
   int64_t Posted(int code) {
