@@ -5,6 +5,7 @@
 //   command (window)                                        test
 //   Play Game: Game (DIVEVED frmPre8)                       QuickGame...
 //   DERIZOZ after a quick game: DIVEVED                     QuickGame...
+//   DERIZOZ's questions closed before they are answered     QuickGameWhoseQuestions...
 //   Play Game: Manual Game                                  ManualGame...
 //   GAME's end of a manual game: DERIZOZ                    ManualGame...
 //   DERIZOZ: Diveved (frmSta1)                              ManualGame..., DerizozFromDiveved...
@@ -343,6 +344,34 @@ click frmSta1 Menu>Diveved)" + std::string(kBackToDiveved));
   EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "DIVEVED"})) << run.Story();
   // The first DIVEVED ended after the second one.
   EXPECT_LT(run.EndingOf("DIVEVED", run.first), run.EndingOf(run.first)) << run.Story();
+}
+
+// A quick game's questions are each closed first, as the window manager
+// closes a window (its title bar's close button, Alt+F4): a close is no
+// answer, the question stays, and answered Yes the game is posted once.
+TEST_F(HandOverTest, QuickGameWhoseQuestionsAreClosedBeforeTheyAreAnsweredIsPostedOnce) {
+  MakeRoot({"1", "6", "2"});
+  const GameState readied = State();
+  const auto gamesPlayed = [&] {
+    std::vector<int> played;
+    for (const std::string& club : {readied.VisitorTeamName, readied.HomeTeamName})
+      played.push_back(ReadTeamRecord(PlayerFileName(root_ / "TVR95", TrimBlanks(club), TeamFile::Team)).GamesPlayed);
+    return played;
+  };
+  const std::vector<int> before = gamesPlayed();
+  const FlowResult run = Drive("GAME", std::string(R"([DERIZOZ]
+close-box Score Sheet?
+answer Score Sheet? => Yes
+close frmSta10
+close-box Update Stats?
+answer Update Stats? => Yes
+close-box Update Leaders?
+answer Update Leaders? => Yes)") + kBackToDiveved);
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "GAME"})) << run.Story();
+  EXPECT_EQ(Posted(), PostedBy(6, 7, "DERIZOZ"));
+  EXPECT_EQ(Logged(), 1);
+  EXPECT_EQ(gamesPlayed(), (std::vector<int>{before[0] + 1, before[1] + 1}));
 }
 
 // GAME finished a quick game, but its DERIZOZ never ran: the next start of

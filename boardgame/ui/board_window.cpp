@@ -94,8 +94,7 @@ void QtScorvexPrompts::Inform(QWidget* parent, Icon icon, const QString& text) {
 bool QtScorvexPrompts::AskYesNo(QWidget* parent, Icon icon, const QString& text) {
   static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Critical, QMessageBox::Warning,
                                                  QMessageBox::Question};
-  return ShowMessageBox(parent, kIcons[static_cast<int>(icon)], kProgramTitle, text,
-                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return tvr::AskYesNo(parent, kIcons[static_cast<int>(icon)], kProgramTitle, text);
 }
 
 FrmScv1::FrmScv1(BoardProgram& p, Database& db, std::filesystem::path exportRoot, ScorvexPrompts* prompts,

@@ -380,6 +380,17 @@ TEST_F(BoardWindowTest, ClosingAsksOnlyWhileAGameIsOpen) {
   EXPECT_TRUE(prompts.asked.empty());
 }
 
+// Scorvex's questions are answered only by Yes or No: a close of the box
+// (its title bar, Alt+F4) leaves it asking.
+TEST(ScorvexQuestions, AreAnsweredOnlyByYesOrNo) {
+  tvr::testing_support::EnsureQtApplication();
+  QtScorvexPrompts prompts;
+  tvr::testing_support::ExpectAnsweredOnlyByYesOrNo([&] {
+    return prompts.AskYesNo(nullptr, ScorvexPrompts::Icon::Information,
+                            "Scorvex not Locked Down,\nDo you want to exit?");
+  });
+}
+
 }  // namespace
 }  // namespace tvr::board
 

@@ -3,11 +3,17 @@
 // program (the tests run under QT_QPA_PLATFORM=offscreen) and a way to act on
 // a modal window from inside its own event loop.
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/ui/window_fonts.h"
 
@@ -51,6 +57,53 @@ template <class W>
   auto poll = std::make_shared<Poll>(Poll{std::move(act), watch});
   QTimer::singleShot(0, [poll] { Poll::Run(poll); });
   return watch;
+}
+
+// Steps done one at a time on the message box that is the modal window, each
+// on a later turn of the event loop; before each step after the first it
+// notes that a box was still shown. Lasts as long as it is kept.
+using MessageBoxStep = std::function<void(QMessageBox*)>;
+class MessageBoxSteps {
+ public:
+  explicit MessageBoxSteps(std::vector<MessageBoxStep> steps) : steps_(std::move(steps)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Turn(); });
+    timer_.start(1);
+  }
+  // Every step was done.
+  bool AllDone() const { return next_ == steps_.size(); }
+  // A box was still shown after each step but the last.
+  bool StayedUntilTheLast() const { return stayed_ + 1 == steps_.size(); }
+
+ private:
+  void Turn() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || next_ == steps_.size()) return;
+    if (next_ > 0) ++stayed_;
+    steps_[next_++](box);
+  }
+
+  std::vector<MessageBoxStep> steps_;
+  size_t next_ = 0;
+  size_t stayed_ = 0;
+  QTimer timer_;
+};
+
+inline MessageBoxStep Press(QMessageBox::StandardButton button) {
+  return [button](QMessageBox* box) { box->button(button)->click(); };
+}
+
+// The close a window manager asks for (the title bar's close button, Alt+F4).
+inline void CloseAsTheWindowManagerDoes(QMessageBox* box) { box->windowHandle()->close(); }
+
+// A question that `ask` puts, closed first as the window manager closes it,
+// stays until it is answered, and its answer is the button then pressed:
+// true for Yes, false for No.
+inline void ExpectAnsweredOnlyByYesOrNo(const std::function<bool()>& ask) {
+  for (const auto& [button, yes] : {std::pair{QMessageBox::Yes, true}, std::pair{QMessageBox::No, false}}) {
+    MessageBoxSteps steps({CloseAsTheWindowManagerDoes, Press(button)});
+    EXPECT_EQ(ask(), yes) << (yes ? "Yes" : "No");
+    EXPECT_TRUE(steps.StayedUntilTheLast()) << (yes ? "Yes" : "No");
+  }
 }
 
 }  // namespace tvr::testing_support

@@ -122,8 +122,7 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
     return QFileDialog::getOpenFileName(this, title, {}, filter);
   };
   ConfirmReplace = [this](const QString& file) {
-    return ShowMessageBox(this, QMessageBox::Question, "File Conversion", file + " already exists. Replace it?",
-                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return AskYesNo(this, QMessageBox::Question, "File Conversion", file + " already exists. Replace it?");
   };
   Report = [this](const QString& text, const QString& title, bool failed) {
     ShowMessageBox(this, failed ? QMessageBox::Critical : QMessageBox::Information, title, text);

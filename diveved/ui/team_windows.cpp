@@ -137,9 +137,8 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent)
   connect(DeleterRoster, &QPushButton::clicked, this, [this, folder] {
     if (ui_.dv.state.CurrentTeam.empty()) return;
     // A roster deleted is gone: ask first.
-    if (ShowMessageBox(this, QMessageBox::Question, kDivevedProgramName,
-                       Text("Delete the roster of " + TrimBlanks(ui_.dv.state.CurrentTeam) + "?"),
-                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (!AskYesNo(this, QMessageBox::Question, kDivevedProgramName,
+                  Text("Delete the roster of " + TrimBlanks(ui_.dv.state.CurrentTeam) + "?")))
       return;
     ui_.Guarded(this,
                 [&] { RemoveFile(PlayerFileName(folder(), TrimBlanks(ui_.dv.state.CurrentTeam), TeamFile::Roster)); });

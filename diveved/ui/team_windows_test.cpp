@@ -149,6 +149,21 @@ TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
   Screenshot(window, "diveved_roster_management");
 }
 
+// A roster is deleted only on Yes: a close of the question (its title bar,
+// Alt+F4) or Escape leaves it asking.
+TEST_F(TeamWindows, DeletingARosterIsAnsweredOnlyByYesOrNo) {
+  RosterManagementWindow window(*ui_, nullptr);
+  Pick(window.Rosters, "TIGERS");
+  const fs::path roster = PlayerFileName(d_->SeasonFolderPath(), "TIGERS", TeamFile::Roster);
+  for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+    testing_support::MessageBoxSteps steps(
+        {testing_support::CloseAsTheWindowManagerDoes, testing_support::Press(answer)});
+    window.DeleterRoster->click();
+    EXPECT_TRUE(steps.StayedUntilTheLast());
+    EXPECT_EQ(fs::exists(roster), answer == QMessageBox::No);
+  }
+}
+
 TEST_F(TeamWindows, AllStarDraftByDoubleClick) {
   AllStarDraftWindow window(*ui_, nullptr);
   EXPECT_TRUE(window.Rosters->findItems("All Stars", Qt::MatchEndsWith).isEmpty());

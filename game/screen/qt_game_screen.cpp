@@ -24,6 +24,7 @@
 #include "common/formats/weather_record.h"
 #include "common/storage/file_io.h"
 #include "common/ui/backdrop_window.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_units.h"
@@ -210,8 +211,7 @@ void QtGameScreen::StartEndOfGameDisplay(std::string_view winnerTeamName) {
 // ----------------------------------------------------------- message boxes
 
 bool QtGameScreen::AskYesNo(std::string_view question, std::string_view title, bool) {
-  return QMessageBox::question(DialogParent(), Text(title), Text(question), QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return tvr::AskYesNo(DialogParent(), QMessageBox::Question, Text(title), Text(question));
 }
 
 void QtGameScreen::ShowMessage(std::string_view text, std::string_view title) {

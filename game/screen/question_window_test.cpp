@@ -170,6 +170,12 @@ TEST_F(ManagerQuestionsTest, NoKeyAndNoCloseDismissesAQuestionAndFTurnsTheFlipCa
   EXPECT_TRUE(steal.isVisible());
 }
 
+// The questions in message boxes ("Attempt Steal Now?", the overrides of
+// the computer manager) are answered only by Yes or No, as the windows are.
+TEST_F(ManagerQuestionsTest, AMessageBoxQuestionIsAnsweredOnlyByYesOrNo) {
+  testing_support::ExpectAnsweredOnlyByYesOrNo([&] { return screen.AskYesNo("Attempt Steal Now?", "TVR II", false); });
+}
+
 TEST_F(ManagerQuestionsTest, WithoutAPersonTheComputersLetterStands) {
   HeadlessScreen screen;
   EXPECT_EQ(screen.AskManagerQuestion(ManagerQuestion::Advance, "TRY TO SCORE?", "N"), "N");

@@ -15,6 +15,7 @@
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
 #include "common/ui/about_box.h"
+#include "common/ui/message_boxes.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"
@@ -144,9 +145,7 @@ void FrmTVR3::Answer(int16_t resumeMarker) {
 }
 
 void FrmTVR3::ExitCurrentGame() {
-  QMessageBox ask(QMessageBox::Question, "Delete Current Game!", "Delete Current Game?",
-                  QMessageBox::Yes | QMessageBox::No, this);
-  if (ask.exec() == QMessageBox::Yes) {
+  if (AskYesNo(this, QMessageBox::Question, "Delete Current Game!", "Delete Current Game?")) {
     // As in the Exit Game window: a player's file that cannot be cleared is
     // named, and the game is deleted all the same.
     std::string problem;

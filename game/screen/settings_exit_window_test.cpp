@@ -153,6 +153,20 @@ TEST_F(SettingsExitWindowTest, ExitCurrentGameAnsweredYesResetsAndSavesTheGameAn
   EXPECT_TRUE(launcher.launched.empty());
 }
 
+// A close of the question (its title bar, Alt+F4) is no answer: the game is
+// deleted when Yes is pressed after it.
+TEST_F(SettingsExitWindowTest, ExitCurrentGameIsAnsweredOnlyByYesOrNo) {
+  FrmTVR3 window(g);
+  window.show();
+  testing_support::MessageBoxSteps steps(
+      {testing_support::CloseAsTheWindowManagerDoes, testing_support::Press(QMessageBox::Yes)});
+  window.QuitCurrentGame->trigger();
+  EXPECT_TRUE(steps.StayedUntilTheLast());
+  EXPECT_TRUE(g.ProgramEndRequested);
+  ASSERT_TRUE(fs::exists(StateFile()));
+  EXPECT_EQ(Saved().GameStarted, 0);
+}
+
 TEST_F(SettingsExitWindowTest, TheToolbarsExitOpensTheExitGameWindow) {
   FrmTVR3 window(g);
   window.show();

@@ -70,8 +70,7 @@ void QtMainWindowPrompts::Inform(QWidget* parent, const QString& title, const QS
 }
 
 bool QtMainWindowPrompts::AskYesNo(QWidget* parent, const QString& title, const QString& text) {
-  return ShowMessageBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return tvr::AskYesNo(parent, QMessageBox::Question, title, text);
 }
 
 std::optional<std::string> SeasonChooserText(int leagueSeasonCode) {

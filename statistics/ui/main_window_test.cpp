@@ -208,6 +208,16 @@ TEST_F(StatsMainWindow, WithoutAGameTheGameCommandsSaySo) {
   EXPECT_EQ(posting.clears, 1);
 }
 
+// The window's own questions ("Are You Sure?", "Up-date Stats?") are
+// answered only by Yes or No: a close of the box (its title bar, Alt+F4)
+// leaves it asking.
+TEST(StatsMainWindowQuestions, AreAnsweredOnlyByYesOrNo) {
+  tvr::testing_support::EnsureQtApplication();
+  QtMainWindowPrompts prompts;
+  tvr::testing_support::ExpectAnsweredOnlyByYesOrNo(
+      [&] { return prompts.AskYesNo(nullptr, "Clear Season Stats", "Are You Sure?"); });
+}
+
 TEST_F(StatsMainWindow, SaveGameStatsPostsAndThenUpdatesTheLeaders) {
   AddClub(1, {"YANKEES", {{"JETER", Batting(40, 12)}}, {}, {}});
   auto w = Open();

@@ -26,8 +26,7 @@ QtPostingQuestions::~QtPostingQuestions() {
 }
 
 bool QtPostingQuestions::AskYesNo(std::string_view title, std::string_view question) {
-  return ShowMessageBox(parent_, QMessageBox::Question, Text(title), Text(question),
-                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return tvr::AskYesNo(parent_, QMessageBox::Question, Text(title), Text(question));
 }
 
 void QtPostingQuestions::Inform(std::string_view title, std::string_view text) {

@@ -35,6 +35,14 @@ TEST(QtPostingQuestions, AsksWithAQuestionBoxAndReadsTheAnswer) {
   }
 }
 
+// A close of a question (its title bar, Alt+F4) is no answer: a finished
+// game is not thrown away by it.
+TEST(QtPostingQuestions, AQuestionClosedIsStillAsked) {
+  EnsureQtApplication();
+  QtPostingQuestions questions;
+  testing_support::ExpectAnsweredOnlyByYesOrNo([&] { return questions.AskYesNo("TVR Game Stats", "Update Stats?"); });
+}
+
 TEST(QtPostingQuestions, ThePleaseWaitWindowShowsItsMessageUntilClosed) {
   EnsureQtApplication();
   QtPostingQuestions questions;

@@ -20,6 +20,9 @@
 //                              the button of a toolbar ("Toolbar1>Stats"), or
 //                              any command or button of that text
 //   answer TEXT => BUTTON      the message box saying TEXT answered
+//   close-box TEXT             the message box saying TEXT closed as the
+//                              window system closes it (its title bar's close
+//                              button, Alt+F4); the box may stay up
 //   type WINDOW FIELD TEXT     TEXT typed into the text box FIELD
 //   choose WINDOW LIST ITEM    ITEM chosen in the list or drop-down LIST
 //   close WINDOW               the window closed
@@ -50,6 +53,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,7 +106,7 @@ Step Parse(const std::string& line) {
   step.line = line;
   std::string rest;
   step.verb = Words(line, &rest);
-  if (step.verb == "answer") {
+  if (step.verb == "answer" || step.verb == "close-box") {
     step.rest = rest;
     return step;
   }
@@ -236,14 +240,26 @@ bool Act(const Step& step, Object* object, Action action) {
   return true;
 }
 
+// The message box saying `text` when it is the modal window.
+QMessageBox* BoxSaying(const QString& text) {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr || !box->isVisible() || !box->text().contains(text)) return nullptr;
+  return box;
+}
+
 // Does the step when it can be done now; false to try again later.
 bool Try(const Step& step) {
+  if (step.verb == "close-box") {
+    QMessageBox* box = BoxSaying(QString::fromStdString(step.rest));
+    // The window's own close goes the way of the window manager's request.
+    return box != nullptr && Act(step, box, [](QMessageBox* b) { b->windowHandle()->close(); });
+  }
   if (step.verb == "answer") {
     const size_t arrow = step.rest.find("=>");
     const QString text = QString::fromStdString(Trim(step.rest.substr(0, arrow)));
     const QString button = QString::fromStdString(Trim(step.rest.substr(arrow + 2)));
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || !box->text().contains(text)) return false;
+    QMessageBox* box = BoxSaying(text);
+    if (box == nullptr) return false;
     for (QAbstractButton* b : box->buttons())
       if (Plain(b->text()) == button) return Act(step, b, [](QAbstractButton* b) { b->click(); });
     Fail(step);
