@@ -86,6 +86,9 @@ void ReadAutoSeriesFromGameOne(Diveved& d) {
   if (d.AutoSeriesBuffer.NextGameNumber != 0) return;
   d.AutoSeriesBuffer.NextGameNumber = 1;
   StoreAutoSeries(d);
+  // A shared schedule leaves the other league's record in the buffer; the
+  // callers go on with their own league's series clubs and target game.
+  ReadAutoSeriesBuffer(d);
 }
 
 void StoreAutoSeries(Diveved& d) {
@@ -93,10 +96,11 @@ void StoreAutoSeries(Diveved& d) {
   const int code = d.state.LeagueSeasonCode;
   WriteAutoSeries(file, code, d.AutoSeriesBuffer);
   if (!SeasonHas(code, &SeasonFacts::combinedSchedule)) return;
-  AutoSeriesRecord other = ReadRecordOrZeros(file, OtherLeagueCode(code));
-  other.NextGameNumber = d.AutoSeriesBuffer.NextGameNumber;
-  other.StopAtTeam = d.AutoSeriesBuffer.StopAtTeam;
-  WriteAutoSeries(file, OtherLeagueCode(code), other);
+  const AutoSeriesRecord own = d.AutoSeriesBuffer;
+  d.AutoSeriesBuffer = ReadRecordOrZeros(file, OtherLeagueCode(code));
+  d.AutoSeriesBuffer.NextGameNumber = own.NextGameNumber;
+  d.AutoSeriesBuffer.StopAtTeam = own.StopAtTeam;
+  WriteAutoSeries(file, OtherLeagueCode(code), d.AutoSeriesBuffer);
 }
 
 std::string SeriesKey(const std::string& clubName) { return TrimBlanks(AutoSeriesName(clubName)); }

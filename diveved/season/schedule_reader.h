@@ -42,12 +42,15 @@ bool ReadNextGameForPlay(Diveved& d);
 // AutoSeriesBuffer (zeros when the file or the record is not there yet).
 void ReadAutoSeriesBuffer(Diveved& d);
 
-// The same, but a record never written starts at game 1 and is stored so.
+// The same, but a record never written starts at game 1 and is stored so;
+// the buffer then holds the current league-season's record as stored.
 void ReadAutoSeriesFromGameOne(Diveved& d);
 
 // Writes AutoSeriesBuffer as the current league-season's record; for 2002 and
 // 2004 the other league's record takes the same NextGameNumber and
-// StopAtTeam, keeping its own series clubs and target game.
+// StopAtTeam, keeping its own series clubs and target game, and is left in
+// AutoSeriesBuffer: a caller that goes on with its own league's series clubs
+// or target reads its record again.
 void StoreAutoSeries(Diveved& d);
 
 // A club name as a series field compares: trimmed, its first nine

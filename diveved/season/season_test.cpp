@@ -99,13 +99,37 @@ TEST_F(DivevedSeason, SharedScheduleFindsTheOtherLeaguesClubsAndKeepsBothLeagues
   d.AutoSeriesBuffer.StopAtTeam = AutoSeriesName("DIAMONDBACKS");
   d.AutoSeriesBuffer.TargetGameNumber = 99;
   StoreAutoSeries(d);
+  EXPECT_EQ(Series(7).TargetGameNumber, 99);
   EXPECT_EQ(Series(8).NextGameNumber, 40);
   EXPECT_EQ(Series(8).StopAtTeam, "DIAMONDBA");
   EXPECT_NE(Series(8).TargetGameNumber, 99);  // each league keeps its own target
+  // The buffer is left holding the other league's record as written.
+  EXPECT_EQ(d.AutoSeriesBuffer, Series(8));
 
   EXPECT_FALSE(IsPlayEntryEnabled(7, PlayEntry::Series));
   EXPECT_FALSE(IsPlayEntryEnabled(14, PlayEntry::Series));
   EXPECT_TRUE(IsPlayEntryEnabled(1, PlayEntry::Series));
+}
+
+// A record never written is started at game 1 for both leagues of a shared
+// schedule, and the caller goes on with its own league's record.
+TEST_F(DivevedSeason, ASharedRecordStartedAtGameOneIsTheOwnLeaguesAfterwards) {
+  Diveved& d = Start(7);
+  const fs::path file = ResolveCaseInsensitive(d.SeasonFolderPath(), "AutoSeries");
+  AutoSeriesRecord al = Series(7), nl = Series(8);
+  al.NextGameNumber = nl.NextGameNumber = 0;
+  al.TargetGameNumber = 5;
+  nl.TargetGameNumber = 9;
+  nl.SeriesHomeTeam = AutoSeriesName("GIANTS");
+  WriteAutoSeries(file, 7, al);
+  WriteAutoSeries(file, 8, nl);
+  ReadAutoSeriesFromGameOne(d);
+  EXPECT_EQ(d.AutoSeriesBuffer.NextGameNumber, 1);
+  EXPECT_EQ(d.AutoSeriesBuffer, Series(7));
+  EXPECT_EQ(d.AutoSeriesBuffer.TargetGameNumber, 5);
+  EXPECT_EQ(Series(8).NextGameNumber, 1);
+  EXPECT_EQ(Series(8).TargetGameNumber, 9);
+  EXPECT_EQ(TrimBlanks(Series(8).SeriesHomeTeam), "GIANTS");
 }
 
 TEST_F(DivevedSeason, ScheduleReadsWriteNothing) {

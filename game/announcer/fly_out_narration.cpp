@@ -1,9 +1,9 @@
 // Fly balls caught by an outfielder (long, normal, short and deep flies) as
 // the announcer tells them: an opening roll, the catch by a second roll, and
-// the out line. The out line of these calls is asked for in quick play too,
-// where it says nothing but still ends a game that the third out decides.
-// Only the short flies write their own code; the play routine writes the
-// others'.
+// the out line. Quick play asks for no out line: it would say nothing, and a
+// third out that decides the game ends it at the end of the plate appearance
+// all the same. Only the short flies write their own code; the play routine
+// writes the others'.
 
 #include <string>
 
@@ -31,16 +31,16 @@ bool RunnerOnThird(const GameState& s) {
   return s.BaseState == 3 || s.BaseState == 4 || s.BaseState == 6 || s.BaseState == 7;
 }
 
-// ---- Out-line rules, in every mode.
+// ---- Out-line rules.
 void TwoOutsOnly(Game& g) {
-  if (g.state.Outs == 2) AnnounceOut(g);
+  if (g.state.Outs == 2 && !IsQuickPlay(g)) AnnounceOut(g);
 }
 // A normal or short fly: with a runner on third and fewer than two outs the
-// play goes on to the tag-up instead. True when the out line was asked for.
+// play goes on to the tag-up instead. True when the out line is due.
 bool TagUp(Game& g) {
   const GameState& s = g.state;
   if (s.Outs == 2 || !RunnerOnThird(s)) {
-    AnnounceOut(g);
+    if (!IsQuickPlay(g)) AnnounceOut(g);
     return true;
   }
   return false;

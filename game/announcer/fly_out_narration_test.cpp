@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "game/announcer/fly_narration.h"
 #include "game/announcer/out_call_test_support.h"
 
@@ -43,6 +46,40 @@ TEST_F(FlyOutNarration, QuickPlayWritesNoLineAndOnlyTheShortFlysCode) {
     EXPECT_EQ(Codes(), c.code);
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(told.state.PhraseRollValue, 42);
+  }
+}
+
+// No out line in quick play, also where the two-outs and tag-up rules ask
+// for one on the screen: the third out ends a game that it decides at the
+// end of the plate appearance all the same.
+TEST_F(FlyOutNarration, QuickPlayAsksForNoOutLine) {
+  const Call calls[] = {
+      NarrateLongFlyOutToLeft,   LongFlyToCenter,         NarrateLongFlyOutToRight,  NarrateFlyOutToLeft,
+      NarrateFlyOutToCenter,     NarrateFlyOutToRight,    NarrateShortFlyOutToLeft,  NarrateShortFlyOutToCenter,
+      NarrateShortFlyOutToRight, NarrateDeepFlyOutToLeft, NarrateDeepFlyOutToCenter, NarrateDeepFlyOutToRight};
+  struct Case {
+    int bases;
+    int16_t outs;
+  };
+  // Two outs (every rule), and one out with nobody on third (tag-up).
+  const Case cases[] = {{0, 2}, {7, 2}, {2, 1}};
+  for (const Case& c : cases) {
+    for (size_t i = 0; i < std::size(calls); ++i) {
+      SCOPED_TRACE(std::to_string(c.bases) + " on, " + std::to_string(c.outs) + " out, call " + std::to_string(i));
+      Situation(c.bases, c.outs);
+      QuickPlay();
+      GameState& s = told.state;
+      // The top of the 9th with the home team ahead: this out decides it.
+      s.InningValue = 8.0f;
+      s.TeamRuns[0] = 1;
+      s.TeamRuns[1] = 2;
+      s.PhraseRollValue = 42;
+      Script({});
+      calls[i](told);
+      EXPECT_FALSE(OutLineAskedFor());
+      EXPECT_EQ(s.PhraseRollValue, 42);
+      EXPECT_EQ(s.GameOver, 0);
+    }
   }
 }
 

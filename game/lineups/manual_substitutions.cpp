@@ -167,7 +167,7 @@ bool SwapLineupSlotsBeforeGame(Game& g, Side side, int from, int to) {
   return true;
 }
 
-bool ChangeRunnerByHand(GameState& s, int base, const std::string& player) {
+RunnerChange ChangeRunnerByHand(GameState& s, int base, const std::string& player) {
   // Rows as data: the runner name of each base.
   static constexpr std::string GameState::*kRunners[] = {
       &GameState::RunnerNameFirst,   // base 1
@@ -175,10 +175,13 @@ bool ChangeRunnerByHand(GameState& s, int base, const std::string& player) {
       &GameState::RunnerNameThird,   // base 3
   };
   const std::string name = TrimBlanks(player);
-  if (name.empty() || base < 1 || base > 3) return false;
+  if (name.empty() || base < 1 || base > 3) return RunnerChange::NotMade;
   std::string& runner = s.*kRunners[base - 1];
-  if (TrimBlanks(runner).empty()) return false;
-  if (s.GameStarted == 1 && IsPlayerUsed(s, name)) return false;
+  if (TrimBlanks(runner).empty()) return RunnerChange::NotMade;
+  // A player who has left the game may not come back, as a pinch runner no
+  // more than as a hitter or pitcher: the list leaves used position players
+  // out, but with its pitchers it offers those who have pitched.
+  if (s.GameStarted == 1 && IsPlayerUsed(s, name)) return RunnerChange::AlreadyInGame;
   const Side side = BattingSide(s);
   const int slot = SlotOfPlayer(s, side, runner);
   runner = name;
@@ -188,7 +191,7 @@ bool ChangeRunnerByHand(GameState& s, int base, const std::string& player) {
     // score sheet show who ran and his later turns at bat are printed.
     if (AppendPlayerUsed(s, name) && s.GameStarted == 1) RecordSubstitute(s, side, name, slot, kCameInToPinchRun);
   }
-  return true;
+  return RunnerChange::Changed;
 }
 
 float PitcherEntryEnduranceByHand(const RosterRecord& record, float inning, bool gameStarted, bool olderSeason,

@@ -35,9 +35,11 @@ bool MakeDoubleSwitchByHand(GameState& s, Side side, int16_t position, const std
 bool SwapLineupSlotsBeforeGame(Game& g, Side side, int from, int to);
 
 // The batting side's pinch runner for base 1, 2 or 3: he takes the runner's
-// place on base and his slot in the batting order. False when the name is
-// empty, the base is empty, or the player has already been in the game.
-bool ChangeRunnerByHand(GameState& s, int base, const std::string& player);
+// place on base and his slot in the batting order. Nothing is changed when
+// the name or the base is empty, nor for a player who has already been in
+// the game (once it has started).
+enum class RunnerChange { Changed, NotMade, AlreadyInGame };
+RunnerChange ChangeRunnerByHand(GameState& s, int base, const std::string& player);
 
 // The endurance a pitcher put in by hand starts with: by his roster roles
 // and the inning, the first matching role deciding; `current` when no role

@@ -184,7 +184,7 @@ TEST_F(ManualSubstitutionTest, SwapMovingThePitcherOutOfSlotNineLeavesOneOfEach)
 TEST_F(ManualSubstitutionTest, PinchRunnerTakesTheBaseAndTheBattingSlot) {
   GameState& s = g.state;
   s.RunnerNameSecond = "D.CLEANUP";
-  ASSERT_TRUE(ChangeRunnerByHand(s, 2, "Q.SPEED"));
+  ASSERT_EQ(ChangeRunnerByHand(s, 2, "Q.SPEED"), RunnerChange::Changed);
   EXPECT_EQ(s.RunnerNameSecond, "Q.SPEED");
   EXPECT_EQ(s.VisitorLineup[4], "Q.SPEED");
   EXPECT_EQ(s.VisitorPositions[4], 7);
@@ -196,10 +196,12 @@ TEST_F(ManualSubstitutionTest, PinchRunnerTakesTheBaseAndTheBattingSlot) {
   EXPECT_EQ(s.VisitorBoxScoreSubSlots[0], 4);
   EXPECT_EQ(BoxScoreSubMark(s, Side::Visitors, 0), "pr");
 
-  // An empty base, no selection or a used player change nothing.
-  EXPECT_FALSE(ChangeRunnerByHand(s, 1, "Q.OTHER"));
-  EXPECT_FALSE(ChangeRunnerByHand(s, 2, ""));
-  EXPECT_FALSE(ChangeRunnerByHand(s, 2, "A.LEADOFF"));
+  // An empty base, no selection or a used player change nothing; the used
+  // player is told apart, so that the window can say why.
+  EXPECT_EQ(ChangeRunnerByHand(s, 1, "Q.OTHER"), RunnerChange::NotMade);
+  EXPECT_EQ(ChangeRunnerByHand(s, 2, ""), RunnerChange::NotMade);
+  EXPECT_EQ(ChangeRunnerByHand(s, 2, "A.LEADOFF"), RunnerChange::AlreadyInGame);
+  EXPECT_EQ(ChangeRunnerByHand(s, 1, "A.LEADOFF"), RunnerChange::NotMade);  // nobody on first
   EXPECT_EQ(s.RunnerNameFirst, "");
   EXPECT_EQ(s.RunnerNameSecond, "Q.SPEED");
 }

@@ -243,7 +243,8 @@ LoopStep AwaitDefenseDecision(Game& g) {
     const std::string& letter = s.DecisionLetter;
     if (letter == "D" || letter == "F" || letter == "I" || letter == "Z") {
       if (IsPitcherReplacementNeeded(g)) {
-        g.screen.ShowMessage(Of(s, fielding, sides::TeamName) + " need to replace your pitcher", "TVR");
+        g.screen.ShowMessageBox(Of(s, fielding, sides::TeamName) + " need to replace your pitcher", "TVR",
+                                GameScreen::MessageIcon::Information);
         return LoopStep::AwaitDefenseDecision;
       }
       if (letter != "D") return LoopStep::DispatchOffenseDecision;

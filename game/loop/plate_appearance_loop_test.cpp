@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "common/formats/game_side.h"
 #include "common/formats/game_state_file.h"
@@ -40,8 +41,19 @@ class ScriptedScreen : public HeadlessScreen {
     if (milliseconds == kChartPause) ++chartPauses;
   }
   bool AskYesNo(std::string_view, std::string_view, bool) override { return yes; }
+  void ShowMessage(std::string_view text, std::string_view title) override {
+    ShowMessageBox(text, title, MessageIcon::None);
+  }
+  void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) override {
+    messages.push_back({std::string(text), std::string(title), icon});
+  }
 
+  struct Message {
+    std::string text, title;
+    MessageIcon icon;
+  };
   std::deque<DecisionInput> decisions;
+  std::vector<Message> messages;
   bool yes = true;
   int waits = 0, refreshes = 0, sounds = 0, chartPauses = 0;
 };
@@ -84,6 +96,23 @@ TEST_F(PlateAppearanceLoop, AnIntentionalWalkChosenByTheDefenseAsksTheOffenseNot
   EXPECT_EQ(game.screen.waits, 1);
   UpdateBaseState(game.g);
   EXPECT_EQ(game.g.state.BaseState, 1);
+}
+
+// A new pitcher who is not in the batting order (no designated hitter) must
+// be put in before the pitch: the side is told so, and asked again.
+TEST_F(PlateAppearanceLoop, APitcherOutsideTheBattingOrderIsToldWithTheInformationIcon) {
+  ScriptedGame game(Root(), 19);
+  ToFirstDecision(game);
+  GameState& s = game.g.state;
+  s.HomeLeague = 1;  // the pitchers bat
+  s.HomePitcher = "X.NEWARM";
+  game.screen.decisions = {{"D"}};
+  EXPECT_EQ(AwaitDefenseDecision(game.g), LoopStep::AwaitDefenseDecision);
+  ASSERT_EQ(game.screen.messages.size(), 1u);
+  const ScriptedScreen::Message& told = game.screen.messages[0];
+  EXPECT_EQ(told.text, s.HomeTeamName + " need to replace your pitcher");
+  EXPECT_EQ(told.title, "TVR");
+  EXPECT_EQ(told.icon, GameScreen::MessageIcon::Information);
 }
 
 TEST_F(PlateAppearanceLoop, AfterTheWeatherTheSameDecisionIsAskedWithoutARefresh) {

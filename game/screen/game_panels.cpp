@@ -180,17 +180,22 @@ std::array<std::string, 3> BatterPlayLines(const GameState& s, int limit) {
       found.push_back({"INN " + std::to_string(inn), code});
     }
   }
-  // Each play stands in a column of its own, seven print columns wide (more
-  // when a code needs it), its code whole on the line under its inning.
-  size_t width = 7;
-  for (const Entry& e : found) width = std::max({width, e.label.size() + 1, e.code.size() + 1});
+  // Entry k stands at print column 7 x k: its inning, then its code up to
+  // and including the first blank, then the rest ("GO " over "6-3"). A
+  // longer piece runs on under the next column, which prints over it.
+  constexpr size_t kColumnWidth = 7;
   for (size_t k = 0; k < found.size(); ++k) {
     const Entry& e = found[found.size() - 1 - k];
-    const std::string parts[2] = {e.label, e.code};
-    for (int line = 0; line < 2; ++line) {
+    const size_t blank = e.code.find(' ');
+    const std::string head = blank == std::string::npos ? e.code : e.code.substr(0, blank + 1);
+    const std::string rest = blank == std::string::npos ? std::string() : e.code.substr(blank + 1);
+    const std::string parts[3] = {e.label, head, rest};
+    for (int line = 0; line < 3; ++line) {
+      if (parts[line].empty()) continue;
       std::string& text = lines[line];
-      text.resize(width * k, ' ');
-      text += parts[line];
+      const size_t column = kColumnWidth * k;
+      if (text.size() < column) text.resize(column, ' ');
+      text.replace(column, parts[line].size(), parts[line]);
     }
   }
   return lines;

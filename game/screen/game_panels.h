@@ -91,8 +91,9 @@ uint32_t FatigueLightColour(float endurance);
 // The play list of `ShowVisitorBatterPlays` / `ShowHomeBatterPlays`: at most
 // `limit` codes of the batting slot's cells on the current ten-inning page,
 // the latest innings taken first and printed earliest first, seven columns
-// apart (wider when a code is longer): line 1 "INN n", line 2 the whole code
-// ("GO 6-3" is never split over two lines); line 3 stays empty.
+// apart: line 1 "INN n", line 2 the code up to and including its first blank
+// (the whole code when it has none), line 3 the rest ("GO 6-3" gives "GO "
+// and "6-3").
 std::array<std::string, 3> BatterPlayLines(const GameState& s, int limit);
 
 // The main window's caption when it becomes active: "Game Date: " and the

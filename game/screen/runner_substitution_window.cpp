@@ -100,7 +100,16 @@ void FrmTVR18::ChangeRunner(int index) {
   const int row = flxgrdRunners->currentRow();
   const QTableWidgetItem* item = row >= 0 ? flxgrdRunners->item(row, 0) : nullptr;
   const std::string player = item ? TrimBlanks(item->text().toStdString()) : std::string();
-  if (!ChangeRunnerByHand(g_.state, index + 1, player)) return;
+  switch (ChangeRunnerByHand(g_.state, index + 1, player)) {
+    case RunnerChange::NotMade:
+      return;
+    case RunnerChange::AlreadyInGame:
+      // Refused as the hitter window refuses him, and said so.
+      g_.screen.ShowMessageBox(player + " has already been in the game.", "TVR", GameScreen::MessageIcon::Exclamation);
+      return;
+    case RunnerChange::Changed:
+      break;
+  }
   QLabel* labels[] = {lblR1st, lblR2nd, lblR3rd};
   labels[index]->setText(Text(player));
   FillRunnerList();

@@ -129,14 +129,29 @@ TEST_F(BatterPlays, CodesStandEarliestFirstWithTheirInnings) {
   Code(4, 0, "GO 6-3");
   const auto lines = BatterPlayLines(state, 4);
   EXPECT_EQ(lines[0], "INN 1  INN 4");
-  // A code and its fielders stay together on one line.
-  EXPECT_EQ(lines[1], "E4     GO 6-3");
-  EXPECT_EQ(lines[2], "");
-  // A code longer than a column widens every column alike.
+  // A code is printed up to its first blank, the rest on the line below; a
+  // code without a blank fills line 2 alone.
+  EXPECT_EQ(lines[1], "E4     GO ");
+  EXPECT_EQ(lines[2], "       6-3");
+  // Every column is seven wide, whatever its code.
   Code(5, 0, "PO (if)");
-  const auto wide = BatterPlayLines(state, 4);
-  EXPECT_EQ(wide[0], "INN 1   INN 4   INN 5");
-  EXPECT_EQ(wide[1], "E4      GO 6-3  PO (if)");
+  Code(6, 0, "SF");
+  const auto more = BatterPlayLines(state, 4);
+  EXPECT_EQ(more[0], "INN 1  INN 4  INN 5  INN 6");
+  EXPECT_EQ(more[1], "E4     GO     PO     SF");
+  EXPECT_EQ(more[2], "       6-3    (if)");
+}
+
+// A piece longer than its column runs on under the next one, which prints
+// over it from its own column on.
+TEST_F(BatterPlays, ALongPieceIsPrintedOverByTheNextColumn) {
+  state.InningValue = 3.0f;
+  Code(1, 0, "XXXXXXXX");
+  Code(2, 0, "E4");
+  Code(3, 0, "GO 3U");
+  const auto lines = BatterPlayLines(state, 4);
+  EXPECT_EQ(lines[1], "XXXXXXXE4     GO ");
+  EXPECT_EQ(lines[2], "              3U");
 }
 
 TEST_F(BatterPlays, TwoCodesOfOneCellShowTheLaterSlotFirst) {

@@ -249,6 +249,25 @@ TEST_F(SubstitutionWindowTest, PinchRunnerTakesFirstBaseAndTheSlot) {
   EXPECT_EQ(TrimBlanks(s.GamePlayersUsed[s.GamePlayersUsedCount]), "J.BENCHSS");
 }
 
+// A player who has been in the game cannot come back as a pinch runner; the
+// list offers the pitchers who have pitched when it includes its pitchers,
+// and picking one is refused with the reason, as the hitter window refuses.
+TEST_F(SubstitutionWindowTest, AUsedPitcherPickedAsPinchRunnerIsRefusedWithTheReason) {
+  g.state.RunnerNameFirst = "B.SECOND";
+  FrmTVR18 window(g);
+  window.show();
+  QTest::mouseClick(window.chbIncludePitchers, Qt::LeftButton);
+  SelectBenchRow(window.flxgrdRunners, "P.ACE");
+  QTest::mouseClick(window.cmdRunners[0], Qt::LeftButton);
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text, "P.ACE has already been in the game.");
+  EXPECT_EQ(screen.messages[0].title, "TVR");
+  EXPECT_EQ(screen.messages[0].icon, GameScreen::MessageIcon::Exclamation);
+  EXPECT_EQ(window.lblR1st->text(), "SECOND");
+  EXPECT_EQ(g.state.RunnerNameFirst, "B.SECOND");
+  EXPECT_EQ(g.state.VisitorLineup[2], "B.SECOND");
+}
+
 // A name in its white box keeps its first letter whole: the hook of a "J"
 // reaches left of where the letter stands and the box's edge would cut it.
 TEST_F(SubstitutionWindowTest, ANameInItsBoxKeepsItsFirstLetterWhole) {
