@@ -5,8 +5,7 @@
 // pop-up. Each call runs before the play routine moves a runner or records
 // an out, so Outs still counts the outs before the play. Besides its lines a
 // call writes the score-sheet code it owns in every mode, and asks for the
-// out line where its rule does: in a shown game (the line, pop and foul calls
-// in quick play too, where it says nothing). The out calls move no
+// out line where its rule does, in a shown game only. The out calls move no
 // runner and record no out or run; the dropped-fly call alone moves the
 // runners of its error.
 

@@ -2,9 +2,9 @@
 // the catcher, as the announcer tells them. Each call writes its code first
 // (in every mode), then in a shown game an opening and a catch line by two
 // rolls, and asks for the out line: a line or foul out only at the third
-// out, a pop-out after every out. The out line is asked for in quick play
-// too, where it says nothing but still ends a game that the third out
-// decides.
+// out, a pop-out after every out. Quick play asks for no out line: it would
+// say nothing, and a third out that decides the game ends it at the end of
+// the plate appearance all the same.
 
 #include <string>
 
@@ -36,6 +36,7 @@ constexpr int16_t kShortstop = 6;
 enum class OutLine { TwoOutsOnly, EveryOut };
 
 void EndCall(Game& g, OutLine rule) {
+  if (IsQuickPlay(g)) return;
   if (rule == OutLine::EveryOut || g.state.Outs == 2) AnnounceOut(g);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/announcer/fly_narration.h"
 #include "game/announcer/out_call_test_support.h"
 
@@ -37,14 +39,28 @@ TEST_F(LinePopFoulNarration, QuickPlayWritesTheCodeAlone) {
       {NarrateFoulOutToSecond, "FO 4"},  {FoulToThird, "FO 5"},
       {NarrateFoulOutToShort, "FO 6"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    Situation(0, 1);
-    QuickPlay();
-    Script({});
-    c.call(told);
-    EXPECT_EQ(Codes(), c.code);
-    EXPECT_TRUE(Lines().empty());
+  // One out (the pop-outs' out line follows every out on the screen) and two
+  // outs in a state the third out decides (the top of the 9th, the home club
+  // ahead): quick play asks for no out line, which would say nothing, and the
+  // game ends at the end of the plate appearance all the same.
+  for (const int16_t outs : {1, 2}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.code) + ", outs " + std::to_string(outs));
+      Situation(0, outs);
+      QuickPlay();
+      GameState& s = told.state;
+      s.InningValue = 8.0f;
+      s.TeamRuns[0] = 1;
+      s.TeamRuns[1] = 2;
+      s.PhraseRollValue = 42;
+      Script({});
+      c.call(told);
+      EXPECT_EQ(Codes(), c.code);
+      EXPECT_TRUE(Lines().empty());
+      EXPECT_FALSE(OutLineAskedFor());
+      EXPECT_EQ(s.PhraseRollValue, 42);
+      EXPECT_EQ(s.GameOver, 0);
+    }
   }
 }
 
