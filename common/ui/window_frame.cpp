@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -71,19 +72,18 @@ bool HoldsModalWindow(const QWidget& window) {
 
 // Whether a window that the window system minimised comes back: one
 // without a minimise button, a modal window and a window under one do,
-// unless the program minimised it itself. A window minimised together with
-// the window it belongs to (as window managers do with a main window's
-// dialogs) stays with that one, unless that one comes back too.
-bool ComesBack(const QWidget& window) {
+// unless the program minimised it itself. Window managers minimise a
+// window's dialogs with it (openbox also the window a dialog belongs to,
+// when the dialog is minimised): a window minimised with the window it
+// belongs to stays with that one, unless that one comes back too or the
+// person minimised this window itself (`target`, the window last
+// activated: a window manager activates the window whose button is pressed).
+bool ComesBack(const QWidget& window, const QWidget* target) {
   if (window.property(kMinimizedByProgramProperty).toBool()) return false;
   const std::optional<WindowFrame> frame = FrameOf(window);
   if (!(frame && !frame->minimizeBox) && !HoldsModalWindow(window)) return false;
   const QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
-  return owner == nullptr || !owner->isMinimized() || ComesBack(*owner);
-}
-
-void Restore(QWidget& window) {
-  if (window.isMinimized() && ComesBack(window)) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  return owner == nullptr || !owner->isMinimized() || &window == target || ComesBack(*owner, target);
 }
 
 // Writes the Motif hints that keep `window` in place over those Qt wrote
@@ -112,7 +112,7 @@ void KeepInPlace(QWidget& window, const WindowFrame& frame) {
 }
 
 // The one watch of the application: it sees every window's close, change of
-// state and showing, and keeps each framed window to its frame.
+// state, activation and showing, and keeps each framed window to its frame.
 class FrameWatch : public QObject {
  public:
   using QObject::QObject;
@@ -120,10 +120,16 @@ class FrameWatch : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Close && type != QEvent::WindowStateChange && type != QEvent::Show) return false;
+    if (type != QEvent::Close && type != QEvent::WindowStateChange && type != QEvent::Show &&
+        type != QEvent::WindowActivate)
+      return false;
     if (!object->isWidgetType()) return false;
     auto* window = static_cast<QWidget*>(object);
     if (!window->isWindow()) return false;
+    if (type == QEvent::WindowActivate) {
+      lastActive_ = window;
+      return false;
+    }
     const std::optional<WindowFrame> frame = FrameOf(*window);
     // Spontaneous events are the window system's (the window manager's, the
     // person's on its frame); the program's own closes and changes of state
@@ -138,13 +144,23 @@ class FrameWatch : public QObject {
         window->setProperty(kMinimizedByProgramProperty, window->isMinimized());
       else if (window->isMinimized())
         // Once the window system's other news of the moment has come in
-        // (the window this one belongs to, minimised with it).
-        QTimer::singleShot(0, window, [window] { Restore(*window); });
+        // (the window this one belongs to, minimised with it); the window
+        // the person acted on is the one active now, before the window
+        // manager activates another.
+        QTimer::singleShot(0, window, [window, target = lastActive_] { Restore(*window, target); });
       return false;
     }
     if (!event->spontaneous() && frame && !frame->movable) KeepInPlace(*window, *frame);
     return false;
   }
+
+ private:
+  static void Restore(QWidget& window, const QPointer<QWidget>& target) {
+    if (window.isMinimized() && ComesBack(window, target))
+      window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  }
+
+  QPointer<QWidget> lastActive_;
 };
 
 void WatchFrames() {

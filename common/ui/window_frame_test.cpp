@@ -117,10 +117,13 @@ TEST(WindowFrame, OnlyAWindowWithAMinimizeButtonStaysMinimized) {
   EXPECT_TRUE(backdrop.isMinimized());
 }
 
-// A window manager minimises a main window's dialogs with it: a dialog
-// without a minimise button stays minimised with the window it belongs to,
-// and comes back when minimised alone.
-TEST(WindowFrame, AWindowMinimizedWithItsOwnerStaysWithIt) {
+// A window manager minimises a main window's dialogs with it, and openbox
+// minimises the main window with a dialog whose button was pressed. A
+// dialog without a minimise button stays minimised with the window it
+// belongs to when the person minimised that window, and comes back when the
+// person minimised the dialog (the window manager activates the window
+// whose button is pressed).
+TEST(WindowFrame, AWindowMinimizedWithItsOwnerStaysWithItUnlessItWasMinimizedItself) {
   testing_support::EnsureQtApplication();
   QWidget main;
   SetWindowFrame(main, {.minimizeBox = true});
@@ -128,14 +131,25 @@ TEST(WindowFrame, AWindowMinimizedWithItsOwnerStaysWithIt) {
   QDialog play(&main);
   SetWindowFrame(play, kNoControlBox);
   play.show();
-  MinimizeFromWindowManager(main);
-  MinimizeFromWindowManager(play);
+  QWidget other;
+  other.show();
+  // Both minimised, and another window activated, before the program hears
+  // of any of it.
+  const auto minimizeBoth = [&](QWidget& pressed) {
+    main.setWindowState(Qt::WindowNoState);
+    play.setWindowState(Qt::WindowNoState);
+    pressed.activateWindow();
+    RunPendingEvents();
+    main.windowHandle()->setWindowStates(Qt::WindowMinimized);
+    play.windowHandle()->setWindowStates(Qt::WindowMinimized);
+    other.activateWindow();
+    RunPendingEvents();
+  };
+  minimizeBoth(main);
   EXPECT_TRUE(main.isMinimized());
   EXPECT_TRUE(play.isMinimized());
 
-  main.setWindowState(Qt::WindowNoState);
-  play.setWindowState(Qt::WindowNoState);
-  MinimizeFromWindowManager(play);
+  minimizeBoth(play);
   EXPECT_FALSE(play.isMinimized());
 }
 
