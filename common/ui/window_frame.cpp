@@ -185,8 +185,8 @@ std::optional<WindowFrame> FrameOf(const QWidget& window) {
 }
 
 MotifHints HintsThatKeepInPlace(MotifHints qtHints, const WindowFrame& frame) {
-  // The hints' flags say which fields count; the functions are those the
-  // window manager offers (moving among them).
+  // The hints' first field says which of the others count; the functions
+  // are what the window manager may do to the window (moving among them).
   constexpr uint32_t kFunctionsCount = 1;
   constexpr uint32_t kResize = 2, kMinimize = 8, kMaximize = 16, kClose = 32;
   qtHints[0] |= kFunctionsCount;
