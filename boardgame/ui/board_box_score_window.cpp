@@ -16,6 +16,7 @@
 #include "common/ui/box_score_painter.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr::board {
@@ -25,7 +26,7 @@ FrmScv2::FrmScv2(BoxScorePage page, bool printable, QWidget* parent)
   setObjectName("frmScv2");
   setWindowTitle(kCaption);
   setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  SetWindowFrame(*this, kCloseBoxOnly);
   setFixedSize(TwipsSize(13095, 10830));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Mid));

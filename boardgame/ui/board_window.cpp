@@ -27,6 +27,7 @@
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr::board {
@@ -102,7 +103,7 @@ FrmScv1::FrmScv1(BoardProgram& p, Database& db, std::filesystem::path exportRoot
     : QMainWindow(parent), p_(p), db_(db), exportRoot_(std::move(exportRoot)), prompts_(prompts) {
   setObjectName("frmScv1");
   setWindowTitle(kCaption);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  SetWindowFrame(*this, kCloseBoxOnly);
   setFixedSize(TwipsSize(13410, 10485));
   CentreOnScreen(this);
   QPalette pal = palette();

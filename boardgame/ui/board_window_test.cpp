@@ -20,6 +20,7 @@
 #include "boardgame/ui/board_box_score_window.h"
 #include "common/formats/game_state_file.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_look_test_support.h"
 
 namespace tvr::board {
@@ -389,6 +390,14 @@ TEST(ScorvexQuestions, AreAnsweredOnlyByYesOrNo) {
     return prompts.AskYesNo(nullptr, ScorvexPrompts::Icon::Information,
                             "Scorvex not Locked Down,\nDo you want to exit?");
   });
+}
+
+// Scorvex's windows: a close box and no other button, at a fixed size.
+TEST_F(BoardWindowTest, EveryWindowHasItsFrame) {
+  std::string differences = tvr::testing_support::FrameDifferences("frmScv1", *window, {});
+  FrmScv2 boxScore(BoxScorePage{}, false);
+  differences += tvr::testing_support::FrameDifferences("frmScv2", boxScore, {});
+  EXPECT_EQ(differences, "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -18,6 +19,7 @@ FrmAbout::FrmAbout(const QString& programTitle, QWidget* parent, const QString& 
     : QDialog(parent), title_(programTitle) {
   setObjectName(kId);
   setWindowTitle("About " + programTitle);
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(5730, 3555));
   SystemInfoPrograms = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor"};

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -11,10 +12,10 @@ namespace tvr {
 // No control box and no buttons; kept out of the task bar and below the
 // program's other windows, which it only sets off.
 TVRFrame::TVRFrame(std::function<bool()> outOfTown)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnBottomHint),
-      OutOfTown(std::move(outOfTown)) {
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnBottomHint), OutOfTown(std::move(outOfTown)) {
   setObjectName(kId);
   setWindowTitle(kCaption);
+  SetWindowFrame(*this, kNoControlBox);
   PaintBackground(this, kBackground);
 }
 

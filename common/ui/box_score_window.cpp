@@ -10,6 +10,7 @@
 #include "common/ui/box_score_painter.h"
 #include "common/ui/picture_converter_window.h"
 #include "common/ui/text.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -17,6 +18,7 @@ namespace tvr {
 FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(std::move(page)) {
   setObjectName(kId);
   setWindowTitle("Box Score");
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(13200, 10815));
   auto* layout = new QVBoxLayout(this);

@@ -14,6 +14,7 @@
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -49,6 +50,7 @@ int ConversionQuality(int barValue) { return std::clamp(std::max(barValue, kMini
 FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
   setObjectName(kId);
   setWindowTitle("PicFormat32 OCX/DLL");
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   SSTab1 = new QTabWidget(this);
   // The design's places, measured in this window's font rather than in

@@ -6,6 +6,7 @@
 
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -13,10 +14,10 @@ namespace tvr {
 const FrmSta11::Layout FrmSta11::kStatistics{3660, 945, QRect(60, 60, 3540, 300), QRect(60, 420, 3540, 330)};
 const FrmSta11::Layout FrmSta11::kImport{3660, 945, QRect(114, 138, 3432, 312), QRect(102, 582, 3432, 228)};
 
-FrmSta11::FrmSta11(const Layout& layout, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+FrmSta11::FrmSta11(const Layout& layout, QWidget* parent) : QDialog(parent) {
   setObjectName("FrmSta11");
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kNoControlBox);
   setModal(false);
   setFixedSize(TwipsSize(layout.width, layout.height));
   // Over its owner when it has one (as a dialog shows itself), else in the

@@ -17,6 +17,7 @@
 #include "common/ui/report_grid_painter.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -53,6 +54,7 @@ FrmTVR12::FrmTVR12(const GameState& s, const char* id, FirstSheet first, QWidget
     : QDialog(parent), s_(s), first_(first), grid_(kScoreSheetRows, kScoreSheetColumns, 0, 0) {
   setObjectName(id);
   setWindowTitle("Score Sheet");
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(15270, 11085));
   PaintBackground(this, kDarkGreen);

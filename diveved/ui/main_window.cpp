@@ -23,6 +23,7 @@
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "diveved/season/all_star_game.h"
 #include "diveved/season/other_games.h"
@@ -134,9 +135,11 @@ bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
 
 // ---- Splash.
 
-SplashWindow::SplashWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
   setObjectName("frmTVRSplash");
+  // A border with no caption and no buttons: no title bar, which X11 window
+  // managers draw only together with the border.
+  SetWindowFrame(*this, {.titleBar = false, .closeBox = false});
   setFixedSize(TwipsSize(7380, 4245));
   CentreOnScreen(this);
   QFrame* frame = MakePanel(this, TwipsRect(0, 0, 7380, 4245), QColor(Qt::white));
@@ -157,13 +160,11 @@ void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }
 // ---- The main window.
 
 DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
-      ui_(ui),
-      backdrop_(backdrop) {
+    : QMainWindow(nullptr), ui_(ui), backdrop_(backdrop) {
   if (backdrop_) backdrop_->OutOfTown = [this] { return ui_.dv.state.OutOfTownFlag; };
   setObjectName("frmPre1");
   setWindowTitle("Diveved ");
+  SetWindowFrame(*this, {.minimizeBox = true, .movable = false});
   setFixedSize(TwipsSize(15120, 11220));
   CentreOnScreen(this);
   QLabel* cover = new QLabel(this);

@@ -12,6 +12,7 @@
 #include "common/storage/file_io.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "diveved/season/other_games.h"
 #include "diveved/ui/diveved_windows.h"
@@ -20,7 +21,9 @@ namespace tvr {
 
 namespace {
 
-constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// A fixed dialog the person cannot move, with a close box or none.
+constexpr WindowFrame kFixedInPlace{.movable = false};
+constexpr WindowFrame kNoControlBoxInPlace{.closeBox = false, .movable = false};
 
 QLabel* Die(QWidget* parent, const QRect& geometry) {
   QLabel* die = MakeLabel(parent, geometry);
@@ -32,9 +35,11 @@ QLabel* Die(QWidget* parent, const QRect& geometry) {
 
 // ---- Play Game.
 
-PlayGameWindow::PlayGameWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
+PlayGameWindow::PlayGameWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre8");
   setWindowTitle("Play Game");
+  // No border and no title bar: it is left through its menu only.
+  SetWindowFrame(*this, {.titleBar = false, .closeBox = false, .movable = false});
   setFixedSize(TwipsSize(5400, 3300));
   PaintBackground(this, kDarkGreen);
   SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
@@ -117,9 +122,10 @@ void PlayGameWindow::Play(PlayEntry entry) {
 // ---- Select Team.
 
 std::string ShowSelectTeamWindow(DivevedUi& ui, QWidget* parent) {
-  QDialog window(parent, kFixedDialog | Qt::WindowCloseButtonHint);
+  QDialog window(parent);
   window.setObjectName("frmPre10");
   window.setWindowTitle("Select Team");
+  SetWindowFrame(window, kFixedInPlace);
   window.setFixedSize(TwipsSize(3600, 4200));
   PaintBackground(&window, kDarkGreen);
   SetCaptionColour(&window, Qt::white);  // black captions read badly on the dark green
@@ -148,9 +154,10 @@ std::string ShowSelectTeamWindow(DivevedUi& ui, QWidget* parent) {
 
 // ---- Auto Play.
 
-AutoPlayWindow::AutoPlayWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
+AutoPlayWindow::AutoPlayWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre18");
   setWindowTitle("Auto Play ");
+  SetWindowFrame(*this, kNoControlBoxInPlace);
   setModal(true);
   setFixedSize(TwipsSize(2580, 1200));
   PaintBackground(this, kDarkGreen);
@@ -179,10 +186,10 @@ AutoPlayWindow::AutoPlayWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent,
 
 // ---- Pick Teams and Game Conditions.
 
-PickTeamsWindow::PickTeamsWindow(DivevedUi& ui, bool interleague, QWidget* parent)
-    : QDialog(parent, kFixedDialog | Qt::WindowCloseButtonHint), ui_(ui) {
+PickTeamsWindow::PickTeamsWindow(DivevedUi& ui, bool interleague, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre2");
   setWindowTitle("Pick Teams");
+  SetWindowFrame(*this, kFixedInPlace);
   setModal(true);
   setFixedSize(TwipsSize(6000, 4800));
   PaintBackground(this, kDarkGreen);
@@ -215,9 +222,10 @@ PickTeamsWindow::PickTeamsWindow(DivevedUi& ui, bool interleague, QWidget* paren
   });
 }
 
-GameConditionsWindow::GameConditionsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
+GameConditionsWindow::GameConditionsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre9");
   setWindowTitle("Game Conditions");
+  SetWindowFrame(*this, kNoControlBoxInPlace);
   setFixedSize(TwipsSize(5400, 4300));
   PaintBackground(this, kDarkGreen);
   SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green

@@ -17,6 +17,7 @@
 
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "diveved/season/diveved.h"
 
@@ -26,6 +27,7 @@ FrmPre20::FrmPre20(std::filesystem::path databaseFile, int64_t boxScoreId, QWidg
     : QDialog(parent), databaseFile_(std::move(databaseFile)), id_(boxScoreId) {
   setObjectName(kId);
   setWindowTitle("Box Score Notes");
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(4680, 3195));
   auto* layout = new QVBoxLayout(this);
@@ -107,7 +109,7 @@ FrmPre12::FrmPre12(std::filesystem::path databaseFile, int leagueSeasonCode, QWi
   setObjectName(kId);
   setWindowTitle("Auto Series Re-cap");
   setModal(true);
-  setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
+  SetWindowFrame(*this, kCloseBoxOnly);  // sizeable, without minimise or maximise button
   resize(TwipsSize(11535, 7935));
   PaintBackground(this, kDarkGreen);
   Toolbar1 = new QToolBar(this);

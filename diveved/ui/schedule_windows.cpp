@@ -14,6 +14,7 @@
 
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "diveved/ui/diveved_windows.h"
 
@@ -41,10 +42,10 @@ void DigitsOnly(QLineEdit* box) {
 
 // ---- The schedule window.
 
-ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ui_(ui) {
+ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre6");
   setWindowTitle("Schedule");
+  SetWindowFrame(*this, {.movable = false});
   setModal(true);
   setFixedSize(TwipsSize(6165, 5970));
   PaintBackground(this, kDeepGreen);
@@ -123,9 +124,10 @@ void ScheduleWindow::Show() {
 // ---- Set Game#.
 
 SetGameWindow::SetGameWindow(DivevedUi& ui, ScheduleWindow& schedule)
-    : QDialog(&schedule, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui_(ui), schedule_(schedule) {
+    : QDialog(&schedule), ui_(ui), schedule_(schedule) {
   setObjectName("frmPre7");
   setWindowTitle("Set Game#");
+  SetWindowFrame(*this, {.closeBox = false, .movable = false});
   setModal(true);
   setFixedSize(TwipsSize(2580, 960) + QSize(0, 20));
   PaintBackground(this, kDarkGreen);
@@ -148,10 +150,10 @@ SetGameWindow::SetGameWindow(DivevedUi& ui, ScheduleWindow& schedule)
 
 // ---- The season grid.
 
-SeasonGridWindow::SeasonGridWindow(DivevedUi& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ui_(ui) {
+SeasonGridWindow::SeasonGridWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre17");
   setWindowTitle("Season Schedule");
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(10215, 7905));
   PaintBackground(this, kWhite);

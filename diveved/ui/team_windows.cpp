@@ -24,6 +24,7 @@
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/teams/all_star_draft.h"
@@ -35,8 +36,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr Qt::WindowFlags kFixedDialog =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// A close box and no other button; the person cannot move it.
+constexpr WindowFrame kFixedInPlace{.movable = false};
 
 QListWidget* MakeList(QWidget* parent, const char* name, const QRect& geometry) {
   auto* list = new QListWidget(parent);
@@ -72,10 +73,10 @@ QString Selected(const QListWidget* list) { return list->currentItem() ? list->c
 
 // ---- Roster Management.
 
-RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent)
-    : QDialog(parent, kFixedDialog), ui_(ui) {
+RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre3");
   setWindowTitle("Roster Management");
+  SetWindowFrame(*this, kFixedInPlace);
   setModal(true);
   setFixedSize(TwipsSize(11400, 6600));
   PaintBackground(this, kDarkGreen);
@@ -191,9 +192,10 @@ void RosterManagementWindow::LoadRosterLists() {
 
 // ---- Player Ratings.
 
-PlayerRatingsWindow::PlayerRatingsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
+PlayerRatingsWindow::PlayerRatingsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre4");
   setWindowTitle("Player Ratings");
+  SetWindowFrame(*this, kFixedInPlace);
   setFixedSize(TwipsSize(13200, 7200));
   PaintBackground(this, kDarkGreen);
   SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
@@ -309,10 +311,10 @@ void PlayerRatingsWindow::Save() {
 
 // ---- All Star Draft.
 
-AllStarDraftWindow::AllStarDraftWindow(DivevedUi& ui, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ui_(ui) {
+AllStarDraftWindow::AllStarDraftWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, Qt::Tool), ui_(ui) {
   setObjectName("frmPre15");
   setWindowTitle("All Star Draft");
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(10800, 6900));
   PaintBackground(this, kDarkGreen);
@@ -415,9 +417,10 @@ void ClearChoice(QButtonGroup* group) {
 
 // ---- Lineups.
 
-LineupsWindow::LineupsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
+LineupsWindow::LineupsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre5");
   setWindowTitle("Lineups");
+  SetWindowFrame(*this, kFixedInPlace);
   // The frames of the batting slots and the fielding positions are as wide
   // as their bold captions; the lineup panels stand right of them.
   constexpr int kFrameWidth = 2700, kShift = kFrameWidth - 2000;
@@ -564,9 +567,10 @@ void LineupsWindow::Save() {
 
 // ---- Roster eligibility settings.
 
-RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
+RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre13");
   setWindowTitle("Roster Management");
+  SetWindowFrame(*this, kFixedInPlace);
   setFixedSize(TwipsSize(7800, 6000));
   PaintBackground(this, kDarkGreen);
   SSTab1 = new QTabWidget(this);
@@ -659,6 +663,7 @@ void RosterSettingsWindow::SetManual() {
     QProgressDialog wait("Activating All Players", QString(), 1, std::max<int>(1, static_cast<int>(clubs.size())),
                          this);
     wait.setWindowTitle("Please Wait...");
+    SetWindowFrame(wait, kNoControlBox);
     wait.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ActivateAllPlayers(ui_.dv.SeasonFolderPath(), clubs, [&](int done) {
@@ -715,9 +720,10 @@ void RosterSettingsWindow::SetActive(bool pitcher, bool active) {
 
 // ---- Actual Lineups.
 
-ActualLineupsWindow::ActualLineupsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, kFixedDialog), ui_(ui) {
+ActualLineupsWindow::ActualLineupsWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName("frmPre16");
   setWindowTitle("Actual Lineups");
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(4600, 5000));
   PaintBackground(this, kDarkGreen);

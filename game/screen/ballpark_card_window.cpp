@@ -7,6 +7,7 @@
 
 #include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -46,11 +47,10 @@ bool LoadPicture(QLabel* frame, const fs::path& file) {
 
 }  // namespace
 
-FrmTVR59::FrmTVR59(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+FrmTVR59::FrmTVR59(QWidget* parent) : QDialog(parent) {
   setObjectName(kId);
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, {.movable = false});
   setModal(false);
   setFixedSize(TwipsSize(10785, 8670));
   setAutoFillBackground(true);

@@ -19,6 +19,7 @@
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"
 
@@ -132,6 +133,7 @@ void PaintPagePrints(QPainter& painter, const PagePrints& prints, double pixelsP
 FrmTVR27::FrmTVR27(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   setObjectName(kId);
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(13155, 10605));
   auto* layout = new QVBoxLayout(this);

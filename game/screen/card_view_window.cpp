@@ -7,6 +7,7 @@
 
 #include "common/ui/widgets.h"
 #include "common/ui/window_fonts.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -105,6 +106,7 @@ void FillCardGrid(QTableWidget& grid, const CardSheetModel& m) {
 FrmTVR60::FrmTVR60(QWidget* parent) : QDialog(parent) {
   setObjectName(kId);
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   CardSheet = new QTableWidget(CardSheetModel::kRows, CardSheetModel::kColumns, this);
   CardSheet->setObjectName("CardSheet");

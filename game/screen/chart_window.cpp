@@ -4,14 +4,15 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
 
-FrmCharts::FrmCharts(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+FrmCharts::FrmCharts(QWidget* parent) : QDialog(parent, Qt::Tool) {
   setObjectName("frmCharts");
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kNoControlBox);
   setModal(false);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAutoFillBackground(true);

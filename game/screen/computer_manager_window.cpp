@@ -8,6 +8,7 @@
 #include "common/storage/file_io.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -81,10 +82,10 @@ void FillColumn(const ComputerManagerSide& side, const std::array<QLabel*, 9>& n
 
 }  // namespace
 
-FrmTVR14::FrmTVR14(const GameState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+FrmTVR14::FrmTVR14(const GameState& state, QWidget* parent) : QDialog(parent) {
   setObjectName("FrmTVR14");
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kNoControlBox);
   setFixedSize(TwipsSize(9060, 6540));
   PaintBackground(this, kDarkGreen);
   // The waits for Enter belong to the main window; showing this window

@@ -11,6 +11,7 @@
 #include "common/storage/file_io.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/engine/waits.h"
 
@@ -97,6 +98,7 @@ void DefensiveDiagram::Draw(Side side, bool onlyOnceStarted) {
 FrmTVR10::FrmTVR10(const Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   setObjectName(kId);
   setWindowTitle("Defensive Ratings");
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   PaintBackground(this, kDarkGreen);
   auto* layout = new QVBoxLayout(this);
@@ -124,9 +126,9 @@ FrmTVR10::FrmTVR10(const Game& g, QWidget* parent) : QDialog(parent), g_(g) {
 
 void FrmTVR10::ShowChosen() { DEFENSE->Draw(ComboDefense->currentIndex() == 0 ? Side::Home : Side::Visitors, true); }
 
-FrmTVR11::FrmTVR11(const Game& g, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+FrmTVR11::FrmTVR11(const Game& g, QWidget* parent) : QDialog(parent) {
   setObjectName(kId);
+  SetWindowFrame(*this, kNoControlBox);
   PaintBackground(this, kDarkGreen);
   DEFENSE = new DefensiveDiagram(g, kNoticePlaces, this);
   setFixedSize(TwipsSize(7605, 7650));

@@ -6,15 +6,16 @@
 #include <exception>
 
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"
 
 namespace tvr {
 
-DialogExit::DialogExit(Game& g, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
+DialogExit::DialogExit(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   setObjectName("DialogExit");
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kNoControlBox);
   setModal(true);
   setFixedSize(TwipsSize(3810, 2055));
   PaintBackground(this, kDarkGreen);

@@ -15,6 +15,7 @@
 #include "common/storage/file_io.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/engine/play_speed.h"
 #include "game/engine/timings.h"
@@ -54,12 +55,10 @@ std::string SpeedSeconds(int milliseconds) {
   return (whole == 0 ? std::string() : std::to_string(whole)) + "." + std::to_string(tenths % 10) + " Seconds";
 }
 
-FrmTVR4::FrmTVR4(Game& g, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      g_(g) {
+FrmTVR4::FrmTVR4(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   setObjectName("FrmTVR4");
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, {.movable = false});
   setModal(true);
   setFixedSize(TwipsSize(11205, 7950));
 

@@ -17,6 +17,7 @@
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/game_start_data.h"
 #include "game/engine/season_rules.h"
@@ -67,6 +68,7 @@ QColor RowColour(BenchAvailability a) {
 FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDialog(parent), g_(g), side_(side) {
   setObjectName(kId);
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(960, 600);
   PaintBackground(this, kDarkGreen);

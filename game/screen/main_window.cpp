@@ -30,6 +30,7 @@
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/season_strips.h"
 #include "game/engine/game.h"
@@ -72,9 +73,9 @@ QLabel* ScoreBox(QWidget* parent, const QRect& r, const QFont& font) {
 FrmTVR1::FrmTVR1(EventWaits& waits, QWidget* parent) : QMainWindow(parent), waits_(waits) {
   setObjectName("frmTVR1");
   setWindowTitle("TVR");
-  // Fixed single border, no maximize button.
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  // Fixed single border, a minimize button but no maximize button; it stays
+  // where it is put.
+  SetWindowFrame(*this, {.minimizeBox = true, .movable = false});
   setFixedSize(kWidth, kHeight);
   auto* canvas = new QWidget(this);
   canvas->setAutoFillBackground(true);

@@ -10,6 +10,7 @@
 
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -35,9 +36,10 @@ QComboBox* MakeList(QWidget* frame, const DieList& list) {
 
 }  // namespace
 
-FrmTVR20::FrmTVR20(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+FrmTVR20::FrmTVR20(QWidget* parent) : QDialog(parent) {
   setObjectName("FrmTVR20");
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kNoControlBox);
   setModal(true);
   // As wide as its caption needs, so that no title bar cuts it.
   setFixedSize(std::max(Twips(2715), CaptionWidth(*this, kTitle)), Twips(2970));

@@ -5,6 +5,7 @@
 
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -36,6 +37,7 @@ constexpr std::array<std::array<std::array<int, 2>, 5>, kOutOfTownSlots> kPlaces
 OutOfTown::OutOfTown(const Game& g, QWidget* parent) : QDialog(parent) {
   setObjectName(kId);
   setWindowTitle("Out Of Town Scoreboard");
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(false);
   setFixedSize(TwipsSize(8070, 2130));
   QPalette palette = this->palette();

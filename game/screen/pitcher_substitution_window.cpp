@@ -15,6 +15,7 @@
 #include "common/formats/number_format.h"
 #include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/lineups/bench_listing.h"
 #include "game/lineups/manual_substitutions.h"
@@ -44,6 +45,7 @@ QColor RowColour(BenchAvailability a) {
 FrmTVR17::FrmTVR17(Game& g, Side side, QWidget* parent, bool menuButton) : QDialog(parent), g_(g), side_(side) {
   setObjectName(kId);
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(960, 600);
   PaintBackground(this, kDarkGreen);

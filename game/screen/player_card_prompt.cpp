@@ -6,13 +6,16 @@
 #include <QScreen>
 
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
 
-FrmPlayerCardPrompt::FrmPlayerCardPrompt(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
+FrmPlayerCardPrompt::FrmPlayerCardPrompt(QWidget* parent) : QDialog(parent) {
   setObjectName(kId);
+  // No caption and no buttons: no title bar, which X11 window managers draw
+  // only together with the border.
+  SetWindowFrame(*this, {.titleBar = false, .closeBox = false});
   setModal(false);
   setFixedSize(TwipsSize(3195, 450));
   setAutoFillBackground(true);

@@ -9,6 +9,7 @@
 
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -21,8 +22,9 @@ constexpr int kButtonHeight = 28;
 }  // namespace
 
 QuestionWindow::QuestionWindow(GameState& state, const Design& design, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), design_(design) {
+    : QDialog(parent), state_(state), design_(design) {
   setWindowTitle(design.caption);
+  SetWindowFrame(*this, kNoControlBox);
   setModal(true);
   PaintBackground(this, kDarkGreen);
   if (design.questionBox) {

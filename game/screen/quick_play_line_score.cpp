@@ -10,6 +10,7 @@
 
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "game/engine/game.h"
 
 namespace tvr {
@@ -32,7 +33,7 @@ FrmTVR53::FrmTVR53(QWidget* parent) : QDialog(parent) {
   setObjectName("frmTVR53");
   setWindowTitle("Quick Play Linescore");
   // Fixed border, a caption and no box to minimize, maximize or close.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  SetWindowFrame(*this, kNoControlBox);
   setFixedSize(463, 66);
   setAutoFillBackground(true);
   QPalette p = palette();

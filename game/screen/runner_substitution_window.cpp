@@ -10,6 +10,7 @@
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/lineups/bench_listing.h"
 #include "game/lineups/manual_substitutions.h"
@@ -33,6 +34,7 @@ QString ShownRunner(const std::string& name) {
 FrmTVR18::FrmTVR18(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   setObjectName(kId);
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(640, 420);
   PaintBackground(this, kDarkGreen);

@@ -6,6 +6,7 @@
 
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/season_strips.h"
 
@@ -13,9 +14,10 @@ namespace tvr {
 
 FrmTVR64::FrmTVR64(const Game& g, bool hitter, bool pitcher, const std::string& player, const std::string& team,
                    QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent) {
   setObjectName(kId);
   setWindowTitle("Season Stats");
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(12990, 660));
   PaintBackground(this, kWhite);

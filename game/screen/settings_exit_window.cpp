@@ -17,6 +17,7 @@
 #include "common/ui/about_box.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/score_sheet_window.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/engine/take_back.h"
@@ -26,10 +27,10 @@
 
 namespace tvr {
 
-FrmTVR3::FrmTVR3(Game& g, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), g_(g) {
+FrmTVR3::FrmTVR3(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   setObjectName("FrmTVR3");
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(15270, 11220));
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/formats/game_side.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "game/cards/ballpark_card.h"
 #include "game/engine/outs.h"
@@ -40,6 +41,7 @@ constexpr QuickPlayItem kQuickPlayItems[] = {
 FrmTVR15::FrmTVR15(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   setObjectName(kId);
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   PaintBackground(this, kDarkGreen);
   menuBar = new QMenuBar(this);

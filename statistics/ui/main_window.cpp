@@ -24,6 +24,7 @@
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "statistics/leaders/leaders_file.h"
 #include "statistics/posting/box_score_page.h"
@@ -99,8 +100,7 @@ FrmSta1::FrmSta1(StatsProgram& program, MainWindowServices services, QWidget* pa
     : QMainWindow(parent), p_(program), services_(services) {
   setObjectName("FrmSta1");
   setWindowTitle(kTitle);
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  SetWindowFrame(*this, {.minimizeBox = true});
   setFixedSize(TwipsSize(15270, 11220));
   CentreOnScreen(this);
   setFont(MakeFont("MS Sans Serif", 8.25, true));

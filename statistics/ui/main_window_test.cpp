@@ -13,6 +13,7 @@
 #include "common/formats/game_state_file.h"
 #include "common/storage/file_io.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_frame_test_support.h"
 #include "statistics/leaders/leaders_file.h"
 #include "statistics/leaders/league_test_support.h"
 
@@ -303,6 +304,12 @@ TEST_F(StatsMainWindow, DuringAnOutOfTownRunTheBackdropStaysHidden) {
   shown.window->showMinimized();
   shown.window->showNormal();
   EXPECT_FALSE(shown.backdrop.isVisible());
+}
+
+// "Stats": a minimise button but no maximise button, and a fixed size.
+TEST_F(StatsMainWindow, HasItsFrame) {
+  const std::unique_ptr<FrmSta1> window = Open();
+  EXPECT_EQ(tvr::testing_support::FrameDifferences("FrmSta1", *window, {.minimizeBox = true}), "");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "common/ui/picture_converter_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
+#include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "statistics/leaders/leaders_file.h"
 #include "statistics/reports/leader_pages.h"
@@ -221,13 +222,10 @@ StatsGrid GridOfPage(const ReportPage& page, bool noColorGrid) {
 
 FrmSta3::FrmSta3(const StatsProgram& p, Database& db, ReportSelection& selection, SeasonStatsDialogs* dialogs,
                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      p_(p),
-      db_(db),
-      selection_(selection),
-      dialogs_(dialogs ? dialogs : &qtDialogs_) {
+    : QDialog(parent), p_(p), db_(db), selection_(selection), dialogs_(dialogs ? dialogs : &qtDialogs_) {
   setObjectName("FrmSta3");
   setWindowTitle(kTitle);
+  SetWindowFrame(*this, {.movable = false});
   setModal(true);
   // The client area: the design's outer height less a caption, with room for
   // HScroll1 (10560 + 228) whole.

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_look_test_support.h"
 #include "statistics/reports/leader_pages.h"
 #include "statistics/reports/season_reports_test_support.h"
@@ -477,6 +478,12 @@ TEST_F(SeasonStatsWindow, TheMainWindowOpensItAndClearsTheSeasonItShows) {
   });
   main.sitem->trigger();
   EXPECT_EQ(listed, (std::vector<std::string>{"____SELECT____", "CUBS"}));
+}
+
+// "Season Stats": a close box, no other button, and it cannot be moved.
+TEST_F(SeasonStatsWindow, HasItsFrame) {
+  const std::unique_ptr<FrmSta3> window = Open();
+  EXPECT_EQ(tvr::testing_support::FrameDifferences("FrmSta3", *window, {.movable = false}), "");
 }
 
 }  // namespace

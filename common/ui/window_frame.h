@@ -1,0 +1,57 @@
+#pragma once
+// The frame a window's design gives it: a title bar or none, which of the
+// close, minimise and maximise buttons its title bar offers, and whether
+// the person may move it. Every window of the suite states its frame once,
+// in its constructor:
+//
+//   SetWindowFrame(*this, kNoControlBox);   // title bar, no button at all
+//
+// The frame becomes the window's flags, which most window managers follow:
+// they draw no button the frame lacks. Some draw their buttons all the same
+// (openbox keeps close and minimise on every window), so the window also
+// keeps to its frame by itself:
+// - a close that the window manager asks of a window without a close box
+//   (its close button, Alt+F4) is refused; the program's own closes work;
+// - a window without a minimise button that is minimised comes back at once;
+// - a modal window never stays minimised, nor does a window under it: with
+//   no task bar the program would wait on a window nobody can see. That
+//   holds for every modal window, framed or not (the message boxes too).
+// A window that may not be moved is kept in place where the window manager
+// reads the Motif hints (X11); elsewhere that part does nothing.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace tvr {
+
+struct WindowFrame {
+  bool titleBar = true;  // false: no frame and no title bar at all
+  bool closeBox = true;
+  bool minimizeBox = false;
+  bool maximizeBox = false;
+  bool movable = true;
+};
+
+// A dialog's frame: a title bar with a close box.
+inline constexpr WindowFrame kCloseBoxOnly{};
+// A title bar without any button: the window is left through its own
+// controls only.
+inline constexpr WindowFrame kNoControlBox{.closeBox = false};
+
+// Gives `window` (a top-level widget, before it is first shown) its frame.
+// Its kind (window, dialog, tool window) and its other flags stay.
+void SetWindowFrame(QWidget& window, WindowFrame frame);
+
+// The frame `window` was given; none for a window that was given none.
+std::optional<WindowFrame> FrameOf(const QWidget& window);
+
+// The Motif window-manager hints (flags, functions, decorations, input mode,
+// status) that keep a window in place, made from those Qt set for it: its
+// decorations stay, its functions become those of its frame without moving.
+using MotifHints = std::array<uint32_t, 5>;
+MotifHints HintsThatKeepInPlace(MotifHints qtHints, const WindowFrame& frame);
+
+}  // namespace tvr

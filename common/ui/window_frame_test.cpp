@@ -1,0 +1,212 @@
+#include "common/ui/window_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/formats/game_state.h"
+#include "common/ui/about_box.h"
+#include "common/ui/backdrop_window.h"
+#include "common/ui/box_score_window.h"
+#include "common/ui/dialog_test_support.h"
+#include "common/ui/picture_converter_window.h"
+#include "common/ui/please_wait_window.h"
+#include "common/ui/score_sheet_window.h"
+#include "common/ui/window_frame_test_support.h"
+
+namespace tvr {
+namespace {
+
+using testing_support::CloseFromWindowManager;
+using testing_support::ExpectedFrame;
+using testing_support::FrameCase;
+using testing_support::MinimizeFromWindowManager;
+using testing_support::RunPendingEvents;
+
+// The windows every program shares.
+TEST(WindowFrame, EverySharedWindowHasItsFrame) {
+  testing_support::EnsureQtApplication();
+  GameState state;
+  const std::vector<FrameCase> cases = {
+      {"frmAbout", [] { return std::make_unique<FrmAbout>("TVR Game"); }, {}},
+      {"frmConverter", [] { return std::make_unique<FrmConverter>(); }, {}},
+      {"frmTVR62", [] { return std::make_unique<FrmTVR62>(BoxScorePage{}); }, {}},
+      {"frmTVR12", [&state] { return std::make_unique<FrmTVR12>(state); }, {}},
+      {"frmSta11 (DERIZOZ)", [] { return std::make_unique<FrmSta11>(FrmSta11::kStatistics); }, {.closeBox = false}},
+      {"frmSta11 (Scorvex, TVRImport)",
+       [] { return std::make_unique<FrmSta11>(FrmSta11::kImport); },
+       {.closeBox = false}},
+      // Maximised over the whole screen.
+      {"TVRFrame", [] { return std::make_unique<TVRFrame>(); }, {.closeBox = false, .fixedSize = false}},
+  };
+  EXPECT_EQ(testing_support::FrameDifferences(cases), "");
+}
+
+// A frame takes the place of the window's frame flags and leaves its kind
+// and its place among the other windows.
+TEST(WindowFrame, FlagsFollowTheFrameAndKeepTheWindowsKind) {
+  testing_support::EnsureQtApplication();
+  QWidget tool(nullptr, Qt::Tool | Qt::WindowStaysOnBottomHint | Qt::WindowMinMaxButtonsHint);
+  SetWindowFrame(tool, kNoControlBox);
+  EXPECT_EQ(tool.windowType(), Qt::Tool);
+  EXPECT_TRUE(tool.windowFlags() & Qt::WindowStaysOnBottomHint);
+  EXPECT_EQ(tool.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint), Qt::WindowFlags());
+  EXPECT_TRUE(tool.windowFlags() & Qt::WindowTitleHint);
+
+  QDialog dialog;
+  SetWindowFrame(dialog, {.titleBar = false, .closeBox = false});
+  EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+  EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+
+  QWidget main;
+  SetWindowFrame(main, {.minimizeBox = true, .movable = false});
+  EXPECT_EQ(main.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
+            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(FrameOf(main)->movable);
+  EXPECT_FALSE(FrameOf(QWidget()).has_value());
+}
+
+// The window manager's close is refused by a window without a close box;
+// the program's own close, and a window with a close box, close as ever.
+TEST(WindowFrame, OnlyAWindowWithACloseBoxTakesTheWindowManagersClose) {
+  testing_support::EnsureQtApplication();
+  QDialog without;
+  SetWindowFrame(without, kNoControlBox);
+  without.show();
+  EXPECT_FALSE(CloseFromWindowManager(without));
+  EXPECT_TRUE(without.isVisible());
+  EXPECT_TRUE(without.close());
+  EXPECT_FALSE(without.isVisible());
+
+  QDialog with;
+  SetWindowFrame(with, kCloseBoxOnly);
+  with.show();
+  EXPECT_TRUE(CloseFromWindowManager(with));
+  EXPECT_FALSE(with.isVisible());
+}
+
+// Minimised by the window manager, a window without a minimise button comes
+// back; one with a minimise button stays minimised, and so does a window
+// without one that the program minimises itself (the backdrop following
+// the main window).
+TEST(WindowFrame, OnlyAWindowWithAMinimizeButtonStaysMinimized) {
+  testing_support::EnsureQtApplication();
+  QWidget without;
+  SetWindowFrame(without, kCloseBoxOnly);
+  without.show();
+  MinimizeFromWindowManager(without);
+  EXPECT_FALSE(without.isMinimized());
+  EXPECT_TRUE(without.isVisible());
+
+  QWidget with;
+  SetWindowFrame(with, {.minimizeBox = true});
+  with.show();
+  MinimizeFromWindowManager(with);
+  EXPECT_TRUE(with.isMinimized());
+
+  TVRFrame backdrop;
+  backdrop.ShowBackdrop();
+  backdrop.showMinimized();
+  RunPendingEvents();
+  EXPECT_TRUE(backdrop.isMinimized());
+}
+
+// A window manager minimises a main window's dialogs with it, and openbox
+// minimises the main window with a dialog whose button was pressed. A
+// dialog without a minimise button stays minimised with the window it
+// belongs to when the person minimised that window, and comes back when the
+// person minimised the dialog (the window manager activates the window
+// whose button is pressed).
+TEST(WindowFrame, AWindowMinimizedWithItsOwnerStaysWithItUnlessItWasMinimizedItself) {
+  testing_support::EnsureQtApplication();
+  QWidget main;
+  SetWindowFrame(main, {.minimizeBox = true});
+  main.show();
+  QDialog play(&main);
+  SetWindowFrame(play, kNoControlBox);
+  play.show();
+  QWidget other;
+  other.show();
+  // Both minimised, and another window activated, before the program hears
+  // of any of it.
+  const auto minimizeBoth = [&](QWidget& pressed) {
+    main.setWindowState(Qt::WindowNoState);
+    play.setWindowState(Qt::WindowNoState);
+    pressed.activateWindow();
+    RunPendingEvents();
+    main.windowHandle()->setWindowStates(Qt::WindowMinimized);
+    play.windowHandle()->setWindowStates(Qt::WindowMinimized);
+    other.activateWindow();
+    RunPendingEvents();
+  };
+  minimizeBoth(main);
+  EXPECT_TRUE(main.isMinimized());
+  EXPECT_TRUE(play.isMinimized());
+
+  minimizeBoth(play);
+  EXPECT_FALSE(play.isMinimized());
+}
+
+// A modal window never stays minimised, nor does the window it was opened
+// over, even where that window has a minimise button: a window manager that
+// minimises them together (openbox does) would leave the program waiting on
+// a window nobody sees. That holds for a modal window that was given no
+// frame too, such as a message box.
+TEST(WindowFrame, AModalWindowAndTheWindowsUnderItComeBack) {
+  testing_support::EnsureQtApplication();
+  QWidget main;
+  SetWindowFrame(main, {.minimizeBox = true});
+  main.show();
+  QDialog question(&main);
+  SetWindowFrame(question, kNoControlBox);
+  question.setModal(true);
+  question.show();
+  MinimizeFromWindowManager(main);
+  EXPECT_FALSE(main.isMinimized());
+  MinimizeFromWindowManager(question);
+  EXPECT_FALSE(question.isMinimized());
+
+  QMessageBox box(QMessageBox::Information, "TVR", "A message", QMessageBox::Ok, &question);
+  box.setModal(true);
+  box.show();
+  MinimizeFromWindowManager(box);
+  EXPECT_FALSE(box.isMinimized());
+  MinimizeFromWindowManager(main);
+  EXPECT_FALSE(main.isMinimized());
+
+  // Once the modal windows are answered, the main window minimises as its
+  // button says.
+  box.hide();
+  question.hide();
+  MinimizeFromWindowManager(main);
+  EXPECT_TRUE(main.isMinimized());
+}
+
+// A window that may not be moved: the Motif hints keep its decorations and
+// offer its buttons' functions without moving.
+TEST(WindowFrame, HintsThatKeepInPlaceLeaveOutMovingOnly) {
+  constexpr uint32_t kFunctions = 1, kDecorations = 2;
+  constexpr uint32_t kResize = 2, kMove = 4, kMinimize = 8, kClose = 32;
+  // As Qt writes them for a title bar with a close box (decorations border,
+  // resize handles, title and menu), for a title bar without buttons and for
+  // no frame at all.
+  const MotifHints closeBox{kFunctions | kDecorations, kClose | kMove | kResize, 0x2 | 0x4 | 0x8 | 0x10, 0, 0};
+  EXPECT_EQ(HintsThatKeepInPlace(closeBox, {.movable = false}),
+            (MotifHints{kFunctions | kDecorations, kClose | kResize, 0x2 | 0x4 | 0x8 | 0x10, 0, 0}));
+  EXPECT_EQ(HintsThatKeepInPlace(closeBox, {.minimizeBox = true, .movable = false})[1], kClose | kMinimize | kResize);
+  const MotifHints titleOnly{kFunctions, kMove | kResize, 0, 0, 0};
+  EXPECT_EQ(HintsThatKeepInPlace(titleOnly, {.closeBox = false, .movable = false}),
+            (MotifHints{kFunctions, kResize, 0, 0, 0}));
+  const MotifHints frameless{kDecorations, 1, 0, 0, 0};
+  EXPECT_EQ(HintsThatKeepInPlace(frameless, {.titleBar = false, .closeBox = false, .movable = false}),
+            (MotifHints{kFunctions | kDecorations, kResize, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace tvr

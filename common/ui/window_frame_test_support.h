@@ -1,0 +1,113 @@
+#pragma once
+// A look at a window's frame as a window manager meets it: the buttons its
+// flags offer, whether its size is fixed and whether it may be moved, and
+// what becomes of a close or a minimise that the window manager sends.
+// Under QT_QPA_PLATFORM=offscreen no window manager runs; these send the
+// events one would.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSpontaneKeyEvent>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/window_frame.h"
+
+namespace tvr::testing_support {
+
+// The frame a window's design gives it, as a test states it.
+struct ExpectedFrame {
+  bool titleBar = true;
+  bool closeBox = true;
+  bool minimizeBox = false;
+  bool maximizeBox = false;
+  bool fixedSize = true;
+  bool movable = true;
+};
+
+// The close a window manager sends (its close button, Alt+F4): a
+// spontaneous close event; an accepted one closes the window, as Qt does.
+// Tells whether the window took it.
+inline bool CloseFromWindowManager(QWidget& window) {
+  QCloseEvent close;
+  QSpontaneKeyEvent::setSpontaneous(&close);
+  QApplication::instance()->notify(&window, &close);
+  if (close.isAccepted()) window.hide();
+  return close.isAccepted();
+}
+
+// Lets the application's events run, the timers due at once included.
+inline void RunPendingEvents() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The minimise a window manager makes (its minimise button): the window's
+// native side changes state and tells the window. The window's answer to it
+// has run on return.
+inline void MinimizeFromWindowManager(QWidget& window) {
+  window.windowHandle()->setWindowStates(Qt::WindowMinimized);
+  RunPendingEvents();
+}
+
+// Each way the window `id` differs from `expected`, a line each ("id: has
+// a close button"), none when it has its frame: its flags, its size,
+// whether it may be moved, and how it takes a close and a minimise from the
+// window manager (a window without a close box stays open, one without a
+// minimise button comes back). The window is shown for it and hidden after.
+inline std::string FrameDifferences(const std::string& id, QWidget& window, const ExpectedFrame& expected) {
+  std::string differences;
+  const auto note = [&](const std::string& what) { differences += id + ": " + what + "\n"; };
+  const auto check = [&note](const char* what, bool has, bool wanted) {
+    if (has != wanted) note(std::string(wanted ? "has no " : "has a ") + what);
+  };
+  const Qt::WindowFlags flags = window.windowFlags();
+  const bool titleBar = !(flags & Qt::FramelessWindowHint) && (flags & Qt::WindowTitleHint);
+  check("title bar", titleBar, expected.titleBar);
+  check("close button", titleBar && (flags & Qt::WindowCloseButtonHint), expected.closeBox);
+  check("minimize button", titleBar && (flags & Qt::WindowMinimizeButtonHint), expected.minimizeBox);
+  check("maximize button", titleBar && (flags & Qt::WindowMaximizeButtonHint), expected.maximizeBox);
+  check("fixed size", window.minimumSize() == window.maximumSize(), expected.fixedSize);
+  const std::optional<WindowFrame> frame = FrameOf(window);
+  if (!frame)
+    note("was given no frame");
+  else
+    check("place it keeps", !frame->movable, !expected.movable);
+
+  window.show();
+  RunPendingEvents();
+  if (!expected.closeBox) {
+    CloseFromWindowManager(window);
+    if (!window.isVisible()) note("closes on the window manager's close");
+  }
+  if (window.isVisible()) {
+    MinimizeFromWindowManager(window);
+    if (!expected.minimizeBox && window.isMinimized()) note("stays minimized");
+  }
+  window.setWindowState(Qt::WindowNoState);
+  window.hide();
+  return differences;
+}
+
+// A window of a program's set: its id, how it is made, its frame.
+struct FrameCase {
+  const char* id;
+  std::function<std::unique_ptr<QWidget>()> make;
+  ExpectedFrame frame;
+};
+
+// The differences of every window of `cases`, each made for it and
+// destroyed after.
+inline std::string FrameDifferences(const std::vector<FrameCase>& cases) {
+  std::string differences;
+  for (const FrameCase& c : cases) {
+    const std::unique_ptr<QWidget> window = c.make();
+    differences += FrameDifferences(c.id, *window, c.frame);
+  }
+  return differences;
+}
+
+}  // namespace tvr::testing_support

@@ -1,0 +1,118 @@
+// Every window of DIVEVED has the frame its design gives it, and keeps to
+// it where a window manager draws buttons the frame lacks.
+
+#include "common/ui/window_frame.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/dialog_test_support.h"
+#include "common/ui/window_frame_test_support.h"
+#include "diveved/season/diveved_test_support.h"
+#include "diveved/season/other_games.h"
+#include "diveved/ui/diveved_windows.h"
+#include "diveved/ui/recap_windows.h"
+#include "diveved/ui/team_windows.h"
+#include "gtest/gtest.h"
+
+namespace tvr {
+namespace {
+
+using testing_support::ExpectedFrame;
+using testing_support::FrameCase;
+using testing_support::FrameDifferences;
+
+// A close box, no other button, and the person cannot move the window.
+constexpr ExpectedFrame kFixedInPlace{.movable = false};
+constexpr ExpectedFrame kNoControlBoxInPlace{.closeBox = false, .movable = false};
+
+class DivevedWindowFrames : public DivevedSeason {
+ protected:
+  void SetUp() override {
+    DivevedSeason::SetUp();
+    testing_support::EnsureQtApplication();
+    view_.pauseMs = 0;
+    Start(1);
+    ui_ = std::make_unique<DivevedUi>(*d_, view_);
+    ui_->tell = [](QWidget*, QMessageBox::Icon, const std::string&, const std::string&) {};
+    ui_->endProgram = [] {};
+  }
+  QtDivevedView view_;
+  std::unique_ptr<DivevedUi> ui_;
+};
+
+TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasItsFrame) {
+  DivevedUi& ui = *ui_;
+  TVRFrame backdrop;
+  ScheduleWindow schedule(ui, nullptr);
+  const std::vector<FrameCase> cases = {
+      {"frmPre1",
+       [&] { return std::make_unique<DivevedMainWindow>(ui, &backdrop); },
+       {.minimizeBox = true, .movable = false}},
+      // A border with no caption and no buttons: no title bar.
+      {"frmTVRSplash", [] { return std::make_unique<SplashWindow>(); }, {.titleBar = false, .closeBox = false}},
+      {"frmPre2",
+       [&] {
+         BeginOtherGame(ui.dv, false);
+         return std::make_unique<PickTeamsWindow>(ui, false, nullptr);
+       },
+       kFixedInPlace},
+      {"frmPre3", [&] { return std::make_unique<RosterManagementWindow>(ui, nullptr); }, kFixedInPlace},
+      {"frmPre4", [&] { return std::make_unique<PlayerRatingsWindow>(ui, nullptr); }, kFixedInPlace},
+      {"frmPre5", [&] { return std::make_unique<LineupsWindow>(ui, nullptr); }, kFixedInPlace},
+      {"frmPre6", [&] { return std::make_unique<ScheduleWindow>(ui, nullptr); }, kFixedInPlace},
+      {"frmPre7", [&] { return std::make_unique<SetGameWindow>(ui, schedule); }, kNoControlBoxInPlace},
+      // No border at all: it is left through its menu.
+      {"frmPre8",
+       [&] { return std::make_unique<PlayGameWindow>(ui, nullptr); },
+       {.titleBar = false, .closeBox = false, .movable = false}},
+      {"frmPre9", [&] { return std::make_unique<GameConditionsWindow>(ui, nullptr); }, kNoControlBoxInPlace},
+      // Sizeable, without minimise or maximise button.
+      {"frmPre12", [&] { return std::make_unique<FrmPre12>(ui.dv.DatabaseFile(), 7); }, {.fixedSize = false}},
+      {"frmPre13", [&] { return std::make_unique<RosterSettingsWindow>(ui, nullptr); }, kFixedInPlace},
+      {"frmPre15", [&] { return std::make_unique<AllStarDraftWindow>(ui, nullptr); }, {}},
+      {"frmPre16", [&] { return std::make_unique<ActualLineupsWindow>(ui, nullptr); }, {}},
+      {"frmPre17", [&] { return std::make_unique<SeasonGridWindow>(ui, nullptr); }, {}},
+      {"frmPre18", [&] { return std::make_unique<AutoPlayWindow>(ui, nullptr); }, kNoControlBoxInPlace},
+      {"frmPre19", [&] { return std::make_unique<FrmPre19>(ui.dv.DatabaseFile(), 1, 7); }, {}},
+      {"frmPre20", [&] { return std::make_unique<FrmPre20>(ui.dv.DatabaseFile(), 1); }, {}},
+  };
+  std::string differences = FrameDifferences(cases);
+
+  // Select Team lives in its own modal loop.
+  const auto watch = testing_support::WhenModalShown<QDialog>([&](QDialog* selectTeam) {
+    differences += FrameDifferences("frmPre10", *selectTeam, kFixedInPlace);
+    selectTeam->reject();
+  });
+  ShowSelectTeamWindow(ui, nullptr);
+  EXPECT_TRUE(watch->opened);
+  EXPECT_EQ(differences, "");
+}
+
+// "Please Wait..." while manual rosters activate every player of the
+// league: no control box. It sizes itself to its message.
+TEST_F(DivevedWindowFrames, ThePleaseWaitWindowOfTheRosterSettingsHasNoControlBox) {
+  RosterSettingsWindow settings(*ui_, nullptr);
+  settings.show();
+  std::string differences;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* wait = qobject_cast<QProgressDialog*>(w); wait && wait->isVisible()) {
+        seen = true;
+        differences += FrameDifferences("frmPre14", *wait, {.closeBox = false, .fixedSize = false});
+      }
+  });
+  settings.OptRostersManual->click();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(differences, "");
+}
+
+}  // namespace
+}  // namespace tvr

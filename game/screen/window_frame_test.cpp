@@ -1,0 +1,124 @@
+// Every window of GAME has the frame its design gives it, and keeps to it
+// where a window manager draws buttons the frame lacks.
+
+#include "common/ui/window_frame.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/window_frame_test_support.h"
+#include "game/screen/ballpark_card_window.h"
+#include "game/screen/base_running_question_window.h"
+#include "game/screen/board_game_window.h"
+#include "game/screen/card_sheets.h"
+#include "game/screen/card_view_test_support.h"
+#include "game/screen/card_view_window.h"
+#include "game/screen/chart_window.h"
+#include "game/screen/computer_manager_window.h"
+#include "game/screen/defensive_ratings_window.h"
+#include "game/screen/double_steal_question_window.h"
+#include "game/screen/double_steal_throw_window.h"
+#include "game/screen/exit_game_window.h"
+#include "game/screen/game_settings_window.h"
+#include "game/screen/hitter_substitution_window.h"
+#include "game/screen/infield_in_window.h"
+#include "game/screen/main_window.h"
+#include "game/screen/manual_dice_window.h"
+#include "game/screen/out_of_town_window.h"
+#include "game/screen/pitcher_substitution_window.h"
+#include "game/screen/player_card_prompt.h"
+#include "game/screen/quick_play_line_score.h"
+#include "game/screen/runner_substitution_window.h"
+#include "game/screen/season_stats_window.h"
+#include "game/screen/settings_exit_window.h"
+#include "game/screen/steal_question_window.h"
+#include "game/screen/stretch_for_triple_window.h"
+#include "game/screen/substitution_menu_window.h"
+#include "rules/chart_table.h"
+
+namespace tvr {
+namespace {
+
+using testing_support::CardViewTest;
+using testing_support::CloseFromWindowManager;
+using testing_support::ExpectedFrame;
+using testing_support::FrameCase;
+using testing_support::MinimizeFromWindowManager;
+
+constexpr ExpectedFrame kNoControlBox{.closeBox = false};
+
+TEST_F(CardViewTest, EveryWindowOfGameHasItsFrame) {
+  Game& game = g();
+  GameState& s = game.state;
+  const std::vector<FrameCase> cases = {
+      {"frmTVR3", [&] { return std::make_unique<FrmTVR3>(game); }, {}},
+      {"frmTVR4", [&] { return std::make_unique<FrmTVR4>(game); }, {.movable = false}},
+      {"frmTVR9", [&] { return std::make_unique<FrmTVR9>(s); }, kNoControlBox},
+      {"frmTVR22", [&] { return std::make_unique<FrmTVR22>(s); }, kNoControlBox},
+      {"frmTVR24", [&] { return std::make_unique<FrmTVR24>(s); }, kNoControlBox},
+      {"frmTVR25", [&] { return std::make_unique<FrmTVR25>(s); }, kNoControlBox},
+      {"frmTVR63", [&] { return std::make_unique<FrmTVR63>(s); }, kNoControlBox},
+      {"frmInfieldIn", [&] { return std::make_unique<FrmInfieldIn>(s); }, kNoControlBox},
+      {"frmTVR14", [&] { return std::make_unique<FrmTVR14>(s); }, kNoControlBox},
+      {"frmTVR20", [&] { return std::make_unique<FrmTVR20>(); }, kNoControlBox},
+      {"DialogExit", [&] { return std::make_unique<DialogExit>(game); }, kNoControlBox},
+      {"frmTVR53", [&] { return std::make_unique<FrmTVR53>(); }, kNoControlBox},
+      {"frmTVR11", [&] { return std::make_unique<FrmTVR11>(game); }, kNoControlBox},
+      {"frmCharts",
+       [&] {
+         auto w = std::make_unique<FrmCharts>();
+         const ChartTableEntry chart = *LookUpChart(45);
+         w->ShowPicture((game.dataRoot / chart.pictureFile).string(), chart.clientWidth, chart.clientHeight);
+         return w;
+       },
+       kNoControlBox},
+      // No caption and no buttons: no title bar.
+      {"frmPlayerCardPrompt",
+       [&] { return std::make_unique<FrmPlayerCardPrompt>(); },
+       {.titleBar = false, .closeBox = false}},
+      {"frmTVR59", [&] { return std::make_unique<FrmTVR59>(); }, {.movable = false}},
+      {"frmTVR60",
+       [&] {
+         auto w = std::make_unique<FrmTVR60>();
+         w->Draw(HitterCardSheet(game));
+         return w;
+       },
+       {}},
+      {"frmTVR10", [&] { return std::make_unique<FrmTVR10>(game); }, {}},
+      {"frmTVR27", [&] { return std::make_unique<FrmTVR27>(game); }, {}},
+      {"frmTVR64", [&] { return std::make_unique<FrmTVR64>(game, true, false, "", ""); }, {}},
+      {"OutOfTown", [&] { return std::make_unique<OutOfTown>(game); }, {}},
+      // The substitution windows' designs say nothing of their frame: a
+      // dialog's close box, as they have always had.
+      {"frmTVR15", [&] { return std::make_unique<FrmTVR15>(game); }, {}},
+      {"frmTVR16", [&] { return std::make_unique<FrmTVR16>(game, Side::Visitors); }, {}},
+      {"frmTVR17", [&] { return std::make_unique<FrmTVR17>(game, Side::Home); }, {}},
+      {"frmTVR18", [&] { return std::make_unique<FrmTVR18>(game); }, {}},
+  };
+  EXPECT_EQ(testing_support::FrameDifferences("frmTVR1", screen().Window(), {.minimizeBox = true, .movable = false}) +
+                testing_support::FrameDifferences(cases),
+            "");
+}
+
+// "Exit Game" over "Settings/Exit": the window manager's minimise of the one
+// (openbox minimises both, the window and the one it stands over) leaves
+// neither out of sight, and its close leaves "Exit Game" waiting for an
+// answer.
+TEST_F(CardViewTest, ExitGameOverSettingsExitIsNeverLeftOutOfSight) {
+  FrmTVR3 settings(g());
+  settings.show();
+  DialogExit exit(g(), &settings);
+  exit.show();
+  MinimizeFromWindowManager(exit);
+  MinimizeFromWindowManager(settings);
+  EXPECT_FALSE(exit.isMinimized());
+  EXPECT_FALSE(settings.isMinimized());
+  EXPECT_FALSE(CloseFromWindowManager(exit));
+  EXPECT_TRUE(exit.isVisible());
+  EXPECT_TRUE(settings.isVisible());
+}
+
+}  // namespace
+}  // namespace tvr
