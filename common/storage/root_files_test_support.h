@@ -19,8 +19,8 @@ using RootFiles = std::map<std::string, std::string>;
 // versions a posting replaced).
 inline RootFiles FilesOf(const std::filesystem::path& root) {
   RootFiles files;
-  for (auto e = std::filesystem::recursive_directory_iterator(root); e != std::filesystem::recursive_directory_iterator();
-       ++e) {
+  for (auto e = std::filesystem::recursive_directory_iterator(root);
+       e != std::filesystem::recursive_directory_iterator(); ++e) {
     if (e->is_directory() && e->path().filename() == kPostingStagingFolder) e.disable_recursion_pending();
     if (e->is_regular_file() && !e->path().filename().string().starts_with("TVR.db"))
       files[std::filesystem::relative(e->path(), root).string()] = ReadWholeFile(e->path());
