@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "common/formats/game_side.h"
 #include "common/formats/game_state_file.h"
@@ -40,8 +41,11 @@ class ScriptedScreen : public HeadlessScreen {
     if (milliseconds == kChartPause) ++chartPauses;
   }
   bool AskYesNo(std::string_view, std::string_view, bool) override { return yes; }
+  void ShowSettingsExitWindow() override { opened.push_back("Settings/Exit"); }
+  void ShowSubstitutionMenu() override { opened.push_back("Subsitution"); }
 
   std::deque<DecisionInput> decisions;
+  std::vector<std::string> opened;  // the windows the loop opened, in order
   bool yes = true;
   int waits = 0, refreshes = 0, sounds = 0, chartPauses = 0;
 };
@@ -154,6 +158,36 @@ TEST_F(PlateAppearanceLoop, ASemiComputerSideSayingNoDecidesByHandUntilTheNextBa
   EXPECT_TRUE(s.VisitorComputerManaged);
   EXPECT_TRUE(s.VisitorSemiComputer);
   EXPECT_EQ(s.VisitorBattingSlot, slot + 1);
+}
+
+// Space and "s" pressed before one next batter (in either order) ask for
+// two windows: the Settings/Exit window opens at that batter, and the
+// substitution menu, still asked for, at the next one (with a side managed
+// semi-computer), never both at once.
+TEST_F(PlateAppearanceLoop, TheSettingsWindowAskedForGoesBeforeTheSubstitutionMenuOneABatter) {
+  ScriptedGame game(Root(), 19);
+  ToFirstDecision(game);
+  game.screen.opened.clear();  // the lineups' own substitution menu before the game
+  GameState& s = game.g.state;
+  s.HomeComputerManaged = s.HomeSemiComputer = true;
+  s.SettingsWindowRequested = s.SubstitutionMenuRequested = true;
+  ASSERT_EQ(NextBatter(game.g), LoopStep::AwaitDefenseDecision);
+  EXPECT_EQ(game.screen.opened, std::vector<std::string>{"Settings/Exit"});
+  EXPECT_FALSE(s.SettingsWindowRequested);
+  EXPECT_TRUE(s.SubstitutionMenuRequested);
+  ASSERT_EQ(NextBatter(game.g), LoopStep::AwaitDefenseDecision);
+  EXPECT_EQ(game.screen.opened, (std::vector<std::string>{"Settings/Exit", "Subsitution"}));
+  EXPECT_FALSE(s.SubstitutionMenuRequested);
+  NextBatter(game.g);
+  EXPECT_EQ(game.screen.opened.size(), 2u);
+
+  // Without a semi-computer side the menu is not shown; its request is
+  // served all the same.
+  s.HomeSemiComputer = false;
+  s.SubstitutionMenuRequested = true;
+  NextBatter(game.g);
+  EXPECT_EQ(game.screen.opened.size(), 2u);
+  EXPECT_FALSE(s.SubstitutionMenuRequested);
 }
 
 TEST_F(PlateAppearanceLoop, ErasingThePlayBringsItsBatterBackAndCountsHimAgain) {
