@@ -15,6 +15,9 @@
 #include <QTest>
 #include <cstdlib>
 #include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "boardgame/scorvex/board_test_support.h"
 #include "boardgame/ui/board_box_score_window.h"
@@ -471,6 +474,62 @@ TEST_F(SeasonTabsTest, BoxScoreWindowShowsTheGameAndPrintsOnlyWhenAsked) {
   window->RecomputeRuns(false);
   window->Toolbar1ButtonClick(FrmScv1::kBoxScore);
   EXPECT_EQ(prompts.Last(), "Invalid Line Score!");
+}
+
+// Each club's row of inning boxes keeps its own locks in the game the
+// window holds, which its box score and its posting are made from: the
+// visitors' line runs through the innings open on their row, however many
+// the home club's row has open.
+TEST_F(SeasonTabsTest, EachClubsLineScoreRunsThroughTheInningsOpenOnItsOwnRow) {
+  ChooseSeason();
+  struct Case {
+    const char* what;
+    std::vector<int> visitorOpened, homeOpened;  // extra-inning boxes clicked open
+    std::vector<std::string> visitorLine;        // innings, runs, hits, errors
+  };
+  const Case cases[] = {
+      {"the visitors bat once more",
+       {9, 10},
+       {9},
+       {"3", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "4", "0", "0"}},
+      {"the home club has a box more", {9}, {9, 10}, {"3", "0", "0", "0", "0", "0", "0", "0", "0", "1", "4", "0", "0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The box score window of the case before has closed: the boxes take
+    // the focus again once the main window is active. New keeps the extra
+    // innings open: they are closed first.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Toolbar1ButtonClick(FrmScv1::kNew);
+    for (int box = 9; box < 20; ++box)
+      for (QLineEdit* row : {window->txtVINN[box], window->txtHINN[box]})
+        if (!row->isReadOnly()) QTest::mouseClick(row, Qt::LeftButton);
+    EnterLineScore("TIGERS", "YANKEES", "3", "2");
+    for (int box : c.visitorOpened) QTest::mouseClick(window->txtVINN[box], Qt::LeftButton);
+    for (int box : c.homeOpened) QTest::mouseClick(window->txtHINN[box], Qt::LeftButton);
+    Type(window->txtVINN[c.visitorOpened.back()], "1");
+    window->txtVLOB->setFocus();
+
+    const BoardGameEntry entry = window->EntryFromWindow();
+    for (size_t i = 0; i < 20; ++i) {
+      EXPECT_EQ(entry.VisitorLocked[i], window->txtVINN[i]->isReadOnly()) << "visitors' box " << i;
+      EXPECT_EQ(entry.HomeLocked[i], window->txtHINN[i]->isReadOnly()) << "home box " << i;
+    }
+    std::string shown;
+    auto watch = tvr::testing_support::WhenModalShown<FrmScv2>([&](FrmScv2* box) {
+      shown = BoxScorePageText(box->Page());
+      box->Toolbar1ButtonClick(FrmScv2::kExit);
+    });
+    window->Toolbar1ButtonClick(FrmScv1::kBoxScore);
+    ASSERT_TRUE(watch->opened) << prompts.Last();
+    const size_t at = shown.find("\n TIGERS ");
+    ASSERT_NE(at, std::string::npos) << shown;
+    std::istringstream line(shown.substr(at + 8, shown.find('\n', at + 1) - at - 8));
+    std::vector<std::string> visitorLine;
+    for (std::string value; line >> value;) visitorLine.push_back(value);
+    EXPECT_EQ(visitorLine, c.visitorLine) << shown;
+  }
 }
 
 TEST_F(SeasonTabsTest, HitterEditorLoadsAndSavesWhatWasTyped) {

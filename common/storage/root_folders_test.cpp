@@ -1,6 +1,7 @@
 #include "common/storage/root_folders.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -197,13 +198,17 @@ TEST_F(PlantedLinks, ARecordFileWithASecondNameKeepsItsOtherRecords) {
 
 // A program killed between making a temporary file and renaming it into place
 // leaves the file; the next write into that folder clears it, and only it.
+// Every maker named is one no other process can stand in for, whoever runs
+// the test and whatever else the machine starts meanwhile.
 TEST(RootFolders, AWriteClearsTheTemporaryFilesOfKilledProgramsFromItsFolder) {
   const fs::path folder = fs::temp_directory_path() / ("tvr_left_" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
+  // A maker that has ended and been reaped: a number the system never gives
+  // (process ids stay below 2^22), so that no process started meanwhile
+  // can take it, as a real ended maker's number may be taken by a process
+  // this test may not even look at.
+  constexpr long kNeverAProcess = 1L << 22;
   const pid_t unreaped = ::fork();  // killed a moment ago, not yet reaped
   if (unreaped == 0) ::_exit(0);
   siginfo_t ended{};
@@ -218,10 +223,17 @@ TEST(RootFolders, AWriteClearsTheTemporaryFilesOfKilledProgramsFromItsFolder) {
     for (int i = 3; i <= 22; ++i) fields >> start;
     return start;
   };
-  const std::string start = startOf(::getppid());
-  const std::string dead = "-" + std::to_string(child) + "-4711-";
-  const std::string live = "-" + std::to_string(::getppid()) + "-" + start + "-";
-  const std::string reused = "-" + std::to_string(::getppid()) + "-" + start + "1-";  // its number given again
+  // A maker still running: a child of the test's own, which it may always
+  // look at, kept until the end.
+  const pid_t running = ::fork();
+  if (running == 0) {
+    ::pause();
+    ::_exit(0);
+  }
+  const std::string start = startOf(running);
+  const std::string dead = "-" + std::to_string(kNeverAProcess) + "-4711-";
+  const std::string live = "-" + std::to_string(running) + "-" + start + "-";
+  const std::string reused = "-" + std::to_string(running) + "-" + start + "1-";  // its number given again
   const std::string zombie = "-" + std::to_string(unreaped) + "-" + startOf(unreaped) + "-";
   const std::string left[] = {"activeDir.tmp" + dead + "0123456789ab", ".X.BST.part" + dead + "abcdef012345",
                               "Leaders.tmp" + reused + "0123456789ab", "AutoSeries.tmp" + zombie + "0123456789ab"};
@@ -238,6 +250,8 @@ TEST(RootFolders, AWriteClearsTheTemporaryFilesOfKilledProgramsFromItsFolder) {
   EXPECT_TRUE(fs::is_directory(folder / ("club.tmp" + dead + "0123456789ab")));
   EXPECT_EQ(ReadWholeFile(folder / "activeDir"), "95");
   ::waitpid(unreaped, nullptr, 0);
+  ::kill(running, SIGKILL);
+  ::waitpid(running, nullptr, 0);
   fs::remove_all(folder);
 }
 

@@ -74,6 +74,41 @@ int Launched(const LaunchResult& launch) {
   return 1;
 }
 
+// A "Game #" run that was stopped goes on up to the game asked for: its
+// last game becomes that one (the other runs keep their own end).
+void AimRunAt(Diveved& d, int playTo) {
+  if (d.state.GameMode != 5 || playTo < 1 || playTo > 32767) return;
+  std::optional<Database> local;
+  FileUnit unit(&d.OpenDatabase(local));
+  ReadAutoSeriesBuffer(d);
+  d.AutoSeriesBuffer.TargetGameNumber = static_cast<int16_t>(playTo);
+  StoreAutoSeries(d);
+  unit.Commit();
+}
+
+// A start that has nothing to play still does first what every start of
+// DIVEVED does (StartDiveved) for a run of the season whose next start never
+// came: the run goes on, up to the game asked for, or it ends and its end is
+// saved, as the start DERIZOZ made would have saved it. The exit code when
+// the start ended there (the run went on, or could not); none when it is
+// left to say that nothing is to be played.
+std::optional<int> FinishRunBetweenGames(Diveved& d, bool between, int playTo) {
+  if (!between) return std::nullopt;
+  AimRunAt(d, playTo);
+  const StartOutcome start = StartDiveved(d);
+  if (start.launched) {
+    std::cerr << "DIVEVED: the automatic run that was stopped goes on\n";
+    return Launched(start.launch);
+  }
+  if (start.failed) return 1;
+  if (!start.stoppedAccount.empty()) {
+    std::cerr << "DIVEVED: " << start.stoppedAccount << "\n";
+    return 1;
+  }
+  ShowSeasonAndSave(d);
+  return std::nullopt;
+}
+
 // A "Game #" run from the season's next game, as the schedule window and the
 // Play Game window start it. A run of the season that was stopped before its
 // game at hand was finished goes on first, up to the game asked for: that
@@ -83,6 +118,7 @@ int StartRun(Diveved& d, int season, int playTo) {
   LoadDivevedState(d.state, d.extras, d.dataRoot);
   // The game at hand of the season activeDir named, if it is the one asked for.
   const bool unfinished = d.state.LeagueSeasonCode == season && HasUnfinishedRunGame(d);
+  const bool between = !unfinished && d.state.LeagueSeasonCode == season && HasRunBetweenGames(d);
   if (!FindLeagueSeason(season) || !ChooseSeason(d, *SeasonListText(season))) {
     std::cerr << "DIVEVED: there is no league-season " << season << " (1 to 22)\n";
     return 2;
@@ -92,14 +128,7 @@ int StartRun(Diveved& d, int season, int playTo) {
     return 2;
   }
   if (unfinished) {
-    if (d.state.GameMode == 5 && playTo >= 1 && playTo <= 32767) {
-      std::optional<Database> local;
-      FileUnit unit(&d.OpenDatabase(local));
-      ReadAutoSeriesBuffer(d);
-      d.AutoSeriesBuffer.TargetGameNumber = static_cast<int16_t>(playTo);
-      StoreAutoSeries(d);
-      unit.Commit();
-    }
+    AimRunAt(d, playTo);
     std::cerr << "DIVEVED: the automatic run that was stopped goes on with game "
               << d.AutoSeriesBuffer.NextGameNumber - 1 << "\n";
     const StartOutcome start = StartDiveved(d);
@@ -111,6 +140,7 @@ int StartRun(Diveved& d, int season, int playTo) {
     return 2;
   }
   if (!ReadNextGameForPlay(d)) {
+    if (const auto code = FinishRunBetweenGames(d, between, playTo)) return *code;
     std::cerr << "DIVEVED: Season Completed\n";
     return 3;
   }
@@ -118,8 +148,10 @@ int StartRun(Diveved& d, int season, int playTo) {
   // that game, the run asked for is played, and asking again plays nothing
   // (the Game # window would play that game alone).
   if (d.AutoSeriesBuffer.NextGameNumber >= playTo) {
-    std::cerr << "DIVEVED: nothing to play: game " << d.AutoSeriesBuffer.NextGameNumber
-              << " is next, and the run stops before game " << playTo << "\n";
+    const int16_t next = d.AutoSeriesBuffer.NextGameNumber;
+    if (const auto code = FinishRunBetweenGames(d, between, playTo)) return *code;
+    std::cerr << "DIVEVED: nothing to play: game " << next << " is next, and the run stops before game " << playTo
+              << "\n";
     return 2;
   }
   const PlayOutcome outcome = StartAutoPlayToGame(d, playTo);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/formats/card_files.h"
 #include "common/formats/game_state_file.h"
@@ -17,6 +19,7 @@
 #include "common/process/run_program_test_support.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/root_files_test_support.h"
 #include "common/storage/stopped_games.h"
 #include "diveved/app/cycle_test_support.h"
 
@@ -105,6 +108,78 @@ TEST_F(SeasonRun, AGameThatCannotStartStopsTheRunSaysWhyAndIsNotReadiedAgain) {
   EXPECT_NE(Run(1, broken + 5).find("The run has stopped; game " + std::to_string(broken)), std::string::npos);
   EXPECT_EQ(NextGame(season, 1), broken);
   EXPECT_EQ(Posted(1), broken - first);
+}
+
+// A run stopped after its last game was posted, before the DIVEVED that
+// DERIZOZ starts had saved the run's end, then asked for again with the same
+// last game: nothing is left to play (or the season is over), and the start
+// first finishes what the stop left, as every start of DIVEVED does, so that
+// the season stands as a run never stopped leaves it.
+TEST_F(SeasonRun, ARunAskedForAgainAfterAStopBehindItsLastPostingEndsAsAWholeRunEnds) {
+  const fs::path season = root_ / "TVR95";
+  const fs::path demo = root_.string() + "_demo";
+  const fs::path whole = root_.string() + "_whole";
+  fs::remove_all(demo);
+  fs::copy(root_, demo, fs::copy_options::recursive);
+  const int scheduled = static_cast<int>(ReadSchedule(*ScheduleFile(season, 1)).size());
+  struct Case {
+    const char* what;
+    int first;  // the run's one game; 0: the season's next
+    int code;
+    std::string told;
+  };
+  const int next = NextGame(season, 1);
+  const Case cases[] = {
+      {"a run to the next game", 0, 2,
+       "nothing to play: game " + std::to_string(next + 1) + " is next, and the run stops before game " +
+           std::to_string(next + 1)},
+      {"a run to the season's end", scheduled, 3, "Season Completed"},
+  };
+  // Each program does its part and starts none: the run stops where the
+  // test stops starting them.
+  const auto env = [](const fs::path& root) {
+    return std::vector<std::string>{"TVR_HOME=" + root.string(), "TVR_SEED=31", "TVR_END_WHEN_STOPPED=1",
+                                    "TVR_NO_LAUNCH=1", "QT_QPA_PLATFORM=offscreen"};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_);
+    fs::copy(demo, root_, fs::copy_options::recursive);
+    int first = next;
+    if (c.first > 0) {
+      AutoSeriesRecord record = ReadAutoSeries(season / "AutoSeries", 1);
+      record.NextGameNumber = static_cast<int16_t>(first = c.first);
+      WriteAutoSeries(season / "AutoSeries", 1, record);
+    }
+    const std::vector<std::string> run{"--season", "1", "--play-to", std::to_string(first + 1)};
+    const std::pair<const char*, std::vector<std::string>> steps[] = {
+        {DIVEVED_EXECUTABLE, run}, {GAME_EXECUTABLE, {}}, {DERIZOZ_EXECUTABLE, {}}};
+    for (const auto& [program, args] : steps) {
+      const RunResult step = RunProgram(program, args, env(root_), log_);
+      ASSERT_TRUE(step.exited && step.code == 0) << program << "\n" << step.output;
+    }
+    ASSERT_EQ(Posted(1), 1);
+    GameState state;
+    LoadGameState(state, root_);
+    ASSERT_EQ(state.GameOver, 1) << "the state file holds the game the run played";
+
+    // On a copy, the start DERIZOZ makes ends the run: what a whole run leaves.
+    fs::remove_all(whole);
+    fs::copy(root_, whole, fs::copy_options::recursive);
+    const RunResult ended = RunProgram(DIVEVED_EXECUTABLE, {}, env(whole), log_);
+    ASSERT_TRUE(ended.exited && ended.code == 0) << ended.output;
+
+    const RunResult again = RunProgram(DIVEVED_EXECUTABLE, run, env(root_), log_);
+    EXPECT_TRUE(again.exited && again.code == c.code) << again.output;
+    EXPECT_NE(again.output.find(c.told), std::string::npos) << again.output;
+    LoadGameState(state, root_);
+    EXPECT_EQ(state.GameOver, 0);
+    EXPECT_EQ(testing_support::DifferingFiles(testing_support::FilesOf(whole), testing_support::FilesOf(root_)), "");
+    EXPECT_EQ(NextGame(season, 1), first + 1);
+    EXPECT_EQ(Posted(1), 1);
+  }
+  fs::remove_all(whole);
+  fs::remove_all(demo);
 }
 
 // The automatic rosters pace a hitter's at-bats on his cards: a club whose

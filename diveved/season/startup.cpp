@@ -71,6 +71,10 @@ bool HasUnfinishedRunGame(Diveved& d) {
   return d.state.LeagueSeasonCode >= 1 && (HasUnpostedHandOver(d) || HasUnplayedGame(d));
 }
 
+bool HasRunBetweenGames(Diveved& d) {
+  return d.state.LeagueSeasonCode >= 1 && d.state.GameOver == 1 && RunGameAtHand(d) >= 1 && !HasUnpostedHandOver(d);
+}
+
 StartOutcome StartDiveved(Diveved& d) {
   const SharedDatabaseScope oneConnection(d);
   StartOutcome outcome;

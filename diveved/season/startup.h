@@ -33,6 +33,12 @@ StartOutcome StartDiveved(Diveved& d);
 // next start of DIVEVED finishes it before anything else.
 bool HasUnfinishedRunGame(Diveved& d);
 
+// True when the state file holds a game of an automatic run that was played
+// and posted, and whose next start never came (the DIVEVED that DERIZOZ
+// started was stopped first): a start of DIVEVED goes on with the run from
+// there, or ends it and saves its end.
+bool HasRunBetweenGames(Diveved& d);
+
 // The end of the start when the main window comes up: the current season is
 // named in activeDir again when its folder is there, and the state is saved.
 // Returns the season list text to select ("Select Season" when none).

@@ -23,12 +23,13 @@
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "common/storage/posting.h"
+#include "common/storage/root_files_test_support.h"
 
 namespace tvr {
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
+using Files = testing_support::RootFiles;
 
 class GameKillTrials : public ::testing::Test {
  protected:
@@ -76,12 +77,7 @@ class GameKillTrials : public ::testing::Test {
   }
   // The differences, named, for a failure message.
   static std::string Differences(const Files& want, const Files& got) {
-    std::string out;
-    for (const auto& [name, bytes] : want)
-      if (!got.contains(name) || got.at(name) != bytes) out += " " + name;
-    for (const auto& [name, bytes] : got)
-      if (!want.contains(name)) out += " +" + name;
-    return out;
+    return testing_support::DifferingFiles(want, got);
   }
 
   static std::vector<std::string> Environment() {

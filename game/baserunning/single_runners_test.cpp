@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/baserunning/outfield_singles.h"
 #include "game/engine/baserunning_test_support.h"
 #include "game/engine/runner_moves.h"
@@ -709,6 +713,48 @@ TEST_F(OutfieldCheck, TheArmDecidesByItsBands) {
     } else {
       EXPECT_EQ(game.state.Outs, 1);
     }
+  }
+}
+
+// The arm check of a single is made on the outfielder the ball went to, and
+// what follows stays his: the single or the double its die gives is told
+// into his field, coded with his position, and he stays the fielder of the
+// play (an error on it is his). Left field throws with arm A (single band
+// from 4, double band from 8), center and right with D (1 and 2).
+TEST_F(OutfieldCheck, TheArmCheckAndItsHitStayWithTheOutfielderTheBallWentTo) {
+  struct Case {
+    int16_t fielder;
+    int die;
+    const char* code;
+    const char* field;     // named by a line of the play ("" for none)
+    const char* notField;  // named by none
+  };
+  const Case cases[] = {{7, 5, "SNG 7", "LEFT", "RIGHT"}, {7, 8, "DBL 7", "LEFT", "RIGHT"},
+                        {8, 1, "SNG 8", "", "RIGHT"},     {8, 2, "DBL 8", "", "RIGHT"},
+                        {9, 1, "SNG 9", "RIGHT", "LEFT"}, {9, 5, "DBL 9", "RIGHT", "LEFT"}};
+  ShowGame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " with " + std::to_string(c.die));
+    game.play = PerPlayValues{};
+    game.state.OutfieldArmChecked = 0;
+    game.state.VisitorScoreSheet[game.state.ScoreSheetInningBase + game.state.VisitorBattingSlot] = {};
+    shown.log.clear();
+    arm["CJONES"] = "A";
+    arm["TAGEE"] = arm["RSWOBODA"] = "D";
+    SetUpCheck(1, "Arm", 3);
+    dice.Push(c.die);
+    SingleTo(c.fielder);
+    EXPECT_EQ(FirstCode(), c.code);
+    EXPECT_EQ(game.state.FielderPosition[0], c.fielder);
+    const bool doubled = c.code[0] == 'D';
+    EXPECT_EQ(doubled ? game.state.RunnerNameSecond : game.state.RunnerNameFirst, kBatter);
+    const std::vector<std::string> lines = Lines();
+    const auto names = [&lines](const std::string& word) {
+      return std::any_of(lines.begin(), lines.end(),
+                         [&word](const std::string& l) { return l.find(word) != std::string::npos; });
+    };
+    if (*c.field != '\0') EXPECT_TRUE(names(c.field)) << testing::PrintToString(lines);
+    EXPECT_FALSE(names(c.notField)) << testing::PrintToString(lines);
   }
 }
 

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/formats/game_side.h"
 #include "common/formats/game_state_file.h"
+#include "common/storage/file_unit.h"
 #include "game/engine/outs.h"
 #include "game/loop/demo_suite_test_support.h"
 #include "game/loop/headless_game_test_support.h"
@@ -18,6 +21,8 @@
 
 namespace tvr {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int32_t kAnnouncerPause = 100;
 constexpr int32_t kChartPause = 300;
@@ -47,6 +52,8 @@ class ScriptedScreen : public HeadlessScreen {
   void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) override {
     messages.push_back({std::string(text), std::string(title), icon});
   }
+  void ShowSettingsExitWindow() override { opened.push_back("Settings/Exit"); }
+  void ShowSubstitutionMenu() override { opened.push_back("Subsitution"); }
 
   struct Message {
     std::string text, title;
@@ -54,6 +61,7 @@ class ScriptedScreen : public HeadlessScreen {
   };
   std::deque<DecisionInput> decisions;
   std::vector<Message> messages;
+  std::vector<std::string> opened;  // the windows the loop opened, in order
   bool yes = true;
   int waits = 0, refreshes = 0, sounds = 0, chartPauses = 0;
 };
@@ -185,6 +193,36 @@ TEST_F(PlateAppearanceLoop, ASemiComputerSideSayingNoDecidesByHandUntilTheNextBa
   EXPECT_EQ(s.VisitorBattingSlot, slot + 1);
 }
 
+// Space and "s" pressed before one next batter (in either order) ask for
+// two windows: the Settings/Exit window opens at that batter, and the
+// substitution menu, still asked for, at the next one (with a side managed
+// semi-computer), never both at once.
+TEST_F(PlateAppearanceLoop, TheSettingsWindowAskedForGoesBeforeTheSubstitutionMenuOneABatter) {
+  ScriptedGame game(Root(), 19);
+  ToFirstDecision(game);
+  game.screen.opened.clear();  // the lineups' own substitution menu before the game
+  GameState& s = game.g.state;
+  s.HomeComputerManaged = s.HomeSemiComputer = true;
+  s.SettingsWindowRequested = s.SubstitutionMenuRequested = true;
+  ASSERT_EQ(NextBatter(game.g), LoopStep::AwaitDefenseDecision);
+  EXPECT_EQ(game.screen.opened, std::vector<std::string>{"Settings/Exit"});
+  EXPECT_FALSE(s.SettingsWindowRequested);
+  EXPECT_TRUE(s.SubstitutionMenuRequested);
+  ASSERT_EQ(NextBatter(game.g), LoopStep::AwaitDefenseDecision);
+  EXPECT_EQ(game.screen.opened, (std::vector<std::string>{"Settings/Exit", "Subsitution"}));
+  EXPECT_FALSE(s.SubstitutionMenuRequested);
+  NextBatter(game.g);
+  EXPECT_EQ(game.screen.opened.size(), 2u);
+
+  // Without a semi-computer side the menu is not shown; its request is
+  // served all the same.
+  s.HomeSemiComputer = false;
+  s.SubstitutionMenuRequested = true;
+  NextBatter(game.g);
+  EXPECT_EQ(game.screen.opened.size(), 2u);
+  EXPECT_FALSE(s.SubstitutionMenuRequested);
+}
+
 TEST_F(PlateAppearanceLoop, ErasingThePlayBringsItsBatterBackAndCountsHimAgain) {
   ScriptedGame game(Root(), 17);
   ToFirstDecision(game);
@@ -205,18 +243,55 @@ TEST_F(PlateAppearanceLoop, ErasingThePlayBringsItsBatterBackAndCountsHimAgain) 
   EXPECT_EQ(s.HalfInningBatterCount, countAfter + 1);
 }
 
+// Quick play keeps the whole game as one unit of files and keeps no one-play
+// backup: "E" (Erase Last Play) takes nothing back, not even the play made on
+// the screen before, no play of it renews the backup, and the state saved at
+// its decisions stays in the unit, off the disk.
 TEST_F(PlateAppearanceLoop, QuickPlaySavesNoStateAtTheDecisionAndCannotErase) {
   ScriptedGame game(Root(), 18);
   ToFirstDecision(game);
   GameState& s = game.g.state;
+  // One play on the screen: its backup is written, and it could be erased.
+  game.screen.decisions = {{"D"}, {"H"}};
+  LoopStep step = AwaitDefenseDecision(game.g);
+  while (step != LoopStep::NextBatter && step != LoopStep::ProgramEnds) step = RunLoopStep(game.g, step);
+  ASSERT_EQ(step, LoopStep::NextBatter);
+  ASSERT_EQ(NextBatter(game.g), LoopStep::AwaitDefenseDecision);
+  // What the disk holds, read around the unit opened below.
+  const auto onDisk = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const fs::path backup = SeasonStateFilePath(Root(), "TVRRVAL", s.LeagueSeasonCode, s.SeasonFolder);
+  const fs::path stateFile = SeasonStateFilePath(Root(), "TVRVAL", s.LeagueSeasonCode, s.SeasonFolder);
+  const std::string backedUp = onDisk(backup), stateBefore = onDisk(stateFile);
+  ASSERT_FALSE(backedUp.empty());
+
+  // The game goes on in quick play, in one unit as GAME holds it.
+  FileUnit unit(&game.db);
   s.AnnouncerSpeed = s.ChartSpeed = 1;
-  s.ResumeMarker = 1;
+  s.ResumeMarker = 0;
+  const int16_t slot = s.VisitorBattingSlot, outs = s.Outs;
+  const std::string batter = s.LastBatterUp;
+  game.screen.decisions = {{"E"}};
+  EXPECT_EQ(AwaitDefenseDecision(game.g), LoopStep::AwaitDefenseDecision) << "nothing is taken back";
+  EXPECT_EQ(game.screen.waits, 3);
+  EXPECT_EQ(s.VisitorBattingSlot, slot);
+  EXPECT_EQ(s.LastBatterUp, batter);
+  EXPECT_EQ(s.Outs, outs);
+
+  // A play of the computer managers: no wait, no backup, nothing on the disk.
   s.VisitorComputerManaged = s.HomeComputerManaged = true;
-  EXPECT_NE(AwaitDefenseDecision(game.g), LoopStep::AwaitDefenseDecision);
-  GameState saved;
-  LoadGameState(saved, Root());
-  EXPECT_NE(saved.ResumeMarker, 100);
-  EXPECT_EQ(game.screen.waits, 0);
+  step = AwaitDefenseDecision(game.g);
+  EXPECT_NE(step, LoopStep::AwaitDefenseDecision);
+  EXPECT_TRUE(unit.HasChanges()) << "the state saved at the decision is in the unit";
+  EXPECT_EQ(onDisk(stateFile), stateBefore);
+  while (step != LoopStep::NextBatter && step != LoopStep::ProgramEnds) step = RunLoopStep(game.g, step);
+  EXPECT_EQ(game.screen.waits, 3);
+  ASSERT_NE(unit.Find(backup), nullptr);
+  EXPECT_EQ(*unit.Find(backup), backedUp);
+  EXPECT_EQ(onDisk(backup), backedUp);
+  EXPECT_EQ(onDisk(stateFile), stateBefore);
 }
 
 }  // namespace

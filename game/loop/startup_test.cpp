@@ -194,11 +194,13 @@ TEST_F(StartUp, PlaySpeedsHoldInAManualGameAndAreOneInEveryQuickMode) {
   for (int16_t mode = 1; mode <= 5; ++mode) {
     SCOPED_TRACE(mode);
     Prepare({mode});
+    // Speeds other than those taken when the file cannot be read (500, 300).
+    WritePlaySpeed(Root(), 1700, 900);
     testing_support::HeadlessGameOn<WindowLog> game(Root(), 7);
     PrepareGame(game.g);
     const bool quick = mode >= 2;
-    EXPECT_EQ(game.g.state.AnnouncerSpeed, quick ? 1 : 500);
-    EXPECT_EQ(game.g.state.ChartSpeed, quick ? 1 : 300);
+    EXPECT_EQ(game.g.state.AnnouncerSpeed, quick ? 1 : 1700);
+    EXPECT_EQ(game.g.state.ChartSpeed, quick ? 1 : 900);
     EXPECT_EQ(game.g.state.VisitorComputerManaged, quick);
     EXPECT_EQ(game.g.state.HomeComputerManaged, quick);
   }

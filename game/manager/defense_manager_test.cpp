@@ -493,6 +493,17 @@ TEST_F(DefenseManagerTest, LateReplacementChoosesOnlyAStrictlyBetterFreeFielder)
        nothing,
        "F.SHORT",
        "A.LEADOFF"},
+      {"short as the fourth position a bench player lists",
+       {{"F.SHORT", 3}, {"J.BENCHSS", 4}, {"K.UTILITY", 4}, {"L.BACKUPC", 1}},
+       [](GameState& s, const fs::path& season) {
+         const fs::path file = PlayerFileName(season, "YANKEES", TeamFile::Roster);
+         Roster roster = ReadRoster(file);
+         for (RosterRecord& r : roster.Hitters)
+           if (TrimBlanks(r.BatterCode) == "L.BACKUPC") r.Positions = {0, 2, 3, 5, 6};
+         WriteRoster(file, roster);
+       },
+       "L.BACKUPC",
+       "A.LEADOFF"},
       {"already in the game",
        {{"F.SHORT", 3}, {"J.BENCHSS", 1}, {"K.UTILITY", 3}},
        [](GameState& s, const fs::path& season) { s.GamePlayersUsed[++s.GamePlayersUsedCount] = "J.BENCHSS"; },

@@ -527,6 +527,27 @@ TEST_F(RarePlay, ARunnerBreakingFromThirdNeverWaitsForHandDiceInQuickPlay) {
   EXPECT_EQ(s.Outs, 0);
 }
 
+// Roll 24 without a lone runner on third: the first-base coach is in the
+// way of a foul pop, the batter is out on the interference and the runners
+// stay, told in the play's own five lines.
+TEST_F(RarePlay, RollTwentyFourElseIsTheFirstBaseCoachsInterference) {
+  const std::vector<std::string> told = {"POPPED FOUL, FIRST-BASE SIDE", "FIRST BASE COACH IS IN LENDENON'S WAY",
+                                         "IT LANDS UNTOUCHED IN FOUL TERRITORY", "KESSINGER IS DECLARED OUT",
+                                         "RULED INTERFERANCE!"};
+  for (const int bases : {0, 1, 6, 7}) {
+    SCOPED_TRACE(bases);
+    Prepare(bases, 1);
+    shown.log.clear();
+    const std::string before = Bases();
+    PlayRarePlaySecondRoll(game, 24);
+    EXPECT_EQ(Lines(), told);
+    EXPECT_EQ(Codes(), "PO 3");
+    EXPECT_EQ(game.state.Outs, 2);
+    EXPECT_EQ(Bases(), before);
+    game.state.VisitorBattingSlot = 1;
+  }
+}
+
 TEST_F(RarePlay, AMuffWithTheInfieldInHoldsTheRunnerOnThird) {
   Prepare(3, 1);
   GameState& s = game.state;

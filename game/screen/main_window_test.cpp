@@ -467,22 +467,64 @@ TEST_F(MainWindow, DecisionButtonsGiveTheirLetters) {
   EXPECT_EQ(Decide(DecisionPanel::Offense, [&] { QTest::mouseClick(w.CmdHitRun, Qt::LeftButton); }).Letter, "R");
 }
 
+// The buttons of a step as the loop enables them (EnableDecisionButtons):
+// the defense's with Erase Last Play; or the offense's, Hit Away and its
+// Intentional Walk always, Hit and Run and Steal with a runner on, Bunt with
+// a runner on and fewer than two outs, Run on Contact with a runner on third
+// alone or on second and third; the roster buttons as asked, the out-of-town
+// scoreboard as its setting says.
 TEST_F(MainWindow, TheButtonsOfAStepFollowTheBases) {
   FrmTVR1& w = screen.Window();
-  DecisionButtons b;
-  b.Offense = true;
-  screen.SetDecisionButtons(b);
-  EXPECT_TRUE(w.CmdHitaway->isEnabled());
-  EXPECT_FALSE(w.CmdHitRun->isEnabled());
-  EXPECT_FALSE(w.CmdSteal->isEnabled());
-  EXPECT_FALSE(w.CmdBunt->isEnabled());
-  EXPECT_FALSE(w.cmdOffRunContact->isEnabled());
-  EXPECT_FALSE(w.ToolbarButtons[15]->isEnabled());  // Erase Last Play: defense only
-  b = DecisionButtons{};
-  b.Defense = true;
-  screen.SetDecisionButtons(b);
+  GameState& s = game.state;
+  struct Case {
+    int baseState;  // 1 first, 2 second, 3 third, 4 first and third, 5 first and second, 6 second and third
+    int16_t outs;
+    bool hitAndRun, steal, bunt, runOnContact;
+  };
+  const Case cases[] = {
+      {0, 0, false, false, false, false}, {1, 0, true, true, true, false}, {2, 0, true, true, true, false},
+      {3, 0, true, true, true, true},     {4, 0, true, true, true, false}, {5, 0, true, true, true, false},
+      {6, 0, true, true, true, true},     {7, 0, true, true, true, false}, {5, 2, true, true, false, false},
+      {3, 2, true, true, false, true},    {6, 1, true, true, true, true},  {0, 2, false, false, false, false},
+      {1, 2, true, true, false, false},   {7, 1, true, true, true, false},
+  };
+  constexpr int kFlags[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 0}, {0, 1, 1}, {1, 1, 1}};
+  const auto enabled = [](std::initializer_list<QWidget*> controls) {
+    std::vector<bool> on;
+    for (QWidget* c : controls) on.push_back(c->isEnabled());
+    return on;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("base state " + std::to_string(c.baseState) + ", " + std::to_string(c.outs) + " out");
+    s.RunnerOnFirst = static_cast<int16_t>(kFlags[c.baseState][0]);
+    s.RunnerOnSecond = static_cast<int16_t>(kFlags[c.baseState][1]);
+    s.RunnerOnThird = static_cast<int16_t>(kFlags[c.baseState][2]);
+    s.Outs = c.outs;
+    s.OutOfTownScoreboardOn = c.baseState % 2 == 1;
+    EnableDecisionButtons(game, c.outs != 1, false, true);
+    EXPECT_EQ(s.BaseState, c.baseState);
+    EXPECT_EQ(enabled({w.CmdHitaway, w.CmdOffIntentionalWalk, w.CmdHitRun, w.CmdSteal, w.CmdBunt, w.cmdOffRunContact}),
+              (std::vector<bool>{true, true, c.hitAndRun, c.steal, c.bunt, c.runOnContact}));
+    EXPECT_EQ(enabled({w.cmdPitch, w.CmdFieldIn, w.CmdCornersIn, w.CmdIntentionalWalk, w.cmdNormalPlay}),
+              std::vector<bool>(5, false));
+    EXPECT_FALSE(w.ToolbarButtons[15]->isEnabled()) << "Erase Last Play: defense only";
+    EXPECT_EQ(enabled({w.cmdVisitorBatters, w.cmdVisitorPitchers, w.cmdHomeBatters, w.cmdHomePitchers}),
+              std::vector<bool>(4, c.outs != 1));
+    EXPECT_EQ(w.ToolbarButtons[19]->isEnabled(), s.OutOfTownScoreboardOn);
+  }
+
+  // The defense's step: its buttons and Erase Last Play, none of the offense.
+  EnableDecisionButtons(game, true, true, false);
+  EXPECT_EQ(
+      enabled({w.cmdPitch, w.CmdFieldIn, w.CmdCornersIn, w.CmdIntentionalWalk, w.cmdNormalPlay, w.cmdVisitorBatters}),
+      std::vector<bool>(6, true));
   EXPECT_TRUE(w.ToolbarButtons[15]->isEnabled());
-  EXPECT_FALSE(w.CmdHitaway->isEnabled());
+  EXPECT_EQ(enabled({w.CmdHitaway, w.CmdOffIntentionalWalk, w.CmdHitRun, w.CmdSteal, w.CmdBunt, w.cmdOffRunContact}),
+            std::vector<bool>(6, false));
+  // Between the steps nothing is open.
+  EnableDecisionButtons(game, false, false, false);
+  EXPECT_EQ(enabled({w.cmdPitch, w.CmdHitaway, w.cmdVisitorBatters}), std::vector<bool>(3, false));
+  EXPECT_FALSE(w.ToolbarButtons[15]->isEnabled());
 }
 
 TEST_F(MainWindow, KeysRaiseRequestsAndEnterChoosesTheFocusedDecision) {
