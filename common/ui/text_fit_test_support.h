@@ -132,8 +132,9 @@ inline QRect TextPlace(const QLabel& l) {
 }
 
 // Labels side by side in one parent whose texts run into each other, as a
-// mark set beside a heading: both drawn whole, yet one over the other. A
-// label under an opaque one is hidden whole and not read.
+// mark set beside a heading: both drawn whole, yet one over the other.
+// Labels of different parents are not compared: a frame shown over another
+// (the flip cards over the ballpark picture) hides what lies under it.
 inline void CheckNeighbours(const std::vector<const QLabel*>& labels, std::vector<std::string>& cut) {
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j) {
