@@ -307,6 +307,18 @@ TEST_F(GameWindowTexts, TheFlipCardsShowEveryTextOfTheirDecksWhole) {
   EXPECT_TRUE(cut.empty()) << Lines(cut);
 }
 
+// The Charts window at the size of every chart of the book: the narrowest
+// still shows its caption whole.
+TEST_F(GameWindowTexts, EveryChartShowsTheWindowsCaptionWhole) {
+  std::vector<std::string> cut;
+  for (const ChartTableEntry& chart : ChartTable()) {
+    FrmCharts window;
+    window.ShowPicture((G().dataRoot / chart.pictureFile).string(), chart.clientWidth, chart.clientHeight);
+    NoteOnce(cut, "chart " + std::to_string(chart.number), Look(window, "chart_" + std::to_string(chart.number)));
+  }
+  EXPECT_TRUE(cut.empty()) << Lines(cut);
+}
+
 // The batter's and the pitcher's panels with every column head the batter's
 // panel takes (the middle innings change three) and a league rank beside
 // every head that has one, the widest first.
