@@ -15,9 +15,18 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon i
                                             const QString& text,
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
-// Shows such a box modally and gives the button chosen.
+// Shows such a box modally and gives the button chosen. With `clearOf`, a
+// window the person must go on reading (a Please Wait window under a
+// question), the box is placed clear of it (PlaceClearOf).
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                           const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                           const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                           const QWidget* clearOf = nullptr);
+
+// Where a box not shown yet would open (over its owner, else in the middle
+// of the screen) it stays, unless it would cover part of `shown`: then it
+// moves straight down below `shown`, or up above it where the screen has no
+// room below.
+void PlaceClearOf(QWidget& box, const QWidget& shown);
 
 // The width a box needs for `title` in its title bar: the text in a bold
 // face of the program's font and room for the bar's icon and buttons.

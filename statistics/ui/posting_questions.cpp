@@ -25,13 +25,16 @@ QtPostingQuestions::~QtPostingQuestions() {
   SetBusy(false);
 }
 
+// A question or a message asked while the Please Wait window is up
+// ("Update Leaders?" under "Exporting 95 Stats") stands clear of it, so that
+// both are read whole.
 bool QtPostingQuestions::AskYesNo(std::string_view title, std::string_view question) {
-  return ShowMessageBox(parent_, QMessageBox::Question, Text(title), Text(question),
-                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return ShowMessageBox(parent_, QMessageBox::Question, Text(title), Text(question), QMessageBox::Yes | QMessageBox::No,
+                        progress_.get()) == QMessageBox::Yes;
 }
 
 void QtPostingQuestions::Inform(std::string_view title, std::string_view text) {
-  ShowMessageBox(parent_, QMessageBox::Information, Text(title), Text(text));
+  ShowMessageBox(parent_, QMessageBox::Information, Text(title), Text(text), QMessageBox::Ok, progress_.get());
 }
 
 void QtPostingQuestions::ShowBoxScore(const StatsProgram& p, Database* db) {
