@@ -352,7 +352,7 @@ void FrmSta1::BoardGameStats() {
     Inform(kTvr, Text(result.message));
     return;
   }
-  SetAsideUntilHandedBack(result.handBack, nullptr);
+  SetAsideUntilHandedBack(result.handBack, result.processId, nullptr);
 }
 
 void FrmSta1::Diveved() {
