@@ -9,4 +9,8 @@ namespace tvr::import {
 
 using ImportProgress = tvr::ProgressSink;
 
+// The line of the database step; each season's step shows its caption
+// ("Importing 95 Stats", ImportSeasons in season_files.h).
+inline constexpr const char* kImportingDatabaseLine = "Importing Database Stats";
+
 }  // namespace tvr::import

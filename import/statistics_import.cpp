@@ -102,7 +102,7 @@ ImportReport ImportStatistics(Database& db, const fs::path& dataRoot, const fs::
     }
 
     window.ShowBar(false);
-    window.SetMessage("Importing Database Stats");
+    window.SetMessage(kImportingDatabaseLine);
     exportDb.CheckRows(newGames);  // every value is checked before anything changes
     CommitPostingWith(
         db, plan,

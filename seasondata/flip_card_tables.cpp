@@ -175,6 +175,14 @@ std::string ErrorValueText(int value, bool twoBase) {
   return text;
 }
 
+// The error line of five values in the order GB, FB, POP, HIT, STL.
+std::string ErrorLineText(const std::array<std::string, 5>& values) {
+  static constexpr const char* kErrorTags[] = {"GB:", "FB:", "POP:", "HIT:", "STL:"};
+  std::string line;
+  for (size_t k = 0; k < values.size(); ++k) line += (k ? " " : "") + std::string(kErrorTags[k]) + values[k];
+  return line;
+}
+
 // --------------------------------------------------------- ballpark cards
 
 // A die split: the column's own hit on 0..last, the other result after it;
@@ -186,6 +194,46 @@ std::string DieSplit(int last, const char* hit, const char* plainHit, const char
   std::string second = last + 1 == 9 ? "(9)" : "(" + std::to_string(last + 1) + "-9)";
   return first + hit + " " + second + other;
 }
+
+// ------------------------------------------------------ every text of a deck
+
+// The texts one place of a card can hold, longest first, each once.
+using PlaceTexts = std::vector<std::string>;
+
+PlaceTexts LongestFirst(PlaceTexts texts) {
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  // Blanks that pad a text to its width count for nothing.
+  const auto length = [](const std::string& text) { return text.find_last_not_of(' ') + 1; };
+  std::stable_sort(texts.begin(), texts.end(),
+                   [&](const std::string& a, const std::string& b) { return length(a) > length(b); });
+  return texts;
+}
+
+PlaceTexts ChoiceTexts(std::span<const Weighted> choices) {
+  PlaceTexts texts;
+  for (const Weighted& c : choices) texts.emplace_back(c.text);
+  return LongestFirst(std::move(texts));
+}
+
+// A runner-on-first or trailing-runner code, plain and with the outfield check.
+PlaceTexts WithOutfieldChecks(std::span<const Weighted> choices) {
+  PlaceTexts texts;
+  for (const Weighted& c : choices) {
+    texts.emplace_back(c.text);
+    texts.push_back(std::string(c.text) + kOutfieldCheckMark);
+  }
+  return LongestFirst(std::move(texts));
+}
+
+template <typename V>
+PlaceTexts CountTexts(std::span<const Count<V>> counts, std::string (*text)(V)) {
+  PlaceTexts texts;
+  for (const auto& c : counts) texts.push_back(text(c.value));
+  return LongestFirst(std::move(texts));
+}
+
+const std::string& Nth(const PlaceTexts& texts, size_t k) { return texts[k % texts.size()]; }
 
 }  // namespace
 
@@ -275,7 +323,6 @@ std::vector<FieldingFlipCardRow> MakeFieldingDeck(RandomSource& rng) {
   Shuffle(zSingles, rng);
   Shuffle(zDoubles, rng);
 
-  static constexpr const char* kErrorTags[] = {"GB:", "FB:", "POP:", "HIT:", "STL:"};
   std::vector<FieldingFlipCardRow> deck(kFlipCardDeckSize);
   for (int id = 0; id < kFlipCardDeckSize; ++id) {
     FieldingFlipCardRow& card = deck[id];
@@ -285,10 +332,9 @@ std::vector<FieldingFlipCardRow> MakeFieldingDeck(RandomSource& rng) {
     card.optSteal = std::string(stealSecond[id]) + " (" + stealThird[id] + ")";
     if (stealMarks[id] == 1) card.optSteal += "*";
     if (stealMarks[id] == 2) card.optSteal += " E";
-    for (size_t k = 0; k < 5; ++k) {
-      if (k) card.error += " ";
-      card.error += kErrorTags[k] + ErrorValueText(errorValues[k][id], twoBase[k][id] != 0);
-    }
+    std::array<std::string, 5> values;
+    for (size_t k = 0; k < 5; ++k) values[k] = ErrorValueText(errorValues[k][id], twoBase[k][id] != 0);
+    card.error = ErrorLineText(values);
     card.outfieldCheckSingles = std::string(checkSingles[id]) + (zSingles[id] ? " Z" : "");
     card.outfieldCheckDoubles = std::string(checkDoubles[id]) + (zDoubles[id] ? " Z" : "");
   }
@@ -462,6 +508,94 @@ double ErrorChance(ErrorKind kind, int errorRating) {
   const auto& values = ErrorValuesOf(kind);
   const auto errors = std::count_if(values.begin(), values.end(), [&](int v) { return errorRating < v; });
   return static_cast<double>(errors) / kFlipCardDeckSize;
+}
+
+std::vector<HittingFlipCardRow> HittingCardsOfEveryText() {
+  PlaceTexts numbers, faces;
+  for (int n = 0; n < kFlipCardDeckSize; ++n) numbers.push_back(std::to_string(n));
+  for (const char* face : kPitcherDieFaces) faces.emplace_back(face);
+  numbers = LongestFirst(numbers);
+  faces = LongestFirst(faces);
+  PlaceTexts singles, doubles;
+  for (const Weighted& fielder : kFlyFielders) {
+    const std::string name = fielder.text;
+    for (int row = 1; row <= 3; ++row)
+      for (const Weighted& kind : kSingleKinds) singles.push_back(name + " " + std::to_string(row) + " " + kind.text);
+    for (const Weighted& kind : name == "CF" ? std::span<const Weighted>(kCenterDoubleKinds) : kCornerDoubleKinds)
+      for (const Weighted& alone : kDoubleAdvanceLetters)
+        for (const Weighted& behind : kDoubleAdvanceLetters)
+          doubles.push_back(name + " " + kind.text + " " + alone.text + behind.text);
+  }
+  const std::array<PlaceTexts, 9> rows = {PlaceTexts{},
+                                          ChoiceTexts(kGrounderFielders),
+                                          ChoiceTexts(kFlyFielders),
+                                          ChoiceTexts(kPopUpFielders),
+                                          ChoiceTexts(kFoulPopFielders),
+                                          ChoiceTexts(kFlyFielders),
+                                          LongestFirst(singles),
+                                          LongestFirst(doubles),
+                                          ChoiceTexts(kTripleFielders)};
+  const std::array<PlaceTexts, 3> runnerFirst = {
+      WithOutfieldChecks(kRunnerFirstRow1), WithOutfieldChecks(kRunnerFirstRow2), WithOutfieldChecks(kRunnerFirstRow3)};
+  const std::array<PlaceTexts, 3> trailing = {WithOutfieldChecks(kTrailingRow1), WithOutfieldChecks(kTrailingRow2),
+                                              WithOutfieldChecks(kTrailingRow3)};
+  const std::array<PlaceTexts, 3> lead = {ChoiceTexts(kLeadRow1), ChoiceTexts(kLeadRow2), ChoiceTexts(kLeadRow3)};
+
+  size_t count = numbers.size();
+  for (const PlaceTexts& place : rows) count = std::max(count, place.size());
+  std::vector<HittingFlipCardRow> cards(count);
+  for (size_t k = 0; k < count; ++k) {
+    HittingFlipCardRow& card = cards[k];
+    card.cardId = static_cast<int>(k);
+    card.pitcherDie = Nth(numbers, k) + " or " + Nth(faces, k);
+    for (int col = 1; col <= 4; ++col)
+      for (int row = 1; row <= 8; ++row) card.cells[col][row] = Nth(rows[row], k);
+    for (size_t r = 0; r < 3; ++r) {
+      card.singlesRunnerFirst[r] = Nth(runnerFirst[r], k);
+      card.singlesScoringRunnerFirst[r] = Nth(trailing[r], k);
+      card.singlesScoringRunnerSecond[r] = Nth(lead[r], k);
+    }
+  }
+  return cards;
+}
+
+std::vector<FieldingFlipCardRow> FieldingCardsOfEveryText() {
+  const PlaceTexts ranges = CountTexts<const char*>(kRangeCounts, [](const char* t) { return std::string(t); });
+  const PlaceTexts bps = CountTexts<int>(kBpCounts, BpText);
+  PlaceTexts steals;
+  for (const auto& second : kStealSecondCounts)
+    for (const auto& third : kStealThirdCounts)
+      for (const char* mark : {"", "*", " E"})
+        steals.push_back(std::string(second.value) + " (" + third.value + ")" + mark);
+  steals = LongestFirst(steals);
+  std::array<PlaceTexts, 5> errorParts;
+  for (size_t kind = 0; kind < errorParts.size(); ++kind) {
+    for (int value : ErrorValuesOf(static_cast<ErrorKind>(kind)))
+      for (bool twoBase : {false, true}) errorParts[kind].push_back(ErrorValueText(value, twoBase));
+    errorParts[kind] = LongestFirst(errorParts[kind]);
+  }
+  PlaceTexts checks;
+  for (const auto& c : kOutfieldCheckCounts)
+    for (const char* z : {"", " Z"}) checks.push_back(std::string(c.value) + z);
+  checks = LongestFirst(checks);
+
+  size_t count = std::max({ranges.size(), bps.size() + 1, steals.size(), checks.size()});
+  for (const PlaceTexts& part : errorParts) count = std::max(count, part.size());
+  std::vector<FieldingFlipCardRow> cards(count);
+  for (size_t k = 0; k < count; ++k) {
+    FieldingFlipCardRow& card = cards[k];
+    card.cardId = static_cast<int>(k);
+    card.range = Nth(ranges, k);
+    // Most cards carry no ballpark number: the last of each round has none.
+    if (k % (bps.size() + 1) < bps.size()) card.bp = bps[k % (bps.size() + 1)];
+    card.optSteal = Nth(steals, k);
+    std::array<std::string, 5> values;
+    for (size_t part = 0; part < values.size(); ++part) values[part] = Nth(errorParts[part], k);
+    card.error = ErrorLineText(values);
+    card.outfieldCheckSingles = Nth(checks, k);
+    card.outfieldCheckDoubles = Nth(checks, k + 1);
+  }
+  return cards;
 }
 
 }  // namespace tvr::demo

@@ -64,6 +64,14 @@ BallparkResults MakeBallparkResults(RandomSource& rng, std::span<const std::stri
 // results columns. All in one transaction.
 void MakeFlipCardTables(Database& db, RandomSource& rng);
 
+// Cards that between them hold every text the decks can put in each place
+// of a card, for measuring the windows that show the cards: card k holds the
+// k-th text of each place (a place out of texts starts again at its first),
+// and the texts of a place come longest first, so card 0 holds the longest
+// text of every place.
+std::vector<HittingFlipCardRow> HittingCardsOfEveryText();
+std::vector<FieldingFlipCardRow> FieldingCardsOfEveryText();
+
 // ------------------------------------------------ chances every deck shares
 
 // Share of hitting cards whose pitcher's-die number is at least `limit`.

@@ -178,6 +178,54 @@ TEST(FieldingDeckTest, EveryEntryDecodes) {
   EXPECT_EQ(gb, composition);
 }
 
+// The cards made to measure the windows against hold every text a drawn
+// deck puts in each place, and the first of them the longest of each.
+TEST(FlipCardTextsTest, TheCardsOfEveryTextHoldEveryTextOfADrawnDeck) {
+  const auto every = [](auto& places, const auto& cards, auto place) {
+    for (const auto& card : cards)
+      place(card, [&](const std::string& where, const std::string& text) { places[where].insert(text); });
+  };
+  using Places = std::map<std::string, std::set<std::string>>;
+  const auto hitting = [](const HittingFlipCardRow& card, auto add) {
+    const PitcherDieReading die = SplitPitcherDie(card.pitcherDie, true);
+    add("number", die.number);
+    add("face", die.face);
+    for (int col = 1; col <= 4; ++col)
+      for (int row = 1; row <= 8; ++row) add("row " + std::to_string(row), card.cells[col][row]);
+    for (int r = 0; r < 3; ++r) {
+      add("first " + std::to_string(r), card.singlesRunnerFirst[r]);
+      add("trailing " + std::to_string(r), card.singlesScoringRunnerFirst[r]);
+      add("lead " + std::to_string(r), card.singlesScoringRunnerSecond[r]);
+    }
+  };
+  const auto fielding = [](const FieldingFlipCardRow& card, auto add) {
+    add("range", card.range.value_or("(none)"));
+    add("bp", card.bp.value_or("(none)"));
+    add("steal", card.optSteal);
+    for (ErrorLinePart part : {kErrorGB, kErrorFB, kErrorPOP, kErrorHIT, kErrorSTL})
+      add("error " + std::to_string(part), ExtractErrorLinePart(card.error, part));
+    add("check", card.outfieldCheckSingles.value_or("(none)"));
+    add("check", card.outfieldCheckDoubles.value_or("(none)"));
+  };
+  Places made, drawn;
+  every(made, HittingCardsOfEveryText(), hitting);
+  every(made, FieldingCardsOfEveryText(), fielding);
+  for (uint64_t seed : {1, 2, 3, 20240601}) {
+    SeededRandom rng(seed);
+    every(drawn, MakeHittingDeck(rng), hitting);
+    every(drawn, MakeFieldingDeck(rng), fielding);
+  }
+  for (const auto& [where, texts] : drawn)
+    for (const std::string& text : texts) EXPECT_TRUE(made[where].count(text)) << where << ": \"" << text << "\"";
+
+  const HittingFlipCardRow widest = HittingCardsOfEveryText().front();
+  EXPECT_EQ(widest.singlesRunnerFirst[2], "AB-3rd (AB-3rd) OF CK");
+  EXPECT_EQ(widest.cells[1][7].size(), 9u);
+  const std::string error = FieldingCardsOfEveryText().front().error;
+  for (ErrorLinePart part : {kErrorGB, kErrorFB, kErrorPOP, kErrorHIT, kErrorSTL})
+    EXPECT_EQ(ExtractErrorLinePart(error, part).size(), 3u) << error;  // two digits and the two-base mark
+}
+
 TEST(FieldingDeckTest, ChancesFollowTheCompositions) {
   EXPECT_DOUBLE_EQ(RangeCheckOutChance(1), 0.60);
   EXPECT_DOUBLE_EQ(RangeCheckOutChance(2), 0.45);

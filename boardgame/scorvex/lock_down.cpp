@@ -437,7 +437,7 @@ LockDownOutcome LockDownGame(BoardProgram& p, const LockDownEntry& entry, const 
          ExportAfterPosting(db, p.dataRoot, setup.exportRoot, p.LeagueSeasonCode, setup.progress))
       note(line);
   try {
-    if (setup.progress) setup.progress->SetMessage("Updating Leaders");
+    if (setup.progress) setup.progress->SetMessage(kUpdatingLeadersLine);
     UpdateBoardLeaders(db, *season, p.LeagueSeasonCode, setup.progress);
   } catch (const std::exception& e) {
     note(std::string("The leaders were not updated: ") + e.what());

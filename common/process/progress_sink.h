@@ -7,6 +7,14 @@
 
 namespace tvr {
 
+// The lines the programs write into their "Please Wait..." windows besides
+// each season's export line (SeasonExports) and TVRImport's own lines
+// (import_progress.h), named once so that the windows are measured against
+// every line they show.
+inline constexpr const char* kSavingGameStatsLine = "Saving Game Stats";
+inline constexpr const char* kUpdatingLeadersLine = "Updating Leaders";
+inline constexpr const char* kClearingSeasonStatsLine = "Clearing Season Stats";
+
 class ProgressSink {
  public:
   virtual ~ProgressSink() = default;

@@ -1,17 +1,103 @@
 #include "common/ui/hand_back.h"
 
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace tvr {
 
-void SetAsideUntilHandedBack(int handBack, std::function<void()> handedBack) {
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.data());
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+  return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+// The 32-bit values of a window's property, none when it has none.
+std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                xcb_atom_t type) {
+  const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, type, 0, 4096);
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+  if (!reply || reply->format != 32) return {};
+  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+  return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// Sends the window activations of the windows of a set-aside program on to
+// the program it started.
+class SetAsideWatch : public QObject {
+ public:
+  SetAsideWatch(int64_t started, std::function<bool(int64_t)> bringForward,
+                std::shared_ptr<std::vector<QPointer<QWidget>>> windows)
+      : QObject(qApp), started_(started), bringForward_(std::move(bringForward)), windows_(std::move(windows)) {
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowActivate || !watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isWindow() || std::find(windows_->begin(), windows_->end(), window) == windows_->end()) return false;
+    if (!(bringForward_ && bringForward_(started_))) window->lower();
+    return false;
+  }
+
+ private:
+  int64_t started_;
+  std::function<bool(int64_t)> bringForward_;
+  std::shared_ptr<std::vector<QPointer<QWidget>>> windows_;
+};
+
+}  // namespace
+
+bool BringProgramForward(int64_t processId) {
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr || processId <= 0) return false;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return false;
+  const xcb_atom_t stacking = Atom(connection, "_NET_CLIENT_LIST_STACKING");
+  const xcb_atom_t pid = Atom(connection, "_NET_WM_PID");
+  const xcb_atom_t active = Atom(connection, "_NET_ACTIVE_WINDOW");
+  if (stacking == XCB_ATOM_NONE || pid == XCB_ATOM_NONE || active == XCB_ATOM_NONE) return false;
+  // The window manager's windows bottom to top: the program's topmost one is
+  // the one the person last worked in.
+  const std::vector<uint32_t> windows = Cardinals(connection, screen->root, stacking, XCB_ATOM_WINDOW);
+  for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
+    const std::vector<uint32_t> owner = Cardinals(connection, *w, pid, XCB_ATOM_CARDINAL);
+    if (owner.empty() || owner.front() != static_cast<uint32_t>(processId)) continue;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = *w;
+    message.type = active;
+    message.data.data32[0] = 2;  // asked for by the person, as from a pager
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
+  }
+  return false;
+}
+
+void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function<void()> handedBack,
+                             std::function<bool(int64_t)> bringForward) {
   if (handBack < 0) {
     if (handedBack) handedBack();
     return;
@@ -23,14 +109,16 @@ void SetAsideUntilHandedBack(int handBack, std::function<void()> handedBack) {
     window->setEnabled(false);
     disabled->emplace_back(window);
   }
+  auto* watch = new SetAsideWatch(startedProcess, std::move(bringForward), disabled);
   // Nobody writes into the pipe: it turns readable when its last writing
   // end is closed, that is when the last program holding one has ended.
   auto* notifier = new QSocketNotifier(handBack, QSocketNotifier::Read, qApp);
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, handBack, disabled, handedBack] {
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, handBack, disabled, handedBack, watch] {
     char byte = 0;
     if (::read(handBack, &byte, 1) > 0) return;
     notifier->setEnabled(false);
     notifier->deleteLater();
+    delete watch;
     ::close(handBack);
     for (const QPointer<QWidget>& window : *disabled)
       if (window) window->setEnabled(true);

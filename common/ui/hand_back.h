@@ -5,14 +5,29 @@
 // until the started program, and every program that one handed the root on
 // to, has ended (program_launcher.h, LaunchBeside).
 
+#include <cstdint>
 #include <functional>
 
 namespace tvr {
+
+// Brings the program `processId` forward: on an X11 display, asks the window
+// manager to activate the topmost window it manages of that process
+// (_NET_ACTIVE_WINDOW, as a pager asks). False where there is no such window
+// or no X11 display (offscreen).
+bool BringProgramForward(int64_t processId);
 
 // Disables every window of the program until the hand-back pipe `handBack`
 // (the launch's) ends, then enables them again and runs `handedBack`.
 // Returns at once; the program's event loop goes on. Owns `handBack`. With
 // no pipe (-1: the starter held no root), `handedBack` runs at once.
-void SetAsideUntilHandedBack(int handBack, std::function<void()> handedBack);
+//
+// Meanwhile a window of the program that is activated (clicked, or chosen in
+// a task bar) brings the started program `startedProcess` forward with
+// `bringForward`, so that the greyed window does not hide the program the
+// person works in; where that finds no window, the activated window lowers
+// itself. A started program set aside in turn passes it on to the one it
+// started.
+void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function<void()> handedBack,
+                             std::function<bool(int64_t)> bringForward = BringProgramForward);
 
 }  // namespace tvr

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QSpacerItem>
 
 namespace tvr {
@@ -55,11 +59,13 @@ class MessageBox : public QMessageBox {
 // by processing events. A box deleted with its parent is asked again over no
 // window.
 QMessageBox::StandardButton AwaitAnswer(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                        const QString& text, QMessageBox::StandardButtons buttons) {
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        const QWidget* clearOf) {
   const QPointer<QWidget> owner(parent);
   for (;;) {
     std::unique_ptr<QMessageBox> made = MakeMessageBox(owner.data(), icon, title, text, buttons);
     const QPointer<QMessageBox> box(made.get());
+    if (clearOf != nullptr) PlaceClearOf(*made, *clearOf);
     made->exec();
     while (box && box->isVisible() && box->clickedButton() == nullptr)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -100,10 +106,65 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon i
   return box;
 }
 
+namespace {
+
+// Moves its box, once the box has taken its size and place as it is shown,
+// clear of a window shown beside it.
+class ClearOfPlacer : public QObject {
+ public:
+  ClearOfPlacer(QWidget& box, const QWidget& shown) : QObject(&box), box_(box), shown_(&shown) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &box_ || event->type() != QEvent::Show) return false;
+    // The box sizes and centres itself in its own show event: let it, then
+    // move it before the window is put on the screen.
+    box_.removeEventFilter(this);
+    QCoreApplication::sendEvent(&box_, event);
+    if (shown_ && shown_->isVisible()) Place();
+    deleteLater();
+    return true;
+  }
+
+ private:
+  void Place() {
+    const QScreen* screen = shown_->screen() != nullptr ? shown_->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    // A window manager's title bar (openbox draws about 20 pixels), and a
+    // little air.
+    constexpr int kTitleBar = 30, kGap = 8;
+    const QRect area = screen->availableGeometry();
+    // A frame Qt has not learnt yet (the window manager tells it late) may
+    // put a window lower by its title bar than Qt has it; the box's own
+    // title bar is not known before the box is on the screen.
+    QRect busy = shown_->frameGeometry();
+    if (busy.height() == shown_->height()) busy.setBottom(busy.bottom() + kTitleBar);
+    QRect place = box_.geometry().adjusted(0, -kTitleBar, 0, 0);
+    if (!place.intersects(busy)) return;
+    if (busy.bottom() + kGap + place.height() <= area.bottom())
+      place.moveTop(busy.bottom() + kGap);
+    else if (busy.top() - kGap - place.height() >= area.top())
+      place.moveBottom(busy.top() - kGap);
+    else
+      return;
+    // Placed by its client area, which the window manager keeps where it is
+    // put whatever frame it draws.
+    box_.setGeometry(QRect(place.topLeft() + QPoint(0, kTitleBar), box_.size()));
+  }
+
+  QWidget& box_;
+  QPointer<const QWidget> shown_;
+};
+
+}  // namespace
+
+void PlaceClearOf(QWidget& box, const QWidget& shown) { box.installEventFilter(new ClearOfPlacer(box, shown)); }
+
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                           const QString& text, QMessageBox::StandardButtons buttons) {
-  if (MustBeAnswered(buttons)) return AwaitAnswer(parent, icon, title, text, buttons);
+                                           const QString& text, QMessageBox::StandardButtons buttons,
+                                           const QWidget* clearOf) {
+  if (MustBeAnswered(buttons)) return AwaitAnswer(parent, icon, title, text, buttons, clearOf);
   std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, icon, title, text, buttons);
+  if (clearOf != nullptr) PlaceClearOf(*box, *clearOf);
   const QPointer<QMessageBox> guard(box.get());
   const int result = box->exec();
   if (!guard) {
@@ -114,8 +175,9 @@ QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon ic
   return static_cast<QMessageBox::StandardButton>(result);
 }
 
-bool AskYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-  return ShowMessageBox(parent, icon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool AskYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+              const QWidget* clearOf) {
+  return ShowMessageBox(parent, icon, title, text, QMessageBox::Yes | QMessageBox::No, clearOf) == QMessageBox::Yes;
 }
 
 }  // namespace tvr

@@ -23,12 +23,22 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon i
 
 // Shows such a box modally and gives the button chosen. A question comes
 // back with Yes or No only: whatever else ends its wait (its parent closed or
-// deleted, the program asked to quit) leaves it asking.
+// deleted, the program asked to quit) leaves it asking. With `clearOf`, a
+// window the person must go on reading (a Please Wait window under a
+// question), the box is placed clear of it (PlaceClearOf).
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                           const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                           const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                           const QWidget* clearOf = nullptr);
+
+// Where a box not shown yet would open (over its owner, else in the middle
+// of the screen) it stays, unless it would cover part of `shown`: then it
+// moves straight down below `shown`, or up above it where the screen has no
+// room below.
+void PlaceClearOf(QWidget& box, const QWidget& shown);
 
 // A question with Yes and No: true for Yes.
-bool AskYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+bool AskYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+              const QWidget* clearOf = nullptr);
 
 // Whether a box of `buttons` is such a question.
 bool MustBeAnswered(QMessageBox::StandardButtons buttons);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -153,6 +154,32 @@ TEST(MessageBoxes, AQuestionOutlivesItsWindowAndAQuit) {
     EXPECT_TRUE(steps.AllDone());
     EXPECT_EQ(window.isNull(), c.deleteOnClose);
     delete window.data();
+  }
+}
+
+// A box placed clear of a window keeps to the middle of the screen across
+// and moves below the window, or above it where there is no room below.
+TEST(MessageBoxes, StandClearOfAWindowShownUnderThem) {
+  testing_support::EnsureQtApplication();
+  QWidget wait;
+  wait.resize(244, 63);
+  const QRect screen = wait.screen()->availableGeometry();
+  for (const bool atTheBottom : {false, true}) {
+    QRect place(QPoint(0, 0), wait.size());
+    place.moveCenter(screen.center());
+    if (atTheBottom) place.moveBottom(screen.bottom() - 10);
+    wait.move(place.topLeft());
+    wait.show();
+    const auto box = MakeMessageBox(nullptr, QMessageBox::Question, "TVR Leaders", "Update Leaders?",
+                                    QMessageBox::Yes | QMessageBox::No);
+    PlaceClearOf(*box, wait);
+    box->show();
+    EXPECT_FALSE(box->frameGeometry().intersects(wait.frameGeometry())) << atTheBottom;
+    EXPECT_EQ(box->frameGeometry().top() > wait.frameGeometry().bottom(), !atTheBottom);
+    EXPECT_NEAR(box->frameGeometry().center().x(), screen.center().x(), 2);
+    EXPECT_TRUE(screen.contains(box->frameGeometry()));
+    box->hide();
+    wait.hide();
   }
 }
 

@@ -4,7 +4,11 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <string>
+#include <vector>
 
+#include "common/process/progress_sink.h"
+#include "common/storage/season_export.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_look_test_support.h"
 #include "common/ui/window_units.h"
@@ -28,10 +32,14 @@ TEST(PleaseWaitWindow, PlacesEachProgramsLineAndBarAndKeepsAnEmptyRangeStill) {
     EXPECT_EQ(window.ProgressBar1->value(), window.ProgressBar1->maximum());
     window.ShowBar(false);
     EXPECT_TRUE(window.ProgressBar1->isHidden());
-    // The longest lines its programs write stand whole.
-    for (const char* line : {"Importing Database Stats", "Clearing Season Stats", "Exporting 95 Stats"}) {
+    window.ShowBar(true);
+    // Every line DERIZOZ and Scorvex write stands whole (TVRImport's own
+    // lines are measured beside its window).
+    std::vector<std::string> lines = {kSavingGameStatsLine, kUpdatingLeadersLine, kClearingSeasonStatsLine};
+    for (const SeasonExport& season : SeasonExports()) lines.push_back(season.message);
+    for (const std::string& line : lines) {
       window.SetMessage(line);
-      testing_support::LookAt(window, layout == &FrmSta11::kImport ? "tvrimport_please_wait" : "derizoz_please_wait");
+      testing_support::LookAt(window, layout == &FrmSta11::kImport ? "scorvex_please_wait" : "derizoz_please_wait");
     }
   }
 }

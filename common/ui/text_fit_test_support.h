@@ -121,16 +121,48 @@ inline void CheckTable(const QTableWidget& t, std::vector<std::string>& cut) {
   }
 }
 
+// Where a one-line label draws its text, in its parent's coordinates: the
+// text's width and height placed in the label's room by its alignment.
+inline QRect TextPlace(const QLabel& l) {
+  const QFontMetrics fm(l.font());
+  const QRect room = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+  const int lines = static_cast<int>(l.text().count('\n')) + 1;
+  const QSize size(Widest(fm, l.text()), lines * fm.height() + (lines - 1) * fm.leading());
+  return QStyle::alignedRect(l.layoutDirection(), l.alignment(), size, room).translated(l.pos());
+}
+
+// Labels side by side in one parent whose texts run into each other, as a
+// mark set beside a heading: both drawn whole, yet one over the other.
+// Labels of different parents are not compared: a frame shown over another
+// (the flip cards over the ballpark picture) hides what lies under it.
+inline void CheckNeighbours(const std::vector<const QLabel*>& labels, std::vector<std::string>& cut) {
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const QLabel& a = *labels[i];
+      const QLabel& b = *labels[j];
+      if (a.parentWidget() != b.parentWidget()) continue;
+      const QRect overlap = TextPlace(a).intersected(TextPlace(b));
+      // A pixel of the lines' spacing above and below may touch.
+      if (overlap.width() <= 0 || overlap.height() <= 2) continue;
+      cut.push_back(Describe(a, a.text(), overlap.width(), 0) + " runs into \"" + b.text().toStdString() + "\"");
+    }
+}
+
 }  // namespace text_fit
 
 // The texts of `window` that its widgets cut, one line each; empty when
 // every text shows whole.
 inline std::vector<std::string> CutTexts(const QWidget& window) {
   std::vector<std::string> cut;
+  std::vector<const QLabel*> oneLine;
   QList<QWidget*> widgets = window.findChildren<QWidget*>();
   for (const QWidget* w : widgets) {
     if (!w->isVisibleTo(&window) || w->width() <= 0) continue;
-    if (const auto* l = qobject_cast<const QLabel*>(w)) text_fit::CheckLabel(*l, cut);
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+      text_fit::CheckLabel(*l, cut);
+      if (!l->text().isEmpty() && l->pixmap().isNull() && !l->wordWrap() && !Qt::mightBeRichText(l->text()))
+        oneLine.push_back(l);
+    }
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text_fit::CheckButton(*b, cut);
     if (const auto* t = qobject_cast<const QTableWidget*>(w)) text_fit::CheckTable(*t, cut);
     if (const auto* c = qobject_cast<const QComboBox*>(w); c != nullptr && !c->currentText().isEmpty()) {
@@ -147,6 +179,7 @@ inline std::vector<std::string> CutTexts(const QWidget& window) {
       if (needed > g->width()) cut.push_back(text_fit::Describe(*g, g->title(), needed, g->width()));
     }
   }
+  text_fit::CheckNeighbours(oneLine, cut);
   if (window.isWindow() && !window.windowTitle().isEmpty()) {
     const int needed = CaptionWidth(window, window.windowTitle());
     if (needed > window.width())

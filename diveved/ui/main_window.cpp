@@ -335,7 +335,7 @@ void DivevedMainWindow::OpenStatistics() {
     // whatever it starts) until all of them have ended; then it reads the
     // state they leave, so that nothing it holds overwrites theirs.
     ui_.setAside = launch.handBack >= 0;
-    SetAsideUntilHandedBack(launch.handBack, [this] {
+    SetAsideUntilHandedBack(launch.handBack, launch.processId, [this] {
       if (!ui_.setAside) return;
       ui_.setAside = false;
       ui_.Guarded(this, [this] {

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <cstdlib>
 
 #include "common/formats/lineup_files.h"
@@ -297,7 +299,19 @@ TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
   window.show();
   EXPECT_TRUE(window.OptRostersAutomatic->isChecked());
   EXPECT_FALSE(window.SSTab1->isTabEnabled(1));
+  // The wait shown while the players are activated reads whole.
+  bool waitSeen = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      if (auto* wait = qobject_cast<QProgressDialog*>(shown); wait != nullptr && wait->isVisible()) {
+        EXPECT_EQ(wait->windowTitle(), "Please Wait...");
+        EXPECT_EQ(wait->labelText(), "Activating All Players");
+        testing_support::LookAt(*wait, "diveved_please_wait");
+        waitSeen = true;
+      }
+  });
   window.OptRostersManual->click();
+  EXPECT_TRUE(waitSeen);
   EXPECT_TRUE(d_->state.ManualRosterFlags[1]);
   EXPECT_EQ(ReadRoster(tigers).Pitchers[2].ActiveRosterFlag, 1);
   EXPECT_EQ(ReadRoster(tigers).Hitters.back().ActiveRosterFlag, 1);

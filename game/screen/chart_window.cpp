@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 
+#include "common/ui/widgets.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
@@ -38,7 +40,9 @@ bool FrmCharts::ShowPicture(const std::string& file, int clientWidthTwips, int c
     picChart->clear();
     picChart->resize(client);
   }
-  setFixedSize(client.width() > 0 ? client.width() : 1, client.height() > 0 ? client.height() : 1);
+  // A chart narrower than its title bar needs (chart 32) gets white room
+  // at its right, so that the caption is not cut.
+  setFixedSize(std::max(client.width(), CaptionWidth(*this, kTitle)), client.height() > 0 ? client.height() : 1);
   return loaded;
 }
 

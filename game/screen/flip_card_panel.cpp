@@ -54,40 +54,45 @@ void FlipCardPanel::Build(QFrame* hitting, QFrame* fielding) {
   PDie[10] = Cell(hitting, QRect(156, dieTop, 76, 13), "", true, Qt::AlignCenter);
   for (int i : {0, 9, 10}) PDie[i]->setObjectName(QString("PDie%1").arg(i));
 
+  // The singles-advance columns are as wide as their codes need: a runner
+  // on first or a trailing runner may carry a try for third and the outfield
+  // check ("AB-3rd (AB-3rd) OF CK"), the lead runner only "cd (Hm)".
   const int blockTop = dieTop + 16;
-  Cell(hitting, QRect(2, blockTop, 90, 11), "Singles Base Advance", true);
-  Cell(hitting, QRect(94, blockTop, 158, 11), "Scoring Position", true, Qt::AlignCenter);
-  Cell(hitting, QRect(14, blockTop + 12, 78, 11), "Runner 1st", true, Qt::AlignCenter);
-  Cell(hitting, QRect(94, blockTop + 12, 78, 11), "Rnr 2nd", true, Qt::AlignCenter);
-  Cell(hitting, QRect(174, blockTop + 12, 78, 11), "Rnr 1st", true, Qt::AlignCenter);
+  constexpr int kRunnerFirstLeft = 14, kRunnerFirstWidth = 101;
+  constexpr int kLeadLeft = kRunnerFirstLeft + kRunnerFirstWidth + 1, kLeadWidth = 42;
+  constexpr int kTrailingLeft = kLeadLeft + kLeadWidth + 1, kTrailingWidth = 253 - kTrailingLeft;
+  Cell(hitting, QRect(2, blockTop, kLeadLeft - 3, 11), "Singles Base Advance", true);
+  Cell(hitting, QRect(kLeadLeft, blockTop, 253 - kLeadLeft, 11), "Scoring Position", true, Qt::AlignCenter);
+  Cell(hitting, QRect(kRunnerFirstLeft, blockTop + 12, kRunnerFirstWidth, 11), "Runner 1st", true, Qt::AlignCenter);
+  Cell(hitting, QRect(kLeadLeft, blockTop + 12, kLeadWidth, 11), "Rnr 2nd", true, Qt::AlignCenter);
+  Cell(hitting, QRect(kTrailingLeft, blockTop + 12, kTrailingWidth, 11), "Rnr 1st", true, Qt::AlignCenter);
   for (int i = 0; i < 3; ++i) {
     const int y = blockTop + 24 + i * 12;
     Cell(hitting, QRect(2, y, 11, 11), QString::number(i + 1), true, Qt::AlignCenter);
-    SBA_R1[i] = Cell(hitting, QRect(14, y, 78, 11));
+    SBA_R1[i] = Cell(hitting, QRect(kRunnerFirstLeft, y, kRunnerFirstWidth, 11));
     SBA_R1[i]->setObjectName(QString("SBA_R1_%1").arg(i));
-    SBA_SP_R2[i] = Cell(hitting, QRect(94, y, 78, 11));
+    SBA_SP_R2[i] = Cell(hitting, QRect(kLeadLeft, y, kLeadWidth, 11));
     SBA_SP_R2[i]->setObjectName(QString("SBA_SP_R2_%1").arg(i));
-    SBA_SP_R1[i] = Cell(hitting, QRect(174, y, 78, 11));
+    SBA_SP_R1[i] = Cell(hitting, QRect(kTrailingLeft, y, kTrailingWidth, 11));
     SBA_SP_R1[i]->setObjectName(QString("SBA_SP_R1_%1").arg(i));
   }
 
-  // Fielding card: one line each.
+  // Fielding card: one line each, the values as wide as the error line
+  // with a two-digit two-base value in every part needs.
+  constexpr int kCaptionLeft = 6, kValueLeft = 62, kValueWidth = 250 - kValueLeft;
   auto line = [&](int y, const char* caption, QLabel*& value, const char* name) {
-    Cell(fielding, QRect(8, y, 70, 20), caption, true);
-    value = Cell(fielding, QRect(80, y, 167, 20), "", true);
+    QLabel* captionLabel = Cell(fielding, QRect(kCaptionLeft, y, kValueLeft - kCaptionLeft - 2, 20), caption, true);
+    value = Cell(fielding, QRect(kValueLeft, y, kValueWidth, 20), "", true);
     value->setObjectName(name);
+    return captionLabel;
   };
   line(30, "Range:", lblFielderRating, "lblFielderRating");
   line(56, "Ball Park:", lblBP, "lblBP");
   line(82, "Error:", lblError[0], "lblError0");
-  lbl_AutoSteal[0] = Cell(fielding, QRect(8, 108, 70, 20), "Steal ?", true);
+  lbl_AutoSteal[0] = line(108, "Steal ?", lbl_AutoSteal[1], "lbl_AutoSteal1");
   lbl_AutoSteal[0]->setObjectName("lbl_AutoSteal0");
-  lbl_AutoSteal[1] = Cell(fielding, QRect(80, 108, 167, 20), "", true);
-  lbl_AutoSteal[1]->setObjectName("lbl_AutoSteal1");
-  Cell(fielding, QRect(8, 134, 70, 20), "OF Check:", true);
-  lb_ofchk[0] = Cell(fielding, QRect(80, 134, 167, 20), "", true);
-  lb_ofchk[0]->setObjectName("lb_ofchk0");
-  lb_ofchk[1] = Cell(fielding, QRect(80, 160, 167, 20), "", true);
+  line(134, "OF Check:", lb_ofchk[0], "lb_ofchk0");
+  lb_ofchk[1] = Cell(fielding, QRect(kValueLeft, 160, kValueWidth, 20), "", true);
   lb_ofchk[1]->setObjectName("lb_ofchk1");
 }
 

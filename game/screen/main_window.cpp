@@ -454,19 +454,29 @@ void FrmTVR1::BuildPanels() {
   Frame5->setObjectName("Frame5");
   sbLabel(Frame5, 0, QRect(4, 2, 312, 15), "", white, MakeFont("MS Sans Serif", 9, true));
   sb[0]->setCursor(Qt::PointingHandCursor);
-  const std::array<int, 6> columns = {4, 64, 104, 154, 204, 254};
-  sbLabel(Frame5, 3, QRect(columns[0], 18, 58, 14), "SEASON:", yellow, caption);
-  sbLabel(Frame5, 4, QRect(columns[1], 18, 40, 14), "AB'S", yellow, caption);
-  sbLabel(Frame5, 5, QRect(columns[2], 18, 40, 14), "B/AVG", yellow, caption);
-  for (int i = 0; i < 3; ++i) sbLabel(Frame5, 6 + i, QRect(columns[3 + i], 18, 42, 14), "", yellow, caption);
+  // The four ranked columns hold their widest head ("OBP%", "H/STRK") and,
+  // beside it, the widest rank mark ("*10*"); the at-bats column is narrow.
+  const std::array<int, 6> columns = {4, 54, 84, 140, 196, 252};
+  const std::array<int, 4> headWidths = {32, 32, 30, 38};
+  constexpr int kMarkWidth = 20;
+  const auto valueWidth = [&](size_t c) {
+    return c + 1 < columns.size() ? std::min(48, columns[c + 1] - columns[c] - 2) : 48;
+  };
+  sbLabel(Frame5, 3, QRect(columns[0], 18, columns[1] - columns[0] - 2, 14), "SEASON:", yellow, caption);
+  sbLabel(Frame5, 4, QRect(columns[1], 18, valueWidth(1), 14), "AB'S", yellow, caption);
+  sbLabel(Frame5, 5, QRect(columns[2], 18, headWidths[0], 14), "B/AVG", yellow, caption);
+  for (int i = 0; i < 3; ++i)
+    sbLabel(Frame5, 6 + i, QRect(columns[3 + i], 18, headWidths[1 + i], 14), "", yellow, caption);
   // The rank marks stand beside the heads of B/AVG and the three columns.
-  for (int i = 0; i < 4; ++i) sbLabel(Frame5, 44 + i, QRect(columns[2 + i] + 34, 18, 16, 14), "", yellow, caption);
-  for (int i = 0; i < 5; ++i) sbLabel(Frame5, 12 + i, QRect(columns[1 + i], 33, 48, 14), "", white, value);
+  for (int i = 0; i < 4; ++i)
+    sbLabel(Frame5, 44 + i, QRect(columns[2 + i] + headWidths[i] + 1, 18, kMarkWidth, 14), "", yellow, caption);
+  for (int i = 0; i < 5; ++i)
+    sbLabel(Frame5, 12 + i, QRect(columns[1 + i], 33, valueWidth(1 + i), 14), "", white, value);
   const QColor lightBlue = BgrColor(colours::kLightBlue);
-  sbLabel(Frame5, 43, QRect(columns[1], 48, 48, 14), "", lightBlue, value);
-  sbLabel(Frame5, 48, QRect(columns[2], 48, 48, 14), "", lightBlue, value);
-  sbLabel(Frame5, 49, QRect(columns[3], 48, 48, 14), "", lightBlue, value);
-  sbLabel(Frame5, 50, QRect(columns[4], 48, 48, 14), "", lightBlue, value);
+  sbLabel(Frame5, 43, QRect(columns[1], 48, valueWidth(1), 14), "", lightBlue, value);
+  sbLabel(Frame5, 48, QRect(columns[2], 48, valueWidth(2), 14), "", lightBlue, value);
+  sbLabel(Frame5, 49, QRect(columns[3], 48, valueWidth(3), 14), "", lightBlue, value);
+  sbLabel(Frame5, 50, QRect(columns[4], 48, valueWidth(4), 14), "", lightBlue, value);
   sbLabel(Frame5, 27, QRect(4, 63, 58, 14), "GAME:", yellow, caption);
   sbLabel(Frame5, 28, QRect(64, 63, 36, 14), "RBIS", yellow, caption);
   sbLabel(Frame5, 30, QRect(100, 63, 26, 14), "", white, value);
@@ -501,6 +511,41 @@ void FrmTVR1::BuildPanels() {
     const int gap = std::string_view(text).size() == 2 ? 20 : 14;
     sbLabel(Frame6, index, QRect(x + gap, 52, index == 38 ? 34 : 22, 14), "", white, value);
   }
+}
+
+void FrmTVR1::ShowStatPanels(const StatPanels& p) {
+  auto set = [&](int index, const std::string& text) { sb[index]->setText(Text(text)); };
+  set(0, p.BatterName);
+  set(1, p.PitcherName);
+  set(2, p.PitcherFatigue);
+  for (int i = 0; i < 3; ++i) {
+    set(6 + i, p.Heads[i]);
+    set(14 + i, p.Columns[i]);
+  }
+  set(12, p.AtBats);
+  set(13, p.Average);
+  set(17, p.Era);
+  set(18, p.WonLostSaves);
+  set(23, p.SeasonInnings);
+  set(24, p.SeasonHits);
+  set(52, p.SeasonHomeRuns);
+  set(25, p.SeasonWalks);
+  set(26, p.SeasonStrikeouts);
+  set(30, p.GameRunsBattedIn);
+  set(31, p.GameRuns);
+  set(38, p.GameInnings);
+  set(39, p.GameEarnedRuns);
+  set(54, p.GameRunsAllowed);
+  set(40, p.GameHits);
+  set(41, p.GameWalks);
+  set(42, p.GameStrikeouts);
+  set(43, p.CardAtBats);
+  set(48, p.CardAverage);
+  set(49, p.CardHomeRuns);
+  set(50, p.CardRunsBattedIn);
+  for (int i = 0; i < 4; ++i) set(44 + i, p.RankMarks[i]);
+  shpFatique->setStyleSheet(
+      QString("background-color: %1; border: 1px solid black;").arg(BgrColor(p.FatigueLight).name()));
 }
 
 void FrmTVR1::BuildPictures() {

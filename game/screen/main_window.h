@@ -17,6 +17,7 @@
 #include "game/engine/game_screen.h"
 #include "game/screen/event_waits.h"
 #include "game/screen/flip_card_panel.h"
+#include "game/screen/game_panels.h"
 #include "game/screen/play_by_play.h"
 
 class QAction;
@@ -173,6 +174,8 @@ class FrmTVR1 : public QMainWindow {
   std::array<QLabel*, 55> sb{};
   QLabel* picPlays = nullptr;
   QFrame* shpFatique = nullptr;
+  // Writes the panels' texts and the fatigue light (the play box aside).
+  void ShowStatPanels(const StatPanels& p);
 
   // Ballpark picture with the weather caption, and the flip-card frame over
   // it: flipc(0) the fielding card, flipc(2) the hitting card.

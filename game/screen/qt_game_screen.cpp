@@ -467,36 +467,7 @@ void QtGameScreen::ShowScoreboardTexts() {
   w.TOUTS->setText(Text(t.TOUTS));
 
   const StatPanels p = BatterPitcherPanels(*g_);
-  auto set = [&](int index, const std::string& text) { w.sb[index]->setText(Text(text)); };
-  set(0, p.BatterName);
-  set(1, p.PitcherName);
-  set(2, p.PitcherFatigue);
-  for (int i = 0; i < 3; ++i) {
-    set(6 + i, p.Heads[i]);
-    set(14 + i, p.Columns[i]);
-  }
-  set(12, p.AtBats);
-  set(13, p.Average);
-  set(17, p.Era);
-  set(18, p.WonLostSaves);
-  set(23, p.SeasonInnings);
-  set(24, p.SeasonHits);
-  set(52, p.SeasonHomeRuns);
-  set(25, p.SeasonWalks);
-  set(26, p.SeasonStrikeouts);
-  set(30, p.GameRunsBattedIn);
-  set(31, p.GameRuns);
-  set(38, p.GameInnings);
-  set(39, p.GameEarnedRuns);
-  set(54, p.GameRunsAllowed);
-  set(40, p.GameHits);
-  set(41, p.GameWalks);
-  set(42, p.GameStrikeouts);
-  set(43, p.CardAtBats);
-  set(48, p.CardAverage);
-  set(49, p.CardHomeRuns);
-  set(50, p.CardRunsBattedIn);
-  for (int i = 0; i < 4; ++i) set(44 + i, p.RankMarks[i]);
+  w.ShowStatPanels(p);
   std::array<std::string, 3> plays = p.Plays;
   // With no play of this game yet, the batter's line of ten games back.
   if (plays[0].empty() && plays[1].empty() && plays[2].empty()) {
@@ -504,8 +475,6 @@ void QtGameScreen::ShowScoreboardTexts() {
     for (size_t i = 0; i < back.size() && i < plays.size(); ++i) plays[i] = back[i];
   }
   w.picPlays->setText(Text(plays[0] + "\n" + plays[1] + "\n" + plays[2]));
-  w.shpFatique->setStyleSheet(
-      QString("background-color: %1; border: 1px solid black;").arg(BgrColor(p.FatigueLight).name()));
   ProcessEvents();
 }
 

@@ -65,6 +65,7 @@
 #include "game/screen/stretch_for_triple_window.h"
 #include "game/screen/substitution_menu_window.h"
 #include "rules/chart_table.h"
+#include "seasondata/flip_card_tables.h"
 #include "seasondata/scheduled_game.h"
 
 namespace tvr {
@@ -247,6 +248,103 @@ TEST_F(GameWindowTexts, EveryWindowShowsItsTextsWhole) {
     for (const std::string& c : cut) all += c + "\n";
     return all;
   }();
+}
+
+// Each text once, with the first case that showed it.
+void NoteOnce(std::vector<std::string>& cut, const std::string& where, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    const bool seen = std::any_of(cut.begin(), cut.end(), [&](const std::string& c) { return c.ends_with(text); });
+    if (!seen) cut.push_back(where + ": " + text);
+  }
+}
+
+std::string Lines(const std::vector<std::string>& cut) {
+  std::string all;
+  for (const std::string& c : cut) all += c + "\n";
+  return all;
+}
+
+// The flip cards on the main window show every text the decks can put on
+// them, the pitcher's die read either way, and every caption beside them.
+TEST_F(GameWindowTexts, TheFlipCardsShowEveryTextOfTheirDecksWhole) {
+  FrmTVR1& w = game_->screen.Window();
+  w.show();
+  w.Frame3->show();
+  w.Frame3->raise();
+  std::vector<std::string> cut;
+  w.flipc[0]->hide();
+  w.flipc[2]->show();
+  for (const demo::HittingFlipCardRow& row : demo::HittingCardsOfEveryText()) {
+    HittingFlipCard card;
+    for (int c = 1; c <= 4; ++c)
+      for (int r = 1; r <= 8; ++r)
+        card.FlipCardColumns[c][r] = FitText(TrimBlanks(row.cells[c][r]), kFlipCardCellWidth);
+    card.FlipCardSinglesAdvance = {row.singlesRunnerFirst, row.singlesScoringRunnerFirst,
+                                   row.singlesScoringRunnerSecond};
+    for (bool dieOffCard : {true, false}) {
+      const PitcherDieReading die = SplitPitcherDie(row.pitcherDie, dieOffCard);
+      card.FlipCardPitcherDieNumber = die.number;
+      card.FlipCardPitcherDieFace = die.face;
+      w.FlipCards.FillHitting(card, dieOffCard);
+      NoteOnce(cut, "hitting card " + std::to_string(row.cardId), testing_support::CutTexts(*w.flipc[2]));
+    }
+    if (row.cardId == 0)
+      if (const char* dir = std::getenv("TVR_WINDOW_SHOTS"))
+        w.Frame3->grab().save(QString::fromStdString((fs::path(dir) / "hitting_flip_card.png").string()));
+  }
+  w.flipc[2]->hide();
+  w.flipc[0]->show();
+  for (const demo::FieldingFlipCardRow& row : demo::FieldingCardsOfEveryText()) {
+    w.FlipCards.FillFielding(
+        {row.range, row.bp, row.outfieldCheckSingles, row.outfieldCheckDoubles, row.optSteal, row.error}, true);
+    NoteOnce(cut, "fielding card " + std::to_string(row.cardId), testing_support::CutTexts(*w.flipc[0]));
+    if (row.cardId == 0)
+      if (const char* dir = std::getenv("TVR_WINDOW_SHOTS"))
+        w.Frame3->grab().save(QString::fromStdString((fs::path(dir) / "fielding_flip_card.png").string()));
+  }
+  w.flipc[0]->hide();
+  w.Frame3->hide();
+  EXPECT_TRUE(cut.empty()) << Lines(cut);
+}
+
+// The Charts window at the size of every chart of the book: the narrowest
+// still shows its caption whole.
+TEST_F(GameWindowTexts, EveryChartShowsTheWindowsCaptionWhole) {
+  std::vector<std::string> cut;
+  for (const ChartTableEntry& chart : ChartTable()) {
+    FrmCharts window;
+    window.ShowPicture((G().dataRoot / chart.pictureFile).string(), chart.clientWidth, chart.clientHeight);
+    NoteOnce(cut, "chart " + std::to_string(chart.number), Look(window, "chart_" + std::to_string(chart.number)));
+  }
+  EXPECT_TRUE(cut.empty()) << Lines(cut);
+}
+
+// The batter's and the pitcher's panels with every column head the batter's
+// panel takes (the middle innings change three) and a league rank beside
+// every head that has one, the widest first.
+TEST_F(GameWindowTexts, ThePanelsShowEveryHeadWithItsRankMarkWhole) {
+  FrmTVR1& w = game_->screen.Window();
+  w.show();
+  const float inning = G().state.InningValue;
+  std::vector<std::string> cut;
+  // The first inning and the middle innings.
+  for (float shown : {0.0f, 3.0f}) {
+    G().state.InningValue = shown;
+    StatPanels panels = BatterPitcherPanels(G());
+    for (int rank = 10; rank >= 1; --rank) {
+      panels.RankMarks.fill("*" + std::to_string(rank) + "*");
+      w.ShowStatPanels(panels);
+      const std::string where = panels.Heads[0] + " rank " + std::to_string(rank);
+      for (QFrame* panel : {w.Frame5, w.Frame6}) NoteOnce(cut, where, testing_support::CutTexts(*panel));
+      if (rank == 10)
+        if (const char* dir = std::getenv("TVR_WINDOW_SHOTS"))
+          w.Frame5->grab().save(
+              QString::fromStdString((fs::path(dir) / ("batter_panel_" + panels.Heads[0] + ".png")).string()));
+    }
+  }
+  G().state.InningValue = inning;
+  w.ShowStatPanels(BatterPitcherPanels(G()));
+  EXPECT_TRUE(cut.empty()) << Lines(cut);
 }
 
 // The values written on the board-game score sheet (the clubs' names, the

@@ -65,7 +65,7 @@ void TellTrouble(PostingQuestions& questions, const PostingOutcome& outcome) {
 // leaders asked for could not be written (said).
 bool PostAfterDialogue(StatsProgram& p, const PostingSetup& base, PostingQuestions& questions) {
   PostingSetup setup = base;
-  setup.progress = questions.ShowProgress("Saving Game Stats");
+  setup.progress = questions.ShowProgress(kSavingGameStatsLine);
   const PostingOutcome outcome = PostFinishedGame(p, setup);
   if (!outcome.Posted()) {
     questions.CloseProgress();
@@ -76,7 +76,7 @@ bool PostAfterDialogue(StatsProgram& p, const PostingSetup& base, PostingQuestio
   bool done = true;
   if (questions.AskYesNo("TVR Leaders", "Update Leaders?")) {
     questions.SetBusy(true);
-    setup.progress->SetMessage("Updating Leaders");
+    setup.progress->SetMessage(kUpdatingLeadersLine);
     done = UpdateSeasonLeaders(p, setup, questions, setup.progress, false);
     questions.SetBusy(false);
   }

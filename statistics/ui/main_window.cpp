@@ -292,11 +292,11 @@ void FrmSta1::SaveGameStats() {
   if (services_.posting == nullptr) return;
   std::string trouble;
   {
-    ProgressScope progress(this, "Saving Game Stats", !p_.handOff.OutOfTownFlag);
+    ProgressScope progress(this, kSavingGameStatsLine, !p_.handOff.OutOfTownFlag);
     trouble = services_.posting->SaveGameStats(progress.Window());
     const auto season = p_.SeasonPath();
     if (trouble.empty() && season && services_.database != nullptr) {
-      progress.Window().SetMessage("Updating Leaders");
+      progress.Window().SetMessage(kUpdatingLeadersLine);
       QApplication::setOverrideCursor(Qt::WaitCursor);
       try {
         UpdateLeaders(*services_.database, *season, p_.LeagueSeasonCode, &progress.Window());
@@ -332,7 +332,7 @@ void FrmSta1::ClearSeasonStats() {
   if (!season || services_.database == nullptr) return;
   std::string trouble;
   {
-    ProgressScope progress(this, "Clearing Season Stats", true);
+    ProgressScope progress(this, kClearingSeasonStatsLine, true);
     QApplication::processEvents();
     try {
       tvr::stats::ClearSeasonStats(*services_.database, *season, p_.LeagueSeasonCode, &progress.Window());
@@ -351,7 +351,7 @@ void FrmSta1::BoardGameStats() {
     Inform(kTvr, Text(result.message));
     return;
   }
-  SetAsideUntilHandedBack(result.handBack, nullptr);
+  SetAsideUntilHandedBack(result.handBack, result.processId, nullptr);
 }
 
 void FrmSta1::Diveved() {

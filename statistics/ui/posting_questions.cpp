@@ -25,12 +25,15 @@ QtPostingQuestions::~QtPostingQuestions() {
   SetBusy(false);
 }
 
+// A question or a message asked while the Please Wait window is up
+// ("Update Leaders?" under "Exporting 95 Stats") stands clear of it, so that
+// both are read whole.
 bool QtPostingQuestions::AskYesNo(std::string_view title, std::string_view question) {
-  return tvr::AskYesNo(parent_, QMessageBox::Question, Text(title), Text(question));
+  return tvr::AskYesNo(parent_, QMessageBox::Question, Text(title), Text(question), progress_.get());
 }
 
 void QtPostingQuestions::Inform(std::string_view title, std::string_view text) {
-  ShowMessageBox(parent_, QMessageBox::Information, Text(title), Text(text));
+  ShowMessageBox(parent_, QMessageBox::Information, Text(title), Text(text), QMessageBox::Ok, progress_.get());
 }
 
 void QtPostingQuestions::ShowBoxScore(const StatsProgram& p, Database* db) {

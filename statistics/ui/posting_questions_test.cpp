@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "common/ui/dialog_test_support.h"
 #include "statistics/ui/progress_window.h"
@@ -41,6 +42,42 @@ TEST(QtPostingQuestions, AQuestionClosedIsStillAsked) {
   EnsureQtApplication();
   QtPostingQuestions questions;
   testing_support::ExpectAnsweredOnlyByYesOrNo([&] { return questions.AskYesNo("TVR Game Stats", "Update Stats?"); });
+}
+
+// "Update Leaders?" is asked while the Please Wait window shows the last
+// line of the posting: the question stands below it, both read whole, and
+// stays in the middle of the screen across.
+TEST(QtPostingQuestions, AQuestionAskedOverThePleaseWaitWindowLeavesItClear) {
+  EnsureQtApplication();
+  QtPostingQuestions questions;
+  auto* wait = dynamic_cast<FrmSta11*>(questions.ShowProgress("Saving Game Stats"));
+  ASSERT_NE(wait, nullptr);
+  wait->SetMessage("Exporting 95 Stats");
+  const QRect screen = wait->screen()->availableGeometry();
+  for (const char* question :
+       {"Update Leaders?", "A longer question asked while the window is up, wider than the window itself is?"}) {
+    QRect box;
+    auto watch = WhenModalShown<QMessageBox>([&](QMessageBox* shown) {
+      box = shown->frameGeometry();
+      shown->button(QMessageBox::No)->click();
+    });
+    questions.AskYesNo("TVR Leaders", question);
+    ASSERT_TRUE(watch->opened);
+    EXPECT_FALSE(box.intersects(wait->frameGeometry())) << question;
+    EXPECT_GT(box.top(), wait->frameGeometry().bottom()) << question;
+    EXPECT_NEAR(box.center().x(), screen.center().x(), 2) << question;
+    EXPECT_TRUE(screen.contains(box)) << question;
+  }
+  // With no Please Wait window the question opens in the middle.
+  questions.CloseProgress();
+  QRect box;
+  auto watch = WhenModalShown<QMessageBox>([&](QMessageBox* shown) {
+    box = shown->frameGeometry();
+    shown->button(QMessageBox::No)->click();
+  });
+  questions.AskYesNo("TVR Leaders", "Update Leaders?");
+  ASSERT_TRUE(watch->opened);
+  EXPECT_NEAR(box.center().y(), screen.center().y(), 2);
 }
 
 TEST(QtPostingQuestions, ThePleaseWaitWindowShowsItsMessageUntilClosed) {

@@ -1,0 +1,66 @@
+#include "common/ui/hand_back.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <vector>
+
+#include "common/ui/dialog_test_support.h"
+
+namespace tvr {
+namespace {
+
+void Activate(QWidget& window) {
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&window, &activate);
+}
+
+// A program set aside beside the one it started: its windows take no input,
+// and one of them activated (clicked, chosen in a task bar) brings the
+// started program forward instead of covering it, until the root is back.
+TEST(HandBack, ASetAsideWindowActivatedBringsTheStartedProgramForwardUntilHandedBack) {
+  testing_support::EnsureQtApplication();
+  QWidget window, other;
+  window.show();
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  std::vector<int64_t> broughtForward;
+  bool handedBack = false;
+  SetAsideUntilHandedBack(
+      pipeEnds[0], 4242, [&] { handedBack = true; },
+      [&](int64_t process) {
+        broughtForward.push_back(process);
+        return true;
+      });
+  EXPECT_FALSE(window.isEnabled());
+
+  Activate(window);
+  EXPECT_EQ(broughtForward, std::vector<int64_t>{4242});
+  // A window that was not set aside, and any other event, bring nothing.
+  other.show();
+  Activate(other);
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(&window, &deactivate);
+  EXPECT_EQ(broughtForward.size(), 1u);
+
+  ::close(pipeEnds[1]);
+  for (int turn = 0; turn < 1000 && !handedBack; ++turn) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  ASSERT_TRUE(handedBack);
+  EXPECT_TRUE(window.isEnabled());
+  Activate(window);
+  EXPECT_EQ(broughtForward.size(), 1u);
+}
+
+// With no X11 display (offscreen) there is nothing to bring forward, and
+// asking does no harm.
+TEST(HandBack, BringingAProgramForwardWithoutADisplayDoesNothing) {
+  testing_support::EnsureQtApplication();
+  EXPECT_FALSE(BringProgramForward(::getpid()));
+  EXPECT_FALSE(BringProgramForward(0));
+}
+
+}  // namespace
+}  // namespace tvr
