@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -25,6 +27,8 @@ constexpr const char* kWatchProperty = "tvrWindowFrameWatch";
 // follows the main window so): the window system's late word on its state
 // may then come as a minimise of its own, which must not bring it back.
 constexpr const char* kMinimizedByProgramProperty = "tvrMinimizedByProgram";
+// Set on a window that takes every key itself (LetEveryKeyReach).
+constexpr const char* kEveryKeyProperty = "tvrEveryKeyReaches";
 
 enum FrameBit : int { kTitleBar = 1, kCloseBox = 2, kMinimizeBox = 4, kMaximizeBox = 8, kMovable = 16 };
 
@@ -121,7 +125,7 @@ class FrameWatch : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     const QEvent::Type type = event->type();
     if (type != QEvent::Close && type != QEvent::WindowStateChange && type != QEvent::Show &&
-        type != QEvent::WindowActivate)
+        type != QEvent::WindowActivate && type != QEvent::KeyPress)
       return false;
     if (!object->isWidgetType()) return false;
     auto* window = static_cast<QWidget*>(object);
@@ -131,6 +135,11 @@ class FrameWatch : public QObject {
       return false;
     }
     const std::optional<WindowFrame> frame = FrameOf(*window);
+    // Escape that no control of the window took: a dialog would take it as
+    // its close, which a window without a close box does not offer.
+    if (type == QEvent::KeyPress)
+      return frame && !frame->closeBox && !window->property(kEveryKeyProperty).toBool() &&
+             static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
     // Spontaneous events are the window system's (the window manager's, the
     // person's on its frame); the program's own closes and changes of state
     // are not, and pass.
@@ -177,6 +186,8 @@ void SetWindowFrame(QWidget& window, WindowFrame frame) {
   window.setProperty(kFrameProperty, Encode(frame));
   WatchFrames();
 }
+
+void LetEveryKeyReach(QWidget& window) { window.setProperty(kEveryKeyProperty, true); }
 
 std::optional<WindowFrame> FrameOf(const QWidget& window) {
   const QVariant bits = window.property(kFrameProperty);

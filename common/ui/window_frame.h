@@ -11,7 +11,8 @@
 // (openbox keeps close and minimise on every window), so the window also
 // keeps to its frame by itself:
 // - a close that the window manager asks of a window without a close box
-//   (its close button, Alt+F4) is refused; the program's own closes work;
+//   (its close button, Alt+F4) is refused, and so is Escape, which a dialog
+//   takes as its close; the program's own closes work;
 // - a window without a minimise button that is minimised comes back at once;
 // - a modal window never stays minimised, nor does a window under it: with
 //   no task bar the program would wait on a window nobody can see. That
@@ -44,6 +45,10 @@ inline constexpr WindowFrame kNoControlBox{.closeBox = false};
 // Gives `window` (a top-level widget, before it is first shown) its frame.
 // Its kind (window, dialog, tool window) and its other flags stay.
 void SetWindowFrame(QWidget& window, WindowFrame frame);
+
+// For a window without a close box that takes every key itself (a splash
+// that any key ends): Escape reaches it too.
+void LetEveryKeyReach(QWidget& window);
 
 // The frame `window` was given; none for a window that was given none.
 std::optional<WindowFrame> FrameOf(const QWidget& window);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QSpontaneKeyEvent>
 #include <QWidget>
 #include <QWindow>
@@ -27,6 +28,7 @@ struct ExpectedFrame {
   bool maximizeBox = false;
   bool fixedSize = true;
   bool movable = true;
+  bool anyKeyCloses = false;  // a splash that any key ends, Escape too
 };
 
 // The close a window manager sends (its close button, Alt+F4): a
@@ -82,6 +84,13 @@ inline std::string FrameDifferences(const std::string& id, QWidget& window, cons
   if (!expected.closeBox) {
     CloseFromWindowManager(window);
     if (!window.isVisible()) note("closes on the window manager's close");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window, &escape);
+    RunPendingEvents();
+    if (!window.isVisible() != expected.anyKeyCloses)
+      note(expected.anyKeyCloses ? "stays open on Escape" : "closes on Escape");
+    window.show();
+    RunPendingEvents();
   }
   if (window.isVisible()) {
     MinimizeFromWindowManager(window);

@@ -140,6 +140,8 @@ SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::W
   // A border with no caption and no buttons: no title bar, which X11 window
   // managers draw only together with the border.
   SetWindowFrame(*this, {.titleBar = false, .closeBox = false});
+  // Any key ends it, Escape too.
+  LetEveryKeyReach(*this);
   setFixedSize(TwipsSize(7380, 4245));
   CentreOnScreen(this);
   QFrame* frame = MakePanel(this, TwipsRect(0, 0, 7380, 4245), QColor(Qt::white));

@@ -56,7 +56,9 @@ TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasItsFrame) {
        [&] { return std::make_unique<DivevedMainWindow>(ui, &backdrop); },
        {.minimizeBox = true, .movable = false}},
       // A border with no caption and no buttons: no title bar.
-      {"frmTVRSplash", [] { return std::make_unique<SplashWindow>(); }, {.titleBar = false, .closeBox = false}},
+      {"frmTVRSplash",
+       [] { return std::make_unique<SplashWindow>(); },
+       {.titleBar = false, .closeBox = false, .anyKeyCloses = true}},
       {"frmPre2",
        [&] {
          BeginOtherGame(ui.dv, false);
