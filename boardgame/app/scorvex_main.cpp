@@ -8,6 +8,7 @@
 #include "common/process/program_start.h"
 #include "common/storage/data_root.h"
 #include "common/ui/window_fonts.h"
+#include "common/ui/window_frame.h"
 
 int main(int argc, char** argv) {
   const tvr::ProgramRules rules{
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   tvr::UseWindowFonts();
+  tvr::WatchWindowFrames();
   QApplication::setApplicationName("Scorvex");
   tvr::board::BoardProgram program;
   program.dataRoot = start.dataRoot;

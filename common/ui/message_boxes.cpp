@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QSpacerItem>
 
+#include "common/ui/window_frame.h"
+
 namespace tvr {
 
 namespace {
@@ -97,6 +99,9 @@ int TitleBarWidth(const QString& title) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                             const QString& text, QMessageBox::StandardButtons buttons) {
+  // A box minimised by the window manager comes back: it may be the only
+  // window the program shows.
+  WatchWindowFrames();
   std::unique_ptr<QMessageBox> box = std::make_unique<MessageBox>(icon, title, text, buttons, parent);
   // A message box sizes itself by its text alone; a spacer across its whole
   // grid is the one width it keeps.

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -154,6 +155,29 @@ TEST(MessageBoxes, AQuestionOutlivesItsWindowAndAQuit) {
     EXPECT_TRUE(steps.AllDone());
     EXPECT_EQ(window.isNull(), c.deleteOnClose);
     delete window.data();
+  }
+}
+
+// A box minimised by the window manager (openbox draws the button on every
+// window) comes back: it may be the only window the program shows, and with
+// no task bar nothing would bring it back. No window of the program was
+// given a frame before it.
+TEST(MessageBoxes, AMinimizedBoxComesBack) {
+  testing_support::EnsureQtApplication();
+  for (const QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::Ok}) {
+    SCOPED_TRACE(button == QMessageBox::Yes ? "a question" : "a message");
+    bool minimizedAfter = true;
+    MessageBoxSteps steps({[](QMessageBox* box) { box->windowHandle()->setWindowStates(Qt::WindowMinimized); },
+                           [](QMessageBox*) {},
+                           [&](QMessageBox* box) {
+                             minimizedAfter = box->isMinimized();
+                             box->button(button)->click();
+                           }});
+    const QMessageBox::StandardButtons buttons =
+        button == QMessageBox::Yes ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    EXPECT_EQ(ShowMessageBox(nullptr, QMessageBox::Question, "TVR Score Sheet", "Score Sheet?", buttons), button);
+    EXPECT_TRUE(steps.AllDone());
+    EXPECT_FALSE(minimizedAfter);
   }
 }
 

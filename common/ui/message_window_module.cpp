@@ -8,6 +8,7 @@
 #include "common/process/window_module.h"
 #include "common/ui/text.h"
 #include "common/ui/window_fonts.h"
+#include "common/ui/window_frame.h"
 
 TVR_WINDOW_MODULE_ENTRY int TvrMessageWindow(const tvr::MessageWindowStart* start) {
   int argc = 1;
@@ -15,6 +16,7 @@ TVR_WINDOW_MODULE_ENTRY int TvrMessageWindow(const tvr::MessageWindowStart* star
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
   tvr::UseWindowFonts();
+  tvr::WatchWindowFrames();
   QMessageBox box(QMessageBox::Warning, tvr::Text(start->title), tvr::Text(start->text), QMessageBox::Ok);
   box.exec();
   return 0;

@@ -172,19 +172,19 @@ class FrameWatch : public QObject {
   QPointer<QWidget> lastActive_;
 };
 
-void WatchFrames() {
+}  // namespace
+
+void WatchWindowFrames() {
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr || app->property(kWatchProperty).toBool()) return;
   app->installEventFilter(new FrameWatch(app));
   app->setProperty(kWatchProperty, true);
 }
 
-}  // namespace
-
 void SetWindowFrame(QWidget& window, WindowFrame frame) {
   window.setWindowFlags((window.windowFlags() & ~kFrameFlags) | FlagsOf(frame));
   window.setProperty(kFrameProperty, Encode(frame));
-  WatchFrames();
+  WatchWindowFrames();
 }
 
 void LetEveryKeyReach(QWidget& window) { window.setProperty(kEveryKeyProperty, true); }

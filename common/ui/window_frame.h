@@ -42,6 +42,13 @@ inline constexpr WindowFrame kCloseBoxOnly{};
 // controls only.
 inline constexpr WindowFrame kNoControlBox{.closeBox = false};
 
+// Installs the watch that keeps the windows to their frames and brings a
+// minimised modal window back, once per program (giving a window its frame
+// installs it too). Every program calls it as it makes its application, so
+// that a modal window shown before any framed window (a question, a file
+// dialog) is watched as well.
+void WatchWindowFrames();
+
 // Gives `window` (a top-level widget, before it is first shown) its frame.
 // Its kind (window, dialog, tool window) and its other flags stay.
 void SetWindowFrame(QWidget& window, WindowFrame frame);

@@ -12,6 +12,7 @@
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/window_fonts.h"
+#include "common/ui/window_frame.h"
 #include "diveved/app/diveved_windows.h"
 #include "diveved/season/diveved.h"
 #include "diveved/ui/diveved_windows.h"
@@ -28,6 +29,7 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, const DivevedWindowStart& st
   const bool showSplash = start.showSplash;
   QApplication app(argc, argv);
   UseWindowFonts();
+  WatchWindowFrames();
   DivevedUi ui(d, view);
   if (showSplash) {
     SplashWindow splash;

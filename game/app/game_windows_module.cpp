@@ -12,6 +12,7 @@
 #include "common/storage/database.h"
 #include "common/storage/file_unit.h"
 #include "common/ui/window_fonts.h"
+#include "common/ui/window_frame.h"
 #include "game/app/game_windows.h"
 #include "game/engine/game.h"
 #include "game/loop/startup.h"
@@ -32,6 +33,7 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
   int argc = start.argc;
   QApplication app(argc, start.argv);
   tvr::UseWindowFonts();
+  tvr::WatchWindowFrames();
   QApplication::setApplicationName("TVR");
   try {
     tvr::SeededRandom rng(start.seed);

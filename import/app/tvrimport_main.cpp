@@ -11,6 +11,7 @@
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/window_fonts.h"
+#include "common/ui/window_frame.h"
 #include "import/statistics_import.h"
 #include "import/ui/import_window.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path& root = start.dataRoot;
   QApplication app(argc, argv);
   tvr::UseWindowFonts();
+  tvr::WatchWindowFrames();
 
   tvr::import::FrmSta11 window;
   window.show();

@@ -10,6 +10,7 @@
 #include "common/storage/data_root.h"
 #include "common/storage/database.h"
 #include "common/ui/window_fonts.h"
+#include "common/ui/window_frame.h"
 #include "statistics/app/derizoz_windows.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/stats_program.h"
@@ -52,6 +53,7 @@ int ShowWindows(const DerizozWindowStart& start) {
   int argc = start.argc;
   QApplication app(argc, start.argv);
   tvr::UseWindowFonts();
+  tvr::WatchWindowFrames();
   QApplication::setApplicationName("TVR");
   QtPostingQuestions questions;
   const StartupNext next = StartStatsProgram(p, setup, questions, launcher);
