@@ -103,7 +103,7 @@ FrmScv1::FrmScv1(BoardProgram& p, Database& db, std::filesystem::path exportRoot
     : QMainWindow(parent), p_(p), db_(db), exportRoot_(std::move(exportRoot)), prompts_(prompts) {
   setObjectName("frmScv1");
   setWindowTitle(kCaption);
-  SetWindowFrame(*this, kCloseBoxOnly);
+  SetWindowFrame(*this, {.taskBar = false});
   setFixedSize(TwipsSize(13410, 10485));
   CentreOnScreen(this);
   QPalette pal = palette();

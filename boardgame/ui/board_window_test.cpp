@@ -395,9 +395,10 @@ TEST(ScorvexQuestions, AreAnsweredOnlyByYesOrNo) {
   });
 }
 
-// Scorvex's windows: a close box and no other button, at a fixed size.
+// Scorvex's windows: a close box and no other button, at a fixed size; its
+// main window kept out of the task bar.
 TEST_F(BoardWindowTest, EveryWindowHasItsFrame) {
-  std::string differences = tvr::testing_support::FrameDifferences("frmScv1", *window, {});
+  std::string differences = tvr::testing_support::FrameDifferences("frmScv1", *window, {.taskBar = false});
   FrmScv2 boxScore(BoxScorePage{}, false);
   differences += tvr::testing_support::FrameDifferences("frmScv2", boxScore, {});
   EXPECT_EQ(differences, "");

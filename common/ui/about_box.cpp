@@ -19,7 +19,7 @@ FrmAbout::FrmAbout(const QString& programTitle, QWidget* parent, const QString& 
     : QDialog(parent), title_(programTitle) {
   setObjectName(kId);
   setWindowTitle("About " + programTitle);
-  SetWindowFrame(*this, kCloseBoxOnly);
+  SetWindowFrame(*this, {.taskBar = false});
   setModal(true);
   setFixedSize(TwipsSize(5730, 3555));
   SystemInfoPrograms = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor"};

@@ -15,7 +15,7 @@ TVRFrame::TVRFrame(std::function<bool()> outOfTown)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnBottomHint), OutOfTown(std::move(outOfTown)) {
   setObjectName(kId);
   setWindowTitle(kCaption);
-  SetWindowFrame(*this, kNoControlBox);
+  SetWindowFrame(*this, {.closeBox = false, .taskBar = false});
   PaintBackground(this, kBackground);
 }
 

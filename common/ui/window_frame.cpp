@@ -11,8 +11,10 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace tvr {
 
@@ -30,11 +32,11 @@ constexpr const char* kMinimizedByProgramProperty = "tvrMinimizedByProgram";
 // Set on a window that takes every key itself (LetEveryKeyReach).
 constexpr const char* kEveryKeyProperty = "tvrEveryKeyReaches";
 
-enum FrameBit : int { kTitleBar = 1, kCloseBox = 2, kMinimizeBox = 4, kMaximizeBox = 8, kMovable = 16 };
+enum FrameBit : int { kTitleBar = 1, kCloseBox = 2, kMinimizeBox = 4, kMaximizeBox = 8, kMovable = 16, kTaskBar = 32 };
 
 int Encode(const WindowFrame& f) {
   return (f.titleBar ? kTitleBar : 0) | (f.closeBox ? kCloseBox : 0) | (f.minimizeBox ? kMinimizeBox : 0) |
-         (f.maximizeBox ? kMaximizeBox : 0) | (f.movable ? kMovable : 0);
+         (f.maximizeBox ? kMaximizeBox : 0) | (f.movable ? kMovable : 0) | (f.taskBar ? kTaskBar : 0);
 }
 
 WindowFrame Decode(int bits) {
@@ -42,7 +44,8 @@ WindowFrame Decode(int bits) {
                      .closeBox = (bits & kCloseBox) != 0,
                      .minimizeBox = (bits & kMinimizeBox) != 0,
                      .maximizeBox = (bits & kMaximizeBox) != 0,
-                     .movable = (bits & kMovable) != 0};
+                     .movable = (bits & kMovable) != 0,
+                     .taskBar = (bits & kTaskBar) != 0};
 }
 
 // The flags that draw a frame; the rest (the window's kind, staying on top
@@ -90,19 +93,28 @@ bool ComesBack(const QWidget& window, const QWidget* target) {
   return owner == nullptr || !owner->isMinimized() || &window == target || ComesBack(*owner, target);
 }
 
+xcb_connection_t* X11Connection() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+  if (reply == nullptr) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
 // Writes the Motif hints that keep `window` in place over those Qt wrote
 // when it made the window. X11 only.
 void KeepInPlace(QWidget& window, const WindowFrame& frame) {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  static constexpr char kName[] = "_MOTIF_WM_HINTS";
-  xcb_intern_atom_reply_t* atomReply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(kName), kName), nullptr);
-  if (atomReply == nullptr) return;
-  const xcb_atom_t atom = atomReply->atom;
-  std::free(atomReply);
+  const xcb_atom_t atom = Atom(connection, "_MOTIF_WM_HINTS");
+  if (atom == XCB_ATOM_NONE) return;
   MotifHints hints{};
   if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
           connection, xcb_get_property(connection, 0, id, atom, atom, 0, hints.size()), nullptr)) {
@@ -112,6 +124,30 @@ void KeepInPlace(QWidget& window, const WindowFrame& frame) {
   }
   hints = HintsThatKeepInPlace(hints, frame);
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, hints.size(), hints.data());
+  xcb_flush(connection);
+}
+
+// Adds "skip the task bar" to the window-manager state of `window` before it
+// is mapped; Qt adds its own states to those it finds there. X11 only.
+void KeepOffTheTaskBar(QWidget& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+  const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
+  std::vector<xcb_atom_t> states;
+  if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
+          connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr)) {
+    if (reply->format == 32) {
+      const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+      states.assign(atoms, atoms + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
+    }
+    std::free(reply);
+  }
+  if (std::find(states.begin(), states.end(), skip) != states.end()) return;
+  states.push_back(skip);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, states.size(), states.data());
   xcb_flush(connection);
 }
 
@@ -159,7 +195,10 @@ class FrameWatch : public QObject {
         QTimer::singleShot(0, window, [window, target = lastActive_] { Restore(*window, target); });
       return false;
     }
-    if (!event->spontaneous() && frame && !frame->movable) KeepInPlace(*window, *frame);
+    if (!event->spontaneous() && frame) {
+      if (!frame->movable) KeepInPlace(*window, *frame);
+      if (!frame->taskBar) KeepOffTheTaskBar(*window);
+    }
     return false;
   }
 

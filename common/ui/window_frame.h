@@ -18,7 +18,8 @@
 //   no task bar the program would wait on a window nobody can see. That
 //   holds for every modal window, framed or not (the message boxes too).
 // A window that may not be moved is kept in place where the window manager
-// reads the Motif hints (X11); elsewhere that part does nothing.
+// reads the Motif hints, and one kept out of the task bar asks for it in its
+// window-manager state (X11); elsewhere those parts do nothing.
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,7 @@ struct WindowFrame {
   bool minimizeBox = false;
   bool maximizeBox = false;
   bool movable = true;
+  bool taskBar = true;  // false: the window asks task bars not to list it
 };
 
 // A dialog's frame: a title bar with a close box.

@@ -34,7 +34,7 @@ TEST(WindowFrame, EverySharedWindowHasItsFrame) {
   testing_support::EnsureQtApplication();
   GameState state;
   const std::vector<FrameCase> cases = {
-      {"frmAbout", [] { return std::make_unique<FrmAbout>("TVR Game"); }, {}},
+      {"frmAbout", [] { return std::make_unique<FrmAbout>("TVR Game"); }, {.taskBar = false}},
       {"frmConverter", [] { return std::make_unique<FrmConverter>(); }, {}},
       {"frmTVR62", [] { return std::make_unique<FrmTVR62>(BoxScorePage{}); }, {}},
       {"frmTVR12", [&state] { return std::make_unique<FrmTVR12>(state); }, {}},
@@ -43,7 +43,9 @@ TEST(WindowFrame, EverySharedWindowHasItsFrame) {
        [] { return std::make_unique<FrmSta11>(FrmSta11::kImport); },
        {.closeBox = false}},
       // Maximised over the whole screen.
-      {"TVRFrame", [] { return std::make_unique<TVRFrame>(); }, {.closeBox = false, .fixedSize = false}},
+      {"TVRFrame",
+       [] { return std::make_unique<TVRFrame>(); },
+       {.closeBox = false, .fixedSize = false, .taskBar = false}},
   };
   EXPECT_EQ(testing_support::FrameDifferences(cases), "");
 }

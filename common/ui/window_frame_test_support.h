@@ -29,6 +29,7 @@ struct ExpectedFrame {
   bool fixedSize = true;
   bool movable = true;
   bool anyKeyCloses = false;  // a splash that any key ends, Escape too
+  bool taskBar = true;
 };
 
 // The close a window manager sends (its close button, Alt+F4): a
@@ -78,6 +79,7 @@ inline std::string FrameDifferences(const std::string& id, QWidget& window, cons
     note("was given no frame");
   else
     check("place it keeps", !frame->movable, !expected.movable);
+  if (frame) check("place in the task bar", frame->taskBar, expected.taskBar);
 
   window.show();
   RunPendingEvents();

@@ -139,7 +139,7 @@ SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::W
   setObjectName("frmTVRSplash");
   // A border with no caption and no buttons: no title bar, which X11 window
   // managers draw only together with the border.
-  SetWindowFrame(*this, {.titleBar = false, .closeBox = false});
+  SetWindowFrame(*this, {.titleBar = false, .closeBox = false, .taskBar = false});
   // Any key ends it, Escape too.
   LetEveryKeyReach(*this);
   setFixedSize(TwipsSize(7380, 4245));

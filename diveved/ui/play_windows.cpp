@@ -39,7 +39,7 @@ PlayGameWindow::PlayGameWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
   setObjectName("frmPre8");
   setWindowTitle("Play Game");
   // No border and no title bar: it is left through its menu only.
-  SetWindowFrame(*this, {.titleBar = false, .closeBox = false, .movable = false});
+  SetWindowFrame(*this, {.titleBar = false, .closeBox = false, .movable = false, .taskBar = false});
   setFixedSize(TwipsSize(5400, 3300));
   PaintBackground(this, kDarkGreen);
   SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green

@@ -27,7 +27,7 @@ FrmPre20::FrmPre20(std::filesystem::path databaseFile, int64_t boxScoreId, QWidg
     : QDialog(parent), databaseFile_(std::move(databaseFile)), id_(boxScoreId) {
   setObjectName(kId);
   setWindowTitle("Box Score Notes");
-  SetWindowFrame(*this, kCloseBoxOnly);
+  SetWindowFrame(*this, {.taskBar = false});
   setModal(true);
   setFixedSize(TwipsSize(4680, 3195));
   auto* layout = new QVBoxLayout(this);

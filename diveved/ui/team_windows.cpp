@@ -314,7 +314,7 @@ void PlayerRatingsWindow::Save() {
 AllStarDraftWindow::AllStarDraftWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent, Qt::Tool), ui_(ui) {
   setObjectName("frmPre15");
   setWindowTitle("All Star Draft");
-  SetWindowFrame(*this, kCloseBoxOnly);
+  SetWindowFrame(*this, {.taskBar = false});
   setModal(true);
   setFixedSize(TwipsSize(10800, 6900));
   PaintBackground(this, kDarkGreen);

@@ -58,7 +58,7 @@ TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasItsFrame) {
       // A border with no caption and no buttons: no title bar.
       {"frmTVRSplash",
        [] { return std::make_unique<SplashWindow>(); },
-       {.titleBar = false, .closeBox = false, .anyKeyCloses = true}},
+       {.titleBar = false, .closeBox = false, .anyKeyCloses = true, .taskBar = false}},
       {"frmPre2",
        [&] {
          BeginOtherGame(ui.dv, false);
@@ -73,17 +73,17 @@ TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasItsFrame) {
       // No border at all: it is left through its menu.
       {"frmPre8",
        [&] { return std::make_unique<PlayGameWindow>(ui, nullptr); },
-       {.titleBar = false, .closeBox = false, .movable = false}},
+       {.titleBar = false, .closeBox = false, .movable = false, .taskBar = false}},
       {"frmPre9", [&] { return std::make_unique<GameConditionsWindow>(ui, nullptr); }, kNoControlBoxInPlace},
       // Sizeable, without minimise or maximise button.
       {"frmPre12", [&] { return std::make_unique<FrmPre12>(ui.dv.DatabaseFile(), 7); }, {.fixedSize = false}},
       {"frmPre13", [&] { return std::make_unique<RosterSettingsWindow>(ui, nullptr); }, kFixedInPlace},
-      {"frmPre15", [&] { return std::make_unique<AllStarDraftWindow>(ui, nullptr); }, {}},
+      {"frmPre15", [&] { return std::make_unique<AllStarDraftWindow>(ui, nullptr); }, {.taskBar = false}},
       {"frmPre16", [&] { return std::make_unique<ActualLineupsWindow>(ui, nullptr); }, {}},
       {"frmPre17", [&] { return std::make_unique<SeasonGridWindow>(ui, nullptr); }, {}},
       {"frmPre18", [&] { return std::make_unique<AutoPlayWindow>(ui, nullptr); }, kNoControlBoxInPlace},
       {"frmPre19", [&] { return std::make_unique<FrmPre19>(ui.dv.DatabaseFile(), 1, 7); }, {}},
-      {"frmPre20", [&] { return std::make_unique<FrmPre20>(ui.dv.DatabaseFile(), 1); }, {}},
+      {"frmPre20", [&] { return std::make_unique<FrmPre20>(ui.dv.DatabaseFile(), 1); }, {.taskBar = false}},
   };
   std::string differences = FrameDifferences(cases);
 

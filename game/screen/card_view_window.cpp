@@ -106,7 +106,7 @@ void FillCardGrid(QTableWidget& grid, const CardSheetModel& m) {
 FrmTVR60::FrmTVR60(QWidget* parent) : QDialog(parent) {
   setObjectName(kId);
   setWindowTitle(kTitle);
-  SetWindowFrame(*this, kCloseBoxOnly);
+  SetWindowFrame(*this, {.taskBar = false});
   setModal(true);
   CardSheet = new QTableWidget(CardSheetModel::kRows, CardSheetModel::kColumns, this);
   CardSheet->setObjectName("CardSheet");

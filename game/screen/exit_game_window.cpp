@@ -15,7 +15,7 @@ namespace tvr {
 DialogExit::DialogExit(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   setObjectName("DialogExit");
   setWindowTitle(kTitle);
-  SetWindowFrame(*this, kNoControlBox);
+  SetWindowFrame(*this, {.closeBox = false, .taskBar = false});
   setModal(true);
   setFixedSize(TwipsSize(3810, 2055));
   PaintBackground(this, kDarkGreen);

@@ -17,7 +17,7 @@ FrmTVR64::FrmTVR64(const Game& g, bool hitter, bool pitcher, const std::string& 
     : QDialog(parent) {
   setObjectName(kId);
   setWindowTitle("Season Stats");
-  SetWindowFrame(*this, kCloseBoxOnly);
+  SetWindowFrame(*this, {.taskBar = false});
   setModal(true);
   setFixedSize(TwipsSize(12990, 660));
   PaintBackground(this, kWhite);

@@ -1,5 +1,7 @@
 #include "game/screen/steal_question_window.h"
 
+#include "common/ui/window_frame.h"
+
 namespace tvr {
 
 FrmTVR63::FrmTVR63(GameState& state, QWidget* parent)
@@ -18,6 +20,7 @@ FrmTVR63::FrmTVR63(GameState& state, QWidget* parent)
       Command1(FirstButton()),
       Command2(SecondButton()) {
   setObjectName("frmTVR63");
+  SetWindowFrame(*this, {.closeBox = false, .taskBar = false});
 }
 
 }  // namespace tvr

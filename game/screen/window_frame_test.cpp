@@ -59,11 +59,11 @@ TEST_F(CardViewTest, EveryWindowOfGameHasItsFrame) {
       {"frmTVR22", [&] { return std::make_unique<FrmTVR22>(s); }, kNoControlBox},
       {"frmTVR24", [&] { return std::make_unique<FrmTVR24>(s); }, kNoControlBox},
       {"frmTVR25", [&] { return std::make_unique<FrmTVR25>(s); }, kNoControlBox},
-      {"frmTVR63", [&] { return std::make_unique<FrmTVR63>(s); }, kNoControlBox},
+      {"frmTVR63", [&] { return std::make_unique<FrmTVR63>(s); }, {.closeBox = false, .taskBar = false}},
       {"frmInfieldIn", [&] { return std::make_unique<FrmInfieldIn>(s); }, kNoControlBox},
       {"frmTVR14", [&] { return std::make_unique<FrmTVR14>(s); }, kNoControlBox},
       {"frmTVR20", [&] { return std::make_unique<FrmTVR20>(); }, kNoControlBox},
-      {"DialogExit", [&] { return std::make_unique<DialogExit>(game); }, kNoControlBox},
+      {"DialogExit", [&] { return std::make_unique<DialogExit>(game); }, {.closeBox = false, .taskBar = false}},
       {"frmTVR53", [&] { return std::make_unique<FrmTVR53>(); }, kNoControlBox},
       {"frmTVR11", [&] { return std::make_unique<FrmTVR11>(game); }, kNoControlBox},
       {"frmCharts",
@@ -85,10 +85,10 @@ TEST_F(CardViewTest, EveryWindowOfGameHasItsFrame) {
          w->Draw(HitterCardSheet(game));
          return w;
        },
-       {}},
+       {.taskBar = false}},
       {"frmTVR10", [&] { return std::make_unique<FrmTVR10>(game); }, {}},
       {"frmTVR27", [&] { return std::make_unique<FrmTVR27>(game); }, {}},
-      {"frmTVR64", [&] { return std::make_unique<FrmTVR64>(game, true, false, "", ""); }, {}},
+      {"frmTVR64", [&] { return std::make_unique<FrmTVR64>(game, true, false, "", ""); }, {.taskBar = false}},
       {"OutOfTown", [&] { return std::make_unique<OutOfTown>(game); }, {}},
       // The substitution windows' designs say nothing of their frame: a
       // dialog's close box, as they have always had.
