@@ -67,18 +67,10 @@ TEST_F(FlyOutNarration, QuickPlayAsksForNoOutLine) {
     for (size_t i = 0; i < std::size(calls); ++i) {
       SCOPED_TRACE(std::to_string(c.bases) + " on, " + std::to_string(c.outs) + " out, call " + std::to_string(i));
       Situation(c.bases, c.outs);
-      QuickPlay();
-      GameState& s = told.state;
-      // The top of the 9th with the home team ahead: this out decides it.
-      s.InningValue = 8.0f;
-      s.TeamRuns[0] = 1;
-      s.TeamRuns[1] = 2;
-      s.PhraseRollValue = 42;
+      QuickPlayWhereTheThirdOutEndsTheGame();
       Script({});
       calls[i](told);
-      EXPECT_FALSE(OutLineAskedFor());
-      EXPECT_EQ(s.PhraseRollValue, 42);
-      EXPECT_EQ(s.GameOver, 0);
+      ExpectNoOutLine();
     }
   }
 }

@@ -47,19 +47,12 @@ TEST_F(LinePopFoulNarration, QuickPlayWritesTheCodeAlone) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.code) + ", outs " + std::to_string(outs));
       Situation(0, outs);
-      QuickPlay();
-      GameState& s = told.state;
-      s.InningValue = 8.0f;
-      s.TeamRuns[0] = 1;
-      s.TeamRuns[1] = 2;
-      s.PhraseRollValue = 42;
+      QuickPlayWhereTheThirdOutEndsTheGame();
       Script({});
       c.call(told);
       EXPECT_EQ(Codes(), c.code);
       EXPECT_TRUE(Lines().empty());
-      EXPECT_FALSE(OutLineAskedFor());
-      EXPECT_EQ(s.PhraseRollValue, 42);
-      EXPECT_EQ(s.GameOver, 0);
+      ExpectNoOutLine();
     }
   }
 }

@@ -46,6 +46,23 @@ class OutCallFixture : public NarrationFixture {
     wording.script.clear();
   }
   void QuickPlay() { told.state.AnnouncerSpeed = 1; }
+  // Quick play in the top of the 9th with the home club ahead, where a third
+  // out ends the game, and a phrase roll left by an earlier call: an out line
+  // asked for would draw a roll and end the game at once.
+  void QuickPlayWhereTheThirdOutEndsTheGame() {
+    QuickPlay();
+    GameState& s = told.state;
+    s.InningValue = 8.0f;
+    s.TeamRuns[0] = 1;
+    s.TeamRuns[1] = 2;
+    s.PhraseRollValue = kEarlierRoll;
+  }
+  // No out line was asked for, by the script, the roll and the game's end.
+  void ExpectNoOutLine() const {
+    EXPECT_FALSE(OutLineAskedFor());
+    EXPECT_EQ(told.state.PhraseRollValue, kEarlierRoll);
+    EXPECT_EQ(told.state.GameOver, 0);
+  }
 
   // The call's rolls, then the marker.
   void Script(const std::vector<int>& rolls) {
@@ -67,6 +84,7 @@ class OutCallFixture : public NarrationFixture {
   }
 
   static constexpr int kOutLineMarker = 1;
+  static constexpr int16_t kEarlierRoll = 42;
 };
 
 }  // namespace tvr::testing_support
