@@ -1,7 +1,6 @@
 #include "common/ui/hand_back.h"
 
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -10,33 +9,14 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <string_view>
 #include <vector>
+
+#include "common/ui/x11_properties.h"
 
 namespace tvr {
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.data());
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-  return reply ? reply->atom : XCB_ATOM_NONE;
-}
-
-// The 32-bit values of a window's property, none when it has none.
-std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                                xcb_atom_t type) {
-  const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, type, 0, 4096);
-  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(connection, cookie, nullptr), &std::free);
-  if (!reply || reply->format != 32) return {};
-  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-  return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
-}
 
 // Sends the window activations of the windows of a set-aside program on to
 // the program it started.
@@ -65,20 +45,19 @@ class SetAsideWatch : public QObject {
 }  // namespace
 
 bool BringProgramForward(int64_t processId) {
-  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  xcb_connection_t* connection = X11Connection();
   if (connection == nullptr || processId <= 0) return false;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   if (screen == nullptr) return false;
-  const xcb_atom_t stacking = Atom(connection, "_NET_CLIENT_LIST_STACKING");
-  const xcb_atom_t pid = Atom(connection, "_NET_WM_PID");
-  const xcb_atom_t active = Atom(connection, "_NET_ACTIVE_WINDOW");
+  const xcb_atom_t stacking = X11Atom(connection, "_NET_CLIENT_LIST_STACKING");
+  const xcb_atom_t pid = X11Atom(connection, "_NET_WM_PID");
+  const xcb_atom_t active = X11Atom(connection, "_NET_ACTIVE_WINDOW");
   if (stacking == XCB_ATOM_NONE || pid == XCB_ATOM_NONE || active == XCB_ATOM_NONE) return false;
   // The window manager's windows bottom to top: the program's topmost one is
   // the one the person last worked in.
-  const std::vector<uint32_t> windows = Cardinals(connection, screen->root, stacking, XCB_ATOM_WINDOW);
+  const std::vector<uint32_t> windows = X11Values(connection, screen->root, stacking, XCB_ATOM_WINDOW);
   for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
-    const std::vector<uint32_t> owner = Cardinals(connection, *w, pid, XCB_ATOM_CARDINAL);
+    const std::vector<uint32_t> owner = X11Values(connection, *w, pid, XCB_ATOM_CARDINAL);
     if (owner.empty() || owner.front() != static_cast<uint32_t>(processId)) continue;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;

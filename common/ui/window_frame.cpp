@@ -1,7 +1,5 @@
 #include "common/ui/window_frame.h"
 
-#include <xcb/xcb.h>
-
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,9 +10,9 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
+
+#include "common/ui/x11_properties.h"
 
 namespace tvr {
 
@@ -93,38 +91,19 @@ bool ComesBack(const QWidget& window, const QWidget* target) {
   return owner == nullptr || !owner->isMinimized() || &window == target || ComesBack(*owner, target);
 }
 
-xcb_connection_t* X11Connection() {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-  if (reply == nullptr) return XCB_ATOM_NONE;
-  const xcb_atom_t atom = reply->atom;
-  std::free(reply);
-  return atom;
-}
-
 // Writes the Motif hints that keep `window` in place over those Qt wrote
 // when it made the window. X11 only.
 void KeepInPlace(QWidget& window, const WindowFrame& frame) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_atom_t atom = Atom(connection, "_MOTIF_WM_HINTS");
+  const xcb_atom_t atom = X11Atom(connection, "_MOTIF_WM_HINTS");
   if (atom == XCB_ATOM_NONE) return;
   MotifHints hints{};
-  if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
-          connection, xcb_get_property(connection, 0, id, atom, atom, 0, hints.size()), nullptr)) {
-    if (reply->format == 32 && xcb_get_property_value_length(reply) >= static_cast<int>(sizeof hints))
-      std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
-    std::free(reply);
-  }
+  const std::vector<uint32_t> written = X11Values(connection, id, atom, atom);
+  if (written.size() >= hints.size()) std::copy_n(written.begin(), hints.size(), hints.begin());
   hints = HintsThatKeepInPlace(hints, frame);
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, hints.size(), hints.data());
-  xcb_flush(connection);
+  SetX11Values(connection, id, atom, atom, std::vector<uint32_t>(hints.begin(), hints.end()));
 }
 
 // Adds "skip the task bar" to the window-manager state of `window` before it
@@ -133,22 +112,13 @@ void KeepOffTheTaskBar(QWidget& window) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-  const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
+  const xcb_atom_t skip = X11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
   if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
-  std::vector<xcb_atom_t> states;
-  if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
-          connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr)) {
-    if (reply->format == 32) {
-      const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-      states.assign(atoms, atoms + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
-    }
-    std::free(reply);
-  }
+  std::vector<uint32_t> states = X11Values(connection, id, state, XCB_ATOM_ATOM);
   if (std::find(states.begin(), states.end(), skip) != states.end()) return;
   states.push_back(skip);
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, states.size(), states.data());
-  xcb_flush(connection);
+  SetX11Values(connection, id, state, XCB_ATOM_ATOM, states);
 }
 
 // The one watch of the application: it sees every window's close, change of

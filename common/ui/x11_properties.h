@@ -1,0 +1,31 @@
+#pragma once
+// Reading and writing the window-manager properties of X11 windows, for the
+// few things Qt does not say to the window manager itself (a window kept in
+// place or out of the task bar, another program's window brought forward).
+// Every function does nothing, or finds nothing, where the program does not
+// run on X11 (offscreen, Wayland).
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tvr {
+
+// The program's connection to the X server; null off X11.
+xcb_connection_t* X11Connection();
+
+// The atom of `name`; XCB_ATOM_NONE when the server has none of that name.
+xcb_atom_t X11Atom(xcb_connection_t* connection, std::string_view name);
+
+// The 32-bit values of `window`'s `property` of `type` (atoms, windows,
+// cardinals, Motif hints); none when it has none.
+std::vector<uint32_t> X11Values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                xcb_atom_t type);
+
+// Replaces `window`'s `property` of `type` with `values` and sends it.
+void SetX11Values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                  const std::vector<uint32_t>& values);
+
+}  // namespace tvr
