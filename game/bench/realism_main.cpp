@@ -20,8 +20,9 @@
 // its factors toward the real line: each factor times real over simulated
 // to the power STEP (--step, 0.8 by default: a step short of the whole
 // ratio keeps the games' noise out), the long flies by the sacrifice flies,
-// the steal lean by the logarithm of the steals' ratio, the error and speed
-// leans by that of the runs'. Play, paste the rows, rebuild, repeat.
+// the steal lean by the logarithm of the steals' ratio, the error lean by
+// that of the runs' beyond what the line's correction gives (the speed lean
+// stays). Play, paste the rows, rebuild, repeat.
 //
 // GAMES quick games of each league-season and seed (300 by default), from
 // the first of its schedule on; where two leagues share a schedule (2002,
@@ -401,15 +402,24 @@ std::string SuggestedCalibration(int code, const Line& s, const tvr::demo::Leagu
     c.hitByPitch *= std::pow(r.hitByPitchPerGame / s.PerGame(s.hitByPitch), step);
   if (r.sacrificeFliesPerGame > 0)
     c.longFly = std::clamp(c.longFly * toward(r.sacrificeFliesPerGame, s.PerGame(s.sacrificeFlies)), 0.3, 7.0);
-  // Runs beyond what the line gives come from the fielders' errors and the
-  // runners' speed.
+  // Runs beyond what the line gives come from the fielders' errors: the
+  // error lean takes only the runs that the line's own correction leaves
+  // (runs per game go about as the on-base average to the power 1.5, more
+  // batters coming up, times the slugging average), or a league whose runs
+  // come from too many home runs would have its fielders made surer as well
+  // as its home runs fewer, and swing past the real runs. The runners'
+  // speed (the speed lean) is left as it stands: it moves the steals as much
+  // as the runs.
   const double runs = s.PerGame(s.runs);
-  if (runs > 0) {
-    c.errorLean = std::clamp(c.errorLean + 10 * step * std::log(r.runsPerGame / runs), -3.0, 4.0);
-    c.speedLean = std::clamp(c.speedLean + 3 * step * std::log(r.runsPerGame / runs), 0.0, 0.8);
+  if (runs > 0 && s.OnBase() > 0 && s.Slugging() > 0) {
+    const double lineGap = 1.5 * std::log(r.obp / s.OnBase()) + std::log(r.slg / s.Slugging());
+    c.errorLean = std::clamp(c.errorLean + 10 * step * (std::log(r.runsPerGame / runs) - lineGap), -3.0, 4.0);
   }
+  // A whole step of the steal lean moves the logarithm of a league's steals
+  // by about 0.6 (measured): 1.5 steps close a gap of 1.
   const double steals = s.PerGame(s.stolenBases);
-  if (steals > 0) c.stealLean = std::clamp(c.stealLean + 3 * step * std::log(r.stolenBasesPerGame / steals), -5.0, 4.0);
+  if (steals > 0)
+    c.stealLean = std::clamp(c.stealLean + 1.5 * step * std::log(r.stolenBasesPerGame / steals), -5.0, 4.0);
   const auto season = tvr::FindLeagueSeason(code);
   char row[200];
   std::snprintf(row, sizeof row,
