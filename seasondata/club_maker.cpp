@@ -94,6 +94,30 @@ std::vector<int> RoundCounts(const std::vector<double>& expected, RandomSource& 
   return counts;
 }
 
+}  // namespace
+
+std::vector<int> RoundCellCounts(const std::vector<double>& expected, int limit, RandomSource& rng) {
+  std::vector<int> counts(expected.size());
+  std::vector<double> roundedUp(expected.size());
+  int total = 0;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const double e = std::max(expected[i], 0.0);
+    counts[i] = static_cast<int>(std::floor(e + rng.Uniform()));
+    roundedUp[i] = counts[i] - e;
+    total += counts[i];
+  }
+  while (total > limit) {
+    const size_t most = static_cast<size_t>(std::max_element(roundedUp.begin(), roundedUp.end()) - roundedUp.begin());
+    if (counts[most] == 0) break;
+    --counts[most];
+    roundedUp[most] -= 1;
+    --total;
+  }
+  return counts;
+}
+
+namespace {
+
 // ================================================================ league
 
 // Outs made in at-bats per team game in the engine's games (the other outs
@@ -253,12 +277,13 @@ std::vector<std::string> CardCellNumbers(const EventRates& rates, double standCh
                                   36 * (rates.walk - hitBatsmen),   36 * rates.strikeout,
                                   36 * hitBatsmen / standChance};
   // A card keeps a few outs however good the batter is.
+  constexpr int kMostCellsBesidesOuts = 32;
   const double used = std::accumulate(expected.begin(), expected.end(), 0.0);
-  if (used > 32) {
-    for (double& e : expected) e *= 32 / used;
+  if (used > kMostCellsBesidesOuts) {
+    for (double& e : expected) e *= kMostCellsBesidesOuts / used;
   }
-  expected.push_back(36 - std::accumulate(expected.begin(), expected.end(), 0.0));
-  const auto counts = RoundCounts(expected, rng);
+  std::vector<int> counts = RoundCellCounts(expected, kMostCellsBesidesOuts, rng);
+  counts.push_back(kHitterCardCellCount - std::accumulate(counts.begin(), counts.end(), 0));
 
   std::vector<std::string> cells;
   cells.insert(cells.end(), counts[0], kHomeRunNumber);

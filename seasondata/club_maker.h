@@ -104,6 +104,16 @@ CellEvent CellEventOf(std::string_view cell);
 // hit-by-pitch cells stand as hits do and count among the walks.
 EventRates ExpectedCardRates(const HitterCard& card);
 
+// Whole cell counts for the expected cells of each kind of a card: each kind
+// is its expectation rounded down or up by a draw of its own, so that over
+// many cards it comes out at its expectation, and its count moves only with
+// its own expectation. (Rounded together, by one offset for all the kinds,
+// a lean of one kind would move the rare cells of every other: the hit
+// batsmen, triples and home runs of a league would follow its singles.)
+// Should the counts pass `limit` together, the kinds rounded up most give a
+// cell back.
+std::vector<int> RoundCellCounts(const std::vector<double>& expected, int limit, RandomSource& rng);
+
 // ------------------------------------------------------- made club
 
 enum class Bats { Left, Right, Both };

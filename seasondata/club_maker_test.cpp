@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -216,6 +217,42 @@ TEST(LeagueTargetsTest, ReproduceTheLeaguesLineAndSplitOffThePitchers) {
   EXPECT_GT(LeagueTargetsOf(14).pitcherShare, 0.05);  // 2004 NL: pitchers bat
   EXPECT_EQ(LeagueTargetsOf(1).seasonGames, 144);
   EXPECT_EQ(LeagueTargetsOf(22).seasonGames, 154);
+}
+
+// A card's cells of each kind: the count of a kind follows its own
+// expectation alone, so that the calibration's lean of one kind (here the
+// singles and the walks) leaves the rare cells of the others (home runs,
+// triples, hit batsmen) on the same cards; over many cards each kind comes
+// out at its expectation, and the cells besides the outs stay within the
+// limit.
+TEST(CellCountsTest, EachKindIsRoundedOnItsOwn) {
+  // Home runs, triples, doubles, singles, walks, strikeouts, hit batsmen.
+  const std::vector<double> expected = {0.9, 0.4, 1.7, 6.3, 3.2, 6.0, 0.35};
+  std::vector<double> leaned = expected;
+  leaned[3] *= 1.06;
+  leaned[4] *= 0.93;
+  std::vector<double> sums(expected.size(), 0);
+  constexpr int kCards = 4000;
+  for (int card = 0; card < kCards; ++card) {
+    SeededRandom a(card), b(card);
+    const std::vector<int> counts = RoundCellCounts(expected, 32, a);
+    const std::vector<int> leanedCounts = RoundCellCounts(leaned, 32, b);
+    for (const size_t kind : {0, 1, 2, 5, 6}) ASSERT_EQ(counts[kind], leanedCounts[kind]) << card << " " << kind;
+    for (size_t kind = 0; kind < counts.size(); ++kind) {
+      EXPECT_NEAR(counts[kind], expected[kind], 1.0) << card << " " << kind;
+      sums[kind] += counts[kind];
+    }
+  }
+  for (size_t kind = 0; kind < expected.size(); ++kind) EXPECT_NEAR(sums[kind] / kCards, expected[kind], 0.03) << kind;
+
+  // A card of the best hitter: the cells besides the outs fill the limit,
+  // rounding up never passes it.
+  const std::vector<double> best = {4.6, 0.7, 4.4, 9.5, 9.5, 2.6, 0.7};
+  for (int card = 0; card < 500; ++card) {
+    SeededRandom rng(card);
+    const std::vector<int> counts = RoundCellCounts(best, 32, rng);
+    EXPECT_LE(std::accumulate(counts.begin(), counts.end(), 0), 32) << card;
+  }
 }
 
 TEST(CellEventTest, ReadsStoredAndTrimmedCells) {

@@ -5,8 +5,17 @@
 // league's average pitcher; the engine's plays (range checks, errors, the
 // running game, the managers' choices) move the league's line away from it
 // differently in every era. These factors close that gap. They were measured
-// with the realism report (scripts/realism): play the league-seasons, set
-// each factor to itself times real over simulated, repeat.
+// with the realism report (scripts/realism) on the demo root that
+// make-demo-season makes by default (seed 1), each league-season on the
+// pooled line of five seeds of 600 games, other game seeds than the
+// report's own: move each factor toward real over simulated (realism
+// --suggest), play again, repeat. The line of one seed of a few hundred
+// games is too noisy to measure them by (a few per cent in the runs and
+// home runs, a tenth in the steals, hit batsmen and sacrifice flies). The
+// factors also take up what the maker's draws give that root's leagues (the
+// clubs' strengths, the pitchers' columns and home-run ratings, the fast
+// runners): a root made with another seed plays its leagues several per
+// cent off in the runs and home runs, and a third or more in the steals.
 
 namespace tvr::demo {
 

@@ -3,27 +3,38 @@
 // root, sums both teams' batting lines and prints them against the real
 // league totals, with the ratios.
 //
-//   realism [GAMES] [--codes 1,2,..] [--seed N] [--tsv] [--suggest [--step X]]
+//   realism [GAMES] [--codes 1,2,..] [--seed N] [--seeds COUNT] [--data-seed N]
+//           [--tsv] [--suggest [--step X]]
+//
+// Each league-season is played COUNT times (--seeds, 1 by default), with the
+// game seeds N, N+1, .. (--seed, 1 by default), each time on a fresh demo
+// data root made with the demo maker's seed (--data-seed, 1 by default: the
+// root make-demo-season makes). The lines of all the seeds are pooled, and
+// the goals are judged on the pooled line: one seed of a few hundred games
+// leaves the steals, hit batsmen and sacrifice flies a tenth off by chance
+// alone. The "+-" column is the standard error of the pooled figure, from
+// the spread of the seeds' own figures (shown from two seeds on).
 //
 // --suggest prints, for each league-season played, the row of the demo
 // maker's calibration table (seasondata/league_calibration.cpp) that moves
 // its factors toward the real line: each factor times real over simulated
 // to the power STEP (--step, 0.8 by default: a step short of the whole
 // ratio keeps the games' noise out), the long flies by the sacrifice flies,
-// the steal lean by the logarithm of the steals' ratio, the error and speed
-// leans by that of the runs'. Play, paste the rows, rebuild, repeat.
+// the steal lean by the logarithm of the steals' ratio, the error lean by
+// that of the runs' beyond what the line's correction gives (the speed lean
+// stays). Play, paste the rows, rebuild, repeat.
 //
-// GAMES quick games of each league-season (300 by default), from the first
-// of its schedule on; where two leagues share a schedule (2002, 2004), each
-// league-season counts only its own clubs' lines and plays on until it has
-// GAMES times two of them. The games are played as a season's run plays
-// them: after each one both clubs' results and their pitchers' rest are
-// kept, so that the rotations turn over. Exits with 1 when a league-season
-// misses a goal (AVG, OBP and SLG within 3 %, runs per game within 5 %, HR,
-// BB, SO, HBP, SF and SB per game within 10 %; HBP and SF only where the
-// real figure is known; at-bats per game within 3 % of those the league's
-// cards hold, the pace of the automatic rosters) or when a game's box score
-// does not add up. The batting records
+// GAMES quick games of each league-season and seed (300 by default), from
+// the first of its schedule on; where two leagues share a schedule (2002,
+// 2004), each league-season counts only its own clubs' lines and plays on
+// until it has GAMES times two of them. The games are played as a season's
+// run plays them: after each one both clubs' results and their pitchers'
+// rest are kept, so that the rotations turn over. Exits with 1 when a
+// league-season misses a goal (AVG, OBP and SLG within 3 %, runs per game
+// within 5 %, HR, BB, SO, HBP, SF and SB per game within 10 %; HBP and SF
+// only where the real figure is known; at-bats per game within 3 % of those
+// the league's cards hold, the pace of the automatic rosters) or when a
+// game's box score does not add up. The batting records
 // count sacrifice bunts and flies together; the sacrifice flies alone are
 // counted from the score sheets ("SF 8"; a bunt's code starts with a blank),
 // and the on-base average takes only them, as the real one does.
@@ -92,6 +103,26 @@ struct Line {
     return atBats > 0 ? static_cast<double>(hits + doubles + 2 * triples + 3 * homeRuns) / atBats : 0;
   }
   double Era() const { return inningsPitched > 0 ? 9.0 * earnedRuns / inningsPitched : 0; }
+
+  // The lines of another seed's games, pooled into these.
+  Line& operator+=(const Line& o) {
+    teamGames += o.teamGames;
+    atBats += o.atBats;
+    hits += o.hits;
+    doubles += o.doubles;
+    triples += o.triples;
+    homeRuns += o.homeRuns;
+    walks += o.walks;
+    hitByPitch += o.hitByPitch;
+    sacrifices += o.sacrifices;
+    sacrificeFlies += o.sacrificeFlies;
+    strikeouts += o.strikeouts;
+    stolenBases += o.stolenBases;
+    runs += o.runs;
+    earnedRuns += o.earnedRuns;
+    inningsPitched += o.inningsPitched;
+    return *this;
+  }
 };
 
 // One team's game parts: its batters' (every player with a batting file,
@@ -371,15 +402,24 @@ std::string SuggestedCalibration(int code, const Line& s, const tvr::demo::Leagu
     c.hitByPitch *= std::pow(r.hitByPitchPerGame / s.PerGame(s.hitByPitch), step);
   if (r.sacrificeFliesPerGame > 0)
     c.longFly = std::clamp(c.longFly * toward(r.sacrificeFliesPerGame, s.PerGame(s.sacrificeFlies)), 0.3, 7.0);
-  // Runs beyond what the line gives come from the fielders' errors and the
-  // runners' speed.
+  // Runs beyond what the line gives come from the fielders' errors: the
+  // error lean takes only the runs that the line's own correction leaves
+  // (runs per game go about as the on-base average to the power 1.5, more
+  // batters coming up, times the slugging average), or a league whose runs
+  // come from too many home runs would have its fielders made surer as well
+  // as its home runs fewer, and swing past the real runs. The runners'
+  // speed (the speed lean) is left as it stands: it moves the steals as much
+  // as the runs.
   const double runs = s.PerGame(s.runs);
-  if (runs > 0) {
-    c.errorLean = std::clamp(c.errorLean + 10 * step * std::log(r.runsPerGame / runs), -3.0, 4.0);
-    c.speedLean = std::clamp(c.speedLean + 3 * step * std::log(r.runsPerGame / runs), 0.0, 0.8);
+  if (runs > 0 && s.OnBase() > 0 && s.Slugging() > 0) {
+    const double lineGap = 1.5 * std::log(r.obp / s.OnBase()) + std::log(r.slg / s.Slugging());
+    c.errorLean = std::clamp(c.errorLean + 10 * step * (std::log(r.runsPerGame / runs) - lineGap), -3.0, 4.0);
   }
+  // A whole step of the steal lean moves the logarithm of a league's steals
+  // by about 0.6 (measured): 1.5 steps close a gap of 1.
   const double steals = s.PerGame(s.stolenBases);
-  if (steals > 0) c.stealLean = std::clamp(c.stealLean + 3 * step * std::log(r.stolenBasesPerGame / steals), -5.0, 4.0);
+  if (steals > 0)
+    c.stealLean = std::clamp(c.stealLean + 1.5 * step * std::log(r.stolenBasesPerGame / steals), -5.0, 4.0);
   const auto season = tvr::FindLeagueSeason(code);
   char row[200];
   std::snprintf(row, sizeof row,
@@ -404,11 +444,47 @@ std::vector<int> ParseCodes(const std::string& text) {
   return codes;
 }
 
+// The standard error of the mean of the seeds' own figures; 0 from fewer
+// than two seeds.
+double StandardError(const std::vector<double>& figures) {
+  const size_t n = figures.size();
+  if (n < 2) return 0;
+  double mean = 0;
+  for (double f : figures) mean += f;
+  mean /= static_cast<double>(n);
+  double squares = 0;
+  for (double f : figures) squares += (f - mean) * (f - mean);
+  return std::sqrt(squares / static_cast<double>(n - 1) / static_cast<double>(n));
+}
+
+// A league-season played with every seed: the pooled line, each seed's own.
+struct SeasonPlay {
+  Line pooled;
+  std::vector<Line> bySeed;
+  int gamesPlayed = 0;
+  std::vector<std::string> faults;
+  double cardAtBatsPerGame = 0;
+};
+
+const char* LeagueName(const tvr::demo::LeagueRates& r) { return r.league == tvr::League::American ? "AL" : "NL"; }
+
+uint64_t ParseWhole(const char* text, const char* what) {
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  if (*text == '\0' || *end != '\0' || *text == '-') {
+    std::fprintf(stderr, "realism: %s must be a whole number: %s\n", what, text);
+    std::exit(2);
+  }
+  return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int games = 300;
   uint64_t seed = 1;
+  uint64_t seedCount = 1;
+  uint64_t dataSeed = 1;
   bool tsv = false;
   bool suggest = false;
   double step = 0.8;
@@ -418,7 +494,11 @@ int main(int argc, char** argv) {
     if (arg == "--codes" && a + 1 < argc) {
       codes = ParseCodes(argv[++a]);
     } else if (arg == "--seed" && a + 1 < argc) {
-      seed = std::strtoull(argv[++a], nullptr, 10);
+      seed = ParseWhole(argv[++a], "--seed");
+    } else if (arg == "--seeds" && a + 1 < argc) {
+      seedCount = ParseWhole(argv[++a], "--seeds");
+    } else if (arg == "--data-seed" && a + 1 < argc) {
+      dataSeed = ParseWhole(argv[++a], "--data-seed");
     } else if (arg == "--tsv") {
       tsv = true;
     } else if (arg == "--suggest") {
@@ -428,12 +508,18 @@ int main(int argc, char** argv) {
     } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
       games = std::atoi(arg.c_str());
     } else {
-      std::fprintf(stderr, "usage: realism [GAMES] [--codes 1,2,..] [--seed N] [--tsv] [--suggest [--step X]]\n");
+      std::fprintf(stderr,
+                   "usage: realism [GAMES] [--codes 1,2,..] [--seed N] [--seeds COUNT] [--data-seed N] [--tsv] "
+                   "[--suggest [--step X]]\n");
       return 2;
     }
   }
   if (games < 1 || games > 600) {
     std::fprintf(stderr, "realism: GAMES must be 1..600 (the games are taken from the schedule's first ones)\n");
+    return 2;
+  }
+  if (seedCount < 1 || seedCount > 1000) {
+    std::fprintf(stderr, "realism: --seeds must be 1..1000\n");
     return 2;
   }
   if (codes.empty())
@@ -447,56 +533,94 @@ int main(int argc, char** argv) {
   // In memory where the system has it: the games write many small files.
   const fs::path temp = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   const fs::path root = temp / ("tvr_realism_" + std::to_string(::getpid()));
-  fs::remove_all(root);
   tvr::demo::DemoSeasonOptions options;
   options.years = years;
-  tvr::demo::MakeDemoSeason(root, options);
+  options.seed = dataSeed;
+
+  // Every seed plays on a fresh root: the games leave the clubs' results and
+  // their pitchers' rest behind.
+  std::vector<SeasonPlay> plays(codes.size());
+  for (uint64_t s = 0; s < seedCount; ++s) {
+    fs::remove_all(root);
+    tvr::demo::MakeDemoSeason(root, options);
+    for (size_t c = 0; c < codes.size(); ++c) {
+      LeaguePlay play = PlayLeague(root, codes[c], games, seed + s);
+      SeasonPlay& season = plays[c];
+      season.pooled += play.line;
+      season.bySeed.push_back(play.line);
+      season.gamesPlayed += play.gamesPlayed;
+      for (const std::string& f : play.faults) season.faults.push_back("seed " + std::to_string(seed + s) + ", " + f);
+      // The cards are the data seed's, alike for every game seed.
+      if (s == 0) season.cardAtBatsPerGame = CardAtBatsPerGame(root, codes[c]);
+    }
+  }
+  fs::remove_all(root);
 
   bool allMet = true;
-  if (tsv) std::printf("code\tyear\tleague\tgames\tmeasure\tsimulated\treal\tratio\tmet\n");
-  for (int code : codes) {
+  if (tsv) std::printf("code\tyear\tleague\tseeds\tgames\tmeasure\tsimulated\tstderr\treal\tratio\tmet\n");
+  for (size_t c = 0; c < codes.size(); ++c) {
+    const int code = codes[c];
+    const SeasonPlay& season = plays[c];
     const auto& real = tvr::demo::LeagueRatesOf(code);
-    const LeaguePlay play = PlayLeague(root, code, games, seed);
-    const Line& line = play.line;
-    const auto measures = Measures(line, real, CardAtBatsPerGame(root, code));
-    const char* league = real.league == tvr::League::American ? "AL" : "NL";
-    if (!tsv) {
-      if (play.gamesPlayed == games && line.teamGames == 2L * games)
-        std::printf("%d %s (code %d), %d games\n", real.year, league, code, games);
-      else
-        std::printf("%d %s (code %d), %d games, %ld lines of its own clubs\n", real.year, league, code,
-                    play.gamesPlayed, line.teamGames);
-      std::printf("  %-6s %9s %9s %7s\n", "", "simulated", "real", "ratio");
+    const Line& line = season.pooled;
+    const auto measures = Measures(line, real, season.cardAtBatsPerGame);
+    std::vector<std::vector<double>> bySeed(measures.size());
+    for (const Line& l : season.bySeed) {
+      const auto own = Measures(l, real, season.cardAtBatsPerGame);
+      for (size_t m = 0; m < own.size(); ++m) bySeed[m].push_back(own[m].simulated);
     }
-    for (const Measure& m : measures) {
+    const char* league = LeagueName(real);
+    if (!tsv) {
+      const long wanted = static_cast<long>(games) * static_cast<long>(seedCount);
+      std::string seeds = "seed " + std::to_string(seed);
+      if (seedCount > 1) seeds = "seeds " + std::to_string(seed) + ".." + std::to_string(seed + seedCount - 1);
+      std::printf("%d %s (code %d), %d games a seed, %s (demo data seed %llu)", real.year, league, code, games,
+                  seeds.c_str(), static_cast<unsigned long long>(dataSeed));
+      if (season.gamesPlayed != wanted || line.teamGames != 2 * wanted)
+        std::printf(", %d games played, %ld lines of its own clubs", season.gamesPlayed, line.teamGames);
+      std::printf("\n  %-6s %9s %7s %9s %7s\n", "", "simulated", "+-", "real", "ratio");
+    }
+    std::string missed;
+    for (size_t k = 0; k < measures.size(); ++k) {
+      const Measure& m = measures[k];
+      const double error = StandardError(bySeed[k]);
       const double ratio = m.real > 0 ? m.simulated / m.real : 0;
       const bool goal = m.tolerance > 0 && m.real > 0;
       const bool met = !goal || std::fabs(ratio - 1) <= m.tolerance;
       allMet = allMet && met;
+      if (!met) missed += std::string(missed.empty() ? "" : ", ") + m.name;
       if (tsv) {
-        std::printf("%d\t%d\t%s\t%d\t%s\t%.4f\t%.4f\t%.4f\t%s\n", code, real.year, league, play.gamesPlayed, m.name,
-                    m.simulated, m.real, ratio,
+        std::printf("%d\t%d\t%s\t%llu\t%d\t%s\t%.4f\t%.4f\t%.4f\t%.4f\t%s\n", code, real.year, league,
+                    static_cast<unsigned long long>(seedCount), season.gamesPlayed, m.name, m.simulated, error, m.real,
+                    ratio,
                     !goal ? "-"
                     : met ? "yes"
                           : "NO");
-      } else if (m.real > 0) {
-        std::printf("  %-6s %9.3f %9.3f %7.3f%s\n", m.name, m.simulated, m.real, ratio,
+        continue;
+      }
+      char spread[16] = "";
+      if (seedCount > 1) std::snprintf(spread, sizeof spread, "%7.3f", error);
+      if (m.real > 0) {
+        std::printf("  %-6s %9.3f %7s %9.3f %7.3f%s\n", m.name, m.simulated, spread, m.real, ratio,
                     !goal ? ""
                     : met ? ""
                           : "  << missed");
       } else {
-        std::printf("  %-6s %9.3f %9s %7s\n", m.name, m.simulated, "n/a", "");
+        std::printf("  %-6s %9.3f %7s %9s %7s\n", m.name, m.simulated, spread, "n/a", "");
       }
     }
     if (suggest) std::printf("%s\n", SuggestedCalibration(code, line, real, step).c_str());
-    if (!play.faults.empty()) {
+    if (!season.faults.empty()) {
       allMet = false;
-      std::printf("  %zu game(s) whose box score does not add up:\n", play.faults.size());
-      for (const std::string& f : play.faults) std::printf("    %s\n", f.c_str());
+      missed += std::string(missed.empty() ? "" : ", ") + "box scores";
+      if (!tsv) {
+        std::printf("  %zu game(s) whose box score does not add up:\n", season.faults.size());
+        for (const std::string& f : season.faults) std::printf("    %s\n", f.c_str());
+      }
     }
+    if (!tsv && !missed.empty()) std::printf("  goals missed: %s\n", missed.c_str());
     std::fflush(stdout);
   }
-  fs::remove_all(root);
   if (!tsv) std::printf(allMet ? "Every goal met.\n" : "Some goals missed.\n");
   return allMet ? 0 : 1;
 }

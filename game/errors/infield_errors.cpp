@@ -139,7 +139,9 @@ void AdvanceOnInfieldError(Game& g, const ExtraBaseFaces& faces, bool hard, bool
     case 7:
       Line(g, "THIS WILL SCORE " + r3 + "!");
       if (extra) {
-        if (ScoreFirstOfTwo(g, kThird)) return;
+        // A first run that wins stops the play; the batter still reaches
+        // first on the error, so that his turn ends on a base.
+        if (ScoreFirstOfTwo(g, kThird)) return PlaceBatterAfterWinningRun(g, kFirst);
         Line(g, r2 + " ALSO SCORES!");
         ScoreOnError(g, kSecond, 1);
       } else {

@@ -329,7 +329,9 @@ TEST_F(InfieldErrors, ExtraBaseFacesByFielderAndKindOfGrounder) {
 }
 
 // With two outs and a fast runner on second, a slower runner stops at third;
-// and a first run that ends the game stops the advance where it stands.
+// and a first run that ends the game stops the advance where it stands, the
+// batter on first, where the error put him (every batter of the half-inning
+// ends on a base, scored or out, so that the box score adds up).
 TEST_F(InfieldErrors, TheExtraBaseNeedsSpeedAAndStopsOnTheWinningRun) {
   SetCubsSpeed(game.state.VisitorLineup[8].c_str(), "B");
   game.state.DecisionDieValue = 0;
@@ -339,29 +341,40 @@ TEST_F(InfieldErrors, TheExtraBaseNeedsSpeedAAndStopsOnTheWinningRun) {
   EXPECT_EQ(slower.bases, "2 - B");
   EXPECT_EQ(slower.runs, 1);
 
-  GameState& s = game.state;
-  SetBattingSide(s, Side::Home);
-  s.InningValue = 9.5f;
-  s.Outs = 2;
-  s.HomeBattingSlot = 1;
-  s.GameOver = 0;
   HitterCard fast;
   fast.Name = "AWEIS";
   fast.SpeedLetter = "A";
   WriteCard("METS", fast);
-  s.RunnerOnFirst = 0;
-  s.RunnerOnSecond = s.RunnerOnThird = 1;
-  s.RunnerNameFirst = "";
-  s.RunnerNameSecond = s.HomeLineup[8];
-  s.RunnerNameThird = s.HomeLineup[7];
-  s.BaseState = 6;
-  s.TeamRuns = {4, 4};
-  s.DecisionDieValue = 0;
-  AdvanceRunnersOnFirstBaseError(game, 0);
-  EXPECT_EQ(s.GameOver, 1);
-  EXPECT_EQ(s.TeamRuns[1], 5);
-  EXPECT_EQ(s.RunnerNameSecond, s.HomeLineup[8]) << "the runner from second stays";
-  EXPECT_EQ(s.RunnerOnFirst, 0) << "the batter is not moved";
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded ? "bases loaded" : "second and third");
+    GameState& s = game.state;
+    HomeLoadedInTheNinth(4, 4);
+    s.InningValue = 9.5f;
+    s.Outs = 2;
+    if (!loaded) {
+      s.RunnerOnFirst = 0;
+      s.RunnerNameFirst = "";
+      s.BaseState = 6;
+    }
+    s.DecisionDieValue = 0;
+    AdvanceRunnersOnFirstBaseError(game, 0);
+    EXPECT_EQ(s.GameOver, 1);
+    EXPECT_EQ(s.TeamRuns[1], 5);
+    EXPECT_EQ(s.HomeErrorRunners[0], s.HomeLineup[7]);
+    EXPECT_EQ(s.HomeErrorRunners[1], "") << "the runner from second does not score";
+    EXPECT_EQ(s.RunnerNameFirst, s.HomeLineup[1]) << "the batter on first";
+    EXPECT_EQ(s.RunnerOnFirst, 1);
+    // The runners ahead of him: the one from second stays there, or, forced,
+    // both move up one base.
+    if (loaded) {
+      EXPECT_EQ(s.RunnerNameThird, s.HomeLineup[8]);
+      EXPECT_EQ(s.RunnerNameSecond, s.HomeLineup[9]);
+    } else {
+      EXPECT_EQ(s.RunnerNameSecond, s.HomeLineup[8]);
+      EXPECT_EQ(s.RunnerOnThird, 0);
+    }
+    EXPECT_EQ(s.RunnerOnFirst + s.RunnerOnSecond + s.RunnerOnThird, loaded ? 3 : 2);
+  }
 }
 
 // A grounder error through the check: the fielder charged, the batter an
