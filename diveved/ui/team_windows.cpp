@@ -664,6 +664,8 @@ void RosterSettingsWindow::SetManual() {
                          this);
     wait.setWindowTitle("Please Wait...");
     SetWindowFrame(wait, kNoControlBox);
+    // A fixed border: the size its one line and bar take.
+    wait.setFixedSize(wait.sizeHint());
     wait.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ActivateAllPlayers(ui_.dv.SeasonFolderPath(), clubs, [&](int done) {

@@ -108,7 +108,7 @@ TEST_F(DivevedWindowFrames, ThePleaseWaitWindowOfTheRosterSettingsHasNoControlBo
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* wait = qobject_cast<QProgressDialog*>(w); wait && wait->isVisible()) {
         seen = true;
-        differences += FrameDifferences("frmPre14", *wait, {.closeBox = false, .fixedSize = false});
+        differences += FrameDifferences("frmPre14", *wait, {.closeBox = false});
       }
   });
   settings.OptRostersManual->click();
