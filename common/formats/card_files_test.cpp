@@ -1,6 +1,7 @@
 #include "common/formats/card_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,8 +17,8 @@ namespace fs = std::filesystem;
 class CardFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    season = fs::temp_directory_path() /
-             ("tvr_cards_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    season = fs::temp_directory_path() / ("tvr_cards_" + std::to_string(::getpid()) + "_" +
+                                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(season);
     fs::create_directories(season / "WHITE SOX");
   }

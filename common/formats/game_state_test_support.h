@@ -4,6 +4,7 @@
 // comparison of the saved elements of two states.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,8 @@ class SeasonFolderFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / (std::string("tvr_state_") + info->test_suite_name() + "_" + info->name());
+    root_ = fs::temp_directory_path() / (std::string("tvr_state_") + std::to_string(::getpid()) + "_" +
+                                         info->test_suite_name() + "_" + info->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "TVR69");
     state_.LeagueSeasonCode = 11;  // 1969 NL

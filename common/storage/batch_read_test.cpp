@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 class BatchReadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("batch_read_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root_ = fs::temp_directory_path() / ("batch_read_" + std::to_string(::getpid()) + "_" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     fs::create_directories(root_);
   }
@@ -108,7 +108,8 @@ TEST_F(BatchReadTest, ReadsWholeSmallFilesAndLeavesTheRestToTheOrdinaryRead) {
 TEST(BatchRead, WithoutIoUringEveryFileIsLeftToTheOrdinaryRead) {
   // The child starts afresh, before any ring is made.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const std::string file = (fs::temp_directory_path() / "batch_read_refused.hit").string();
+  const std::string file =
+      (fs::temp_directory_path() / ("batch_read_refused_" + std::to_string(::getpid()) + ".hit")).string();
   WriteFileAtomically(file, "card");
   EXPECT_EXIT(ReadWithIoUringRefused(file), ::testing::ExitedWithCode(0), "");
   fs::remove(file);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -9,7 +10,7 @@ namespace tvr {
 namespace {
 
 TEST(FileIo, ResolvesNamesWithoutRegardToCase) {
-  fs::path dir = fs::temp_directory_path() / "tvr_fileio_resolve";
+  fs::path dir = fs::temp_directory_path() / ("tvr_fileio_resolve_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "WHITE SOX");
   std::ofstream(dir / "WHITE SOX" / "LSmith.hit") << "x";
@@ -20,7 +21,7 @@ TEST(FileIo, ResolvesNamesWithoutRegardToCase) {
 }
 
 TEST(FileIo, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
-  fs::path dir = fs::temp_directory_path() / "tvr_fileio_atomic";
+  fs::path dir = fs::temp_directory_path() / ("tvr_fileio_atomic_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   WriteFileAtomically(dir / "state", "old");
@@ -37,7 +38,7 @@ TEST(FileIo, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
 // Only a regular file is read, and never more of it than the caller's limit:
 // a pipe would block the reader for ever and a device would fill the memory.
 TEST(FileIo, ReadsOnlyRegularFilesUpToTheirLimit) {
-  fs::path dir = fs::temp_directory_path() / "tvr_fileio_limits";
+  fs::path dir = fs::temp_directory_path() / ("tvr_fileio_limits_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "folder");
   std::ofstream(dir / "ten") << "0123456789";

@@ -1,6 +1,7 @@
 #include "game/engine/card_readers.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -20,8 +21,8 @@ class CardReaders : public ::testing::Test {
   CardReaders() : g(rng, rng, screen) {}
 
   void SetUp() override {
-    season = fs::temp_directory_path() /
-             ("tvr_card_readers_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    season = fs::temp_directory_path() / ("tvr_card_readers_" + std::to_string(::getpid()) + "_" +
+                                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(season);
     fs::create_directories(season / "TIGERS");
     fs::create_directories(season / "RED SOX");
