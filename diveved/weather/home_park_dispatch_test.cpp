@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/process/random_source.h"
+#include "common/storage/file_io.h"
 #include "diveved/weather/park_weather.h"
+#include "seasondata/parks.h"
+#include "seasondata/season_clubs.h"
 
 namespace tvr {
 namespace {
@@ -54,6 +58,37 @@ TEST(HomeParkDispatch, NameAndIdAgree) {
   for (Case c : {Case{9, 1, "ATHLETICS"}, Case{9, 2, "ANGELS"}, Case{10, 7, "BRAVES"}, Case{10, 9, "COLT45S"},
                  Case{12, 12, "PILOTS"}, Case{7, 16, "BREWERS"}, Case{15, 9, "RANGERS"}, Case{22, 7, "ATHLETICS"}})
     EXPECT_EQ(HomeParkByScheduleId(c.code, c.id), HomeParkByName(c.code, c.name)) << c.name;
+}
+
+// The demo season's weather records are written by its own table of home
+// parks; DIVEVED's generators write theirs from the park rows. Both must give
+// every club of every league-season the same park, home-run factors and
+// league, or a game prepared by DIVEVED plays in another park than the
+// demo's cards and records were made for.
+TEST(HomeParkDispatch, TheDemoSeasonsParksAreTheParksTheGeneratorsWrite) {
+  for (int code = 1; code <= 22; ++code) {
+    for (const auto& seasonClub : demo::ClubsOf(code)) {
+      const std::string team = seasonClub.team;
+      SCOPED_TRACE(std::to_string(code) + " " + team);
+      const auto park = demo::HomeParkOf(team, code);
+      // 1997 has no schedule of its own here: its clubs are those of 1995.
+      const bool of1997 = code == 17 || code == 18;
+      const auto club = of1997 ? HomeParkByName(1, team) : HomeParkByScheduleId(code, seasonClub.scheduleId);
+      ASSERT_TRUE(park);
+      ASSERT_TRUE(club);
+      SeededRandom random(1);
+      HeadlessWeatherDiceView view;
+      WeatherGenerator g(random, view);
+      g.LeagueSeasonCode = static_cast<int16_t>(code);
+      g.GameMonth = "JULY";
+      g.WeatherBuffer.HomeClub = team;
+      g.GenerateParkWeather(*club, 1);
+      EXPECT_EQ(TrimBlanks(g.WeatherBuffer.ParkName), park->ballPark);
+      EXPECT_EQ(g.WeatherBuffer.HomeRunFactorRight, park->hrRight);
+      EXPECT_EQ(g.WeatherBuffer.HomeRunFactorLeft, park->hrLeft);
+      EXPECT_EQ(g.WeatherBuffer.ParkLeague, park->league);
+    }
+  }
 }
 
 }  // namespace
