@@ -120,6 +120,8 @@ TEST_F(DoubleSteals, HumanDefenseChoosesTheThrowInItsWindow) {
   EXPECT_EQ(Bases(), "- FJENKINS -");  // the runner going to third is out
 }
 
+// Played on the screen, the steal-home chart comes up with the roll's row
+// marked and waits for Enter; in quick play no chart is shown.
 TEST_F(DoubleSteals, StealOfHomeByTheChart) {
   const struct {
     int white, black;
@@ -127,28 +129,35 @@ TEST_F(DoubleSteals, StealOfHomeByTheChart) {
     int16_t outs;
     int16_t runs;
     int sb, cs;
+    const char* mark;  // the chart's row marked for the roll
   } cases[] = {
-      {1, 2, "DYOUNG - -", 1, 1, 0, 0},  // balk: he scores, the runner on second moves up
-      {2, 1, "- DYOUNG -", 2, 0, 0, 0},  // picked off third
-      {3, 5, "- DYOUNG -", 1, 1, 1, 0},  // steals home
-      {4, 4, "- DYOUNG -", 2, 0, 0, 1},  // out at the plate
+      {1, 2, "DYOUNG - -", 1, 1, 0, 0, "mark 151,73,83,18"},   // balk: he scores, the runner on second moves up
+      {2, 1, "- DYOUNG -", 2, 0, 0, 0, "mark 151,90,83,18"},   // picked off third
+      {3, 5, "- DYOUNG -", 1, 1, 1, 0, "mark 151,107,83,18"},  // steals home
+      {4, 4, "- DYOUNG -", 2, 0, 0, 1, "mark 151,124,83,18"},  // out at the plate
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.white * 10 + c.black);
-    Reset(6);
-    const int16_t sb = Cubs("RHUNDLEY", BattingField::GameStolenBases);
-    const int16_t cs = Cubs("RHUNDLEY", BattingField::GameCaughtStealing);
-    const int16_t earned = SeaverField(PitchingField::GameEarnedRuns);
-    StealRoll(5, c.white, c.black);  // no jump roll for home
-    ManualSteal();
-    EXPECT_EQ(Bases(), c.bases);
-    EXPECT_EQ(sg.state.Outs, c.outs);
-    EXPECT_EQ(Runs(sg.state, Side::Visitors), c.runs);
-    EXPECT_EQ(SeaverField(PitchingField::GameEarnedRuns) - earned, c.runs);
-    EXPECT_EQ(Cubs("RHUNDLEY", BattingField::GameStolenBases) - sb, c.sb);
-    EXPECT_EQ(Cubs("RHUNDLEY", BattingField::GameCaughtStealing) - cs, c.cs);
-    EXPECT_EQ(dice.Left(), 0u);
-  }
+  for (const bool shown : {false, true})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.white * 10 + c.black) + (shown ? " shown" : " quick"));
+      Reset(6);
+      asked.log.clear();
+      if (shown) Show();
+      const int16_t sb = Cubs("RHUNDLEY", BattingField::GameStolenBases);
+      const int16_t cs = Cubs("RHUNDLEY", BattingField::GameCaughtStealing);
+      const int16_t earned = SeaverField(PitchingField::GameEarnedRuns);
+      StealRoll(5, c.white, c.black);  // no jump roll for home
+      ManualSteal();
+      EXPECT_EQ(Bases(), c.bases);
+      EXPECT_EQ(sg.state.Outs, c.outs);
+      EXPECT_EQ(Runs(sg.state, Side::Visitors), c.runs);
+      EXPECT_EQ(SeaverField(PitchingField::GameEarnedRuns) - earned, c.runs);
+      EXPECT_EQ(Cubs("RHUNDLEY", BattingField::GameStolenBases) - sb, c.sb);
+      EXPECT_EQ(Cubs("RHUNDLEY", BattingField::GameCaughtStealing) - cs, c.cs);
+      EXPECT_EQ(dice.Left(), 0u);
+      EXPECT_EQ(asked.Saw("chart 25"), shown);
+      EXPECT_EQ(asked.Saw(c.mark), shown);
+      EXPECT_EQ(asked.Saw("close chart"), shown);
+    }
 }
 
 TEST_F(DoubleSteals, SlowRunnerOnThirdHolds) {
