@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "common/formats/season_catalogue.h"
 #include "seasondata/ballpark_tables.h"
@@ -125,6 +126,30 @@ TEST(BallParkCards, OneCardForEveryHomeParkAndAllStarGame) {
     const AllStarGame game = AllStarGameOf(code);
     EXPECT_TRUE(keys.count({std::to_string(year), game.homeTeam, HomeParkOf(game.hostClub, code)->league})) << code;
   }
+}
+
+// The park tables are transcribed from the real parks: each card's park and
+// home-run factors, its fence distances and wall heights, its starred
+// results, and which club's generator serves a club. Any changed value shows
+// here as a changed fingerprint; when the change is meant, take the one the
+// failure prints.
+TEST(SeasonClubs, TheParkTablesAreTheAcceptedOnes) {
+  std::ostringstream text;
+  for (const BallParkCard& c : BallParkCards()) {
+    text << c.resultsId << c.cardYear << c.team << c.league << c.ballPark << c.hrRight << ' ' << c.hrLeft << c.imageId
+         << c.homeClub << c.leagueSeasonCode;
+    const ParkDimensions d = DimensionsOf(c.ballPark);
+    for (size_t i = 0; i < d.distance.size(); ++i) text << ' ' << d.distance[i] << '/' << d.wallHeight[i];
+    for (const StarredResult& s : StarredResultsOf(c.homeClub, c.leagueSeasonCode))
+      text << ' ' << s.cellText << s.peculiarity;
+    text << '\n';
+  }
+  for (int code = 1; code <= kLeagueSeasonCount; ++code)
+    for (const auto& club : ClubsOf(code)) text << code << club.team << GeneratorClubOf(club.team, code) << '\n';
+  uint64_t fingerprint = 14695981039346656037ull;  // FNV-1a
+  for (const char c : text.str()) fingerprint = (fingerprint ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  EXPECT_EQ(fingerprint, 4199050117637818903ull)
+      << "the park tables changed: take the new fingerprint if the change is meant";
 }
 
 }  // namespace

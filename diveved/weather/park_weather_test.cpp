@@ -15,6 +15,7 @@
 
 #include "common/formats/weather_record.h"
 #include "common/storage/file_io.h"
+#include "diveved/weather/park_weather_tables.h"
 
 namespace tvr {
 namespace {
@@ -758,6 +759,41 @@ INSTANTIATE_TEST_SUITE_P(AllParks, ParkWeatherValues, ::testing::ValuesIn(kValue
                          [](const ::testing::TestParamInfo<ValueRow>& info) {
                            return "Club" + std::to_string(static_cast<int>(info.param.club));
                          });
+
+// The generators' tables are transcribed from the clubs' weather records:
+// nothing else says what a cell may draw. Any changed value shows here as a
+// changed fingerprint; when the change is meant, take the one the failure
+// prints.
+TEST(ParkWeather, TheTablesAreTheAcceptedOnes) {
+  std::ostringstream text;
+  const auto name = [](const char* s) { return s ? s : "-"; };
+  for (const ClubRow& r : ClubRows())
+    text << int(r.club) << name(r.folder) << r.homeLeague << r.clearsWindSpeed << name(r.parkEverySeason)
+         << int(r.climate) << '\n';
+  for (const FolderRow& r : FolderRows()) text << int(r.club) << ' ' << r.seasons << name(r.folder) << '\n';
+  for (const ClimateRow& r : ClimateRows()) text << int(r.club) << ' ' << r.seasons << ' ' << int(r.climate) << '\n';
+  for (const ParkRow& r : ParkRows())
+    text << int(r.club) << ' ' << r.seasons << name(r.park) << r.homeRunFactorRight << ' ' << r.homeRunFactorLeft << ' '
+         << r.homeLeague << '\n';
+  for (const MonthRow& r : MonthRows()) {
+    text << int(r.climate) << ' ' << int(r.months);
+    for (const Rule& rule : r.cells) {
+      text << ' ' << int(rule.kind) << ':' << rule.low << ':' << rule.high;
+      for (int i = 0; i < rule.choiceCount; ++i) text << ',' << rule.choices[static_cast<size_t>(i)];
+    }
+    text << '\n';
+  }
+  for (const DiceRow& r : DiceRows()) {
+    text << int(r.climate) << ' ' << int(r.months) << ' ' << int(r.cell) << ' ' << int(r.roll);
+    for (const DiceRange& range : r.ranges)
+      text << ' ' << range.low << ':' << range.high << ':' << range.value << ':' << range.closesRoof;
+    text << '\n';
+  }
+  uint64_t fingerprint = 14695981039346656037ull;  // FNV-1a
+  for (const char c : text.str()) fingerprint = (fingerprint ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  EXPECT_EQ(fingerprint, 10926706161432227222ull)
+      << "the weather tables changed: take the new fingerprint if the change is meant";
+}
 
 }  // namespace
 }  // namespace tvr
