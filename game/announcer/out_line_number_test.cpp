@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/announcer/out_line.h"
+#include "game/announcer/out_line_rows.h"
 #include "game/announcer/out_line_test_support.h"
 
 namespace tvr {
@@ -58,6 +59,25 @@ TEST_F(OutNumberTest, ClosingLinesByRunnersLeftRunsAndScore) {
       {9.5f, 2, 3, 3, 0, 1, nullptr, 2},
   };
   Expect(Speak, cases);
+}
+
+// A row's keys: the phrasing's own fills first, then the state's; a key no one
+// fills is kept as it stands, braces and all, rather than lost.
+TEST_F(OutNumberTest, ARowsKeysAreFilledAndAnUnknownKeyIsKept) {
+  At({7.5f, 2, 3, 5, 2, 0, nullptr, 0});  // the METS bat in the eighth, 2 runs this half
+  const out_line::Fill own[] = {{"out", "TWO"}, {"bat", "OWN"}};
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"{out} DOWN", "TWO DOWN"},
+      {"{bat} OVER {field}", "OWN OVER CUBS"},
+      {"{homeCity} {half} {high}-{low}", "NEW YORK 2 5-3"},
+      {"{lead}.", "METS - 5 And CUBS - 3."},
+      {"A {nobody} B", "A {nobody} B"},
+      {"{open", "{open"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(out_line::Compose(g, c.text, own), c.line) << c.text;
 }
 
 }  // namespace
