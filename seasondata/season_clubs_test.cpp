@@ -44,6 +44,8 @@ TEST(SeasonClubs, EveryClubHasAFolderNameACityAndAHomePark) {
       auto park = HomeParkOf(team, code);
       ASSERT_TRUE(park);
       EXPECT_LE(park->ballPark.size(), 30u);
+      // A club's home park is a park of its own league, whoever's park it is.
+      EXPECT_EQ(park->league, FindLeagueSeason(code)->league == League::National ? 1 : 0);
     }
     auto host = HomeParkOf(AllStarGameOf(code).hostClub, code);
     ASSERT_TRUE(host) << code;

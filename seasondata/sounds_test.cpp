@@ -55,6 +55,11 @@ TEST(Sounds, EverySoundGamePlaysIsAWholeWaveFile) {
     int peak = 0;
     for (size_t i = 44; i + 1 < b.size(); i += 2) peak = std::max(peak, std::abs(static_cast<int16_t>(U16(b, i))));
     EXPECT_GT(peak, 20000);
+    // It dies away, with no click at its end: its last millisecond is soft.
+    int ending = 0;
+    for (size_t i = b.size() - 2 * (kSoundRate / 1000); i + 1 < b.size(); i += 2)
+      ending = std::max(ending, std::abs(static_cast<int16_t>(U16(b, i))));
+    EXPECT_LT(ending, peak / 4);
     contents.insert(b);
   }
   EXPECT_EQ(contents.size(), sounds::kAll.size()) << "two sounds are the same";

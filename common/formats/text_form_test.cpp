@@ -13,6 +13,7 @@ TEST(TextForm, RealsHaveNoLeadingZeroAndNoTrailingZeros) {
                {30.f, "30"},        {-1.f, "-1"},  {1e20f, "1E+20"}, {0.333f, ".333"}, {123456.7f, "123456.7"},
                {2.5e-9f, "2.5E-09"}};
   for (const auto& c : cases) EXPECT_EQ(FormatReal(c.value), c.text) << c.value;
+  EXPECT_EQ(FormatReal(1.234e-5f), ".00001234");  // small, in plain digits: still seven significant ones at most
   EXPECT_EQ(FormatDouble(1234567890.125), "1234567890.125");
   EXPECT_EQ(FormatDouble(-0.25), "-.25");
 }

@@ -74,6 +74,12 @@ TEST_F(RootLockTest, ASecondProgramIsRefusedByNameAndTheRootGainsNoFile) {
   EXPECT_NE(answer.find(root_.string()), std::string::npos) << answer;
   EXPECT_NE(answer.find("DIVEVED was not started"), std::string::npos) << answer;
   EXPECT_TRUE(fs::is_empty(root_));
+  // A holder that cannot be found (this very process, which the search for
+  // the holder passes over) is still named as one.
+  std::string unnamed;
+  EXPECT_FALSE(TakeRootLock(root_, "GAME", &unnamed));
+  EXPECT_EQ(unnamed, "GAME: another program of the suite is working on the data root " + root_.string() +
+                         "; only one program may work on it at a time. GAME was not started; nothing was changed.");
   lock.reset();
   EXPECT_EQ(TakeInAnotherProcess(), "taken");
 }

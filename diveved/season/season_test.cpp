@@ -711,7 +711,21 @@ TEST_F(DivevedSeason, InterleagueGameOfTwoPickedClubs) {
 
   BeginOtherGame(d, true);
   EXPECT_FALSE(PickTeams(d, "YANKEES", "YANKEES"));
+  // Rosters kept by hand stay as they are; automatic ones are made ready for
+  // the game, both clubs'.
+  std::vector<fs::path> rosters;
+  for (const char* club : {"DODGERS", "YANKEES"}) {
+    rosters.push_back(PlayerFileName(d.SeasonFolderPath(), club, TeamFile::Roster));
+    RosterRecord first = ReadRosterRecord(rosters.back(), 1);
+    first.BatterStatus = 1;  // "do not play"
+    WriteRosterRecord(rosters.back(), 1, first);
+  }
+  d.state.ManualRosterFlags[1] = true;
   ASSERT_TRUE(PickTeams(d, "YANKEES", "DODGERS"));
+  for (const fs::path& roster : rosters) EXPECT_EQ(ReadRosterRecord(roster, 1).BatterStatus, 1) << roster;
+  d.state.ManualRosterFlags[1] = false;
+  ASSERT_TRUE(PickTeams(d, "YANKEES", "DODGERS"));
+  for (const fs::path& roster : rosters) EXPECT_EQ(ReadRosterRecord(roster, 1).BatterStatus, 0) << roster;
   EXPECT_FALSE(PlayOtherGame(d, "", "DAY").has_value());  // no month: nothing launched
   ASSERT_TRUE(PlayOtherGame(d, "JULY", "NIGHT").has_value());
   EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -608,6 +609,24 @@ TEST(ParkWeather, ParkFieldsLeagueAndFolderBySeason) {
     EXPECT_EQ(g.WeatherBuffer.HomeRunFactorLeft, c.left);
     EXPECT_EQ(g.WeatherBuffer.ParkLeague, c.league);
   }
+}
+
+// The tables go by season: a club with a park, folder or climate of its own
+// in one league's code of a season has one in the other's too (the two
+// codes of a season are its two leagues), whether one row serves both or
+// each league has its own, as at Chavez Ravine.
+TEST(ParkWeather, EverySeasonOfAClubsRowsServesBothItsLeagues) {
+  const auto check = [](const char* table, const auto& rows) {
+    std::map<Club, SeasonSet> seasons;
+    for (const auto& row : rows) seasons[row.club] |= row.seasons;
+    for (const auto& [club, set] : seasons)
+      for (int code = 1; code <= 22; code += 2)
+        EXPECT_EQ(InSeasons(set, code), InSeasons(set, code + 1))
+            << table << ": club " << static_cast<int>(club) << ", codes " << code << " and " << code + 1;
+  };
+  check("parks", ParkRows());
+  check("folders", FolderRows());
+  check("climates", ClimateRows());
 }
 
 // The domes give 72 degrees and no wind in any month, even a text that is no

@@ -249,6 +249,10 @@ TEST_F(InfieldRangeCheck, DefensiveGemsByOutsAndBases) {
     EXPECT_EQ(s.VisitorHits, 0) << what;
     EXPECT_EQ(s.ErrorCheckFlag, 0) << what;
     EXPECT_NEAR(s.HomePitcherEndurance, endurance - (c.outsMade == 2 ? 0.34f : 0.67f), 1e-4) << what;
+    // The play's fielder (the first figure of its code) and his range
+    // rating, as the check loaded it: 3, every METS fielder's.
+    EXPECT_EQ(s.FielderPosition[0], c.code[3] - '0') << what;
+    EXPECT_EQ(s.FielderPosition[1], 3) << what;
   }
 }
 

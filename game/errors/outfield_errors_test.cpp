@@ -52,29 +52,35 @@ TEST_F(OutfieldErrors, OneBaseErrorOnASingleByTheDieBasesAndOuts) {
     std::string batterSpeed, firstSpeed;
     std::string after;  // third second first
     int runs;
+    std::string batterLine;  // where the announcer sends him; none when the runner from first tries to score
   };
+  const std::string kThird = "KESSINGER WILL  GO TO THIRD", kSecond = "KESSINGER WILL  GO TO SECOND",
+                    kStays = "KESSINGER WILL NOT GO TO SECOND";
   const std::vector<Case> cases = {
-      {2, 1, 1, "C", "C", "DKKESSINGER - -", 1},         // the throw: every runner scores
-      {0, 1, 1, "C", "C", "FJENKINS - DKKESSINGER", 0},  // a slow batter stays on first
-      {0, 1, 1, "B", "C", "FJENKINS DKKESSINGER -", 0},  //
-      {5, 2, 0, "B", "C", "- DKKESSINGER -", 1},         // the runner from second scores
-      {3, 0, 0, "C", "C", "- DKKESSINGER -", 0},         // nobody to throw at
-      {9, 3, 0, "C", "C", "- DKKESSINGER -", 1},         //
-      {8, 7, 2, "C", "C", "FJENKINS DKKESSINGER -", 2},  // two outs, a slow runner on first
-      {6, 7, 0, "C", "C", "DKKESSINGER - -", 3},         //
-      {4, 5, 1, "C", "C", "FJENKINS - DKKESSINGER", 1},  //
-      {4, 1, 2, "C", "A", "- DKKESSINGER -", 1},         // he tries to score, the throw cut off
-      {1, 6, 1, "C", "C", "- - DKKESSINGER", 2},         //
+      {2, 1, 1, "C", "C", "DKKESSINGER - -", 1, kThird},          // the throw: every runner scores
+      {0, 1, 1, "C", "C", "FJENKINS - DKKESSINGER", 0, kStays},   // a slow batter stays on first
+      {0, 1, 1, "B", "C", "FJENKINS DKKESSINGER -", 0, kSecond},  //
+      {5, 2, 0, "B", "C", "- DKKESSINGER -", 1, kSecond},         // the runner from second scores
+      {3, 0, 0, "C", "C", "- DKKESSINGER -", 0, kSecond},         // nobody to throw at
+      {9, 3, 0, "C", "C", "- DKKESSINGER -", 1, kSecond},         //
+      {8, 7, 2, "C", "C", "FJENKINS DKKESSINGER -", 2, kSecond},  // two outs, a slow runner on first
+      {6, 7, 0, "C", "C", "DKKESSINGER - -", 3, kThird},          //
+      {4, 5, 1, "C", "C", "FJENKINS - DKKESSINGER", 1, kStays},   //
+      {4, 1, 2, "C", "A", "- DKKESSINGER -", 1, ""},              // he tries to score, the throw cut off
+      {1, 6, 1, "C", "C", "- - DKKESSINGER", 2, kStays},          //
   };
+  ShowGame();
   for (const Case& c : cases) {
     SCOPED_TRACE("die " + std::to_string(c.die) + " bases " + std::to_string(c.bases));
     Speeds("C", "C", c.firstSpeed, c.batterSpeed);
     Prepare(c.bases, static_cast<int16_t>(c.outs));
     Dice({c.die});
+    shown.log.clear();
     ResolveOutfieldHitErrorOneBase(game);
     EXPECT_EQ(Bases(), c.after);
     EXPECT_EQ(Runs(), c.runs);
     EXPECT_EQ(game.state.Outs, c.outs);
+    for (const std::string& line : {kThird, kSecond, kStays}) EXPECT_EQ(SawLine(line), line == c.batterLine) << line;
   }
 }
 
