@@ -178,10 +178,16 @@ void CheckEveryRosteredPlayerHasHisCardsAndStatistics(const fs::path& root) {
         for (auto hand : {OpposingHand::Left, OpposingHand::Right})
           EXPECT_NO_THROW(ReadPitcherCardFile(PitcherCardPath(season, club.team, hand, code20))) << code20;
       }
-      // Both lineup files: nine quoted names of the roster and a position.
+      // Both lineup files: nine quoted names of the roster and a position. The
+      // American League has the designated hitter from 1973 on; without him
+      // the pitcher's slot stays empty until the starter is known.
+      const LeagueSeason facts = *FindLeagueSeason(code);
+      const bool designatedHitter = facts.league == League::American && facts.year >= 1973;
+      EXPECT_EQ(UsesDesignatedHitter(club.team, code), designatedHitter);
       for (const char* side : {"L", "R"}) {
         const fs::path file = ResolveCaseInsensitive(TeamFolder(season, club.team), side + FileStem(club.team));
         TextFormReader reader(ReadWholeFile(file));
+        int hitters = 0, pitcherSlots = 0;
         for (int slot = 1; slot <= 9; ++slot) {
           auto name = reader.Next();
           auto position = reader.Next();
@@ -189,11 +195,15 @@ void CheckEveryRosteredPlayerHasHisCardsAndStatistics(const fs::path& root) {
           const std::string player = TrimBlanks(TokenToText(*name));
           const int pos = TokenToInt16(*position);
           EXPECT_TRUE(pos == 0 || (pos >= 2 && pos <= 10)) << file << " slot " << slot;
-          // Without a designated hitter the pitcher's slot stays empty until
-          // the starter is known.
-          if (player.empty() && pos == 0 && !UsesDesignatedHitter(club.team, code)) continue;
+          hitters += pos == 0 && !player.empty();  // the designated hitter plays no position
+          if (player.empty() && pos == 0) {
+            ++pitcherSlots;
+            continue;
+          }
           EXPECT_TRUE(batters.count(player)) << file << " slot " << slot;
         }
+        EXPECT_EQ(hitters, designatedHitter ? 1 : 0) << file;
+        EXPECT_EQ(pitcherSlots, designatedHitter ? 0 : 1) << file;
       }
     }
   }
