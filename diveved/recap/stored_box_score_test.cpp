@@ -10,6 +10,8 @@
 #include <memory>
 #include <sstream>
 
+#include "common/storage/database_file_test_support.h"
+
 namespace tvr {
 namespace {
 
@@ -35,12 +37,12 @@ class StoredBoxScoreTest : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     file_ = fs::temp_directory_path() / ("tvr_stored_" + std::to_string(::getpid()) + "_" + info->name() + ".db");
-    fs::remove(file_);
+    testing_support::RemoveDatabaseFile(file_);
     db = std::make_unique<Database>(file_, Database::OpenMode::CreateIfMissing);
   }
   void TearDown() override {
     db.reset();
-    fs::remove(file_);
+    testing_support::RemoveDatabaseFile(file_);
   }
 
   // A stored game of `innings` innings, as DERIZOZ archives it; the home

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "common/storage/database_file_test_support.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/text.h"
 #include "common/ui/window_look_test_support.h"
@@ -29,7 +30,7 @@ class RecapWindows : public ::testing::Test {
     testing_support::EnsureQtApplication();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     file_ = fs::temp_directory_path() / ("tvr_recap_" + std::to_string(::getpid()) + "_" + info->name() + ".db");
-    fs::remove(file_);
+    testing_support::RemoveDatabaseFile(file_);
     Database db(file_, Database::OpenMode::CreateIfMissing);
     for (const auto& [league, team] :
          {std::pair{7, "TIGERS"}, {7, "AL All Stars"}, {7, "YANKEES"}, {8, "CUBS"}, {8, "METS"}, {8, "NL All Stars"}})
@@ -69,7 +70,7 @@ class RecapWindows : public ::testing::Test {
         "l_bb, l_so, s_era) VALUES (?, 'Lemens', '(W 2-0)', 7, 3, 3, 7, 0, 1, 9, 2.25)",
         {id});
   }
-  void TearDown() override { fs::remove(file_); }
+  void TearDown() override { testing_support::RemoveDatabaseFile(file_); }
 
   static std::vector<int> Games(const FrmPre12& recap) {
     std::vector<int> games;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/storage/database_file_test_support.h"
+
 namespace tvr {
 namespace {
 
@@ -144,7 +146,7 @@ class BallParkCardDb : public ::testing::Test {
   void SetUp() override {
     file = fs::temp_directory_path() / ("tvr_park_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-    fs::remove(file);
+    testing_support::RemoveDatabaseFile(file);
     db = std::make_unique<Database>(file, Database::OpenMode::CreateIfMissing);
     db->Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{13}, "YANKEES", "New York"});
     db->Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{14}, "CUBS", "O'Hare"});
@@ -153,7 +155,7 @@ class BallParkCardDb : public ::testing::Test {
   }
   void TearDown() override {
     db.reset();
-    fs::remove(file);
+    testing_support::RemoveDatabaseFile(file);
   }
   void AddCard(const std::string& city, int league, int resultsId, const std::string& imageId) {
     const int64_t id = resultsId;

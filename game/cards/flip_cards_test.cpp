@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/storage/database_file_test_support.h"
 #include "game/engine/headless_screen.h"
 
 namespace tvr {
@@ -122,7 +123,7 @@ class FlipCardDb : public ::testing::Test {
   void SetUp() override {
     file = fs::temp_directory_path() / ("tvr_flip_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-    fs::remove(file);
+    testing_support::RemoveDatabaseFile(file);
     db = std::make_unique<Database>(file, Database::OpenMode::CreateIfMissing);
     AddHittingCard(37, "12 or 2D");
     AddFieldingCard(0, "MP", " +2 (-1)", "GB:4   FB:5   POP:6   HIT:7   STL:8* ");
@@ -130,7 +131,7 @@ class FlipCardDb : public ::testing::Test {
   }
   void TearDown() override {
     db.reset();
-    fs::remove(file);
+    testing_support::RemoveDatabaseFile(file);
   }
   void AddHittingCard(int id, const std::string& pdie) {
     std::string cols = "CARDID, PDie", marks = "?, ?";

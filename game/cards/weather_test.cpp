@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "common/storage/database_file_test_support.h"
+
 namespace tvr {
 namespace {
 
@@ -125,7 +127,7 @@ class TeamCityTest : public ::testing::Test {
   void SetUp() override {
     file = fs::temp_directory_path() / ("tvr_city_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-    fs::remove(file);
+    testing_support::RemoveDatabaseFile(file);
     db = std::make_unique<Database>(file, Database::OpenMode::CreateIfMissing);
     const struct {
       int league;
@@ -140,7 +142,7 @@ class TeamCityTest : public ::testing::Test {
   }
   void TearDown() override {
     db.reset();
-    fs::remove(file);
+    testing_support::RemoveDatabaseFile(file);
   }
   fs::path file;
   std::unique_ptr<Database> db;
