@@ -391,10 +391,14 @@ TEST_F(DivevedSeason, GameNumberRunPlaysUpToTheTargetAndStops) {
   EXPECT_EQ(Series(1).NextGameNumber, 3);
 
   ASSERT_EQ(StartAutoPlayToGame(d, 6).kind, PlayOutcome::Kind::Launched);
+  std::vector<int> shown = {view_.shownGameNumber};  // the Play Game window's " Game"
   StartOutcome last;
-  for (int i = 0; i < 10; ++i)
+  for (int i = 0; i < 10; ++i) {
     if (!(last = Restart()).launched) break;
+    shown.push_back(view_.shownGameNumber);
+  }
   EXPECT_EQ(launcher_.launched.size(), 3u);  // games 3, 4 and 5
+  EXPECT_EQ(shown, (std::vector<int>{3, 4, 5}));
   EXPECT_EQ(Series(1).NextGameNumber, 6);
   EXPECT_EQ(d_->state.GameMode, 0);
   EXPECT_TRUE(d_->SequenceEnded);
