@@ -316,6 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Seasons, LeagueOfCardsTest, ::testing::Values(1, 10, 3,
 
 TEST(GeneratedClubTest, CardsHoldOnlyPlainCodesThatFollowTheirEvents) {
   SeededRandom rng(42);
+  std::map<std::string, int> pitcherOuts;  // the pitchers' out entries by kind: HG, RG, LF, NF, SF, PU, FP
   for (int code : {2, 9, 18}) {
     const MadeClub club = GenerateClub(ClubSpec{code, "CLUB", "unused", code == 18}, rng);
     for (const MadeHitter& h : club.hitters)
@@ -366,12 +367,28 @@ TEST(GeneratedClubTest, CardsHoldOnlyPlainCodesThatFollowTheirEvents) {
             ASSERT_TRUE(code) << entry;
             EXPECT_TRUE(IsPlainCode(*code)) << *code;
             EXPECT_NE(*code, "BB") << entry;
+            const std::string kind = code->substr(0, 2);
+            if (std::string("HG RG LF NF SF PU FP").find(kind) != std::string::npos) ++pitcherOuts[kind];
           }
           if (column.entries == &card->HitColumn) hitEntries = static_cast<int>(values.size());
         }
         EXPECT_EQ(hitEntries, p.hitColumnEntries);
       }
   }
+  // A pitcher's outs are ground balls by his ground-ball share (about 45 %
+  // over a staff), then pop-ups (12 %), foul pops (6 %) and flies.
+  int outs = 0;
+  for (const auto& [kind, n] : pitcherOuts) outs += n;
+  ASSERT_GT(outs, 300);
+  const auto share = [&](std::initializer_list<const char*> kinds) {
+    int n = 0;
+    for (const char* kind : kinds) n += pitcherOuts[kind];
+    return static_cast<double>(n) / outs;
+  };
+  EXPECT_NEAR(share({"HG", "RG"}), 0.45, 0.1);
+  EXPECT_NEAR(share({"PU"}), 0.12, 0.05);
+  EXPECT_NEAR(share({"FP"}), 0.06, 0.04);
+  EXPECT_NEAR(share({"LF", "NF", "SF"}), 0.37, 0.1);
 }
 
 TEST(GeneratedClubTest, RosterCoversEveryPositionWithRolesAndRanks) {
