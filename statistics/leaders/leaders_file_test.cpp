@@ -168,11 +168,14 @@ TEST(LeaderCategoryValue, RatesNeedTheQualifierAndOfficialAtBats) {
     float average;
   };
   BattingRecord onlyWalks = Batting(12, 0, 12);
+  BattingRecord hitByPitch = Batting(30, 6);
+  hitByPitch.SeasonHitByPitch = 2;  // his plate appearances pass the qualifier; his average is of his at-bats
   const Case cases[] = {
       {"qualifier 0 at the start of a season", Batting(4, 1), 0.0f, 0.25f},
       {"at-bats equal to walks", onlyWalks, 0.0f, 0.0f},
       {"exactly at the qualifier", Batting(31, 10), 31.0f, 0.0f},
       {"just past it", Batting(32, 8), 31.0f, 0.25f},
+      {"past it with his hit batsmen", hitByPitch, 31.0f, 0.2f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
