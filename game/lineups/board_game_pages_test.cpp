@@ -184,6 +184,18 @@ TEST_F(BoardGamePagesTest, LineupsPageListsBenchAndBullpenWithoutThePlayersInThe
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Q.DEUCE"), 2);     // bullpen; no pitcher on the bench
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "R.RELIEF"), 2);    // bullpen only
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "H.HOTCORNE"), 2);  // names cut to ten characters
+  // A bullpen line: the pitcher, how he throws, his type and his rest.
+  int relievers = 0;
+  for (const BullpenRow& row : ListBullpenRows(s, season, "YANKEES", OpposingHand::Right)) {
+    if (row.cells[0] != "R.RELIEF") continue;
+    ++relievers;
+    const auto name = std::find_end(texts.begin(), texts.end(), row.cells.begin(), row.cells.begin() + 1);
+    ASSERT_LT(name + 3, texts.end());
+    EXPECT_EQ(std::vector<std::string>(name + 1, name + 4),
+              (std::vector<std::string>{row.cells[2], row.cells[3], row.cells[1]}));
+    EXPECT_NE(row.cells[3], row.cells[4]);  // the type, not the games
+  }
+  EXPECT_EQ(relievers, 1);
   EXPECT_TRUE(Holds(texts, "0 DEGREES"));
   EXPECT_TRUE(Holds(texts, "THERE IS NO WIND"));
   // The listings leave the home club as the one worked on.
