@@ -6,16 +6,13 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <zlib.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "common/storage/file_io.h"
+#include "common/storage/fingerprint_test_support.h"
 #include "seasondata/ballpark_tables.h"
 #include "seasondata/board_game_pictures.h"
 #include "seasondata/pictures.h"
@@ -25,22 +22,6 @@ namespace tvr::demo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The names and bytes of every file under the folder, in name order.
-uint32_t Fingerprint(const fs::path& folder) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  uLong crc = crc32(0L, Z_NULL, 0);
-  for (const fs::path& file : files) {
-    const std::string name = fs::relative(file, folder).generic_string() + '\0';
-    const std::string bytes = ReadWholeFile(file);
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(name.data()), static_cast<uInt>(name.size()));
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
-  }
-  return static_cast<uint32_t>(crc);
-}
 
 TEST(DemoArtwork, EveryWriterWritesTheAcceptedPicturesAndSounds) {
   const struct {
@@ -59,7 +40,7 @@ TEST(DemoArtwork, EveryWriterWritesTheAcceptedPicturesAndSounds) {
     fs::remove_all(root);
     fs::create_directories(root);
     w.write(root);
-    EXPECT_EQ(Fingerprint(root), w.fingerprint)
+    EXPECT_EQ(testing_support::TreeFingerprint(root), w.fingerprint)
         << w.what << " changed: look at the files they write now, and take the new fingerprint if the change is meant";
   }
   fs::remove_all(root);

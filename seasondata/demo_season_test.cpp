@@ -18,6 +18,7 @@
 #include "common/formats/weather_record.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/fingerprint_test_support.h"
 #include "game/cards/ballpark_card.h"
 #include "seasondata/parks.h"
 #include "seasondata/season_clubs.h"
@@ -39,26 +40,6 @@ fs::path TempRoot(const std::string& name) {
   fs::path dir = ScratchBase() / ("tvr_demo_" + std::to_string(::getpid()) + "_" + name);
   fs::remove_all(dir);
   return dir;
-}
-
-// FNV-1a over every file's relative path and bytes, in path order.
-uint64_t HashTree(const fs::path& root) {
-  std::vector<fs::path> files;
-  for (const auto& e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file()) files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  uint64_t h = 1469598103934665603ULL;
-  auto mix = [&](std::string_view bytes) {
-    for (unsigned char c : bytes) {
-      h ^= c;
-      h *= 1099511628211ULL;
-    }
-  };
-  for (const auto& f : files) {
-    mix(fs::relative(f, root).string());
-    mix(ReadWholeFile(f));
-  }
-  return h;
 }
 
 fs::path SeasonFolderOf(const fs::path& root, int code) { return root / SeasonFolderName(*FindLeagueSeason(code)); }
@@ -310,7 +291,7 @@ TEST(DemoSeason, WritesADataRootThatTheProgramsReadersAccept) {
   // Each season draws from its own streams, whatever else is written.
   const fs::path alone = TempRoot("alone");
   MakeDemoSeason(alone, DemoSeasonOptions{11, {1956}});
-  EXPECT_EQ(HashTree(alone / "TVR56"), HashTree(root / "TVR56"));
+  EXPECT_EQ(testing_support::TreeFingerprint(alone / "TVR56"), testing_support::TreeFingerprint(root / "TVR56"));
   fs::remove_all(alone);
   fs::remove_all(root);
 }
@@ -320,8 +301,8 @@ TEST(DemoSeason, TheSameSeedWritesTheSameBytes) {
   MakeDemoSeason(once, DemoSeasonOptions{11, {1956}});
   MakeDemoSeason(twice, DemoSeasonOptions{11, {1956}});
   MakeDemoSeason(other, DemoSeasonOptions{12, {1956}});
-  EXPECT_EQ(HashTree(once), HashTree(twice));  // the database included
-  EXPECT_NE(HashTree(other / "TVR56"), HashTree(once / "TVR56"));
+  EXPECT_EQ(testing_support::TreeFingerprint(once), testing_support::TreeFingerprint(twice));  // the database included
+  EXPECT_NE(testing_support::TreeFingerprint(other / "TVR56"), testing_support::TreeFingerprint(once / "TVR56"));
   for (const auto& dir : {once, twice, other}) fs::remove_all(dir);
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/formats/season_catalogue.h"
+#include "common/storage/fingerprint_test_support.h"
 #include "seasondata/ballpark_tables.h"
 #include "seasondata/parks.h"
 
@@ -148,9 +149,7 @@ TEST(SeasonClubs, TheParkTablesAreTheAcceptedOnes) {
   }
   for (int code = 1; code <= kLeagueSeasonCount; ++code)
     for (const auto& club : ClubsOf(code)) text << code << club.team << GeneratorClubOf(club.team, code) << '\n';
-  uint64_t fingerprint = 14695981039346656037ull;  // FNV-1a
-  for (const char c : text.str()) fingerprint = (fingerprint ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  EXPECT_EQ(fingerprint, 4199050117637818903ull)
+  EXPECT_EQ(testing_support::Fingerprint(text.str()), 1340705112u)
       << "the park tables changed: take the new fingerprint if the change is meant";
 }
 

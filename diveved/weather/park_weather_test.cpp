@@ -16,6 +16,7 @@
 
 #include "common/formats/weather_record.h"
 #include "common/storage/file_io.h"
+#include "common/storage/fingerprint_test_support.h"
 #include "diveved/weather/park_weather_tables.h"
 
 namespace tvr {
@@ -808,9 +809,7 @@ TEST(ParkWeather, TheTablesAreTheAcceptedOnes) {
       text << ' ' << range.low << ':' << range.high << ':' << range.value << ':' << range.closesRoof;
     text << '\n';
   }
-  uint64_t fingerprint = 14695981039346656037ull;  // FNV-1a
-  for (const char c : text.str()) fingerprint = (fingerprint ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  EXPECT_EQ(fingerprint, 10926706161432227222ull)
+  EXPECT_EQ(testing_support::Fingerprint(text.str()), 3552431844u)
       << "the weather tables changed: take the new fingerprint if the change is meant";
 }
 
