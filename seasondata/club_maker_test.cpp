@@ -316,7 +316,9 @@ INSTANTIATE_TEST_SUITE_P(Seasons, LeagueOfCardsTest, ::testing::Values(1, 10, 3,
 
 TEST(GeneratedClubTest, CardsHoldOnlyPlainCodesThatFollowTheirEvents) {
   SeededRandom rng(42);
-  std::map<std::string, int> pitcherOuts;  // the pitchers' out entries by kind: HG, RG, LF, NF, SF, PU, FP
+  // The pitchers' out entries by kind.
+  const std::set<std::string> kOutKinds = {"HG", "RG", "LF", "NF", "SF", "PU", "FP"};
+  std::map<std::string, int> pitcherOuts;
   for (int code : {2, 9, 18}) {
     const MadeClub club = GenerateClub(ClubSpec{code, "CLUB", "unused", code == 18}, rng);
     for (const MadeHitter& h : club.hitters)
@@ -367,8 +369,7 @@ TEST(GeneratedClubTest, CardsHoldOnlyPlainCodesThatFollowTheirEvents) {
             ASSERT_TRUE(code) << entry;
             EXPECT_TRUE(IsPlainCode(*code)) << *code;
             EXPECT_NE(*code, "BB") << entry;
-            const std::string kind = code->substr(0, 2);
-            if (std::string("HG RG LF NF SF PU FP").find(kind) != std::string::npos) ++pitcherOuts[kind];
+            if (const std::string kind = code->substr(0, 2); kOutKinds.count(kind)) ++pitcherOuts[kind];
           }
           if (column.entries == &card->HitColumn) hitEntries = static_cast<int>(values.size());
         }
