@@ -18,8 +18,9 @@ namespace tvr {
 
 namespace {
 
-// Sends the window activations of the windows of a set-aside program on to
-// the program it started.
+// Sends the window activations of the windows of a set-aside program, and
+// the clicks on them, on to the program it started: a window that was still
+// the active one when it was set aside gets no new activation when clicked.
 class SetAsideWatch : public QObject {
  public:
   SetAsideWatch(int64_t started, std::function<bool(int64_t)> bringForward,
@@ -29,9 +30,12 @@ class SetAsideWatch : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::WindowActivate || !watched->isWidgetType()) return false;
+    if (event->type() != QEvent::WindowActivate && event->type() != QEvent::MouseButtonPress) return false;
+    // A click on a widget inside comes on to its window: the set-aside
+    // widgets take none.
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
     auto* window = static_cast<QWidget*>(watched);
-    if (!window->isWindow() || std::find(windows_->begin(), windows_->end(), window) == windows_->end()) return false;
+    if (std::find(windows_->begin(), windows_->end(), window) == windows_->end()) return false;
     if (!(bringForward_ && bringForward_(started_))) window->lower();
     return false;
   }

@@ -21,8 +21,8 @@ bool BringProgramForward(int64_t processId);
 // Returns at once; the program's event loop goes on. Owns `handBack`. With
 // no pipe (-1: the starter held no root), `handedBack` runs at once.
 //
-// Meanwhile a window of the program that is activated (clicked, or chosen in
-// a task bar) brings the started program `startedProcess` forward with
+// Meanwhile a window of the program that is activated (chosen in a task
+// bar) or clicked brings the started program `startedProcess` forward with
 // `bringForward`, so that the greyed window does not hide the program the
 // person works in; where that finds no window, the activated window lowers
 // itself. A started program set aside in turn passes it on to the one it

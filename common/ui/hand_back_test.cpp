@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <vector>
 
@@ -39,19 +40,30 @@ TEST(HandBack, ASetAsideWindowActivatedBringsTheStartedProgramForwardUntilHanded
 
   Activate(window);
   EXPECT_EQ(broughtForward, std::vector<int64_t>{4242});
+  // A click on it, or on a widget in it, also when it is active already.
+  QWidget* inside = new QWidget(&window);
+  for (QWidget* clicked : {&window, inside}) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(clicked, &press);
+  }
+  EXPECT_EQ(broughtForward.size(), 3u);
   // A window that was not set aside, and any other event, bring nothing.
   other.show();
   Activate(other);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&other, &press);
   QEvent deactivate(QEvent::WindowDeactivate);
   QApplication::sendEvent(&window, &deactivate);
-  EXPECT_EQ(broughtForward.size(), 1u);
+  EXPECT_EQ(broughtForward.size(), 3u);
 
   ::close(pipeEnds[1]);
   for (int turn = 0; turn < 1000 && !handedBack; ++turn) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
   ASSERT_TRUE(handedBack);
   EXPECT_TRUE(window.isEnabled());
   Activate(window);
-  EXPECT_EQ(broughtForward.size(), 1u);
+  EXPECT_EQ(broughtForward.size(), 3u);
 }
 
 // With no X11 display (offscreen) there is nothing to bring forward, and
