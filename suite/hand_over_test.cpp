@@ -55,6 +55,14 @@ dismiss frmTVRSplash
 close frmPre1
 )";
 
+// A game taken up again at its decision played to its end from the
+// substitution menu, asked for while the game waits for the defence.
+constexpr const char* kPlayItOutFromADecision = R"(
+enabled frmTVR1 Normal Play
+click frmTVR1 Toolbar2>Substitution
+click frmTVR15 Menu>Quick Play Game>Full Game
+)";
+
 // A game not begun left from the Settings/Exit window and deleted.
 constexpr const char* kDeleteIt = R"(
 [GAME]
@@ -387,6 +395,43 @@ TEST_F(HandOverTest, AFinishedGameNeverPostedIsPostedAtDivevedsNextStart) {
   EXPECT_FLOW_WENT_WELL(run);
   EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "DIVEVED"})) << run.Story();
   EXPECT_EQ(Posted(), PostedBy(5, 6, "DERIZOZ"));
+  EXPECT_EQ(Logged(), 1);
+}
+
+// The road of a game left for later whose statistics are looked at from
+// DIVEVED meanwhile: the saved game keeps its mode, so that played out it
+// goes to DERIZOZ and is posted once.
+TEST_F(HandOverTest, AGameLeftForLaterStaysItselfWhenTheStatisticsAreLookedAtMeanwhile) {
+  MakeRoot();
+  const int next = NextGame();
+  const FlowResult left = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
+click frmPre8 Menu>Manual Game
+[GAME]
+click FrmTVR3 Continue Game
+click frmTVR15 Menu>Game
+close frmTVR1
+click DialogExit Exit and Continue Current Game Later
+[DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Toolbar1>Stats
+wait frmPre1
+close frmPre1
+[DERIZOZ]
+missing frmSta1 Menu>Game Stats>Save Game Stats
+missing frmSta1 Menu>Game Stats>Clear Game Stats
+click frmSta1 Menu>Exit
+)");
+  EXPECT_FLOW_WENT_WELL(left);
+  EXPECT_EQ(State().ResumeMarker, 100);
+  EXPECT_EQ(State().GameMode, 1);
+  const FlowResult back = Drive("DIVEVED", std::string(R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Menu>Game>Continue Saved Game
+[GAME])") + kPlayItOutFromADecision + "[DERIZOZ]" +
+                                               kPostIt + R"(
+click frmSta1 Menu>Diveved)" + kBackToDiveved);
+  EXPECT_FLOW_WENT_WELL(back);
+  EXPECT_EQ(Posted(), PostedBy(next, next + 1, "DERIZOZ"));
   EXPECT_EQ(Logged(), 1);
 }
 

@@ -233,7 +233,7 @@ class HandOverTest : public ::testing::Test {
   void TearDown() override {
     if (HasFailure()) return;  // kept to be looked at
     fs::remove_all(root_);
-    for (const char* end : {"", ".hand", ".hand-code", ".signal"}) fs::remove(log_.string() + end);
+    for (const char* end : {"", ".hand", ".hand-code", ".signal", ".claims"}) fs::remove(log_.string() + end);
   }
 
   static fs::path Program(const std::string& name) { return fs::path(PROGRAM_FOLDER) / name; }
@@ -243,8 +243,10 @@ class HandOverTest : public ::testing::Test {
   // the flow (a person starting a program by hand meanwhile, say).
   FlowResult Drive(const std::string& program, const std::string& script,
                    const std::function<void()>& during = nullptr) {
-    const std::vector<std::string> env{"TVR_HOME=" + root_.string(), "QT_QPA_PLATFORM=offscreen", "TVR_SEED=7",
-                                       std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_SCRIPT=" + script};
+    const std::vector<std::string> env{
+        "TVR_HOME=" + root_.string(),           "QT_QPA_PLATFORM=offscreen", "TVR_SEED=7",
+        std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_SCRIPT=" + script,   "TVR_UI_CLAIMS=" + Claims().string()};
+    fs::remove(Claims());
     RootWatch watch(root_);
     FlowResult result;
     const pid_t first = SpawnProgram(Program(program), {}, env, log_);
@@ -311,6 +313,8 @@ class HandOverTest : public ::testing::Test {
     };
   }
   fs::path Signal() const { return log_.string() + ".signal"; }
+  // Where the programs of a flow note the sections of its script they took.
+  fs::path Claims() const { return log_.string() + ".claims"; }
   std::string HandOutput() const { return ReadText(log_.string() + ".hand"); }
   std::string HandCode() const { return ReadText(log_.string() + ".hand-code"); }
 

@@ -365,6 +365,16 @@ struct GameState {
   std::string BatterGradeLetter;
 };
 
+// ResumeMarker of a game that GAME saved at a decision, to be continued.
+inline constexpr int16_t kGameSavedInProgress = 100;
+
+// A game left for later: saved in progress and not finished. It is GAME's
+// to continue; the statistics program never posts or clears it, and nothing
+// but a new game's reset abandons it.
+inline bool IsGameSavedInProgress(const GameState& s) {
+  return s.ResumeMarker == kGameSavedInProgress && s.GameOver != 1;
+}
+
 // Gives every item its new-game value; the settings, the per-season flags,
 // the game-type flags, the signal slots and the out-of-town values survive.
 // Working values are not touched.

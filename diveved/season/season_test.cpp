@@ -673,16 +673,30 @@ TEST_F(DivevedSeason, ClearSeasonScheduleResetsOnlyTheNextGame) {
   EXPECT_EQ(Series(7).NextGameNumber, 50);
 }
 
-TEST_F(DivevedSeason, StatisticsProgramStartsWithGameModeZeroSaved) {
-  Diveved& d = Start(1);
-  d.state.GameMode = 3;
-  SaveDivevedState(d.state, d.extras, root_);
-  StartStatistics(d);
-  EXPECT_EQ(launcher_.launched, std::vector<std::string>{"DERIZOZ"});
-  GameState saved;
-  HandOverExtras extras;
-  LoadDivevedState(saved, extras, root_);
-  EXPECT_EQ(saved.GameMode, 0);
+// Menu use is GameMode 0, but for a game left for later: it keeps its mode
+// (a manual game played out then still goes to DERIZOZ to be posted).
+TEST_F(DivevedSeason, StatisticsProgramStartsWithGameModeZeroSavedButForAGameLeftForLater) {
+  const struct {
+    int16_t mode, resumeMarker, gameOver, saved;
+  } cases[] = {{3, 0, 0, 0}, {1, 0, 1, 0}, {1, 100, 0, 1}, {2, 100, 0, 2}, {0, 100, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", resume " << c.resumeMarker);
+    Diveved& d = Start(1);
+    d.state.GameMode = c.mode;
+    d.state.ResumeMarker = c.resumeMarker;
+    d.state.GameOver = c.gameOver;
+    d.state.VisitorTeamName = "TIGERS";
+    SaveDivevedState(d.state, d.extras, root_);
+    launcher_.launched.clear();
+    StartStatistics(d);
+    EXPECT_EQ(launcher_.launched, std::vector<std::string>{"DERIZOZ"});
+    GameState saved;
+    HandOverExtras extras;
+    LoadDivevedState(saved, extras, root_);
+    EXPECT_EQ(saved.GameMode, c.saved);
+    EXPECT_EQ(saved.ResumeMarker, c.resumeMarker);
+    EXPECT_EQ(TrimBlanks(saved.VisitorTeamName), "TIGERS");
+  }
 }
 
 // With no season, the start keeps "Select Season" and writes activeDir with

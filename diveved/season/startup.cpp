@@ -14,8 +14,6 @@ namespace tvr {
 
 namespace {
 
-constexpr int16_t kGameSavedInProgress = 100;
-
 // The scheduled game of an automatic run that the state file holds: the one
 // before the automatic-series record's next game. Zero for none.
 int RunGameAtHand(Diveved& d) {
@@ -151,7 +149,10 @@ void ClearSeasonSchedule(Diveved& d) {
 }
 
 LaunchResult StartStatistics(Diveved& d) {
-  d.state.GameMode = 0;
+  // DERIZOZ opens for menu use. A game left for later keeps its mode, so
+  // that played out it still goes to DERIZOZ to be posted; DERIZOZ knows it
+  // by its mark and shows its menu use all the same.
+  if (!IsGameSavedInProgress(d.state)) d.state.GameMode = 0;
   SaveDivevedState(d.state, d.extras, d.dataRoot);
   return d.launcher.LaunchBeside("DERIZOZ");
 }

@@ -52,8 +52,9 @@ std::optional<LaunchResult> ContinueSavedGame(Diveved& d);
 // else of the record changes, and the other league's record keeps its number.
 void ClearSeasonSchedule(Diveved& d);
 
-// "TVR Stat Program" and "Stats": GameMode 0, the state saved, DERIZOZ started
-// beside DIVEVED, which stays open.
+// "TVR Stat Program" and "Stats": GameMode 0 (but for a game left for later,
+// which keeps its own), the state saved, DERIZOZ started beside DIVEVED,
+// which stays open.
 LaunchResult StartStatistics(Diveved& d);
 
 }  // namespace tvr

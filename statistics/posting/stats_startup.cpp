@@ -137,7 +137,9 @@ StartupNext StartStatsProgram(StatsProgram& p, const PostingSetup& setup, Postin
                               ProgramLauncher& launcher) {
   const int16_t mode = p.handOff.GameMode;
   if (!IsAutomaticPosting(p)) MakeOwedFiles(p, setup, questions);
-  if (mode == 0) return StartupNext::MainWindowWithoutGamePosting;
+  // A game left for later is GAME's to finish: DERIZOZ shows its menu use
+  // and never posts or clears it, whatever its mode.
+  if (mode == 0 || IsGameSavedInProgress(p.handOff)) return StartupNext::MainWindowWithoutGamePosting;
   if ((mode == 1 || mode == 2) && p.handOff.GameOver == 1) return AfterGameDialogue(p, setup, questions, launcher);
   if (IsAutomaticPosting(p)) return EndAfter(RunAutomaticPosting(p, setup, questions, launcher));
   // An unfinished game, or a mode DERIZOZ does not know.

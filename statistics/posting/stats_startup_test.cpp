@@ -76,6 +76,7 @@ struct ModeCase {
   bool posted;
   std::vector<std::string> asked{};
   std::vector<std::string> launched{};
+  int16_t resumeMarker = 0;
 };
 
 TEST(AllStarGame, EitherClubsLastFiveLettersReadStarsInAnyCase) {
@@ -113,6 +114,20 @@ TEST_F(StartupTest, ActsByGameMode) {
        .next = StartupNext::MainWindow,
        .posted = false},
       {.what = "an unknown mode", .mode = 7, .gameOver = 1, .next = StartupNext::MainWindow, .posted = false},
+      // A game left for later, whose statistics are looked at meanwhile: it
+      // is GAME's to finish, so DERIZOZ offers neither posting nor clearing.
+      {.what = "a manual game left for later",
+       .mode = 1,
+       .gameOver = 0,
+       .next = StartupNext::MainWindowWithoutGamePosting,
+       .posted = false,
+       .resumeMarker = 100},
+      {.what = "a quick game left for later",
+       .mode = 2,
+       .gameOver = 0,
+       .next = StartupNext::MainWindowWithoutGamePosting,
+       .posted = false,
+       .resumeMarker = 100},
       {.what = "a finished manual game",
        .mode = 1,
        .gameOver = 1,
@@ -138,6 +153,7 @@ TEST_F(StartupTest, ActsByGameMode) {
     MakeSeason();
     state.GameMode = c.mode;
     state.GameOver = c.gameOver;
+    state.ResumeMarker = c.resumeMarker;
     SaveHandOff();
     ScriptedQuestions q(kYesToAll);
     RecordingLauncher launcher;

@@ -11,9 +11,12 @@
 //   [DERIZOZ]
 //   answer Update Stats? => Yes
 //
-// A program takes the first section when it names the program and the
-// program comes to show windows, and leaves the rest to the programs it
-// starts. The steps:
+// The programs take the sections in turn, in the order in which they come
+// to show windows: a program takes the next section not yet taken when it
+// names the program (through the file TVR_UI_CLAIMS), and none otherwise.
+// A program that stays open beside the one it started (DIVEVED's "Stats")
+// keeps its own section for the steps after it has its windows back. The
+// steps:
 //
 //   dismiss WINDOW             a key pressed in the window
 //   click WINDOW PATH          the menu item ("Menu>Game>Continue Saved Game"),
@@ -29,12 +32,22 @@
 //   disabled WINDOW            the window takes no input (it is set aside)
 //   wait WINDOW                the window is shown and takes input
 //   await FILE                 until the file is there (the test's signal)
+//   missing WINDOW PATH        the window offers no such command (it is hidden)
+//   enabled WINDOW PATH        until the command or button can be used (GAME's
+//                              decision buttons: the game waits for one)
+//   reaped                     no program this one started is left ended and
+//                              unwaited for (a defunct process) for long
+//   die                        the program killed (SIGKILL), as a crash, the
+//                              system or a person at a task manager kills it
 //
 // WINDOW is a window's id (its object name, in any case). Each step waits until its window is shown,
 // takes input and no other window holds the program modally. A step that
 // cannot be done within TVR_UI_STEP_SECONDS (60) ends the program with 97,
 // naming the step and the windows shown.
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -54,6 +67,7 @@
 #include <QToolBar>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -118,31 +132,65 @@ Step Parse(const std::string& line) {
   return step;
 }
 
-// Takes this program's section off the script; the rest stays for the
-// programs it starts.
-void TakeSection() {
-  const char* script = std::getenv("TVR_UI_SCRIPT");
-  if (script == nullptr) return;
-  std::error_code ec;
-  D().program = std::filesystem::read_symlink("/proc/self/exe", ec).filename().string();
+// The script's sections, each with the program it is for.
+struct Section {
+  std::string program;
   std::vector<std::string> lines;
-  std::string text = script, line;
+};
+
+std::vector<Section> Sections(const std::string& text) {
+  std::vector<Section> sections;
   for (size_t start = 0; start <= text.size();) {
     const size_t end = text.find('\n', start);
-    line = Trim(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (!line.empty()) lines.push_back(line);
+    const std::string line = Trim(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (!line.empty() && line[0] == '[')
+      sections.push_back(
+          {line.substr(1, line.find(']') == std::string::npos ? std::string::npos : line.find(']') - 1), {}});
+    else if (!line.empty() && !sections.empty())
+      sections.back().lines.push_back(line);
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  if (lines.empty() || lines[0] != "[" + D().program + "]") return;
-  size_t i = 1;
-  for (; i < lines.size() && lines[i][0] != '['; ++i) D().steps.push_back(Parse(lines[i]));
-  std::string rest;
-  for (size_t k = i; k < lines.size(); ++k) rest += lines[k] + "\n";
-  if (rest.empty())
-    ::unsetenv("TVR_UI_SCRIPT");
-  else
-    ::setenv("TVR_UI_SCRIPT", rest.c_str(), 1);
+  return sections;
+}
+
+// The programs of a flow take the script's sections in turn through the file
+// TVR_UI_CLAIMS, whichever program started which: it holds one line a
+// section taken. A program that stayed open beside the one it
+// started (which took the next section) so goes on with the section after
+// it for the program it starts next. The next section is this program's
+// when it names it; its number, or -1.
+int ClaimNextSection(const char* claims, const std::vector<Section>& sections) {
+  const int fd = ::open(claims, O_RDWR | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) return -1;
+  ::flock(fd, LOCK_EX);
+  int taken = 0;
+  char buffer[4096];
+  for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, 0)) > 0;) {
+    taken = static_cast<int>(std::count(buffer, buffer + n, '\n'));
+    break;
+  }
+  int claimed = -1;
+  if (taken < static_cast<int>(sections.size()) && sections[taken].program == D().program) {
+    const std::string line = std::to_string(taken) + " " + D().program + " " + std::to_string(::getpid()) + "\n";
+    if (::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size())) claimed = taken;
+  }
+  ::flock(fd, LOCK_UN);
+  ::close(fd);
+  return claimed;
+}
+
+// Takes this program's section of the script, if the next one is its.
+void TakeSection() {
+  const char* script = std::getenv("TVR_UI_SCRIPT");
+  const char* claims = std::getenv("TVR_UI_CLAIMS");
+  if (script == nullptr || claims == nullptr) return;
+  std::error_code ec;
+  D().program = std::filesystem::read_symlink("/proc/self/exe", ec).filename().string();
+  const std::vector<Section> sections = Sections(script);
+  const int mine = ClaimNextSection(claims, sections);
+  if (mine >= 0)
+    for (const std::string& line : sections[mine].lines) D().steps.push_back(Parse(line));
 }
 
 void Say(const std::string& what) { std::fprintf(stderr, "ui-driver: %s %s\n", D().program.c_str(), what.c_str()); }
@@ -240,6 +288,29 @@ bool Act(const Step& step, Object* object, Action action) {
   return true;
 }
 
+// The processes this one started that have ended and were not waited for.
+std::vector<int> DefunctChildren() {
+  std::vector<int> defunct;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::FILE* stat = std::fopen((entry.path() / "stat").c_str(), "r");
+    if (stat == nullptr) continue;
+    char line[512] = {};
+    const size_t n = std::fread(line, 1, sizeof line - 1, stat);
+    std::fclose(stat);
+    const std::string text(line, n);
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = '?';
+    int parent = 0;
+    if (std::sscanf(text.c_str() + close + 1, " %c %d", &state, &parent) == 2 && state == 'Z' && parent == ::getpid())
+      defunct.push_back(std::stoi(name));
+  }
+  return defunct;
+}
+
 // The message box saying `text` when it is the modal window.
 QMessageBox* BoxSaying(const QString& text) {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -265,6 +336,19 @@ bool Try(const Step& step) {
     Fail(step);
   }
   if (step.verb == "await") return std::filesystem::exists(step.window);
+  if (step.verb == "die") {
+    Say(step.line);
+    std::fflush(stderr);
+    ::kill(::getpid(), SIGKILL);
+  }
+  if (step.verb == "reaped") {
+    if (!DefunctChildren().empty()) {
+      if (D().since.elapsed() > 5000) Fail(step);
+      return false;
+    }
+    Say(step.line);
+    return true;
+  }
   if (step.verb == "disabled") {
     QWidget* w = Shown(step.window);
     return w != nullptr && !w->isEnabled();
@@ -302,6 +386,16 @@ bool Try(const Step& step) {
     auto* combo = window->findChild<QComboBox*>(name);
     if (combo == nullptr || combo->findText(text) < 0) return false;
     return Act(step, combo, [text](QComboBox* c) { c->setCurrentIndex(c->findText(text)); });
+  }
+  if (step.verb == "missing") {
+    if (MenuItem(window, step.rest) != nullptr || Button(window, step.rest) != nullptr) Fail(step);
+    Say(step.line);
+    return true;
+  }
+  if (step.verb == "enabled") {
+    if (QAction* action = MenuItem(window, step.rest); action != nullptr) return action->isEnabled();
+    QAbstractButton* button = Button(window, step.rest);
+    return button != nullptr && button->isEnabled() && button->isVisible();
   }
   if (step.verb == "click") {
     if (QAction* action = MenuItem(window, step.rest); action != nullptr)
