@@ -336,6 +336,30 @@ answer Do you want to exit? => Yes
   EXPECT_LT(run.EndingOf("Scorvex"), run.EndingOf(run.first)) << run.Story();
 }
 
+// A program started beside another and left again is waited for by its
+// starter: none stays behind it as a defunct process.
+TEST_F(HandOverTest, ProgramsStartedBesideAndLeftAgainAndAgainLeaveNoDefunctProcess) {
+  MakeRoot();
+  std::string diveved = "[DIVEVED]\ndismiss frmTVRSplash\n", others;
+  for (int time = 1; time <= 3; ++time) {
+    diveved += "click frmPre1 Toolbar1>Stats\nwait frmPre1\nreaped\n";
+    others += "[DERIZOZ]\n";
+    // The first DERIZOZ starts Scorvex four times.
+    if (time == 1)
+      for (int scorvex = 1; scorvex <= 4; ++scorvex)
+        others += "click frmSta1 Menu>Stats Utility>Board Game Stats / Edit Stats\nwait frmSta1\nreaped\n";
+    others += "click frmSta1 Menu>Exit\n";
+    if (time == 1)
+      for (int scorvex = 1; scorvex <= 4; ++scorvex)
+        others += "[Scorvex]\nclose frmScv1\nanswer Do you want to exit? => Yes\n";
+  }
+  const FlowResult run = Drive("DIVEVED", diveved + "close frmPre1\n" + others);
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DERIZOZ", "DERIZOZ", "DIVEVED", "Scorvex", "Scorvex",
+                                                      "Scorvex", "Scorvex"}))
+      << run.Story();
+}
+
 // A DIVEVED that started DERIZOZ waits while DERIZOZ hands the root to a new
 // DIVEVED, until that one has ended too; then it reads the state again.
 TEST_F(HandOverTest, DerizozFromDivevedHandsOverToANewDivevedWhileTheFirstWaits) {

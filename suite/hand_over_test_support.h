@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -164,8 +165,15 @@ class RootWatch {
 struct Ending {
   std::string program;
   pid_t pid = 0;
-  int code = -1;  // the exit code, or 128 + the signal
+  int code = -1;     // the exit code, or 128 + the signal
+  int64_t when = 0;  // CLOCK_MONOTONIC, in nanoseconds
 };
+
+inline int64_t MonotonicNow() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
 
 struct FlowResult {
   bool finished = false;  // every program ended in time
@@ -233,7 +241,8 @@ class HandOverTest : public ::testing::Test {
   void TearDown() override {
     if (HasFailure()) return;  // kept to be looked at
     fs::remove_all(root_);
-    for (const char* end : {"", ".hand", ".hand-code", ".signal", ".claims"}) fs::remove(log_.string() + end);
+    for (const char* end : {"", ".hand", ".hand-code", ".signal", ".claims", ".endings"})
+      fs::remove(log_.string() + end);
   }
 
   static fs::path Program(const std::string& name) { return fs::path(PROGRAM_FOLDER) / name; }
@@ -245,8 +254,10 @@ class HandOverTest : public ::testing::Test {
                    const std::function<void()>& during = nullptr) {
     const std::vector<std::string> env{
         "TVR_HOME=" + root_.string(),           "QT_QPA_PLATFORM=offscreen", "TVR_SEED=7",
-        std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_SCRIPT=" + script,   "TVR_UI_CLAIMS=" + Claims().string()};
+        std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_SCRIPT=" + script,   "TVR_UI_CLAIMS=" + Claims().string(),
+        "TVR_UI_ENDINGS=" + Endings().string()};
     fs::remove(Claims());
+    fs::remove(Endings());
     RootWatch watch(root_);
     FlowResult result;
     const pid_t first = SpawnProgram(Program(program), {}, env, log_);
@@ -256,6 +267,12 @@ class HandOverTest : public ::testing::Test {
     if (during) beside = std::thread(during);
     result.finished = WaitForAll(result.endings);
     if (beside.joinable()) beside.join();
+    // The programs waited for by the programs that started them.
+    std::istringstream waited(ReadText(Endings()));
+    for (Ending e; waited >> e.when >> e.pid >> e.code && std::getline(waited >> std::ws, e.program);)
+      result.endings.push_back(e);
+    std::stable_sort(result.endings.begin(), result.endings.end(),
+                     [](const Ending& a, const Ending& b) { return a.when < b.when; });
     watch.Stop();
     result.gaps = watch.Gaps();
     if (!watch.EverHeld()) result.gaps.push_back("the root was never seen locked");
@@ -287,6 +304,7 @@ class HandOverTest : public ::testing::Test {
       int status = 0;
       ::waitpid(info.si_pid, &status, 0);
       ending.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      ending.when = MonotonicNow();
       endings.push_back(ending);
     }
   }
@@ -315,6 +333,8 @@ class HandOverTest : public ::testing::Test {
   fs::path Signal() const { return log_.string() + ".signal"; }
   // Where the programs of a flow note the sections of its script they took.
   fs::path Claims() const { return log_.string() + ".claims"; }
+  // Where the drivers note the programs their programs waited for.
+  fs::path Endings() const { return log_.string() + ".endings"; }
   std::string HandOutput() const { return ReadText(log_.string() + ".hand"); }
   std::string HandCode() const { return ReadText(log_.string() + ".hand-code"); }
 

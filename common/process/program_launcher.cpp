@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/process/root_lock.h"
@@ -121,6 +123,14 @@ LaunchResult SiblingProgramLauncher::Start(std::string_view programName, bool be
     return Problem(LaunchResult::Status::Failed, program,
                    std::string(programName) + " could not be started from " + program.string() + " in " +
                        workingFolder_.string() + ": " + std::strerror(rc) + ".");
+
+  // A starter that stays open waits for what it started, so that a program
+  // left and started again and again leaves no ended process behind it.
+  if (beside)
+    std::thread([pid] {
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
 
   LaunchResult result;
   result.status = LaunchResult::Status::Started;

@@ -47,6 +47,8 @@ class ProgramLauncher {
   // The same for a starter that stays open beside the started program: it
   // keeps its share of the root, so that nobody else comes in between, and
   // does no work on it until the result's hand-back says the root is back.
+  // It waits for the started program in the background, so that one started
+  // and left again and again leaves no defunct process behind.
   virtual LaunchResult LaunchBeside(std::string_view programName) { return Launch(programName); }
 };
 

@@ -40,14 +40,22 @@
 //   die                        the program killed (SIGKILL), as a crash, the
 //                              system or a person at a task manager kills it
 //
+// A program that waits for one it started (a starter that stays open beside
+// it) takes its ending from the test: the driver notes each such ending in
+// the file TVR_UI_ENDINGS, with the time, the process, its name and its exit
+// code (128 + the signal when it was killed), for the test to see.
+//
 // WINDOW is a window's id (its object name, in any case). Each step waits until its window is shown,
 // takes input and no other window holds the program modally. A step that
 // cannot be done within TVR_UI_STEP_SECONDS (60) ends the program with 97,
 // naming the step and the windows shown.
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -440,3 +448,39 @@ __attribute__((constructor)) void Load() {
 }
 
 }  // namespace
+
+// The programs' own waits for the programs they started, noted for the test.
+extern "C" __attribute__((visibility("default"))) pid_t waitpid(pid_t pid, int* status, int options) {
+  using Wait = pid_t (*)(pid_t, int*, int);
+  static const auto real = reinterpret_cast<Wait>(dlsym(RTLD_NEXT, "waitpid"));
+  const char* endings = std::getenv("TVR_UI_ENDINGS");
+  if (endings == nullptr || pid <= 0) return real(pid, status, options);
+  // Seen ended but not yet taken, the process still has its name.
+  siginfo_t info{};
+  if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | (options & WNOHANG)) != 0 || info.si_pid == 0)
+    return real(pid, status, options);
+  std::string name;
+  if (std::FILE* comm = std::fopen(("/proc/" + std::to_string(pid) + "/comm").c_str(), "r")) {
+    char text[64] = {};
+    if (std::fgets(text, sizeof text, comm) != nullptr) name = text;
+    std::fclose(comm);
+  }
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  int own = 0;
+  const pid_t taken = real(pid, &own, options);
+  if (status != nullptr) *status = own;
+  if (taken == pid) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const int code = WIFEXITED(own) ? WEXITSTATUS(own) : 128 + WTERMSIG(own);
+    const std::string line = std::to_string(now.tv_sec * 1000000000LL + now.tv_nsec) + " " + std::to_string(pid) + " " +
+                             std::to_string(code) + " " + name + "\n";
+    const int fd = ::open(endings, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0) {
+      if (::write(fd, line.data(), line.size()) < 0) {
+      }
+      ::close(fd);
+    }
+  }
+  return taken;
+}
