@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -18,15 +19,29 @@ namespace tvr {
 
 namespace {
 
-// Sends the window activations of the windows of a set-aside program, and
-// the clicks on them, on to the program it started: a window that was still
-// the active one when it was set aside gets no new activation when clicked.
+// How often, and for how long, a set-aside program looks for the first
+// window of the program it started, to hand it the focus it has.
+constexpr int kFirstWindowLookMs = 100;
+constexpr int kFirstWindowLooks = 600;
+
+// Brings the program it started forward once its first window shows: the
+// set-aside program has the person's focus, which a window manager that
+// keeps new windows from taking it (openbox) would leave with its greyed
+// window. Then sends the window activations of its windows, and the clicks
+// on them, on to that program: a window that was still the active one when
+// it was set aside gets no new activation when clicked.
 class SetAsideWatch : public QObject {
  public:
   SetAsideWatch(int64_t started, std::function<bool(int64_t)> bringForward,
                 std::shared_ptr<std::vector<QPointer<QWidget>>> windows)
       : QObject(qApp), started_(started), bringForward_(std::move(bringForward)), windows_(std::move(windows)) {
     qApp->installEventFilter(this);
+    if (!bringForward_) return;
+    firstWindow_.setInterval(kFirstWindowLookMs);
+    QObject::connect(&firstWindow_, &QTimer::timeout, this, [this] {
+      if (bringForward_(started_) || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
+    });
+    firstWindow_.start();
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -44,6 +59,8 @@ class SetAsideWatch : public QObject {
   int64_t started_;
   std::function<bool(int64_t)> bringForward_;
   std::shared_ptr<std::vector<QPointer<QWidget>>> windows_;
+  QTimer firstWindow_;
+  int looks_ = 0;
 };
 
 }  // namespace

@@ -21,7 +21,9 @@ bool BringProgramForward(int64_t processId);
 // Returns at once; the program's event loop goes on. Owns `handBack`. With
 // no pipe (-1: the starter held no root), `handedBack` runs at once.
 //
-// Meanwhile a window of the program that is activated (chosen in a task
+// Once the started program shows its first window, it is brought forward
+// with `bringForward` (it gets the focus this program had). Meanwhile a
+// window of the program that is activated (chosen in a task
 // bar) or clicked brings the started program `startedProcess` forward with
 // `bringForward`, so that the greyed window does not hide the program the
 // person works in; where that finds no window, the activated window lowers

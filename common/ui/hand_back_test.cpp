@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QThread>
 #include <QWidget>
 #include <vector>
 
@@ -64,6 +66,35 @@ TEST(HandBack, ASetAsideWindowActivatedBringsTheStartedProgramForwardUntilHanded
   EXPECT_TRUE(window.isEnabled());
   Activate(window);
   EXPECT_EQ(broughtForward.size(), 3u);
+}
+
+// The started program's first window is brought forward as soon as it
+// shows, without a click: the program that started it had the focus.
+TEST(HandBack, TheStartedProgramIsBroughtForwardOnceItsFirstWindowShows) {
+  testing_support::EnsureQtApplication();
+  const auto runEventsFor = [](int ms) {
+    QElapsedTimer since;
+    since.start();
+    while (since.elapsed() < ms) {
+      QApplication::processEvents();
+      QThread::msleep(5);
+    }
+  };
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  int asked = 0;
+  const int windowShowsAt = 3;
+  bool handedBack = false;
+  SetAsideUntilHandedBack(
+      pipeEnds[0], 4242, [&] { handedBack = true; }, [&](int64_t) { return ++asked >= windowShowsAt; });
+  for (int turn = 0; turn < 100 && asked < windowShowsAt; ++turn) runEventsFor(20);
+  EXPECT_EQ(asked, windowShowsAt);
+  // Brought forward once; the person may take the focus back.
+  runEventsFor(400);
+  EXPECT_EQ(asked, windowShowsAt);
+  ::close(pipeEnds[1]);
+  for (int turn = 0; turn < 100 && !handedBack; ++turn) runEventsFor(20);
+  EXPECT_TRUE(handedBack);
 }
 
 // With no X11 display (offscreen) there is nothing to bring forward, and
