@@ -224,9 +224,10 @@ class HandOverTest : public ::testing::Test {
 
   // A demo data root, with the game given (CODE GAME MODE) readied.
   void MakeRoot(const std::vector<std::string>& readyGame = {}) {
-    root_ =
-        fs::canonical(fs::temp_directory_path()) / ("tvr_hand_over_" + std::to_string(::getpid()) + "_" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterized test's name holds a slash.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    root_ = fs::canonical(fs::temp_directory_path()) / ("tvr_hand_over_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(root_);
     log_ = root_.string() + ".log";
     std::vector<std::string> args{root_.string()};

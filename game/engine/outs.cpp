@@ -175,6 +175,10 @@ void EndQuickPlay(Game& g) {
   s.QuickPlayActive = false;
   s.QuickPlayStopInning = 0;
   g.screen.CloseQuickPlayWindows();
+  // The game goes on on the screen: a stretch chosen before the game began
+  // never showed the main window, and the game would wait for a decision
+  // with no window to make it in.
+  if (!s.OutOfTownFlag) g.screen.ShowMainWindow();
 }
 
 void ClearSignalSlots(Game& g) {

@@ -315,6 +315,9 @@ TEST_F(Outs, QuickPlayStretchEndsAtItsInning) {
   EXPECT_FALSE(s.QuickPlayActive);
   EXPECT_EQ(s.QuickPlayStopInning, 0.0f);
   EXPECT_NE(std::find(screen.log.begin(), screen.log.end(), "close quick play"), screen.log.end());
+  // Chosen before the game began, the stretch kept the main window hidden:
+  // the game hands back to the person on it.
+  EXPECT_NE(std::find(screen.log.begin(), screen.log.end(), "main window"), screen.log.end());
 
   // A stretch to the end of the game (0) ends at no change of sides.
   s.AnnouncerSpeed = 1;

@@ -47,6 +47,7 @@ class ChartLogScreen : public HeadlessScreen {
   }
   void CloseChart() override { log.push_back("close chart"); }
   void CloseQuickPlayWindows() override { log.push_back("close quick play"); }
+  void ShowMainWindow() override { log.push_back("main window"); }
   std::vector<std::string> log;
 };
 
