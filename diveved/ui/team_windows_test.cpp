@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -15,8 +15,10 @@
 #include "common/formats/lineup_files.h"
 #include "common/formats/player_files.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/please_wait_window.h"
 #include "common/ui/window_look_test_support.h"
 #include "diveved/season/diveved_test_support.h"
+#include "diveved/season/play_modes.h"
 #include "diveved/teams/player_ratings.h"
 #include "gtest/gtest.h"
 
@@ -299,13 +301,19 @@ TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
   window.show();
   EXPECT_TRUE(window.OptRostersAutomatic->isChecked());
   EXPECT_FALSE(window.SSTab1->isTabEnabled(1));
-  // The wait shown while the players are activated reads whole.
+  // The wait shown while the players are activated reads whole: a bold line
+  // over a bar that counts the league's clubs from 1.
+  const int clubs = static_cast<int>(FillSelectTeamList(*d_).size());
   bool waitSeen = false;
   QTimer::singleShot(0, [&] {
     for (QWidget* shown : QApplication::topLevelWidgets())
-      if (auto* wait = qobject_cast<QProgressDialog*>(shown); wait != nullptr && wait->isVisible()) {
+      if (auto* wait = qobject_cast<FrmSta11*>(shown); wait != nullptr && wait->isVisible()) {
         EXPECT_EQ(wait->windowTitle(), "Please Wait...");
-        EXPECT_EQ(wait->labelText(), "Activating All Players");
+        EXPECT_EQ(wait->lblMessage->text(), "Activating All Players");
+        EXPECT_TRUE(wait->lblMessage->font().bold());
+        EXPECT_EQ(wait->ProgressBar1->minimum(), 1);
+        EXPECT_EQ(wait->ProgressBar1->maximum(), clubs);
+        EXPECT_GE(wait->ProgressBar1->value(), 1);
         testing_support::LookAt(*wait, "diveved_please_wait");
         waitSeen = true;
       }
