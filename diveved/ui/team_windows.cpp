@@ -157,7 +157,8 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent) :
   connect(CmdStats, &QPushButton::clicked, this, [this, folder] {
     std::string message;
     ui_.Guarded(this, [&] { message = TransferTeamStats(folder(), ui_.dv.state.CurrentTeam); });
-    if (!message.empty()) ui_.Tell(this, kDivevedProgramName, message);
+    // A plain box, whichever way the transfer ended.
+    if (!message.empty()) ui_.Tell(this, kDivevedProgramName, message, QMessageBox::NoIcon);
   });
 }
 

@@ -153,6 +153,28 @@ TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
   Screenshot(window, "diveved_roster_management");
 }
 
+// "Transfer Stats" tells how it ended in a plain box: a file missing from the
+// season folder, then, with the files there, the finished transfer.
+TEST_F(TeamWindows, StatsTransferIsToldInAPlainBox) {
+  RosterManagementWindow window(*ui_, nullptr);
+  Pick(window.Rosters, "TIGERS");
+  window.CmdStats->click();
+  const fs::path folder = d_->SeasonFolderPath();
+  const Roster roster = ReadRoster(PlayerFileName(folder, "TIGERS", TeamFile::Roster));
+  std::vector<fs::path> files{PlayerFileName(folder, "TIGERS", TeamFile::Team)};
+  for (const RosterRecord& r : roster.Hitters)
+    files.push_back(PlayerFileName(folder, "TIGERS", TrimBlanks(r.BatterCode), PlayerFile::Batting));
+  for (const RosterRecord& r : roster.Pitchers)
+    files.push_back(PlayerFileName(folder, "TIGERS", TrimBlanks(r.PitcherCode), PlayerFile::Pitching));
+  for (const fs::path& file : files)
+    fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing);
+  window.CmdStats->click();
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_TRUE(told_[0].starts_with("DIVEVED: Stats not transferred")) << told_[0];
+  EXPECT_EQ(told_[1], "DIVEVED: Finished TIGERS Stats Transfer");
+  EXPECT_EQ(icons_, (std::vector<QMessageBox::Icon>{QMessageBox::NoIcon, QMessageBox::NoIcon}));
+}
+
 // A roster is deleted only on Yes: a close of the question (its title bar,
 // Alt+F4) or Escape leaves it asking.
 TEST_F(TeamWindows, DeletingARosterIsAnsweredOnlyByYesOrNo) {
