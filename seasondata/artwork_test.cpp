@@ -29,7 +29,7 @@ TEST(DemoArtwork, EveryWriterWritesTheAcceptedPicturesAndSounds) {
     std::function<void(const fs::path&)> write;
     uint32_t fingerprint;
   } writers[] = {
-      {"the cover, the dice and the charts", WriteGamePictures, 1812639390u},
+      {"the cover, the dice and the charts", WriteGamePictures, 2589498306u},
       {"the board-game score sheet", WriteScoreSheetPicture, 4011760818u},
       {"the ballpark cards and diagrams", [](const fs::path& root) { WriteBallParkPictures(root, BallParkCards()); },
        686468690u},

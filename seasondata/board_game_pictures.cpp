@@ -85,12 +85,15 @@ QImage ScoreSheet() {
 
 }  // namespace
 
+DrawnPicture DrawScoreSheetPicture() { return {kScoreSheetFile, ScoreSheet(), {}}; }
+
 void WriteScoreSheetPicture(const fs::path& dataRoot) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  const fs::path file = dataRoot / "scoresheet.bmp";
-  if (!ScoreSheet().save(&buffer, "BMP")) throw DataFileError(file, "the picture could not be encoded");
+  const fs::path file = dataRoot / kScoreSheetFile;
+  if (!DrawScoreSheetPicture().image.save(&buffer, "BMP"))
+    throw DataFileError(file, "the picture could not be encoded");
   WriteFileAtomically(file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 

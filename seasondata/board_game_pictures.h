@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "seasondata/pictures.h"
+
 namespace tvr {
 class Database;
 }
@@ -15,6 +17,11 @@ namespace tvr::demo {
 // The score sheet's size in pixels (12630 x 15840 twips).
 inline constexpr int kScoreSheetWidth = 842;
 inline constexpr int kScoreSheetHeight = 1056;
+
+inline constexpr const char* kScoreSheetFile = "scoresheet.bmp";
+
+// The score sheet, drawn (no text is written on it).
+DrawnPicture DrawScoreSheetPicture();
 
 // Writes "scoresheet.bmp" into the data root.
 void WriteScoreSheetPicture(const std::filesystem::path& dataRoot);

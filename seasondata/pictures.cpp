@@ -140,42 +140,52 @@ const Glyph& GlyphOf(char c) {
   throw std::logic_error(std::string("no glyph for '") + c + "'");
 }
 
-// Draws `text` centred on (cx, cy), each font pixel a square of `scale`.
-void DrawMark(QPainter& painter, std::string_view text, QPointF centre, int scale, const QColor& colour) {
-  const int width = static_cast<int>(text.size()) * 6 * scale - scale;
-  const double left = centre.x() - width / 2.0;
-  const double top = centre.y() - 7 * scale / 2.0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const Glyph& glyph = GlyphOf(text[i]);
-    for (int row = 0; row < 7; ++row)
-      for (int column = 0; column < 5; ++column)
-        if (glyph.rows[static_cast<size_t>(row)][column] == '#')
-          painter.fillRect(
-              QRectF(left + (static_cast<double>(i) * 6 + column) * scale, top + row * scale, scale, scale), colour);
-  }
-}
-
 QImage Blank(int width, int height, const QColor& background) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(background);
   return image;
 }
 
-// Draws `text` from its top-left corner, each font pixel a square of
-// `scale`; at most `maxCharacters` characters.
-void DrawTextAt(QPainter& painter, std::string_view text, QPoint topLeft, int scale, const QColor& colour,
-                size_t maxCharacters = std::string_view::npos) {
-  text = text.substr(0, maxCharacters);
-  for (size_t i = 0; i < text.size(); ++i) {
-    const Glyph& glyph = GlyphOf(text[i]);
-    for (int row = 0; row < 7; ++row)
-      for (int column = 0; column < 5; ++column)
-        if (glyph.rows[static_cast<size_t>(row)][column] == '#')
-          painter.fillRect(
-              QRect(topLeft.x() + (static_cast<int>(i) * 6 + column) * scale, topLeft.y() + row * scale, scale, scale),
-              colour);
+// Writes texts on a picture in the font above and notes the box that each
+// text's letters fill, so that a picture can be held to having no text
+// written over another.
+class Lettering {
+ public:
+  Lettering(QPainter& painter, std::vector<PictureText>& texts) : painter_(painter), texts_(texts) {}
+
+  // `text` from its top-left corner, each font pixel a square of `scale`;
+  // at most `maxCharacters` characters.
+  void At(std::string_view text, QPointF topLeft, int scale, const QColor& colour,
+          size_t maxCharacters = std::string_view::npos) {
+    text = text.substr(0, maxCharacters);
+    if (text.empty()) return;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const Glyph& glyph = GlyphOf(text[i]);
+      for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 5; ++column)
+          if (glyph.rows[static_cast<size_t>(row)][column] == '#')
+            painter_.fillRect(QRectF(topLeft.x() + (static_cast<double>(i) * 6 + column) * scale,
+                                     topLeft.y() + row * scale, scale, scale),
+                              colour);
+    }
+    texts_.push_back({std::string(text), QRectF(topLeft, QSizeF(Width(text, scale), 7 * scale))});
   }
-}
+
+  // `text` centred on `centre`.
+  void Centred(std::string_view text, QPointF centre, int scale, const QColor& colour) {
+    At(text, QPointF(centre.x() - Width(text, scale) / 2.0, centre.y() - 7 * scale / 2.0), scale, colour);
+  }
+
+ private:
+  // From the first letter's left edge to the last one's right edge.
+  static int Width(std::string_view text, int scale) { return static_cast<int>(text.size()) * 6 * scale - scale; }
+
+  QPainter& painter_;
+  std::vector<PictureText>& texts_;
+};
+
+// A picture with nothing written on it.
+DrawnPicture Plain(QImage image) { return {{}, std::move(image), {}}; }
 
 // ---- The chart book: one picture per chart, sized for the Charts window
 // (twips / 15), with the cells that the game marks drawn where it marks
@@ -344,10 +354,12 @@ ChartLayout ChartCells(int number) {
       l.labels.push_back({QPoint(288, 36), "2B"});
       Rows(l, 112, 44, 19, {{49, "0"}, {68, "1"}, {87, "2"}, {106, "3-5"}, {125, "6-7"}, {144, "8"}, {163, "9"}});
       Rows(l, 288, 44, 19, {{49, "0-1"}, {68, "2"}, {87, "3-4"}, {106, "5-6"}, {125, "7"}, {144, "8"}, {163, "9"}});
-      l.labels.push_back({QPoint(112, 172), "SS"});
-      l.labels.push_back({QPoint(288, 172), "1B"});
-      Rows(l, 112, 44, 19, {{182, "0"}, {201, "1-3"}, {220, "4"}, {239, "5"}, {258, "6-7"}, {277, "8-9"}});
-      Rows(l, 288, 44, 19, {{182, "0"}, {201, "1"}, {220, "2-3"}, {239, "4-8"}, {258, "9"}});
+      // The lower pair's captions stand below the upper pair's last row
+      // (163 to 182), as the upper ones stand above their first.
+      l.labels.push_back({QPoint(112, 189), "SS"});
+      l.labels.push_back({QPoint(288, 189), "1B"});
+      Rows(l, 112, 44, 19, {{202, "0"}, {221, "1-3"}, {240, "4"}, {259, "5"}, {278, "6-7"}, {297, "8-9"}});
+      Rows(l, 288, 44, 19, {{202, "0"}, {221, "1"}, {240, "2-3"}, {259, "4-8"}, {278, "9"}});
       break;
     case 43:
       for (int half = 0; half <= 8; ++half) {
@@ -442,10 +454,11 @@ ChartLayout ChartCells(int number) {
   return l;
 }
 
-QImage ChartPicture(const ChartTableEntry& chart) {
+DrawnPicture ChartPicture(const ChartTableEntry& chart) {
   const int width = chart.clientWidth / 15, height = chart.clientHeight / 15;
-  QImage image = Blank(width, height, Qt::white);
-  QPainter painter(&image);
+  DrawnPicture drawn = Plain(Blank(width, height, Qt::white));
+  QPainter painter(&drawn.image);
+  Lettering letters(painter, drawn.texts);
   const QColor ink(0, 0, 96), grid(176, 176, 176), cellInk(0, 0, 0);
   const ChartLayout layout = ChartCells(chart.number);
   // The title, over the top right so that the cells the game marks near the
@@ -453,7 +466,7 @@ QImage ChartPicture(const ChartTableEntry& chart) {
   const std::string title = std::to_string(chart.number) + ". " + ChartTitle(chart.pictureFile);
   const int scale = static_cast<int>(title.size()) * 12 + 16 <= width / 2 ? 2 : 1;
   const int titleWidth = static_cast<int>(title.size()) * 6 * scale;
-  DrawTextAt(painter, title, QPoint(std::max(4, width - titleWidth - 8), 4), scale, ink);
+  letters.At(title, QPoint(std::max(4, width - titleWidth - 8), 4), scale, ink);
   if (layout.marks.empty()) {
     // A chart whose cells the game does not mark: a plain ruled table.
     for (int y = 40; y + 20 <= height; y += 20) painter.fillRect(QRect(8, y, width - 16, 1), grid);
@@ -465,11 +478,11 @@ QImage ChartPicture(const ChartTableEntry& chart) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(mark.rect.adjusted(0, 0, -1, -1));
     const size_t fits = static_cast<size_t>(std::max(0, (mark.rect.width() - 4) / 6));
-    DrawTextAt(painter, mark.text, QPoint(mark.rect.left() + 3, mark.rect.top() + (mark.rect.height() - 7) / 2), 1,
-               cellInk, fits);
+    letters.At(mark.text, QPoint(mark.rect.left() + 3, mark.rect.top() + (mark.rect.height() - 7) / 2), 1, cellInk,
+               fits);
   }
-  for (const ChartLabel& label : layout.labels) DrawTextAt(painter, label.text, label.at, 1, ink);
-  return image;
+  for (const ChartLabel& label : layout.labels) letters.At(label.text, label.at, 1, ink);
+  return drawn;
 }
 
 // ---- Card logos: the club's name on a banner (the "_A" picture, over the
@@ -487,28 +500,30 @@ QColor ClubColour(std::string_view club) {
   return kColours[h % kColours.size()];
 }
 
-QImage LogoTop(std::string_view club) {
-  QImage image = Blank(kLogoWidth, kLogoTopHeight, ClubColour(club));
-  QPainter painter(&image);
+DrawnPicture LogoTop(std::string_view club) {
+  DrawnPicture drawn = Plain(Blank(kLogoWidth, kLogoTopHeight, ClubColour(club)));
+  QPainter painter(&drawn.image);
+  Lettering letters(painter, drawn.texts);
   std::string name;
   for (char c : club) name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
   const int scale = static_cast<int>(name.size()) * 12 <= kLogoWidth - 6 ? 2 : 1;
   const int textWidth = static_cast<int>(name.size()) * 6 * scale;
-  DrawTextAt(painter, name, QPoint(std::max(2, (kLogoWidth - textWidth) / 2), (kLogoTopHeight - 7 * scale) / 2), scale,
+  letters.At(name, QPoint(std::max(2, (kLogoWidth - textWidth) / 2), (kLogoTopHeight - 7 * scale) / 2), scale,
              QColor(255, 220, 60), static_cast<size_t>((kLogoWidth - 4) / (6 * scale)));
-  return image;
+  return drawn;
 }
 
-QImage LogoBottom(std::string_view club) {
-  QImage image = Blank(kLogoWidth, kLogoBottomHeight, Qt::white);
-  QPainter painter(&image);
+DrawnPicture LogoBottom(std::string_view club) {
+  DrawnPicture drawn = Plain(Blank(kLogoWidth, kLogoBottomHeight, Qt::white));
+  QPainter painter(&drawn.image);
+  Lettering letters(painter, drawn.texts);
   for (int x = 3; x < kLogoWidth; x += 6) painter.fillRect(QRect(x, 0, 1, kLogoBottomHeight), ClubColour(club));
   painter.fillRect(QRect(0, kLogoBottomHeight - 3, kLogoWidth, 3), ClubColour(club));
   // A clear band behind the words, so the stripes do not run through them.
   const int textLeft = (kLogoWidth - 13 * 6) / 2;
   painter.fillRect(QRect(textLeft - 3, 1, 13 * 6 + 5, 11), Qt::white);
-  DrawTextAt(painter, "BASEBALL CLUB", QPoint(textLeft, 3), 1, QColor(0, 0, 0));
-  return image;
+  letters.At("BASEBALL CLUB", QPoint(textLeft, 3), 1, QColor(0, 0, 0));
+  return drawn;
 }
 
 QImage SixSidedFace(int face, bool white) {
@@ -525,9 +540,10 @@ QImage SixSidedFace(int face, bool white) {
   return image;
 }
 
-QImage TenSidedFace(int face) {
-  QImage image = Blank(kDieSize, kDieSize, QColor(0, 128, 0));
-  QPainter painter(&image);
+DrawnPicture TenSidedFace(int face) {
+  DrawnPicture drawn = Plain(Blank(kDieSize, kDieSize, QColor(0, 128, 0)));
+  QPainter painter(&drawn.image);
+  Lettering letters(painter, drawn.texts);
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath kite;
   kite.moveTo(18, 1);
@@ -539,20 +555,21 @@ QImage TenSidedFace(int face) {
   painter.setBrush(QColor(200, 20, 20));
   painter.drawPath(kite);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  DrawMark(painter, std::to_string(face), QPointF(18, 17), 2, Qt::white);
-  return image;
+  letters.Centred(std::to_string(face), QPointF(18, 17), 2, Qt::white);
+  return drawn;
 }
 
-QImage PitcherDieFace(std::string_view face) {
-  QImage image = Blank(kDieSize, kDieSize, QColor(0, 128, 0));
-  QPainter painter(&image);
+DrawnPicture PitcherDieFace(std::string_view face) {
+  DrawnPicture drawn = Plain(Blank(kDieSize, kDieSize, QColor(0, 128, 0)));
+  QPainter painter(&drawn.image);
+  Lettering letters(painter, drawn.texts);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(0, 0, 90), 1.5));
   painter.setBrush(QColor(30, 70, 190));
   painter.drawRoundedRect(QRectF(1.5, 1.5, kDieSize - 3, kDieSize - 3), 6, 6);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  DrawMark(painter, face, QPointF(18, 18), 2, Qt::white);
-  return image;
+  letters.Centred(face, QPointF(18, 18), 2, Qt::white);
+  return drawn;
 }
 
 // ---- The cover: a ballpark at night seen from behind home plate, no title.
@@ -647,18 +664,19 @@ void WriteBmp(const fs::path& file, const QImage& image) {
   WriteFileAtomically(file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
+// The game's pictures, by file name, each drawn when asked for.
 struct PictureFile {
   std::string name;
-  std::function<QImage()> draw;
+  std::function<DrawnPicture()> draw;
 };
 
 std::vector<PictureFile> GamePictures() {
   std::vector<PictureFile> pictures;
-  pictures.push_back({"TVRCoverNoTitle.gif", &Cover});
+  pictures.push_back({"TVRCoverNoTitle.gif", [] { return Plain(Cover()); }});
   for (int face = 1; face <= 6; ++face)
     for (const bool white : {true, false})
       pictures.push_back({std::string(white ? "WDIE" : "BDIE") + kSixSidedNames[static_cast<size_t>(face - 1)] + ".gif",
-                          [face, white] { return SixSidedFace(face, white); }});
+                          [face, white] { return Plain(SixSidedFace(face, white)); }});
   for (int face = 0; face <= 9; ++face)
     pictures.push_back({std::string("r") + kTenSidedNames[static_cast<size_t>(face)] + "tensidedie.bmp",
                         [face] { return TenSidedFace(face); }});
@@ -673,6 +691,14 @@ bool IsGif(const std::string& name) {
   return name.size() > 4 && EqualsIgnoreCase(name.substr(name.size() - 4), ".gif");
 }
 
+// The clubs of the schedules, whose card logos are drawn.
+std::vector<std::string> ScheduledClubs(Database& db) {
+  std::vector<std::string> clubs;
+  for (const DbRow& row : db.Query("SELECT DISTINCT Team FROM Teams WHERE ScheduleID IS NOT NULL ORDER BY Team"))
+    clubs.push_back(row.Text("Team"));
+  return clubs;
+}
+
 }  // namespace
 
 std::vector<std::string> GamePictureNames() {
@@ -681,13 +707,22 @@ std::vector<std::string> GamePictureNames() {
   return names;
 }
 
-void WriteGamePictures(const fs::path& dataRoot) {
+std::vector<DrawnPicture> DrawGamePictures() {
+  std::vector<DrawnPicture> drawn;
   for (const PictureFile& picture : GamePictures()) {
-    const fs::path file = dataRoot / picture.name;
-    if (IsGif(picture.name))
-      WriteGif(file, ToIndexed(picture.draw()));
+    drawn.push_back(picture.draw());
+    drawn.back().file = picture.name;
+  }
+  return drawn;
+}
+
+void WriteGamePictures(const fs::path& dataRoot) {
+  for (const DrawnPicture& picture : DrawGamePictures()) {
+    const fs::path file = dataRoot / picture.file;
+    if (IsGif(picture.file))
+      WriteGif(file, ToIndexed(picture.image));
     else
-      WriteBmp(file, picture.draw());
+      WriteBmp(file, picture.image);
   }
 }
 
@@ -704,18 +739,26 @@ std::string CardLogoStem(std::string_view club) {
   return stem;
 }
 
-void WriteCardLogos(Database& db, const fs::path& dataRoot) {
-  const fs::path folder = dataRoot / "Card Logos";
-  fs::create_directories(folder);
-  std::vector<std::string> clubs;
-  for (const DbRow& row : db.Query("SELECT DISTINCT Team FROM Teams WHERE ScheduleID IS NOT NULL ORDER BY Team"))
-    clubs.push_back(row.Text("Team"));
-  for (const std::string& club : clubs) {
+std::vector<DrawnPicture> DrawCardLogos(Database& db) {
+  std::vector<DrawnPicture> drawn;
+  for (const std::string& club : ScheduledClubs(db)) {
     const std::string stem = CardLogoStem(club);
     if (stem.empty()) continue;
-    WriteGif(folder / (stem + "_A.gif"), ToIndexed(LogoTop(club)));
-    WriteGif(folder / (stem + "_B.gif"), ToIndexed(LogoBottom(club)));
-    db.Execute("UPDATE Teams SET CardLogo = ? WHERE Team = ? AND ScheduleID IS NOT NULL", {stem, club});
+    drawn.push_back(LogoTop(club));
+    drawn.back().file = (fs::path(kCardLogoFolder) / (stem + "_A.gif")).string();
+    drawn.push_back(LogoBottom(club));
+    drawn.back().file = (fs::path(kCardLogoFolder) / (stem + "_B.gif")).string();
+  }
+  return drawn;
+}
+
+void WriteCardLogos(Database& db, const fs::path& dataRoot) {
+  fs::create_directories(dataRoot / kCardLogoFolder);
+  for (const DrawnPicture& logo : DrawCardLogos(db)) WriteGif(dataRoot / logo.file, ToIndexed(logo.image));
+  for (const std::string& club : ScheduledClubs(db)) {
+    const std::string stem = CardLogoStem(club);
+    if (!stem.empty())
+      db.Execute("UPDATE Teams SET CardLogo = ? WHERE Team = ? AND ScheduleID IS NOT NULL", {stem, club});
   }
 }
 

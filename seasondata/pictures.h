@@ -5,6 +5,8 @@
 // They are drawn here with a small font of their own and no installed
 // font, so the same maker writes the same bytes on every machine.
 
+#include <QImage>
+#include <QRectF>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,14 +18,37 @@ class Database;
 
 namespace tvr::demo {
 
+// A text written on a picture and the box its letters fill.
+struct PictureText {
+  std::string text;
+  QRectF place;
+};
+
+// A picture as it is drawn: the file it is written to (below the data
+// root), its pixels, and the texts written on it.
+struct DrawnPicture {
+  std::string file;
+  QImage image;
+  std::vector<PictureText> texts;
+};
+
 // The file names, in the order they are written.
 std::vector<std::string> GamePictureNames();
+
+// The cover, the dice faces and the charts, drawn.
+std::vector<DrawnPicture> DrawGamePictures();
 
 // Writes every picture into the data root.
 void WriteGamePictures(const std::filesystem::path& dataRoot);
 
 // The logo stem of a club: "Red Sox" gives "RED_SOX".
 std::string CardLogoStem(std::string_view club);
+
+inline constexpr const char* kCardLogoFolder = "Card Logos";
+
+// The two card logo pictures of every scheduled club ("Card Logos/<stem>_A.gif"
+// and "_B.gif"), drawn.
+std::vector<DrawnPicture> DrawCardLogos(Database& db);
 
 // Draws the two card logo pictures of every scheduled club into
 // "<data root>/Card Logos/<stem>_A.gif" and "_B.gif" and names the stem in

@@ -20,6 +20,8 @@
 //   DIVEVED: Stats, TVR Stat Program (beside)               StatsBeside..., DerizozFromDiveved...
 //   DERIZOZ: Board Game Stats / Edit Stats (beside)         StatsBeside...
 //   DIVEVED's start: a finished game never posted           AFinishedGameNeverPosted...
+//
+// Every flow also holds each window its programs show to its program's icon.
 
 #include <set>
 
@@ -457,6 +459,24 @@ click frmSta1 Menu>Diveved)" + kBackToDiveved);
   EXPECT_FLOW_WENT_WELL(back);
   EXPECT_EQ(Posted(), PostedBy(next, next + 1, "DERIZOZ"));
   EXPECT_EQ(Logged(), 1);
+}
+
+// TVRImport, which no command of the others starts, carries its icon too: on
+// its import window and on the box that refuses an export without its copy of
+// the database. (Every flow above holds the other programs' windows to theirs.)
+TEST_F(HandOverTest, TvrImportsWindowsCarryItsIcon) {
+  MakeRoot();
+  fs::create_directories(root_ / "ZADUvuri");
+  const FlowResult run = Drive("TVRImport", R"([TVRImport]
+answer The export holds no copy of the database => OK
+)");
+  ASSERT_TRUE(run.finished) << run.Story();
+  ASSERT_EQ(run.endings.size(), 1u) << run.Story();
+  EXPECT_EQ(run.endings[0].code, 1) << run.Story();  // refused
+  std::set<std::string> shown;
+  for (const ShownWindow& w : run.windows) shown.insert(w.program + " " + w.window);
+  EXPECT_EQ(shown, (std::set<std::string>{"TVRImport FrmSta11", "TVRImport QMessageBox"}));
+  EXPECT_EQ(run.WindowsWithoutTheirProgramsIcon(), std::vector<std::string>{});
 }
 
 }  // namespace

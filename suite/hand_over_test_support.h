@@ -20,6 +20,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QImage>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -40,6 +41,7 @@
 #include "common/process/run_program_test_support.h"
 #include "common/storage/database.h"
 #include "common/storage/posting.h"
+#include "common/ui/program_icon.h"
 
 namespace tvr::hand_over {
 
@@ -175,12 +177,34 @@ inline int64_t MonotonicNow() {
   return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
+// A window a program of the flow showed, with the icon it carried then (as
+// the driver keeps it: ui_driver.cpp, TVR_UI_ICONS).
+struct ShownWindow {
+  std::string program;
+  std::string window;
+  fs::path icon;
+};
+
 struct FlowResult {
   bool finished = false;  // every program ended in time
   pid_t first = 0;        // the program the test started
   std::vector<Ending> endings;
   std::vector<std::string> gaps;
   std::string log;
+  std::vector<ShownWindow> windows;
+
+  // The windows shown that do not carry their own program's icon, each as
+  // "DIVEVED frmPre1"; none when all of them do.
+  std::vector<std::string> WindowsWithoutTheirProgramsIcon() const {
+    std::vector<std::string> wrong;
+    for (const ShownWindow& w : windows) {
+      const auto program = ProgramNamed(w.program);
+      const QImage carried =
+          QImage(QString::fromStdString(w.icon.string())).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      if (!program || carried != DrawProgramIcon(*program, 32)) wrong.push_back(w.program + " " + w.window);
+    }
+    return wrong;
+  }
 
   // The programs that ran, in name order ("DERIZOZ", "DIVEVED", "DIVEVED", "GAME").
   std::vector<std::string> Programs() const {
@@ -244,6 +268,7 @@ class HandOverTest : public ::testing::Test {
     fs::remove_all(root_);
     for (const char* end : {"", ".hand", ".hand-code", ".signal", ".claims", ".endings"})
       fs::remove(log_.string() + end);
+    fs::remove_all(log_.string() + ".icons");
   }
 
   static fs::path Program(const std::string& name) { return fs::path(PROGRAM_FOLDER) / name; }
@@ -253,10 +278,12 @@ class HandOverTest : public ::testing::Test {
   // the flow (a person starting a program by hand meanwhile, say).
   FlowResult Drive(const std::string& program, const std::string& script,
                    const std::function<void()>& during = nullptr) {
+    const fs::path icons = log_.string() + ".icons";
+    fs::remove_all(icons);
     const std::vector<std::string> env{
-        "TVR_HOME=" + root_.string(),           "QT_QPA_PLATFORM=offscreen", "TVR_SEED=7",
-        std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_SCRIPT=" + script,   "TVR_UI_CLAIMS=" + Claims().string(),
-        "TVR_UI_ENDINGS=" + Endings().string()};
+        "TVR_HOME=" + root_.string(),           "QT_QPA_PLATFORM=offscreen",     "TVR_SEED=7",
+        std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_SCRIPT=" + script,       "TVR_UI_CLAIMS=" + Claims().string(),
+        "TVR_UI_ENDINGS=" + Endings().string(), "TVR_UI_ICONS=" + icons.string()};
     fs::remove(Claims());
     fs::remove(Endings());
     RootWatch watch(root_);
@@ -278,6 +305,12 @@ class HandOverTest : public ::testing::Test {
     result.gaps = watch.Gaps();
     if (!watch.EverHeld()) result.gaps.push_back("the root was never seen locked");
     result.log = ReadText(log_);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(icons, ec)) {
+      const std::string name = entry.path().stem().string();
+      const size_t at = name.find('@');
+      result.windows.push_back({name.substr(0, at), at == std::string::npos ? "" : name.substr(at + 1), entry.path()});
+    }
     return result;
   }
 
@@ -373,12 +406,15 @@ class HandOverTest : public ::testing::Test {
 };
 
 // What every flow must show: all programs ended by themselves and well (none
-// refused, no driver step failed), the root handed on without a moment free.
-#define EXPECT_FLOW_WENT_WELL(run)                      \
-  do {                                                  \
-    ASSERT_TRUE((run).finished) << (run).Story();       \
-    EXPECT_TRUE((run).AllEndedWell()) << (run).Story(); \
-    EXPECT_TRUE((run).gaps.empty()) << (run).Story();   \
+// refused, no driver step failed), the root handed on without a moment free,
+// and every window shown carrying its program's icon.
+#define EXPECT_FLOW_WENT_WELL(run)                                                  \
+  do {                                                                              \
+    ASSERT_TRUE((run).finished) << (run).Story();                                   \
+    EXPECT_TRUE((run).AllEndedWell()) << (run).Story();                             \
+    EXPECT_TRUE((run).gaps.empty()) << (run).Story();                               \
+    EXPECT_FALSE((run).windows.empty()) << "no window was seen shown";              \
+    EXPECT_EQ((run).WindowsWithoutTheirProgramsIcon(), std::vector<std::string>{}); \
   } while (false)
 
 }  // namespace tvr::hand_over

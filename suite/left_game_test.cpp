@@ -141,7 +141,8 @@ dismiss frmTVRSplash
 close frmPre1
 )"
                                                        : "die\n";
-    const FlowResult left = Drive("DIVEVED", std::string("[DIVEVED]") + kToAManualGame + "[GAME]" + kFiveInnings + leave);
+    const FlowResult left =
+        Drive("DIVEVED", std::string("[DIVEVED]") + kToAManualGame + "[GAME]" + kFiveInnings + leave);
     ASSERT_TRUE(left.finished) << left.Story();
     for (const Ending& e : left.endings)
       EXPECT_EQ(e.code, how == Leaving::Killed && e.program == "GAME" ? 128 + SIGKILL : 0) << left.Story();
@@ -189,9 +190,8 @@ TEST_P(LeftGameCell, IsTheSameGameWhenContinuedOrAbandonedByANewGame) {
     EXPECT_FLOW_WENT_WELL(meantime);
   }
   // Back through the menu in one half of the cells, the toolbar in the other.
-  const std::string again =
-      std::string("[DIVEVED]\ndismiss frmTVRSplash\nclick frmPre1 ") +
-      (row % 2 == 0 ? "Menu>Game>Continue Saved Game" : "Toolbar1>Continue Saved Game") + "\n";
+  const std::string again = std::string("[DIVEVED]\ndismiss frmTVRSplash\nclick frmPre1 ") +
+                            (row % 2 == 0 ? "Menu>Game>Continue Saved Game" : "Toolbar1>Continue Saved Game") + "\n";
   if (meanwhile.abandons) {
     EXPECT_FALSE(IsGameSavedInProgress(State()));
     // Nothing is continued.

@@ -7,6 +7,7 @@
 #include "boardgame/ui/board_window.h"
 #include "common/process/program_start.h"
 #include "common/storage/data_root.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   tvr::UseWindowFonts();
   tvr::WatchWindowFrames();
   QApplication::setApplicationName("Scorvex");
+  tvr::UseProgramIcon(tvr::Program::Scorvex);
   tvr::board::BoardProgram program;
   program.dataRoot = start.dataRoot;
   tvr::board::FrmScv1 window(program, *start.database, tvr::ExportRoot());

@@ -189,6 +189,7 @@ void BumpPitcherRestCounters(WorkingFiles& files, const std::string& team) {
 struct PostedTexts {
   std::vector<std::string> homeRuns;
   std::string win, loss, save;
+  std::string lastPitcherWinLossSave;
 };
 
 RowToInsert HitterRow(const GameKeys& k, const std::string& name, const BattingRecord& b) {
@@ -298,6 +299,7 @@ void PostPitcher(WorkingFiles& files, const std::string& team, GameRole role, co
   if (l.Win) texts.win = WinText(who, r.SeasonWins, r.SeasonLosses);
   if (l.Save) texts.save = SaveText(who, r.SeasonSaves);
   if (l.Loss) texts.loss = LossText(who, r.SeasonWins, r.SeasonLosses);
+  texts.lastPitcherWinLossSave = WinLossSaveText(r);
 }
 
 RowToInsert GameLogRow(const BoardProgram& p, const GameKeys& k, const PostedTexts& texts) {
@@ -338,6 +340,9 @@ std::string LossText(const std::string& name, int wins, int losses) {
   return name + "(L " + std::to_string(wins) + "-" + std::to_string(losses) + ")";
 }
 std::string SaveText(const std::string& name, int saves) { return name + "(S " + std::to_string(saves) + ")"; }
+std::string WinLossSaveText(const PitchingRecord& r) {
+  return std::to_string(r.SeasonWins) + " - " + std::to_string(r.SeasonLosses) + " - " + std::to_string(r.SeasonSaves);
+}
 std::string HomeRunText(const std::string& name, int gameHomeRuns, int seasonHomeRuns) {
   return name + " " + std::to_string(gameHomeRuns) + "(" + std::to_string(seasonHomeRuns) + ")";
 }
@@ -416,6 +421,7 @@ LockDownOutcome LockDownGame(BoardProgram& p, const LockDownEntry& entry, const 
     if (!texts.win.empty()) p.BoardWinningPitcherText = texts.win;
     if (!texts.loss.empty()) p.BoardLosingPitcherText = texts.loss;
     if (!texts.save.empty()) p.BoardSavePitcherText = texts.save;
+    out.lastPitcherWinLossSave = texts.lastPitcherWinLossSave;
   } catch (const Refusal& e) {
     out.message = e.what();
     return out;

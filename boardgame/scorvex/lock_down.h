@@ -14,6 +14,7 @@
 #include "boardgame/scorvex/board_box_score.h"
 #include "boardgame/scorvex/board_program.h"
 #include "boardgame/scorvex/progress.h"
+#include "common/formats/player_files.h"
 #include "common/storage/database.h"
 #include "common/storage/posting.h"
 
@@ -42,6 +43,9 @@ struct LockDownOutcome {
   // The clubs' records after the game: "13 - 7".
   std::string winnerRecord;
   std::string loserRecord;
+  // The season wins, losses and saves of the pitcher posted last, as the
+  // pitcher frame shows them: "5 - 2 - 1". Empty when no pitcher was posted.
+  std::string lastPitcherWinLossSave;
 
   bool Posted() const { return status == Status::Posted; }
 };
@@ -61,6 +65,8 @@ LockDownOutcome LockDownGame(BoardProgram& p, const LockDownEntry& entry, const 
 std::string WinText(const std::string& name, int wins, int losses);
 std::string LossText(const std::string& name, int wins, int losses);
 std::string SaveText(const std::string& name, int saves);
+// A pitcher's season wins, losses and saves as the pitcher frame shows them: "5 - 2 - 1".
+std::string WinLossSaveText(const PitchingRecord& r);
 // A home-run hitter of the game log: "DMATTNGL 2(14)".
 std::string HomeRunText(const std::string& name, int gameHomeRuns, int seasonHomeRuns);
 

@@ -614,6 +614,8 @@ void FrmScv1::LockDown() {
   }
   LlbWinningTeamRecord->setText(Text(out.winnerRecord));
   LblLosingTeamRecord->setText(Text(out.loserRecord));
+  // The pitcher frame shows the season record of the pitcher posted last.
+  if (!out.lastPitcherWinLossSave.empty()) LblSeasonWinLossSave->setText(Text(out.lastPitcherWinLossSave));
   actLockDown->setEnabled(false);
   p_.GameLockedDown = true;
   if (out.message.empty()) {
@@ -795,7 +797,7 @@ void FrmScv1::ShowPitcherSeason() {
         r.SeasonHomeRunsAllowed,
         r.SeasonWildPitches};
     for (size_t i = 0; i < std::size(values); ++i) pitcherSeasonLabels[i + 1]->setText(Num(values[i]));
-    LblSeasonWinLossSave->setText(QString("%1 - %2 - %3").arg(r.SeasonWins).arg(r.SeasonLosses).arg(r.SeasonSaves));
+    LblSeasonWinLossSave->setText(Text(WinLossSaveText(r)));
   } catch (const std::exception& e) {
     Inform(Icon::Critical, Text(e.what()));
   }

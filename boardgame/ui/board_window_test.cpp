@@ -186,6 +186,27 @@ TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
   EXPECT_EQ(p.LeagueSeasonCode, 1);
 }
 
+TEST_F(BoardWindowTest, LockDownShowsTheSeasonRecordOfThePitcherPostedLast) {
+  ChooseSeason();
+  EnterLineScore("TIGERS", "YANKEES", "0", "1");
+  Type(window->txtHHits, "1");
+  QTest::mouseClick(window->cmd_teamstats, Qt::LeftButton);
+  QTest::mouseClick(window->btnWinningTeam, Qt::LeftButton);
+  SetHitter("DMATTNGL", {"4", "1", "1", "1"}, "3");
+  SetPitcher("JKEY", "9", "0", "0", {window->ChkWinningPitcher, window->ChkStarter});
+  QTest::mouseClick(window->btnLosingTeam, Qt::LeftButton);
+  SetPitcher("JMORRIS", "8", "1", "1", {window->ChkLosingPitcher, window->ChkStarter});
+  // The frame shows the record he brings to the game.
+  EXPECT_EQ(window->LblSeasonWinLossSave->text(), "4 - 2 - 1");
+  ASSERT_TRUE(prompts.said.empty()) << prompts.Last();
+
+  prompts.answers = {true};
+  window->Toolbar1ButtonClick(FrmScv1::kLockDown);
+  ASSERT_EQ(prompts.Last(), "Scorvex are Updated");
+  // The losing side is posted after the winning side: the loss is counted.
+  EXPECT_EQ(window->LblSeasonWinLossSave->text(), "4 - 3 - 1");
+}
+
 TEST_F(BoardWindowTest, PastedTextIsHeldToWhatTypingAllows) {
   ChooseSeason();
   for (QLineEdit* box : window->findChildren<QLineEdit*>()) {

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStyle>
 
 #include "common/ui/widgets.h"
 #include "common/ui/window_frame.h"
@@ -28,9 +27,10 @@ FrmAbout::FrmAbout(const QString& programTitle, QWidget* parent, const QString& 
     box.exec();
   };
 
-  auto* picIcon = new QLabel(this);
+  // The running program's icon, as its windows carry it (UseProgramIcon).
+  picIcon = new QLabel(this);
   picIcon->setGeometry(TwipsRect(240, 240, 540, 540));
-  picIcon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(Twips(540)));
+  picIcon->setPixmap(QApplication::windowIcon().pixmap(Twips(540)));
   const QColor black(Qt::black);
   const QColor clear(Qt::transparent);
   lblTitle =

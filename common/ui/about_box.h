@@ -1,8 +1,9 @@
 #pragma once
 // frmAbout, the about box every program shows from its menu: the program's
-// title and version, a short description and notice, "OK" (Enter and Esc
-// close it too) and "System Info...", which starts the system's information
-// tool when one is installed.
+// icon (the one its windows carry, program_icon.h), title and version, a
+// short description and notice, "OK" (Enter and Esc close it too) and
+// "System Info...", which starts the system's information tool when one is
+// installed.
 //
 //   FrmAbout about("TVR Game", parent);   // "About TVR Game", "Version 6.0.0"
 //   about.exec();
@@ -35,6 +36,7 @@ class FrmAbout : public QDialog {
   // Shows the message of a missing tool; tests put their own here.
   std::function<void(const QString& text, const QString& title)> ShowMessage;
 
+  QLabel* picIcon;
   QLabel* lblTitle;
   QLabel* lblVersion;
   QLabel* lblDescription;

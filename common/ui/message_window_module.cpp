@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "common/process/window_module.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/text.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
@@ -17,6 +18,7 @@ TVR_WINDOW_MODULE_ENTRY int TvrMessageWindow(const tvr::MessageWindowStart* star
   QApplication app(argc, argv);
   tvr::UseWindowFonts();
   tvr::WatchWindowFrames();
+  tvr::UseRunningProgramIcon();
   QMessageBox box(QMessageBox::Warning, tvr::Text(start->title), tvr::Text(start->text), QMessageBox::Ok);
   box.exec();
   return 0;

@@ -10,6 +10,7 @@
 #include "common/storage/data_root.h"
 #include "common/storage/file_io.h"
 #include "common/ui/message_boxes.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/text.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
@@ -30,6 +31,7 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, const DivevedWindowStart& st
   QApplication app(argc, argv);
   UseWindowFonts();
   WatchWindowFrames();
+  UseProgramIcon(Program::Diveved);
   DivevedUi ui(d, view);
   if (showSplash) {
     SplashWindow splash;

@@ -1,5 +1,6 @@
 #include "diveved/ui/diveved_windows.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -12,14 +13,19 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QWidgetAction>
 #include <cstdlib>
+#include <optional>
 
+#include "common/storage/database.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/text.h"
 #include "common/ui/window_look_test_support.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/other_games.h"
 #include "diveved/season/schedule_reader.h"
+#include "diveved/ui/recap_windows.h"
 #include "gtest/gtest.h"
 
 namespace tvr {
@@ -93,6 +99,69 @@ TEST_F(DivevedWindows, MainWindowListsSeasonsAndGuardsItsCommands) {
   window.TVRSITEM->trigger();
   EXPECT_EQ(launcher_.launched, std::vector<std::string>{"DERIZOZ"});
   Screenshot(window, "diveved_main_window");
+}
+
+// "Replay Cap", the last button of the toolbar, shows the chosen season's
+// "Auto Series Re-cap" while the main window waits; with no season chosen
+// it does nothing.
+TEST_F(DivevedWindows, ReplayCapShowsTheChosenSeasonsRecapModally) {
+  StartShown(1);
+  shown_->state.LeagueSeasonCode = 0;
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  window.show();
+  auto* toolbar = window.findChild<QToolBar*>("Toolbar1");
+  ASSERT_NE(toolbar, nullptr);
+  QStringList buttons;
+  for (QAction* a : toolbar->actions())
+    if (!a->isSeparator() && qobject_cast<QWidgetAction*>(a) == nullptr) buttons << a->text();
+  EXPECT_EQ(buttons, (QStringList{"Exit", "Play Scheduled Game", "Continue Saved Game", "Stats", "Replay Cap"}));
+  auto* replayCap = qobject_cast<QAbstractButton*>(toolbar->widgetForAction(toolbar->actions().back()));
+  ASSERT_NE(replayCap, nullptr);
+
+  // The clubs a recap of the season offers besides "All Teams".
+  const auto clubsOf = [this](int code) {
+    QStringList clubs{"All Teams"};
+    Database db(shown_->DatabaseFile());
+    for (const DbRow& row : db.Query(
+             "SELECT Team FROM Teams WHERE LeagueID = ? AND ScheduleID IS NOT NULL ORDER BY rowid", {int64_t{code}}))
+      clubs << Text(row.Text("Team"));
+    return clubs.join(", ").toStdString();
+  };
+  struct Shown {
+    bool modalOverTheMainWindow = false;
+    QString title;
+    std::string clubs;
+  };
+  const auto press = [&] {
+    Shown shown;
+    auto watch = testing_support::WhenModalShown<QDialog>([&](QDialog* dialog) {
+      auto* recap = dynamic_cast<FrmPre12*>(dialog);
+      if (recap == nullptr) {
+        ADD_FAILURE() << "another window: " << dialog->windowTitle().toStdString();
+        dialog->close();
+        return;
+      }
+      shown.modalOverTheMainWindow = recap->isModal() && recap->parentWidget() == &window;
+      shown.title = recap->windowTitle();
+      QStringList clubs;
+      for (int i = 0; i < recap->cb_Teams->count(); ++i) clubs << recap->cb_Teams->itemText(i);
+      shown.clubs = clubs.join(", ").toStdString();
+      recap->close();
+    });
+    replayCap->click();  // returns once the recap is closed
+    return watch->opened ? std::optional<Shown>(shown) : std::nullopt;
+  };
+
+  EXPECT_FALSE(press()) << "no season chosen";
+  for (const auto& [season, code] : {std::pair{"1995 AL", 1}, std::pair{"2002 NL", 8}}) {
+    window.ComboSeason->setCurrentText(season);
+    const std::optional<Shown> shown = press();
+    ASSERT_TRUE(shown) << season;
+    EXPECT_TRUE(shown->modalOverTheMainWindow) << season;
+    EXPECT_EQ(shown->title, "Auto Series Re-cap") << season;
+    EXPECT_EQ(shown->clubs, clubsOf(code)) << season;
+  }
 }
 
 TEST_F(DivevedWindows, ScheduleWindowLeadsToAQuickGame) {

@@ -471,7 +471,10 @@ void NarrateSingleEnding(Game& g, int16_t position) {
   const bool groundBall = g.play.GroundHitFlag != 0 || s.GroundBallPlay != 0;
   const bool flyBall = g.play.LinerSingleFlag != 0 || s.FlyBallPlay != 0;
   if (runnersOn && groundBall) {
-    // The single is still noted on the score sheet, as in quick play.
+    // No remark after a ground single with runners on; its code is written
+    // all the same. The same play in quick play writes it (the ground call
+    // does), and without it the batter's score-sheet cell would show nothing
+    // for a hit that the box score and his line count.
     RecordScoreSheetCode(g, code, 0);
     return;
   }

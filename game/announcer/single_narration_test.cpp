@@ -237,6 +237,23 @@ TEST_F(SingleNarration, EndingWithRunnersOnAfterABallInTheAir) {
   EXPECT_EQ(told.state.FielderPosition[0], 9);
 }
 
+// A ground single with runners on gets no remark, but its code all the same,
+// whether the card's cell or the play made it a ground ball.
+TEST_F(SingleNarration, EndingWithRunnersOnAfterAGroundBallWritesTheCodeAlone) {
+  for (const bool cardSaysGround : {true, false}) {
+    SCOPED_TRACE(cardSaysGround);
+    screen.log.clear();
+    told.state.VisitorScoreSheet[told.state.ScoreSheetInningBase + told.state.VisitorBattingSlot] = {};
+    PutRunners(1);
+    told.state.BaseState = 1;
+    told.play.GroundHitFlag = cardSaysGround ? 1 : 0;
+    told.state.GroundBallPlay = cardSaysGround ? 0 : 1;
+    NarrateSingleEnding(told, 7);
+    EXPECT_EQ(Lines(), LineList{});
+    EXPECT_EQ(Codes(), "SNG 7");
+  }
+}
+
 TEST_F(SingleNarration, EndingWithAnErrorCheckPendingWritesItsCodeOnce) {
   LoadBatterName(told);
   told.state.ErrorCheckFlag = 1;

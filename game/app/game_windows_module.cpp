@@ -11,6 +11,7 @@
 #include "common/process/window_module.h"
 #include "common/storage/database.h"
 #include "common/storage/file_unit.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
 #include "game/app/game_windows.h"
@@ -35,6 +36,7 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
   tvr::UseWindowFonts();
   tvr::WatchWindowFrames();
   QApplication::setApplicationName("TVR");
+  tvr::UseProgramIcon(tvr::Program::Game);
   try {
     tvr::SeededRandom rng(start.seed);
     tvr::SeededRandom wording(start.seed ^ 0x5bd1e995u);

@@ -100,6 +100,12 @@ void ResolveSingle(Game& g, const OutfieldSingle& r, bool ballpark) {
   AddPitcherSingleAllowed(g);
   MakeBatterActiveRunner(g);
 
+  // The flip card's kind of single chooses the call; a single that no single
+  // cell made is called by the kind of ball the play was. Two such singles
+  // come here without either kind set: a hard grounder through the drawn-in
+  // infield or corners (a ground ball) and a double the outfield check holds
+  // to a single (a fly ball, set by the double routine). Left uncalled they
+  // would be hits with no line and no code in the batter's score-sheet cell.
   if (s.RangeCheckDone != 1) {
     const int16_t starred = ballpark ? -1 : 0;
     if (g.play.GroundHitFlag != 0 || s.GroundBallPlay != 0) {

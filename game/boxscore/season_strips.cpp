@@ -356,10 +356,11 @@ std::optional<std::string> LoadCardLogo(const Game& g, const std::string& club, 
                                {int64_t{first}, int64_t{first + 1}, TrimBlanks(club)});
     if (!row) return std::nullopt;
     const auto logo = row->OptionalText("CardLogo");
-    // The stem names a picture file: a stem that would leave the logo
-    // folder is no logo.
-    if (!logo || logo->empty() || logo->find_first_of("/\\") != std::string::npos || *logo == "." || *logo == "..")
-      return std::nullopt;
+    // Only a Null names no logo; an empty stem is the bare side, "_A" or
+    // "_B", which the card views show where the picture is there. The stem
+    // names a picture file: a stem that would leave the logo folder is no
+    // logo.
+    if (!logo || logo->find_first_of("/\\") != std::string::npos || *logo == "." || *logo == "..") return std::nullopt;
     return *logo + (side == 0 ? "_A" : side == 1 ? "_B" : "");
   } catch (const std::exception&) {
     return std::nullopt;

@@ -46,8 +46,8 @@ double GetTeamBattingAverage(const Game& g, const std::string& team);
 // The ranking label's other view: "BAVG: .263 ERA: 3.87".
 std::string TeamAveragesText(const Game& g, const std::string& team);
 
-// `LoadCardLogo`: the club's logo stem with its side suffix ("CUBS_A"), or
-// nothing when the club has none.
+// `LoadCardLogo`: the club's logo stem with its side suffix ("CUBS_A"; an
+// empty stem gives "_A"), or nothing when the club has none (no row, a Null).
 std::optional<std::string> LoadCardLogo(const Game& g, const std::string& club, int side);
 
 }  // namespace tvr

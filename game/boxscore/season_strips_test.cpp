@@ -116,10 +116,14 @@ TEST_F(SeasonStripsTest, CardLogos) {
   db->Execute("INSERT INTO Teams (LeagueID, Team, CardLogo) VALUES (2, 'CUBS', 'cubs95')");
   db->Execute("INSERT INTO Teams (LeagueID, Team, CardLogo) VALUES (1, 'TWINS', NULL)");
   db->Execute("INSERT INTO Teams (LeagueID, Team, CardLogo) VALUES (1, 'ROYALS', '../../etc/x')");
+  db->Execute("INSERT INTO Teams (LeagueID, Team, CardLogo) VALUES (1, 'ANGELS', '')");
   EXPECT_EQ(LoadCardLogo(g, "CUBS", 0).value_or(""), "cubs95_A");
   EXPECT_EQ(LoadCardLogo(g, "CUBS", 1).value_or(""), "cubs95_B");
   EXPECT_FALSE(LoadCardLogo(g, "TWINS", 0));
   EXPECT_FALSE(LoadCardLogo(g, "ROYALS", 0));
+  // An empty stem is a logo all the same: the bare side.
+  EXPECT_EQ(LoadCardLogo(g, "ANGELS", 0), "_A");
+  EXPECT_EQ(LoadCardLogo(g, "ANGELS", 1), "_B");
 }
 
 // Without a player or a club named, the hitter's strip is the batter at the

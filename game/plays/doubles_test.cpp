@@ -98,6 +98,8 @@ TEST_F(Double, TheOutfieldCheckHoldsTheBatterToASingleByTheDoublesCode) {
     EXPECT_EQ(Singles() - singles, c.single ? 1 : 0) << what;
     EXPECT_EQ(Doubles() - doubles, c.single ? 0 : 1) << what;
     EXPECT_EQ(game.state.FlyBallPlay, c.single ? 1 : 0) << what;
+    // The double held to a single is scored as the single it became.
+    EXPECT_EQ(TrimBlanks(BatterCell()[0]), c.single ? "SNG 8" : "DBL 8") << what;
   }
 }
 

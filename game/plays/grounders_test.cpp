@@ -577,11 +577,14 @@ TEST_F(GrounderPlays, HardGrounderThroughTheDrawnInInfieldIsASingle) {
     s.RunOnContact = false;
     s.DecisionDieValue = c.die;
     game.play = PerPlayValues{};
+    ClearScoreSheet();
     const Counts before = Take();
     c.play(game);
     EXPECT_EQ(s.VisitorHits, c.outfielder != 0 ? 1 : 0) << c.die;
     if (c.outfielder != 0) {
       EXPECT_EQ(s.FielderPosition[0], c.outfielder);
+      // A single of the play, not of the cards: it is still called and scored.
+      EXPECT_EQ(LastCode(), "SNG " + std::to_string(c.outfielder));
       EXPECT_EQ(OutsMadeSince(before), 0);
     } else {
       EXPECT_EQ(OutsMadeSince(before), 1);

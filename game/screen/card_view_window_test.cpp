@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QTableWidget>
+#include <optional>
+#include <string>
 
 #include "common/formats/game_side.h"
 #include "common/formats/number_format.h"
@@ -144,19 +146,23 @@ TEST_F(CardViewTest, ACardThatCannotBeReadIsToldInTheWindow) {
   EXPECT_NE(problem.find("ZZNOBOD"), std::string::npos) << problem;  // the file stem
 }
 
-// A club without a logo shows the season year over its city.
+// A club without a logo shows the season year over its city: one with no
+// stem, or an empty stem whose bare-side pictures are not there.
 TEST_F(CardViewTest, WithoutALogoTheCardShowsTheYearAndTheCity) {
   GameState& s = g().state;
   const std::string team = TrimBlanks(s.VisitorTeamName);
-  g().database->Execute("UPDATE Teams SET CardLogo = NULL WHERE Team = ?", {team});
-  const CardSheetModel m = HitterCardSheet(g(), TrimBlanks(s.VisitorLineup[1]), team);
-  g().database->Execute("UPDATE Teams SET CardLogo = ? WHERE Team = ? AND ScheduleID IS NOT NULL",
-                        {demo::CardLogoStem(team), team});
-  const std::string city = LookUpTeamCity(*g().database, team, s.LeagueSeasonCode).value_or("?");
-  const std::string blanks(static_cast<size_t>(RoundHalfEven(city.size() / 2.0)), ' ');
-  EXPECT_EQ(m.Cells[3][8].Text, blanks + GetSeasonYear(s.LeagueSeasonCode));
-  EXPECT_TRUE(m.Cells[3][8].Picture.empty());
-  EXPECT_EQ(m.Cells[4][9].Text, city);
+  for (const std::optional<std::string>& stem : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+    SCOPED_TRACE(stem ? "empty stem" : "no stem");
+    g().database->Execute("UPDATE Teams SET CardLogo = ? WHERE Team = ?", {stem ? DbValue{*stem} : DbValue{}, team});
+    const CardSheetModel m = HitterCardSheet(g(), TrimBlanks(s.VisitorLineup[1]), team);
+    g().database->Execute("UPDATE Teams SET CardLogo = ? WHERE Team = ? AND ScheduleID IS NOT NULL",
+                          {demo::CardLogoStem(team), team});
+    const std::string city = LookUpTeamCity(*g().database, team, s.LeagueSeasonCode).value_or("?");
+    const std::string blanks(static_cast<size_t>(RoundHalfEven(city.size() / 2.0)), ' ');
+    EXPECT_EQ(m.Cells[3][8].Text, blanks + GetSeasonYear(s.LeagueSeasonCode));
+    EXPECT_TRUE(m.Cells[3][8].Picture.empty());
+    EXPECT_EQ(m.Cells[4][9].Text, city);
+  }
 }
 
 }  // namespace

@@ -45,6 +45,8 @@
 #include "game/screen/chart_window.h"
 #include "game/screen/exit_game_window.h"
 #include "game/screen/game_panels.h"
+#include "game/screen/hitter_substitution_window.h"
+#include "game/screen/pitcher_substitution_window.h"
 #include "game/screen/qt_game_screen.h"
 #include "game/screen/season_stats_window.h"
 #include "game/screen/settings_exit_window.h"
@@ -321,6 +323,72 @@ TEST_F(HandPlayedGame, MidGameThePanelsShowTheBatterThePitcherAndTheLineups) {
   driver.stop();
   EXPECT_TRUE(checked);
   EXPECT_EQ(outcome, LoopOutcome::CloseRequested);
+}
+
+// The four view buttons of a decision open their club's Hitter or Pitcher
+// Substitution window straight from the game: without the substitution menu
+// under it, "Return to Sub Screen" is hidden and only "Return to Game" leads
+// back.
+TEST_F(HandPlayedGame, TheViewButtonsOpenTheirClubsSubstitutionWindowWithoutTheWayBackToTheMenu) {
+  PrepareGame(5);
+  ScreenGame game(Root(), 81);
+  FrmTVR1& w = game.screen.Window();
+  const GameState& s = game.g.state;
+  struct View {
+    QPushButton* button;
+    bool pitchers;
+    const std::string* club;
+    std::string shown;  // what the window showed: its club's caption and its buttons
+  };
+  std::vector<View> views = {{w.cmdVisitorBatters, false, &s.VisitorTeamName, ""},
+                             {w.cmdHomeBatters, false, &s.HomeTeamName, ""},
+                             {w.cmdVisitorPitchers, true, &s.VisitorTeamName, ""},
+                             {w.cmdHomePitchers, true, &s.HomeTeamName, ""}};
+  auto buttons = [](const QPushButton* toMenu, const QPushButton* toGame) {
+    return std::string(toMenu->isVisible() ? " [Return to Sub Screen]" : "") +
+           (toGame->isVisible() ? " [" + toGame->text().toStdString() + "]" : "");
+  };
+  size_t next = 0;
+  QTimer driver;
+  driver.setInterval(5);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* hitters = qobject_cast<FrmTVR16*>(modal); hitters != nullptr && hitters->isVisible()) {
+      views[next - 1].shown = hitters->TEAMNAME->text().toStdString() + buttons(hitters->Command1, hitters->Command6);
+      hitters->reject();
+      return;
+    }
+    if (auto* pitchers = qobject_cast<FrmTVR17*>(modal); pitchers != nullptr && pitchers->isVisible()) {
+      views[next - 1].shown =
+          pitchers->CURRENTP->text().toStdString() + buttons(pitchers->Command1, pitchers->Command5);
+      pitchers->reject();
+      return;
+    }
+    if (AnswerModalWindow()) return;
+    const std::optional<DecisionPanel> panel = game.screen.AwaitedDecision();
+    if (!panel) return;
+    if (next == views.size()) {
+      w.close();  // all four seen: the game is left for later
+      return;
+    }
+    if (views[next].button->isEnabled()) {
+      // Clicked from a turn of its own: the window it opens waits in its own
+      // loop, which this driver must go on answering.
+      QPushButton* button = views[next++].button;
+      QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+      return;
+    }
+    QTest::mouseClick(*panel == DecisionPanel::Offense ? w.CmdHitaway : w.cmdPitch, Qt::LeftButton);
+  });
+  driver.start();
+  const LoopOutcome outcome = PlayGameOnScreen(game.g, game.screen);
+  driver.stop();
+  EXPECT_EQ(outcome, LoopOutcome::CloseRequested);
+  for (const View& v : views) {
+    const std::string club = TrimBlanks(*v.club);
+    EXPECT_EQ(v.shown, club + (v.pitchers ? " PITCHER" : " LINEUP") + " [Return to Game]")
+        << v.button->objectName().toStdString();
+  }
 }
 
 TEST_F(HandPlayedGame, WaitingForADecisionUsesNoProcessorTime) {

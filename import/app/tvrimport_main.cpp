@@ -9,6 +9,7 @@
 #include "common/storage/data_root.h"
 #include "common/storage/database.h"
 #include "common/ui/message_boxes.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/text.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tvr::UseWindowFonts();
   tvr::WatchWindowFrames();
+  tvr::UseProgramIcon(tvr::Program::TvrImport);
 
   tvr::import::FrmSta11 window;
   window.show();

@@ -9,6 +9,7 @@
 #include "common/process/window_module.h"
 #include "common/storage/data_root.h"
 #include "common/storage/database.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
 #include "statistics/app/derizoz_windows.h"
@@ -55,6 +56,7 @@ int ShowWindows(const DerizozWindowStart& start) {
   tvr::UseWindowFonts();
   tvr::WatchWindowFrames();
   QApplication::setApplicationName("TVR");
+  tvr::UseProgramIcon(tvr::Program::Derizoz);
   QtPostingQuestions questions;
   const StartupNext next = StartStatsProgram(p, setup, questions, launcher);
   if (next == StartupNext::EndProgram) return 0;

@@ -46,12 +46,10 @@ constexpr const char* kAreYouSure = "Are You Sure?";
 // input meanwhile, so no second command starts inside the first.
 class ProgressScope {
  public:
-  ProgressScope(QWidget* owner, const char* message, bool shown) : owner_(owner), window_(owner) {
+  ProgressScope(QWidget* owner, const char* message) : owner_(owner), window_(owner) {
     owner_->setEnabled(false);
-    if (shown) {
-      window_.show();
-      window_.move(owner->geometry().center() - window_.rect().center());
-    }
+    window_.show();
+    window_.move(owner->geometry().center() - window_.rect().center());
     window_.SetMessage(message);
   }
   ~ProgressScope() {
@@ -295,7 +293,9 @@ void FrmSta1::SaveGameStats() {
   if (services_.posting == nullptr) return;
   std::string trouble;
   {
-    ProgressScope progress(this, kSavingGameStatsLine, !p_.handOff.OutOfTownFlag);
+    // Shown whatever run handed the game over: only the automatic posting
+    // of an out-of-town run works unseen.
+    ProgressScope progress(this, kSavingGameStatsLine);
     trouble = services_.posting->SaveGameStats(progress.Window());
     const auto season = p_.SeasonPath();
     if (trouble.empty() && season && services_.database != nullptr) {
@@ -335,7 +335,7 @@ void FrmSta1::ClearSeasonStats() {
   if (!season || services_.database == nullptr) return;
   std::string trouble;
   {
-    ProgressScope progress(this, kClearingSeasonStatsLine, true);
+    ProgressScope progress(this, kClearingSeasonStatsLine);
     QApplication::processEvents();
     try {
       tvr::stats::ClearSeasonStats(*services_.database, *season, p_.LeagueSeasonCode, &progress.Window());

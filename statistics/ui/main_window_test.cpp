@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -16,6 +17,7 @@
 #include "common/ui/window_frame_test_support.h"
 #include "statistics/leaders/leaders_file.h"
 #include "statistics/leaders/league_test_support.h"
+#include "statistics/ui/progress_window.h"
 
 namespace tvr::stats {
 namespace {
@@ -42,6 +44,9 @@ struct RecordingPosting : MainWindowPosting {
   std::string SaveGameStats(StatsProgress& progress) override {
     progress.SetValue(1);
     ++saves;
+    // What the person sees while the game is saved.
+    auto* window = dynamic_cast<FrmSta11*>(&progress);
+    shownWhileSaving = window != nullptr && window->isVisible() ? window->lblMessage->text().toStdString() : "";
     return saveAnswer;
   }
   std::string ClearGameStats() override {
@@ -50,6 +55,7 @@ struct RecordingPosting : MainWindowPosting {
   }
   int saves = 0, clears = 0;
   std::string saveAnswer;
+  std::string shownWhileSaving;  // the progress window's line; empty when it is not shown
 };
 
 struct RecordingLauncher : ProgramLauncher {
@@ -249,6 +255,24 @@ TEST_F(StatsMainWindow, SaveGameStatsPostsAndThenUpdatesTheLeaders) {
   const RecordBytes leaders(ReadWholeFile(LeadersFile(SeasonFolder(1))));
   EXPECT_EQ(TrimRightBlanks(leaders.Text(kLeadersHalfLength, kLeaderNameWidth)), "JETER");
   EXPECT_TRUE(w->isEnabled());
+}
+
+// Posting from the menu shows its progress, whether or not an out-of-town
+// run (which only the automatic posting keeps quiet) handed the game over.
+TEST_F(StatsMainWindow, SaveGameStatsShowsItsProgressEvenAfterAnOutOfTownRun) {
+  Install("TVR95");
+  auto w = Open();
+  w->show();
+  Choose(*w, "1995 AL");
+  program.handOff.TeamRuns = {4, 3};
+  for (const bool outOfTown : {false, true}) {
+    program.handOff.OutOfTownFlag = outOfTown;
+    prompts.answers = {true};
+    const int saves = posting.saves;
+    w->sgameitem->trigger();
+    ASSERT_EQ(posting.saves, saves + 1);
+    EXPECT_EQ(posting.shownWhileSaving, "Saving Game Stats") << "out of town " << outOfTown;
+  }
 }
 
 TEST_F(StatsMainWindow, StartsScorvexAndLeavesForDiveved) {

@@ -49,6 +49,12 @@
 // takes input and no other window holds the program modally. A step that
 // cannot be done within TVR_UI_STEP_SECONDS (60) ends the program with 97,
 // naming the step and the windows shown.
+//
+// With TVR_UI_ICONS naming a folder, script or none, the driver also keeps
+// the icon that each window of the program carries when it is first shown
+// (its title bar's, the task bar's), 32 pixels square, as
+// "<program>@<window>.png" in that folder: the window's id, or its class
+// where it has none. A window without an icon leaves an empty file.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -63,7 +69,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +81,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
@@ -79,6 +90,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -443,8 +455,46 @@ void StartDriving() {
   timer->start(40);
 }
 
+// Keeps the icon of each window as it is first shown (TVR_UI_ICONS).
+class IconKeeper : public QObject {
+ public:
+  explicit IconKeeper(std::string folder) : folder_(std::move(folder)) {}
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(object);
+    const Qt::WindowType type = w->windowType();
+    if (!w->isWindow() || type == Qt::Popup || type == Qt::ToolTip) return false;
+    QString id = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    id.replace(QRegularExpression("[^A-Za-z0-9_]"), "_");
+    const std::filesystem::path file =
+        std::filesystem::path(folder_) / (ProgramName() + "@" + id.toStdString() + ".png");
+    if (std::filesystem::exists(file)) return false;
+    const QIcon icon = w->windowIcon();
+    if (icon.isNull() || !icon.pixmap(32).toImage().save(QString::fromStdString(file.string()), "PNG"))
+      std::ofstream{file};
+    return false;
+  }
+
+ private:
+  static std::string ProgramName() {
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec).filename().string();
+  }
+  std::string folder_;
+};
+
+void StartKeepingIcons() {
+  const char* folder = std::getenv("TVR_UI_ICONS");
+  if (folder == nullptr || *folder == '\0') return;
+  QDir().mkpath(folder);
+  QCoreApplication::instance()->installEventFilter(new IconKeeper(folder));
+}
+
 __attribute__((constructor)) void Load() {
   if (std::getenv("TVR_UI_SCRIPT") != nullptr) qAddPreRoutine(&StartDriving);
+  if (std::getenv("TVR_UI_ICONS") != nullptr) qAddPreRoutine(&StartKeepingIcons);
 }
 
 }  // namespace
