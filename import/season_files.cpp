@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "common/formats/game_state_file.h"
 #include "common/formats/player_files.h"
 #include "common/formats/season_catalogue.h"
 #include "common/formats/text_form.h"
@@ -26,10 +27,22 @@ struct FileKind {
   const char* extension;  // as the export names it
   const char* what;
   size_t length;
+  // The export's record with the game part of the record in place.
+  std::string (*keepGamePart)(const std::string& exported, const std::string& inPlace);
 };
-constexpr FileKind kBatting{".bst", "batting file", kBattingRecordLength};
-constexpr FileKind kPitching{".pst", "pitching file", kPitchingRecordLength};
-constexpr FileKind kTeam{".tst", "team file", kTeamRecordLength};
+
+template <class Record, Record (*decode)(const RecordBytes&)>
+std::string KeepGamePart(const std::string& exported, const std::string& inPlace) {
+  Record record = decode(RecordBytes(exported));
+  TakeGamePart(record, decode(RecordBytes(inPlace)));
+  return Encode(record).Bytes();
+}
+
+constexpr FileKind kBatting{".bst", "batting file", kBattingRecordLength,
+                            KeepGamePart<BattingRecord, DecodeBattingRecord>};
+constexpr FileKind kPitching{".pst", "pitching file", kPitchingRecordLength,
+                             KeepGamePart<PitchingRecord, DecodePitchingRecord>};
+constexpr FileKind kTeam{".tst", "team file", kTeamRecordLength, KeepGamePart<TeamRecord, DecodeTeamRecord>};
 
 // One file to bring back.
 struct PlannedCopy {
@@ -39,6 +52,7 @@ struct PlannedCopy {
   std::string owner;  // "hitter SMITH of CUBS", for messages
   std::string code;   // the player's code or the club's name, trimmed
   bool allStar;
+  std::string club;  // trimmed
 };
 
 bool IsAllStarTeam(std::string_view team) {
@@ -66,7 +80,8 @@ void PlanClub(const fs::path& exportFolder, const fs::path& seasonFolder, const 
     }
     const std::string owner = who + " " + trimmed + " of " + TrimBlanks(team);
     const std::string name = FileStem(code) + kind.extension;
-    PlannedCopy copy{ResolveCaseInsensitive(exportFolder, name), {}, &kind, owner, trimmed, IsAllStarTeam(team)};
+    PlannedCopy copy{
+        ResolveCaseInsensitive(exportFolder, name), {}, &kind, owner, trimmed, IsAllStarTeam(team), TrimBlanks(team)};
     try {
       copy.target = target(trimmed);
     } catch (const std::invalid_argument&) {
@@ -148,9 +163,27 @@ const std::vector<ImportSeason>& ImportSeasons() {
   return seasons;
 }
 
+std::set<std::string> ClubsOfGamesLeftForLater(const fs::path& dataRoot, const ImportSeason& season) {
+  std::set<std::string> clubs;
+  for (const int code : {season.firstCode, season.secondCode}) {
+    GameState state;
+    try {
+      const CurrentSeason of{static_cast<int16_t>(code), SeasonFolderName(*FindLeagueSeason(code)) + "/"};
+      if (!LoadSeasonGameState(state, dataRoot, of)) continue;
+    } catch (const DataFileError&) {
+      continue;  // a damaged state file holds no game to continue
+    }
+    if (!IsGameSavedInProgress(state)) continue;
+    clubs.insert(TrimBlanks(state.VisitorTeamName));
+    clubs.insert(TrimBlanks(state.HomeTeamName));
+  }
+  return clubs;
+}
+
 SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const fs::path& exportFolder,
                                const fs::path& seasonFolder, std::vector<std::string>& skipped,
-                               const std::function<void(int slot)>& onClub, bool replaceExisting) {
+                               const std::function<void(int slot)>& onClub, bool replaceExisting,
+                               const std::set<std::string>& clubsInPlay) {
   SeasonFilePlan plan;
   std::vector<PlannedCopy> copies;
   const std::vector<std::string> teams =
@@ -203,9 +236,15 @@ SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const f
       if (!fs::is_regular_file(targetStatus))
         throw ImportRefused(copy.target.string() + " is not a plain file; nothing was imported.");
       // A target of another size differs anyway and is replaced.
-      if (fs::file_size(copy.target, ec) == bytes.size() && !ec && ReadWholeFile(copy.target, bytes.size()) == bytes) {
-        ++plan.Unchanged;
-        continue;
+      if (fs::file_size(copy.target, ec) == bytes.size() && !ec) {
+        const std::string inPlace = ReadWholeFile(copy.target, bytes.size());
+        // A game left for later is in no export: its lines stay with the
+        // files it was recorded in, to be played out and posted.
+        if (clubsInPlay.count(copy.club) != 0) bytes = copy.kind->keepGamePart(bytes, inPlace);
+        if (inPlace == bytes) {
+          ++plan.Unchanged;
+          continue;
+        }
       }
       if (!replaceExisting) {
         ++plan.Kept;

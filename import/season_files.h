@@ -5,6 +5,7 @@
 // the club's roster. Nothing is copied here: the plan is checked whole first.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,16 @@ struct SeasonFilePlan {
 // that would leave its folder throw ImportRefused. `onClub` is called
 // with the slot number 1.. of each club. Without `replaceExisting` only the
 // files the season lacks are planned; one that differs is counted as kept.
+// The files of `clubsInPlay` keep their game part (the lines of a game left
+// for later) and take the rest from the export.
 SeasonFilePlan PlanSeasonFiles(Database& db, const ImportSeason& season, const std::filesystem::path& exportFolder,
                                const std::filesystem::path& seasonFolder, std::vector<std::string>& skipped,
-                               const std::function<void(int slot)>& onClub = {}, bool replaceExisting = true);
+                               const std::function<void(int slot)>& onClub = {}, bool replaceExisting = true,
+                               const std::set<std::string>& clubsInPlay = {});
+
+// The clubs of a game left for later in either league of the season (a
+// game saved in progress in its state file): the lines it has recorded are
+// in no export.
+std::set<std::string> ClubsOfGamesLeftForLater(const std::filesystem::path& dataRoot, const ImportSeason& season);
 
 }  // namespace tvr::import

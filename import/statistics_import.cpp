@@ -81,7 +81,7 @@ ImportReport ImportStatistics(Database& db, const fs::path& dataRoot, const fs::
         window.SetValue(0);
         SeasonFilePlan files = PlanSeasonFiles(
             db, season, exportFolder, seasonFolder, report.Skipped, [&](int slot) { window.SetValue(slot); },
-            !onlyExported.empty());
+            !onlyExported.empty(), ClubsOfGamesLeftForLater(dataRoot, season));
         window.SetValue(season.teamSlots);
         if (files.Kept > 0)
           report.Skipped.push_back("The season " + year +

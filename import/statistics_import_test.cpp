@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/formats/game_state_file.h"
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "statistics/posting/posting_test_support.h"
@@ -120,6 +121,31 @@ TEST_F(ImportRoundTripTest, FreshRootGetsTheRecordsAndRowsAndASecondImportChange
   EXPECT_EQ(second.FilesUnchanged, first.FilesReplaced + first.FilesUnchanged);
   EXPECT_EQ(Files(fresh), filesBefore);
   EXPECT_EQ(Rows(*freshDb), rows);
+}
+
+// A game left for later (saved in progress in the season's state file) is
+// in no export: its clubs' files take the season from the export and keep
+// the lines the game has recorded, to be played out and posted.
+TEST_F(ImportRoundTripTest, AGameLeftForLaterKeepsItsLinesAndTheRestComesFromTheExport) {
+  GameState state;
+  ASSERT_TRUE(LoadSeasonGameState(state, fresh, {1, "TVR95/"}));
+  state.GameOver = 0;
+  state.ResumeMarker = 100;
+  WriteActiveDir(fresh, {1, "TVR95/"});
+  SaveGameState(state, fresh);
+  const fs::path tigersFile = PlayerFileName(fresh / "TVR95", "TIGERS", "DTRAMMEL", PlayerFile::Batting);
+  const BattingRecord before = ReadBattingRecord(tigersFile);
+  ASSERT_GT(before.GameAtBats, 0);
+  const BattingRecord exported = ReadBattingRecord(PlayerFileName(season(), "TIGERS", "DTRAMMEL", PlayerFile::Batting));
+  ASSERT_NE(before.SeasonAtBats, exported.SeasonAtBats);
+
+  const ImportReport report = ImportStatistics(*freshDb, fresh, this->exported);
+  ASSERT_EQ(report.Refused, "");
+  BattingRecord expected = exported;
+  TakeGamePart(expected, before);
+  EXPECT_EQ(ReadBattingRecord(tigersFile), expected);
+  // (A finished game's hand-over, as the fixture leaves it, takes the files
+  // whole: FreshRootGetsTheRecordsAndRowsAndASecondImportChangesNothing.)
 }
 
 // What the data root holds that the export has no newer copy of stays as it

@@ -25,12 +25,6 @@
 
 #include <set>
 
-#include "common/formats/lineup_files.h"
-#include "common/formats/player_files.h"
-#include "diveved/season/all_star_game.h"
-#include "diveved/season/diveved.h"
-#include "diveved/season/season_choice.h"
-#include "diveved/teams/all_star_draft.h"
 #include "suite/hand_over_test_support.h"
 
 namespace tvr::hand_over {
@@ -186,16 +180,9 @@ click frmTVR27 Menu>Play Board Game)" + std::string(kBackToDiveved));
 
 TEST_F(HandOverTest, NonScheduledGamePlayedOutGoesToTheStatisticsProgramFromSettingsExit) {
   MakeRoot();
-  const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
-dismiss frmTVRSplash
-click frmPre1 Menu>Game>Play Non Scheduled Game
-choose frmPre2 Hometeam YANKEES
-choose frmPre2 visitorteam RED SOX
-click frmPre2 OK
-click frmPre9 JULY
-click frmPre9 NIGHT
-click frmPre9 Play TVR
-[GAME])" + std::string(kPlayItOut) + R"(
+  const FlowResult run = Drive("DIVEVED", "[DIVEVED]\ndismiss frmTVRSplash\n" +
+                                              OffTheScheduleGame("Play Non Scheduled Game", "RED SOX", "NIGHT") +
+                                              "[GAME]" + kPlayItOut + R"(
 click FrmTVR3 Stat Program
 [DERIZOZ]
 click frmSta1 Menu>Exit
@@ -209,16 +196,9 @@ click frmSta1 Menu>Exit
 
 TEST_F(HandOverTest, InterleagueGameLeftAndDeletedReturnsToDiveved) {
   MakeRoot();
-  const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
-dismiss frmTVRSplash
-click frmPre1 Menu>Game>Play Interleague Game
-choose frmPre2 Hometeam YANKEES
-choose frmPre2 visitorteam GIANTS
-click frmPre2 OK
-click frmPre9 JULY
-click frmPre9 DAY
-click frmPre9 Play TVR
-)" + std::string(kDeleteIt) + kBackToDiveved);
+  const FlowResult run =
+      Drive("DIVEVED", "[DIVEVED]\ndismiss frmTVRSplash\n" +
+                           OffTheScheduleGame("Play Interleague Game", "GIANTS", "DAY") + kDeleteIt + kBackToDiveved);
   EXPECT_FLOW_WENT_WELL(run);
   EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DIVEVED", "DIVEVED", "GAME"})) << run.Story();
   EXPECT_TRUE(Posted().empty());
@@ -226,23 +206,7 @@ click frmPre9 Play TVR
 
 TEST_F(HandOverTest, AllStarGameIsShownAndNeverPosted) {
   MakeRoot();
-  {
-    // The two teams drafted as a person drafts them.
-    QuietDivevedView view;
-    SiblingProgramLauncher none("", "");
-    Diveved d(root_, view, none);
-    ASSERT_TRUE(ChooseSeason(d, "1995 AL"));
-    const fs::path folder = d.SeasonFolderPath();
-    for (const auto& [code, club] : {std::pair{1, "YANKEES"}, std::pair{2, "GIANTS"}}) {
-      const ClubDraftLists lists = ShowDraftTeamRoster(folder, club);
-      for (const std::string& batter : lists.batters) DraftAllStarBatter(folder, code, club, TrimBlanks(batter));
-      for (size_t i = 0; i < 5 && i < lists.pitchers.size(); ++i)
-        DraftAllStarPitcher(folder, code, club, TrimBlanks(lists.pitchers[i]));
-      for (const char* hand : {"L", "R"})
-        WriteLineupFile(LineupFilePath(folder, AllStarFolderOf(code), hand),
-                        ReadLineupFile(LineupFilePath(folder, club, hand)));
-    }
-  }
+  DraftAllStarTeams();
   const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
 dismiss frmTVRSplash
 click frmPre1 Menu>Game>Play All Star Game

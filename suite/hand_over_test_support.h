@@ -37,11 +37,17 @@
 #include <vector>
 
 #include "common/formats/game_state_file.h"
+#include "common/formats/lineup_files.h"
+#include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
 #include "common/process/run_program_test_support.h"
 #include "common/storage/database.h"
 #include "common/storage/posting.h"
 #include "common/ui/program_icon.h"
+#include "diveved/season/all_star_game.h"
+#include "diveved/season/diveved.h"
+#include "diveved/season/season_choice.h"
+#include "diveved/teams/all_star_draft.h"
 
 namespace tvr::hand_over {
 
@@ -396,6 +402,25 @@ class HandOverTest : public ::testing::Test {
     db.Execute("INSERT INTO PostedGames (seasonLeague, Game, PostedBy) VALUES (?, ?, ?)",
                {int64_t{code}, int64_t{game}, by});
   }
+  // The two all-star teams of 1995, drafted as a person drafts them: every
+  // batter and five pitchers of a club each, with its lineups.
+  void DraftAllStarTeams() {
+    QuietDivevedView view;
+    SiblingProgramLauncher none("", "");
+    Diveved d(root_, view, none);
+    ASSERT_TRUE(ChooseSeason(d, "1995 AL"));
+    const fs::path folder = d.SeasonFolderPath();
+    for (const auto& [code, club] : {std::pair{1, "YANKEES"}, std::pair{2, "GIANTS"}}) {
+      const ClubDraftLists lists = ShowDraftTeamRoster(folder, club);
+      for (const std::string& batter : lists.batters) DraftAllStarBatter(folder, code, club, TrimBlanks(batter));
+      for (size_t i = 0; i < 5 && i < lists.pitchers.size(); ++i)
+        DraftAllStarPitcher(folder, code, club, TrimBlanks(lists.pitchers[i]));
+      for (const char* hand : {"L", "R"})
+        WriteLineupFile(LineupFilePath(folder, AllStarFolderOf(code), hand),
+                        ReadLineupFile(LineupFilePath(folder, club, hand)));
+    }
+  }
+
   GameState State() const {
     GameState state;
     LoadGameState(state, root_);
@@ -404,6 +429,15 @@ class HandOverTest : public ::testing::Test {
 
   fs::path root_, log_;
 };
+
+// DIVEVED's steps from its main window to a game off the schedule (menu
+// item "Play Non Scheduled Game" or "Play Interleague Game") of the Yankees
+// at home, started in GAME.
+inline std::string OffTheScheduleGame(const std::string& menuItem, const std::string& visitor,
+                                      const std::string& dayOrNight) {
+  return "click frmPre1 Menu>Game>" + menuItem + "\nchoose frmPre2 Hometeam YANKEES\nchoose frmPre2 visitorteam " +
+         visitor + "\nclick frmPre2 OK\nclick frmPre9 JULY\nclick frmPre9 " + dayOrNight + "\nclick frmPre9 Play TVR\n";
+}
 
 // What every flow must show: all programs ended by themselves and well (none
 // refused, no driver step failed), the root handed on without a moment free,

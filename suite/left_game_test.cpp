@@ -59,6 +59,22 @@ dismiss frmTVRSplash
 close frmPre1
 )";
 
+// A new game played out: automatic lineups, then quick play to its end.
+constexpr const char* kPlayANewGameOut = R"(
+click FrmTVR3 Menu>Lineup Options>Auto Lineups
+click frmTVR15 Menu>Quick Play Game>Full Game
+)";
+
+// A quick game's DERIZOZ posting it, and the DIVEVED it starts, closed.
+constexpr const char* kQuickGamePosted = R"([DERIZOZ]
+answer Score Sheet? => No
+answer Update Stats? => Yes
+answer Update Leaders? => Yes
+[DIVEVED]
+dismiss frmTVRSplash
+close frmPre1
+)";
+
 // How the game was left.
 enum class Leaving {
   ForLater,  // the Exit Game window's "Exit and Continue Current Game Later"
@@ -68,39 +84,50 @@ enum class Leaving {
 // What the person did meanwhile, and how the game ends.
 struct Meanwhile {
   const char* name;
-  // Steps of DIVEVED's window before "Continue Saved Game", and the
-  // sections of the programs they start (in the order they start).
+  // Steps of a DIVEVED started by hand, and the sections of the programs they
+  // start (in the order they start). Empty: no DIVEVED.
   std::string divevedSteps;
   std::string sections;
-  // Done first, with the programs closed between (programs started by hand).
+  // Done first, or after DIVEVED's steps, with the programs closed between
+  // (programs started by hand).
   std::function<void(class LeftGameTest&)> before = nullptr;
+  std::function<void(class LeftGameTest&)> after = nullptr;
   // A new game's road abandoned the game left: "Continue Saved Game" does
   // nothing and the game is never posted.
   bool abandons = false;
+  // The season's statistics were cleared: the game is the only one posted.
+  bool clearsSeason = false;
+  // One quick game is posted before the game is left: the season has an
+  // export to bring back.
+  bool postsAGameFirst = false;
 };
 
 class LeftGameTest : public HandOverTest {
  public:
+  using HandOverTest::DraftAllStarTeams;
+  using HandOverTest::Drive;
+
   // What the game is: every item of the state file but DIVEVED's own working
   // values and the flags of its windows, then the game lines of both clubs'
   // players.
-  std::string SavedGame() const {
-    GameState s = State();
+  std::string SavedGame(int code = 1) const {
+    GameState s;
+    LoadGameStateOf(s, code);
     static const std::set<int> kNotTheGames = {56, 82, 122, 123, 124, 129, 146, 156, 161, 187, 203, 209};
     std::string text;
-    const auto items = GameStateItems();
-    state_file_detail::ForEachValue(items, [&](const StateItem& item, int row, int col) {
+    state_file_detail::ForEachValue(GameStateItems(), [&](const StateItem& item, int row, int col) {
       if (kNotTheGames.count(item.number) != 0) return;
       text += state_file_detail::ValueLabel(item, row, col) + " = " +
               state_file_detail::FormatValue(item, s, row, col) + "\n";
     });
     const fs::path folder = root_ / "TVR95";
     for (const std::string& club : {TrimBlanks(s.VisitorTeamName), TrimBlanks(s.HomeTeamName)}) {
+      if (club.empty()) continue;
       const Roster roster = ReadRoster(PlayerFileName(folder, club, TeamFile::Roster));
       for (const RosterRecord& r : roster.Hitters) {
-        const std::string code = TrimBlanks(r.BatterCode);
-        const BattingRecord b = ReadBattingRecord(PlayerFileName(folder, club, code, PlayerFile::Batting));
-        text += club + " " + code + ":";
+        const std::string player = TrimBlanks(r.BatterCode);
+        const BattingRecord b = ReadBattingRecord(PlayerFileName(folder, club, player, PlayerFile::Batting));
+        text += club + " " + player + ":";
         for (int v : {b.GameAtBats, b.GameSingles, b.GameDoubles, b.GameTriples, b.GameHomeRuns, b.GameSacrificeFlies,
                       b.GameWalks, b.GameHitByPitch, b.GameStrikeouts, b.GameStolenBases, b.GameCaughtStealing,
                       b.GameRunsBattedIn, b.GameRunsScored, b.GameErrors, b.GamePassedBalls})
@@ -108,9 +135,9 @@ class LeftGameTest : public HandOverTest {
         text += "\n";
       }
       for (const RosterRecord& r : roster.Pitchers) {
-        const std::string code = TrimBlanks(r.PitcherCode);
-        const PitchingRecord p = ReadPitchingRecord(PlayerFileName(folder, club, code, PlayerFile::Pitching));
-        text += club + " " + code + ": " + std::to_string(p.GameInningsPitched);
+        const std::string player = TrimBlanks(r.PitcherCode);
+        const PitchingRecord p = ReadPitchingRecord(PlayerFileName(folder, club, player, PlayerFile::Pitching));
+        text += club + " " + player + ": " + std::to_string(p.GameInningsPitched);
         for (int v : {p.GameSinglesAllowed, p.GameDoublesAllowed, p.GameTriplesAllowed, p.GameHomeRunsAllowed,
                       p.GameWalks, p.GameStrikeouts, p.GameEarnedRuns, p.GameWildPitches, p.GameRunsAllowed,
                       p.EntryBaseState, p.EntryVisitorRuns, p.EntryHomeRuns})
@@ -123,12 +150,32 @@ class LeftGameTest : public HandOverTest {
     return text;
   }
 
+  // The state file of league-season `code` (1995: 1 AL, 2 NL), whatever
+  // activeDir names; nothing when it has none.
+  void LoadGameStateOf(GameState& state, int code) const {
+    const CurrentSeason current = ReadActiveDir(root_);
+    WriteActiveDir(root_, {static_cast<int16_t>(code), "TVR95/"});
+    LoadGameState(state, root_);
+    WriteActiveDir(root_, current);
+  }
+
   // The games each club of the game has played.
   std::vector<int> GamesPlayed(const GameState& game) const {
     std::vector<int> played;
     for (const std::string& club : {game.VisitorTeamName, game.HomeTeamName})
       played.push_back(ReadTeamRecord(PlayerFileName(root_ / "TVR95", TrimBlanks(club), TeamFile::Team)).GamesPlayed);
     return played;
+  }
+
+  // The next scheduled game played as one quick game and posted.
+  void PlayAQuickGame() {
+    const FlowResult run = Drive("DIVEVED", std::string(R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Menu>Schedule>Play Scheduled Game
+click frmPre6 Play - Pre Set Season Game
+click frmPre8 Menu>Quick Game>Game
+)") + kQuickGamePosted);
+    EXPECT_FLOW_WENT_WELL(run);
   }
 
   // Leaves the next scheduled game, played by hand into its sixth inning.
@@ -149,27 +196,133 @@ close frmPre1
     ASSERT_TRUE(IsGameSavedInProgress(State())) << left.Story();
     ASSERT_GE(State().InningValue, 5.0f);
   }
+
+  // DIVEVED started by hand: `steps`, then the sections of what they start.
+  void InDiveved(const std::string& steps, const std::string& sections = "") {
+    const FlowResult run = Drive("DIVEVED", "[DIVEVED]\ndismiss frmTVRSplash\n" + steps + sections);
+    EXPECT_FLOW_WENT_WELL(run);
+  }
 };
 
 std::vector<std::string> PostedBy(int game, const std::string& by) { return {std::to_string(game) + " " + by}; }
 
+// DERIZOZ opened from DIVEVED for menu use: the game left is neither posted
+// nor cleared from there.
+constexpr const char* kDerizozForMenuUse = R"([DERIZOZ]
+missing frmSta1 Menu>Game Stats>Save Game Stats
+missing frmSta1 Menu>Game Stats>Clear Game Stats
+)";
+
+// TVRImport started by hand, which brings the season's export back.
+void RunTvrImport(LeftGameTest& t);
+
+// A game off the schedule played out, left from the Settings/Exit window
+// for DERIZOZ, which is closed.
+const std::string kOffTheScheduleGamePlayedOut =
+    std::string("[GAME]") + kPlayANewGameOut + "click FrmTVR3 Stat Program\n[DERIZOZ]\nclick frmSta1 Menu>Exit\n";
+
+// One row a thing a person can do between leaving the game and coming back.
 const Meanwhile kMeanwhile[] = {
     {.name = "Nothing; DIVEVED started again and closed", .divevedSteps = "close frmPre1\n"},
     {.name = "DIVEVED's Stats",
      .divevedSteps = "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
-     .sections = R"([DERIZOZ]
-missing frmSta1 Menu>Game Stats>Save Game Stats
-missing frmSta1 Menu>Game Stats>Clear Game Stats
-click frmSta1 Menu>Exit
-)"},
+     .sections = std::string(kDerizozForMenuUse) + "click frmSta1 Menu>Exit\n"},
     {.name = "DIVEVED's TVR Stat Program",
      .divevedSteps = "click frmPre1 Menu>TVR Stat Program\nwait frmPre1\nclose frmPre1\n",
-     .sections = R"([DERIZOZ]
-missing frmSta1 Menu>Game Stats>Save Game Stats
-missing frmSta1 Menu>Game Stats>Clear Game Stats
-close frmSta1
+     .sections = std::string(kDerizozForMenuUse) + "close frmSta1\n"},
+    {.name = "DERIZOZ's box score, score sheet, standings, leaders and team pages",
+     .divevedSteps = "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
+     .sections = std::string(kDerizozForMenuUse) + R"(click frmSta1 Menu>Game Stats>Show Box Score
+close frmTVR62
+click frmSta1 Menu>Game Stats>Show Score Sheet
+click frmSta1 Menu>Season Stats
+choose FrmSta3 ComboStats Standings
+choose FrmSta3 ComboStats Standings BAVG/ERA
+choose FrmSta3 ComboStats League Totals Hitting
+choose FrmSta3 ComboStats League Leaders Hitting Pg_1
+choose FrmSta3 ComboStats League Leaders Pitching
+choose FrmSta3 ComboStats Team Stats Hitting
+choose FrmSta3 ComboTeams YANKEES
+choose FrmSta3 ComboStats Team Stats Pitching
+close FrmSta3
+click frmSta1 Menu>Exit
 )"},
+    {.name = "DERIZOZ's Clear Season Stats answered No then Yes",
+     .divevedSteps = "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
+     .sections = std::string(kDerizozForMenuUse) + R"(click frmSta1 Menu>Clear Season Stats
+answer Are You Sure? => No
+click frmSta1 Menu>Clear Season Stats
+answer Are You Sure? => Yes
+click frmSta1 Menu>Exit
+)",
+     .clearsSeason = true},
+    {.name = "Scorvex from DERIZOZ closed without a lock-down",
+     .divevedSteps = "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
+     .sections = std::string(kDerizozForMenuUse) + R"(click frmSta1 Menu>Stats Utility>Board Game Stats / Edit Stats
+wait frmSta1
+click frmSta1 Menu>Exit
+[Scorvex]
+close frmScv1
+answer Do you want to exit? => Yes
+)"},
+    {.name = "TVRImport", .before = RunTvrImport, .postsAGameFirst = true},
+    {.name = "DERIZOZ's Clear Season Stats, then TVRImport bringing the export back",
+     .divevedSteps = "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
+     .sections = R"([DERIZOZ]
+click frmSta1 Menu>Clear Season Stats
+answer Are You Sure? => Yes
+click frmSta1 Menu>Exit
+)",
+     .after = RunTvrImport,
+     .postsAGameFirst = true},
+    {.name = "Another season chosen and its statistics looked at, this one chosen back",
+     .divevedSteps = R"(choose frmPre1 ComboSeason 1995 NL
+click frmPre1 Toolbar1>Stats
+wait frmPre1
+choose frmPre1 ComboSeason 1995 AL
+close frmPre1
+)",
+     .sections = "[DERIZOZ]\nclick frmSta1 Menu>Exit\n"},
+    {.name = "Another season chosen, DIVEVED left by its Exit button and started again, this one chosen back",
+     .divevedSteps = "choose frmPre1 ComboSeason 1995 AL\nclose frmPre1\n",
+     .before =
+         [](LeftGameTest& t) { t.InDiveved("choose frmPre1 ComboSeason 1995 NL\nclick frmPre1 Toolbar1>Exit\n"); }},
+    {.name = "Roster Management switched to manual rosters and back",
+     .divevedSteps = R"(click frmPre1 Menu>Roster Management
+click frmPre13 (Manual Rosters) All Players for league are eligible.
+wait frmPre13
+click frmPre13 (Automatic Rosters) Uses computer system to determine eligiblity.
+close frmPre13
+close frmPre1
+)"},
+    {.name = "The all star game played",
+     .divevedSteps = "click frmPre1 Menu>Game>Play All Star Game\n",
+     .sections = std::string("[GAME]") + kPlayANewGameOut + "[DERIZOZ]\nanswer BoxScore? => No\n",
+     .before = [](LeftGameTest& t) { t.DraftAllStarTeams(); },
+     .abandons = true},
+    {.name = "A non scheduled game played",
+     .divevedSteps = OffTheScheduleGame("Play Non Scheduled Game", "RED SOX", "NIGHT"),
+     .sections = kOffTheScheduleGamePlayedOut,
+     .abandons = true},
+    {.name = "An interleague game played",
+     .divevedSteps = OffTheScheduleGame("Play Interleague Game", "GIANTS", "DAY"),
+     .sections = kOffTheScheduleGamePlayedOut,
+     .abandons = true},
+    {.name = "Play Scheduled Game as a quick game",
+     .divevedSteps = R"(click frmPre1 Menu>Schedule>Play Scheduled Game
+click frmPre6 Play - Pre Set Season Game
+click frmPre8 Menu>Quick Game>Game
+answer INDIANS held the statistics of an earlier game that was never posted => OK
+answer ATHLETICS held the statistics of an earlier game that was never posted => OK
+)",
+     .sections = kQuickGamePosted,
+     .abandons = true},
 };
+
+void RunTvrImport(LeftGameTest& t) {
+  const FlowResult run = t.Drive("TVRImport", "[TVRImport]\n");
+  EXPECT_FLOW_WENT_WELL(run);
+}
 
 class LeftGameCell : public LeftGameTest, public ::testing::WithParamInterface<std::tuple<Leaving, int>> {};
 
@@ -177,6 +330,12 @@ TEST_P(LeftGameCell, IsTheSameGameWhenContinuedOrAbandonedByANewGame) {
   const auto [how, row] = GetParam();
   const Meanwhile& meanwhile = kMeanwhile[row];
   MakeRoot();
+  std::vector<std::string> posted;
+  if (meanwhile.postsAGameFirst) {
+    ASSERT_NO_FATAL_FAILURE(PlayAQuickGame());
+    posted = Posted();
+    ASSERT_EQ(posted.size(), 1u);
+  }
   const int game = NextGame();
   ASSERT_NO_FATAL_FAILURE(LeaveAGame(how));
   const GameState left = State();
@@ -184,11 +343,14 @@ TEST_P(LeftGameCell, IsTheSameGameWhenContinuedOrAbandonedByANewGame) {
   const std::vector<int> played = GamesPlayed(left);
 
   if (meanwhile.before) meanwhile.before(*this);
-  if (!meanwhile.divevedSteps.empty()) {
-    const FlowResult meantime =
-        Drive("DIVEVED", "[DIVEVED]\ndismiss frmTVRSplash\n" + meanwhile.divevedSteps + meanwhile.sections);
-    EXPECT_FLOW_WENT_WELL(meantime);
-  }
+  if (!meanwhile.divevedSteps.empty()) InDiveved(meanwhile.divevedSteps, meanwhile.sections);
+  if (meanwhile.after) meanwhile.after(*this);
+  // The other league's state file never takes the game over.
+  GameState other;
+  LoadGameStateOf(other, 2);
+  EXPECT_FALSE(IsGameSavedInProgress(other) && other.VisitorTeamName == left.VisitorTeamName &&
+               other.HomeTeamName == left.HomeTeamName);
+
   // Back through the menu in one half of the cells, the toolbar in the other.
   const std::string again = std::string("[DIVEVED]\ndismiss frmTVRSplash\nclick frmPre1 ") +
                             (row % 2 == 0 ? "Menu>Game>Continue Saved Game" : "Toolbar1>Continue Saved Game") + "\n";
@@ -197,7 +359,8 @@ TEST_P(LeftGameCell, IsTheSameGameWhenContinuedOrAbandonedByANewGame) {
     // Nothing is continued.
     const FlowResult back = Drive("DIVEVED", again + "close frmPre1\n");
     EXPECT_FLOW_WENT_WELL(back);
-    EXPECT_EQ(std::count(Posted().begin(), Posted().end(), std::to_string(game) + " DERIZOZ"), 0);
+    const std::vector<std::string> all = Posted();
+    EXPECT_EQ(std::count(all.begin(), all.end(), std::to_string(game) + " DERIZOZ"), 0);
     return;
   }
   // What is continued is the game that was left; played out, it is posted
@@ -205,8 +368,15 @@ TEST_P(LeftGameCell, IsTheSameGameWhenContinuedOrAbandonedByANewGame) {
   EXPECT_EQ(SavedGame(), savedGame);
   const FlowResult back = Drive("DIVEVED", again + "[GAME]\n" + kPlayItOut + kPostItAndClose);
   EXPECT_FLOW_WENT_WELL(back);
-  EXPECT_EQ(Posted(), PostedBy(game, "DERIZOZ"));
-  EXPECT_EQ(Logged(), 1);
+  if (meanwhile.clearsSeason) {
+    EXPECT_EQ(Posted(), PostedBy(game, "DERIZOZ"));
+    EXPECT_EQ(Logged(), 1);
+    EXPECT_EQ(GamesPlayed(left), (std::vector<int>{1, 1}));
+    return;
+  }
+  posted.push_back(std::to_string(game) + " DERIZOZ");
+  EXPECT_EQ(Posted(), posted);
+  EXPECT_EQ(Logged(), static_cast<int64_t>(posted.size()));
   EXPECT_EQ(GamesPlayed(left), (std::vector<int>{played[0] + 1, played[1] + 1}));
 }
 

@@ -761,16 +761,21 @@ void SaveGameState(const GameState& state, const fs::path& dataRoot) {
 
 namespace {
 
-// Reads activeDir and the season's state file into `target`; a failure leaves
-// it partly read.
-void ReadGameStateFile(GameState& target, const fs::path& dataRoot) {
-  CurrentSeason season = ReadActiveDir(dataRoot);
+// Reads the state file of `season` into `target`; a failure leaves it partly
+// read.
+void ReadStateFileOf(GameState& target, const fs::path& dataRoot, CurrentSeason season) {
   const fs::path file = GameStateFilePath(dataRoot, season.LeagueSeasonCode, season.SeasonFolder);
   StrictLineReader reader(ReadWholeFile(file, kStateFileLimit), file);
   target.LeagueSeasonCode = season.LeagueSeasonCode;
   target.SeasonFolder = std::move(season.SeasonFolder);
   ForEachValue(GameStateItems(), [&](const StateItem& item, int r, int c) { reader.ReadInRange(item, target, r, c); });
   reader.ExpectEnd();
+}
+
+// Reads activeDir and the season's state file into `target`; a failure leaves
+// it partly read.
+void ReadGameStateFile(GameState& target, const fs::path& dataRoot) {
+  ReadStateFileOf(target, dataRoot, ReadActiveDir(dataRoot));
 }
 
 }  // namespace
@@ -783,6 +788,15 @@ void LoadGameState(GameState& state, const fs::path& dataRoot) {
 }
 
 void LoadGameStateInPlace(GameState& state, const fs::path& dataRoot) { ReadGameStateFile(state, dataRoot); }
+
+bool LoadSeasonGameState(GameState& state, const fs::path& dataRoot, const CurrentSeason& season) {
+  std::error_code ec;
+  if (!fs::exists(GameStateFilePath(dataRoot, season.LeagueSeasonCode, season.SeasonFolder), ec)) return false;
+  GameState loaded = state;
+  ReadStateFileOf(loaded, dataRoot, season);
+  state = std::move(loaded);
+  return true;
+}
 
 // ---- DIVEVED.
 

@@ -161,6 +161,11 @@ void LoadGameState(GameState& state, const std::filesystem::path& dataRoot);
 // it exactly as one read of a fresh state would.
 void LoadGameStateInPlace(GameState& state, const std::filesystem::path& dataRoot);
 
+// The state file of `season`, whatever activeDir names, read as
+// LoadGameState reads it; false (the state untouched) when the season has
+// none.
+bool LoadSeasonGameState(GameState& state, const std::filesystem::path& dataRoot, const CurrentSeason& season);
+
 // ---- DIVEVED.
 
 // Reads activeDir and the season's game-state file, the five empty items as

@@ -242,6 +242,11 @@ void ZeroGameFields(Record& record, const Pairs& pairs) {
   for (const auto& p : pairs) record.*(p.game) = 0;
 }
 
+template <class Record, class Pairs>
+void CopyGameFields(Record& to, const Record& from, const Pairs& pairs) {
+  for (const auto& p : pairs) to.*(p.game) = from.*(p.game);
+}
+
 // Record 1 of a one-record statistics file, after checking that the file is
 // exactly one record long.
 RecordBytes ReadSoleRecord(const fs::path& file, size_t length) {
@@ -615,6 +620,18 @@ void ClearGamePart(PitchingRecord& record) {
 }
 
 void ClearGamePart(TeamRecord& record) { ZeroGameFields(record, kTeamGamePart); }
+
+void TakeGamePart(BattingRecord& to, const BattingRecord& from) { CopyGameFields(to, from, kBattingGamePart); }
+
+void TakeGamePart(PitchingRecord& to, const PitchingRecord& from) {
+  to.GameInningsPitched = from.GameInningsPitched;
+  CopyGameFields(to, from, kPitchingGamePart);
+  to.EntryBaseState = from.EntryBaseState;
+  to.EntryVisitorRuns = from.EntryVisitorRuns;
+  to.EntryHomeRuns = from.EntryHomeRuns;
+}
+
+void TakeGamePart(TeamRecord& to, const TeamRecord& from) { CopyGameFields(to, from, kTeamGamePart); }
 
 void UpdateHitStreak(BattingRecord& record) {
   const int hits = record.GameSingles + record.GameDoubles + record.GameTriples + record.GameHomeRuns;

@@ -417,6 +417,13 @@ void ClearGamePart(BattingRecord& record);
 void ClearGamePart(PitchingRecord& record);
 void ClearGamePart(TeamRecord& record);
 
+// Puts the game part of `from` into `to`, a pitcher's with the state of his
+// last entry in relief that the game's decisions read: a game not yet posted
+// stays with the files it was recorded in when the rest of them is replaced.
+void TakeGamePart(BattingRecord& to, const BattingRecord& from);
+void TakeGamePart(PitchingRecord& to, const PitchingRecord& from);
+void TakeGamePart(TeamRecord& to, const TeamRecord& from);
+
 // The hitting streak after the game part's game: one hit or more extends the
 // streak, none with an at-bat (walks count) ends it, no at-bat keeps it; the
 // longest streak is raised when passed. Reads the game part, so it runs

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "common/formats/game_state_file.h"
 #include "common/formats/season_catalogue.h"
 
 namespace tvr {
@@ -59,10 +60,29 @@ std::vector<std::string> FillSeasonCombo(const fs::path& dataRoot) {
 bool ChooseSeason(Diveved& d, const std::string& listText) {
   const auto code = SeasonCodeOfListText(listText);
   if (!code) return false;
+  const bool another = d.state.LeagueSeasonCode != *code;
   d.state.LeagueSeasonCode = static_cast<int16_t>(*code);
   d.state.SeasonFolder = SeasonFolderName(*FindLeagueSeason(*code)) + "/";
   WriteActiveDir(d.dataRoot, {d.state.LeagueSeasonCode, d.state.SeasonFolder});
+  if (another) TakeSeasonState(d);
   return true;
+}
+
+void TakeSeasonState(Diveved& d) {
+  // The actual-lineup choices of every season are made in one window and
+  // kept until the next save, whichever season is chosen meanwhile.
+  const auto actualLineups = d.state.ActualLineupFlags;
+  std::error_code ec;
+  if (fs::exists(SeasonStateFilePath(d.dataRoot, "TVRVAL", d.state.LeagueSeasonCode, d.state.SeasonFolder), ec)) {
+    LoadDivevedState(d.state, d.extras, d.dataRoot);
+  } else {
+    // A season never saved holds no game: none of the other season's is
+    // carried into it.
+    d.state.CurrentTeam.clear();
+    ResetDivevedState(d.state, d.extras);
+    d.state.GameMode = 0;
+  }
+  d.state.ActualLineupFlags = actualLineups;
 }
 
 }  // namespace tvr

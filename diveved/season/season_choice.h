@@ -30,6 +30,15 @@ std::vector<std::string> FillSeasonCombo(const std::filesystem::path& dataRoot);
 // Choosing an entry of the list: sets LeagueSeasonCode and SeasonFolder and
 // writes activeDir. "Select Season" (or any text that names no season)
 // changes nothing and writes nothing. Returns whether a season was chosen.
+// Another season than the one held brings its own state (TakeSeasonState).
 bool ChooseSeason(Diveved& d, const std::string& listText);
+
+// The state of the season now chosen, as its state file holds it: DIVEVED
+// holds the state of the season it shows, so that what it saves never
+// carries one season's game into another season's file, nor leaves a game
+// left for later in a season to be written over by the state of another.
+// A season with no state file holds no game. The actual-lineup choices
+// held stay.
+void TakeSeasonState(Diveved& d);
 
 }  // namespace tvr

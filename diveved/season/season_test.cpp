@@ -699,6 +699,50 @@ TEST_F(DivevedSeason, StatisticsProgramStartsWithGameModeZeroSavedButForAGameLef
   }
 }
 
+// DIVEVED holds the state of the season it shows: a season chosen brings its
+// own state file, so that a save never carries one season's game into
+// another's file, and a game left for later in one season is never written
+// over by the state held for another (choosing back and forth, saving
+// between, as the Stats command and closing the window do).
+TEST_F(DivevedSeason, ASeasonChosenBringsItsOwnStateAndEachKeepsItsGameLeftForLater) {
+  Diveved& d = Start(1);
+  const auto leaveAGame = [&](const char* visitor, const char* home) {
+    d.state.ResumeMarker = 100;
+    d.state.GameMode = 1;
+    d.state.VisitorTeamName = visitor;
+    d.state.HomeTeamName = home;
+    SaveDivevedState(d.state, d.extras, root_);
+  };
+  leaveAGame("TIGERS", "YANKEES");
+  d.state.ActualLineupFlags[2] = true;  // chosen in the Actual Lineups window, not saved yet
+  // A season never saved holds no game of the other.
+  ASSERT_TRUE(ChooseSeason(d, "1995 NL"));
+  EXPECT_NE(d.state.ResumeMarker, 100);
+  EXPECT_TRUE(TrimBlanks(d.state.VisitorTeamName).empty());
+  EXPECT_TRUE(d.state.ActualLineupFlags[2]);
+  leaveAGame("CUBS", "METS");
+  ASSERT_TRUE(ChooseSeason(d, "1995 AL"));
+  EXPECT_EQ(TrimBlanks(d.state.VisitorTeamName), "TIGERS");
+  SaveDivevedState(d.state, d.extras, root_);
+  ASSERT_TRUE(ChooseSeason(d, "1995 NL"));
+  EXPECT_EQ(TrimBlanks(d.state.VisitorTeamName), "CUBS");
+  EXPECT_EQ(d.state.ResumeMarker, 100);
+  SaveDivevedState(d.state, d.extras, root_);
+  // The same season chosen again keeps what is held.
+  d.state.CurrentTeam = "METS";
+  ASSERT_TRUE(ChooseSeason(d, "1995 NL"));
+  EXPECT_EQ(TrimBlanks(d.state.CurrentTeam), "METS");
+
+  for (const auto& [code, visitor] : {std::pair{1, "TIGERS"}, std::pair{2, "CUBS"}}) {
+    WriteActiveDir(root_, {static_cast<int16_t>(code), "TVR95/"});
+    GameState saved;
+    HandOverExtras extras;
+    LoadDivevedState(saved, extras, root_);
+    EXPECT_EQ(saved.ResumeMarker, 100) << code;
+    EXPECT_EQ(TrimBlanks(saved.VisitorTeamName), visitor) << code;
+  }
+}
+
 // With no season, the start keeps "Select Season" and writes activeDir with
 // code 0 and no state file.
 TEST_F(DivevedSeason, NoSeasonShownWritesOnlyAnEmptyActiveDir) {

@@ -665,6 +665,10 @@ void RosterSettingsWindow::SetManual() {
     // A bold line over a bar that counts the clubs from 1.
     FrmSta11 wait(FrmSta11::kStatistics, this);
     wait.setObjectName("frmPre14");
+    // Nothing else takes input while the players are activated: the
+    // Roster Management window closed meanwhile was deleted with the wait
+    // still in it.
+    wait.setWindowModality(Qt::ApplicationModal);
     wait.show();
     wait.SetMessage("Activating All Players");
     wait.SetRange(1, static_cast<int>(clubs.size()));

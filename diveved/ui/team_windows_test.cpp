@@ -336,6 +336,9 @@ TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
         EXPECT_EQ(wait->ProgressBar1->minimum(), 1);
         EXPECT_EQ(wait->ProgressBar1->maximum(), clubs);
         EXPECT_GE(wait->ProgressBar1->value(), 1);
+        // Nothing else takes input meanwhile: the Roster Management window
+        // closed while its players are activated went with the wait in it.
+        EXPECT_EQ(QApplication::activeModalWidget(), wait);
         testing_support::LookAt(*wait, "diveved_please_wait");
         waitSeen = true;
       }
