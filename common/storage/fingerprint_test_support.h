@@ -96,7 +96,8 @@ inline void ExpectAcceptedCopies(std::string_view relative, std::vector<Accepted
   if (differences.empty()) return;
 
   constexpr size_t kShown = 40;
-  std::string message = std::string(family) + " differ from their accepted copies in " + std::string(relative) + ":\n";
+  std::string message = std::string(family) + ": " + std::to_string(differences.size()) +
+                        " entries differ from the accepted copies in " + std::string(relative) + ":\n";
   for (size_t i = 0; i < differences.size() && i < kShown; ++i) message += "  " + differences[i] + "\n";
   if (differences.size() > kShown) message += "  ... and " + std::to_string(differences.size() - kShown) + " more\n";
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
