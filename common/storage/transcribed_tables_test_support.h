@@ -85,8 +85,8 @@ inline std::vector<std::string> Tokens(std::string_view code) {
       size_t j = i + 1;
       // A number's exponent may carry its sign ("1e-3").
       while (j < n && (IdentifierChar(code[j]) || code[j] == '.' || code[j] == '\'' ||
-                       ((code[j] == '+' || code[j] == '-') && std::string_view("eEpP").find(code[j - 1]) !=
-                                                                  std::string_view::npos)))
+                       ((code[j] == '+' || code[j] == '-') &&
+                        std::string_view("eEpP").find(code[j - 1]) != std::string_view::npos)))
         ++j;
       tokens.emplace_back(code.substr(i, j - i));
       i = j;
