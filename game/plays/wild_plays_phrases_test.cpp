@@ -100,25 +100,15 @@ TEST_F(WildPlayPhrases, TheSqueezeTaggedOutAtThePlateIsToldByTheCatcher) {
 TEST_F(WildPlayPhrases, EveryWildPlayIsToldAsAccepted) {
   game.Weather.Temperature = 75;
   std::vector<testing_support::AcceptedEntry> told;
-  for (int white = 1; white <= 6; ++white) {
-    for (int black = 1; black <= 6; ++black) {
-      const int roll = white * 10 + black;
-      for (int bases = 0; bases <= 7; ++bases) {
-        for (int16_t outs = 0; outs <= 2; ++outs) {
-          game.state.VisitorBattingSlot = 1;  // a play before may have kept its batter up
-          Prepare(bases, outs, false);
-          words = SeededRandom(17);
-          for (int i = 0; i < 40; ++i) dice.Push(0);
-          PlayRarePlaySecondRoll(game, static_cast<int16_t>(roll));
-          std::string shownText = Codes();
-          for (const std::string& entry : shown.log) shownText += "\n" + entry;
-          told.emplace_back(
-              "roll_" + std::to_string(roll) + "_bases_" + std::to_string(bases) + "_outs_" + std::to_string(outs),
-              testing_support::FingerprintText(testing_support::Fingerprint(shownText)));
-        }
-      }
-    }
-  }
+  ForEveryRollBasesAndOuts([&](int16_t roll, int bases, int16_t outs) {
+    words = SeededRandom(17);
+    PlayRarePlaySecondRoll(game, roll);
+    std::string shownText = Codes();
+    for (const std::string& entry : shown.log) shownText += "\n" + entry;
+    told.emplace_back(
+        "roll_" + std::to_string(roll) + "_bases_" + std::to_string(bases) + "_outs_" + std::to_string(outs),
+        testing_support::FingerprintText(testing_support::Fingerprint(shownText)));
+  });
   testing_support::ExpectAcceptedCopies("game/plays/testdata/wild_plays_told.txt", told,
                                         "The wild plays as they are told");
 }
