@@ -28,12 +28,13 @@ inline bool RunsInAProcessOfItsOwn() {
   if (alone != nullptr && name == alone) return true;
 
   std::vector<std::string> environment = {"TVR_TEST_ALONE=" + name};
-  if (const char* platform = std::getenv("QT_QPA_PLATFORM")) environment.push_back(std::string("QT_QPA_PLATFORM=") + platform);
+  if (const char* platform = std::getenv("QT_QPA_PLATFORM"))
+    environment.push_back(std::string("QT_QPA_PLATFORM=") + platform);
   std::error_code ec;
   const std::filesystem::path output =
       std::filesystem::temp_directory_path() / ("tvr_alone_" + std::to_string(::getpid()) + ".txt");
-  const RunResult run = RunProgram(std::filesystem::read_symlink("/proc/self/exe", ec),
-                                   {"--gtest_filter=" + name}, environment, output);
+  const RunResult run =
+      RunProgram(std::filesystem::read_symlink("/proc/self/exe", ec), {"--gtest_filter=" + name}, environment, output);
   std::filesystem::remove(output, ec);
   if (!run.exited || run.code != 0)
     ADD_FAILURE() << name << " failed in a process of its own:\n" << run.output;
