@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "boardgame/scorvex/board_test_support.h"
 #include "boardgame/scorvex/lock_down.h"
+#include "common/storage/source_tree_test_support.h"
 
 namespace tvr::board {
 namespace {
@@ -18,20 +17,7 @@ using namespace testing_support;
 // TVR_UPDATE_GOLDEN=1) writes them afresh; look at the difference before
 // keeping it.
 void ExpectGolden(const std::string& name, const std::string& actual) {
-  const fs::path file = fs::path(__FILE__).parent_path() / "testdata" / name;
-  for (const char* var : {"UPDATE_GOLDEN", "TVR_UPDATE_GOLDEN"}) {
-    const char* update = std::getenv(var);
-    if (update != nullptr && std::string(update) == "1") {
-      fs::create_directories(file.parent_path());
-      std::ofstream(file, std::ios::binary) << actual;
-      return;
-    }
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << file << " is missing; run with UPDATE_GOLDEN=1 to make it";
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(expected.str(), actual) << "differs from " << file;
+  tvr::testing_support::ExpectGoldenFile("boardgame/scorvex/testdata/" + name, actual);
 }
 
 // Cities and the home clubs' parks of the fixture.

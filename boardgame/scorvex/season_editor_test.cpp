@@ -143,6 +143,25 @@ TEST_F(SeasonEditor, PitcherSaveWritesOnlyTheFieldChanged) {
   EXPECT_EQ(ReadPitchingRecord(Pitching()).CompleteGames, 9);
 }
 
+// Every box typed with a number of its own is saved, and shown again as typed
+// when the player is loaded once more: no box is left out of the save or
+// lands in another's field.
+TEST_F(SeasonEditor, EveryBoxTypedIsSavedAndShownAgain) {
+  const HitterSeasonTexts hitter = {"401", "51", "121", "61", "21", "5", "11", "45",
+                                    "81",  "13", "4",   "6",  "3",  "2", "131"};
+  ASSERT_TRUE(SaveHitterSeasonLine(s.Season(), "YANKEES", "DMATTNGL", hitter).Saved);
+  EXPECT_EQ(LoadHitterSeasonLine(s.Season(), "YANKEES", "DMATTNGL")->Boxes, hitter);
+
+  const PitcherSeasonTexts pitcher = {"45.33", "52", "19", "23", "15", "41", "8",  "2", "6",
+                                      "9",     "7",  "3",  "4",  "1",  "5",  "11", "27"};
+  ASSERT_TRUE(SavePitcherSeasonLine(s.Season(), "YANKEES", "JKEY", pitcher).Saved);
+  EXPECT_EQ(LoadPitcherSeasonLine(s.Season(), "YANKEES", "JKEY")->Boxes, pitcher);
+
+  const TeamSeasonTexts team = {"50", "44", "1043", "121"};
+  ASSERT_TRUE(SaveTeamSeasonTotals(s.Season(), "YANKEES", team).Saved);
+  EXPECT_EQ(LoadTeamSeasonTotals(s.Season(), "YANKEES"), team);
+}
+
 TEST_F(SeasonEditor, TypedInningsAreStoredInThirds) {
   // Read from the typed text, so 5.2 and 45.2 agree, as do 12.9 and 45.9.
   const std::pair<const char*, float> cases[] = {

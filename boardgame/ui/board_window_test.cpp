@@ -24,6 +24,7 @@
 #include "common/formats/game_state_file.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_frame_test_support.h"
+#include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_look_test_support.h"
 
 namespace tvr::board {
@@ -423,6 +424,19 @@ TEST_F(BoardWindowTest, EveryWindowHasItsFrame) {
   FrmScv2 boxScore(BoxScorePage{}, false);
   differences += tvr::testing_support::FrameDifferences("frmScv2", boxScore, {});
   EXPECT_EQ(differences, "");
+}
+
+// The size of Scorvex's windows, the place and size of their controls (on
+// every tab) and the widths of their grids' columns, as the designs give
+// them. Its Please Wait window is the shared one.
+TEST_F(BoardWindowTest, EveryWindowKeepsItsAcceptedGeometry) {
+  std::vector<tvr::testing_support::AcceptedEntry> entries = tvr::testing_support::WindowGeometry("frmScv1", *window);
+  FrmScv2 boxScore(BoxScorePage{}, false);
+  const std::vector<tvr::testing_support::AcceptedEntry> own =
+      tvr::testing_support::WindowGeometry("frmScv2", boxScore);
+  entries.insert(entries.end(), own.begin(), own.end());
+  tvr::testing_support::ExpectAcceptedCopies("boardgame/ui/testdata/window_geometry.txt", entries,
+                                             "The geometry of Scorvex's windows");
 }
 
 }  // namespace

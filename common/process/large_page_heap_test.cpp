@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "common/process/alone_test_support.h"
+
 namespace {
 
 struct Range {
@@ -48,8 +50,12 @@ constexpr bool kOwnAllocator = true;
 constexpr bool kOwnAllocator = false;
 #endif
 
+// In a process of its own, as a program calls it first thing: tests run
+// before it in the same process would have grown the heap and left free
+// blocks in it.
 TEST(LargePageHeap, TheHeapGrowsOnLargePagesFromTheNextBoundary) {
   if (kOwnAllocator) GTEST_SKIP() << "a sanitizer's allocator keeps no heap of its own to move";
+  if (!tvr::testing_support::RunsInAProcessOfItsOwn()) return;
   if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) GTEST_SKIP() << "no large pages here";
   const uintptr_t before = reinterpret_cast<uintptr_t>(::sbrk(0));
   tvr::UseLargePagesForTheHeap();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/formats/binary_record.h"
+#include "common/process/alone_test_support.h"
 #include "common/storage/file_io.h"
 #include "common/storage/sentinel_test_support.h"
 
@@ -199,8 +200,11 @@ TEST_F(PlantedLinks, ARecordFileWithASecondNameKeepsItsOtherRecords) {
 // A program killed between making a temporary file and renaming it into place
 // leaves the file; the next write into that folder clears it, and only it.
 // Every maker named is one no other process can stand in for, whoever runs
-// the test and whatever else the machine starts meanwhile.
+// the test and whatever else the machine starts meanwhile. In a process of its
+// own: a process clears a folder once, and a folder an earlier test of the
+// same process cleared and removed may have left its inode to this one.
 TEST(RootFolders, AWriteClearsTheTemporaryFilesOfKilledProgramsFromItsFolder) {
+  if (!testing_support::RunsInAProcessOfItsOwn()) return;
   const fs::path folder = fs::temp_directory_path() / ("tvr_left_" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_units.h"
@@ -111,6 +113,31 @@ TEST_F(WidgetsTest, SystemColoursHoldOnAColouredWindow) {
   UseSystemColours(&bar);
   EXPECT_EQ(bar.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
   EXPECT_EQ(bar.palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+}
+
+// A list filled again after the person scrolled it down is shown from its
+// top, the current cell on the first row below the list and no row chosen,
+// shown or not yet shown.
+TEST_F(WidgetsTest, AListFilledAgainIsShownFromItsTop) {
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    QWidget list;
+    list.resize(200, 120);
+    QTableWidget* grid = MakeListGrid(&list, 30, 1, QRect(0, 0, 200, 120));
+    for (int row = 0; row < 30; ++row) grid->setItem(row, 0, new QTableWidgetItem(QString::number(row)));
+    list.show();
+    QApplication::processEvents();
+    grid->scrollToBottom();
+    grid->selectRow(25);
+    ASSERT_GT(grid->verticalScrollBar()->value(), 0);
+    if (!shown) list.hide();
+    PlaceCurrentCellBelowList(*grid, 24);
+    list.show();
+    QApplication::processEvents();
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->currentRow(), 24);
+    EXPECT_TRUE(grid->selectedItems().isEmpty());
+  }
 }
 
 TEST(WindowUnits, TwipsAreFifteenToAPixelAndColoursKeepRedInTheLowByte) {

@@ -19,6 +19,7 @@
 #include "common/ui/please_wait_window.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/window_frame_test_support.h"
+#include "common/ui/window_geometry_test_support.h"
 
 namespace tvr {
 namespace {
@@ -29,11 +30,10 @@ using testing_support::FrameCase;
 using testing_support::MinimizeFromWindowManager;
 using testing_support::RunPendingEvents;
 
-// The windows every program shares.
-TEST(WindowFrame, EverySharedWindowHasItsFrame) {
+// The windows every program shares, each with the frame its design gives it.
+std::vector<FrameCase> SharedWindows(GameState& state) {
   testing_support::EnsureQtApplication();
-  GameState state;
-  const std::vector<FrameCase> cases = {
+  return {
       {"frmAbout", [] { return std::make_unique<FrmAbout>("TVR Game"); }, {.taskBar = false}},
       {"frmConverter", [] { return std::make_unique<FrmConverter>(); }, {}},
       {"frmTVR62", [] { return std::make_unique<FrmTVR62>(BoxScorePage{}); }, {}},
@@ -47,7 +47,20 @@ TEST(WindowFrame, EverySharedWindowHasItsFrame) {
        [] { return std::make_unique<TVRFrame>(); },
        {.closeBox = false, .fixedSize = false, .taskBar = false}},
   };
-  EXPECT_EQ(testing_support::FrameDifferences(cases), "");
+}
+
+TEST(WindowFrame, EverySharedWindowHasItsFrame) {
+  GameState state;
+  EXPECT_EQ(testing_support::FrameDifferences(SharedWindows(state)), "");
+}
+
+// The size of every shared window, the place and size of its controls and
+// the widths of its grids' columns, as the designs give them.
+TEST(WindowGeometry, EverySharedWindowKeepsItsAcceptedGeometry) {
+  GameState state;
+  testing_support::ExpectAcceptedCopies("common/ui/testdata/window_geometry.txt",
+                                        testing_support::WindowGeometry(SharedWindows(state)),
+                                        "The geometry of the shared windows");
 }
 
 // A frame takes the place of the window's frame flags and leaves its kind

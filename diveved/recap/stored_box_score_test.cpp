@@ -4,32 +4,21 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "common/storage/database_file_test_support.h"
+#include "common/storage/source_tree_test_support.h"
 
 namespace tvr {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Golden pages live beside this file; UPDATE_GOLDEN=1 rewrites them.
+// Golden pages live beside this file, in testdata/; UPDATE_GOLDEN=1
+// rewrites them.
 void ExpectGolden(const std::string& text, const std::string& name) {
-  const fs::path file = fs::path(__FILE__).parent_path() / "testdata" / name;
-  const char* update = std::getenv("UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(file, std::ios::binary) << text;
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << file << " is missing; run with UPDATE_GOLDEN=1";
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(text, golden.str()) << "compare with " << file;
+  testing_support::ExpectGoldenFile("diveved/recap/testdata/" + name, text);
 }
 
 class StoredBoxScoreTest : public ::testing::Test {

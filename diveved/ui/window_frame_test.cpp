@@ -14,6 +14,7 @@
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/please_wait_window.h"
 #include "common/ui/window_frame_test_support.h"
+#include "common/ui/window_geometry_test_support.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/other_games.h"
 #include "diveved/ui/diveved_windows.h"
@@ -43,6 +44,47 @@ class DivevedWindowFrames : public DivevedSeason {
     ui_->tell = [](QWidget*, QMessageBox::Icon, const std::string&, const std::string&) {};
     ui_->endProgram = [] {};
   }
+  // DIVEVED's windows but Select Team (which lives in its own modal loop)
+  // and Please Wait, each with the frame its design gives it; the main
+  // window stands over `backdrop`, Set Game# over `schedule`.
+  std::vector<FrameCase> Windows(TVRFrame& backdrop, ScheduleWindow& schedule) {
+    DivevedUi& ui = *ui_;
+    return {
+        {"frmPre1",
+         [&] { return std::make_unique<DivevedMainWindow>(ui, &backdrop); },
+         {.minimizeBox = true, .movable = false}},
+        // A border with no caption and no buttons: no title bar.
+        {"frmTVRSplash",
+         [] { return std::make_unique<SplashWindow>(); },
+         {.titleBar = false, .closeBox = false, .anyKeyCloses = true, .taskBar = false}},
+        {"frmPre2",
+         [&] {
+           BeginOtherGame(ui.dv, false);
+           return std::make_unique<PickTeamsWindow>(ui, false, nullptr);
+         },
+         kFixedInPlace},
+        {"frmPre3", [&] { return std::make_unique<RosterManagementWindow>(ui, nullptr); }, kFixedInPlace},
+        {"frmPre4", [&] { return std::make_unique<PlayerRatingsWindow>(ui, nullptr); }, kFixedInPlace},
+        {"frmPre5", [&] { return std::make_unique<LineupsWindow>(ui, nullptr); }, kFixedInPlace},
+        {"frmPre6", [&] { return std::make_unique<ScheduleWindow>(ui, nullptr); }, kFixedInPlace},
+        {"frmPre7", [&] { return std::make_unique<SetGameWindow>(ui, schedule); }, kNoControlBoxInPlace},
+        // No border at all: it is left through its menu.
+        {"frmPre8",
+         [&] { return std::make_unique<PlayGameWindow>(ui, nullptr); },
+         {.titleBar = false, .closeBox = false, .movable = false, .taskBar = false}},
+        {"frmPre9", [&] { return std::make_unique<GameConditionsWindow>(ui, nullptr); }, kNoControlBoxInPlace},
+        // Sizeable, without minimise or maximise button.
+        {"frmPre12", [&] { return std::make_unique<FrmPre12>(ui.dv.DatabaseFile(), 7); }, {.fixedSize = false}},
+        {"frmPre13", [&] { return std::make_unique<RosterSettingsWindow>(ui, nullptr); }, kFixedInPlace},
+        {"frmPre15", [&] { return std::make_unique<AllStarDraftWindow>(ui, nullptr); }, {.taskBar = false}},
+        {"frmPre16", [&] { return std::make_unique<ActualLineupsWindow>(ui, nullptr); }, {}},
+        {"frmPre17", [&] { return std::make_unique<SeasonGridWindow>(ui, nullptr); }, {}},
+        {"frmPre18", [&] { return std::make_unique<AutoPlayWindow>(ui, nullptr); }, kNoControlBoxInPlace},
+        {"frmPre19", [&] { return std::make_unique<FrmPre19>(ui.dv.DatabaseFile(), 1, 7); }, {}},
+        {"frmPre20", [&] { return std::make_unique<FrmPre20>(ui.dv.DatabaseFile(), 1); }, {.taskBar = false}},
+    };
+  }
+
   QtDivevedView view_;
   std::unique_ptr<DivevedUi> ui_;
 };
@@ -51,41 +93,7 @@ TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasItsFrame) {
   DivevedUi& ui = *ui_;
   TVRFrame backdrop;
   ScheduleWindow schedule(ui, nullptr);
-  const std::vector<FrameCase> cases = {
-      {"frmPre1",
-       [&] { return std::make_unique<DivevedMainWindow>(ui, &backdrop); },
-       {.minimizeBox = true, .movable = false}},
-      // A border with no caption and no buttons: no title bar.
-      {"frmTVRSplash",
-       [] { return std::make_unique<SplashWindow>(); },
-       {.titleBar = false, .closeBox = false, .anyKeyCloses = true, .taskBar = false}},
-      {"frmPre2",
-       [&] {
-         BeginOtherGame(ui.dv, false);
-         return std::make_unique<PickTeamsWindow>(ui, false, nullptr);
-       },
-       kFixedInPlace},
-      {"frmPre3", [&] { return std::make_unique<RosterManagementWindow>(ui, nullptr); }, kFixedInPlace},
-      {"frmPre4", [&] { return std::make_unique<PlayerRatingsWindow>(ui, nullptr); }, kFixedInPlace},
-      {"frmPre5", [&] { return std::make_unique<LineupsWindow>(ui, nullptr); }, kFixedInPlace},
-      {"frmPre6", [&] { return std::make_unique<ScheduleWindow>(ui, nullptr); }, kFixedInPlace},
-      {"frmPre7", [&] { return std::make_unique<SetGameWindow>(ui, schedule); }, kNoControlBoxInPlace},
-      // No border at all: it is left through its menu.
-      {"frmPre8",
-       [&] { return std::make_unique<PlayGameWindow>(ui, nullptr); },
-       {.titleBar = false, .closeBox = false, .movable = false, .taskBar = false}},
-      {"frmPre9", [&] { return std::make_unique<GameConditionsWindow>(ui, nullptr); }, kNoControlBoxInPlace},
-      // Sizeable, without minimise or maximise button.
-      {"frmPre12", [&] { return std::make_unique<FrmPre12>(ui.dv.DatabaseFile(), 7); }, {.fixedSize = false}},
-      {"frmPre13", [&] { return std::make_unique<RosterSettingsWindow>(ui, nullptr); }, kFixedInPlace},
-      {"frmPre15", [&] { return std::make_unique<AllStarDraftWindow>(ui, nullptr); }, {.taskBar = false}},
-      {"frmPre16", [&] { return std::make_unique<ActualLineupsWindow>(ui, nullptr); }, {}},
-      {"frmPre17", [&] { return std::make_unique<SeasonGridWindow>(ui, nullptr); }, {}},
-      {"frmPre18", [&] { return std::make_unique<AutoPlayWindow>(ui, nullptr); }, kNoControlBoxInPlace},
-      {"frmPre19", [&] { return std::make_unique<FrmPre19>(ui.dv.DatabaseFile(), 1, 7); }, {}},
-      {"frmPre20", [&] { return std::make_unique<FrmPre20>(ui.dv.DatabaseFile(), 1); }, {.taskBar = false}},
-  };
-  std::string differences = FrameDifferences(cases);
+  std::string differences = FrameDifferences(Windows(backdrop, schedule));
 
   // Select Team lives in its own modal loop.
   const auto watch = testing_support::WhenModalShown<QDialog>([&](QDialog* selectTeam) {
@@ -95,6 +103,23 @@ TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasItsFrame) {
   ShowSelectTeamWindow(ui, nullptr);
   EXPECT_TRUE(watch->opened);
   EXPECT_EQ(differences, "");
+}
+
+// The size of every window, the place and size of its controls and the
+// widths of its grids' columns, as the designs give them.
+TEST_F(DivevedWindowFrames, EveryWindowOfDivevedKeepsItsAcceptedGeometry) {
+  TVRFrame backdrop;
+  ScheduleWindow schedule(*ui_, nullptr);
+  std::vector<testing_support::AcceptedEntry> entries = testing_support::WindowGeometry(Windows(backdrop, schedule));
+  const auto watch = testing_support::WhenModalShown<QDialog>([&](QDialog* selectTeam) {
+    const std::vector<testing_support::AcceptedEntry> own = testing_support::WindowGeometry("frmPre10", *selectTeam);
+    entries.insert(entries.end(), own.begin(), own.end());
+    selectTeam->reject();
+  });
+  ShowSelectTeamWindow(*ui_, nullptr);
+  EXPECT_TRUE(watch->opened);
+  testing_support::ExpectAcceptedCopies("diveved/ui/testdata/window_geometry.txt", entries,
+                                        "The geometry of DIVEVED's windows");
 }
 
 // "Please Wait..." while manual rosters activate every player of the

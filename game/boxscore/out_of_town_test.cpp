@@ -90,6 +90,19 @@ TEST_F(OutOfTownTest, ClubsOfOneCityCountAsOne) {
   EXPECT_EQ(Board(), "F NY 9 BOS 0\nF ATL 9 HOU 9\n");
 }
 
+// Without the automatic-series record the game at hand is not known: the
+// board shows no game, and says why.
+TEST_F(OutOfTownTest, ABoardWithoutTheGameNumberSaysWhy) {
+  Post(1, 10, "SEATTLE", "OAKLAND", 1, 0);
+  g.state.InningValue = 9.0f;
+  ASSERT_EQ(Board(), "F SEA 9 OAK 0\n");
+  fs::remove(AutoSeriesFile(season));
+  const OutOfTownBoard board = ShowOutOfTownScores(g);
+  EXPECT_EQ(Board(), "");
+  ASSERT_EQ(board.Problems.size(), 1u);
+  EXPECT_NE(board.Problems[0].find("AutoSeries"), std::string::npos) << board.Problems[0];
+}
+
 TEST(OutOfTownNames, Abbreviations) {
   const std::pair<const char*, const char*> cases[] = {
       {"SAN FRANCISCO", "SF"}, {"ST. LOUIS", "STL"}, {"SAN DIEGO", "SD"}, {"NEW YORK", "NY"},

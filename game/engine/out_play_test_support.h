@@ -66,6 +66,26 @@ class OutPlayFixture : public HitFixture {
   void Dice(const std::vector<int>& reds) {
     for (int red : reds) dice.Push(red);
   }
+
+  // `play(roll, bases, outs)` for every roll of two dice (11..66) on every
+  // bases and outs, each prepared afresh on the same cards with the first
+  // slot's batter up (a play before may have kept its batter up) and dice
+  // that roll 0 from then on.
+  template <class Play>
+  void ForEveryRollBasesAndOuts(Play play) {
+    for (int white = 1; white <= 6; ++white) {
+      for (int black = 1; black <= 6; ++black) {
+        for (int bases = 0; bases <= 7; ++bases) {
+          for (int16_t outs = 0; outs <= 2; ++outs) {
+            game.state.VisitorBattingSlot = 1;
+            Prepare(bases, outs, false);
+            for (int i = 0; i < 40; ++i) dice.Push(0);
+            play(static_cast<int16_t>(white * 10 + black), bases, outs);
+          }
+        }
+      }
+    }
+  }
 };
 
 }  // namespace tvr::testing_support

@@ -52,6 +52,9 @@ class ScriptedScreen : public HeadlessScreen {
   void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon icon) override {
     messages.push_back({std::string(text), std::string(title), icon});
   }
+  void ShowDecisionCaption(DecisionPanel panel, std::string_view text) override {
+    captions.push_back(std::string(panel == DecisionPanel::Defense ? "defense: " : "offense: ") + std::string(text));
+  }
   void ShowSettingsExitWindow() override { opened.push_back("Settings/Exit"); }
   void ShowSubstitutionMenu() override { opened.push_back("Subsitution"); }
 
@@ -61,7 +64,8 @@ class ScriptedScreen : public HeadlessScreen {
   };
   std::deque<DecisionInput> decisions;
   std::vector<Message> messages;
-  std::vector<std::string> opened;  // the windows the loop opened, in order
+  std::vector<std::string> opened;    // the windows the loop opened, in order
+  std::vector<std::string> captions;  // "offense: Bunt": what each decision panel was given to show
   bool yes = true;
   int waits = 0, refreshes = 0, sounds = 0, chartPauses = 0;
 };
@@ -93,6 +97,41 @@ TEST_F(PlateAppearanceLoop, NormalPlayIsOneClickForBothDecisions) {
   EXPECT_EQ(AwaitOffenseDecision(game.g), LoopStep::DispatchOffenseDecision);
   EXPECT_EQ(game.g.state.DecisionLetter, "H");
   EXPECT_EQ(game.screen.waits, 1);
+}
+
+// The two panels show the choices made by hand as the play goes on: the
+// defense's when its decision is taken, the offense's when its choice is
+// played.
+TEST_F(PlateAppearanceLoop, EachChoiceMadeByHandIsShownOnItsPanel) {
+  const struct {
+    DecisionInput offense;
+    const char* caption;
+  } cases[] = {
+      {{"H"}, "Hit Away"},
+      {{"H", false, true}, "Run On Contact"},
+      {{"R"}, "Hit and Run"},
+      {{"B"}, "Bunt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    SetUp();  // the game afresh
+    ScriptedGame game(Root(), 21);
+    ToFirstDecision(game);
+    // The captions shown, the panels' clearing at each batter left out.
+    const auto shown = [&game] {
+      std::vector<std::string> shown;
+      for (const std::string& caption : game.screen.captions)
+        if (!caption.ends_with(": ")) shown.push_back(caption);
+      return shown;
+    };
+    game.screen.decisions = {{"D"}, c.offense};
+    EXPECT_EQ(AwaitDefenseDecision(game.g), LoopStep::AwaitOffenseDecision);
+    EXPECT_EQ(shown(), std::vector<std::string>{"defense: Normal Infield"});
+    EXPECT_EQ(AwaitOffenseDecision(game.g), LoopStep::DispatchOffenseDecision);
+    DispatchOffenseDecision(game.g);
+    ASSERT_GE(shown().size(), 2u);
+    EXPECT_EQ(shown()[1], std::string("offense: ") + c.caption);
+  }
 }
 
 TEST_F(PlateAppearanceLoop, AnIntentionalWalkChosenByTheDefenseAsksTheOffenseNothing) {

@@ -165,55 +165,45 @@ std::string ExpectedCode(int roll, int bases, int outs) {
 
 TEST_F(RarePlay, EverySecondRollKeepsEveryRunnerOnABaseScoredOrOut) {
   game.Weather.Temperature = 75;
-  for (int white = 1; white <= 6; ++white) {
-    for (int black = 1; black <= 6; ++black) {
-      const int roll = white * 10 + black;
-      for (int bases = 0; bases <= 7; ++bases) {
-        for (int16_t outs = 0; outs <= 2; ++outs) {
-          game.state.VisitorBattingSlot = 1;  // a play before may have kept its batter up
-          Prepare(bases, outs, false);
-          GameState& s = game.state;
-          s.AnnouncerSpeed = 1;
-          for (int i = 0; i < 40; ++i) dice.Push(0);
-          const std::string what =
-              "roll " + std::to_string(roll) + " bases " + std::to_string(bases) + " outs " + std::to_string(outs);
+  ForEveryRollBasesAndOuts([&](int16_t roll, int bases, int16_t outs) {
+    GameState& s = game.state;
+    s.AnnouncerSpeed = 1;
+    const std::string what =
+        "roll " + std::to_string(roll) + " bases " + std::to_string(bases) + " outs " + std::to_string(outs);
 
-          std::set<std::string> players = {BatterAtPlate(game)};
-          for (int base = 1; base <= 3; ++base)
-            if (RunnerFlag(s, base) == 1) players.insert(RunnerName(s, base));
-          const int before = static_cast<int>(players.size());
-          const auto runsBefore = CubsRuns();
-          const int outsBefore = SeaverOuts();
-          const int16_t slot = VisitorSlot();
-          const size_t cell = static_cast<size_t>(s.ScoreSheetInningBase + slot);
+    std::set<std::string> players = {BatterAtPlate(game)};
+    for (int base = 1; base <= 3; ++base)
+      if (RunnerFlag(s, base) == 1) players.insert(RunnerName(s, base));
+    const int before = static_cast<int>(players.size());
+    const auto runsBefore = CubsRuns();
+    const int outsBefore = SeaverOuts();
+    const int16_t slot = VisitorSlot();
+    const size_t cell = static_cast<size_t>(s.ScoreSheetInningBase + slot);
 
-          PlayRarePlaySecondRoll(game, static_cast<int16_t>(roll));
+    PlayRarePlaySecondRoll(game, roll);
 
-          const int scored = static_cast<int>(ScoredSince(runsBefore).size());
-          const int outsMade = SeaverOuts() - outsBefore;
-          const int sameBatter = VisitorSlot() == slot - 1 ? 1 : 0;
-          EXPECT_EQ(s.TeamRuns[0], scored) << what;
-          EXPECT_LE(outs + outsMade, 3) << what;
-          EXPECT_EQ(TrimBlanks(s.VisitorScoreSheet[cell][0]), ExpectedCode(roll, bases, outs)) << what;
-          if (s.VisitorBatting == 1) {
-            EXPECT_EQ(s.Outs, outs + outsMade) << what;
-            std::set<std::string> onBase;
-            for (int base = 1; base <= 3; ++base) {
-              if (RunnerFlag(s, base) != 1) continue;
-              EXPECT_TRUE(players.contains(RunnerName(s, base))) << what;
-              onBase.insert(RunnerName(s, base));
-            }
-            int occupied = s.RunnerOnFirst + s.RunnerOnSecond + s.RunnerOnThird;
-            EXPECT_EQ(static_cast<int>(onBase.size()), occupied) << what << ": a runner on two bases";
-            EXPECT_EQ(occupied + scored + outsMade + sameBatter, before) << what;
-          } else {
-            EXPECT_EQ(outs + outsMade, 3) << what;
-            EXPECT_LE(scored + outsMade + sameBatter, before) << what;
-          }
-        }
+    const int scored = static_cast<int>(ScoredSince(runsBefore).size());
+    const int outsMade = SeaverOuts() - outsBefore;
+    const int sameBatter = VisitorSlot() == slot - 1 ? 1 : 0;
+    EXPECT_EQ(s.TeamRuns[0], scored) << what;
+    EXPECT_LE(outs + outsMade, 3) << what;
+    EXPECT_EQ(TrimBlanks(s.VisitorScoreSheet[cell][0]), ExpectedCode(roll, bases, outs)) << what;
+    if (s.VisitorBatting == 1) {
+      EXPECT_EQ(s.Outs, outs + outsMade) << what;
+      std::set<std::string> onBase;
+      for (int base = 1; base <= 3; ++base) {
+        if (RunnerFlag(s, base) != 1) continue;
+        EXPECT_TRUE(players.contains(RunnerName(s, base))) << what;
+        onBase.insert(RunnerName(s, base));
       }
+      int occupied = s.RunnerOnFirst + s.RunnerOnSecond + s.RunnerOnThird;
+      EXPECT_EQ(static_cast<int>(onBase.size()), occupied) << what << ": a runner on two bases";
+      EXPECT_EQ(occupied + scored + outsMade + sameBatter, before) << what;
+    } else {
+      EXPECT_EQ(outs + outsMade, 3) << what;
+      EXPECT_LE(scored + outsMade + sameBatter, before) << what;
     }
-  }
+  });
 }
 
 TEST_F(RarePlay, TheChartMarksTheFirstRollAndLeavesTheTextOptionAsItWas) {

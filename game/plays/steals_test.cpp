@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/plays/running_game.h"
 #include "game/plays/steal_test_support.h"
 
@@ -70,6 +74,44 @@ TEST_F(StealAttempt, StealRollDecidesByChartAndBalkRating) {
     EXPECT_EQ(Cubs("FJENKINS", BattingField::GameCaughtStealing) - cs, c.cs);
     EXPECT_EQ(Runs(sg.state, Side::Visitors), 0);
     EXPECT_EQ(sg.state.StealThrowMade, 0);
+    EXPECT_EQ(dice.Left(), 0u);
+  }
+}
+
+// On the screen the pickoff and balk chart comes up with the cell of the
+// pitcher's rating and the play marked, a row of the chart high; a roll that
+// is neither marks nothing.
+TEST_F(StealAttempt, AShownPickoffOrBalkMarksItsCellOnTheChart) {
+  const struct {
+    const char* balk;
+    int white, black;
+    int chartDie;
+    const char* mark;  // nullptr: nothing marked
+  } cases[] = {
+      {"Fr", 1, 2, 4, "mark 178,87,53,18"},   // pickoff
+      {"Fr", 1, 2, 5, "mark 178,104,53,18"},  // balk
+      {"Md", 1, 1, 1, "mark 231,87,59,18"},   // pickoff
+      {"Ex", 1, 3, 0, "mark 72,87,53,18"},    // 13: picked off
+      {"Pr", 1, 3, 0, "mark 290,104,58,18"},  // 13: a balk
+      {"XX", 1, 2, 0, nullptr},               // a rating the chart has no row for
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.balk) + " " + std::to_string(c.white * 10 + c.black));
+    Runner("FJENKINS", 3, 6);
+    Pitcher(0, 0, c.balk, 0);
+    Reset(1);
+    Show();
+    Jump(1, 1, 5);
+    StealRoll(5, c.white, c.black);
+    dice.Push(c.chartDie);
+    ManualSteal();
+    // The jump and steal charts come up before it with their own marks.
+    const auto chart = std::find(asked.log.begin(), asked.log.end(), "chart 44");
+    ASSERT_NE(chart, asked.log.end());
+    std::vector<std::string> marks;
+    for (auto entry = chart; entry != asked.log.end(); ++entry)
+      if (entry->starts_with("mark ")) marks.push_back(*entry);
+    EXPECT_EQ(marks, c.mark ? std::vector<std::string>{c.mark} : std::vector<std::string>{});
     EXPECT_EQ(dice.Left(), 0u);
   }
 }

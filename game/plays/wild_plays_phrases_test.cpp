@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/formats/game_side.h"
+#include "common/storage/fingerprint_test_support.h"
 #include "game/engine/out_play_test_support.h"
 #include "game/engine/runners.h"
 #include "game/plays/rare_plays.h"
@@ -79,6 +80,37 @@ TEST_F(WildPlayPhrases, PlaysChosenByTheBasesAreToldOutOfTownToo) {
                                "KESSINGER STARTS A BRAWL", "AFTER CALM IS RESTORED",
                                "THE BATTER, THE PITCHER AND THE DEFENSIVE MANAGER ARE ALL EJECTED",
                                "BOTH MANAGERS WERE PREVIOUSLY WARNED"}));
+}
+
+// The squeeze with fewer than two out: the pitcher fields it and throws
+// home, where the catcher tags the runner from third; the pitcher is praised.
+TEST_F(WildPlayPhrases, TheSqueezeTaggedOutAtThePlateIsToldByTheCatcher) {
+  Prepare(3, 0);
+  PlayRarePlaySecondRoll(game, 51);
+  EXPECT_EQ(Codes(), "FC 1-2");
+  EXPECT_EQ(Lines(), (LineList{"THE SQUEEZE IS ON!", "BUNTED HARD RIGHT TO EAVER", "EAVER SCOOPS IT UP AND...",
+                               "THROWS TO ROTE", "ROTE TAGS OUT UNDLEY AT THE PLATE!", "FANTASTIC PLAY BY EAVER"}));
+}
+
+// The lines, sounds and charts of every wild play of the second roll, on
+// every bases and outs, told on the screen: the phrases are asked for by
+// their numbers and the players they name, which nothing else holds (a
+// squeeze tagged out told as another play went unnoticed). Each is checked
+// against the copy accepted when it was written.
+TEST_F(WildPlayPhrases, EveryWildPlayIsToldAsAccepted) {
+  game.Weather.Temperature = 75;
+  std::vector<testing_support::AcceptedEntry> told;
+  ForEveryRollBasesAndOuts([&](int16_t roll, int bases, int16_t outs) {
+    words = SeededRandom(17);
+    PlayRarePlaySecondRoll(game, roll);
+    std::string shownText = Codes();
+    for (const std::string& entry : shown.log) shownText += "\n" + entry;
+    told.emplace_back(
+        "roll_" + std::to_string(roll) + "_bases_" + std::to_string(bases) + "_outs_" + std::to_string(outs),
+        testing_support::FingerprintText(testing_support::Fingerprint(shownText)));
+  });
+  testing_support::ExpectAcceptedCopies("game/plays/testdata/wild_plays_told.txt", told,
+                                        "The wild plays as they are told");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ui/window_frame_test_support.h"
+#include "common/ui/window_geometry_test_support.h"
 #include "game/screen/ballpark_card_window.h"
 #include "game/screen/base_running_question_window.h"
 #include "game/screen/board_game_window.h"
@@ -49,10 +50,11 @@ using testing_support::MinimizeFromWindowManager;
 
 constexpr ExpectedFrame kNoControlBox{.closeBox = false};
 
-TEST_F(CardViewTest, EveryWindowOfGameHasItsFrame) {
-  Game& game = g();
+// GAME's windows but the main window, each with the frame its design gives
+// it.
+std::vector<FrameCase> GameWindows(Game& game) {
   GameState& s = game.state;
-  const std::vector<FrameCase> cases = {
+  return {
       {"frmTVR3", [&] { return std::make_unique<FrmTVR3>(game); }, {}},
       {"frmTVR4", [&] { return std::make_unique<FrmTVR4>(game); }, {.movable = false}},
       {"frmTVR9", [&] { return std::make_unique<FrmTVR9>(s); }, kNoControlBox},
@@ -97,9 +99,22 @@ TEST_F(CardViewTest, EveryWindowOfGameHasItsFrame) {
       {"frmTVR17", [&] { return std::make_unique<FrmTVR17>(game, Side::Home); }, {}},
       {"frmTVR18", [&] { return std::make_unique<FrmTVR18>(game); }, {}},
   };
+}
+
+TEST_F(CardViewTest, EveryWindowOfGameHasItsFrame) {
   EXPECT_EQ(testing_support::FrameDifferences("frmTVR1", screen().Window(), {.minimizeBox = true, .movable = false}) +
-                testing_support::FrameDifferences(cases),
+                testing_support::FrameDifferences(GameWindows(g())),
             "");
+}
+
+// The size of every window, the place and size of its controls and the
+// widths of its grids' columns, as the designs give them.
+TEST_F(CardViewTest, EveryWindowOfGameKeepsItsAcceptedGeometry) {
+  std::vector<testing_support::AcceptedEntry> entries = testing_support::WindowGeometry("frmTVR1", screen().Window());
+  const std::vector<testing_support::AcceptedEntry> others = testing_support::WindowGeometry(GameWindows(g()));
+  entries.insert(entries.end(), others.begin(), others.end());
+  testing_support::ExpectAcceptedCopies("game/screen/testdata/window_geometry.txt", entries,
+                                        "The geometry of GAME's windows");
 }
 
 // "Exit Game" over "Settings/Exit": the window manager's minimise of the one

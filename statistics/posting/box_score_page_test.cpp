@@ -3,30 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "common/formats/weather_record.h"
 #include "common/pages/box_score_batters.h"
+#include "common/storage/source_tree_test_support.h"
 #include "statistics/posting/posting_test_support.h"
 
 namespace tvr::stats {
 namespace {
 
-// Golden pages live beside this file; UPDATE_GOLDEN=1 rewrites them.
+// Golden pages live beside this file, in testdata/; UPDATE_GOLDEN=1
+// rewrites them.
 void ExpectGolden(const std::string& text, const std::string& name) {
-  const fs::path file = fs::path(__FILE__).parent_path() / "testdata" / name;
-  const char* update = std::getenv("UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(file, std::ios::binary) << text;
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << file << " is missing; run with UPDATE_GOLDEN=1";
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(text, golden.str()) << "compare with " << file;
+  tvr::testing_support::ExpectGoldenFile("statistics/posting/testdata/" + name, text);
 }
 
 class BoxScorePageTest : public testing_support::FinishedGameFixture {

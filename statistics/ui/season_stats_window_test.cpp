@@ -15,10 +15,13 @@
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_frame_test_support.h"
+#include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_look_test_support.h"
 #include "statistics/reports/leader_pages.h"
 #include "statistics/reports/season_reports_test_support.h"
 #include "statistics/ui/main_window.h"
+#include "statistics/ui/progress_window.h"
+#include "statistics/ui/score_sheet_window.h"
 
 namespace tvr::stats {
 namespace {
@@ -478,6 +481,26 @@ TEST_F(SeasonStatsWindow, TheMainWindowOpensItAndClearsTheSeasonItShows) {
   });
   main.sitem->trigger();
   EXPECT_EQ(listed, (std::vector<std::string>{"____SELECT____", "CUBS"}));
+}
+
+// The size of every window of DERIZOZ, the place and size of its controls
+// and the widths of its grids' columns, as the designs give them.
+TEST_F(SeasonStatsWindow, EveryWindowOfDerizozKeepsItsAcceptedGeometry) {
+  YesPrompts prompts;
+  MainWindowServices services;
+  services.database = db.get();
+  services.prompts = &prompts;
+  services.seasonStatsDialogs = &dialogs;
+  const GameState handOff;
+  const std::vector<tvr::testing_support::FrameCase> windows = {
+      {"frmSta1", [&] { return std::make_unique<FrmSta1>(program, services); }, {}},
+      {"frmSta3", [&] { return Open(); }, {}},
+      {"frmSta10", [&] { return std::make_unique<FrmSta10>(handOff); }, {}},
+      {"frmSta11", [] { return std::make_unique<FrmSta11>(); }, {}},
+  };
+  tvr::testing_support::ExpectAcceptedCopies("statistics/ui/testdata/window_geometry.txt",
+                                             tvr::testing_support::WindowGeometry(windows),
+                                             "The geometry of DERIZOZ's windows");
 }
 
 // "Season Stats": a close box, no other button, and it cannot be moved.
