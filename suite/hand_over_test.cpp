@@ -18,7 +18,7 @@
 //   Play All Star Game                                      AllStarGame...
 //   Play Game: Series, Team, Game #, Out Of Town            AutomaticRuns...
 //   DIVEVED: Stats, TVR Stat Program (beside)               StatsBeside..., DerizozFromDiveved...
-//   DERIZOZ: Board Game Stats / Edit Stats (beside)         StatsBeside...
+//   DERIZOZ: Board Game Stats / Edit Stats (beside)         StatsBeside..., BoardGameTyped...
 //   DIVEVED's start: a finished game never posted           AFinishedGameNeverPosted...
 
 #include <set>
@@ -29,6 +29,7 @@
 #include "diveved/season/diveved.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/teams/all_star_draft.h"
+#include "suite/board_game_entry.h"
 #include "suite/hand_over_test_support.h"
 
 namespace tvr::hand_over {
@@ -457,6 +458,40 @@ click frmSta1 Menu>Diveved)" + kBackToDiveved);
   EXPECT_FLOW_WENT_WELL(back);
   EXPECT_EQ(Posted(), PostedBy(next, next + 1, "DERIZOZ"));
   EXPECT_EQ(Logged(), 1);
+}
+
+// A game played on the board, typed into Scorvex from DERIZOZ's Board Game
+// Stats as a person types it, and locked down: it is posted once, by
+// Scorvex, and both clubs' records hold it.
+TEST_F(HandOverTest, BoardGameTypedIntoScorvexBesideDerizozIsLockedDownAndPosted) {
+  MakeRoot();
+  const int next = NextGame();
+  const BoardGameClubs clubs = ScheduledClubs(root_, next);
+  const auto record = [&](const std::string& club) {
+    return ReadTeamRecord(PlayerFileName(root_ / "TVR95", club, TeamFile::Team));
+  };
+  const TeamRecord visitor = record(clubs.visitor), home = record(clubs.home);
+  const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Toolbar1>Stats
+disabled frmPre1
+wait frmPre1
+close frmPre1
+[DERIZOZ]
+click frmSta1 Menu>Stats Utility>Board Game Stats / Edit Stats
+disabled frmSta1
+wait frmSta1
+click frmSta1 Menu>Exit
+[Scorvex]
+)" + LockDownABoardGameScript(root_, next));
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "Scorvex"})) << run.Story();
+  EXPECT_EQ(Posted(), PostedBy(next, next + 1, "Scorvex"));
+  // The home club won 2 - 1.
+  EXPECT_EQ(record(clubs.visitor).GamesPlayed, visitor.GamesPlayed + 1);
+  EXPECT_EQ(record(clubs.visitor).Losses, visitor.Losses + 1);
+  EXPECT_EQ(record(clubs.home).GamesPlayed, home.GamesPlayed + 1);
+  EXPECT_EQ(record(clubs.home).Wins, home.Wins + 1);
 }
 
 }  // namespace
