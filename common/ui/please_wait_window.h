@@ -1,6 +1,7 @@
 #pragma once
 // frmSta11, the "Please Wait..." window that DERIZOZ, Scorvex and TVRImport
-// show modeless during a long run: a message line over a progress bar. It has
+// show modeless during a long run (and DIVEVED, as frmPre14, while manual
+// rosters activate a league): a message line over a progress bar. It has
 // no behaviour of its own; the runs write into it through the progress sink.
 // The programs place the line and the bar apart (`Layout`).
 

@@ -34,6 +34,8 @@ class DivevedView {
   virtual void ShowDayNight(const std::string& dayNight) = 0;  // the five-character field
   // A message box with its title.
   virtual void Message(const std::string& title, const std::string& text) = 0;
+  // A choice left unmade: the same box with the exclamation icon.
+  virtual void Warning(const std::string& title, const std::string& text) { Message(title, text); }
   virtual WeatherDiceView& Dice() = 0;
   // The pause after the weather is drawn, before GAME starts.
   virtual void SpinDelay() = 0;

@@ -203,7 +203,10 @@ PlayOutcome StartTeamAutoPlay(Diveved& d, bool outOfTown, const std::string& cho
   ResetDivevedState(d.state, d.extras);
   SetQuickPlay(d, 4);
   d.state.CurrentTeam = TrimBlanks(chosenTeam);
-  if (d.state.CurrentTeam.empty()) return Refuse(d, kDivevedProgramName, "Please Select Team");
+  if (d.state.CurrentTeam.empty()) {
+    d.view.Warning(kDivevedProgramName, "Please Select Team");
+    return {};
+  }
   const LaunchUnit unit(d);
   ReadAutoSeriesBuffer(d);
   if (!SkipPostedGames(d)) return EndOfSchedule(d);

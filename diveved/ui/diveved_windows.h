@@ -41,6 +41,7 @@ class QtDivevedView : public DivevedView, public WeatherDiceView {
   void ShowMonth(const std::string& month) override;
   void ShowDayNight(const std::string& dayNight) override;
   void Message(const std::string& title, const std::string& text) override;
+  void Warning(const std::string& title, const std::string& text) override;
   WeatherDiceView& Dice() override { return *this; }
   void SpinDelay() override;
   void ShowFaces(int white, int black) override;

@@ -137,6 +137,41 @@ TEST_F(DivevedWindows, TheSmallWindowsShowTheirCaptionsWhole) {
   Screenshot(interleague, "diveved_pick_teams_interleague");
 }
 
+// A choice not made is told: the season with a plain box, the team of a team
+// run with the exclamation icon. Nothing starts.
+TEST_F(DivevedWindows, AChoiceNotMadeIsToldWithItsIcon) {
+  StartShown(1);
+  std::vector<QMessageBox::Icon> icons;
+  ui_->tell = [&](QWidget*, QMessageBox::Icon icon, const std::string& title, const std::string& text) {
+    told_.push_back(title + ": " + text);
+    icons.push_back(icon);
+  };
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  window.ComboSeason->setCurrentText("1995 AL");
+  shown_->state.LeagueSeasonCode = 0;  // a season shown, none chosen
+  window.mnuAllStarGame->trigger();
+  EXPECT_EQ(told_, std::vector<std::string>{"DIVEVED: Please Select Season..."});
+  EXPECT_EQ(icons, std::vector<QMessageBox::Icon>{QMessageBox::NoIcon});
+
+  shown_->state.LeagueSeasonCode = 1;
+  PlayGameWindow play(*ui_, nullptr);
+  const auto selectTeam = testing_support::WhenModalShown<QDialog>([](QDialog* w) { w->reject(); });
+  QString shown;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  testing_support::MessageBoxSteps box({[&](QMessageBox* b) {
+    shown = b->windowTitle() + ": " + b->text();
+    icon = b->icon();
+    b->button(QMessageBox::Ok)->click();
+  }});
+  play.Play(PlayEntry::Team);
+  EXPECT_TRUE(selectTeam->opened);
+  ASSERT_TRUE(box.AllDone());
+  EXPECT_EQ(shown, "DIVEVED: Please Select Team");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_TRUE(launcher_.launched.empty());
+}
+
 // "OK" waits for a game number: an empty box or 0 starts nothing and the
 // window stays.
 TEST_F(DivevedWindows, AutoPlayWaitsForAGameNumber) {

@@ -65,6 +65,10 @@ void QtDivevedView::Message(const std::string& title, const std::string& text) {
   ShowMessageBox(window, QMessageBox::Information, Text(title), Text(text));
 }
 
+void QtDivevedView::Warning(const std::string& title, const std::string& text) {
+  ShowMessageBox(window, QMessageBox::Warning, Text(title), Text(text));
+}
+
 void QtDivevedView::SpinDelay() { Wait(pauseMs); }
 void QtDivevedView::Pause() { Wait(pauseMs); }
 
@@ -251,7 +255,7 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
   guarded(mnuInterleague, [this] { PlayOtherGame(true); });
   guarded(mnuAllStarGame, [this] {
     if (ui_.dv.state.LeagueSeasonCode == 0) {
-      ui_.Tell(this, kDivevedProgramName, "Please Select Season...");
+      ui_.Tell(this, kDivevedProgramName, "Please Select Season...", QMessageBox::NoIcon);
       return;
     }
     ui_.dv.state.OutOfTownFlag = false;

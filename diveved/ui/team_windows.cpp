@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -22,6 +21,7 @@
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "common/ui/message_boxes.h"
+#include "common/ui/please_wait_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_frame.h"
@@ -157,7 +157,8 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent) :
   connect(CmdStats, &QPushButton::clicked, this, [this, folder] {
     std::string message;
     ui_.Guarded(this, [&] { message = TransferTeamStats(folder(), ui_.dv.state.CurrentTeam); });
-    if (!message.empty()) ui_.Tell(this, kDivevedProgramName, message);
+    // A plain box, whichever way the transfer ended.
+    if (!message.empty()) ui_.Tell(this, kDivevedProgramName, message, QMessageBox::NoIcon);
   });
 }
 
@@ -660,16 +661,16 @@ void RosterSettingsWindow::SetManual() {
   ui_.Guarded(this, [&] {
     SaveDivevedState(ui_.dv.state, ui_.dv.extras, ui_.dv.dataRoot);
     const std::vector<std::string> clubs = FillSelectTeamList(ui_.dv);
-    QProgressDialog wait("Activating All Players", QString(), 1, std::max<int>(1, static_cast<int>(clubs.size())),
-                         this);
-    wait.setWindowTitle("Please Wait...");
-    SetWindowFrame(wait, kNoControlBox);
-    // A fixed border: the size its one line and bar take.
-    wait.setFixedSize(wait.sizeHint());
-    wait.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A bold line over a bar that counts the clubs from 1.
+    FrmSta11 wait(FrmSta11::kStatistics, this);
+    wait.setObjectName("frmPre14");
+    wait.show();
+    wait.SetMessage("Activating All Players");
+    wait.SetRange(1, static_cast<int>(clubs.size()));
+    wait.SetValue(1);
     ActivateAllPlayers(ui_.dv.SeasonFolderPath(), clubs, [&](int done) {
-      wait.setValue(done);
+      wait.SetValue(done);
       QApplication::processEvents();
     });
     QApplication::restoreOverrideCursor();

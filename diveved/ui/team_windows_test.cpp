@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -15,8 +15,10 @@
 #include "common/formats/lineup_files.h"
 #include "common/formats/player_files.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/please_wait_window.h"
 #include "common/ui/window_look_test_support.h"
 #include "diveved/season/diveved_test_support.h"
+#include "diveved/season/play_modes.h"
 #include "diveved/teams/player_ratings.h"
 #include "gtest/gtest.h"
 
@@ -149,6 +151,28 @@ TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
   for (const RosterRecord& r : orioles.Hitters) traded |= TrimBlanks(r.BatterCode) == "ZZNEWBAT";
   EXPECT_TRUE(traded);
   Screenshot(window, "diveved_roster_management");
+}
+
+// "Transfer Stats" tells how it ended in a plain box: a file missing from the
+// season folder, then, with the files there, the finished transfer.
+TEST_F(TeamWindows, StatsTransferIsToldInAPlainBox) {
+  RosterManagementWindow window(*ui_, nullptr);
+  Pick(window.Rosters, "TIGERS");
+  window.CmdStats->click();
+  const fs::path folder = d_->SeasonFolderPath();
+  const Roster roster = ReadRoster(PlayerFileName(folder, "TIGERS", TeamFile::Roster));
+  std::vector<fs::path> files{PlayerFileName(folder, "TIGERS", TeamFile::Team)};
+  for (const RosterRecord& r : roster.Hitters)
+    files.push_back(PlayerFileName(folder, "TIGERS", TrimBlanks(r.BatterCode), PlayerFile::Batting));
+  for (const RosterRecord& r : roster.Pitchers)
+    files.push_back(PlayerFileName(folder, "TIGERS", TrimBlanks(r.PitcherCode), PlayerFile::Pitching));
+  for (const fs::path& file : files)
+    fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing);
+  window.CmdStats->click();
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_TRUE(told_[0].starts_with("DIVEVED: Stats not transferred")) << told_[0];
+  EXPECT_EQ(told_[1], "DIVEVED: Finished TIGERS Stats Transfer");
+  EXPECT_EQ(icons_, (std::vector<QMessageBox::Icon>{QMessageBox::NoIcon, QMessageBox::NoIcon}));
 }
 
 // A roster is deleted only on Yes: a close of the question (its title bar,
@@ -299,13 +323,19 @@ TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
   window.show();
   EXPECT_TRUE(window.OptRostersAutomatic->isChecked());
   EXPECT_FALSE(window.SSTab1->isTabEnabled(1));
-  // The wait shown while the players are activated reads whole.
+  // The wait shown while the players are activated reads whole: a bold line
+  // over a bar that counts the league's clubs from 1.
+  const int clubs = static_cast<int>(FillSelectTeamList(*d_).size());
   bool waitSeen = false;
   QTimer::singleShot(0, [&] {
     for (QWidget* shown : QApplication::topLevelWidgets())
-      if (auto* wait = qobject_cast<QProgressDialog*>(shown); wait != nullptr && wait->isVisible()) {
+      if (auto* wait = qobject_cast<FrmSta11*>(shown); wait != nullptr && wait->isVisible()) {
         EXPECT_EQ(wait->windowTitle(), "Please Wait...");
-        EXPECT_EQ(wait->labelText(), "Activating All Players");
+        EXPECT_EQ(wait->lblMessage->text(), "Activating All Players");
+        EXPECT_TRUE(wait->lblMessage->font().bold());
+        EXPECT_EQ(wait->ProgressBar1->minimum(), 1);
+        EXPECT_EQ(wait->ProgressBar1->maximum(), clubs);
+        EXPECT_GE(wait->ProgressBar1->value(), 1);
         testing_support::LookAt(*wait, "diveved_please_wait");
         waitSeen = true;
       }

@@ -4,7 +4,6 @@
 #include "common/ui/window_frame.h"
 
 #include <QApplication>
-#include <QProgressDialog>
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/please_wait_window.h"
 #include "common/ui/window_frame_test_support.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/other_games.h"
@@ -98,7 +98,7 @@ TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasItsFrame) {
 }
 
 // "Please Wait..." while manual rosters activate every player of the
-// league: no control box. It sizes itself to its message.
+// league: no control box.
 TEST_F(DivevedWindowFrames, ThePleaseWaitWindowOfTheRosterSettingsHasNoControlBox) {
   RosterSettingsWindow settings(*ui_, nullptr);
   settings.show();
@@ -106,7 +106,7 @@ TEST_F(DivevedWindowFrames, ThePleaseWaitWindowOfTheRosterSettingsHasNoControlBo
   bool seen = false;
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* wait = qobject_cast<QProgressDialog*>(w); wait && wait->isVisible()) {
+      if (auto* wait = qobject_cast<FrmSta11*>(w); wait && wait->isVisible()) {
         seen = true;
         differences += FrameDifferences("frmPre14", *wait, {.closeBox = false});
       }

@@ -76,6 +76,11 @@ struct ComputerManagerContents {
   ComputerManagerSide Visitor;
   ComputerManagerSide Home;
   std::string Message;  // COMMESG
+  // What the window takes of these: a change that writes one column alone
+  // (the pitcher it has just brought in) leaves the rest as it stands.
+  bool FillVisitor = true;
+  bool FillHome = true;
+  bool FillMessage = true;
 };
 
 // Which controls of the decision panels and the toolbar are enabled.

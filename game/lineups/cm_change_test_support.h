@@ -26,10 +26,15 @@ struct BullpenArm {
 // showed last.
 struct ShownCmGame {
   struct Screen : RecordingScreen {
+    // Takes what the window would take of the contents.
     void ShowComputerManagerWindow(const ComputerManagerContents& contents) override {
-      if (!contents.Message.empty() && (messages.empty() || messages.back() != contents.Message))
-        messages.push_back(contents.Message);
-      last = contents;
+      if (contents.FillMessage) {
+        if (!contents.Message.empty() && (messages.empty() || messages.back() != contents.Message))
+          messages.push_back(contents.Message);
+        last.Message = contents.Message;
+      }
+      if (contents.FillVisitor) last.Visitor = contents.Visitor;
+      if (contents.FillHome) last.Home = contents.Home;
     }
     std::vector<std::string> messages;
     ComputerManagerContents last;

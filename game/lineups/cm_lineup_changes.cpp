@@ -46,6 +46,23 @@ ComputerManagerSide WindowSide(const GameState& s, Side side) {
   return shown;
 }
 
+// The change writes the pitcher it brought in into his side's column: his
+// code as the game keeps it, prefix and all, and his endurance as a plain
+// number. The other column and the computer manager's message stay.
+void ShowPitcherBroughtIn(Game& g, Side side) {
+  if (IsQuickPlay(g)) return;
+  const GameState& s = g.state;
+  ComputerManagerContents contents;
+  ComputerManagerSide& column = side == Side::Visitors ? contents.Visitor : contents.Home;
+  column = WindowSide(s, side);
+  column.Pitcher = TrimBlanks(Of(s, side, sides::Pitcher));
+  column.Fatigue = FormatUpTo(Of(s, side, sides::PitcherEndurance), 2);
+  contents.FillVisitor = side == Side::Visitors;
+  contents.FillHome = side == Side::Home;
+  contents.FillMessage = false;
+  g.screen.ShowComputerManagerWindow(contents);
+}
+
 // The pause that ends a change, then the window goes.
 void EndChangeWindow(Game& g) {
   if (IsQuickPlay(g)) return;
@@ -369,7 +386,7 @@ void ChangePitcher(Game& g, Side side) {
   AppendPlayerUsed(s, pitcher);
   if (!IsDesignatedHitterInUse(g))
     if (const int slot = SlotOfPosition(s, side, 1)) Of(s, side, sides::Lineup)[slot] = pitcher;
-  FillComputerManagerWindow(g);
+  ShowPitcherBroughtIn(g, side);
 
   Of(s, side, sides::PitchingChanged) = 1;
   int16_t& count = Of(s, side, sides::PitchersUsedCount);

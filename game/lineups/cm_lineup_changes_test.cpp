@@ -80,6 +80,28 @@ TEST_F(CmLineupChangesTest, PitchingChangeListsTheNewPitcherOnceAndPutsHimInTheO
   EXPECT_EQ(s.HomePitcherEntryInning, 6.0f);
 }
 
+// Shown, the pitching change writes the pitcher it brought in by his code
+// as the game keeps it and his endurance as a plain number, under the
+// computer manager's message, which stays.
+TEST_F(CmLineupChangesTest, WindowShowsThePitcherBroughtInUnderTheMessage) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  testing_support::ShownCmGame shown(g, rng, wording);
+  GameState& s = shown.game.state;
+  s.HomeBattingSlot = 2;
+  s.CmSubstitutionPending = 1;
+  ManageCmLineupChanges(shown.game);
+  ASSERT_EQ(s.HomePitcher, "T.MIDDLE");
+  const ComputerManagerContents& window = shown.screen.last;
+  EXPECT_EQ(window.Home.Pitcher, "T.MIDDLE");
+  EXPECT_EQ(window.Home.Fatigue, "8");
+  EXPECT_EQ(window.Home.Throws, "THROWS R");
+  EXPECT_EQ(window.Home.Names[8], "MIDDLE");
+  EXPECT_EQ(window.Message, "YANKEES WILL BRING IN MIDDLE TO PITCH");
+  // The visitors' column is the one the window was filled with.
+  EXPECT_EQ(window.Visitor.Pitcher, "ACE");
+  EXPECT_EQ(window.Visitor.Fatigue, "5.0");
+}
+
 TEST_F(CmLineupChangesTest, NoPitcherLeftKeepsThePitcherInAndTheListsAsTheyAre) {
   SetHomeBullpen({{"P.ACE", "R", "starter", 1}});
   GameState& s = g.state;

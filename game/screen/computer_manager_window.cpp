@@ -118,9 +118,9 @@ FrmTVR14::FrmTVR14(const GameState& state, QWidget* parent) : QDialog(parent) {
 }
 
 void FrmTVR14::Fill(const ComputerManagerContents& contents) {
-  FillColumn(contents.Visitor, SVIS, CMPV, SPVIS, VPTHROWS, CMFV);
-  FillColumn(contents.Home, SHOM, CMPH, SPHOM, HPTHROWS, CMFH);
-  COMMESG->setText(Text(contents.Message));
+  if (contents.FillVisitor) FillColumn(contents.Visitor, SVIS, CMPV, SPVIS, VPTHROWS, CMFV);
+  if (contents.FillHome) FillColumn(contents.Home, SHOM, CMPH, SPHOM, HPTHROWS, CMFH);
+  if (contents.FillMessage) COMMESG->setText(Text(contents.Message));
 }
 
 void FrmTVR14::keyPressEvent(QKeyEvent* event) {

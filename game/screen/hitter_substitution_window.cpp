@@ -160,9 +160,12 @@ void FrmTVR16::Load() {
     Command1->hide();
     Command6->setText("Done");
   }
-  QStringList headings;
-  for (const std::string& h : BenchHeadings()) headings << Text(h);
-  flxgrdHitters->setHorizontalHeaderLabels(headings);
+  // The bench's headings stand from the first pitch on; before it the grid
+  // is bare until a Roster button lists the bench.
+  if (s.GameStarted == 1)
+    ShowBenchHeadings();
+  else
+    flxgrdHitters->setHorizontalHeaderLabels(QStringList(kBenchColumns, QString()));
   // Without the designated hitter the side's own pitcher bats ninth from
   // the start.
   if (s.GameStarted != 1 && !IsDesignatedHitterInUse(g_)) {
@@ -237,9 +240,16 @@ std::string FrmTVR16::SelectedBenchPlayer() const {
   return item ? TrimBlanks(item->text().toStdString()) : std::string();
 }
 
+void FrmTVR16::ShowBenchHeadings() {
+  QStringList headings;
+  for (const std::string& h : BenchHeadings()) headings << Text(h);
+  flxgrdHitters->setHorizontalHeaderLabels(headings);
+}
+
 void FrmTVR16::FillBench(bool force, bool includePitchers) {
   if (!force && SelectedBenchPlayer().empty()) return;
   flxgrdHitters->clearContents();
+  ShowBenchHeadings();
   GameState& s = g_.state;
   const OpposingHand hand = vsRight_ ? OpposingHand::Right : OpposingHand::Left;
   std::vector<BenchRow> rows;

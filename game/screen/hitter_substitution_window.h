@@ -77,6 +77,7 @@ class FrmTVR16 : public QDialog {
  private:
   void Load();
   void FillBench(bool force, bool includePitchers);
+  void ShowBenchHeadings();
   void ShowSlot(int index);
   void ColourSlot(int index);
   void Leave(bool toGame);

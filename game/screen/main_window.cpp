@@ -424,7 +424,7 @@ void FrmTVR1::BuildLineup() {
   });
   QObject::connect(mnu_seasonstats, &QAction::triggered, this, [this] {
     if (game_ != nullptr && !TrimBlanks(PopupPlayerName).empty())
-      ShowSeasonStatsWindow(*game_, this, true, false, TrimBlanks(PopupPlayerName), PopupTeam());
+      OpenSeasonStats({.hitter = true, .player = TrimBlanks(PopupPlayerName), .team = PopupTeam()});
   });
   for (int k = 1; k <= 9; ++k) {
     const int top = Twips(255 + 296 * (k - 1));
@@ -780,9 +780,9 @@ bool FrmTVR1::HandleKey(QKeyEvent* key) {
     else if (text == "f" || text == "F")
       ToggleFlipCardFrames();
     else if (text == "h" || text == "H")
-      ShowSeasonStatsWindow(*game_, this, true, false);
+      OpenSeasonStats({.hitter = true});
     else if (text == "p" || text == "P")
-      ShowSeasonStatsWindow(*game_, this, false, true);
+      OpenSeasonStats({.pitcher = true});
   }
   // Every character is consumed: no control receives it.
   return true;
@@ -796,9 +796,14 @@ bool FrmTVR1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && game_ != nullptr) {
     const GameState& s = game_->state;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    // The batter's and the pitcher's names open their season lines.
-    if (watched == sb[0] || watched == sb[1]) {
-      ShowSeasonStatsWindow(*game_, this, watched == sb[0], watched == sb[1]);
+    // Every label of the stat panels opens the Season Stats window: the
+    // batter's and the pitcher's names with their season lines, any other
+    // with the properties the window kept.
+    for (size_t index = 0; index < sb.size(); ++index) {
+      if (sb[index] == nullptr || watched != sb[index]) continue;
+      OpenSeasonStats(index == 0   ? SeasonStatsChoice{.hitter = true}
+                      : index == 1 ? SeasonStatsChoice{.pitcher = true}
+                                   : SeasonStatsKept);
       return true;
     }
     // The rankings labels switch between the standings and the batting
@@ -833,6 +838,14 @@ QPushButton* FrmTVR1::EnterTarget() const {
   if (cmdPitch->isEnabled()) return normalPlayDefault ? cmdNormalPlay : cmdPitch;
   if (CmdHitaway->isEnabled()) return CmdHitaway;
   return nullptr;
+}
+
+void FrmTVR1::OpenSeasonStats(const SeasonStatsChoice& choice) {
+  // A choice replaces the kept one whole: after a lineup label's menu, a
+  // click on a name shows the batter's or the pitcher's own club, not the
+  // club that menu named.
+  SeasonStatsKept = choice;
+  if (ShowSeasonStatsWindow(*game_, this, choice)) SeasonStatsKept = SeasonStatsChoice{};
 }
 
 std::string FrmTVR1::PopupTeam() const {

@@ -19,6 +19,7 @@
 #include "game/screen/flip_card_panel.h"
 #include "game/screen/game_panels.h"
 #include "game/screen/play_by_play.h"
+#include "game/screen/season_stats_window.h"
 
 class QAction;
 class QFrame;
@@ -89,6 +90,11 @@ class FrmTVR1 : public QMainWindow {
   // right-clicked (lineup name with its prefix).
   int16_t PopupLineupIndex = 0;
   std::string PopupPlayerName;
+  // The Season Stats window's properties as this window last set them. A
+  // label of the stat panels other than the two names sets none and shows
+  // the window with these; the "c" key that closes the window lets go of
+  // them.
+  SeasonStatsChoice SeasonStatsKept;
   // Set by the screen: redraws the lineup column; shows a player's hitter
   // card in the Card Image window.
   std::function<void()> RedrawLineupPanel;
@@ -226,6 +232,8 @@ class FrmTVR1 : public QMainWindow {
   bool LineupPressed(QObject* watched, const QMouseEvent* mouse);
   // The team of the lineup label last pressed.
   std::string PopupTeam() const;
+  // The Season Stats window with these properties, kept for the next showing.
+  void OpenSeasonStats(const SeasonStatsChoice& choice);
 
   EventWaits& waits_;
   Game* game_ = nullptr;

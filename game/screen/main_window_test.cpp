@@ -558,6 +558,34 @@ TEST_F(MainWindow, KeysRaiseRequestsAndEnterChoosesTheFocusedDecision) {
   }
 }
 
+// Every label of the stat panels opens the Season Stats window: the two names
+// with the batter's or the pitcher's line, any other label with what the
+// window kept, which its close box keeps and the "c" key lets go of.
+TEST_F(MainWindow, EveryStatPanelLabelOpensTheSeasonStats) {
+  FrmTVR1& w = screen.Window();
+  // Clicks the label; the heading's second column of the strip shown ("GS"
+  // for a pitcher, "AB" for a hitter, "" for an empty window).
+  auto open = [&](QLabel* label, bool closeWithC) {
+    std::string heading = "not opened";
+    auto watch = testing_support::WhenModalShown<FrmTVR64>([&heading, closeWithC](FrmTVR64* window) {
+      const std::vector<BoxScoreRow>& rows = window->Strip().Rows;
+      heading = rows.empty() ? "" : rows.front().Texts.at(1).Text;
+      if (closeWithC)
+        QTest::keyClick(window, 'c');
+      else
+        window->close();
+    });
+    QTest::mouseClick(label, Qt::LeftButton);
+    return heading;
+  };
+  EXPECT_EQ(open(w.sb[12], false), "") << "nothing kept yet: an empty window";
+  EXPECT_EQ(open(w.sb[1], false), "GS");
+  EXPECT_EQ(open(w.sb[27], true), "GS") << "the close box kept the pitcher's line";
+  EXPECT_EQ(open(w.sb[17], false), "") << "the c key let go of it";
+  EXPECT_EQ(open(w.sb[0], false), "AB");
+  EXPECT_EQ(open(w.sb[43], false), "AB");
+}
+
 TEST_F(MainWindow, LastPlayShowsTheLogWithoutEndingTheWait) {
   FrmTVR1& w = screen.Window();
   DecisionButtons defense;

@@ -221,6 +221,12 @@ void FrmTVR17::InsertNewPitcher() {
   // Every label is shown from the game state again, so the window never
   // differs from what the game plays (a reloaded opposing lineup included).
   ShowPitchingMatchup();
+  // The insertion names the new pitcher by his surname; only a starter
+  // chosen before the first pitch, whose matchup is shown afresh for the
+  // reloaded lineup, keeps the name as the matchup gives it.
+  const GameState& s = g_.state;
+  if (s.GameStarted == 1 || Of(s, side_, sides::StarterMissing))
+    lb_Pitcher->setText(Text(name.size() > 2 ? name.substr(2) : std::string()));
   FillBullpen(true);
 }
 

@@ -66,10 +66,15 @@ void FrmTVR64::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void ShowSeasonStatsWindow(const Game& g, QWidget* parent, bool hitter, bool pitcher, const std::string& player,
+bool ShowSeasonStatsWindow(const Game& g, QWidget* parent, const SeasonStatsChoice& choice) {
+  FrmTVR64 window(g, choice.hitter, choice.pitcher, choice.player, choice.team, parent);
+  // Only the "c" key accepts the window.
+  return window.exec() == QDialog::Accepted;
+}
+
+bool ShowSeasonStatsWindow(const Game& g, QWidget* parent, bool hitter, bool pitcher, const std::string& player,
                            const std::string& team) {
-  FrmTVR64 window(g, hitter, pitcher, player, team, parent);
-  window.exec();
+  return ShowSeasonStatsWindow(g, parent, SeasonStatsChoice{hitter, pitcher, player, team});
 }
 
 }  // namespace tvr

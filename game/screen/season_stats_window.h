@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
 
 #include "common/pages/box_score_model.h"
 #include "game/engine/game.h"
@@ -34,7 +35,21 @@ class FrmTVR64 : public QDialog {
   BoxScorePage strip_;
 };
 
-void ShowSeasonStatsWindow(const Game& g, QWidget* parent, bool hitter, bool pitcher, const std::string& player = {},
+// The window's four properties: a hitter's line, a pitcher's line (neither:
+// an empty window), the player and his club (empty: the batter at the plate or
+// the pitcher on the mound, and his side).
+struct SeasonStatsChoice {
+  bool hitter = false;
+  bool pitcher = false;
+  std::string player = {};
+  std::string team = {};
+};
+
+// Shows the window modally. True when the "c" key closed it, which lets go of
+// its properties; closed by its close box, it keeps them for the next showing
+// that sets none.
+bool ShowSeasonStatsWindow(const Game& g, QWidget* parent, const SeasonStatsChoice& choice);
+bool ShowSeasonStatsWindow(const Game& g, QWidget* parent, bool hitter, bool pitcher, const std::string& player = {},
                            const std::string& team = {});
 
 }  // namespace tvr

@@ -218,6 +218,65 @@ TEST_F(SubstitutionWindowTest, LineupTipsAndTheBenchMenu) {
   EXPECT_EQ(window.flxgrdHitters->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
+// The bench grid carries its headings from the first pitch on; before it
+// the grid is bare until a Roster button lists the bench.
+TEST_F(SubstitutionWindowTest, BenchHeadingsStandFromTheFirstPitchOrOnceListed) {
+  const auto headings = [](const QTableWidget* grid) {
+    std::vector<std::string> texts;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const QTableWidgetItem* item = grid->horizontalHeaderItem(c);
+      texts.push_back(item ? item->text().toStdString() : std::string());
+    }
+    return texts;
+  };
+  g.state.GameStarted = 0;
+  FrmTVR16 before(g, Side::Visitors);
+  const std::vector<std::string> bare = headings(before.flxgrdHitters);
+  EXPECT_TRUE(std::all_of(bare.begin(), bare.end(), [](const std::string& h) { return h.empty(); }));
+  QTest::mouseClick(before.Command3, Qt::LeftButton);
+  EXPECT_EQ(headings(before.flxgrdHitters).front(), "Player");
+  EXPECT_EQ(headings(before.flxgrdHitters).back(), "SB\\R");
+
+  g.state.GameStarted = 1;
+  FrmTVR16 during(g, Side::Visitors);
+  EXPECT_EQ(headings(during.flxgrdHitters).front(), "Player");
+}
+
+// Insert New Pitcher names the new pitcher by his surname; a starter chosen
+// before the first pitch is shown with the matchup drawn afresh for him,
+// which gives the name as the lineups hold it.
+TEST_F(SubstitutionWindowTest, InsertedPitcherIsNamedAsTheInsertionOrTheNewMatchupGivesIt) {
+  struct Case {
+    const char* what;
+    int16_t gameStarted;
+    bool completingTheStoredLineup;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"during the game", 1, false, "RELIEF"},
+      {"completing a stored lineup", 0, true, "RELIEF"},
+      {"choosing the starter", 0, false, "R.RELIEF"},
+  };
+  // The bullpen lists its pitchers from their cards and pitching lines.
+  for (const char* pitcher : {"P.ACE", "Q.DEUCE", "R.RELIEF"}) {
+    for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+      WritePitcherCardFile(PitcherCardPath(season, "YANKEES", hand, pitcher), PitcherCard{});
+    WritePitchingRecord(PlayerFileName(season, "YANKEES", pitcher, PlayerFile::Pitching), PitchingRecord{}, true);
+  }
+  const GameState start = g.state;
+  for (const Case& c : cases) {
+    g.state = start;
+    g.state.GameStarted = c.gameStarted;
+    g.state.HomeStarterMissing = c.completingTheStoredLineup;
+    FrmTVR17 window(g, Side::Home);
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    SelectBenchRow(window.flxgrdPitchers, "R.RELIEF");
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    EXPECT_EQ(TrimBlanks(g.state.HomePitcher), "R.RELIEF") << c.what;
+    EXPECT_EQ(window.lb_Pitcher->text().toStdString(), c.shown) << c.what;
+  }
+}
+
 // With the ninth batter at the plate the one on deck is the first.
 TEST_F(SubstitutionWindowTest, PitcherWindowShowsTheFirstBatterOnDeckAfterTheNinth) {
   auto hitters = testing_support::DefaultHitters();
@@ -462,7 +521,7 @@ TEST_F(DemoGameWindowTest, PitchingChangeWithRunnersOnIsKeptInTheStateFile) {
   SelectRow(window.flxgrdPitchers, reliever);
   Snap(window, "pitcher_substitution");
   QTest::mouseClick(window.Command2, Qt::LeftButton);
-  EXPECT_EQ(window.lb_Pitcher->text().toStdString(), reliever);
+  EXPECT_EQ(window.lb_Pitcher->text().toStdString(), reliever.substr(2));  // by his surname
   const std::vector<std::string> after = GridNames(window.flxgrdPitchers);
   EXPECT_EQ(std::count(after.begin(), after.end(), reliever), 0);
   QTest::mouseClick(window.Command5, Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QStyle>
 #include <QToolBar>
 #include <exception>
 
@@ -127,17 +128,19 @@ FrmSta1::FrmSta1(StatsProgram& program, MainWindowServices services, QWidget* pa
   mnuHelp = bar->addAction("Help");
   mnuAbout = bar->addAction("About");
 
-  // Toolbar1: buttons 1 and 3 carry no command; the season chooser sits to
-  // the right of the buttons.
+  // Toolbar1: buttons 1 and 3 carry no command; the two commands show their
+  // picture above their name; the season chooser sits to the right of the
+  // buttons.
   Toolbar1 = addToolBar("Toolbar1");
   Toolbar1->setObjectName("Toolbar1");
   Toolbar1->setMovable(false);
   Toolbar1->setFixedHeight(Twips(840));
-  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  Toolbar1->setIconSize(QSize(24, 24));
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   Toolbar1->addSeparator();
-  toolbarButtons_[2] = Toolbar1->addAction("Exit");
+  toolbarButtons_[2] = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), "Exit");
   Toolbar1->addSeparator();
-  toolbarButtons_[4] = Toolbar1->addAction("Season Stats");
+  toolbarButtons_[4] = Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), "Season Stats");
   auto* chooser = new QWidget(Toolbar1);
   auto* row = new QHBoxLayout(chooser);
   row->setContentsMargins(Twips(300), 0, 0, 0);

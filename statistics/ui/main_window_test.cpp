@@ -116,6 +116,9 @@ TEST_F(StatsMainWindow, OpensWithItsMenusToolbarAndChooser) {
   EXPECT_EQ(w->Toolbar1Button(2)->text(), "Exit");
   EXPECT_EQ(w->Toolbar1Button(4)->text(), "Season Stats");
   EXPECT_EQ(w->Toolbar1Button(1), nullptr);
+  // Both commands carry a picture, shown with their name under it.
+  for (int index : {2, 4}) EXPECT_FALSE(w->Toolbar1Button(index)->icon().isNull()) << index;
+  EXPECT_EQ(w->Toolbar1->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 
   // Installed seasons newest first, National League first; the folder test ignores case.
   std::vector<std::string> items;
