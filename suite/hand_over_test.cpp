@@ -18,13 +18,14 @@
 //   Play All Star Game                                      AllStarGame...
 //   Play Game: Series, Team, Game #, Out Of Town            AutomaticRuns...
 //   DIVEVED: Stats, TVR Stat Program (beside)               StatsBeside..., DerizozFromDiveved...
-//   DERIZOZ: Board Game Stats / Edit Stats (beside)         StatsBeside...
+//   DERIZOZ: Board Game Stats / Edit Stats (beside)         StatsBeside..., BoardGameTyped...
 //   DIVEVED's start: a finished game never posted           AFinishedGameNeverPosted...
 //
 // Every flow also holds each window its programs show to its program's icon.
 
 #include <set>
 
+#include "suite/board_game_entry.h"
 #include "suite/hand_over_test_support.h"
 
 namespace tvr::hand_over {
@@ -441,6 +442,40 @@ answer The export holds no copy of the database => OK
   for (const ShownWindow& w : run.windows) shown.insert(w.program + " " + w.window);
   EXPECT_EQ(shown, (std::set<std::string>{"TVRImport FrmSta11", "TVRImport QMessageBox"}));
   EXPECT_EQ(run.WindowsWithoutTheirProgramsIcon(), std::vector<std::string>{});
+}
+
+// A game played on the board, typed into Scorvex from DERIZOZ's Board Game
+// Stats as a person types it, and locked down: it is posted once, by
+// Scorvex, and both clubs' records hold it.
+TEST_F(HandOverTest, BoardGameTypedIntoScorvexBesideDerizozIsLockedDownAndPosted) {
+  MakeRoot();
+  const int next = NextGame();
+  const BoardGameClubs clubs = ScheduledClubs(root_, next);
+  const auto record = [&](const std::string& club) {
+    return ReadTeamRecord(PlayerFileName(root_ / "TVR95", club, TeamFile::Team));
+  };
+  const TeamRecord visitor = record(clubs.visitor), home = record(clubs.home);
+  const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
+dismiss frmTVRSplash
+click frmPre1 Toolbar1>Stats
+disabled frmPre1
+wait frmPre1
+close frmPre1
+[DERIZOZ]
+click frmSta1 Menu>Stats Utility>Board Game Stats / Edit Stats
+disabled frmSta1
+wait frmSta1
+click frmSta1 Menu>Exit
+[Scorvex]
+)" + LockDownABoardGameScript(root_, next));
+  EXPECT_FLOW_WENT_WELL(run);
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DERIZOZ", "DIVEVED", "Scorvex"})) << run.Story();
+  EXPECT_EQ(Posted(), PostedBy(next, next + 1, "Scorvex"));
+  // The home club won 2 - 1.
+  EXPECT_EQ(record(clubs.visitor).GamesPlayed, visitor.GamesPlayed + 1);
+  EXPECT_EQ(record(clubs.visitor).Losses, visitor.Losses + 1);
+  EXPECT_EQ(record(clubs.home).GamesPlayed, home.GamesPlayed + 1);
+  EXPECT_EQ(record(clubs.home).Wins, home.Wins + 1);
 }
 
 }  // namespace

@@ -84,6 +84,14 @@ QString Num(int value) { return QString::number(value); }
 
 void SelectItem(QComboBox* list, const QString& text) { list->setCurrentIndex(std::max(0, list->findText(text))); }
 
+// Every control of the window is known by the name of its member, as the
+// boxes are.
+template <class Widget>
+Widget* Named(Widget* w, const char* name) {
+  w->setObjectName(name);
+  return w;
+}
+
 }  // namespace
 
 void QtScorvexPrompts::Inform(QWidget* parent, Icon icon, const QString& text) {
@@ -153,19 +161,21 @@ void FrmScv1::BuildToolbar() {
   Toolbar1->setIconSize(QSize(20, 20));
   struct Button {
     QAction** action;
+    const char* name;
     QStyle::StandardPixmap image;
     const char* tip;
     int index;
   };
   const Button buttons[] = {
-      {&actNew, QStyle::SP_FileIcon, "New Board Game Stats", kNew},
-      {&actExit, QStyle::SP_DialogCloseButton, "Exit", kExit},
-      {&actBoxScore, QStyle::SP_FileDialogContentsView, "Box Score", kBoxScore},
-      {&actLockDown, QStyle::SP_DialogSaveButton, "Lock Down Game Stats", kLockDown},
+      {&actNew, "actNew", QStyle::SP_FileIcon, "New Board Game Stats", kNew},
+      {&actExit, "actExit", QStyle::SP_DialogCloseButton, "Exit", kExit},
+      {&actBoxScore, "actBoxScore", QStyle::SP_FileDialogContentsView, "Box Score", kBoxScore},
+      {&actLockDown, "actLockDown", QStyle::SP_DialogSaveButton, "Lock Down Game Stats", kLockDown},
   };
   for (const Button& b : buttons) {
     Toolbar1->addSeparator();
     *b.action = Toolbar1->addAction(style()->standardIcon(b.image), b.tip);
+    (*b.action)->setObjectName(b.name);
     (*b.action)->setToolTip(b.tip);
     const int index = b.index;
     connect(*b.action, &QAction::triggered, this, [this, index] { Toolbar1ButtonClick(index); });
@@ -258,11 +268,11 @@ void FrmScv1::BuildLineScore(QWidget* tab) {
 void FrmScv1::BuildWeather(QWidget* tab) {
   QGroupBox* frame = MakeGroupBox(tab, "Weather", QRect(5, 158, 878, 62));
   MakeLabel(frame, QRect(10, 16, 100, 16), "Month");
-  cmbMonth = MakeComboBox(frame, kMonths, QRect(10, 34, 110, 22));
+  cmbMonth = Named(MakeComboBox(frame, kMonths, QRect(10, 34, 110, 22)), "cmbMonth");
   MakeLabel(frame, QRect(135, 16, 100, 16), "Day/Night");
-  cmbDayNight = MakeComboBox(frame, kDayNight, QRect(135, 34, 90, 22));
+  cmbDayNight = Named(MakeComboBox(frame, kDayNight, QRect(135, 34, 90, 22)), "cmbDayNight");
   MakeLabel(frame, QRect(240, 16, 150, 16), "Wind Direction");
-  cmbWindDirection = MakeComboBox(frame, kWindDirections, QRect(240, 34, 250, 22));
+  cmbWindDirection = Named(MakeComboBox(frame, kWindDirections, QRect(240, 34, 250, 22)), "cmbWindDirection");
   MakeLabel(frame, QRect(510, 16, 130, 16), "Wind Speed(mph)");
   txtMPH = Box(frame, QRect(510, 34, 60, 22), EntryKind::Digits, 2, true, "txtMPH");
   MakeLabel(frame, QRect(660, 16, 160, 16), "Temperature (degrees)");
@@ -274,17 +284,17 @@ void FrmScv1::BuildWeather(QWidget* tab) {
 void FrmScv1::BuildTeamFrames(QWidget* tab) {
   QGroupBox* team = MakeGroupBox(tab, "Game Team Stats", QRect(5, 224, 250, 132));
   const QFont bold = MakeFont("MS Sans Serif", 8.25, true);
-  lblWinningTeam = MakeLabel(team, QRect(10, 18, 230, 18), "Winning Team");
-  LlbWinningTeamRecord = MakeLabel(team, QRect(10, 36, 230, 18), "00 - 00");
-  LblLosingTeam = MakeLabel(team, QRect(10, 58, 230, 18), "Losing Team");
-  LblLosingTeamRecord = MakeLabel(team, QRect(10, 76, 230, 18), "00 - 00");
+  lblWinningTeam = Named(MakeLabel(team, QRect(10, 18, 230, 18), "Winning Team"), "lblWinningTeam");
+  LlbWinningTeamRecord = Named(MakeLabel(team, QRect(10, 36, 230, 18), "00 - 00"), "LlbWinningTeamRecord");
+  LblLosingTeam = Named(MakeLabel(team, QRect(10, 58, 230, 18), "Losing Team"), "LblLosingTeam");
+  LblLosingTeamRecord = Named(MakeLabel(team, QRect(10, 76, 230, 18), "00 - 00"), "LblLosingTeamRecord");
   for (QLabel* l : {lblWinningTeam, LblLosingTeam}) l->setFont(bold);
-  cmd_teamstats = MakeButton(team, "Set Team Stats", QRect(10, 100, 230, 26));
+  cmd_teamstats = Named(MakeButton(team, "Set Team Stats", QRect(10, 100, 230, 26)), "cmd_teamstats");
   connect(cmd_teamstats, &QPushButton::clicked, this, &FrmScv1::CmdTeamStatsClick);
 
   QGroupBox* select = MakeGroupBox(tab, "Select Team to update", QRect(5, 360, 250, 92));
-  btnWinningTeam = MakeButton(select, "", QRect(10, 20, 230, 30));
-  btnLosingTeam = MakeButton(select, "", QRect(10, 54, 230, 30));
+  btnWinningTeam = Named(MakeButton(select, "", QRect(10, 20, 230, 30)), "btnWinningTeam");
+  btnLosingTeam = Named(MakeButton(select, "", QRect(10, 54, 230, 30)), "btnLosingTeam");
   for (QPushButton* b : {btnWinningTeam, btnLosingTeam}) {
     b->setStyleSheet("QPushButton { background: white; } QPushButton:disabled { color: gray; }");
     // No line score is set yet, so neither club's entry can open.
@@ -295,13 +305,15 @@ void FrmScv1::BuildTeamFrames(QWidget* tab) {
 }
 
 void FrmScv1::BuildHitterFrame(QWidget* tab) {
-  FraHitterStats = MakeGroupBox(tab, "Game Hitter Stats", QRect(260, 224, 623, 228));
-  cbHitters = MakeComboBox(FraHitterStats, {}, QRect(10, 22, 170, 24));
+  FraHitterStats = Named(MakeGroupBox(tab, "Game Hitter Stats", QRect(260, 224, 623, 228)), "FraHitterStats");
+  cbHitters = Named(MakeComboBox(FraHitterStats, {}, QRect(10, 22, 170, 24)), "cbHitters");
   cbHitters->setEnabled(false);
   connect(cbHitters, &QComboBox::activated, this, [this](int) { HittersClick(); });
-  CmdUpdateBatterStats = MakeButton(FraHitterStats, "Set Hitter Game Stats", QRect(10, 54, 170, 28));
+  CmdUpdateBatterStats =
+      Named(MakeButton(FraHitterStats, "Set Hitter Game Stats", QRect(10, 54, 170, 28)), "CmdUpdateBatterStats");
   connect(CmdUpdateBatterStats, &QPushButton::clicked, this, &FrmScv1::SetHitterGameStats);
-  cmd_clearteamhittergamestats = MakeButton(FraHitterStats, "Clear Game Hitter Stats", QRect(10, 190, 170, 28));
+  cmd_clearteamhittergamestats = Named(MakeButton(FraHitterStats, "Clear Game Hitter Stats", QRect(10, 190, 170, 28)),
+                                       "cmd_clearteamhittergamestats");
   connect(cmd_clearteamhittergamestats, &QPushButton::clicked, this, &FrmScv1::ClearGameHitterStats);
 
   struct Column {
@@ -339,19 +351,21 @@ void FrmScv1::BuildHitterFrame(QWidget* tab) {
     hitterSeasonLabels[i] = season;
   }
   MakeLabel(FraHitterStats, QRect(195, 170, 110, 18), "Order in Lineup");
-  cbOrderInLineup = MakeComboBox(FraHitterStats, kLineupOrders, QRect(195, 190, 90, 24));
+  cbOrderInLineup = Named(MakeComboBox(FraHitterStats, kLineupOrders, QRect(195, 190, 90, 24)), "cbOrderInLineup");
   MakeLabel(FraHitterStats, QRect(330, 170, 170, 18), "Fielding Position Played");
-  cmbPositionPlayed = MakeComboBox(FraHitterStats, kPositions, QRect(330, 190, 90, 24));
+  cmbPositionPlayed = Named(MakeComboBox(FraHitterStats, kPositions, QRect(330, 190, 90, 24)), "cmbPositionPlayed");
 }
 
 void FrmScv1::BuildPitcherFrame(QWidget* tab) {
-  FraPitcherStats = MakeGroupBox(tab, "Game Pitcher Stats", QRect(5, 456, 878, 168));
-  cbPitchers = MakeComboBox(FraPitcherStats, {}, QRect(10, 22, 170, 24));
+  FraPitcherStats = Named(MakeGroupBox(tab, "Game Pitcher Stats", QRect(5, 456, 878, 168)), "FraPitcherStats");
+  cbPitchers = Named(MakeComboBox(FraPitcherStats, {}, QRect(10, 22, 170, 24)), "cbPitchers");
   cbPitchers->setEnabled(false);
   connect(cbPitchers, &QComboBox::activated, this, [this](int) { PitchersClick(); });
-  CmdUpdatePStats = MakeButton(FraPitcherStats, "Set Pitcher Game Stats", QRect(10, 54, 170, 28));
+  CmdUpdatePStats =
+      Named(MakeButton(FraPitcherStats, "Set Pitcher Game Stats", QRect(10, 54, 170, 28)), "CmdUpdatePStats");
   connect(CmdUpdatePStats, &QPushButton::clicked, this, &FrmScv1::SetPitcherGameStats);
-  cmd_cleargamepitcherstats = MakeButton(FraPitcherStats, "Clear Game Pitcher Stats", QRect(10, 130, 170, 28));
+  cmd_cleargamepitcherstats = Named(MakeButton(FraPitcherStats, "Clear Game Pitcher Stats", QRect(10, 130, 170, 28)),
+                                    "cmd_cleargamepitcherstats");
   connect(cmd_cleargamepitcherstats, &QPushButton::clicked, this, &FrmScv1::ClearGamePitcherStats);
 
   struct Column {
@@ -388,14 +402,16 @@ void FrmScv1::BuildPitcherFrame(QWidget* tab) {
   }
   LblSeasonWinLossSave = MakeLabel(FraPitcherStats, QRect(195, 90, 120, 20), "0 - 0 - 0");
   LblSeasonWinLossSave->setObjectName("LblSeasonWinLossSave");
-  ChkWinningPitcher = MakeCheckBox(FraPitcherStats, "Winning Pitcher", QRect(330, 92, 130, 20));
-  ChkLosingPitcher = MakeCheckBox(FraPitcherStats, "Losing Pitcher", QRect(470, 92, 130, 20));
-  ChkSave = MakeCheckBox(FraPitcherStats, "Save", QRect(610, 92, 90, 20));
-  ChkStarter = MakeCheckBox(FraPitcherStats, "Starter", QRect(330, 118, 130, 20));
-  ChkCompleteGame = MakeCheckBox(FraPitcherStats, "Complete Game", QRect(470, 118, 130, 20));
-  ChkShutout = MakeCheckBox(FraPitcherStats, "Shutout", QRect(610, 118, 90, 20));
+  ChkWinningPitcher =
+      Named(MakeCheckBox(FraPitcherStats, "Winning Pitcher", QRect(330, 92, 130, 20)), "ChkWinningPitcher");
+  ChkLosingPitcher =
+      Named(MakeCheckBox(FraPitcherStats, "Losing Pitcher", QRect(470, 92, 130, 20)), "ChkLosingPitcher");
+  ChkSave = Named(MakeCheckBox(FraPitcherStats, "Save", QRect(610, 92, 90, 20)), "ChkSave");
+  ChkStarter = Named(MakeCheckBox(FraPitcherStats, "Starter", QRect(330, 118, 130, 20)), "ChkStarter");
+  ChkCompleteGame = Named(MakeCheckBox(FraPitcherStats, "Complete Game", QRect(470, 118, 130, 20)), "ChkCompleteGame");
+  ChkShutout = Named(MakeCheckBox(FraPitcherStats, "Shutout", QRect(610, 118, 90, 20)), "ChkShutout");
   MakeLabel(FraPitcherStats, QRect(720, 92, 140, 18), "Order of Appearance");
-  cmbInnAppeared = MakeComboBox(FraPitcherStats, kAppearances, QRect(720, 114, 80, 24));
+  cmbInnAppeared = Named(MakeComboBox(FraPitcherStats, kAppearances, QRect(720, 114, 80, 24)), "cmbInnAppeared");
 }
 
 std::array<QLineEdit*, 14> FrmScv1::HitterBoxes() const {

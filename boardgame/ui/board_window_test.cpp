@@ -13,8 +13,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
+#include <QWidgetAction>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -437,6 +440,37 @@ TEST_F(BoardWindowTest, EveryWindowKeepsItsAcceptedGeometry) {
   entries.insert(entries.end(), own.begin(), own.end());
   tvr::testing_support::ExpectAcceptedCopies("boardgame/ui/testdata/window_geometry.txt", entries,
                                              "The geometry of Scorvex's windows");
+}
+
+// Every box, list, button and command of the window is known by an id of its
+// own, the name of its member, so that it can be reached by name (the suite's
+// window driver types, chooses and ticks by id).
+TEST_F(BoardWindowTest, EveryControlIsKnownByAnIdOfItsOwn) {
+  std::map<QString, int> ids;
+  std::string unnamed;
+  const auto note = [&](const QObject* control, const QString& says) {
+    if (control->objectName().isEmpty())
+      unnamed += " " + std::string(control->metaObject()->className()) + " \"" + says.toStdString() + "\"";
+    else
+      ++ids[control->objectName()];
+  };
+  for (int page = 0; page < window->SSTab1->count(); ++page)
+    for (QWidget* w : window->SSTab1->widget(page)->findChildren<QWidget*>()) {
+      if (auto* box = qobject_cast<QLineEdit*>(w)) note(box, box->text());
+      if (auto* list = qobject_cast<QComboBox*>(w)) note(list, list->itemText(0));
+      if (auto* list = qobject_cast<QListWidget*>(w)) note(list, {});
+      if (auto* button = qobject_cast<QAbstractButton*>(w)) note(button, button->text());
+    }
+  for (QAction* a : window->Toolbar1->actions())
+    if (!a->isSeparator() && !qobject_cast<QWidgetAction*>(a)) note(a, a->text());
+  note(window->ComboSeason, {});
+  EXPECT_EQ(unnamed, "");
+  for (const auto& [id, times] : ids) EXPECT_EQ(times, 1) << id.toStdString();
+  EXPECT_EQ(window->txtVINN[0]->objectName(), "txtVINN0");
+  EXPECT_EQ(window->txtHINN[19]->objectName(), "txtHINN19");
+  EXPECT_EQ(window->cbHitters->objectName(), "cbHitters");
+  EXPECT_EQ(window->ChkStarter->objectName(), "ChkStarter");
+  EXPECT_EQ(window->actLockDown->objectName(), "actLockDown");
 }
 
 }  // namespace

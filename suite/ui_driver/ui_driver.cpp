@@ -27,7 +27,11 @@
 //                              window system closes it (its title bar's close
 //                              button, Alt+F4); the box may stay up
 //   type WINDOW FIELD TEXT     TEXT typed into the text box FIELD
-//   choose WINDOW LIST ITEM    ITEM chosen in the list or drop-down LIST
+//   choose WINDOW LIST ITEM    ITEM chosen in the list or drop-down LIST once
+//                              it takes input; a drop-down tells of it as of
+//                              a person's choice (activated)
+//   check WINDOW BOX           the check box BOX (its id or its text) ticked,
+//                              when it is not ticked yet
 //   close WINDOW               the window closed
 //   disabled WINDOW            the window takes no input (it is set aside)
 //   wait WINDOW                the window is shown and takes input
@@ -297,6 +301,15 @@ QAbstractButton* Button(QWidget* window, const std::string& text) {
   return nullptr;
 }
 
+// A check box by its object name or its text.
+QAbstractButton* CheckBox(QWidget* window, const std::string& name) {
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (b->isCheckable() && b->isVisible() &&
+        (SameName(b, name) || Plain(b->text()).trimmed() == QString::fromStdString(name).trimmed()))
+      return b;
+  return nullptr;
+}
+
 // Says the step and does `action` on `object` from the event loop, if the
 // object is still there then.
 template <class Object, class Action>
@@ -399,13 +412,27 @@ bool Try(const Step& step) {
   }
   if (step.verb == "choose") {
     if (auto* list = window->findChild<QListWidget*>(name)) {
+      if (!list->isEnabled()) return false;
       const auto found = list->findItems(text, Qt::MatchExactly);
       if (found.isEmpty()) return false;
       return Act(step, list, [row = list->row(found.front())](QListWidget* l) { l->setCurrentRow(row); });
     }
     auto* combo = window->findChild<QComboBox*>(name);
-    if (combo == nullptr || combo->findText(text) < 0) return false;
-    return Act(step, combo, [text](QComboBox* c) { c->setCurrentIndex(c->findText(text)); });
+    if (combo == nullptr || !combo->isEnabled() || combo->findText(text) < 0) return false;
+    return Act(step, combo, [text](QComboBox* c) {
+      // A person's choice, unlike a choice made by the program, is announced.
+      const int index = c->findText(text);
+      c->setCurrentIndex(index);
+      emit c->activated(index);
+      emit c->textActivated(text);
+    });
+  }
+  if (step.verb == "check") {
+    QAbstractButton* box = CheckBox(window, step.rest);
+    if (box == nullptr || !box->isEnabled()) return false;
+    return Act(step, box, [](QAbstractButton* b) {
+      if (!b->isChecked()) b->click();
+    });
   }
   if (step.verb == "missing") {
     if (MenuItem(window, step.rest) != nullptr || Button(window, step.rest) != nullptr) Fail(step);
