@@ -17,6 +17,7 @@
 #include "diveved/season/diveved.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/teams/all_star_draft.h"
+#include "suite/board_game_entry.h"
 #include "suite/hand_over_test_support.h"
 
 namespace tvr::hand_over {
@@ -100,12 +101,19 @@ struct Meanwhile {
   // One quick game is posted before the game is left: the season has an
   // export to bring back.
   bool postsAGameFirst = false;
+  // The next scheduled game (of the same two clubs) was recorded from the
+  // board with Scorvex meanwhile.
+  bool locksDownTheNextGame = false;
+  // A program of DIVEVED's steps is killed (die): it ends by SIGKILL.
+  bool killsAProgram = false;
 };
 
 class LeftGameTest : public HandOverTest {
  public:
   using HandOverTest::DraftAllStarTeams;
   using HandOverTest::Drive;
+  using HandOverTest::NextGame;
+  const fs::path& Root() const { return root_; }
 
   // What the game is: every item of the state file but DIVEVED's own working
   // values and the flags of its windows, then the game lines of both clubs'
@@ -198,9 +206,17 @@ close frmPre1
   }
 
   // DIVEVED started by hand: `steps`, then the sections of what they start.
-  void InDiveved(const std::string& steps, const std::string& sections = "") {
+  // With `killing`, a program of the flow is killed on the way.
+  void InDiveved(const std::string& steps, const std::string& sections = "", bool killing = false) {
     const FlowResult run = Drive("DIVEVED", "[DIVEVED]\ndismiss frmTVRSplash\n" + steps + sections);
-    EXPECT_FLOW_WENT_WELL(run);
+    if (!killing) {
+      EXPECT_FLOW_WENT_WELL(run);
+      return;
+    }
+    ASSERT_TRUE(run.finished) << run.Story();
+    EXPECT_TRUE(std::any_of(run.endings.begin(), run.endings.end(), [](const Ending& e) {
+      return e.code == 128 + SIGKILL;
+    })) << run.Story();
   }
 };
 
@@ -230,6 +246,14 @@ const Meanwhile kMeanwhile[] = {
     {.name = "DIVEVED's TVR Stat Program",
      .divevedSteps = "click frmPre1 Menu>TVR Stat Program\nwait frmPre1\nclose frmPre1\n",
      .sections = std::string(kDerizozForMenuUse) + "close frmSta1\n"},
+    {.name = "DIVEVED's Stats, DIVEVED killed while DERIZOZ is open beside it",
+     .divevedSteps = "click frmPre1 Toolbar1>Stats\ndisabled frmPre1\ndie\n",
+     .sections = std::string(kDerizozForMenuUse) + "click frmSta1 Menu>Exit\n",
+     .killsAProgram = true},
+    {.name = "DIVEVED's Stats, DERIZOZ killed while open for menu use",
+     .divevedSteps = "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
+     .sections = std::string(kDerizozForMenuUse) + "die\n",
+     .killsAProgram = true},
     {.name = "DERIZOZ's box score, score sheet, standings, leaders and team pages",
      .divevedSteps = "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
      .sections = std::string(kDerizozForMenuUse) + R"(click frmSta1 Menu>Game Stats>Show Box Score
@@ -265,6 +289,18 @@ click frmSta1 Menu>Exit
 close frmScv1
 answer Do you want to exit? => Yes
 )"},
+    {.name = "Scorvex from DERIZOZ locking the next game down",
+     .before =
+         [](LeftGameTest& t) {
+           t.InDiveved(
+               "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
+               std::string(kDerizozForMenuUse) + R"(click frmSta1 Menu>Stats Utility>Board Game Stats / Edit Stats
+wait frmSta1
+click frmSta1 Menu>Exit
+[Scorvex]
+)" + LockDownABoardGameScript(t.Root(), t.NextGame()));
+         },
+     .locksDownTheNextGame = true},
     {.name = "TVRImport", .before = RunTvrImport, .postsAGameFirst = true},
     {.name = "DERIZOZ's Clear Season Stats, then TVRImport bringing the export back",
      .divevedSteps = "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
@@ -343,7 +379,7 @@ TEST_P(LeftGameCell, IsTheSameGameWhenContinuedOrAbandonedByANewGame) {
   const std::vector<int> played = GamesPlayed(left);
 
   if (meanwhile.before) meanwhile.before(*this);
-  if (!meanwhile.divevedSteps.empty()) InDiveved(meanwhile.divevedSteps, meanwhile.sections);
+  if (!meanwhile.divevedSteps.empty()) InDiveved(meanwhile.divevedSteps, meanwhile.sections, meanwhile.killsAProgram);
   if (meanwhile.after) meanwhile.after(*this);
   // The other league's state file never takes the game over.
   GameState other;
@@ -375,9 +411,14 @@ TEST_P(LeftGameCell, IsTheSameGameWhenContinuedOrAbandonedByANewGame) {
     return;
   }
   posted.push_back(std::to_string(game) + " DERIZOZ");
+  int games = 1;
+  if (meanwhile.locksDownTheNextGame) {
+    posted.push_back(std::to_string(game + 1) + " Scorvex");
+    ++games;
+  }
   EXPECT_EQ(Posted(), posted);
   EXPECT_EQ(Logged(), static_cast<int64_t>(posted.size()));
-  EXPECT_EQ(GamesPlayed(left), (std::vector<int>{played[0] + 1, played[1] + 1}));
+  EXPECT_EQ(GamesPlayed(left), (std::vector<int>{played[0] + games, played[1] + games}));
 }
 
 std::string CellName(const ::testing::TestParamInfo<std::tuple<Leaving, int>>& info) {
@@ -391,6 +432,122 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, LeftGameCell,
                          ::testing::Combine(::testing::Values(Leaving::ForLater, Leaving::Killed),
                                             ::testing::Range(0, static_cast<int>(std::size(kMeanwhile)))),
                          CellName);
+
+// A game off the schedule (non-scheduled, interleague: GameMode 0) played to
+// its end and left at its Settings/Exit window, by Exit and "Exit and
+// Continue Current Game Later" or with GAME killed there. Finished, it is
+// nothing to continue, and off the schedule it is never posted: whatever is
+// done meanwhile, nothing is posted and no club's record changes.
+class FinishedOffTheScheduleCell : public LeftGameTest, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
+
+TEST_P(FinishedOffTheScheduleCell, IsNeverPostedAndNothingIsContinued) {
+  const auto [killed, row] = GetParam();
+  MakeRoot();
+  const FlowResult played = Drive("DIVEVED", "[DIVEVED]\ndismiss frmTVRSplash\n" +
+                                                 OffTheScheduleGame("Play Non Scheduled Game", "RED SOX", "NIGHT") +
+                                                 "[GAME]" + kPlayANewGameOut + (killed ? "die\n" : R"(click FrmTVR3 Exit
+click DialogExit Exit and Continue Current Game Later
+[DIVEVED]
+dismiss frmTVRSplash
+close frmPre1
+)"));
+  ASSERT_TRUE(played.finished) << played.Story();
+  GameState game;
+  game.VisitorTeamName = "RED SOX";
+  game.HomeTeamName = "YANKEES";
+  const std::vector<int> before = GamesPlayed(game);
+  const struct {
+    const char* steps;
+    std::string sections;
+  } meanwhile[] = {
+      {"close frmPre1\n", ""},
+      {"click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
+       std::string(kDerizozForMenuUse) + "click frmSta1 Menu>Exit\n"},
+      // DIVEVED's start cleared the game: its statistics are no game's.
+      {"click frmPre1 Menu>TVR Stat Program\nwait frmPre1\nclose frmPre1\n",
+       std::string(kDerizozForMenuUse) + "click frmSta1 Menu>Game Stats>Show Box Score\nanswer No Game Stats => OK\n"
+                                         "click frmSta1 Menu>Exit\n"},
+  };
+  InDiveved(meanwhile[row].steps, meanwhile[row].sections);
+  const FlowResult back = Drive("DIVEVED",
+                                "[DIVEVED]\ndismiss frmTVRSplash\nclick frmPre1 "
+                                "Toolbar1>Continue Saved Game\nclose frmPre1\n");
+  EXPECT_FLOW_WENT_WELL(back);
+  EXPECT_TRUE(Posted().empty());
+  EXPECT_EQ(Logged(), 0);
+  EXPECT_EQ(GamesPlayed(game), before);
+}
+
+std::string FinishedOffTheScheduleName(const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
+  static const char* const kRows[] = {"DivevedStartedAgain", "DivevedsStats", "DerizozsBoxScore"};
+  return std::string(std::get<0>(info.param) ? "KilledAtSettingsExit_" : "LeftForLater_") +
+         kRows[std::get<1>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, FinishedOffTheScheduleCell,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 3)), FinishedOffTheScheduleName);
+
+// A scheduled game played by hand to its end whose DERIZOZ was killed while
+// "Update Stats?" waited for its answer (closed first: a close is no answer).
+// DIVEVED's next start hands the game to DERIZOZ before anything else, so
+// nothing of DIVEVED's window can be done meanwhile; what can (a program
+// started by hand) leaves the game to be posted once.
+class FinishedNotPostedCell : public LeftGameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FinishedNotPostedCell, IsPostedOnce) {
+  const int row = GetParam();
+  MakeRoot();
+  const int game = NextGame();
+  const FlowResult played =
+      Drive("DIVEVED", std::string("[DIVEVED]") + kToAManualGame + "[GAME]" + kPlayANewGameOut + R"([DERIZOZ]
+answer Score Sheet? => No
+close-box Update Stats?
+die
+)");
+  ASSERT_TRUE(played.finished) << played.Story();
+  ASSERT_EQ(State().GameOver, 1);
+  ASSERT_TRUE(Posted().empty());
+  const GameState left = State();
+  const std::vector<int> before = GamesPlayed(left);
+  const std::string kDerizozPostsIt = R"([DERIZOZ]
+answer Score Sheet? => No
+answer Update Stats? => Yes
+answer Update Leaders? => Yes
+)";
+  switch (row) {
+    case 0:  // nothing: DIVEVED started again
+      break;
+    case 1:  // TVRImport started by hand
+      RunTvrImport(*this);
+      break;
+    case 2: {  // Scorvex started by hand and closed
+      const FlowResult run = Drive("Scorvex", "[Scorvex]\nclose frmScv1\nanswer Do you want to exit? => Yes\n");
+      EXPECT_FLOW_WENT_WELL(run);
+      break;
+    }
+    case 3: {  // DERIZOZ started by hand: it asks about the game first
+      const FlowResult run = Drive("DERIZOZ", kDerizozPostsIt + "click frmSta1 Menu>Exit\n");
+      EXPECT_FLOW_WENT_WELL(run);
+      EXPECT_EQ(Posted(), PostedBy(game, "DERIZOZ"));
+      break;
+    }
+  }
+  const FlowResult back = Drive("DIVEVED", row == 3 ? "[DIVEVED]\ndismiss frmTVRSplash\nclose frmPre1\n"
+                                                    : kDerizozPostsIt +
+                                                          "click frmSta1 Menu>Diveved\n[DIVEVED]\n"
+                                                          "dismiss frmTVRSplash\nclose frmPre1\n");
+  EXPECT_FLOW_WENT_WELL(back);
+  EXPECT_EQ(Posted(), PostedBy(game, "DERIZOZ"));
+  EXPECT_EQ(Logged(), 1);
+  EXPECT_EQ(GamesPlayed(left), (std::vector<int>{before[0] + 1, before[1] + 1}));
+}
+
+std::string FinishedNotPostedName(const ::testing::TestParamInfo<int>& info) {
+  static const char* const kRows[] = {"DivevedStartedAgain", "TvrImport", "ScorvexByHand", "DerizozByHand"};
+  return kRows[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, FinishedNotPostedCell, ::testing::Range(0, 4), FinishedNotPostedName);
 
 }  // namespace
 }  // namespace tvr::hand_over
