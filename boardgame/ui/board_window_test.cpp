@@ -26,6 +26,7 @@
 #include "boardgame/ui/board_box_score_window.h"
 #include "common/formats/game_state_file.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_look_test_support.h"
@@ -429,17 +430,37 @@ TEST_F(BoardWindowTest, EveryWindowHasItsFrame) {
   EXPECT_EQ(differences, "");
 }
 
+// The entries a family of accepted copies reads of Scorvex's windows.
+std::vector<tvr::testing_support::AcceptedEntry> ScorvexWindowsEntries(
+    FrmScv1& window,
+    const std::function<std::vector<tvr::testing_support::AcceptedEntry>(const std::string&, QWidget&)>& read) {
+  std::vector<tvr::testing_support::AcceptedEntry> entries = read("frmScv1", window);
+  FrmScv2 boxScore(BoxScorePage{}, false);
+  const std::vector<tvr::testing_support::AcceptedEntry> own = read("frmScv2", boxScore);
+  entries.insert(entries.end(), own.begin(), own.end());
+  return entries;
+}
+
 // The size of Scorvex's windows, the place and size of their controls (on
 // every tab) and the widths of their grids' columns, as the designs give
 // them. Its Please Wait window is the shared one.
 TEST_F(BoardWindowTest, EveryWindowKeepsItsAcceptedGeometry) {
-  std::vector<tvr::testing_support::AcceptedEntry> entries = tvr::testing_support::WindowGeometry("frmScv1", *window);
-  FrmScv2 boxScore(BoxScorePage{}, false);
-  const std::vector<tvr::testing_support::AcceptedEntry> own =
-      tvr::testing_support::WindowGeometry("frmScv2", boxScore);
-  entries.insert(entries.end(), own.begin(), own.end());
-  tvr::testing_support::ExpectAcceptedCopies("boardgame/ui/testdata/window_geometry.txt", entries,
-                                             "The geometry of Scorvex's windows");
+  tvr::testing_support::ExpectAcceptedCopies(
+      "boardgame/ui/testdata/window_geometry.txt",
+      ScorvexWindowsEntries(
+          *window, [](const std::string& id, QWidget& w) { return tvr::testing_support::WindowGeometry(id, w); }),
+      "The geometry of Scorvex's windows");
+}
+
+// What Scorvex's windows show and let the person do (on every tab): their
+// controls' captions, states, fonts and colours, their lists and grids, and
+// their commands.
+TEST_F(BoardWindowTest, EveryWindowKeepsItsAcceptedControls) {
+  tvr::testing_support::ExpectAcceptedCopies(
+      "boardgame/ui/testdata/window_controls.txt",
+      ScorvexWindowsEntries(
+          *window, [](const std::string& id, QWidget& w) { return tvr::testing_support::WindowControls(id, w); }),
+      "The controls of Scorvex's windows");
 }
 
 // Every box, list, button and command of the window is known by an id of its

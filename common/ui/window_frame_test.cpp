@@ -18,6 +18,7 @@
 #include "common/ui/picture_converter_window.h"
 #include "common/ui/please_wait_window.h"
 #include "common/ui/score_sheet_window.h"
+#include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
 
@@ -61,6 +62,15 @@ TEST(WindowGeometry, EverySharedWindowKeepsItsAcceptedGeometry) {
   testing_support::ExpectAcceptedCopies("common/ui/testdata/window_geometry.txt",
                                         testing_support::WindowGeometry(SharedWindows(state)),
                                         "The geometry of the shared windows");
+}
+
+// What every shared window shows and lets the person do: its controls'
+// captions, states, fonts and colours, lists and grids, and its commands.
+TEST(WindowControls, EverySharedWindowKeepsItsAcceptedControls) {
+  GameState state;
+  testing_support::ExpectAcceptedCopies("common/ui/testdata/window_controls.txt",
+                                        testing_support::WindowControls(SharedWindows(state)),
+                                        "The controls of the shared windows");
 }
 
 // A frame takes the place of the window's frame flags and leaves its kind

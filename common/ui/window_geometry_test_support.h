@@ -25,6 +25,8 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,11 +103,13 @@ inline void Walk(const QWidget& parent, const std::string& path, std::vector<Acc
 
 }  // namespace window_geometry
 
-// The entries of one window: its size ("id" itself) and its controls
-// ("id/frame/control"), as it stands when shown; the size of a window the
-// person may size, and so the places in it, are the screen's. A window that is not shown
-// yet is shown for it and hidden after.
-inline std::vector<AcceptedEntry> WindowGeometry(const std::string& id, QWidget& window) {
+// How a family of accepted copies reads one window (`name`, the window's
+// id without blanks) into its entries.
+using WindowWalk = std::function<void(const std::string& name, QWidget& window, std::vector<AcceptedEntry>& entries)>;
+
+// The entries `walk` reads of one window as it stands when shown. A window
+// that is not shown yet is shown for it and hidden after.
+inline std::vector<AcceptedEntry> ShownWindowEntries(const std::string& id, QWidget& window, const WindowWalk& walk) {
   const bool shown = window.isVisible();
   if (!shown) {
     window.show();
@@ -114,24 +118,43 @@ inline std::vector<AcceptedEntry> WindowGeometry(const std::string& id, QWidget&
   std::string name = id;
   for (char& c : name)
     if (c == ' ') c = '_';
-  // A window the person may size has no size of its own.
-  const bool fixed = window.minimumSize() == window.maximumSize();
-  std::vector<AcceptedEntry> entries = {{name, fixed ? window_geometry::Size(window.size()) : "sizeable"}};
-  window_geometry::Walk(window, name, entries);
+  std::vector<AcceptedEntry> entries;
+  walk(name, window, entries);
   if (!shown) window.hide();
   return entries;
+}
+
+// The entries `walk` reads of every window of `cases`, each made for it and
+// destroyed after.
+inline std::vector<AcceptedEntry> EveryWindowsEntries(const std::vector<FrameCase>& cases, const WindowWalk& walk) {
+  std::vector<AcceptedEntry> entries;
+  for (const FrameCase& c : cases) {
+    const std::unique_ptr<QWidget> window = c.make();
+    const std::vector<AcceptedEntry> own = ShownWindowEntries(c.id, *window, walk);
+    entries.insert(entries.end(), own.begin(), own.end());
+  }
+  return entries;
+}
+
+// The entries of one window: its size ("id" itself) and its controls
+// ("id/frame/control"), as it stands when shown; the size of a window the
+// person may size, and so the places in it, are the screen's.
+inline std::vector<AcceptedEntry> WindowGeometry(const std::string& id, QWidget& window) {
+  return ShownWindowEntries(id, window, [](const std::string& name, QWidget& w, std::vector<AcceptedEntry>& entries) {
+    // A window the person may size has no size of its own.
+    const bool fixed = w.minimumSize() == w.maximumSize();
+    entries.emplace_back(name, fixed ? window_geometry::Size(w.size()) : "sizeable");
+    window_geometry::Walk(w, name, entries);
+  });
 }
 
 // The entries of every window of `cases`, each made for it and destroyed
 // after.
 inline std::vector<AcceptedEntry> WindowGeometry(const std::vector<FrameCase>& cases) {
-  std::vector<AcceptedEntry> entries;
-  for (const FrameCase& c : cases) {
-    const std::unique_ptr<QWidget> window = c.make();
-    const std::vector<AcceptedEntry> own = WindowGeometry(c.id, *window);
+  return EveryWindowsEntries(cases, [](const std::string& name, QWidget& w, std::vector<AcceptedEntry>& entries) {
+    const std::vector<AcceptedEntry> own = WindowGeometry(name, w);
     entries.insert(entries.end(), own.begin(), own.end());
-  }
-  return entries;
+  });
 }
 
 }  // namespace tvr::testing_support

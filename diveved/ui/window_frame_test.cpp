@@ -13,6 +13,7 @@
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/please_wait_window.h"
+#include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "diveved/season/diveved_test_support.h"
@@ -34,7 +35,7 @@ constexpr ExpectedFrame kFixedInPlace{.movable = false};
 constexpr ExpectedFrame kNoControlBoxInPlace{.closeBox = false, .movable = false};
 
 class DivevedWindowFrames : public DivevedSeason {
- protected:
+ public:
   void SetUp() override {
     DivevedSeason::SetUp();
     testing_support::EnsureQtApplication();
@@ -105,21 +106,46 @@ TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasItsFrame) {
   EXPECT_EQ(differences, "");
 }
 
-// The size of every window, the place and size of its controls and the
-// widths of its grids' columns, as the designs give them.
-TEST_F(DivevedWindowFrames, EveryWindowOfDivevedKeepsItsAcceptedGeometry) {
+// The entries a family of accepted copies reads of every window of DIVEVED,
+// Select Team (in its own modal loop) with them.
+std::vector<testing_support::AcceptedEntry> DivevedWindowsEntries(
+    DivevedWindowFrames& test, DivevedUi& ui,
+    const std::function<std::vector<testing_support::AcceptedEntry>(const std::string&, QWidget&)>& read,
+    const std::function<std::vector<testing_support::AcceptedEntry>(const std::vector<FrameCase>&)>& readAll) {
   TVRFrame backdrop;
-  ScheduleWindow schedule(*ui_, nullptr);
-  std::vector<testing_support::AcceptedEntry> entries = testing_support::WindowGeometry(Windows(backdrop, schedule));
+  ScheduleWindow schedule(ui, nullptr);
+  std::vector<testing_support::AcceptedEntry> entries = readAll(test.Windows(backdrop, schedule));
   const auto watch = testing_support::WhenModalShown<QDialog>([&](QDialog* selectTeam) {
-    const std::vector<testing_support::AcceptedEntry> own = testing_support::WindowGeometry("frmPre10", *selectTeam);
+    const std::vector<testing_support::AcceptedEntry> own = read("frmPre10", *selectTeam);
     entries.insert(entries.end(), own.begin(), own.end());
     selectTeam->reject();
   });
-  ShowSelectTeamWindow(*ui_, nullptr);
+  ShowSelectTeamWindow(ui, nullptr);
   EXPECT_TRUE(watch->opened);
-  testing_support::ExpectAcceptedCopies("diveved/ui/testdata/window_geometry.txt", entries,
-                                        "The geometry of DIVEVED's windows");
+  return entries;
+}
+
+// The size of every window, the place and size of its controls and the
+// widths of its grids' columns, as the designs give them.
+TEST_F(DivevedWindowFrames, EveryWindowOfDivevedKeepsItsAcceptedGeometry) {
+  testing_support::ExpectAcceptedCopies(
+      "diveved/ui/testdata/window_geometry.txt",
+      DivevedWindowsEntries(
+          *this, *ui_, [](const std::string& id, QWidget& w) { return testing_support::WindowGeometry(id, w); },
+          [](const std::vector<FrameCase>& c) { return testing_support::WindowGeometry(c); }),
+      "The geometry of DIVEVED's windows");
+}
+
+// What every window of DIVEVED shows and lets the person do for the chosen
+// season: its controls' captions, states, fonts and colours, its lists and
+// grids, and its commands.
+TEST_F(DivevedWindowFrames, EveryWindowOfDivevedKeepsItsAcceptedControls) {
+  testing_support::ExpectAcceptedCopies(
+      "diveved/ui/testdata/window_controls.txt",
+      DivevedWindowsEntries(
+          *this, *ui_, [](const std::string& id, QWidget& w) { return testing_support::WindowControls(id, w); },
+          [](const std::vector<FrameCase>& c) { return testing_support::WindowControls(c); }),
+      "The controls of DIVEVED's windows");
 }
 
 // "Please Wait..." while manual rosters activate every player of the

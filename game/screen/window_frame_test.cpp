@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "game/screen/ballpark_card_window.h"
@@ -115,6 +116,19 @@ TEST_F(CardViewTest, EveryWindowOfGameKeepsItsAcceptedGeometry) {
   entries.insert(entries.end(), others.begin(), others.end());
   testing_support::ExpectAcceptedCopies("game/screen/testdata/window_geometry.txt", entries,
                                         "The geometry of GAME's windows");
+}
+
+// What every window of GAME shows and lets the person do, made for the
+// prepared game: its controls' captions, states, fonts and colours, its
+// lists and grids, and its commands.
+TEST_F(CardViewTest, EveryWindowOfGameKeepsItsAcceptedControls) {
+  const testing_support::window_controls::StandIn root(Root().string(), "<root>");
+  const testing_support::window_controls::StandIn clock(QRegularExpression("^\\d{1,2}:\\d{2} [AP]M$"), "<time>");
+  std::vector<testing_support::AcceptedEntry> entries = testing_support::WindowControls("frmTVR1", screen().Window());
+  const std::vector<testing_support::AcceptedEntry> others = testing_support::WindowControls(GameWindows(g()));
+  entries.insert(entries.end(), others.begin(), others.end());
+  testing_support::ExpectAcceptedCopies("game/screen/testdata/window_controls.txt", entries,
+                                        "The controls of GAME's windows");
 }
 
 // "Exit Game" over "Settings/Exit": the window manager's minimise of the one

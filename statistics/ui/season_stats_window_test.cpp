@@ -14,6 +14,7 @@
 #include <map>
 
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_look_test_support.h"
@@ -483,24 +484,44 @@ TEST_F(SeasonStatsWindow, TheMainWindowOpensItAndClearsTheSeasonItShows) {
   EXPECT_EQ(listed, (std::vector<std::string>{"____SELECT____", "CUBS"}));
 }
 
-// The size of every window of DERIZOZ, the place and size of its controls
-// and the widths of its grids' columns, as the designs give them.
-TEST_F(SeasonStatsWindow, EveryWindowOfDerizozKeepsItsAcceptedGeometry) {
+// The windows of DERIZOZ, each made for the posted season.
+class DerizozWindows : public SeasonStatsWindow {
+ protected:
+  void SetUp() override {
+    SeasonStatsWindow::SetUp();
+    services.database = db.get();
+    services.prompts = &prompts;
+    services.seasonStatsDialogs = &dialogs;
+  }
+  std::vector<tvr::testing_support::FrameCase> Windows() {
+    return {
+        {"frmSta1", [&] { return std::make_unique<FrmSta1>(program, services); }, {}},
+        {"frmSta3", [&] { return Open(); }, {}},
+        {"frmSta10", [&] { return std::make_unique<FrmSta10>(handOff); }, {}},
+        {"frmSta11", [] { return std::make_unique<FrmSta11>(); }, {}},
+    };
+  }
+
   YesPrompts prompts;
   MainWindowServices services;
-  services.database = db.get();
-  services.prompts = &prompts;
-  services.seasonStatsDialogs = &dialogs;
   const GameState handOff;
-  const std::vector<tvr::testing_support::FrameCase> windows = {
-      {"frmSta1", [&] { return std::make_unique<FrmSta1>(program, services); }, {}},
-      {"frmSta3", [&] { return Open(); }, {}},
-      {"frmSta10", [&] { return std::make_unique<FrmSta10>(handOff); }, {}},
-      {"frmSta11", [] { return std::make_unique<FrmSta11>(); }, {}},
-  };
+};
+
+// The size of every window of DERIZOZ, the place and size of its controls
+// and the widths of its grids' columns, as the designs give them.
+TEST_F(DerizozWindows, EveryWindowOfDerizozKeepsItsAcceptedGeometry) {
   tvr::testing_support::ExpectAcceptedCopies("statistics/ui/testdata/window_geometry.txt",
-                                             tvr::testing_support::WindowGeometry(windows),
+                                             tvr::testing_support::WindowGeometry(Windows()),
                                              "The geometry of DERIZOZ's windows");
+}
+
+// What every window of DERIZOZ shows and lets the person do: its controls'
+// captions, states, fonts and colours, its lists and grids, and its
+// commands.
+TEST_F(DerizozWindows, EveryWindowOfDerizozKeepsItsAcceptedControls) {
+  tvr::testing_support::ExpectAcceptedCopies("statistics/ui/testdata/window_controls.txt",
+                                             tvr::testing_support::WindowControls(Windows()),
+                                             "The controls of DERIZOZ's windows");
 }
 
 // "Season Stats": a close box, no other button, and it cannot be moved.
