@@ -118,10 +118,21 @@ class BoardWindowTest : public ::testing::Test {
   std::unique_ptr<FrmScv1> window;
 };
 
+// The window at each step of a game typed and locked down is also held to
+// its accepted copies (window_controls_game_typed.txt): what each step
+// leaves enabled, filled, listed and captioned.
 TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
+  const tvr::testing_support::window_controls::StandIn root(season.root.string(), "<root>");
+  std::vector<tvr::testing_support::AcceptedEntry> steps;
+  const auto step = [&](const char* name) {
+    const std::vector<tvr::testing_support::AcceptedEntry> own =
+        tvr::testing_support::WindowControls(std::string("frmScv1@") + name, *window);
+    steps.insert(steps.end(), own.begin(), own.end());
+  };
   EXPECT_EQ(window->ComboSeason->count(), 3);  // "Select Season", "1995 NL", "1995 AL"
   EXPECT_FALSE(window->btnWinningTeam->isEnabled());
   ChooseSeason();
+  step("season");
   EXPECT_EQ(ReadActiveDir(season.root).LeagueSeasonCode, 1);
   EXPECT_EQ(window->cmbVisitor->count(), 2);
 
@@ -138,6 +149,7 @@ TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
   EXPECT_EQ(window->lblWinningTeam->text(), "YANKEES");
   EXPECT_EQ(window->LlbWinningTeamRecord->text(), "2 - 2");
   EXPECT_FALSE(p.GameLockedDown);
+  step("teamstats");
 
   QTest::mouseClick(window->btnWinningTeam, Qt::LeftButton);
   EXPECT_EQ(window->FraHitterStats->title(), "YANKEES Hitter Stats");
@@ -152,6 +164,7 @@ TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
   EXPECT_EQ(window->TxtAtBats->text(), "4");
   EXPECT_EQ(window->cbOrderInLineup->currentText(), "3");
   Screenshot(*window, "scorvex_entry");
+  step("winners");
 
   QTest::mouseClick(window->btnLosingTeam, Qt::LeftButton);
   SetHitter("DTRAMMEL", {"4", "1", "1", "1", "0", "0", "1"}, "1");
@@ -174,6 +187,7 @@ TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
   EXPECT_TRUE(fs::exists(season.root / "export" / "TVR.db"));
   EXPECT_TRUE(p.GameLockedDown);
   Screenshot(*window, "scorvex_locked_down");
+  step("lockeddown");
 
   // The same game again, even through the command itself: refused before any question.
   prompts.asked.clear();
@@ -189,6 +203,9 @@ TEST_F(BoardWindowTest, TypesAWholeGameAndLocksItDown) {
   EXPECT_EQ(window->txtVRuns->text(), "0");
   EXPECT_FALSE(window->btnWinningTeam->isEnabled());
   EXPECT_EQ(p.LeagueSeasonCode, 1);
+  step("new");
+  tvr::testing_support::ExpectAcceptedCopies("boardgame/ui/testdata/window_controls_game_typed.txt", steps,
+                                             "The controls of Scorvex's window as a game is typed");
 }
 
 TEST_F(BoardWindowTest, LockDownShowsTheSeasonRecordOfThePitcherPostedLast) {

@@ -49,8 +49,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -111,8 +111,7 @@ class StandIn {
 // fingerprint.
 inline std::string Fitted(const std::string& value, size_t room = 160) {
   if (value.size() <= room) return value;
-  return value.substr(0, room / 2) + "...(" + std::to_string(value.size()) + ")" +
-         FingerprintText(Fingerprint(value));
+  return value.substr(0, room / 2) + "...(" + std::to_string(value.size()) + ")" + FingerprintText(Fingerprint(value));
 }
 
 // A text as an entry's value: without blanks or line breaks ("_" for a
@@ -155,7 +154,9 @@ inline std::string Shown(QString text, int room = 48) {
          FingerprintText(Fingerprint(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))));
 }
 
-inline std::string Colour(const QColor& c) { return c.name(c.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).toStdString(); }
+inline std::string Colour(const QColor& c) {
+  return c.name(c.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).toStdString();
+}
 
 inline std::string FontText(const QFont& f) {
   std::string text = Shown(f.family()) + "/" + QString::number(f.pointSizeF()).toStdString();
@@ -436,8 +437,7 @@ class Walker {
       order += Path(window, *w) + "\n";
       ++stops;
     }
-    if (stops > 0)
-      Add(name + ":taborder", std::to_string(stops) + "," + FingerprintText(Fingerprint(order)));
+    if (stops > 0) Add(name + ":taborder", std::to_string(stops) + "," + FingerprintText(Fingerprint(order)));
     Actions(name, window);
     Children(window, name);
   }
@@ -468,12 +468,46 @@ class Walker {
   // What a validator admits, a letter for each of a fixed set of typed
   // texts: A acceptable, I on the way, N refused.
   static std::string Admits(const QValidator& validator) {
-    static const QStringList kTyped = {
-        "",       "0",        "1",        "9",         "10",        "12",          "99",          "100",
-        "255",    "999",      "1000",     "9999",      "10000",     "99999",       "100000",      "999999",
-        "-1",     "+1",       "1.5",      "1,5",       "A",         "a",           "Z",           "AB",
-        "ab",     "Ab1",      "A B",      "a.",        "'",         "-",           "*",           "#",
-        "ABCDEF", "ABCDEFGH", "ABCDEFGHIJKL", "ABCDEFGHIJKLMNOPQRST", "1A", "12:30", " ", QString::fromUtf8("\xc3\xa9")};
+    static const QStringList kTyped = {"",
+                                       "0",
+                                       "1",
+                                       "9",
+                                       "10",
+                                       "12",
+                                       "99",
+                                       "100",
+                                       "255",
+                                       "999",
+                                       "1000",
+                                       "9999",
+                                       "10000",
+                                       "99999",
+                                       "100000",
+                                       "999999",
+                                       "-1",
+                                       "+1",
+                                       "1.5",
+                                       "1,5",
+                                       "A",
+                                       "a",
+                                       "Z",
+                                       "AB",
+                                       "ab",
+                                       "Ab1",
+                                       "A B",
+                                       "a.",
+                                       "'",
+                                       "-",
+                                       "*",
+                                       "#",
+                                       "ABCDEF",
+                                       "ABCDEFGH",
+                                       "ABCDEFGHIJKL",
+                                       "ABCDEFGHIJKLMNOPQRST",
+                                       "1A",
+                                       "12:30",
+                                       " ",
+                                       QString::fromUtf8("\xc3\xa9")};
     std::string admits = validator.metaObject()->className();
     admits += ":";
     for (QString typed : kTyped) {
@@ -575,8 +609,7 @@ class Walker {
     } else {
       Rows(name, model, QModelIndex(), "", editable, looks);
     }
-    for (const auto& [look, number] : looks.numbers)
-      Add(name + ":look=" + std::to_string(number), Fitted(look, 400));
+    for (const auto& [look, number] : looks.numbers) Add(name + ":look=" + std::to_string(number), Fitted(look, 400));
   }
 
   void Rows(const std::string& name, const QAbstractItemModel& model, const QModelIndex& parent,
@@ -605,8 +638,8 @@ class Walker {
     if (view.model() == nullptr) return;
     Model(name, *view.model(), &view);
     if (view.currentIndex().isValid())
-      Add(name + ":current", std::to_string(view.currentIndex().row()) + "," +
-                                 std::to_string(view.currentIndex().column()));
+      Add(name + ":current",
+          std::to_string(view.currentIndex().row()) + "," + std::to_string(view.currentIndex().column()));
     if (view.selectionModel() != nullptr && view.selectionModel()->hasSelection()) {
       std::string chosen;
       for (const QModelIndex& index : view.selectionModel()->selectedIndexes())
@@ -661,8 +694,9 @@ class Walker {
   void ButtonGroup(const std::string& name, const QButtonGroup& group) {
     std::string buttons;
     for (QAbstractButton* button : group.buttons())
-      buttons += (buttons.empty() ? "" : ",") + Shown(button->objectName().isEmpty() ? button->text() : button->objectName()) +
-                 "=" + std::to_string(group.id(button));
+      buttons += (buttons.empty() ? "" : ",") +
+                 Shown(button->objectName().isEmpty() ? button->text() : button->objectName()) + "=" +
+                 std::to_string(group.id(button));
     Add(name, std::string(group.exclusive() ? "exclusive:" : "") + (buttons.empty() ? "-" : buttons));
   }
 

@@ -131,6 +131,18 @@ TEST_F(CardViewTest, EveryWindowOfGameKeepsItsAcceptedControls) {
                                         "The controls of GAME's windows");
 }
 
+// What the main window shows and lets the person do at the game's first
+// decision, as the routines that fill it for the game leave it: the
+// lineups, the scoreboard, the panels and which of their buttons are open.
+TEST_F(CardViewTest, TheMainWindowAtTheFirstDecisionKeepsItsAcceptedControls) {
+  const testing_support::window_controls::StandIn root(Root().string(), "<root>");
+  const testing_support::window_controls::StandIn clock(QRegularExpression("^\\d{1,2}:\\d{2} [AP]M$"), "<time>");
+  std::vector<testing_support::AcceptedEntry> entries;
+  AtTheFirstDecision([&] { entries = testing_support::WindowControls("frmTVR1@first_decision", screen().Window()); });
+  testing_support::ExpectAcceptedCopies("game/screen/testdata/window_controls_first_decision.txt", entries,
+                                        "The controls of GAME's main window at the first decision");
+}
+
 // "Exit Game" over "Settings/Exit": the window manager's minimise of the one
 // (openbox minimises both, the window and the one it stands over) leaves
 // neither out of sight, and its close leaves "Exit Game" waiting for an

@@ -134,11 +134,21 @@ TEST_F(SeasonStatsWindow, OpensWithNothingChosenAndTheLeaguesClubsListed) {
   EXPECT_EQ(dialogs.converters, 1);
 }
 
+// The window with each report shown is also held to its accepted copies
+// (window_controls_reports.txt): the grid's cells, looks and rows, and the
+// choosers each report shows.
 TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
   PostDemoGames();
   ASSERT_FALSE(HasFatalFailure());
   auto w = Open();
   w->show();
+  const tvr::testing_support::window_controls::StandIn folder(root.string(), "<root>");
+  std::vector<tvr::testing_support::AcceptedEntry> shown;
+  const auto look = [&](const std::string& name) {
+    const std::vector<tvr::testing_support::AcceptedEntry> own =
+        tvr::testing_support::WindowControls("frmSta3@" + name, *w);
+    shown.insert(shown.end(), own.begin(), own.end());
+  };
   struct Case {
     FrmSta3::Report report;
     bool grid, teams, months;
@@ -170,6 +180,7 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
       EXPECT_FALSE(IsBlank(w->PicStats->Image())) << name;
     }
     Screenshot(*w, "season_stats_" + std::to_string(c.report));
+    look(std::to_string(c.report));
   }
   EXPECT_TRUE(dialogs.said.empty()) << dialogs.said.front();
 
@@ -190,12 +201,16 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
   EXPECT_EQ(selection.ReportSortColumn, 0);
   EXPECT_EQ(Cell(*w, 0, 0), "1995 YANKEES PITCHING STATS");
   Screenshot(*w, "season_stats_5_team");
+  look("5_team");
   for (FrmSta3::Report report : {FrmSta3::kTeamHitting, FrmSta3::kTeamHittingPitchers}) {
     w->ComboStats->setCurrentIndex(report);
     Choose(w->ComboTeams, "TIGERS");
     EXPECT_NE(Cell(*w, 0, 0).find("TIGERS HITTING STATS"), std::string::npos) << Cell(*w, 0, 0);
     Screenshot(*w, "season_stats_" + std::to_string(report) + "_team");
+    look(std::to_string(report) + "_team");
   }
+  tvr::testing_support::ExpectAcceptedCopies("statistics/ui/testdata/window_controls_reports.txt", shown,
+                                             "The controls of Season Stats with each report shown");
 }
 
 // The blocks of a leader page: the titles of a row stand level, and a block
