@@ -26,6 +26,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "common/storage/file_io.h"
 #include "common/ui/backdrop_window.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_controls_test_support.h"
 #include "game/engine/game.h"
 #include "game/engine/season_rules.h"
 #include "game/engine/stat_recorders.h"
@@ -114,6 +117,32 @@ bool AnswerModalWindow(std::vector<std::string>* answered = nullptr) {
   return false;
 }
 
+// The main window's controls at each decision of a game: each decision
+// writes only the controls that changed since the one before, so a figure
+// one off in the fifth inning names its decision and control.
+struct ControlsAtEachDecision {
+  explicit ControlsAtEachDecision(const fs::path& root)
+      : root_(root.string(), "<root>"), clock_(QRegularExpression("^\\d{1,2}:\\d{2} [AP]M$"), "<time>") {}
+  void Look(int decision, QWidget& window) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%03d", decision);
+    std::map<std::string, std::string> now;
+    for (auto& [name, value] : testing_support::WindowControls("frmTVR1", window)) now[name] = value;
+    for (const auto& [name, value] : now) {
+      const auto was = before_.find(name);
+      if (was == before_.end() || was->second != value) entries.emplace_back(number + ("/" + name), value);
+    }
+    for (const auto& [name, value] : before_)
+      if (now.count(name) == 0) entries.emplace_back(number + ("/" + name), "(gone)");
+    before_ = std::move(now);
+  }
+  std::vector<testing_support::AcceptedEntry> entries;
+
+ private:
+  testing_support::window_controls::StandIn root_, clock_;
+  std::map<std::string, std::string> before_;
+};
+
 // GAME's context on the Qt screen, as GAME makes it.
 struct ScreenGame {
   ScreenGame(const fs::path& root, uint64_t seed)
@@ -169,6 +198,10 @@ TEST_F(HandPlayedGame, ClickedThroughToTheEndItLeavesAFinishedGame) {
   bool shotTaken = false, settingsBeforeMainWindow = false;
   std::vector<std::string> answered;
   const char* shotPath = std::getenv("TVR_SCREENSHOT");
+  // What each label, panel and button shows at every decision (the batter's
+  // and pitcher's figures as the game goes on, the line score, the bases,
+  // the captions), against an accepted copy.
+  ControlsAtEachDecision controls(Root());
   QTimer driver;
   driver.setInterval(5);
   QObject::connect(&driver, &QTimer::timeout, [&] {
@@ -184,6 +217,7 @@ TEST_F(HandPlayedGame, ClickedThroughToTheEndItLeavesAFinishedGame) {
     const std::optional<DecisionPanel> panel = game.screen.AwaitedDecision();
     if (!panel) return;
     ++decisions;
+    controls.Look(decisions, w);
     if (*panel == DecisionPanel::Offense && decisions % 3 == 0) {
       // Enter always reaches the decision under way, wherever the focus is.
       ++enterDecisions;
@@ -225,6 +259,8 @@ TEST_F(HandPlayedGame, ClickedThroughToTheEndItLeavesAFinishedGame) {
     EXPECT_TRUE(shotTaken) << "no picture saved to " << shotPath;
   }
   EXPECT_GT(enterDecisions, 0);
+  testing_support::ExpectAcceptedCopies("game/screen/testdata/window_controls_whole_game.txt", controls.entries,
+                                        "The controls of GAME's main window at each decision of a game");
 }
 
 // The panels in the middle of a demo game, the lineup toggles and popup,
