@@ -45,7 +45,11 @@ class ScriptedScreen : public HeadlessScreen {
   void Pause(int32_t milliseconds) override {
     if (milliseconds == kChartPause) ++chartPauses;
   }
-  bool AskYesNo(std::string_view, std::string_view, bool) override { return yes; }
+  bool AskYesNo(std::string_view question, std::string_view title, bool computerAnswer) override {
+    questions.push_back(std::string(title) + ": " + std::string(question) +
+                        " (computer: " + (computerAnswer ? "Yes" : "No") + ")");
+    return yes;
+  }
   void ShowMessage(std::string_view text, std::string_view title) override {
     ShowMessageBox(text, title, MessageIcon::None);
   }
@@ -64,8 +68,9 @@ class ScriptedScreen : public HeadlessScreen {
   };
   std::deque<DecisionInput> decisions;
   std::vector<Message> messages;
-  std::vector<std::string> opened;    // the windows the loop opened, in order
-  std::vector<std::string> captions;  // "offense: Bunt": what each decision panel was given to show
+  std::vector<std::string> opened;     // the windows the loop opened, in order
+  std::vector<std::string> captions;   // "offense: Bunt": what each decision panel was given to show
+  std::vector<std::string> questions;  // "title: question (computer: Yes)", the computer's answer last
   bool yes = true;
   int waits = 0, refreshes = 0, sounds = 0, chartPauses = 0;
 };
@@ -223,6 +228,7 @@ TEST_F(PlateAppearanceLoop, ASemiComputerSideSayingNoDecidesByHandUntilTheNextBa
   game.screen.yes = false;
   s.DecisionLetter = "B";
   EXPECT_EQ(DispatchOffenseDecision(game.g), LoopStep::AwaitDefenseDecision);
+  EXPECT_EQ(game.screen.questions, std::vector<std::string>{"TVR: ROYALS continue with CM decision? (computer: Yes)"});
   EXPECT_FALSE(s.VisitorComputerManaged);
   EXPECT_FALSE(s.VisitorSemiComputer);
   const int16_t slot = s.VisitorBattingSlot;
