@@ -419,5 +419,17 @@ TEST_F(ManualSubstitutionTest, BeforeTheFirstPitchHeStartsWithHisFatigueAndTheDa
   EXPECT_EQ(s.VisitorLineup, visitors);
 }
 
+// The visitors' starter put in by hand takes the day's temperature too.
+TEST_F(ManualSubstitutionTest, BeforeTheFirstPitchTheVisitorsStarterTakesTheDaysTemperature) {
+  WriteWeather(-3);
+  GameState& s = g.state;
+  s.GameStarted = 0;
+  s.InningValue = 0;
+  ASSERT_EQ(InsertPitcherByHand(g, Side::Visitors, "Q.DEUCE"), "");
+  EXPECT_EQ(s.VisitorPitcher, "Q.DEUCE");
+  EXPECT_EQ(s.VisitorPitcherEndurance, 15.0f);  // starter fatigue 18 and -3 for the temperature
+  EXPECT_EQ(s.HomePitcherEndurance, 5.0f);      // the home pitcher's as it was
+}
+
 }  // namespace
 }  // namespace tvr
