@@ -516,5 +516,30 @@ TEST_F(CmLineupChangesTest, TheQuestionsOfAChangeAndTheirAnswers) {
   }
 }
 
+// A change shown on the screen ends with the Computer Manager window closed
+// after its pause; quick play opens no window and closes none.
+TEST_F(CmLineupChangesTest, AShownChangeClosesItsWindowAndQuickPlayNone) {
+  struct ClosingScreen : testing_support::RecordingScreen {
+    void CloseComputerManagerWindow() override { ++closed; }
+    int closed = 0;
+  };
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  for (const bool injured : {false, true})
+    for (const bool quick : {false, true}) {
+      ClosingScreen screen;
+      Game shown(rng, wording, screen);
+      shown.state = g.state;
+      shown.state.AnnouncerSpeed = quick ? kQuickPlaySpeed : 500;
+      shown.seasonFolder = season;
+      if (injured)
+        shown.state.PlayEventFlags[kReplaceInjuredPitcher] = 1;
+      else
+        shown.state.CmSubstitutionPending = 1;  // the manager's own call
+      ManageCmLineupChanges(shown);
+      EXPECT_EQ(shown.state.HomePitcher, "T.MIDDLE");
+      EXPECT_EQ(screen.closed, quick ? 0 : 1) << (quick ? "quick play" : "shown") << (injured ? ", injured" : "");
+    }
+}
+
 }  // namespace
 }  // namespace tvr
