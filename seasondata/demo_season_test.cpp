@@ -322,5 +322,22 @@ TEST(DemoSeasonOptions, UnknownSeasonIsRefusedBeforeAnythingIsWritten) {
   EXPECT_FALSE(fs::exists(root));
 }
 
+// The season a seed draws is held by nothing but its accepted copy: each
+// file of 1956's folder (rosters, cards, statistics, schedule, weather)
+// drawn from seed 11, so a changed draw of the club maker, the schedule
+// maker or the names names the files it changed.
+TEST(DemoSeason, TheSeasonASeedDrawsAsAccepted) {
+  const fs::path root = TempRoot("accepted");
+  MakeDemoSeason(root, DemoSeasonOptions{11, {1956}});
+  std::vector<testing_support::AcceptedEntry> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "TVR56"))
+    if (entry.is_regular_file())
+      entries.emplace_back(fs::relative(entry.path(), root).generic_string(),
+                           testing_support::FingerprintText(testing_support::Fingerprint(ReadWholeFile(entry.path()))));
+  fs::remove_all(root);
+  testing_support::ExpectAcceptedCopies("seasondata/testdata/demo_season_1956.txt", std::move(entries),
+                                        "the 1956 season of seed 11");
+}
+
 }  // namespace
 }  // namespace tvr::demo

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <map>
 #include <random>
 
 #include "common/formats/game_state_test_support.h"
+#include "common/formats/text_form.h"
 #include "common/storage/file_io.h"
+#include "common/storage/fingerprint_test_support.h"
 
 namespace tvr {
 namespace {
@@ -708,6 +711,27 @@ TEST_F(GameStateFileTest, DerizozSkipsAValueItCannotReadAndReadsTheRest) {
   ReadGameHandOff(none, extras, root_);
   EXPECT_EQ(none.LeagueSeasonCode, 0);
   EXPECT_EQ(none.VisitorHits, 0);
+}
+
+// The item table and the values GAME lets through are transcribed figures
+// that no rule holds: each item's kind, width, index ranges, pass and bounds
+// against their accepted copy (an item's bound one off would refuse a state
+// file GAME writes, or take one it refuses).
+TEST(GameStateItemTable, ItemsAndBoundsAsAccepted) {
+  std::vector<testing_support::AcceptedEntry> entries;
+  for (const StateItem& item : GameStateItems()) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%03d", item.number);
+    std::string value = "kind" + std::to_string(static_cast<int>(item.kind)) + ",width" + std::to_string(item.width) +
+                        ",rows" + std::to_string(item.rows.first) + ".." + std::to_string(item.rows.last) + ",cols" +
+                        std::to_string(item.cols.first) + ".." + std::to_string(item.cols.last) +
+                        (item.sharesPass ? ",shared" : "");
+    if (const std::optional<ValueBounds> b = GameStateItemBounds(item.number))
+      value += ",values" + FormatDouble(b->lo) + ".." + FormatDouble(b->hi) + (b->zeroToo ? "|0" : "");
+    entries.emplace_back(std::string(number) + " " + item.name, value);
+  }
+  testing_support::ExpectAcceptedCopies("common/formats/testdata/game_state_items.txt", std::move(entries),
+                                        "the game-state items");
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "common/storage/sentinel_test_support.h"
 
@@ -197,6 +199,85 @@ TEST_F(DatabaseCopy, AMarkedCopyComparesOnlyThePagesTheLogWroteSince) {
       EXPECT_GE(compared, Pages());
     else
       EXPECT_LT(compared, Pages() / 4);
+  }
+}
+
+// A mark is trusted only as written whole: one with any of its fields
+// damaged, or cut short, or longer, is passed over and every page compared;
+// the same mark untouched saves the comparing. Each case starts from a fresh
+// mark; `restarted` first starts the log over right after the update and
+// marks it closed (as an update after a long log does), so that the next
+// log is read from its start on the mark's salt alone.
+TEST_F(DatabaseCopy, AMarkWithAnyFieldDamagedIsPassedOver) {
+  const fs::path mark = dir / "export" / "TVR.db-frames";
+  // The mark's fields: version, closed, device, inode, size, seconds,
+  // nanoseconds, salt, frames, two checksums, page size; then the boot.
+  using Fields = std::vector<std::string>;
+  const auto plus = [](const std::string& n, long long by) { return std::to_string(std::stoll(n) + by); };
+  struct Case {
+    const char* what;
+    bool restarted;
+    std::function<void(Fields&, std::string& boot)> damage;
+    bool everyPage;
+  };
+  const Case cases[] = {
+      {"the mark as it was left", false, [](Fields&, std::string&) {}, false},
+      {"the closed mark as it was left", true, [](Fields&, std::string&) {}, false},
+      {"another version", false, [](Fields& f, std::string&) { f[0] = "3"; }, true},
+      {"closed neither 0 nor 1", true, [](Fields& f, std::string&) { f[1] = "2"; }, true},
+      {"another device", false, [&](Fields& f, std::string&) { f[2] = plus(f[2], 1); }, true},
+      {"another inode", false, [&](Fields& f, std::string&) { f[3] = plus(f[3], 1); }, true},
+      {"another size", false, [&](Fields& f, std::string&) { f[4] = plus(f[4], 4096); }, true},
+      {"another second", false, [&](Fields& f, std::string&) { f[5] = plus(f[5], -1); }, true},
+      {"another nanosecond", false, [&](Fields& f, std::string&) { f[6] = plus(f[6], 1); }, true},
+      {"the salt a digit short", true, [](Fields& f, std::string&) { f[7].pop_back(); }, true},
+      {"the salt a digit short, the log going on", false, [](Fields& f, std::string&) { f[7].pop_back(); }, true},
+      {"the salt a digit long", true, [](Fields& f, std::string&) { f[7] += "0"; }, true},
+      {"the salt with a letter past f", true, [](Fields& f, std::string&) { f[7][15] = 'g'; }, true},
+      {"the salt of the log before the last", true,
+       [](Fields& f, std::string&) {
+         char first[9];
+         std::snprintf(first, sizeof first, "%08lx", std::stoul(f[7].substr(0, 8), nullptr, 16) - 1);
+         f[7].replace(0, 8, first);
+       },
+       true},
+      {"a frame more", false, [&](Fields& f, std::string&) { f[8] = plus(f[8], 1); }, true},
+      {"a frame less", false, [&](Fields& f, std::string&) { f[8] = plus(f[8], -1); }, true},
+      {"the first checksum", false, [&](Fields& f, std::string&) { f[9] = plus(f[9], 1); }, true},
+      {"the second checksum", false, [&](Fields& f, std::string&) { f[10] = plus(f[10], 1); }, true},
+      {"another page size", false, [](Fields& f, std::string&) { f[11] = "1024"; }, true},
+      {"another page size, closed", true, [](Fields& f, std::string&) { f[11] = "1024"; }, true},
+      {"another boot", false, [](Fields&, std::string& boot) { boot = "one star"; }, true},
+      {"no boot", false, [](Fields&, std::string& boot) { boot.clear(); }, true},
+      {"cut after the salt", true, [](Fields& f, std::string& boot) { f.resize(8), boot.clear(); }, true},
+      {"two lines", false, [](Fields&, std::string& boot) { boot += "\n2"; }, true},
+  };
+  ::setenv("TVR_BOOT_ID", "one start", 1);
+  AddRows(2000, 20000);  // enough pages that a few stand out
+  CopyWhole();
+  UpdateAndCount();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run("UPDATE Lines SET Hits = Hits + 1 WHERE Id = 1500");
+    UpdateAndCount();
+    if (c.restarted) Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    std::istringstream in(Bytes(mark));
+    Fields f(12);
+    for (std::string& field : f) in >> field;
+    std::string boot;
+    std::getline(in >> std::ws, boot);
+    ASSERT_EQ(boot, "one start");
+    if (c.restarted) f[1] = "1";
+    c.damage(f, boot);
+    std::string text;
+    for (const std::string& field : f) text += field + " ";
+    std::ofstream(mark, std::ios::trunc) << text + boot + "\n";
+    Run("UPDATE Lines SET Hits = Hits + 1 WHERE Id = 700");
+    const uint32_t compared = UpdateAndCount();
+    if (c.everyPage)
+      EXPECT_GE(compared, Pages()) << text + boot;
+    else
+      EXPECT_LT(compared, Pages() / 4) << text + boot;
   }
 }
 

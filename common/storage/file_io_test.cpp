@@ -113,5 +113,26 @@ TEST(FileIo, KnowsAPathAlreadyInItsNormalForm) {
   for (const auto& [path, normal] : cases) EXPECT_EQ(IsNormalAbsolutePath(path), normal) << path;
 }
 
+// Only the 26 letters change case: the characters just outside them ('@',
+// '[', '`', '{') and bytes past ASCII are left as they are, by every one of
+// the three.
+TEST(FileIo, ChangesTheCaseOfTheLettersAloneUpToTheirEdges) {
+  const std::string edges = "@AMZ[`amz{ 09\xc9\xe9";
+  EXPECT_EQ(ToUpperAscii(edges), "@AMZ[`AMZ{ 09\xc9\xe9");
+  EXPECT_EQ(ToLowerAscii(edges), "@amz[`amz{ 09\xc9\xe9");
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } pairs[] = {
+      {"a", "A", true},  {"z", "Z", true},        {"m", "M", true},  {"Az", "aZ", true}, {"`", "@", false},
+      {"{", "[", false}, {"\xe9", "\xc9", false}, {"a", "b", false}, {"", "", true},     {"Z", "z ", false},
+  };
+  for (const auto& p : pairs) {
+    EXPECT_EQ(EqualsIgnoreCase(p.a, p.b), p.same) << p.a << " " << p.b;
+    EXPECT_EQ(EqualsIgnoreCase(p.b, p.a), p.same) << p.b << " " << p.a;
+  }
+}
+
 }  // namespace
 }  // namespace tvr

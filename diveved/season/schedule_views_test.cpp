@@ -319,5 +319,43 @@ TEST_F(DivevedSeason, SeasonGridMarksHomeAwayAndCompletedGames) {
   EXPECT_EQ(clubs.size(), 14u);
 }
 
+// Typing the next game changes that number alone: the rest of the series
+// (its clubs, where it stops, its target game) is as the file holds it now,
+// even when another program wrote it since the window read it.
+TEST_F(DivevedSeason, TypingTheNextGameKeepsTheRestOfTheSeriesAsStored) {
+  Diveved& d = Start(2);
+  ScheduleWindowModel model;
+  LoadScheduleWindow(d, model);
+  AutoSeriesRecord stored = Series(2);
+  stored.SeriesHomeTeam = AutoSeriesName("CUBS");
+  stored.SeriesVisitorTeam = AutoSeriesName("REDS");
+  stored.StopAtTeam = AutoSeriesName("CUBS");
+  stored.TargetGameNumber = 30;
+  WriteAutoSeries(AutoSeriesFile(d.SeasonFolderPath()), 2, stored);
+  ASSERT_TRUE(SetNextGameNumber(d, "5", model));
+  AutoSeriesRecord expected = stored;
+  expected.NextGameNumber = 5;
+  EXPECT_TRUE(Series(2) == expected) << Series(2).NextGameNumber << " [" << Series(2).SeriesHomeTeam << "] ["
+                                     << Series(2).StopAtTeam << "] " << Series(2).TargetGameNumber;
+}
+
+// Who is with the club for the games ahead is the season's table's word
+// alone: a starter off today's active roster is projected all the same.
+TEST_F(ProjectionSeason, AStarterOffTodaysActiveRosterIsProjectedByTheSeasonsTable) {
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadCurrentScheduleGame(d, 1));
+  const std::string home = TrimBlanks(d.WeatherBuffer.HomeClub);
+  const std::string visitor = TrimBlanks(d.WeatherBuffer.VisitorClub);
+  WriteStaff(d, home, {{"AlSecond", 1, 5}, {"CyRested", 2, 5}}, 20);
+  WriteStaff(d, visitor, {{"DiOne", 1, 5}}, 20);
+  const fs::path rosterFile = PlayerFileName(d.SeasonFolderPath(), home, TeamFile::Roster);
+  Roster roster = ReadRoster(rosterFile);
+  roster.Pitchers.front().ActiveRosterFlag = 0;
+  WriteRoster(rosterFile, roster);
+  ProjectionRun run;
+  const std::string text = BuildProjectedMatchupText(d, run, 1, home, visitor, 0);
+  EXPECT_NE(text.find(home + ": Second"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace tvr

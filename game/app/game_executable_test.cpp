@@ -11,14 +11,18 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/formats/game_state_file.h"
+#include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
 #include "common/process/run_program_test_support.h"
 
@@ -88,6 +92,113 @@ TEST_F(GameExecutable, PlaysAQuickGameToTheEnd) {
   auto runs = [](const auto& line) { return std::accumulate(line.begin() + 1, line.begin() + 31, 0); };
   EXPECT_EQ(runs(saved.VisitorLineScore), saved.TeamRuns[0]);
   EXPECT_EQ(runs(saved.HomeLineScore), saved.TeamRuns[1]);
+}
+
+// game-summary, which the crash trials read a data root by: the line score of
+// the game in the state file (nine innings at least, one more for each
+// extra inning begun) with the final score of a finished game, the next and
+// the last game of a schedule, and a run's games with the league's clubs.
+TEST_F(GameExecutable, GameSummaryReadsTheLineScoreTheScheduleAndARun) {
+  ASSERT_NO_FATAL_FAILURE(ReadyGame());
+  const auto summary = [](std::vector<std::string> args) {
+    args.insert(args.begin(), Root().string());
+    const RunResult run = RunProgram(GAME_SUMMARY_EXECUTABLE, args, {}, Log());
+    EXPECT_TRUE(run.exited && run.code == 0) << run.output;
+    return run.output;
+  };
+  // Game 1 readied for quick play is behind; readied for an automatic run
+  // and not yet posted, it is still to come.
+  EXPECT_EQ(summary({"--next-game", "1"}), "2\n");
+  ASSERT_NO_FATAL_FAILURE(ReadyGame("3"));
+  EXPECT_EQ(summary({"--next-game", "1"}), "1\n");
+  // So it is without a database, where nothing can have been posted.
+  fs::rename(Root() / "TVR.db", Root() / "TVR.db.kept");
+  EXPECT_EQ(summary({"--next-game", "1"}), "1\n");
+  fs::rename(Root() / "TVR.db.kept", Root() / "TVR.db");
+  EXPECT_EQ(summary({"--last-game", "1"}), "1008\n");
+
+  GameState s;
+  LoadGameState(s, Root());
+  s.VisitorTeamName = "BLUE JAYS";
+  s.HomeTeamName = "YANKEES";
+  s.VisitorLineScore = {};
+  s.HomeLineScore = {};
+  s.VisitorLineScore[2] = 3;
+  s.VisitorLineScore[11] = 1;
+  s.HomeLineScore[4] = 2;
+  s.HomeLineScore[9] = 1;
+  s.TeamRuns = {4, 3};
+  s.VisitorHits = 9;
+  s.VisitorErrors = 0;
+  s.HomeHits = 11;
+  s.HomeErrors = 2;
+  s.GameOver = 0;
+  s.InningValue = 10.5f;  // the bottom of the 11th
+  SaveGameState(s, Root());
+  EXPECT_EQ(summary({}),
+            "                1  2  3  4  5  6  7  8  9 10 11   R  H  E\n"
+            "BLUE JAYS       0  3  0  0  0  0  0  0  0  0  1   4  9  0\n"
+            "YANKEES         0  0  0  2  0  0  0  0  1  0  0   3 11  2\n"
+            "The game is not over.\n");
+  s.GameOver = 1;
+  s.InningValue = 11.0f;  // the 11th closed
+  SaveGameState(s, Root());
+  EXPECT_EQ(summary({}),
+            "                1  2  3  4  5  6  7  8  9 10 11   R  H  E\n"
+            "BLUE JAYS       0  3  0  0  0  0  0  0  0  0  1   4  9  0\n"
+            "YANKEES         0  0  0  2  0  0  0  0  1  0  0   3 11  2\n"
+            "Final: BLUE JAYS 4, YANKEES 3\n");
+  s.TeamRuns = {3, 4};
+  s.HomeLineScore[11] = 1;
+  s.VisitorLineScore[11] = 0;
+  s.InningValue = 10.5f;  // won in the bottom of the 11th
+  SaveGameState(s, Root());
+  EXPECT_EQ(summary({}),
+            "                1  2  3  4  5  6  7  8  9 10 11   R  H  E\n"
+            "BLUE JAYS       0  3  0  0  0  0  0  0  0  0  0   3  9  0\n"
+            "YANKEES         0  0  0  2  0  0  0  0  1  0  1   4 11  2\n"
+            "Final: YANKEES 4, BLUE JAYS 3\n");
+  s.GameOver = 0;
+  s.InningValue = 3.0f;  // the top of the 4th
+  SaveGameState(s, Root());
+  EXPECT_EQ(summary({}),
+            "                1  2  3  4  5  6  7  8  9   R  H  E\n"
+            "BLUE JAYS       0  3  0  0  0  0  0  0  0   3  9  0\n"
+            "YANKEES         0  0  0  2  0  0  0  0  1   4 11  2\n"
+            "The game is not over.\n");
+
+  // The clubs by winning percentage, more wins first among equals, then as
+  // the league lists them; the files as they were afterwards.
+  const fs::path folder = *SeasonFolderPath(Root(), ReadActiveDir(Root()).SeasonFolder);
+  std::vector<std::pair<fs::path, std::string>> kept;
+  for (const auto& [team, wins, losses] : {std::tuple{"ROYALS", 2, 1}, std::tuple{"TIGERS", 0, 4},
+                                           std::tuple{"YANKEES", 10, 5}, std::tuple{"ANGELS", 1, 3}}) {
+    const fs::path file = PlayerFileName(folder, team, TeamFile::Team);
+    std::ifstream in(file, std::ios::binary);
+    kept.emplace_back(file, std::string(std::istreambuf_iterator<char>(in), {}));
+    TeamRecord record = ReadTeamRecord(file);
+    record.Wins = static_cast<int16_t>(wins);
+    record.Losses = static_cast<int16_t>(losses);
+    WriteTeamRecord(file, record);
+  }
+  EXPECT_EQ(summary({"--run", "1", "1", "3"}),
+            "\n"
+            "                  W    L\n"
+            "YANKEES          10    5\n"
+            "ROYALS            2    1\n"
+            "ANGELS            1    3\n"
+            "ATHLETICS         0    0\n"
+            "MARINERS          0    0\n"
+            "WHITE SOX         0    0\n"
+            "RANGERS           0    0\n"
+            "TWINS             0    0\n"
+            "RED SOX           0    0\n"
+            "TIGERS            0    4\n"
+            "INDIANS           0    0\n"
+            "BLUE JAYS         0    0\n"
+            "BREWERS           0    0\n"
+            "ORIOLES           0    0\n");
+  for (const auto& [file, bytes] : kept) std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // Under a fixed seed a game is drawn from the seed, its season and its game

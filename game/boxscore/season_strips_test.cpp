@@ -168,5 +168,51 @@ TEST(StandingPercentages, SortDescending) {
   EXPECT_EQ(SortStandingPercentages({0.5f, 0.6f, 0.0f, 0.6f}), (std::vector<float>{0.6f, 0.6f, 0.5f, 0.0f}));
 }
 
+// The whole strip of a hitter and of a pitcher with every figure of the
+// season record set: each figure in its column.
+TEST_F(SeasonStripsTest, EveryFigureOfTheStripsStandsInItsColumn) {
+  BattingRecord b;
+  b.GamesPlayed = 61;
+  b.SeasonAtBats = 251;
+  b.SeasonWalks = 21;
+  b.SeasonSingles = 41;
+  b.SeasonDoubles = 13;
+  b.SeasonTriples = 3;
+  b.SeasonHomeRuns = 9;
+  b.SeasonRunsBattedIn = 37;
+  b.SeasonStrikeouts = 44;
+  b.SeasonStolenBases = 6;
+  b.SeasonHitByPitch = 2;
+  b.SeasonSacrificeFlies = 4;
+  WriteBattingRecord(PlayerFileName(season, "YANKEES", "A.LEADOFF", PlayerFile::Batting), b, true);
+  PitchingRecord p;
+  p.GamesPitched = 14;
+  p.GamesStarted = 11;
+  p.SeasonInningsPitched = 71.67f;
+  p.SeasonSinglesAllowed = 50;
+  p.SeasonDoublesAllowed = 12;
+  p.SeasonTriplesAllowed = 2;
+  p.SeasonHomeRunsAllowed = 7;
+  p.SeasonWalks = 23;
+  p.SeasonStrikeouts = 58;
+  p.SeasonEarnedRuns = 29;
+  p.SeasonWins = 5;
+  p.SeasonLosses = 4;
+  p.SeasonSaves = 0;
+  WritePitchingRecord(PlayerFileName(season, "YANKEES", "P.ACE", PlayerFile::Pitching), p, true);
+  EXPECT_EQ(
+      BoxScoreTextLines(ShowHitterSeasonStrip(g, "A.LEADOFF", "YANKEES")),
+      (std::vector<std::string>{"                        G    AB        Avg.      H         2B        3B        HR   "
+                                "     RBI       R         BB        SO        SB        CS        E",
+                                " A.LEADOFF              61   230       .287      66        13        3         9    "
+                                "     37        0         21        44        6         0         0"}));
+  EXPECT_EQ(
+      BoxScoreTextLines(ShowPitcherSeasonStrip(g, "P.ACE", "YANKEES")),
+      (std::vector<std::string>{"                        G    GS        IP        H         2B        3B        HR   "
+                                "     BB        SO        BR/9IP    ER        CG        ShO       ERA       W-L-S",
+                                " P.ACE                  14   11        71.67     71        12        2         7    "
+                                "     23        58        11.80     29        0         0         3.64      5-4-0"}));
+}
+
 }  // namespace
 }  // namespace tvr

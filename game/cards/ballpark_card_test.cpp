@@ -238,5 +238,32 @@ TEST_F(BallParkCardDb, AnImageIdMayNotNameAPath) {
   EXPECT_THROW(LoadBallParkCard(*db, "YANKEES", 13, 0, card), DatabaseError);
 }
 
+// Everything the Ball Park Card window shows of a card, field by field.
+TEST_F(BallParkCardDb, TheWindowShowsEveryFieldOfTheCard) {
+  const BallParkCardView view = ReadBallParkCardView(*db, "YANKEES", 13, 0);
+  std::string shown = view.Caption + "\n" + view.HrLefties + "\n" + view.HrRighties + "\n";
+  for (const auto& column : view.Results) {
+    for (const std::string& cell : column) shown += cell + " ";
+    shown += "\n";
+  }
+  for (const auto* five : {&view.Distances, &view.WallHeights}) {
+    for (const std::string& figure : *five) shown += "[" + figure + "]";
+    shown += "\n";
+  }
+  shown += view.Peculiarities[0] + "|" + view.Peculiarities[1] + "|" + view.Peculiarities[2] + "\n";
+  shown += "image " + view.ImageId + ", diagram " + view.DiagramImageId + "\n";
+  EXPECT_EQ(shown,
+            "PARK - New York    (2004)\n"
+            "Left Handed Batters      = -1\n"
+            "Right Handed Batters     = 2\n"
+            "N1_0 N1_1 N1_2 N1_3 N1_4 N1_5 N1_6 N1_7 N1_8 \n"
+            "N2_0 N2_1 N2_2 N2_3 N2_4 N2_5 N2_6 N2_7 N2_8 \n"
+            "N3_0 N3_1 N3_2 N3_3 N3_4 N3_5 N3_6 N3_7 N3_8 \n"
+            "[318][][408][][]\n"
+            "[12ft][][ 8 ft ][][]\n"
+            "* Short porch||\n"
+            "image 12, diagram \n");
+}
+
 }  // namespace
 }  // namespace tvr

@@ -327,5 +327,18 @@ TEST_F(FlipCardDb, CardZeroCanBeShownAgainAfterASteal) {
   EXPECT_TRUE(card.ErrorLine.TwoBase[kErrorGB]);
 }
 
+// A card asked for by a number outside the deck is looked up on its own:
+// the first row under that number, when there is one, is the card.
+TEST_F(FlipCardDb, ACardAskedForOutsideTheDeckIsReadOnItsOwn) {
+  AddFieldingCard(100, "MP", " +1 (-2)", "GB:2   FB:3   POP:4   HIT:5   STL:6  ");
+  AddFieldingCard(100, "MP", " +3 (-3)", "GB:9   FB:9   POP:9   HIT:9   STL:9  ");
+  FieldingFlipCard card;
+  int16_t phraseRoll = 0;
+  ScriptedRandom random{55};
+  EXPECT_EQ(DrawFieldingFlipCard(*db, random, int16_t{100}, card, phraseRoll), 100);
+  EXPECT_EQ(card.RunnerStealCode, " +1 (-2)  ");
+  EXPECT_EQ(card.ErrorLine.Values, (std::array<int16_t, 5>{2, 3, 4, 5, 6}));
+}
+
 }  // namespace
 }  // namespace tvr

@@ -342,7 +342,9 @@ TEST(RatingTextValueTest, ReadsTheNumberATextStartsWith) {
     float value;
   };
   for (const Case& c : {Case{".285", 0.285f}, Case{" .3", 0.3f}, Case{"1.000", 1.0f}, Case{"-.5", -0.5f},
-                        Case{".28x", 0.28f}, Case{"", 0.0f}, Case{"N/A", 0.0f}, Case{".", 0.0f}})
+                        Case{".28x", 0.28f}, Case{"", 0.0f}, Case{"N/A", 0.0f}, Case{".", 0.0f},
+                        // The number ends at the first character that cannot go on with it.
+                        Case{".28x9", 0.28f}, Case{"1.5.5", 1.5f}, Case{"12 3", 12.0f}, Case{"+7-1", 7.0f}})
     EXPECT_FLOAT_EQ(RatingTextValue(c.text), c.value) << c.text;
 }
 

@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/formats/card_files.h"
 #include "common/formats/schedule_files.h"
+#include "common/formats/weather_record.h"
+#include "common/storage/source_tree_test_support.h"
 #include "game/lineups/bench_listing.h"
 #include "game/lineups/cm_change_test_support.h"
 
@@ -16,6 +20,11 @@ namespace tvr {
 namespace {
 
 using testing_support::CmChangeFixture;
+using testing_support::DefaultHitters;
+using testing_support::DefaultPitchers;
+using testing_support::Hitter;
+using testing_support::TestHitter;
+using testing_support::TestPitcher;
 
 // The texts printed at one place, in order.
 std::vector<std::string> TextsAt(const PagePrints& prints, int x, int y) {
@@ -78,6 +87,12 @@ class BoardGamePagesTest : public CmChangeFixture {
     AutoSeriesRecord series;
     series.NextGameNumber = 13;
     WriteAutoSeries(AutoSeriesFile(season), g.state.LeagueSeasonCode, series);
+    WritePitcherCards();
+  }
+
+  // A card against each hand and a statistics file for every pitcher of the
+  // rosters.
+  void WritePitcherCards() {
     for (const char* team : {"BLUE JAYS", "YANKEES"}) {
       for (const RosterRecord& r : ReadRoster(PlayerFileName(season, team, TeamFile::Roster)).Pitchers) {
         PitcherCard card;
@@ -94,6 +109,27 @@ class BoardGamePagesTest : public CmChangeFixture {
     }
   }
 };
+
+// A page as lines, one print a line: where it goes, its tab column, whether
+// it is underlined, ends the line or keeps to a width, and its text; the
+// season folder's place on this machine written as <season>.
+std::string PageText(const PagePrints& prints, const std::filesystem::path& season) {
+  std::string text;
+  for (const PagePrint& p : prints) {
+    std::string line;
+    if (p.x || p.y) line += "at " + (p.x ? std::to_string(*p.x) : "-") + "," + (p.y ? std::to_string(*p.y) : "-") + " ";
+    if (p.tab > 0) line += "tab " + std::to_string(p.tab) + " ";
+    if (p.underline) line += "underlined ";
+    if (p.width > 0) line += "width " + std::to_string(p.width) + " ";
+    std::string printed = p.text;
+    for (size_t at; (at = printed.find(season.string())) != std::string::npos;)
+      printed.replace(at, season.string().size(), "<season>");
+    line += "\"" + printed + "\"";
+    if (p.lineEnd) line += " /";
+    text += line + "\n";
+  }
+  return text;
+}
 
 TEST_F(BoardGamePagesTest, ScoreSheetBoxesFollowThePositions) {
   GameState& s = g.state;
@@ -201,6 +237,91 @@ TEST_F(BoardGamePagesTest, LineupsPageListsBenchAndBullpenWithoutThePlayersInThe
   // The listings leave the home club as the one worked on.
   EXPECT_EQ(s.CurrentSide, 1);
   EXPECT_EQ(TrimBlanks(s.CurrentTeam), "YANKEES");
+}
+
+// Every print of both pages for a game under way whose clubs have more on
+// the bench and in the bullpen than the page has room for: players of every
+// status, some off the active roster, a player who has left the game, the
+// starters' season figures and a windy day. The places, tab columns and
+// texts of these pages are held by nothing but this accepted copy.
+TEST_F(BoardGamePagesTest, BothPagesOfAGameWithAFullBenchAndBullpen) {
+  GameState& s = g.state;
+  std::vector<TestHitter> hitters = DefaultHitters();
+  for (int k = 1; k <= 18; ++k) {
+    TestHitter h =
+        Hitter(std::string("N.") + static_cast<char>('A' + k) + "BENCH", {static_cast<int16_t>(2 + k % 8), 7});
+    h.status = static_cast<int16_t>(k % 3);  // available, does not play, pinch hitter only
+    h.active = k == 5 ? 0 : 1;
+    h.bats = k % 3 == 0 ? "LEFT" : k % 3 == 1 ? "RIGHT" : "BOTH";
+    h.atBats = static_cast<int16_t>(100 + 7 * k);
+    hitters.push_back(h);
+  }
+  std::vector<TestPitcher> pitchers = DefaultPitchers("R");
+  for (int k = 1; k <= 17; ++k) {
+    TestPitcher p{"S.ARM" + std::to_string(k), k % 2 == 0 ? "L" : "R", static_cast<int16_t>(k % 3 == 0), 3, 15};
+    p.status = static_cast<int16_t>(k % 5 == 0 ? 0 : 1);
+    p.active = k == 4 ? 0 : 1;
+    p.gamesRested = static_cast<int16_t>(k % 6);
+    pitchers.push_back(p);
+  }
+  WriteTeam("BLUE JAYS", hitters, pitchers);
+  WritePitcherCards();
+  s.GamePlayersUsed[++s.GamePlayersUsedCount] = "J.BENCHSS";  // came in and went out again
+  s.GameMonth = "SEPTEMBER";
+  s.BallparkName = "YANKEE STADIUM";
+  s.HomeLeague = 0;
+  s.HomePositions[9] = 10;  // the home ninth the designated hitter
+  s.HomeLineup[9] = "I.DESIG";
+  s.HomePitcher = "Q.DEUCE";
+  s.VisitorPitcherEndurance = 7.96f;
+  s.HomePitcherEndurance = 11.0f;
+
+  // The lineup's season figures and the starters' records.
+  int k = 0;
+  for (const auto& [team, lineup] : {std::pair{"BLUE JAYS", s.VisitorLineup}, std::pair{"YANKEES", s.HomeLineup}}) {
+    for (int slot = 1; slot <= 9; ++slot, ++k) {
+      BattingRecord record;
+      record.SeasonAtBats = static_cast<int16_t>(200 + 13 * k);
+      record.SeasonWalks = static_cast<int16_t>(10 + k);
+      record.SeasonSingles = static_cast<int16_t>(30 + 2 * k);
+      record.SeasonDoubles = static_cast<int16_t>(k);
+      record.SeasonTriples = static_cast<int16_t>(k % 3);
+      record.SeasonHomeRuns = static_cast<int16_t>(3 * slot);
+      record.SeasonRunsBattedIn = static_cast<int16_t>(5 * k);
+      record.CurrentHitStreak = static_cast<int16_t>(slot - 4);  // slumps are negative
+      WriteBattingRecord(PlayerFileName(season, team, TrimBlanks(lineup[slot]), PlayerFile::Batting), record, true);
+      HitterCard card;
+      card.RangeRating = static_cast<int16_t>(1 + k % 5);
+      card.ErrorRating = static_cast<int16_t>(k % 13);
+      card.ArmLetter = std::string(1, static_cast<char>('A' + k % 4));
+      card.SpeedLetter = std::string(1, static_cast<char>('A' + k % 5));
+      card.DoublePlayRating = static_cast<int16_t>(k % 4);
+      WriteHitterCardFile(HitterCardPath(season, team, OpposingHand::Right, TrimBlanks(lineup[slot])), card);
+    }
+  }
+  for (const auto& [team, pitcher, wins, losses, runs, innings] :
+       {std::tuple{"BLUE JAYS", "P.ACE", 14, 6, 61, 170.1f}, std::tuple{"YANKEES", "Q.DEUCE", 3, 11, 52, 88.2f}}) {
+    PitchingRecord record;
+    record.SeasonWins = static_cast<int16_t>(wins);
+    record.SeasonLosses = static_cast<int16_t>(losses);
+    record.SeasonEarnedRuns = static_cast<int16_t>(runs);
+    record.SeasonInningsPitched = innings;
+    record.GameEarnedRuns = 2;
+    WritePitchingRecord(PlayerFileName(season, team, pitcher, PlayerFile::Pitching), record);
+  }
+  WeatherRecord weather;
+  weather.ParkName = "YANKEE STADIUM";
+  weather.TimeOfDay = "DAY";
+  weather.Temperature = 58;
+  weather.WindDirection = 6;
+  weather.WindSpeed = 17;
+  WriteWeatherRecord(WeatherFilePath(season, "YANKEES"), s.LeagueSeasonCode, weather);
+
+  const BoardScoreSheet sheet = FillBoardScoreSheet(g);
+  ASSERT_EQ(sheet.stopped, "");
+  testing_support::ExpectGoldenFile("game/lineups/testdata/board_game_pages.txt",
+                                    "COMPUTER GENERATED LINEUPS\n" + PageText(ComputerLineupsPage(g), season) +
+                                        "BOARD GAME SCORE SHEET\n" + PageText(sheet.prints, season));
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/pages/box_score_batters.h"
 #include "game/lineups/cm_change_test_support.h"
@@ -442,6 +446,99 @@ TEST_F(CmLineupChangesTest, WindowShowsTheBattingOrderWithThePlayerBroughtIn) {
       EXPECT_EQ(shown.screen.last.Message, "YANKEES WILL BRING BENCHSS IN THE FIELD");
     }
   }
+}
+
+// Each question the computer manager puts to a person watching a shown game:
+// its text, its title and the answer taken where nobody is asked (the
+// computer's own, which lets its change go ahead); and what each answer does.
+TEST_F(CmLineupChangesTest, TheQuestionsOfAChangeAndTheirAnswers) {
+  // Records "title | question | computer's answer" and answers as set.
+  struct QuestionScreen : testing_support::RecordingScreen {
+    bool AskYesNo(std::string_view question, std::string_view title, bool computerAnswer) override {
+      asked.push_back(std::string(title) + " | " + std::string(question) + " | " + (computerAnswer ? "Yes" : "No"));
+      return answer ? *answer : computerAnswer;
+    }
+    std::vector<std::string> asked;
+    std::optional<bool> answer;
+  };
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  struct Case {
+    const char* what;
+    std::function<void(GameState&)> set;
+    std::string question;
+    std::function<bool(const GameState&)> changed;
+  };
+  const auto pitcherChanged = [](const GameState& s) { return s.HomePitcher == "T.MIDDLE"; };
+  const auto batterReplaced = [](const GameState& s) { return s.VisitorLineup[6] != "F.SHORT"; };
+  const Case cases[] = {
+      {"a semi-computer side's pitcher", [](GameState& s) { s.HomeSemiComputer = true; },
+       "TVR | CM wants to bring in MIDDLE to pitch, allow change? | Yes", pitcherChanged},
+      {"an injured pitcher of a side managed by hand",
+       [](GameState& s) {
+         s.HomeComputerManaged = false;
+         s.PlayEventFlags[kReplaceInjuredPitcher] = 1;
+       },
+       "TVR | CM wants to bring in MIDDLE to pitch, allow change? | Yes", pitcherChanged},
+      {"an ejected batter",
+       [](GameState& s) {
+         s.VisitorBattingSlot = 6;
+         s.CurrentBatterName = "F.SHORT";
+         s.HomeLineup[6] = "Z.OTHER";
+         s.PlayEventFlags[kReplaceNamedPlayer] = 1;
+       },
+       "TVR | Let Computer Manager Make Change? | Yes", batterReplaced},
+      {"a batter of the side at bat",
+       [](GameState& s) {
+         s.VisitorBattingSlot = 6;
+         s.CurrentBatterName = "F.SHORT";
+         s.PlayEventFlags[kReplaceBattingSidePlayer] = 1;
+       },
+       "TVR | Let Computer Manager Make Change? | Yes", batterReplaced},
+  };
+  for (const Case& c : cases) {
+    for (const std::optional<bool> answer : {std::optional<bool>{}, std::optional<bool>{false}}) {
+      QuestionScreen screen;
+      screen.answer = answer;
+      Game shown(rng, wording, screen);
+      shown.state = g.state;
+      shown.state.AnnouncerSpeed = 500;
+      shown.seasonFolder = season;
+      c.set(shown.state);
+      if (c.question.find("pitch,") != std::string::npos && !shown.state.PlayEventFlags[kReplaceInjuredPitcher])
+        ChangeHomePitcher(shown);
+      else
+        ManageCmLineupChanges(shown);
+      ASSERT_FALSE(screen.asked.empty()) << c.what;
+      EXPECT_EQ(screen.asked.front(), c.question) << c.what;
+      EXPECT_EQ(c.changed(shown.state), !answer.has_value())
+          << c.what << (answer ? ", answered No" : ", the computer's answer taken");
+    }
+  }
+}
+
+// A change shown on the screen ends with the Computer Manager window closed
+// after its pause; quick play opens no window and closes none.
+TEST_F(CmLineupChangesTest, AShownChangeClosesItsWindowAndQuickPlayNone) {
+  struct ClosingScreen : testing_support::RecordingScreen {
+    void CloseComputerManagerWindow() override { ++closed; }
+    int closed = 0;
+  };
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  for (const bool injured : {false, true})
+    for (const bool quick : {false, true}) {
+      ClosingScreen screen;
+      Game shown(rng, wording, screen);
+      shown.state = g.state;
+      shown.state.AnnouncerSpeed = quick ? kQuickPlaySpeed : 500;
+      shown.seasonFolder = season;
+      if (injured)
+        shown.state.PlayEventFlags[kReplaceInjuredPitcher] = 1;
+      else
+        shown.state.CmSubstitutionPending = 1;  // the manager's own call
+      ManageCmLineupChanges(shown);
+      EXPECT_EQ(shown.state.HomePitcher, "T.MIDDLE");
+      EXPECT_EQ(screen.closed, quick ? 0 : 1) << (quick ? "quick play" : "shown") << (injured ? ", injured" : "");
+    }
 }
 
 }  // namespace

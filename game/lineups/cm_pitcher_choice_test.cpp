@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 
+#include "common/storage/source_tree_test_support.h"
 #include "game/lineups/cm_change_test_support.h"
 #include "game/lineups/cm_lineup_changes.h"
 
@@ -514,6 +518,42 @@ TEST_F(CmPitcherChoiceTest, BringInAnnouncedOnlyOnceTheGameIsOn) {
       EXPECT_EQ(r.EntryHomeRuns, 0);
     }
   }
+}
+
+// The endurance the computer manager's pitcher comes in with, for every role,
+// hand, long and middle relief flag, before the game and once it is under
+// way, in a newer season and an older one. A transcribed table: this
+// accepted copy holds it.
+TEST_F(CmPitcherChoiceTest, EnduranceOfEveryRoleHandAndFlag) {
+  const std::pair<CmPitcherRole, const char*> roles[] = {{CmPitcherRole::LongReliever, "long"},
+                                                         {CmPitcherRole::MiddleReliever, "middle"},
+                                                         {CmPitcherRole::SetupMan, "setup"},
+                                                         {CmPitcherRole::Closer, "closer"},
+                                                         {CmPitcherRole::StarterInRelief, "starter"}};
+  std::string table = "role throws long middle: newer started, older started, newer before, older before\n";
+  for (const auto& [role, name] : roles)
+    for (const char* throws : {"R", "L"})
+      for (const int16_t longFlag : {0, 1})
+        for (const int16_t middleFlag : {0, 1}) {
+          CmPitcherChoice choice;
+          choice.role = role;
+          choice.record.PTHROWS = throws;
+          choice.record.PLREL = longFlag;
+          choice.record.PMR = middleFlag;
+          choice.record.PFATIGUE = 17;
+          std::string line = std::string(name) + " " + throws + " " + std::to_string(longFlag) + " " +
+                             std::to_string(middleFlag) + ":";
+          for (const int16_t started : {1, 0})
+            for (const int16_t season : {1, 15}) {
+              g.state.GameStarted = started;
+              g.state.LeagueSeasonCode = season;
+              char figure[16];
+              std::snprintf(figure, sizeof figure, " %g", CmEntryEndurance(g, choice));
+              line += figure;
+            }
+          table += line + "\n";
+        }
+  testing_support::ExpectGoldenFile("game/lineups/testdata/cm_entry_endurance.txt", table);
 }
 
 }  // namespace

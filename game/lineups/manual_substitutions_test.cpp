@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/pages/box_score_batters.h"
+#include "common/storage/source_tree_test_support.h"
 #include "game/engine/inherited_runners.h"
 #include "game/lineups/cm_change_test_support.h"
 #include "game/lineups/cm_lineup_changes.h"
@@ -273,6 +278,43 @@ TEST(PitcherEntryEnduranceByHand, FirstMatchingRoleDecides) {
         << c.inning << " " << c.started << " " << c.older;
 }
 
+// The endurance a pitcher put in by hand takes, for every role alone and
+// every two roles together, around each inning where a row starts (the
+// tops of the 5th, 7th and 8th and the half-innings before them), before
+// and once the game has started, in an older season and a newer. The rows
+// are a transcribed table: this accepted copy holds them.
+TEST(PitcherEntryEnduranceByHand, EveryRoleAndPairOfRolesAroundEachRowsInning) {
+  const std::vector<std::pair<const char*, int16_t RosterRecord::*>> roles = {
+      {"starter", &RosterRecord::PST}, {"long", &RosterRecord::PLREL},  {"middle", &RosterRecord::PMR},
+      {"setupL", &RosterRecord::PSML}, {"setupR", &RosterRecord::PSMR}, {"closerL", &RosterRecord::PCL},
+      {"closerR", &RosterRecord::PCR}};
+  std::vector<std::pair<std::string, RosterRecord>> records = {{"none", RosterRecord{}}};
+  for (size_t i = 0; i < roles.size(); ++i)
+    for (size_t j = i; j < roles.size(); ++j) {
+      RosterRecord r;
+      r.*roles[i].second = 1;
+      r.*roles[j].second = 1;
+      records.emplace_back(i == j ? std::string(roles[i].first) : std::string(roles[i].first) + "+" + roles[j].first,
+                           r);
+    }
+  std::string table;
+  for (const auto& [name, record] : records)
+    for (const bool started : {false, true})
+      for (const bool older : {false, true}) {
+        std::string line = name + (started ? " started" : " before") + (older ? " older:" : " newer:");
+        for (const float inning : {0.0f, 3.5f, 4.0f, 5.5f, 6.0f, 6.5f, 7.0f, 8.5f}) {
+          char figure[16];
+          std::snprintf(figure, sizeof figure, " %g",
+                        PitcherEntryEnduranceByHand(record, inning, started, older, 4.5f));
+          line += figure;
+        }
+        table += line + "\n";
+      }
+  testing_support::ExpectGoldenFile(
+      "game/lineups/testdata/pitcher_entry_endurance.txt",
+      "the endurance at innings 0 3.5 4 5.5 6 6.5 7 8.5 (4.5 his predecessor's)\n" + table);
+}
+
 TEST_F(ManualSubstitutionTest, ReliefWithRunnersOnIsRecordedLikeTheComputerManagers) {
   SetHomeBullpen({{"P.ACE", "R", ""}, {"M.MIDDLE", "R", "middle"}, {"S.LEFTY", "L", "setupL"}});
   GameState& s = g.state;
@@ -375,6 +417,18 @@ TEST_F(ManualSubstitutionTest, BeforeTheFirstPitchHeStartsWithHisFatigueAndTheDa
   ASSERT_EQ(InsertPitcherByHand(g, Side::Home, "P.ACE"), "");
   EXPECT_EQ(s.HomePitcherEndurance, 20.0f);
   EXPECT_EQ(s.VisitorLineup, visitors);
+}
+
+// The visitors' starter put in by hand takes the day's temperature too.
+TEST_F(ManualSubstitutionTest, BeforeTheFirstPitchTheVisitorsStarterTakesTheDaysTemperature) {
+  WriteWeather(-3);
+  GameState& s = g.state;
+  s.GameStarted = 0;
+  s.InningValue = 0;
+  ASSERT_EQ(InsertPitcherByHand(g, Side::Visitors, "Q.DEUCE"), "");
+  EXPECT_EQ(s.VisitorPitcher, "Q.DEUCE");
+  EXPECT_EQ(s.VisitorPitcherEndurance, 15.0f);  // starter fatigue 18 and -3 for the temperature
+  EXPECT_EQ(s.HomePitcherEndurance, 5.0f);      // the home pitcher's as it was
 }
 
 }  // namespace

@@ -45,7 +45,11 @@ class ScriptedScreen : public HeadlessScreen {
   void Pause(int32_t milliseconds) override {
     if (milliseconds == kChartPause) ++chartPauses;
   }
-  bool AskYesNo(std::string_view, std::string_view, bool) override { return yes; }
+  bool AskYesNo(std::string_view question, std::string_view title, bool computerAnswer) override {
+    questions.push_back(std::string(title) + ": " + std::string(question) +
+                        " (computer: " + (computerAnswer ? "Yes" : "No") + ")");
+    return yes;
+  }
   void ShowMessage(std::string_view text, std::string_view title) override {
     ShowMessageBox(text, title, MessageIcon::None);
   }
@@ -64,8 +68,9 @@ class ScriptedScreen : public HeadlessScreen {
   };
   std::deque<DecisionInput> decisions;
   std::vector<Message> messages;
-  std::vector<std::string> opened;    // the windows the loop opened, in order
-  std::vector<std::string> captions;  // "offense: Bunt": what each decision panel was given to show
+  std::vector<std::string> opened;     // the windows the loop opened, in order
+  std::vector<std::string> captions;   // "offense: Bunt": what each decision panel was given to show
+  std::vector<std::string> questions;  // "title: question (computer: Yes)", the computer's answer last
   bool yes = true;
   int waits = 0, refreshes = 0, sounds = 0, chartPauses = 0;
 };
@@ -223,6 +228,7 @@ TEST_F(PlateAppearanceLoop, ASemiComputerSideSayingNoDecidesByHandUntilTheNextBa
   game.screen.yes = false;
   s.DecisionLetter = "B";
   EXPECT_EQ(DispatchOffenseDecision(game.g), LoopStep::AwaitDefenseDecision);
+  EXPECT_EQ(game.screen.questions, std::vector<std::string>{"TVR: ROYALS continue with CM decision? (computer: Yes)"});
   EXPECT_FALSE(s.VisitorComputerManaged);
   EXPECT_FALSE(s.VisitorSemiComputer);
   const int16_t slot = s.VisitorBattingSlot;
@@ -331,6 +337,73 @@ TEST_F(PlateAppearanceLoop, QuickPlaySavesNoStateAtTheDecisionAndCannotErase) {
   EXPECT_EQ(*unit.Find(backup), backedUp);
   EXPECT_EQ(onDisk(backup), backedUp);
   EXPECT_EQ(onDisk(stateFile), stateBefore);
+}
+
+// The infield drawn in and the corners in are the defense's choices alone:
+// each is set for the offense's decision to follow; a semi-computer side that
+// says No to it decides the defense again, with nothing set.
+TEST_F(PlateAppearanceLoop, TheInfieldInAndTheCornersInWaitForTheOffensesDecision) {
+  for (const char* letter : {"F", "Z"}) {
+    for (const bool confirmed : {true, false}) {
+      SCOPED_TRACE(std::string(letter) + (confirmed ? "" : ", refused"));
+      SetUp();
+      ScriptedGame game(Root(), 31);
+      ToFirstDecision(game);
+      GameState& s = game.g.state;
+      s.HomeComputerManaged = s.HomeSemiComputer = true;
+      game.screen.yes = confirmed;
+      s.InfieldIn = 0;
+      s.CornersIn = false;
+      s.DecisionLetter = letter;
+      EXPECT_EQ(DispatchOffenseDecision(game.g),
+                confirmed ? LoopStep::AwaitOffenseDecision : LoopStep::AwaitDefenseDecision);
+      EXPECT_EQ(s.InfieldIn, confirmed && letter == std::string("F") ? 1 : 0);
+      EXPECT_EQ(s.CornersIn, confirmed && letter == std::string("Z"));
+      EXPECT_EQ(game.screen.questions.size(), 1u);
+    }
+  }
+}
+
+// An error of the play is charged once, to the side whose fielder made it
+// (the fielding side when none is named): an error more and a point off its
+// pitcher's endurance. Only a play checked for an error (check 1 or 2) with
+// an error recorded is charged; either way the play's error is then spent.
+TEST_F(PlateAppearanceLoop, AnErrorOfThePlayIsChargedOnceToTheSideWhoseFielderMadeIt) {
+  struct Case {
+    int16_t check;
+    bool recorded;
+    int chargedSide;  // -1: none named
+    int visitorErrors, homeErrors;
+  };
+  const Case cases[] = {
+      {1, true, -1, 0, 1}, {2, true, -1, 0, 1}, {1, true, 0, 1, 0},   {2, true, 1, 0, 1},
+      {0, true, -1, 0, 0}, {3, true, -1, 0, 0}, {1, false, -1, 0, 0}, {2, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "check " << c.check << (c.recorded ? ", recorded" : "") << ", side "
+                                      << c.chargedSide);
+    SetUp();
+    ScriptedGame game(Root(), 32);
+    ToFirstDecision(game);
+    GameState& s = game.g.state;
+    const int16_t visitorErrors = s.VisitorErrors, homeErrors = s.HomeErrors;
+    const float visitorEndurance = s.VisitorPitcherEndurance, homeEndurance = s.HomePitcherEndurance;
+    s.ErrorCheckFlag = c.check;
+    s.PlayErrorCharged = c.recorded;
+    game.g.play.ErrorChargedSide = static_cast<int16_t>(c.chargedSide);
+    ChargePlayError(game.g);
+    EXPECT_EQ(s.VisitorErrors - visitorErrors, c.visitorErrors);
+    EXPECT_EQ(s.HomeErrors - homeErrors, c.homeErrors);
+    EXPECT_EQ(s.VisitorPitcherEndurance, visitorEndurance - static_cast<float>(c.visitorErrors));
+    EXPECT_EQ(s.HomePitcherEndurance, homeEndurance - static_cast<float>(c.homeErrors));
+    EXPECT_EQ(s.ErrorCheckFlag, c.visitorErrors + c.homeErrors > 0 ? 0 : c.check);
+    EXPECT_FALSE(s.PlayErrorCharged);
+    EXPECT_EQ(game.g.play.ErrorChargedSide, -1);
+    // The next play is checked and makes no error: nothing more is charged.
+    s.ErrorCheckFlag = 1;
+    ChargePlayError(game.g);
+    EXPECT_EQ(s.VisitorErrors - visitorErrors + s.HomeErrors - homeErrors, c.visitorErrors + c.homeErrors);
+  }
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/formats/lineup_files.h"
 #include "common/formats/player_files.h"
+#include "common/formats/schedule_files.h"
 #include "common/storage/stopped_games.h"
+#include "game/engine/season_test_support.h"
 #include "game/loop/demo_suite_test_support.h"
 #include "game/loop/headless_game_test_support.h"
 #include "game/loop/startup.h"
@@ -90,6 +93,59 @@ TEST_F(StoppedGame, AGameWhoseLineupCannotBeCompletedIsNotedForDivevedWithWhatTo
     }
     ClearStoppedGame(played.db, 1);
   }
+}
+
+// The account's first words name the scheduled game by its number (the one
+// before the automatic series' next game); a game off the schedule (an
+// All-Star game, one not on the schedule, an interleague game) or one whose
+// number cannot be told is named by its clubs alone. The error's own words
+// end with one full stop; a club short of players is told how its hitters
+// stand, the change to make last.
+class StoppedGameAccountTest : public testing_support::LineupSeasonFixture {};
+
+TEST_F(StoppedGameAccountTest, NamesTheGameAndTellsHowTheClubsHittersStand) {
+  AutoSeriesRecord series;
+  series.NextGameNumber = 13;
+  WriteAutoSeries(AutoSeriesFile(season), g.state.LeagueSeasonCode, series);
+  struct Case {
+    const char* what;
+    bool GameState::*flag;
+    std::string opening;
+  };
+  const Case cases[] = {
+      {"scheduled", nullptr, "Game 12 (BLUE JAYS at YANKEES) could not start. "},
+      {"All-Star game", &GameState::AllStarGameFlag, "The game BLUE JAYS at YANKEES could not start. "},
+      {"off the schedule", &GameState::NonScheduledGameFlag, "The game BLUE JAYS at YANKEES could not start. "},
+      {"interleague", &GameState::InterleagueFlag, "The game BLUE JAYS at YANKEES could not start. "},
+  };
+  for (const Case& c : cases) {
+    GameState& s = g.state;
+    s.AllStarGameFlag = s.NonScheduledGameFlag = s.InterleagueFlag = false;
+    if (c.flag) s.*c.flag = true;
+    EXPECT_EQ(StoppedGameAccount(g, LineupError("Nothing to go on")), c.opening + "Nothing to go on.") << c.what;
+  }
+  g.state.AllStarGameFlag = g.state.NonScheduledGameFlag = g.state.InterleagueFlag = false;
+
+  // Hitters of every kind on the visitors' roster.
+  std::vector<testing_support::TestHitter> hitters = testing_support::DefaultHitters();
+  hitters[9].status = 1;
+  hitters[10].status = 2;
+  hitters[11].status = 2;
+  hitters[12].active = 0;
+  WriteTeam("BLUE JAYS", hitters, testing_support::DefaultPitchers("R"));
+  EXPECT_EQ(StoppedGameAccount(g, LineupError("The visitors' lineup is short.", Side::Visitors, "Fill it.", true)),
+            "Game 12 (BLUE JAYS at YANKEES) could not start. The visitors' lineup is short. Of the BLUE JAYS' 15 "
+            "hitters, 11 may play, 2 may only pinch-hit, 1 may not play and 1 are off the active roster. Fill it.");
+  EXPECT_EQ(StoppedGameAccount(g, LineupError("The home lineup is short", Side::Home, "", true)),
+            "Game 12 (BLUE JAYS at YANKEES) could not start. The home lineup is short. Of the YANKEES' 15 hitters, "
+            "15 may play, 0 may only pinch-hit and 0 may not play.");
+  // Not short of players: no count of the hitters.
+  EXPECT_EQ(StoppedGameAccount(g, LineupError("No starter.", Side::Home, "Name one.")),
+            "Game 12 (BLUE JAYS at YANKEES) could not start. No starter. Name one.");
+  // Without the automatic series the number cannot be told.
+  std::filesystem::remove(AutoSeriesFile(season));
+  EXPECT_EQ(StoppedGameAccount(g, LineupError("No starter.")),
+            "The game BLUE JAYS at YANKEES could not start. No starter.");
 }
 
 }  // namespace

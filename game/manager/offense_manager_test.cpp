@@ -213,7 +213,7 @@ TEST_F(OffenseDecision, SemiComputerSideIsAskedOnceAboutThePinchHitter) {
   g.state.VisitorPitcherEndurance = 0.0f;
   EXPECT_EQ(Decide({99}), "C");
   ASSERT_EQ(screen.questions.size(), 1u);
-  EXPECT_EQ(screen.questions[0], "GAME: Allow Pinch Hitter for Pitcher?");
+  EXPECT_EQ(screen.questions[0], "GAME: Allow Pinch Hitter for Pitcher? (computer: Yes)");
 
   // A No to the spent pitcher's question; the closer then asks its own.
   AtBat(Side::Visitors, 7.0f, 3, 1, 0, 9);

@@ -59,11 +59,13 @@ inline OffenseHitter Bat(std::string code, std::initializer_list<int16_t> positi
   return h;
 }
 
-// Asks are counted and answered as set.
+// Asks are counted and answered as set; each is kept as "title: question
+// (computer: Yes)", with the answer taken where nobody is asked.
 class AskingScreen : public HeadlessScreen {
  public:
-  bool AskYesNo(std::string_view question, std::string_view title, bool) override {
-    questions.push_back(std::string(title) + ": " + std::string(question));
+  bool AskYesNo(std::string_view question, std::string_view title, bool computerAnswer) override {
+    questions.push_back(std::string(title) + ": " + std::string(question) +
+                        " (computer: " + (computerAnswer ? "Yes" : "No") + ")");
     return answer;
   }
   void WriteAnnouncerLine(std::string_view line) override { lines.emplace_back(line); }

@@ -283,7 +283,7 @@ TEST_F(PinchHitter, SemiComputerSideMayRefuse) {
   screen.answer = false;
   DecideCmPinchHitter(g);
   ASSERT_EQ(screen.questions.size(), 1u);
-  EXPECT_EQ(screen.questions[0], "TVR: CM wants to bring in ONE to pinch hit, allow?");
+  EXPECT_EQ(screen.questions[0], "TVR: CM wants to bring in ONE to pinch hit, allow? (computer: Yes)");
   EXPECT_EQ(s.DecisionLetter, "");
   EXPECT_EQ(s.CmOffensiveSubPending, 0);
   EXPECT_FALSE(s.VisitorComputerManaged);

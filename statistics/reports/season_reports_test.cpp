@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 
+#include "common/storage/fingerprint_test_support.h"
 #include "common/storage/posting.h"
 #include "statistics/leaders/leaders_file.h"
+#include "statistics/reports/leader_pages.h"
 #include "statistics/reports/league_totals.h"
 #include "statistics/reports/season_clear.h"
 #include "statistics/reports/season_reports_test_support.h"
 #include "statistics/reports/standings.h"
+#include "statistics/reports/team_pages.h"
 
 namespace tvr::stats {
 namespace {
@@ -295,6 +299,94 @@ TEST_F(SeasonClear, ADamagedFileIsNamedAndNothingIsCleared) {
   }
   EXPECT_EQ(Files(season()), before);
   EXPECT_EQ(Rows("QPLog", 1), logged);
+}
+
+// Every page of the reports, laid out from the demo season posted, against
+// its accepted copy: one entry a row of a page (each cell's text, colours,
+// font size and alignment, and whether the row is merged) and one for the
+// column widths, so a failure names the page and the row that changed.
+// Rules hold some of the figures (the tests above); the rest (captions,
+// colours, widths, patterns, the order of equal keys) only these copies.
+TEST_F(PostedSeasonReports, EveryPageAsAccepted) {
+  PostDemoGames();
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<tvr::testing_support::AcceptedEntry> entries;
+  const auto number = [](int n) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", n);
+    return std::string(text);
+  };
+  const auto colour = [](const std::optional<Rgb>& c) {
+    return c ? std::to_string(c->r) + "." + std::to_string(c->g) + "." + std::to_string(c->b) : std::string("-");
+  };
+  const auto grid = [&](const std::string& page, const StatsGrid& g) {
+    std::string widths;
+    for (int c = 0; c < g.Cols(); ++c) widths += std::to_string(g.ColumnWidth(c)) + ",";
+    entries.emplace_back(page + " widths", widths);
+    for (int r = 0; r < g.Rows(); ++r) {
+      std::string row = g.IsMerged(r) ? "merged" : "";
+      for (int c = 0; c < g.Cols(); ++c) {
+        const StatsCell& cell = g.At(r, c);
+        row += "|" + cell.text + "/" + colour(cell.back) + "/" + colour(cell.fore) + "/" +
+               std::to_string(cell.fontSize) + "/" + std::to_string(static_cast<int>(cell.alignment));
+      }
+      entries.emplace_back(page + " row " + number(r),
+                           tvr::testing_support::FingerprintText(tvr::testing_support::Fingerprint(row)));
+    }
+  };
+  const auto report = [&](const std::string& page, const ReportPage& p) {
+    std::string head = p.title + "|" + std::to_string(p.totalsTakeTheEmptyRowsColour);
+    for (const std::string& h : p.headers) head += "|" + h;
+    for (int w : p.widths) head += "|" + std::to_string(w);
+    for (const std::string& n : p.notes) head += "|" + n;
+    entries.emplace_back(page + " head",
+                         tvr::testing_support::FingerprintText(tvr::testing_support::Fingerprint(head)));
+    for (size_t r = 0; r < p.rows.size(); ++r) {
+      std::string row;
+      for (const std::string& cell : p.rows[r]) row += "|" + cell;
+      entries.emplace_back(page + " row " + number(static_cast<int>(r)),
+                           tvr::testing_support::FingerprintText(tvr::testing_support::Fingerprint(row)));
+    }
+    for (size_t s = 0; s < p.sections.size(); ++s) {
+      const ReportSection& section = p.sections[s];
+      std::string text = section.title + "|" + std::to_string(section.top) + "|" + std::to_string(section.column);
+      for (const auto& line : section.rows) {
+        text += "|";
+        for (const std::string& cell : line) text += "/" + cell;
+      }
+      entries.emplace_back(page + " section " + number(static_cast<int>(s)),
+                           tvr::testing_support::FingerprintText(tvr::testing_support::Fingerprint(text)));
+    }
+  };
+  for (int month : {0, 4, 5, 6}) {
+    StandingsSource source = Standings(month);
+    for (bool averages : {false, true}) {
+      source.withAverages = averages;
+      const std::optional<StatsGrid> g = BuildStandingsGrid(source, month == 0 ? "SEASON" : "MONTH");
+      ASSERT_TRUE(g);
+      grid("standings month " + std::to_string(month) + (averages ? " averages" : ""), *g);
+    }
+  }
+  for (int sort = 0; sort <= 14; ++sort)
+    for (bool plain : {false, true}) {
+      LeagueTotalsRequest request = Totals(sort);
+      request.noColorGrid = plain;
+      const std::string how = " sort " + number(sort) + (plain ? " plain" : "");
+      grid("league hitting" + how, BuildLeagueHittingTotals(request));
+      grid("league pitching" + how, BuildLeaguePitchingTotals(request));
+    }
+  for (const char* team : {"TIGERS", "YANKEES", "RED SOX"})
+    for (int sort = 0; sort <= 13; ++sort) {
+      const std::string how = std::string(" ") + team + " sort " + number(sort);
+      report("team pitching" + how, TeamPitchingPage(season(), 1, team, sort));
+      report("team hitting" + how, TeamHittingPage(season(), 1, team, sort, true));
+      report("team hitting with pitchers" + how, TeamHittingPage(season(), 1, team, sort, false));
+    }
+  report("hitting leaders 1", HittingLeadersPage1(*db, season(), 1));
+  report("hitting leaders 2", HittingLeadersPage2(*db, season(), 1));
+  report("pitching leaders", PitchingLeadersPage(*db, season(), 1));
+  tvr::testing_support::ExpectAcceptedCopies("statistics/reports/testdata/report_pages.txt", std::move(entries),
+                                             "the report pages of the demo season");
 }
 
 }  // namespace
