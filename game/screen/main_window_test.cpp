@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,7 @@
 
 #include "common/formats/game_side.h"
 #include "common/formats/game_state_file.h"
+#include "common/formats/player_files.h"
 #include "common/process/program_launcher_test_support.h"
 #include "common/process/random_source.h"
 #include "common/storage/database.h"
@@ -117,6 +119,52 @@ bool AnswerModalWindow(std::vector<std::string>* answered = nullptr) {
   return false;
 }
 
+// Every player of the root a season so far, its figures drawn from his
+// place in the file list, so that the panels show season and game figures
+// together as in the middle of a season.
+void GiveEveryPlayerASeasonSoFar(const fs::path& root) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  int16_t n = 0;
+  for (const fs::path& file : files) {
+    const std::string extension = file.extension().string();
+    ++n;
+    const auto k = static_cast<int16_t>(n % 17);
+    if (extension == ".BST") {
+      ChangeBattingRecord(file, [&](BattingRecord& b) {
+        b.SeasonAtBats = static_cast<int16_t>(150 + 3 * k);
+        b.SeasonSingles = static_cast<int16_t>(25 + k);
+        b.SeasonDoubles = static_cast<int16_t>(6 + k % 5);
+        b.SeasonTriples = static_cast<int16_t>(k % 3);
+        b.SeasonHomeRuns = static_cast<int16_t>(k % 7);
+        b.SeasonWalks = static_cast<int16_t>(12 + k % 9);
+        b.SeasonHitByPitch = static_cast<int16_t>(k % 2);
+        b.SeasonSacrificeFlies = static_cast<int16_t>(k % 4);
+        b.SeasonStrikeouts = static_cast<int16_t>(20 + k);
+        b.SeasonStolenBases = static_cast<int16_t>(k % 6);
+        b.SeasonRunsBattedIn = static_cast<int16_t>(15 + k);
+        b.SeasonRunsScored = static_cast<int16_t>(18 + k);
+      });
+    } else if (extension == ".PST") {
+      ChangePitchingRecord(file, [&](PitchingRecord& p) {
+        p.SeasonInningsPitched = 40.0f + k + (k % 3) / 3.0f;
+        p.SeasonSinglesAllowed = static_cast<int16_t>(30 + k);
+        p.SeasonDoublesAllowed = static_cast<int16_t>(8 + k % 4);
+        p.SeasonTriplesAllowed = static_cast<int16_t>(k % 3);
+        p.SeasonHomeRunsAllowed = static_cast<int16_t>(3 + k % 5);
+        p.SeasonWalks = static_cast<int16_t>(14 + k);
+        p.SeasonStrikeouts = static_cast<int16_t>(25 + 2 * k);
+        p.SeasonEarnedRuns = static_cast<int16_t>(15 + k);
+        p.SeasonRunsAllowed = static_cast<int16_t>(17 + k);
+        p.SeasonWins = static_cast<int16_t>(k % 6);
+        p.SeasonLosses = static_cast<int16_t>(k % 4);
+        p.SeasonSaves = static_cast<int16_t>(k % 3);
+      });
+    }
+  }
+}
+
 // The main window's controls at each decision of a game: each decision
 // writes only the controls that changed since the one before, so a figure
 // one off in the fifth inning names its decision and control.
@@ -192,6 +240,7 @@ fs::path* HandPlayedGame::root_ = nullptr;
 
 TEST_F(HandPlayedGame, ClickedThroughToTheEndItLeavesAFinishedGame) {
   PrepareGame(1);
+  GiveEveryPlayerASeasonSoFar(Root());
   ScreenGame game(Root(), 77);
   FrmTVR1& w = game.screen.Window();
   int decisions = 0, enterDecisions = 0;
