@@ -82,17 +82,20 @@ class TranscriptScreen : public HeadlessScreen {
     if (state == nullptr) return "";
     const GameState& s = *state;
     return HalfInning() + " outs " + std::to_string(s.Outs) + " runs " + std::to_string(s.TeamRuns[0]) + "-" +
-           std::to_string(s.TeamRuns[1]) + " hits " + std::to_string(s.VisitorHits) + "-" +
-           std::to_string(s.HomeHits) + " errors " + std::to_string(s.VisitorErrors) + "-" +
-           std::to_string(s.HomeErrors) + " bases " + std::to_string(s.BaseState) + " [" + s.RunnerNameFirst + "|" +
-           s.RunnerNameSecond + "|" + s.RunnerNameThird + "]";
+           std::to_string(s.TeamRuns[1]) + " hits " + std::to_string(s.VisitorHits) + "-" + std::to_string(s.HomeHits) +
+           " errors " + std::to_string(s.VisitorErrors) + "-" + std::to_string(s.HomeErrors) + " bases " +
+           std::to_string(s.BaseState) + " [" + s.RunnerNameFirst + "|" + s.RunnerNameSecond + "|" + s.RunnerNameThird +
+           "]";
   }
 
   void WriteAnnouncerLine(std::string_view line) override { Note(Lines, std::string(line)); }
-  void StartEndOfGameDisplay(std::string_view winner) override { Note(Lines, "[end of game: " + std::string(winner) + "]"); }
+  void StartEndOfGameDisplay(std::string_view winner) override {
+    Note(Lines, "[end of game: " + std::string(winner) + "]");
+  }
 
   bool AskYesNo(std::string_view question, std::string_view title, bool computerAnswer) override {
-    Note(Questions, "yes/no [" + std::string(title) + "] " + std::string(question) + " default " + Flag(computerAnswer));
+    Note(Questions,
+         "yes/no [" + std::string(title) + "] " + std::string(question) + " default " + Flag(computerAnswer));
     return computerAnswer;
   }
   std::string AskManagerQuestion(ManagerQuestion window, std::string_view question,
@@ -147,8 +150,7 @@ class TranscriptScreen : public HeadlessScreen {
     const auto side = [&text](const char* label, const ComputerManagerSide& s, bool filled) {
       if (!filled) return;
       text += std::string(" ") + label + ":";
-      for (size_t i = 0; i < 9; ++i)
-        text += " " + s.Names[i] + "/" + s.Positions[i] + (s.AtBat[i] ? "*" : "");
+      for (size_t i = 0; i < 9; ++i) text += " " + s.Names[i] + "/" + s.Positions[i] + (s.AtBat[i] ? "*" : "");
       text += " P " + s.Pitcher + " " + s.Throws + " " + s.Fatigue;
     };
     side("visitors", c.Visitor, c.FillVisitor);
@@ -242,8 +244,8 @@ void AddStateEntries(const GameState& s, const std::string& prefix, std::vector<
   std::map<std::string, std::string> byItem;
   state_file_detail::ForEachValue(GameStateItems(), [&](const StateItem& item, int row, int col) {
     if (item.at == nullptr) return;
-    byItem[item.name] += state_file_detail::ValueLabel(item, row, col) + "=" +
-                         state_file_detail::FormatValue(item, s, row, col) + "\n";
+    byItem[item.name] +=
+        state_file_detail::ValueLabel(item, row, col) + "=" + state_file_detail::FormatValue(item, s, row, col) + "\n";
   });
   for (const auto& [name, values] : byItem) {
     const size_t eq = values.find('=');
@@ -293,13 +295,20 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 // before it in the same process.
 class GameTranscript : public testing_support::DemoSeasonSuite {
  protected:
-  void SetUp() override {
-    MakeDemoRoot("tvr_game_transcript", 11);
-  }
+  void SetUp() override { MakeDemoRoot("tvr_game_transcript", 11); }
   void TearDown() override { TearDownTestSuite(); }
 
-  // Plays the game told and holds what it told against its accepted copies.
-  void PlayAndCompare(const GameCase& c) {
+  // What one game told and left.
+  struct Told {
+    TranscriptScreen screen;
+    std::string boxScore;
+    std::vector<AcceptedEntry> entries;  // the streams a half-inning, the box score, the state, the files
+    std::string teams;                   // "VISITORS at HOME"
+  };
+
+  // Plays the game of `c` told with the computer managing both sides unless
+  // its settings say otherwise.
+  static void PlayTold(const GameCase& c, Told& out) {
     demo::PrepareScheduledGame(Root(), c.leagueSeasonCode, c.gameNumber, 1);
     GameState prepared;
     LoadGameState(prepared, Root());
@@ -319,18 +328,16 @@ class GameTranscript : public testing_support::DemoSeasonSuite {
     LoopStep step = PrepareGame(g);
     ASSERT_FALSE(IsQuickPlay(g));
     const fs::path season = g.seasonFolder;
-    const std::string visitors = TrimBlanks(g.state.VisitorTeamName), home = TrimBlanks(g.state.HomeTeamName);
+    out.teams = TrimBlanks(g.state.VisitorTeamName) + " at " + TrimBlanks(g.state.HomeTeamName);
     const auto before = FilePrints(season);
-    int guard = 0;
-    for (; guard < 100000; ++guard) {
-      if (step == LoopStep::ProgramEnds || step == LoopStep::GameOverInMenu || step == LoopStep::CloseRequested)
-        break;
+    for (int guard = 0; guard < 100000; ++guard) {
+      if (step == LoopStep::ProgramEnds || step == LoopStep::GameOverInMenu || step == LoopStep::CloseRequested) break;
       step = RunLoopStep(g, step);
     }
     ASSERT_EQ(step, LoopStep::ProgramEnds) << c.name;
-    const std::string boxScore = BoxScorePageText(RenderBoxScore(g));
+    out.boxScore = BoxScorePageText(RenderBoxScore(g));
 
-    std::vector<AcceptedEntry> entries;
+    std::vector<AcceptedEntry>& entries = out.entries;
     // Each stream a half-inning.
     for (int s = 0; s < TranscriptScreen::kStreams; ++s) {
       std::map<std::string, std::pair<uint32_t, int>> halves;
@@ -343,7 +350,7 @@ class GameTranscript : public testing_support::DemoSeasonSuite {
         entries.emplace_back(std::string("screen/") + TranscriptScreen::kStreamNames[s] + "/" + half,
                              FingerprintText(pc.first) + ":" + std::to_string(pc.second));
     }
-    entries.emplace_back("end/box score", FingerprintText(Fingerprint(boxScore)));
+    entries.emplace_back("end/box score", FingerprintText(Fingerprint(out.boxScore)));
     std::string launched;
     for (const std::string& program : told.launcher.launched) launched += program + ",";
     entries.emplace_back("end/programs started", launched.empty() ? "-" : launched);
@@ -355,9 +362,28 @@ class GameTranscript : public testing_support::DemoSeasonSuite {
       const auto it = before.find(file);
       if (it == before.end() || it->second != print) entries.emplace_back("files/" + file, FingerprintText(print));
     }
+    out.screen = std::move(told.screen);
+  }
 
+  // Everything a game told, to set beside a run of the accepted tree.
+  static std::string DumpTranscript(const std::string& name, const Told& told) {
+    const fs::path dump = fs::temp_directory_path() / ("tvr_transcript_" + name + ".txt");
+    std::string all;
+    for (int s = 0; s < TranscriptScreen::kStreams; ++s)
+      for (const auto& e : told.screen.streams[s])
+        all += std::string(TranscriptScreen::kStreamNames[s]) + " " + e.half + " " + e.text + "\n";
+    WriteFileWhole(dump, all + "box score\n" + told.boxScore, false);
+    return dump.string();
+  }
+
+  // Plays the game told and holds what it told against its accepted copies:
+  // the narration and box score whole, the rest by half-innings.
+  void PlayAndCompare(const GameCase& c) {
+    Told told;
+    PlayTold(c, told);
+    if (HasFatalFailure()) return;
     const std::string folder = std::string("game/loop/testdata/transcripts/") + c.name;
-    const std::string narration = NarrationText(told.screen, boxScore);
+    const std::string narration = NarrationText(told.screen, told.boxScore);
     const std::string narrationFile = folder + ".txt";
     if (testing_support::UpdatingAcceptedCopies()) {
       testing_support::WriteAcceptedCopy(narrationFile, narration);
@@ -365,20 +391,45 @@ class GameTranscript : public testing_support::DemoSeasonSuite {
       std::string accepted;
       ASSERT_TRUE(testing_support::ReadSourceFile(narrationFile, accepted))
           << narrationFile << " is missing; run with TVR_UPDATE_GOLDEN=1 to make it";
-      EXPECT_TRUE(accepted == narration) << c.name << ": the narration or the box score differs from "
-                                         << narrationFile << "; " << FirstDifference(accepted, narration);
+      EXPECT_TRUE(accepted == narration) << c.name << ": the narration or the box score differs from " << narrationFile
+                                         << "; " << FirstDifference(accepted, narration);
     }
-    testing_support::ExpectAcceptedCopies(folder + ".prints", entries,
-                                          std::string("the game told, ") + c.name + " (" + visitors + " at " + home + ")");
+    testing_support::ExpectAcceptedCopies(folder + ".prints", told.entries,
+                                          std::string("the game told, ") + c.name + " (" + told.teams + ")");
+    if (HasFailure()) ADD_FAILURE() << "everything this run told is in " << DumpTranscript(c.name, told);
+  }
+
+  // Several games in a row on the root, each held by one fingerprint a
+  // stream and one for each of its ends (box score, state, files), all in
+  // one accepted copy `name`.prints.
+  void PlaySeriesAndCompare(const std::string& name, const std::vector<GameCase>& games) {
+    std::vector<AcceptedEntry> entries;
+    std::vector<std::string> dumps;
+    for (const GameCase& c : games) {
+      Told told;
+      PlayTold(c, told);
+      if (HasFatalFailure()) return;
+      std::map<std::string, std::pair<uint32_t, int>> groups;
+      for (const auto& [entryName, value] : told.entries) {
+        const size_t cut = entryName.rfind('/');
+        std::string group = entryName.substr(0, cut);
+        if (group.rfind("files", 0) == 0) group = "files";
+        auto& [print, count] = groups[group];
+        print = Fingerprint(entryName + "=" + value + "\n", print);
+        ++count;
+      }
+      for (const auto& [group, pc] : groups)
+        entries.emplace_back(std::string(c.name) + "/" + group,
+                             FingerprintText(pc.first) + ":" + std::to_string(pc.second));
+      entries.emplace_back(std::string(c.name) + "/teams", FingerprintText(Fingerprint(told.teams)));
+      dumps.push_back(DumpTranscript(c.name, told));
+    }
+    testing_support::ExpectAcceptedCopies("game/loop/testdata/transcripts/" + name + ".prints", entries,
+                                          "the games told, " + name);
     if (HasFailure()) {
-      // The whole transcript of this run, to set beside the accepted one.
-      const fs::path dump = fs::temp_directory_path() / (std::string("tvr_transcript_") + c.name + ".txt");
       std::string all;
-      for (int s = 0; s < TranscriptScreen::kStreams; ++s)
-        for (const auto& e : told.screen.streams[s])
-          all += std::string(TranscriptScreen::kStreamNames[s]) + " " + e.half + " " + e.text + "\n";
-      WriteFileWhole(dump, all, false);
-      ADD_FAILURE() << "everything this run told is in " << dump;
+      for (const std::string& d : dumps) all += "\n  " + d;
+      ADD_FAILURE() << "everything these games told is in" << all;
     }
   }
 };
@@ -429,6 +480,70 @@ TEST_F(GameTranscript, BothSidesByHand) {
                     s.VisitorComputerManaged = s.HomeComputerManaged = false;
                     s.ParkEffectsOn = true;
                   }});
+}
+
+// The settings the series go through, one a game in turn.
+void SeriesSettings(GameState& s, int turn) {
+  switch (turn % 6) {
+    case 0:
+      break;
+    case 1:
+      s.ParkEffectsOn = s.HomerunLocatorChartsOn = s.HomerunRerollOn = true;
+      break;
+    case 2:
+      s.VisitorComputerManaged = s.HomeComputerManaged = false;
+      s.VisitorSemiComputer = s.HomeSemiComputer = true;
+      s.AutoStealFull = true;
+      break;
+    case 3:
+      s.HomeComputerManaged = false;
+      s.AutoStealMinimal = s.PitcherDieOffFlipCardOn = true;
+      break;
+    case 4:
+      s.VisitorComputerManaged = s.HomeComputerManaged = false;
+      s.ManualChartsOn = s.AbbreviationChartOn = true;
+      break;
+    case 5:
+      s.ParkEffectsOn = s.DiceAnimationOn = s.HidePlayerCardsOn = true;
+      break;
+  }
+}
+
+// `count` games of the season `code` from game `first` on, every third
+// game of the schedule, seeded from `seed`.
+std::vector<GameCase> Series(const std::string& label, int code, int first, int count, uint64_t seed) {
+  static std::vector<std::string> names;  // the cases keep pointers to their names
+  std::vector<GameCase> games;
+  for (int i = 0; i < count; ++i) {
+    names.push_back(label + "_" + std::to_string(i + 1));
+    const int turn = i + static_cast<int>(seed % 6);
+    games.push_back({nullptr, code, first + 3 * i, seed + static_cast<uint64_t>(i), 500, 300,
+                     [turn](GameState& s) { SeriesSettings(s, turn); }});
+  }
+  for (int i = 0; i < count; ++i) games[static_cast<size_t>(i)].name = names[names.size() - count + i].c_str();
+  return games;
+}
+
+// Series of whole games of each league of the three seasons: more kinds of
+// play and narration than the single games above reach, each game held by a
+// few fingerprints.
+TEST_F(GameTranscript, SeriesOfTheAmericanLeague1995) {
+  PlaySeriesAndCompare("al1995", Series("al1995", 1, 13, 6, 1001));
+}
+TEST_F(GameTranscript, SeriesOfTheNationalLeague1995) {
+  PlaySeriesAndCompare("nl1995", Series("nl1995", 2, 2, 6, 2002));
+}
+TEST_F(GameTranscript, SeriesOfTheAmericanLeague1977) {
+  PlaySeriesAndCompare("al1977", Series("al1977", 15, 14, 6, 3003));
+}
+TEST_F(GameTranscript, SeriesOfTheNationalLeague1977) {
+  PlaySeriesAndCompare("nl1977", Series("nl1977", 16, 4, 6, 4004));
+}
+TEST_F(GameTranscript, SeriesOfTheNationalLeague1956) {
+  PlaySeriesAndCompare("nl1956", Series("nl1956", 21, 5, 6, 5005));
+}
+TEST_F(GameTranscript, SeriesOfTheAmericanLeague1956) {
+  PlaySeriesAndCompare("al1956", Series("al1956", 22, 16, 6, 6006));
 }
 
 }  // namespace
