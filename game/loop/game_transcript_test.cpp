@@ -192,12 +192,32 @@ class TranscriptScreen : public HeadlessScreen {
   void ClearPitcherSheetHighlight() override { Note(Cards, "clear pitcher sheet"); }
   void SetCardCoversVisible(bool visible) override { Note(Cards, "covers " + Flag(visible)); }
 
+  // With `person` set, a manager at the panels who goes through the choices
+  // the panel has enabled, one after another; else the plain choice.
+  bool person = false;
+  int clicks = 0;
+  DecisionButtons enabled;
+  DecisionInput PersonsChoice(DecisionPanel panel) {
+    ++clicks;
+    if (panel == DecisionPanel::Defense) {
+      static constexpr const char* kDefense[] = {"D", "F", "D", "Z", "D", "D", "I", "D", "D"};
+      return {kDefense[clicks % 9]};
+    }
+    std::vector<DecisionInput> choices = {{"H"}, {"H"}};
+    if (enabled.HitAndRun) choices.push_back({"R"});
+    if (enabled.Bunt) choices.push_back({"B"});
+    if (enabled.Steal) choices.push_back({"S"});
+    if (enabled.RunOnContact) choices.push_back({"H", false, true});
+    return choices[static_cast<size_t>(clicks) % choices.size()];
+  }
+
   DecisionInput WaitForDecisionClick(DecisionPanel panel) override {
-    DecisionInput input = HeadlessScreen::WaitForDecisionClick(panel);
+    DecisionInput input = person ? PersonsChoice(panel) : HeadlessScreen::WaitForDecisionClick(panel);
     Note(Panels, std::string(panel == DecisionPanel::Defense ? "defense" : "offense") + " click -> " + input.Letter);
     return input;
   }
   void SetDecisionButtons(const DecisionButtons& b) override {
+    enabled = b;
     Note(Panels, "buttons " + Flag(b.Roster) + Flag(b.Defense) + Flag(b.Offense) + Flag(b.HitAndRun) + Flag(b.Steal) +
                      Flag(b.Bunt) + Flag(b.RunOnContact) + Flag(b.OutOfTownScoreboard));
   }
@@ -228,6 +248,7 @@ struct GameCase {
   int32_t announcerSpeed;
   int32_t chartSpeed;
   std::function<void(GameState&)> settings;
+  bool person = false;  // a person at the panels of the sides managed by hand
 };
 
 // The bytes of every file under `folder` by its name.
@@ -325,6 +346,7 @@ class GameTranscript : public testing_support::DemoSeasonSuite {
     testing_support::HeadlessGameOn<TranscriptScreen> told(Root(), c.seed);
     Game& g = told.g;
     told.screen.state = &g.state;
+    told.screen.person = c.person;
     LoopStep step = PrepareGame(g);
     ASSERT_FALSE(IsQuickPlay(g));
     const fs::path season = g.seasonFolder;
@@ -522,6 +544,23 @@ std::vector<GameCase> Series(const std::string& label, int code, int first, int 
   }
   for (int i = 0; i < count; ++i) games[static_cast<size_t>(i)].name = names[names.size() - count + i].c_str();
   return games;
+}
+
+// A person at both panels chooses, in turn, every play the panels offer:
+// hit and run, bunts, steals, run on contact, the infield and corners in, an
+// intentional walk.
+TEST_F(GameTranscript, PersonsAtBothPanelsChooseEveryKindOfPlay) {
+  std::vector<GameCase> games;
+  static const char* kNames[] = {"persons_1", "persons_2", "persons_3", "persons_4", "persons_5"};
+  const int codes[] = {2, 15, 21, 1, 16};
+  for (int i = 0; i < 5; ++i)
+    games.push_back({kNames[i], codes[i], 20 + i, 7007 + static_cast<uint64_t>(i), 500, 300,
+                     [i](GameState& s) {
+                       s.VisitorComputerManaged = s.HomeComputerManaged = false;
+                       s.ParkEffectsOn = i % 2 == 0;
+                     },
+                     true});
+  PlaySeriesAndCompare("persons", games);
 }
 
 // Series of whole games of each league of the three seasons: more kinds of
