@@ -361,6 +361,11 @@ class HandOverTest : public ::testing::Test {
         if (std::any_of(running.begin(), running.end(), [&](const ProcessInfo& p) { return p.name == after; })) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
+      // Running is not yet holding the root: that comes before its first
+      // window, when it takes its section of the script.
+      while (ReadText(Claims()).find(" " + after + " ") == std::string::npos &&
+             std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
       // A shell of its own, so that the flow's wait takes its end.
       const std::string code = log_.string() + ".hand-code";
       SpawnProgram("/bin/sh", {"-c", "\"$0\"; echo $? > \"$1\"", Program(program).string(), code},
