@@ -10,9 +10,11 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
+#include "common/storage/fingerprint_test_support.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
@@ -221,9 +223,12 @@ TEST_F(SeasonStatsWindow, LeaderPageBlocksStandLevelAndClearOfEachOther) {
   struct Block {
     int column, titleTop, bottom;
   };
+  std::vector<tvr::testing_support::AcceptedEntry> placed;
+  size_t pageNumber = 0;
   for (const ReportPage& page : {HittingLeadersPage1(*db, *program.SeasonPath(), program.LeagueSeasonCode),
                                  PitchingLeadersPage(*db, *program.SeasonPath(), program.LeagueSeasonCode)}) {
     SCOPED_TRACE(page.title);
+    ++pageNumber;
     const std::vector<PlacedText> texts = LeaderPageLayout(page);
     ASSERT_FALSE(texts.empty());
     const PlacedText& title = texts.front();
@@ -254,7 +259,19 @@ TEST_F(SeasonStatsWindow, LeaderPageBlocksStandLevelAndClearOfEachOther) {
         }
     // Every line of ten ranks is there, the last one within the picture.
     for (const Block& b : blocks) EXPECT_LE(b.bottom, 16093);
+    // Each text where the page places it, in its size and look.
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const PlacedText& t = texts[i];
+      char name[160];
+      std::snprintf(name, sizeof name, "page%zu/%03zu", pageNumber, i);
+      placed.emplace_back(name, std::to_string(t.column) + "," + std::to_string(t.top) + "," +
+                                    std::to_string(t.points) + (t.bold ? ",bold" : "") +
+                                    (t.underline ? ",underline" : "") + "," +
+                                    tvr::testing_support::FingerprintText(tvr::testing_support::Fingerprint(t.text)));
+    }
   }
+  tvr::testing_support::ExpectAcceptedCopies("statistics/ui/testdata/leader_page_layout.txt", placed,
+                                             "The places of the leader pages' texts");
 }
 
 TEST_F(SeasonStatsWindow, AMonthRedrawsTheStandingsOnly) {
