@@ -277,6 +277,26 @@ TEST_F(SubstitutionWindowTest, InsertedPitcherIsNamedAsTheInsertionOrTheNewMatch
   }
 }
 
+// A starter still to be chosen on either side (a lineup completed before the
+// first pitch) leaves the pitcher window with "Done" and no way back to the
+// substitution menu; with both starters in, it leads back to the game or the
+// menu.
+TEST_F(SubstitutionWindowTest, AStarterMissingOnEitherSideLeavesThePitcherWindowWithDoneAlone) {
+  const GameState start = g.state;
+  for (const auto& [visitorMissing, homeMissing] :
+       {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    SCOPED_TRACE(std::to_string(visitorMissing) + " " + std::to_string(homeMissing));
+    g.state = start;
+    g.state.VisitorStarterMissing = visitorMissing;
+    g.state.HomeStarterMissing = homeMissing;
+    FrmTVR17 window(g, Side::Home);
+    window.show();
+    const bool missing = visitorMissing || homeMissing;
+    EXPECT_EQ(window.Command1->isHidden(), missing);
+    EXPECT_EQ(window.Command5->text().toStdString(), missing ? "Done" : "Return to Game");
+  }
+}
+
 // With the ninth batter at the plate the one on deck is the first.
 TEST_F(SubstitutionWindowTest, PitcherWindowShowsTheFirstBatterOnDeckAfterTheNinth) {
   auto hitters = testing_support::DefaultHitters();
