@@ -315,6 +315,30 @@ TEST(PitcherEntryEnduranceByHand, EveryRoleAndPairOfRolesAroundEachRowsInning) {
       "the endurance at innings 0 3.5 4 5.5 6 6.5 7 8.5 (4.5 his predecessor's)\n" + table);
 }
 
+// A new pitcher brought in against the side at bat wipes the signals its
+// runners were given for the old one; one brought in for the side at bat
+// (its pitcher of the next half-inning) leaves them.
+TEST_F(ManualSubstitutionTest, ReliefAgainstTheSideAtBatClearsItsRunnersSignals) {
+  SetHomeBullpen({{"P.ACE", "R", ""}, {"M.MIDDLE", "R", "middle"}, {"S.LEFTY", "L", "setupL"}});
+  const GameState start = g.state;
+  for (const bool homeAtBat : {false, true}) {
+    SCOPED_TRACE(homeAtBat ? "the home side at bat" : "the visitors at bat");
+    g.state = start;
+    GameState& s = g.state;
+    s.VisitorBatting = homeAtBat ? 0 : 1;
+    s.HomeBatting = homeAtBat ? 1 : 0;
+    s.SignalSlotRunner[1] = "A.LEADOFF";
+    s.SignalSlotBase[1] = 1;
+    s.SignalSlotCode[1] = "ST";
+    s.SignalSlotQualified[1] = true;
+    ASSERT_EQ(InsertPitcherByHand(g, Side::Home, "M.MIDDLE"), "");
+    EXPECT_EQ(TrimBlanks(s.SignalSlotRunner[1]), homeAtBat ? "A.LEADOFF" : "");
+    EXPECT_EQ(s.SignalSlotBase[1], homeAtBat ? 1 : 0);
+    EXPECT_EQ(TrimBlanks(s.SignalSlotCode[1]), homeAtBat ? "ST" : "");
+    EXPECT_EQ(s.SignalSlotQualified[1], homeAtBat);
+  }
+}
+
 TEST_F(ManualSubstitutionTest, ReliefWithRunnersOnIsRecordedLikeTheComputerManagers) {
   SetHomeBullpen({{"P.ACE", "R", ""}, {"M.MIDDLE", "R", "middle"}, {"S.LEFTY", "L", "setupL"}});
   GameState& s = g.state;
