@@ -236,6 +236,11 @@ TEST_F(PlateAppearanceLoop, ASemiComputerSideSayingNoDecidesByHandUntilTheNextBa
   EXPECT_TRUE(s.VisitorComputerManaged);
   EXPECT_TRUE(s.VisitorSemiComputer);
   EXPECT_EQ(s.VisitorBattingSlot, slot + 1);
+  // Given back once: the side the person then takes over by hand stays his.
+  s.VisitorComputerManaged = s.VisitorSemiComputer = false;
+  NextBatter(game.g);
+  EXPECT_FALSE(s.VisitorComputerManaged);
+  EXPECT_FALSE(s.VisitorSemiComputer);
 }
 
 // Space and "s" pressed before one next batter (in either order) ask for
