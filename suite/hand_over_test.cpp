@@ -31,46 +31,11 @@
 namespace tvr::hand_over {
 namespace {
 
-// The road to the next scheduled game's Play Game window.
-constexpr const char* kToPlayGame = R"(
-dismiss frmTVRSplash
-click frmPre1 Menu>Schedule>Play Scheduled Game
-click frmPre6 Play - Pre Set Season Game
-)";
-
-// DERIZOZ's questions after a game played by hand or as one quick game.
-constexpr const char* kPostIt = R"(
-answer Score Sheet? => No
-answer Update Stats? => Yes
-answer Update Leaders? => Yes
-)";
-
-// DIVEVED started again, its window closed.
-constexpr const char* kBackToDiveved = R"(
-[DIVEVED]
-dismiss frmTVRSplash
-close frmPre1
-)";
-
-// A game taken up again at its decision played to its end from the
-// substitution menu, asked for while the game waits for the defence.
-constexpr const char* kPlayItOutFromADecision = R"(
-enabled frmTVR1 Normal Play
-click frmTVR1 Toolbar2>Substitution
-click frmTVR15 Menu>Quick Play Game>Full Game
-)";
-
 // A game not begun left from the Settings/Exit window and deleted.
 constexpr const char* kDeleteIt = R"(
 [GAME]
 click FrmTVR3 Exit
 click DialogExit Exit and Delete Current Game
-)";
-
-// A manual game played to its end from the substitution menu.
-constexpr const char* kPlayItOut = R"(
-click FrmTVR3 Menu>Lineup Options>Auto Lineups
-click frmTVR15 Menu>Quick Play Game>Full Game
 )";
 
 std::vector<std::string> PostedBy(int from, int to, const std::string& by) {
@@ -101,7 +66,7 @@ TEST_F(HandOverTest, ManualGamePlayedToItsEndIsPostedAndDerizozReturnsToDiveved)
   const int next = NextGame();
   const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
 click frmPre8 Menu>Manual Game
-[GAME])" + kPlayItOut + "[DERIZOZ]" + kPostIt +
+[GAME])" + kPlayANewGameOut + "[DERIZOZ]" + kPostIt +
                                               R"(
 click frmSta1 Menu>Diveved)" + std::string(kBackToDiveved));
   EXPECT_FLOW_WENT_WELL(run);
@@ -183,7 +148,7 @@ TEST_F(HandOverTest, NonScheduledGamePlayedOutGoesToTheStatisticsProgramFromSett
   MakeRoot();
   const FlowResult run = Drive("DIVEVED", "[DIVEVED]\ndismiss frmTVRSplash\n" +
                                               OffTheScheduleGame("Play Non Scheduled Game", "RED SOX", "NIGHT") +
-                                              "[GAME]" + kPlayItOut + R"(
+                                              "[GAME]" + kPlayANewGameOut + R"(
 click FrmTVR3 Stat Program
 [DERIZOZ]
 click frmSta1 Menu>Exit
@@ -211,7 +176,7 @@ TEST_F(HandOverTest, AllStarGameIsShownAndNeverPosted) {
   const FlowResult run = Drive("DIVEVED", R"([DIVEVED]
 dismiss frmTVRSplash
 click frmPre1 Menu>Game>Play All Star Game
-[GAME])" + std::string(kPlayItOut) + R"(
+[GAME])" + std::string(kPlayANewGameOut) + R"(
 [DERIZOZ]
 answer BoxScore? => No
 )");

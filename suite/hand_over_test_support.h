@@ -456,4 +456,42 @@ inline std::string OffTheScheduleGame(const std::string& menuItem, const std::st
     EXPECT_EQ((run).WindowsWithoutTheirProgramsIcon(), std::vector<std::string>{}); \
   } while (false)
 
+// Pieces of the flows' scripts that many flows share.
+
+// The road to the next scheduled game's Play Game window.
+inline constexpr const char* kToPlayGame = R"(
+dismiss frmTVRSplash
+click frmPre1 Menu>Schedule>Play Scheduled Game
+click frmPre6 Play - Pre Set Season Game
+)";
+
+// DERIZOZ's questions after a game played by hand or as one quick game.
+inline constexpr const char* kPostIt = R"(
+answer Score Sheet? => No
+answer Update Stats? => Yes
+answer Update Leaders? => Yes
+)";
+
+// DIVEVED started again, its window closed.
+inline constexpr const char* kBackToDiveved = R"(
+[DIVEVED]
+dismiss frmTVRSplash
+close frmPre1
+)";
+
+// A game taken up again at its decision played to its end from the
+// substitution menu, asked for while the game waits for the defence.
+inline constexpr const char* kPlayItOutFromADecision = R"(
+enabled frmTVR1 Normal Play
+click frmTVR1 Toolbar2>Substitution
+click frmTVR15 Menu>Quick Play Game>Full Game
+)";
+
+// A new game played out from its Settings/Exit window: automatic lineups,
+// then quick play to its end.
+inline constexpr const char* kPlayANewGameOut = R"(
+click FrmTVR3 Menu>Lineup Options>Auto Lineups
+click frmTVR15 Menu>Quick Play Game>Full Game
+)";
+
 }  // namespace tvr::hand_over

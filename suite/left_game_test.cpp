@@ -24,12 +24,7 @@ namespace tvr::hand_over {
 namespace {
 
 // The road to the next scheduled game played by hand.
-constexpr const char* kToAManualGame = R"(
-dismiss frmTVRSplash
-click frmPre1 Menu>Schedule>Play Scheduled Game
-click frmPre6 Play - Pre Set Season Game
-click frmPre8 Menu>Manual Game
-)";
+const std::string kToAManualGame = std::string(kToPlayGame) + "click frmPre8 Menu>Manual Game\n";
 
 // Five innings played (quickly), then the game waits for the defence's
 // decision in the sixth.
@@ -39,42 +34,13 @@ click frmTVR15 Menu>Quick Play Game>6th Inning
 enabled frmTVR1 Normal Play
 )";
 
-// A game taken up again at its decision, played to its end from the
-// substitution menu asked for while the game waits for the defence.
-constexpr const char* kPlayItOut = R"(
-enabled frmTVR1 Normal Play
-click frmTVR1 Toolbar2>Substitution
-click frmTVR15 Menu>Quick Play Game>Full Game
-)";
-
 // DERIZOZ's questions after a game played by hand, then back to DIVEVED,
 // which is closed.
-constexpr const char* kPostItAndClose = R"(
-[DERIZOZ]
-answer Score Sheet? => No
-answer Update Stats? => Yes
-answer Update Leaders? => Yes
-click frmSta1 Menu>Diveved
-[DIVEVED]
-dismiss frmTVRSplash
-close frmPre1
-)";
-
-// A new game played out: automatic lineups, then quick play to its end.
-constexpr const char* kPlayANewGameOut = R"(
-click FrmTVR3 Menu>Lineup Options>Auto Lineups
-click frmTVR15 Menu>Quick Play Game>Full Game
-)";
+const std::string kPostItAndClose =
+    std::string("\n[DERIZOZ]") + kPostIt + "click frmSta1 Menu>Diveved" + kBackToDiveved;
 
 // A quick game's DERIZOZ posting it, and the DIVEVED it starts, closed.
-constexpr const char* kQuickGamePosted = R"([DERIZOZ]
-answer Score Sheet? => No
-answer Update Stats? => Yes
-answer Update Leaders? => Yes
-[DIVEVED]
-dismiss frmTVRSplash
-close frmPre1
-)";
+const std::string kQuickGamePosted = std::string("[DERIZOZ]") + kPostIt + kBackToDiveved;
 
 // How the game was left.
 enum class Leaving {
@@ -402,7 +368,7 @@ TEST_P(LeftGameCell, IsTheSameGameWhenContinuedOrAbandonedByANewGame) {
   // What is continued is the game that was left; played out, it is posted
   // once.
   EXPECT_EQ(SavedGame(), savedGame);
-  const FlowResult back = Drive("DIVEVED", again + "[GAME]\n" + kPlayItOut + kPostItAndClose);
+  const FlowResult back = Drive("DIVEVED", again + "[GAME]\n" + kPlayItOutFromADecision + kPostItAndClose);
   EXPECT_FLOW_WENT_WELL(back);
   if (meanwhile.clearsSeason) {
     EXPECT_EQ(Posted(), PostedBy(game, "DERIZOZ"));
@@ -509,11 +475,7 @@ die
   ASSERT_TRUE(Posted().empty());
   const GameState left = State();
   const std::vector<int> before = GamesPlayed(left);
-  const std::string kDerizozPostsIt = R"([DERIZOZ]
-answer Score Sheet? => No
-answer Update Stats? => Yes
-answer Update Leaders? => Yes
-)";
+  const std::string kDerizozPostsIt = std::string("[DERIZOZ]") + kPostIt;
   switch (row) {
     case 0:  // nothing: DIVEVED started again
       break;
