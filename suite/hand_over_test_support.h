@@ -350,19 +350,15 @@ class HandOverTest : public ::testing::Test {
   }
 
   // A person starts `program` by hand from a shell once a program named
-  // `after` runs (while the flow works on the root); its output and its exit
-  // code go to `<log>.hand` and `<log>.hand-code`. Then `signal` is made,
-  // for the flow's driver to go on (await). For Drive's `during`.
+  // `after` holds the root (while the flow works on it): once it has taken
+  // its section of the script, at its first window, which comes after it
+  // took the root (a process that merely runs may not hold it yet). Its
+  // output and its exit code go to `<log>.hand` and `<log>.hand-code`. Then
+  // `signal` is made, for the flow's driver to go on (await). For Drive's
+  // `during`.
   std::function<void()> StartByHandWhile(const std::string& after, const std::string& program) {
     return [this, after, program] {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-      while (std::chrono::steady_clock::now() < deadline) {
-        const auto running = RunningDescendants();
-        if (std::any_of(running.begin(), running.end(), [&](const ProcessInfo& p) { return p.name == after; })) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      // Running is not yet holding the root: that comes before its first
-      // window, when it takes its section of the script.
       while (ReadText(Claims()).find(" " + after + " ") == std::string::npos &&
              std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
