@@ -19,12 +19,16 @@ namespace tvr {
 
 namespace {
 
-// How often, and for how long, a set-aside program looks for the first
-// window of the program it started, to hand it the focus it has.
+// How often, and for how long, a set-aside program looks for the windows
+// of the program it started, to hand it the focus it has; and how long that
+// program must have stood in front before it stops looking (a program shows
+// its backdrop first and its main window after, and the main window must
+// come to the front too).
 constexpr int kFirstWindowLookMs = 100;
 constexpr int kFirstWindowLooks = 600;
+constexpr int kInFrontLooks = 30;
 
-// Brings the program it started forward once its first window shows: the
+// Brings the program it started forward as its windows show: the
 // set-aside program has the person's focus, which a window manager that
 // keeps new windows from taking it (openbox) would leave with its greyed
 // window. Then sends the window activations of its windows, and the clicks
@@ -39,7 +43,8 @@ class SetAsideWatch : public QObject {
     if (!bringForward_) return;
     firstWindow_.setInterval(kFirstWindowLookMs);
     QObject::connect(&firstWindow_, &QTimer::timeout, this, [this] {
-      if (bringForward_(started_) || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
+      inFront_ = bringForward_(started_) ? inFront_ + 1 : 0;
+      if (inFront_ >= kInFrontLooks || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
     });
     firstWindow_.start();
   }
@@ -51,7 +56,12 @@ class SetAsideWatch : public QObject {
     if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
     auto* window = static_cast<QWidget*>(watched);
     if (std::find(windows_->begin(), windows_->end(), window) == windows_->end()) return false;
-    if (!(bringForward_ && bringForward_(started_))) window->lower();
+    // Where the started program shows no window (it is still starting, or
+    // it is ending and the window manager gave the focus back here), the
+    // greyed window stays where it is: lowered while it is the active one,
+    // it would lie under another program's window and take the person's
+    // clicks through it.
+    if (bringForward_) bringForward_(started_);
     return false;
   }
 
@@ -61,6 +71,7 @@ class SetAsideWatch : public QObject {
   std::shared_ptr<std::vector<QPointer<QWidget>>> windows_;
   QTimer firstWindow_;
   int looks_ = 0;
+  int inFront_ = 0;
 };
 
 }  // namespace
@@ -74,26 +85,47 @@ bool BringProgramForward(int64_t processId) {
   const xcb_atom_t pid = X11Atom(connection, "_NET_WM_PID");
   const xcb_atom_t active = X11Atom(connection, "_NET_ACTIVE_WINDOW");
   if (stacking == XCB_ATOM_NONE || pid == XCB_ATOM_NONE || active == XCB_ATOM_NONE) return false;
+  const auto ownerOf = [&](uint32_t window) {
+    const std::vector<uint32_t> owner = X11Values(connection, window, pid, XCB_ATOM_CARDINAL);
+    return owner.empty() ? int64_t{0} : int64_t{owner.front()};
+  };
+  const int64_t self = ::getpid();
   // The window manager's windows bottom to top: the program's topmost one is
-  // the one the person last worked in.
+  // the one the person last worked in; this program's windows above it
+  // cover it.
   const std::vector<uint32_t> windows = X11Values(connection, screen->root, stacking, XCB_ATOM_WINDOW);
-  for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
-    const std::vector<uint32_t> owner = X11Values(connection, *w, pid, XCB_ATOM_CARDINAL);
-    if (owner.empty() || owner.front() != static_cast<uint32_t>(processId)) continue;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = *w;
-    message.type = active;
-    message.data.data32[0] = 2;  // asked for by the person, as from a pager
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-    return true;
+  uint32_t topmost = XCB_WINDOW_NONE;
+  bool covered = false;
+  for (auto w = windows.rbegin(); w != windows.rend() && topmost == XCB_WINDOW_NONE; ++w) {
+    const int64_t owner = ownerOf(*w);
+    if (owner == processId)
+      topmost = *w;
+    else if (owner == self)
+      covered = true;
   }
-  return false;
+  if (topmost == XCB_WINDOW_NONE) return false;
+  const std::vector<uint32_t> current = X11Values(connection, screen->root, active, XCB_ATOM_WINDOW);
+  const uint32_t focused = current.empty() ? XCB_WINDOW_NONE : current.front();
+  // In front already, it is left alone: asked to activate it again, the
+  // window manager moves the focus anew, which closes a menu the person has
+  // just opened in it. Nor is the focus taken from another application the
+  // person went on to.
+  if (focused == topmost && !covered) return true;
+  if (focused != XCB_WINDOW_NONE && focused != topmost) {
+    const int64_t owner = ownerOf(focused);
+    if (owner != self && owner != processId) return true;
+  }
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = topmost;
+  message.type = active;
+  message.data.data32[0] = 2;  // asked for by the person, as from a pager
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+  return true;
 }
 
 void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function<void()> handedBack,

@@ -12,8 +12,11 @@ namespace tvr {
 
 // Brings the program `processId` forward: on an X11 display, asks the window
 // manager to activate the topmost window it manages of that process
-// (_NET_ACTIVE_WINDOW, as a pager asks). False where there is no such window
-// or no X11 display (offscreen).
+// (_NET_ACTIVE_WINDOW, as a pager asks), unless that window is the active one
+// already and no window of this program covers it, or the person works in
+// another application. True when the program has such a window (it stands in
+// front, or was asked to); false where it has none or there is no X11
+// display (offscreen).
 bool BringProgramForward(int64_t processId);
 
 // Disables every window of the program until the hand-back pipe `handBack`
@@ -21,13 +24,15 @@ bool BringProgramForward(int64_t processId);
 // Returns at once; the program's event loop goes on. Owns `handBack`. With
 // no pipe (-1: the starter held no root), `handedBack` runs at once.
 //
-// Once the started program shows its first window, it is brought forward
-// with `bringForward` (it gets the focus this program had). Meanwhile a
+// As the started program shows its first windows, it is brought forward
+// with `bringForward` (it gets the focus this program had), until it has stood
+// in front for a few seconds: its main window often shows after a first
+// one (a backdrop), and must come to the front too. Meanwhile a
 // window of the program that is activated (chosen in a task
 // bar) or clicked brings the started program `startedProcess` forward with
 // `bringForward`, so that the greyed window does not hide the program the
-// person works in; where that finds no window, the activated window lowers
-// itself. A started program set aside in turn passes it on to the one it
+// person works in; where that finds no window, the greyed window stays as it
+// is. A started program set aside in turn passes it on to the one it
 // started.
 void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function<void()> handedBack,
                              std::function<bool(int64_t)> bringForward = BringProgramForward);

@@ -68,9 +68,12 @@ TEST(HandBack, ASetAsideWindowActivatedBringsTheStartedProgramForwardUntilHanded
   EXPECT_EQ(broughtForward.size(), 3u);
 }
 
-// The started program's first window is brought forward as soon as it
-// shows, without a click: the program that started it had the focus.
-TEST(HandBack, TheStartedProgramIsBroughtForwardOnceItsFirstWindowShows) {
+// The started program is brought forward as soon as its first window shows,
+// without a click (the program that started it had the focus), and again
+// until it has stood in front for a while: its main window may show after a
+// first one and be left behind. Then no more: the person may take the focus
+// elsewhere.
+TEST(HandBack, TheStartedProgramIsBroughtForwardUntilItHasStoodInFront) {
   testing_support::EnsureQtApplication();
   const auto runEventsFor = [](int ms) {
     QElapsedTimer since;
@@ -82,16 +85,23 @@ TEST(HandBack, TheStartedProgramIsBroughtForwardOnceItsFirstWindowShows) {
   };
   int pipeEnds[2];
   ASSERT_EQ(::pipe(pipeEnds), 0);
+  // No window at the first two looks; in front at the next five; its main
+  // window not in front at the eighth; in front from then on.
   int asked = 0;
-  const int windowShowsAt = 3;
+  const auto inFront = [&](int64_t) {
+    ++asked;
+    return asked >= 3 && asked != 8;
+  };
   bool handedBack = false;
   SetAsideUntilHandedBack(
-      pipeEnds[0], 4242, [&] { handedBack = true; }, [&](int64_t) { return ++asked >= windowShowsAt; });
-  for (int turn = 0; turn < 100 && asked < windowShowsAt; ++turn) runEventsFor(20);
-  EXPECT_EQ(asked, windowShowsAt);
-  // Brought forward once; the person may take the focus back.
-  runEventsFor(400);
-  EXPECT_EQ(asked, windowShowsAt);
+      pipeEnds[0], 4242, [&] { handedBack = true; }, inFront);
+  int before = -1;
+  for (int turn = 0; turn < 500 && asked != before; ++turn) {
+    before = asked;
+    runEventsFor(600);
+  }
+  // Thirty looks in a row in front, counted from the ninth.
+  EXPECT_EQ(asked, 8 + 30);
   ::close(pipeEnds[1]);
   for (int turn = 0; turn < 100 && !handedBack; ++turn) runEventsFor(20);
   EXPECT_TRUE(handedBack);
