@@ -71,6 +71,9 @@ bool EndGame(Game& g) {
   s.CurrentTeam = Winner(s);
 
   if (!IsQuickPlay(g) && s.AnnouncerTextOn) {
+    // The end is told on the main window: after a game played out quickly
+    // from before its first pitch it was never shown.
+    if (!s.OutOfTownFlag) g.screen.ShowMainWindow();
     if (HomeWins(s)) {
       g.screen.PlaySound(sounds::kBigGun);
       g.screen.PlaySound(sounds::kCrowdRoar);

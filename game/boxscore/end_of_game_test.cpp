@@ -55,9 +55,9 @@ TEST_F(EndOfGameTest, AnnouncesTheWinnerWithSoundsAndColours) {
     std::vector<std::string> events;
   };
   const Case cases[] = {
-      {3, 5, {"sound biggun.wav", "sound crowd3.wav", "end display CUBS", "settings after game"}},
-      {4, 2, {"sound crowd4.wav", "end display METS", "settings after game"}},
-      {2, 2, {"sound crowd4.wav", "end display METS", "settings after game"}},
+      {3, 5, {"main window", "sound biggun.wav", "sound crowd3.wav", "end display CUBS", "settings after game"}},
+      {4, 2, {"main window", "sound crowd4.wav", "end display METS", "settings after game"}},
+      {2, 2, {"main window", "sound crowd4.wav", "end display METS", "settings after game"}},
   };
   for (const Case& c : cases) {
     screen.events.clear();
@@ -75,6 +75,20 @@ TEST_F(EndOfGameTest, AnnouncesTheWinnerWithSoundsAndColours) {
   EXPECT_TRUE(launcher.launched.empty());
   EXPECT_EQ(g.state.GameOver, 1);
   EXPECT_EQ(g.state.ResumeMarker, 0);
+}
+
+// The end is told on the main window, also where it was never shown (a game
+// played out quickly from before its first pitch); an out-of-town run keeps
+// it out of sight.
+TEST_F(EndOfGameTest, TheEndIsToldOnTheMainWindowUnlessAnOutOfTownRunGoesOn) {
+  Score(3, 5);
+  EndGame(g);
+  ASSERT_FALSE(screen.events.empty());
+  EXPECT_EQ(screen.events.front(), "main window");
+  screen.events.clear();
+  g.state.OutOfTownFlag = true;
+  EndGame(g);
+  EXPECT_EQ(std::count(screen.events.begin(), screen.events.end(), "main window"), 0);
 }
 
 TEST_F(EndOfGameTest, WithThePlayByPlayTextOffNothingIsAnnounced) {

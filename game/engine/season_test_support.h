@@ -47,6 +47,7 @@ class RecordingScreen : public HeadlessScreen {
     events.push_back("end display " + std::string(winner));
   }
   void CloseQuickPlayWindows() override { events.push_back("close quick play"); }
+  void ShowMainWindow() override { events.push_back("main window"); }
   void ShowSubstitutionMenu() override { events.push_back("substitution menu"); }
   bool ShowHitterSubstitutionWindow(int16_t side) override {
     events.push_back("hitter window " + std::to_string(side));

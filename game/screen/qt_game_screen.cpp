@@ -554,7 +554,8 @@ void QtGameScreen::ShowMainWindow() {
     w.Backdrop = backdrop_.get();
   }
   backdrop_->ShowBackdrop();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  // Centred as it comes up; once on the screen it stays where the person put it.
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr && !w.isVisible()) {
     const QRect area = screen->availableGeometry();
     w.move(area.center() - w.rect().center());
   }
