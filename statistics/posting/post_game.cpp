@@ -106,6 +106,15 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
 
 PostingOutcome PostFinishedGame(StatsProgram& p, const PostingSetup& setup) { return Post(p, setup, Road::AfterGame); }
 
+std::optional<std::string> AlreadyPostedNotice(const StatsProgram& p, Database& db) {
+  try {
+    const int16_t game = PostingGameNumber(p);
+    if (auto by = PostedByOf(db, p.LeagueSeasonCode, game)) return AlreadyPostedMessage(game, *by);
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
 PostingOutcome SaveGameStats(StatsProgram& p, const PostingSetup& setup) { return Post(p, setup, Road::Menu); }
 
 PostingOutcome DiscardGameLines(StatsProgram& p, const PostingSetup& setup) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/storage/database.h"
@@ -44,6 +45,12 @@ struct PostingSetup {
 // the pitchers' rest, the game-log row, the season totals with their rows and
 // the games played; then the clubs' ranks, the export and its database copy.
 PostingOutcome PostFinishedGame(StatsProgram& p, const PostingSetup& setup);
+
+// "Game 12 of this season has already been posted (by DERIZOZ); it is not
+// posted again." when the hand-over's game carries its posted mark; nothing
+// when it does not, or when its number cannot be read (the posting then says
+// why).
+std::optional<std::string> AlreadyPostedNotice(const StatsProgram& p, Database& db);
 
 // The menu's shorter posting: team result, pitching decisions and season
 // totals, then the clubs' ranks. No rest counts, game-log row or export.

@@ -105,6 +105,13 @@ StartupNext AfterGameDialogue(StatsProgram& p, const PostingSetup& setup, Postin
     p.DiscardGameFlag = true;
     return EndAfter(DiscardLines(p, setup, questions));
   }
+  // A game posted already (DERIZOZ started again by hand on it) is said so
+  // before any question: no answer could change anything.
+  if (std::optional<std::string> posted = AlreadyPostedNotice(p, *setup.database)) {
+    questions.Inform(kMessageTitle, *posted);
+    if (p.handOff.GameMode == 2) return EndAfter(StartDiveved(questions, launcher));
+    return StartupNext::MainWindow;
+  }
   if (p.handOff.BoxScorePromptOn && questions.AskYesNo("TVR BoxScore", "BoxScore?"))
     questions.ShowBoxScore(p, setup.database);
   if (questions.AskYesNo("TVR Score Sheet", "Score Sheet?")) questions.ShowScoreSheet(p);

@@ -230,6 +230,34 @@ TEST_F(StartupTest, ASecondAutomaticRunSaysTheGameIsPostedAndGoesOnToDiveved) {
   EXPECT_EQ(Count("QPLog"), 1);
 }
 
+// DERIZOZ started again by hand on a game it posted after a game played by
+// hand or as one quick game says so first and asks nothing: no answer could
+// change anything. A quick game's DERIZOZ still goes on to DIVEVED.
+TEST_F(StartupTest, AGameAlreadyPostedIsSaidSoBeforeAnyQuestion) {
+  for (const int16_t mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    state.GameMode = mode;
+    SaveHandOff();
+    if (!Posted()) {
+      ScriptedQuestions first(kYesToAll);
+      RecordingLauncher launcher;
+      Start(first, launcher);
+      ASSERT_TRUE(Posted());
+    }
+    const auto files = SeasonFiles();
+    ScriptedQuestions again(kYesToAll);
+    RecordingLauncher launcher;
+    EXPECT_EQ(Start(again, launcher), mode == 1 ? StartupNext::MainWindow : StartupNext::EndProgram);
+    EXPECT_EQ(again.told, std::vector<std::string>{
+                              "Game 5 of this season has already been posted (by DERIZOZ); it is not posted again."});
+    EXPECT_TRUE(again.asked.empty()) << again.asked.front();
+    EXPECT_TRUE(again.shown.empty());
+    EXPECT_EQ(launcher.launched, mode == 1 ? std::vector<std::string>{} : std::vector<std::string>{"DIVEVED"});
+    EXPECT_EQ(SeasonFiles(), files);
+    EXPECT_EQ(Count("QPLog"), 1);
+  }
+}
+
 TEST_F(StartupTest, AnAutomaticRunWhoseMadeFilesCannotBeWrittenStopsAndTheNextStartMakesThem) {
   state.GameMode = 5;
   SaveHandOff();
