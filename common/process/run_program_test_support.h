@@ -1,7 +1,7 @@
 #pragma once
 // Runs one of the suite's programs as a user runs it, for the tests of the
-// executables: its environment is this process's own without any TVR_ or
-// Qt platform setting, plus the settings given.
+// executables: its environment is this process's own without any TVR_, Qt
+// platform or GTEST_ setting, plus the settings given.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -26,14 +26,17 @@ struct RunResult {
 };
 
 // Starts `program` with `args` and the environment given (on top of this
-// process's own, without any TVR_ setting of it), its output into
+// process's own, without any TVR_, Qt platform or test runner setting of it:
+// a test run in shards must not hand its shard to what it starts), its
+// output into
 // `outputFile`, in `folder` when one is given; its process id, or -1.
 inline pid_t SpawnProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                           const std::vector<std::string>& environment, const std::filesystem::path& outputFile,
                           const std::filesystem::path& folder = {}) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).substr(0, 4) != "TVR_" && std::string_view(*e).substr(0, 16) != "QT_QPA_PLATFORM=")
+    if (std::string_view(*e).substr(0, 4) != "TVR_" && std::string_view(*e).substr(0, 16) != "QT_QPA_PLATFORM=" &&
+        std::string_view(*e).substr(0, 6) != "GTEST_")
       env.emplace_back(*e);
   env.insert(env.end(), environment.begin(), environment.end());
   std::vector<std::string> argStrings{program.string()};

@@ -388,13 +388,17 @@ class GameTranscript : public testing_support::DemoSeasonSuite {
   }
 
   // Everything a game told, to set beside a run of the accepted tree.
-  static std::string DumpTranscript(const std::string& name, const Told& told) {
-    const fs::path dump = fs::temp_directory_path() / ("tvr_transcript_" + name + ".txt");
+  static std::string TranscriptText(const Told& told) {
     std::string all;
     for (int s = 0; s < TranscriptScreen::kStreams; ++s)
       for (const auto& e : told.screen.streams[s])
         all += std::string(TranscriptScreen::kStreamNames[s]) + " " + e.half + " " + e.text + "\n";
-    WriteFileWhole(dump, all + "box score\n" + told.boxScore, false);
+    return all + "box score\n" + told.boxScore;
+  }
+  // Written only for a run that failed, to be looked at.
+  static std::string DumpTranscript(const std::string& name, const std::string& text) {
+    const fs::path dump = fs::temp_directory_path() / ("tvr_transcript_" + name + ".txt");
+    WriteFileWhole(dump, text, false);
     return dump.string();
   }
 
@@ -418,7 +422,8 @@ class GameTranscript : public testing_support::DemoSeasonSuite {
     }
     testing_support::ExpectAcceptedCopies(folder + ".prints", told.entries,
                                           std::string("the game told, ") + c.name + " (" + told.teams + ")");
-    if (HasFailure()) ADD_FAILURE() << "everything this run told is in " << DumpTranscript(c.name, told);
+    if (HasFailure())
+      ADD_FAILURE() << "everything this run told is in " << DumpTranscript(c.name, TranscriptText(told));
   }
 
   // Several games in a row on the root, each held by one fingerprint a
@@ -426,7 +431,7 @@ class GameTranscript : public testing_support::DemoSeasonSuite {
   // one accepted copy `name`.prints.
   void PlaySeriesAndCompare(const std::string& name, const std::vector<GameCase>& games) {
     std::vector<AcceptedEntry> entries;
-    std::vector<std::string> dumps;
+    std::vector<std::pair<std::string, std::string>> dumps;
     for (const GameCase& c : games) {
       Told told;
       PlayTold(c, told);
@@ -444,13 +449,13 @@ class GameTranscript : public testing_support::DemoSeasonSuite {
         entries.emplace_back(std::string(c.name) + "/" + group,
                              FingerprintText(pc.first) + ":" + std::to_string(pc.second));
       entries.emplace_back(std::string(c.name) + "/teams", FingerprintText(Fingerprint(told.teams)));
-      dumps.push_back(DumpTranscript(c.name, told));
+      dumps.emplace_back(c.name, TranscriptText(told));
     }
     testing_support::ExpectAcceptedCopies("game/loop/testdata/transcripts/" + name + ".prints", entries,
                                           "the games told, " + name);
     if (HasFailure()) {
       std::string all;
-      for (const std::string& d : dumps) all += "\n  " + d;
+      for (const auto& [game, text] : dumps) all += "\n  " + DumpTranscript(game, text);
       ADD_FAILURE() << "everything these games told is in" << all;
     }
   }
