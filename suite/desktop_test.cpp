@@ -1,0 +1,576 @@
+// Every hand-back between the programs, on a real display with a real window
+// manager and real input (desktop_test_support.h): the program started comes
+// to the front and takes the first click; the program handed back takes the
+// first click once the other has ended; a question box is the active window
+// when it asks; and no program waits for the person with no window on the
+// screen.
+//
+//   hand-back                                                 test
+//   DIVEVED Stats -> DERIZOZ beside; Exit -> DIVEVED          StatsBeside...
+//   DERIZOZ Board Game Stats -> Scorvex beside; its close
+//     box, its Exit -> DERIZOZ                                StatsBeside..., ManualGame...
+//   DIVEVED TVR Stat Program -> DERIZOZ; Diveved -> a new
+//     DIVEVED while the first waits                           TvrStatProgram...
+//   DIVEVED Play Game -> GAME; GAME Exit and Continue Later
+//     -> DIVEVED; Continue Saved Game -> GAME; GAME's end ->
+//     DERIZOZ's questions; DERIZOZ started by hand on the
+//     game posted; DERIZOZ Diveved -> DIVEVED                 ManualGame...
+//   DIVEVED Play Non Scheduled Game -> GAME; Settings/Exit
+//     after a game played out quickly: Continue Game; Stat
+//     Program -> DERIZOZ                                      GameOffTheSchedule...
+//   Play Game: Board Game -> GAME -> DIVEVED                  BoardGame...
+//   An automatic run ended -> DIVEVED                         AnAutomaticRun...
+//   TVRImport started by hand; a start refused                BoxesOfProgramsStartedByHand...
+
+#include "suite/desktop_test_support.h"
+
+namespace tvr::desktop {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kSpace = 0x20;
+constexpr uint32_t kEscape = 0xff1b;
+
+class DesktopTest : public hand_over::HandOverTest {
+ protected:
+  void SetUp() override {
+    static int count = 0;
+    // Short: the probes' socket names must fit a socket address.
+    folder_ = fs::canonical(fs::temp_directory_path()) /
+              ("tvr_desk_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "probe");
+    desktop_ = std::make_unique<Desktop>(folder_);
+    ASSERT_TRUE(desktop_->Up()) << "no X server with a window manager could be started: " << desktop_->Why();
+    watch_ = std::make_unique<BlankScreenWatch>(desktop_->Display(), "Tolvara II");
+  }
+
+  void TearDown() override {
+    if (HasFailure() && desktop_ && desktop_->Up())
+      X().Screen().save(QString::fromStdString((folder_ / "screen.png").string()));
+    if (watch_) {
+      watch_->Stop();
+      EXPECT_EQ(watch_->Waits(), std::vector<std::string>{});
+    }
+    for (const ProcessInfo& p : RunningDescendants())
+      if (IsSuiteProgram(p.name)) ::kill(p.pid, SIGKILL);
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    watch_.reset();
+    desktop_.reset();
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    if (!HasFailure()) fs::remove_all(folder_);
+    HandOverTest::TearDown();
+  }
+
+  XView& X() { return desktop_->X(); }
+
+  // Starts `program` as a person does on the display.
+  pid_t Start(const std::string& program, const std::string& log = "") {
+    return SpawnProgram(Program(program), {}, Environment(), log.empty() ? log_ : fs::path(log), root_);
+  }
+  std::vector<std::string> Environment() const {
+    return {"TVR_HOME=" + root_.string(),
+            "DISPLAY=" + desktop_->Display(),
+            "QT_QPA_PLATFORM=xcb",
+            "TVR_SEED=7",
+            std::string("LD_PRELOAD=") + UI_DRIVER,
+            "TVR_UI_PROBE=" + (folder_ / "probe").string()};
+  }
+
+  template <class Check>
+  bool WaitUntil(Check check, std::chrono::milliseconds within = 30s) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    for (;;) {
+      if (check()) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
+  // The newest running program of that name; 0 when none runs.
+  static pid_t Running(const std::string& name) {
+    pid_t newest = 0;
+    for (const ProcessInfo& p : RunningDescendants())
+      if (p.name == name && p.pid > newest) newest = p.pid;
+    return newest;
+  }
+  pid_t WaitForProgram(const std::string& name, pid_t other = 0) {
+    pid_t pid = 0;
+    WaitUntil([&] { return (pid = Running(name)) != 0 && pid != other; });
+    return pid != other ? pid : 0;
+  }
+  bool Ended(pid_t pid) {
+    ::waitpid(pid, nullptr, WNOHANG);
+    return ::kill(pid, 0) != 0;
+  }
+
+  std::vector<ShownWindow> Windows(pid_t pid) { return ParseWindows(AskProbe(folder_ / "probe", pid, "windows")); }
+  std::optional<ShownWindow> WindowOf(pid_t pid, const std::string& id) {
+    for (const ShownWindow& w : Windows(pid))
+      if (strcasecmp(w.id.c_str(), id.c_str()) == 0) return w;
+    return std::nullopt;
+  }
+  // The window `id` of the program shown and taking input (not set aside).
+  ShownWindow WaitForWindow(pid_t pid, const std::string& id) {
+    std::optional<ShownWindow> shown;
+    WaitUntil([&] { return (shown = WindowOf(pid, id)) && shown->enabled; }, 60s);
+    return shown.value_or(ShownWindow{});
+  }
+
+  Box Place(pid_t pid, const std::string& window, const std::string& path) {
+    Box box;
+    WaitUntil(
+        [&] { return (box = ParseBox(AskProbe(folder_ / "probe", pid, "place " + window + " " + path))).Valid(); });
+    return box;
+  }
+  Box PopupItem(pid_t pid, const std::string& item) {
+    Box box;
+    WaitUntil([&] { return (box = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + item))).Valid(); }, 5s);
+    return box;
+  }
+
+  // A person's click: the pointer moves there, and the button goes down and up.
+  void ClickAt(int x, int y) {
+    X().MoveTo(x, y);
+    std::this_thread::sleep_for(60ms);
+    X().Press();
+    std::this_thread::sleep_for(40ms);
+    X().Release();
+  }
+  void Click(const Box& box) { ClickAt(box.CenterX(), box.CenterY()); }
+
+  static std::string ProgramName(pid_t pid) {
+    std::string name = ReadText("/proc/" + std::to_string(pid) + "/comm");
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    return name.empty() ? "an ended program" : name;
+  }
+
+  // The screen as it is now, kept for a failure to be looked at, and what
+  // the programs say they show.
+  std::string Shot() {
+    static int count = 0;
+    const fs::path file = folder_ / ("screen-" + std::to_string(++count) + ".png");
+    X().Screen().save(QString::fromStdString(file.string()));
+    std::string probe;
+    for (const ProcessInfo& p : RunningDescendants())
+      if (IsSuiteProgram(p.name))
+        for (const ShownWindow& w : Windows(p.pid))
+          probe += "\n  " + p.name + " shows " + w.id + " \"" + w.title + "\"" + (w.enabled ? "" : " (disabled)") +
+                   (w.modal ? " (modal)" : "") + (w.active ? " (active)" : "");
+    return "\nthe programs say:" + probe + "\n(the screen: " + file.string() + ")";
+  }
+
+  // What the window manager shows, for a failure's message.
+  std::string Stacking() {
+    std::string text = "windows, bottom to top:";
+    const xcb_window_t active = X().Active();
+    for (const Client& c : X().Clients())
+      text += "\n  \"" + c.title + "\" of " + ProgramName(c.pid) + (c.viewable ? "" : " (unmapped)") +
+              (c.window == active ? " (active)" : "");
+    return text;
+  }
+
+  // The window is the active one and lies on top of the screen all over.
+  void ExpectInFront(const ShownWindow& w, const std::string& what) {
+    const auto inFront = [&] {
+      const Box b = X().BoxOf(w.window);
+      return X().Active() == w.window && X().ClientAt(b.CenterX(), b.CenterY()) == w.window &&
+             X().ClientAt(b.x + 2, b.y + 2) == w.window && X().ClientAt(b.x + b.w - 3, b.y + b.h - 3) == w.window;
+    };
+    // The program has taken the activation in too (it has drawn its window
+    // as the active one), as a person sees it before they click.
+    const pid_t pid = X().PidOf(w.window);
+    const auto taken = [&] {
+      for (const ShownWindow& shown : Windows(pid))
+        if (shown.window == w.window) return shown.active;
+      return false;
+    };
+    bool front = WaitUntil([&] { return inFront() && taken(); }, 10s);
+    if (front) {
+      // A person's glance: it stays in front.
+      std::this_thread::sleep_for(250ms);
+      front = inFront();
+    }
+    EXPECT_TRUE(front) << what << ": \"" << w.title << "\" is not the active window in front; " << Stacking() << Shot();
+  }
+
+  // The first click on the menu bar's item `menu` of the window opens its
+  // menu; then the menu is closed again (Escape).
+  void ExpectFirstClickOpensMenu(pid_t pid, const std::string& window, const std::string& menu,
+                                 const std::string& what) {
+    const Box place = Place(pid, window, menu);
+    ASSERT_TRUE(place.Valid()) << what << ": no \"" << menu << "\" in " << window;
+    const xcb_window_t under = X().ClientAt(place.CenterX(), place.CenterY());
+    const std::string onTop = under != 0 ? X().Title(under) : "nothing";
+    Click(place);
+    const bool opened = WaitUntil([&] { return !X().Popups(pid).empty(); }, 5s);
+    EXPECT_TRUE(opened) << what << ": the first click on \"" << menu << "\" opened nothing (it landed on \"" << onTop
+                        << "\"); " << Stacking() << Shot();
+    if (opened) CloseMenus(pid);
+  }
+  void CloseMenus(pid_t pid) {
+    for (int i = 0; i < 4 && !X().Popups(pid).empty(); ++i) {
+      X().Key(kEscape);
+      WaitUntil([&] { return X().Popups(pid).empty(); }, 1s);
+    }
+  }
+
+  // The menu bar's item and then each item of the path in the menus it
+  // opens, clicked as a person clicks them.
+  void ChooseMenu(pid_t pid, const std::string& window, const std::vector<std::string>& path) {
+    Click(Place(pid, window, path.front()));
+    for (size_t i = 1; i < path.size(); ++i) {
+      const Box item = PopupItem(pid, path[i]);
+      ASSERT_TRUE(item.Valid()) << "no menu item \"" << path[i] << "\" open; " << Stacking();
+      // Along the item first, as a hand moves, so a submenu opens under it.
+      X().MoveTo(item.x + 4, item.CenterY());
+      std::this_thread::sleep_for(100ms);
+      Click(item);
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+
+  // The message box saying `text` asks as the active window, and the first
+  // click on its button `button` answers it.
+  void AnswerBox(pid_t pid, const std::string& text, const std::string& button) {
+    std::string said;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          const std::vector<std::string> box = AskProbe(folder_ / "probe", pid, "box");
+          said = box.empty() ? "" : box.front();
+          return said.find(text) != std::string::npos;
+        },
+        60s))
+        << "no box saying \"" << text << "\" (the box: \"" << said << "\")";
+    std::optional<ShownWindow> box;
+    for (const ShownWindow& w : Windows(pid))
+      if (w.modal) box = w;
+    ASSERT_TRUE(box.has_value());
+    ExpectInFront(*box, "the box \"" + text + "\"");
+    Click(Place(pid, "box", button));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const std::vector<std::string> now = AskProbe(folder_ / "probe", pid, "box");
+          return Ended(pid) || now.empty() || now.front() != said;
+        },
+        5s))
+        << "the first click on \"" << button << "\" did not answer \"" << text << "\"; " << Stacking();
+  }
+
+  // Closes the window by its title bar's close button.
+  void CloseByTitleBar(const ShownWindow& w) {
+    const Box frame = X().FrameOf(w.window);
+    const int title = X().TitleBarHeight(w.window);
+    ClickAt(frame.x + frame.w - title / 2 - 1, frame.y + title / 2);
+  }
+
+  // DIVEVED's splash, dismissed by a key as a person may, and its main
+  // window in front.
+  ShownWindow DivevedMainWindow(pid_t diveved) {
+    std::optional<ShownWindow> splash;
+    WaitUntil(
+        [&] {
+          if ((splash = WindowOf(diveved, "frmTVRSplash")) && splash->enabled) return true;
+          splash.reset();
+          const std::optional<ShownWindow> main = WindowOf(diveved, "frmPre1");
+          return main && main->enabled;
+        },
+        60s);
+    if (splash) {
+      ExpectInFront(*splash, "DIVEVED's splash");
+      X().Key(kSpace);
+    }
+    const ShownWindow main = WaitForWindow(diveved, "frmPre1");
+    ExpectInFront(main, "DIVEVED's main window");
+    return main;
+  }
+
+  // DIVEVED started, its road to the next scheduled game's Play Game window
+  // taken as a person takes it; DIVEVED's process.
+  pid_t ToPlayGame() {
+    const pid_t diveved = Start("DIVEVED");
+    DivevedMainWindow(diveved);
+    ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
+    ExpectInFront(WaitForWindow(diveved, "frmPre6"), "the schedule");
+    Click(Place(diveved, "frmPre6", "Play - Pre Set Season Game"));
+    ExpectInFront(WaitForWindow(diveved, "frmPre8"), "Play Game");
+    return diveved;
+  }
+
+  // The DIVEVED started by the program before it: its window in front takes
+  // the first click; then it is left by its Exit.
+  void FirstClickThenLeave(pid_t diveved, const std::string& what) {
+    ASSERT_NE(diveved, 0) << what << ": no DIVEVED runs";
+    DivevedMainWindow(diveved);
+    ExpectFirstClickOpensMenu(diveved, "frmPre1", "Menu", what);
+    Click(Place(diveved, "frmPre1", "Toolbar1>Exit"));
+    EXPECT_TRUE(WaitForEnd(diveved)) << what << ": DIVEVED did not end at its Exit";
+  }
+
+  bool WaitForEnd(pid_t pid, std::chrono::milliseconds within = 60s) {
+    return WaitUntil([&] { return Ended(pid); }, within);
+  }
+
+  fs::path folder_;
+  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<BlankScreenWatch> watch_;
+};
+
+// DIVEVED's Stats opens DERIZOZ beside it, which opens Scorvex beside itself;
+// each started program comes to the front and takes the first click, and each
+// program handed back takes the first click once the other has ended,
+// whether Scorvex is closed by its title bar or by its Exit.
+TEST_F(DesktopTest, StatsBesideDivevedAndScorvexBesideDerizozEachTakeTheFirstClick) {
+  MakeRoot();
+  const pid_t diveved = Start("DIVEVED");
+  DivevedMainWindow(diveved);
+  ExpectFirstClickOpensMenu(diveved, "frmPre1", "Menu", "DIVEVED at its start");
+
+  Click(Place(diveved, "frmPre1", "Toolbar1>Stats"));
+  const pid_t derizoz = WaitForProgram("DERIZOZ");
+  ASSERT_NE(derizoz, 0);
+  ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ started beside DIVEVED");
+  ExpectFirstClickOpensMenu(derizoz, "FrmSta1", "Menu", "DERIZOZ started beside DIVEVED");
+
+  for (const bool byTitleBar : {true, false}) {
+    const std::string how = byTitleBar ? "closed by its title bar" : "left by its Exit";
+    ChooseMenu(derizoz, "FrmSta1", {"Menu", "Stats Utility", "Board Game Stats / Edit Stats"});
+    const pid_t scorvex = WaitForProgram("Scorvex");
+    ASSERT_NE(scorvex, 0);
+    const ShownWindow board = WaitForWindow(scorvex, "frmScv1");
+    ExpectInFront(board, "Scorvex started beside DERIZOZ");
+    // Its first click opens the season chooser's list; the season is
+    // chosen in it (every command of Scorvex needs one).
+    Click(Place(scorvex, "frmScv1", "ComboSeason"));
+    EXPECT_TRUE(WaitUntil([&] { return !X().Popups(scorvex).empty(); }, 5s))
+        << "Scorvex's first click opened nothing; " << Stacking();
+    Click(PopupItem(scorvex, "1995 AL"));
+    ASSERT_TRUE(WaitUntil([&] { return X().Popups(scorvex).empty(); }, 3s));
+
+    if (byTitleBar)
+      CloseByTitleBar(board);
+    else
+      Click(Place(scorvex, "frmScv1", "Toolbar1>Exit"));
+    ASSERT_TRUE(WaitForEnd(scorvex)) << "Scorvex " << how << " did not end";
+    const ShownWindow stats = WaitForWindow(derizoz, "FrmSta1");
+    ExpectInFront(stats, "DERIZOZ after Scorvex " + how);
+    ExpectFirstClickOpensMenu(derizoz, "FrmSta1", "Menu", "DERIZOZ after Scorvex " + how);
+  }
+
+  Click(Place(derizoz, "FrmSta1", "Toolbar1>Exit"));
+  ASSERT_TRUE(WaitForEnd(derizoz));
+  const ShownWindow main = WaitForWindow(diveved, "frmPre1");
+  ExpectInFront(main, "DIVEVED after DERIZOZ's Exit");
+  ExpectFirstClickOpensMenu(diveved, "frmPre1", "Menu", "DIVEVED after DERIZOZ's Exit");
+  Click(Place(diveved, "frmPre1", "Toolbar1>Exit"));
+  EXPECT_TRUE(WaitForEnd(diveved));
+}
+
+// DIVEVED's game off the schedule (the Yankees at home to the Red Sox) goes
+// to GAME, whose windows each come to the front and take the first click;
+// played out quickly from before its first pitch, the game ends at the
+// Settings/Exit window, where Continue Game runs the game's end again: the
+// final score is typed into the main window on the screen, and the
+// Settings/Exit window comes back. Its Stat Program starts DERIZOZ.
+TEST_F(DesktopTest, GameOffTheSchedulePlayedOutQuicklyShowsItsEndOnTheScreen) {
+  MakeRoot();
+  const pid_t diveved = Start("DIVEVED");
+  DivevedMainWindow(diveved);
+  ChooseMenu(diveved, "frmPre1", {"Menu", "Game", "Play Non Scheduled Game"});
+  ExpectInFront(WaitForWindow(diveved, "frmPre2"), "Pick Teams");
+  Click(Place(diveved, "frmPre2", "Hometeam>YANKEES"));
+  Click(Place(diveved, "frmPre2", "visitorteam>RED SOX"));
+  Click(Place(diveved, "frmPre2", "OK"));
+  ExpectInFront(WaitForWindow(diveved, "frmPre9"), "the game's conditions");
+  for (const char* button : {"JULY", "NIGHT", "Play TVR"}) Click(Place(diveved, "frmPre9", button));
+
+  const pid_t game = WaitForProgram("GAME");
+  ASSERT_NE(game, 0);
+  ExpectInFront(WaitForWindow(game, "FrmTVR3"), "GAME's Settings/Exit started by DIVEVED");
+  ExpectFirstClickOpensMenu(game, "FrmTVR3", "Menu", "GAME's Settings/Exit started by DIVEVED");
+  ChooseMenu(game, "FrmTVR3", {"Menu", "Lineup Options", "Auto Lineups"});
+  ExpectInFront(WaitForWindow(game, "frmTVR15"), "GAME's substitution menu");
+  ChooseMenu(game, "frmTVR15", {"Menu", "Quick Play Game", "Full Game"});
+
+  // The game is over: Stat Program can be chosen.
+  ASSERT_TRUE(WaitUntil([&] { return !Windows(game).empty() && WindowOf(game, "FrmTVR3"); }, 120s));
+  ExpectInFront(WaitForWindow(game, "FrmTVR3"), "GAME's Settings/Exit after the game");
+  Click(Place(game, "FrmTVR3", "Continue Game"));
+  const ShownWindow main = WaitForWindow(game, "frmTVR1");
+  ExpectInFront(main, "GAME's main window telling the game's end");
+  ASSERT_TRUE(WaitUntil([&] { return WindowOf(game, "FrmTVR3").has_value(); }, 60s));
+  ExpectInFront(WaitForWindow(game, "FrmTVR3"), "GAME's Settings/Exit after the game's end told again");
+  ChooseMenu(game, "FrmTVR3", {"Menu", "Game Options", "Stat Program"});
+
+  const pid_t derizoz = WaitForProgram("DERIZOZ");
+  ASSERT_NE(derizoz, 0);
+  ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ started by GAME");
+  ExpectFirstClickOpensMenu(derizoz, "FrmSta1", "Menu", "DERIZOZ started by GAME");
+  ChooseMenu(derizoz, "FrmSta1", {"Menu", "Exit"});
+  EXPECT_TRUE(WaitForEnd(derizoz));
+  EXPECT_TRUE(WaitForEnd(game));
+}
+
+// The next scheduled game, played by hand: DIVEVED starts GAME; the game
+// left for later from the Exit Game window goes back to DIVEVED; Continue
+// Saved Game takes it up again in GAME; played out, it goes to DERIZOZ,
+// whose questions each ask as the active window and take the first click;
+// DERIZOZ's Diveved goes back to DIVEVED. DERIZOZ started again by hand
+// then says first of all that the game is posted.
+TEST_F(DesktopTest, ManualGameLeftForLaterContinuedAndPostedTakesTheFirstClickAtEveryHandBack) {
+  MakeRoot();
+  const int next = NextGame();
+  pid_t diveved = ToPlayGame();
+  ChooseMenu(diveved, "frmPre8", {"Menu", "Manual Game"});
+
+  pid_t game = WaitForProgram("GAME");
+  ASSERT_NE(game, 0);
+  ExpectInFront(WaitForWindow(game, "FrmTVR3"), "GAME started by DIVEVED");
+  ExpectFirstClickOpensMenu(game, "FrmTVR3", "Menu", "GAME started by DIVEVED");
+  Click(Place(game, "FrmTVR3", "Continue Game"));
+  ExpectInFront(WaitForWindow(game, "frmTVR15"), "GAME's substitution menu");
+  ChooseMenu(game, "frmTVR15", {"Menu", "Quick Play Game", "6th Inning"});
+  const ShownWindow main = WaitForWindow(game, "frmTVR1");
+  ExpectInFront(main, "GAME's main window at a decision");
+  CloseByTitleBar(main);
+  ExpectInFront(WaitForWindow(game, "DialogExit"), "GAME's Exit Game window");
+  Click(Place(game, "DialogExit", "Exit and Continue Current Game Later"));
+
+  ASSERT_TRUE(WaitForEnd(game));
+  diveved = WaitForProgram("DIVEVED");
+  ASSERT_NE(diveved, 0);
+  DivevedMainWindow(diveved);
+  ExpectFirstClickOpensMenu(diveved, "frmPre1", "Menu", "DIVEVED started by GAME's Exit Game window");
+  Click(Place(diveved, "frmPre1", "Toolbar1>Continue Saved Game"));
+
+  game = WaitForProgram("GAME");
+  ASSERT_NE(game, 0);
+  ExpectInFront(WaitForWindow(game, "frmTVR1"), "GAME taking the game up again");
+  Click(Place(game, "frmTVR1", "Toolbar2>Substitution"));
+  const ShownWindow menu = WaitForWindow(game, "frmTVR15");
+  EXPECT_NE(menu.window, 0u) << "the first click on the main window's Substitution opened nothing; " << Stacking();
+  ExpectInFront(menu, "GAME's substitution menu");
+  ChooseMenu(game, "frmTVR15", {"Menu", "Quick Play Game", "Full Game"});
+
+  pid_t derizoz = WaitForProgram("DERIZOZ");
+  ASSERT_NE(derizoz, 0);
+  AnswerBox(derizoz, "Score Sheet?", "No");
+  AnswerBox(derizoz, "Update Stats?", "Yes");
+  AnswerBox(derizoz, "Update Leaders?", "Yes");
+  ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ after its questions");
+  ExpectFirstClickOpensMenu(derizoz, "FrmSta1", "Menu", "DERIZOZ after its questions");
+  ChooseMenu(derizoz, "FrmSta1", {"Menu", "Exit"});
+  ASSERT_TRUE(WaitForEnd(derizoz));
+  EXPECT_EQ(Posted(), std::vector<std::string>{std::to_string(next) + " DERIZOZ"});
+
+  // Started again by hand on the game it posted, DERIZOZ says so before
+  // anything; its Diveved goes back to DIVEVED.
+  derizoz = Start("DERIZOZ", log_.string() + ".hand");
+  AnswerBox(derizoz, "has already been posted (by DERIZOZ); it is not posted again.", "OK");
+  ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ started by hand");
+  ChooseMenu(derizoz, "FrmSta1", {"Menu", "Stats Utility", "Board Game Stats / Edit Stats"});
+  const pid_t scorvex = WaitForProgram("Scorvex");
+  ASSERT_NE(scorvex, 0);
+  const ShownWindow board = WaitForWindow(scorvex, "frmScv1");
+  ExpectInFront(board, "Scorvex beside a DERIZOZ started by hand");
+  CloseByTitleBar(board);
+  ASSERT_TRUE(WaitForEnd(scorvex));
+  ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ started by hand after Scorvex");
+  ExpectFirstClickOpensMenu(derizoz, "FrmSta1", "Menu", "DERIZOZ started by hand after Scorvex");
+  ChooseMenu(derizoz, "FrmSta1", {"Menu", "Diveved"});
+  ASSERT_TRUE(WaitForEnd(derizoz));
+  FirstClickThenLeave(WaitForProgram("DIVEVED"), "DIVEVED started by DERIZOZ");
+  EXPECT_EQ(Posted(), std::vector<std::string>{std::to_string(next) + " DERIZOZ"});
+  EXPECT_EQ(Logged(), 1);
+}
+
+// DIVEVED's TVR Stat Program opens DERIZOZ beside it, whose Diveved hands the
+// root to a new DIVEVED while the first waits: each comes to the front and
+// takes the first click, and the first DIVEVED, handed back, takes it too.
+TEST_F(DesktopTest, TvrStatProgramBesideDivevedAndANewDivevedFromDerizozEachTakeTheFirstClick) {
+  MakeRoot();
+  const pid_t first = Start("DIVEVED");
+  DivevedMainWindow(first);
+  ChooseMenu(first, "frmPre1", {"Menu", "TVR Stat Program"});
+  const pid_t derizoz = WaitForProgram("DERIZOZ");
+  ASSERT_NE(derizoz, 0);
+  ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ from TVR Stat Program");
+  ExpectFirstClickOpensMenu(derizoz, "FrmSta1", "Menu", "DERIZOZ from TVR Stat Program");
+  ChooseMenu(derizoz, "FrmSta1", {"Menu", "Diveved"});
+  const pid_t second = WaitForProgram("DIVEVED", first);
+  ASSERT_NE(second, 0);
+  DivevedMainWindow(second);
+  ExpectFirstClickOpensMenu(second, "frmPre1", "Menu", "the DIVEVED started by DERIZOZ");
+  Click(Place(second, "frmPre1", "Toolbar1>Exit"));
+  ASSERT_TRUE(WaitForEnd(second));
+  ASSERT_TRUE(WaitForEnd(derizoz));
+  const ShownWindow back = WaitForWindow(first, "frmPre1");
+  ExpectInFront(back, "the first DIVEVED handed back");
+  ExpectFirstClickOpensMenu(first, "frmPre1", "Menu", "the first DIVEVED handed back");
+  CloseByTitleBar(back);
+  EXPECT_TRUE(WaitForEnd(first));
+}
+
+// Play Game's Board Game: GAME comes to the front, and its Play Board Game
+// hands back to a DIVEVED that takes the first click.
+TEST_F(DesktopTest, BoardGameGoesThroughGameBackToDivevedWhichTakesTheFirstClick) {
+  MakeRoot();
+  ChooseMenu(ToPlayGame(), "frmPre8", {"Menu", "Board Game"});
+  const pid_t game = WaitForProgram("GAME");
+  ASSERT_NE(game, 0);
+  ExpectInFront(WaitForWindow(game, "frmTVR15"), "GAME for a board game");
+  ChooseMenu(game, "frmTVR15", {"Menu", "Board Game"});
+  ExpectInFront(WaitForWindow(game, "frmTVR27"), "the board game's lineups");
+  ChooseMenu(game, "frmTVR27", {"Menu", "Play Board Game"});
+  ASSERT_TRUE(WaitForEnd(game));
+  FirstClickThenLeave(WaitForProgram("DIVEVED"), "DIVEVED after Play Board Game");
+}
+
+// A series played automatically runs through GAME and DERIZOZ with no window,
+// and ends in a DIVEVED whose window comes to the front and takes the first
+// click.
+TEST_F(DesktopTest, AnAutomaticRunEndsInADivevedThatTakesTheFirstClick) {
+  MakeRoot();
+  const int first = NextGame();
+  pid_t diveved = ToPlayGame();
+  ChooseMenu(diveved, "frmPre8", {"Menu", "Quick Game", "Series"});
+  ASSERT_TRUE(WaitForEnd(diveved));
+  // The run's last DIVEVED shows its window.
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        diveved = Running("DIVEVED");
+        const std::optional<ShownWindow> shown = diveved != 0 ? WindowOf(diveved, "frmPre1") : std::nullopt;
+        return shown && shown->enabled;
+      },
+      240s));
+  FirstClickThenLeave(diveved, "DIVEVED at the end of an automatic run");
+  EXPECT_GT(NextGame(), first + 1);
+}
+
+// TVRImport started by hand with nothing to import says so in a box that is
+// the active window and takes the first click; a program started by hand
+// while another holds the root says so the same way, and changes nothing.
+TEST_F(DesktopTest, BoxesOfProgramsStartedByHandAskAsTheActiveWindow) {
+  MakeRoot();
+  fs::create_directories(root_ / "ZADUvuri");
+  const pid_t import = Start("TVRImport", log_.string() + ".import");
+  AnswerBox(import, "The export holds no copy of the database", "OK");
+  EXPECT_TRUE(WaitForEnd(import));
+
+  const pid_t diveved = Start("DIVEVED");
+  DivevedMainWindow(diveved);
+  const pid_t refused = Start("TVRImport", log_.string() + ".refused");
+  AnswerBox(refused, "only one program may work on it at a time", "OK");
+  EXPECT_TRUE(WaitForEnd(refused));
+  // DIVEVED is the person's again.
+  ExpectInFront(WaitForWindow(diveved, "frmPre1"), "DIVEVED after the refused start");
+  ExpectFirstClickOpensMenu(diveved, "frmPre1", "Menu", "DIVEVED after the refused start");
+  Click(Place(diveved, "frmPre1", "Toolbar1>Exit"));
+  EXPECT_TRUE(WaitForEnd(diveved));
+}
+
+}  // namespace
+}  // namespace tvr::desktop

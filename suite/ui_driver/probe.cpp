@@ -1,0 +1,243 @@
+// Where things are on the screen, for the tests that act on the programs
+// with real input on a real display (suite/desktop_test.cpp): loaded into
+// each program with the driver (LD_PRELOAD), it answers the test's questions
+// about the program's windows, and clicks nothing itself. The test moves
+// the pointer and presses the buttons through the X server, as a person
+// does, and judges by what the window manager shows.
+//
+// With TVR_UI_PROBE naming a folder, the program listens on the socket
+// "<folder>/<process id>" and answers one question a connection, one line
+// in, lines out, ended by an empty line:
+//
+//   windows                 the windows shown, one a line: id, title, X11
+//                           window, enabled (0/1), modal (0/1), active (0/1)
+//   place WINDOW PATH       "x y w h", in the screen's pixels, of what PATH
+//                           names in the window WINDOW (its id, or "box" for
+//                           the message box asking): a menu-bar item
+//                           ("Menu"), a toolbar's button ("Toolbar1>Stats"),
+//                           a button or check box by its text, a list's item
+//                           ("Hometeam>YANKEES"), a control by its id; or
+//                           "none" where it is not shown
+//   popup ITEM              the same of the item ITEM of the menu or list
+//                           open (a menu, a drop-down's list)
+//   box                     the text of the message box asking, or "none"
+//   clicks                  how many button presses the program's widgets
+//                           have been given
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSocketNotifier>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QToolBar>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+QString Plain(QString text) { return text.remove('&').trimmed(); }
+
+std::string Rect(const QWidget* widget, QRect local) {
+  const QPoint at = widget->mapToGlobal(local.topLeft());
+  return std::to_string(at.x()) + " " + std::to_string(at.y()) + " " + std::to_string(local.width()) + " " +
+         std::to_string(local.height());
+}
+
+std::string WholeOf(const QWidget* widget) {
+  return widget->isVisible() ? Rect(widget, widget->rect()) : std::string("none");
+}
+
+// Where a click on the button takes: an option or check box only on its
+// mark and its text, not on the rest of its width.
+std::string ClickArea(QAbstractButton* button) {
+  if (!button->isVisible()) return "none";
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  if (qobject_cast<QRadioButton*>(button) != nullptr)
+    return Rect(button, button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button));
+  if (qobject_cast<QCheckBox*>(button) != nullptr)
+    return Rect(button, button->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, button));
+  return WholeOf(button);
+}
+
+QWidget* WindowNamed(const QString& id) {
+  if (id.compare("box", Qt::CaseInsensitive) == 0) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return qobject_cast<QMessageBox*>(modal) != nullptr ? modal : nullptr;
+  }
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName().compare(id, Qt::CaseInsensitive) == 0) return w;
+  return nullptr;
+}
+
+// An item of a list view by its text.
+std::string ItemIn(QAbstractItemView* view, const QString& text) {
+  const QAbstractItemModel* model = view->model();
+  if (model == nullptr) return "none";
+  auto* list = qobject_cast<QListView*>(view);
+  const int column = list != nullptr ? list->modelColumn() : 0;
+  for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+    const QModelIndex index = model->index(row, column, view->rootIndex());
+    if (Plain(index.data().toString()) != text) continue;
+    view->scrollTo(index);
+    const QRect item = view->visualRect(index);
+    return item.isValid() ? Rect(view->viewport(), item) : std::string("none");
+  }
+  return "none";
+}
+
+std::string Place(QWidget* window, const QString& path) {
+  const int arrow = path.indexOf('>');
+  if (arrow > 0) {
+    const QString head = path.left(arrow).trimmed(), item = Plain(path.mid(arrow + 1));
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+      if (bar->objectName().compare(head, Qt::CaseInsensitive) == 0)
+        for (QAction* a : bar->actions())
+          if (a->isVisible() && Plain(a->text()) == item)
+            if (QWidget* button = bar->widgetForAction(a)) return WholeOf(button);
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+      if (view->objectName().compare(head, Qt::CaseInsensitive) == 0) return ItemIn(view, item);
+    return "none";
+  }
+  const QString text = Plain(path);
+  if (auto* bar = window->findChild<QMenuBar*>())
+    for (QAction* a : bar->actions())
+      if (a->isVisible() && Plain(a->text()) == text) return Rect(bar, bar->actionGeometry(a));
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (b->isVisible() && Plain(b->text()) == text) return ClickArea(b);
+  for (QToolBar* bar : window->findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (a->isVisible() && Plain(a->text()) == text)
+        if (QWidget* button = bar->widgetForAction(a)) return WholeOf(button);
+  for (QTabBar* tabs : window->findChildren<QTabBar*>())
+    for (int i = 0; i < tabs->count(); ++i)
+      if (Plain(tabs->tabText(i)) == text) return Rect(tabs, tabs->tabRect(i));
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (w->objectName().compare(text, Qt::CaseInsensitive) == 0 && w->isVisible()) return WholeOf(w);
+  return "none";
+}
+
+std::string PopupItem(const QString& item) {
+  QWidget* popup = QApplication::activePopupWidget();
+  if (popup == nullptr) return "none";
+  if (auto* menu = qobject_cast<QMenu*>(popup)) {
+    for (QAction* a : menu->actions())
+      if (a->isVisible() && Plain(a->text()) == item) return Rect(menu, menu->actionGeometry(a));
+    return "none";
+  }
+  for (QAbstractItemView* view : popup->findChildren<QAbstractItemView*>())
+    if (view->isVisible()) return ItemIn(view, item);
+  return "none";
+}
+
+std::string Windows() {
+  std::string lines;
+  QWidget* modal = QApplication::activeModalWidget();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+    QString id = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    lines += id.toStdString() + "\t" + w->windowTitle().toStdString() + "\t" +
+             std::to_string(w->windowHandle() != nullptr ? w->windowHandle()->winId() : 0) + "\t" +
+             (w->isEnabled() ? "1" : "0") + "\t" + (w == modal ? "1" : "0") + "\t" + (w->isActiveWindow() ? "1" : "0") +
+             "\n";
+  }
+  return lines;
+}
+
+int& Clicks() {
+  static int clicks = 0;
+  return clicks;
+}
+
+std::string Answer(const std::string& question) {
+  const QString line = QString::fromStdString(question).trimmed();
+  const QString verb = line.section(' ', 0, 0);
+  if (verb == "windows") return Windows();
+  if (verb == "clicks") return std::to_string(Clicks()) + "\n";
+  if (verb == "box") {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return (box != nullptr && box->isVisible() ? box->text().toStdString() : std::string("none")) + "\n";
+  }
+  if (verb == "popup") return PopupItem(Plain(line.section(' ', 1))) + "\n";
+  if (verb == "place") {
+    QWidget* window = WindowNamed(line.section(' ', 1, 1));
+    return (window != nullptr ? Place(window, line.section(' ', 2)) : std::string("none")) + "\n";
+  }
+  return "none\n";
+}
+
+// Counts the presses a widget of the program is given (a press on a window
+// that takes no input reaches none).
+class ClickCounter : public QObject {
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && object->isWidgetType()) ++Clicks();
+    return false;
+  }
+};
+
+void Serve(int listener) {
+  const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+  if (connection < 0) return;
+  // The test writes its question whole before it reads.
+  timeval limit{1, 0};
+  ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  std::string question;
+  char c = 0;
+  while (::read(connection, &c, 1) == 1 && c != '\n') question += c;
+  const std::string answer = Answer(question) + "\n";
+  for (size_t done = 0; done < answer.size();) {
+    const ssize_t n = ::write(connection, answer.data() + done, answer.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(connection);
+}
+
+void StartProbe() {
+  const char* folder = std::getenv("TVR_UI_PROBE");
+  if (folder == nullptr || *folder == '\0') return;
+  const std::string path = std::string(folder) + "/" + std::to_string(::getpid());
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return;
+  path.copy(address.sun_path, path.size());
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listener < 0) return;
+  ::unlink(path.c_str());
+  if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 8) != 0) {
+    ::close(listener);
+    return;
+  }
+  QCoreApplication* app = QCoreApplication::instance();
+  app->installEventFilter(new ClickCounter);
+  auto* notifier = new QSocketNotifier(listener, QSocketNotifier::Read, app);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [listener] { Serve(listener); });
+  QObject::connect(app, &QCoreApplication::aboutToQuit, [path] { ::unlink(path.c_str()); });
+}
+
+__attribute__((constructor)) void LoadProbe() {
+  if (std::getenv("TVR_UI_PROBE") != nullptr) qAddPreRoutine(&StartProbe);
+}
+
+}  // namespace
