@@ -40,7 +40,9 @@ LoopStep AfterGameOver(Game& g) {
 }
 
 // Semi-computer sides confirm the computer's choice; on No the side is
-// managed by a person for this decision, which starts again.
+// managed by a person for this decision, which starts again, and is given
+// back to the computer at the next batter. The batting side's Yes asks for
+// that too; the fielding side's Yes changes nothing.
 bool ConfirmCmChoice(Game& g, Side side) {
   GameState& s = g.state;
   if (IsQuickPlay(g) || !Of(s, side, sides::SemiComputer)) return true;
@@ -49,7 +51,7 @@ bool ConfirmCmChoice(Game& g, Side side) {
     Of(s, side, sides::ComputerManaged) = false;
     Of(s, side, sides::SemiComputer) = false;
   }
-  s.SemiComputerRestorePending[SideNumber(side)] = true;
+  if (!yes || side == BattingSide(s)) s.SemiComputerRestorePending[SideNumber(side)] = true;
   return yes;
 }
 

@@ -365,6 +365,14 @@ TEST_F(PlateAppearanceLoop, TheInfieldInAndTheCornersInWaitForTheOffensesDecisio
       EXPECT_EQ(s.InfieldIn, confirmed && letter == std::string("F") ? 1 : 0);
       EXPECT_EQ(s.CornersIn, confirmed && letter == std::string("Z"));
       EXPECT_EQ(game.screen.questions.size(), 1u);
+      if (confirmed) {
+        // The fielding side's Yes changes nothing: the manager a person sets
+        // for it afterwards is not undone at the next batter.
+        s.HomeComputerManaged = s.HomeSemiComputer = false;
+        NextBatter(game.g);
+        EXPECT_FALSE(s.HomeComputerManaged);
+        EXPECT_FALSE(s.HomeSemiComputer);
+      }
     }
   }
 }

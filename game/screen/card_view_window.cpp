@@ -108,8 +108,14 @@ FrmTVR60::FrmTVR60(QWidget* parent) : QDialog(parent) {
   setWindowTitle(kTitle);
   SetWindowFrame(*this, {.taskBar = false});
   setModal(true);
+  setFixedSize(TwipsSize(7230, 5475));
+  PaintBackground(this, kDarkGreen);
   CardSheet = new QTableWidget(CardSheetModel::kRows, CardSheetModel::kColumns, this);
   CardSheet->setObjectName("CardSheet");
+  // The card's own frame columns go a little past the grid's right edge, as
+  // they do in the main window's card grids.
+  CardSheet->setGeometry(TwipsRect(190, 172, 6850, 5130));
+  CardSheet->hide();
   CardSheet->horizontalHeader()->hide();
   CardSheet->verticalHeader()->hide();
   CardSheet->horizontalHeader()->setMinimumSectionSize(1);
@@ -129,15 +135,14 @@ FrmTVR60::FrmTVR60(QWidget* parent) : QDialog(parent) {
 
 void FrmTVR60::Draw(const CardSheetModel& m) {
   FillCardGrid(*CardSheet, m);
-  int width = 2, height = 2;
-  for (int c = 0; c < CardSheetModel::kColumns; ++c) width += CardSheet->columnWidth(c);
-  for (int r = 0; r < CardSheetModel::kRows; ++r) height += CardSheet->rowHeight(r);
-  CardSheet->setGeometry(8, 8, width, height);
   CardSheet->show();
+  // A card that cannot be read leaves its grid empty below the name row;
+  // why stands there.
+  const QRect grid = CardSheet->geometry();
   lblProblem->setText(Text(m.Problem));
+  lblProblem->setGeometry(grid.left() + 8, grid.top() + grid.height() / 2, grid.width() - 16, 48);
   lblProblem->setVisible(!m.Problem.empty());
-  lblProblem->setGeometry(8, 8 + height + 4, width, m.Problem.empty() ? 0 : 32);
-  setFixedSize(width + 16, height + 16 + (m.Problem.empty() ? 0 : 36));
+  lblProblem->raise();
 }
 
 void ShowCardImageWindow(Game& g, CardKind kind, std::string_view playerName, std::string_view teamName,
@@ -147,6 +152,7 @@ void ShowCardImageWindow(Game& g, CardKind kind, std::string_view playerName, st
   FrmTVR60 window(parent);
   window.Draw(kind == CardKind::Hitter ? HitterCardSheet(g, playerName, teamName)
                                        : PitcherCardSheet(g, playerName, teamName));
+  CentreOnScreen(&window);
   window.exec();
 }
 

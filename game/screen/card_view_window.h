@@ -31,7 +31,7 @@ class FrmTVR60 : public QDialog {
 
   explicit FrmTVR60(QWidget* parent = nullptr);
   // Draws the card into CardSheet (always shown, whatever "Hide Player
-  // Cards" says). A card that cannot be read shows why below the grid.
+  // Cards" says). A card that cannot be read shows why in the grid.
   void Draw(const CardSheetModel& m);
 
   QTableWidget* CardSheet = nullptr;

@@ -11,6 +11,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/number_format.h"
 #include "common/storage/file_io.h"
+#include "common/ui/window_units.h"
 #include "game/cards/weather.h"
 #include "game/engine/stat_recorders.h"
 #include "game/screen/card_view_test_support.h"
@@ -114,7 +115,13 @@ TEST_F(CardViewTest, TheCardImageWindowShowsAPickedPlayerEvenWithCardsHidden) {
   const std::string pitcher = TrimBlanks(s.VisitorPitcher);
   std::string shownName, fatigue, hitRating;
   bool gridShown = false, logo = false;
+  QSize size;
+  QColor back;
+  QRect grid;
   auto watch = WhenModalShown<FrmTVR60>([&](FrmTVR60* window) {
+    size = window->size();
+    back = window->palette().color(QPalette::Window);
+    grid = window->CardSheet->geometry();
     gridShown = window->CardSheet->isVisible();
     shownName = CellText(*window->CardSheet, 1, 2);
     fatigue = CellText(*window->CardSheet, 6, 5);
@@ -125,6 +132,10 @@ TEST_F(CardViewTest, TheCardImageWindowShowsAPickedPlayerEvenWithCardsHidden) {
   });
   ShowCardImageWindow(g(), CardKind::Pitcher, pitcher, team, &screen().Window());
   EXPECT_TRUE(watch->opened);
+  // The card in the green window of its design.
+  EXPECT_EQ(size, TwipsSize(7230, 5475));
+  EXPECT_EQ(back, QColor(0, 128, 0));
+  EXPECT_EQ(grid, TwipsRect(190, 172, 6850, 5130));
   EXPECT_TRUE(gridShown);
   EXPECT_FALSE(shownName.empty());
   EXPECT_EQ(fatigue.substr(0, 9), "Fatigue: ");

@@ -77,23 +77,29 @@ void FlipCardPanel::Build(QFrame* hitting, QFrame* fielding) {
     SBA_SP_R1[i]->setObjectName(QString("SBA_SP_R1_%1").arg(i));
   }
 
-  // Fielding card: one line each, the values as wide as the error line
-  // with a two-digit two-base value in every part needs.
+  // Fielding card, as the board game prints it: "Fielder Makes Play If" his
+  // "Fld Rating" is below the RANGE text, the ballpark number and the error
+  // line (both carry their own words), the steal code and the outfield
+  // checks. The values are as wide as the error line with a two-digit
+  // two-base value in every part needs.
   constexpr int kCaptionLeft = 6, kValueLeft = 62, kValueWidth = 250 - kValueLeft;
-  auto line = [&](int y, const char* caption, QLabel*& value, const char* name) {
+  auto value = [&](int y, QLabel*& label, const char* name) {
+    label = Cell(fielding, QRect(kValueLeft, y, kValueWidth, 20), "", true);
+    label->setObjectName(name);
+  };
+  auto line = [&](int y, const char* caption, QLabel*& label, const char* name) {
     QLabel* captionLabel = Cell(fielding, QRect(kCaptionLeft, y, kValueLeft - kCaptionLeft - 2, 20), caption, true);
-    value = Cell(fielding, QRect(kValueLeft, y, kValueWidth, 20), "", true);
-    value->setObjectName(name);
+    value(y, label, name);
     return captionLabel;
   };
-  line(30, "Range:", lblFielderRating, "lblFielderRating");
-  line(56, "Ball Park:", lblBP, "lblBP");
-  line(82, "Error:", lblError[0], "lblError0");
+  Cell(fielding, QRect(kCaptionLeft, 16, 250 - kCaptionLeft, 13), "Fielder Makes Play If", true);
+  line(30, "Fld Rating", lblFielderRating, "lblFielderRating");
+  value(56, lblBP, "lblBP");
+  value(82, lblError[0], "lblError0");
   lbl_AutoSteal[0] = line(108, "Steal ?", lbl_AutoSteal[1], "lbl_AutoSteal1");
   lbl_AutoSteal[0]->setObjectName("lbl_AutoSteal0");
-  line(134, "OF Check:", lb_ofchk[0], "lb_ofchk0");
-  lb_ofchk[1] = Cell(fielding, QRect(kValueLeft, 160, kValueWidth, 20), "", true);
-  lb_ofchk[1]->setObjectName("lb_ofchk1");
+  line(134, "OF CK ", lb_ofchk[0], "lb_ofchk0");
+  value(160, lb_ofchk[1], "lb_ofchk1");
 }
 
 void FlipCardPanel::FillHitting(const HittingFlipCard& card, bool pitcherDieOffFlipCardOn) {

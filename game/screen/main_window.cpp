@@ -561,13 +561,15 @@ void FrmTVR1::BuildPictures() {
 
   Frame3 = MakePanel(c, QRect(672, 402, 255, 203), BgrColor(colours::kWindowGreen));
   Frame3->setObjectName("Frame3");
-  // The two flip cards, one shown at a time over the ballpark picture; the
-  // F key turns them over.
+  // The two flip cards, white cards in the green frame, one shown at a time
+  // over the ballpark picture; the F key turns them over. Each is headed in
+  // the frame's yellow on green.
   for (int i : {0, 2}) {
-    flipc[i] = MakePanel(Frame3, QRect(0, 0, 255, 203), BgrColor(colours::kWindowGreen));
+    flipc[i] = MakePanel(Frame3, QRect(0, 0, 255, 203), BgrColor(colours::kWhite));
     flipc[i]->setObjectName(QString("flipc%1").arg(i));
-    MakeLabel(flipc[i], QRect(0, 0, 255, 15), i == 0 ? "Fielding Flip Card" : "Hitting Flip Card",
-              BgrColor(colours::kYellow), QColor(0, 0, 0, 0), MakeFont("MS Sans Serif", 7.5, true), Qt::AlignCenter);
+    MakeLabel(flipc[i], QRect(0, 0, 255, 15), i == 0 ? "Hit or Out Range Check" : "Hitting Flip Card",
+              BgrColor(colours::kYellow), BgrColor(colours::kWindowGreen), MakeFont("MS Sans Serif", 7.5, true),
+              Qt::AlignCenter);
     flipc[i]->hide();
   }
   FlipCards.Build(flipc[2], flipc[0]);

@@ -849,6 +849,20 @@ TEST_F(MainWindow, FTurnsTheFlipCardOverAndBack) {
   EXPECT_FALSE(w.flipc[2]->isVisible());
 }
 
+// The fielding flip card reads as the board game's card does, and both
+// cards are white in the green frame.
+TEST_F(MainWindow, TheFlipCardsAreWhiteCardsWithTheBoardGamesWords) {
+  FrmTVR1& w = screen.Window();
+  EXPECT_EQ(w.Frame3->palette().color(QPalette::Window), QColor(0, 128, 0));
+  for (int i : {0, 2}) EXPECT_EQ(w.flipc[i]->palette().color(QPalette::Window), QColor(Qt::white)) << i;
+  std::vector<std::string> fixed;
+  for (const QLabel* label : w.flipc[0]->findChildren<QLabel*>())
+    if (!label->text().isEmpty()) fixed.push_back(label->text().toStdString());
+  std::sort(fixed.begin(), fixed.end());
+  EXPECT_EQ(fixed, (std::vector<std::string>{"Fielder Makes Play If", "Fld Rating", "Hit or Out Range Check", "OF CK ",
+                                             "Steal ?"}));
+}
+
 // A chart from the Help menu stays up until Enter, with Manual Charts off
 // and long after the chart pause.
 TEST_F(MainWindow, AHelpChartStaysUntilEnter) {
