@@ -730,9 +730,13 @@ void FrmTVR1::SetDecisionButtons(const DecisionButtons& b) {
 }
 
 void FrmTVR1::ShowClock() {
+  // The minute tick leaves the clock alone in quick play; an activation
+  // always shows the time.
   if (game_ != nullptr && IsQuickPlay(*game_)) return;
-  CLOCK->setText(QTime::currentTime().toString("h:mm AP"));
+  ShowTime();
 }
+
+void FrmTVR1::ShowTime() { CLOCK->setText(QTime::currentTime().toString("h:mm AP")); }
 
 void FrmTVR1::ShowFocusCaption(QWidget* widget) {
   struct Caption {
@@ -878,7 +882,7 @@ bool FrmTVR1::LineupPressed(QObject* watched, const QMouseEvent* mouse) {
 }
 
 void FrmTVR1::Activated() {
-  ShowClock();
+  ShowTime();
   if (game_ == nullptr) return;
   if (game_->state.OutOfTownFlag) {
     hide();

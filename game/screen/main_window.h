@@ -224,6 +224,7 @@ class FrmTVR1 : public QMainWindow {
   void EndWaitAsInterrupted();
   void ToolbarClicked(int index);
   void ShowClock();
+  void ShowTime();
   bool HandleKey(QKeyEvent* key);
   void ShowFocusCaption(QWidget* widget);
   // The decision button that Enter chooses while a step waits: the focused

@@ -898,6 +898,17 @@ TEST_F(MainWindow, TheBackdropFollowsTheMainWindow) {
   EXPECT_FALSE(backdrop->isVisible());
 }
 
+// An activation shows the time in quick play too; only the minute tick
+// leaves the clock alone there.
+TEST_F(MainWindow, AnActivationShowsTheTimeInQuickPlayToo) {
+  FrmTVR1& w = screen.Window();
+  game.state.AnnouncerSpeed = 1;
+  w.CLOCK->clear();
+  w.Activated();
+  EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d\\d [AP]M$").match(w.CLOCK->text()).hasMatch())
+      << w.CLOCK->text().toStdString();
+}
+
 TEST_F(MainWindow, PlayByPlayBoxRollsTypesAndGoesQuietWithTheTextOff) {
   FrmTVR1& w = screen.Window();
   GameState& s = game.state;

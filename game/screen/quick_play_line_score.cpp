@@ -11,6 +11,7 @@
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_frame.h"
+#include "common/ui/window_units.h"
 #include "game/engine/game.h"
 
 namespace tvr {
@@ -34,7 +35,7 @@ FrmTVR53::FrmTVR53(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Quick Play Linescore");
   // Fixed border, a caption and no box to minimize, maximize or close.
   SetWindowFrame(*this, kNoControlBox);
-  setFixedSize(463, 66);
+  setFixedSize(TwipsSize(6945, 1140));
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
