@@ -147,8 +147,9 @@ void AskStretchForTriple(Game& g) {
   s.DecisionLetter.clear();
   DecideCmTryForThird(s);
   const std::string computer = s.DecisionLetter;
-  // A semi-computer side is asked like a person's.
-  if (!IsQuickPlay(g) && !Batting(s, sides::ComputerManaged))
+  // A semi-computer side is asked like a person's (its computer-managed
+  // flag is set too).
+  if (!IsQuickPlay(g) && (!Batting(s, sides::ComputerManaged) || Batting(s, sides::SemiComputer)))
     s.DecisionLetter = g.screen.AskManagerQuestion(ManagerQuestion::StretchForTriple, "STRETCH FOR TRIPLE?", computer);
 }
 

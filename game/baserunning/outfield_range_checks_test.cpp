@@ -673,17 +673,19 @@ TEST_F(DeepDriveStretch, ASpeedABatterAloneOnSecondMayTryForThird) {
     const char* speed;
     const char* arm;
     bool computer;
+    bool semi;           // a semi-computer side is asked as a person's is
     const char* answer;  // a person's answer; "" when nobody is asked
     int newDie;          // -1: no die
     const char* bases;
     int16_t outs;
   };
   const Case cases[] = {
-      {"arm C, die 1: safe", "A", "C", true, "", 1, "DKKESSINGER - -", 1},
-      {"arm C, die 0: out", "A", "C", true, "", 0, "- - -", 2},
-      {"arm D: always safe", "A", "D", true, "", 0, "DKKESSINGER - -", 1},
-      {"speed B: no try", "B", "C", true, "", -1, "- DKKESSINGER -", 1},
-      {"a person says no", "A", "C", false, "N", -1, "- DKKESSINGER -", 1},
+      {"arm C, die 1: safe", "A", "C", true, false, "", 1, "DKKESSINGER - -", 1},
+      {"arm C, die 0: out", "A", "C", true, false, "", 0, "- - -", 2},
+      {"arm D: always safe", "A", "D", true, false, "", 0, "DKKESSINGER - -", 1},
+      {"speed B: no try", "B", "C", true, false, "", -1, "- DKKESSINGER -", 1},
+      {"a person says no", "A", "C", false, false, "N", -1, "- DKKESSINGER -", 1},
+      {"a semi-computer side says no", "A", "C", true, true, "N", -1, "- DKKESSINGER -", 1},
   };
   pitcher.HomeRunRating = -10;  // never a home run
   Card("DNMP");
@@ -703,7 +705,9 @@ TEST_F(DeepDriveStretch, ASpeedABatterAloneOnSecondMayTryForThird) {
     game.state.HitCredited = 0;  // the drive is no hit yet
     game.state.FielderPosition[0] = 8;
     game.state.VisitorComputerManaged = c.computer;
-    if (!c.computer) ShowGame();
+    game.state.VisitorSemiComputer = c.semi;
+    const bool asked = !c.computer || c.semi;
+    if (asked) ShowGame();
     shown.log.clear();
     shown.managerAnswers.clear();
     if (*c.answer != '\0') shown.managerAnswers = {c.answer};
@@ -714,7 +718,7 @@ TEST_F(DeepDriveStretch, ASpeedABatterAloneOnSecondMayTryForThird) {
     EXPECT_EQ(Bases(), c.bases);
     EXPECT_EQ(game.state.Outs, c.outs);
     EXPECT_EQ(CubsField(kBatter, BattingField::GameDoubles) - doubles, 1);
-    EXPECT_EQ(shown.Saw("ask STRETCH FOR TRIPLE?"), !c.computer);
+    EXPECT_EQ(shown.Saw("ask STRETCH FOR TRIPLE?"), asked);
     EXPECT_EQ(dice.Left(), 0u);
     game.state.AnnouncerSpeed = 1;
   }
