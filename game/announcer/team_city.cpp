@@ -18,9 +18,11 @@ void ReportOnce(Game& g, const std::string& message) {
 }  // namespace
 
 void GetTeamCity(Game& g, std::string_view clubName, int leagueSeasonCode, std::string& city) {
-  // All-star clubs answer with their own name, without the database.
-  if (IsAllStarClub(TrimBlanks(clubName))) {
-    city = TrimBlanks(clubName);
+  // The two all-star clubs, as the game holds their names, answer with their
+  // own name without the database; every other name is asked of `Teams`.
+  const std::string club = TrimBlanks(clubName);
+  if (club == "AL ALL STARS" || club == "NL ALL STARS") {
+    city = club;
     return;
   }
   if (g.database == nullptr) {
@@ -28,7 +30,7 @@ void GetTeamCity(Game& g, std::string_view clubName, int leagueSeasonCode, std::
     return;
   }
   try {
-    if (auto found = LookUpTeamCity(*g.database, clubName, leagueSeasonCode))
+    if (auto found = QueryTeamCity(*g.database, club, leagueSeasonCode))
       city = *found;
     else
       ReportOnce(g, TeamNotFoundMessage(clubName, leagueSeasonCode));

@@ -1,9 +1,10 @@
 #pragma once
 // The clubs' cities for the out lines, looked up afresh each time a line
 // names one (DIVEVED may change the table between games). The lookup itself
-// is the suite's one city lookup, LookUpTeamCity (game/cards/weather.h); this
-// adds what the lines need: the game's two clubs, and a city that cannot be
-// found becomes an empty text so that the line is still spoken.
+// is the suite's one city query (QueryTeamCity, game/cards/weather.h); this
+// adds what the lines need: the two all-star clubs by their exact names, the
+// game's two clubs, and a city that cannot be found becomes an empty text so
+// that the line is still spoken.
 
 #include <string>
 #include <string_view>

@@ -31,5 +31,26 @@ TEST_F(GameTeamCityTest, LooksInTheOtherLeagueOfTheSeasonAndReportsAClubInNeithe
   EXPECT_EQ(city, "NL ALL STARS");
 }
 
+// Only the two all-star clubs as the game spells them answer by their own
+// name; a club that merely ends in "STARS" has a city like any other.
+TEST_F(GameTeamCityTest, OnlyTheTwoAllStarNamesAnswerWithoutTheTable) {
+  std::string city = "KEPT";
+  GetTeamCity(g, " AL ALL STARS ", 13, city);
+  EXPECT_EQ(city, "AL ALL STARS");
+  EXPECT_TRUE(screen.messages.empty()) << "no database is asked for an all-star club";
+
+  Database& d = OpenDatabase();
+  d.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{13}, "SUPERSTARS", "HOUSTON"});
+  struct Case {
+    const char* club;
+    const char* city;
+  };
+  for (const Case& c : {Case{"SUPERSTARS", "HOUSTON"}, Case{"ALL STARS", "KEPT"}, Case{"AL STARS", "KEPT"}}) {
+    city = "KEPT";
+    GetTeamCity(g, c.club, 13, city);
+    EXPECT_EQ(city, c.city) << c.club;
+  }
+}
+
 }  // namespace
 }  // namespace tvr

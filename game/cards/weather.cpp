@@ -155,6 +155,11 @@ bool IsAllStarClub(std::string_view teamName) {
 std::optional<std::string> LookUpTeamCity(Database& db, std::string_view teamName, int leagueSeasonCode) {
   const std::string team = TrimBlanks(teamName);
   if (IsAllStarClub(team)) return team;
+  return QueryTeamCity(db, team, leagueSeasonCode);
+}
+
+std::optional<std::string> QueryTeamCity(Database& db, std::string_view teamName, int leagueSeasonCode) {
+  const std::string team = TrimBlanks(teamName);
   // The visiting club of an interleague game belongs to the other league of
   // the season: 1 pairs with 2, 21 with 22.
   const int partner = OtherLeagueCode(leagueSeasonCode);

@@ -61,6 +61,8 @@ bool IsAllStarClub(std::string_view teamName);
 // answers with its own name without a query. Nothing when the club is in
 // neither league; TeamNotFoundMessage says so for the caller to report.
 std::optional<std::string> LookUpTeamCity(Database& db, std::string_view teamName, int leagueSeasonCode);
+// The same lookup without the all-star answer: always asks `Teams`.
+std::optional<std::string> QueryTeamCity(Database& db, std::string_view teamName, int leagueSeasonCode);
 std::string TeamNotFoundMessage(std::string_view teamName, int leagueSeasonCode);
 
 }  // namespace tvr

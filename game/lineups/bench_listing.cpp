@@ -45,8 +45,8 @@ bool InList(const std::string& name, const std::string* first, const std::string
 }  // namespace
 
 std::string PitcherRatingText(const std::string& cell) {
-  const std::string value = TrimBlanks(cell.size() > 1 ? cell.substr(1, 2) : std::string());
-  return value.empty() ? "4" : value;
+  const std::string value = cell.size() > 1 ? cell.substr(1, 2) : std::string();
+  return TrimBlanks(value).empty() ? "4" : value;
 }
 
 const std::array<std::string, kBenchColumns>& BenchHeadings() {

@@ -61,7 +61,7 @@ struct BullpenRow {
 };
 
 // The HIT or WALK rating of a pitcher card column: characters 2 and 3 of
-// its first cell, "4" when they are blank.
+// its first cell as they stand (" 2", "-3"), "4" when they are blank.
 std::string PitcherRatingText(const std::string& cell);
 
 // The headings of the bullpen grid's columns.

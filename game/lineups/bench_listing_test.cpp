@@ -128,6 +128,13 @@ TEST_F(BenchListingTest, BullpenRolesAndTheScheduledStarterTag) {
   EXPECT_EQ(rows[2].cells[1], "4 (SS3)");
 }
 
+TEST(BenchListing, PitcherRatingsAreTheFirstCellsSecondAndThirdCharacters) {
+  EXPECT_EQ(PitcherRatingText("H-3:  51       "), "-3");
+  EXPECT_EQ(PitcherRatingText("H 2:  51       "), " 2");
+  EXPECT_EQ(PitcherRatingText("               "), "4");
+  EXPECT_EQ(PitcherRatingText(" "), "4");
+}
+
 TEST(BenchListing, PositionTextsAndAbbreviations) {
   EXPECT_EQ(PositionText(4), " 2B");
   EXPECT_EQ(PositionText(10), " DH");

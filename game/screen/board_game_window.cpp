@@ -1,6 +1,7 @@
 #include "game/screen/board_game_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
@@ -35,11 +36,14 @@ constexpr int kPageColumns = 140;
 
 QFont PageFont() { return MakeFont("Arial", 9, true); }
 
+// The sheet in the system's window colours: its background, and its text.
 QImage BlankPage() {
   QImage page(Twips(kBoardPageWidth), Twips(kBoardPageHeight), QImage::Format_RGB32);
-  page.fill(Qt::white);
+  page.fill(QApplication::palette().color(QPalette::Base));
   return page;
 }
+
+void UseWindowTextColour(QPainter& painter) { painter.setPen(QApplication::palette().color(QPalette::Text)); }
 
 // The frame of the sheet: its scroll bars move the sheet 100 twips a step
 // and 1000 a page, and the sheet dragged with the mouse follows the pointer.
@@ -194,6 +198,7 @@ void FrmTVR27::DisplayComputerLineups() {
   const PagePrints prints = ComputerLineupsPage(g_);
   QPainter painter(&page_);
   painter.setFont(PageFont());
+  UseWindowTextColour(painter);
   PaintPagePrints(painter, prints, kScreenPixelsPerTwip);
   painter.end();
   ShowPage();
@@ -207,6 +212,7 @@ void FrmTVR27::DisplayScoreSheet() {
   QImage sheet(QString::fromStdString(file.string()));
   QPainter painter(&page_);
   painter.setFont(PageFont());
+  UseWindowTextColour(painter);
   if (!sheet.isNull()) {
     painter.drawImage(QRect(QPoint(0, 0), page_.size()), sheet);
   } else {
@@ -218,8 +224,7 @@ void FrmTVR27::DisplayScoreSheet() {
   painter.end();
   ShowPage();
   if (!filled.stopped.empty())
-    QMessageBox::information(this, "Tolvara",
-                             "Input Error: Please Input New Settings\n\n" + QString::fromStdString(filled.stopped));
+    g_.screen.ShowMessageBox("Input Error: Please Input New Settings", "Tolvara", GameScreen::MessageIcon::Information);
 }
 
 void FrmTVR27::PrintComputerLineups() {

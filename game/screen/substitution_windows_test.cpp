@@ -751,6 +751,36 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
 }
 
+// The sheet is drawn in the system's window colours, and a lineup name too
+// short for its prefix stops the score sheet with the one message it has.
+TEST_F(DemoGameWindowTest, BoardGameSheetTakesTheWindowColoursAndStopsWithItsMessage) {
+  const QPalette before = QApplication::palette();
+  QPalette palette = before;
+  palette.setColor(QPalette::Base, QColor(250, 240, 200));
+  palette.setColor(QPalette::Text, QColor(0, 0, 160));
+  QApplication::setPalette(palette);
+  {
+    FrmTVR27 window(g);
+    window.mnuDisplayComputerLineups->trigger();
+    const QImage page = window.Page();
+    EXPECT_EQ(page.pixelColor(0, 0), QColor(250, 240, 200));
+    bool textInWindowTextColour = false;
+    for (int y = 0; y < page.height() && !textInWindowTextColour; ++y)
+      for (int x = 0; x < page.width() && !textInWindowTextColour; ++x)
+        textInWindowTextColour = page.pixelColor(x, y) == QColor(0, 0, 160);
+    EXPECT_TRUE(textInWindowTextColour);
+  }
+  QApplication::setPalette(before);
+
+  g.state.VisitorLineup[3] = "C";
+  FrmTVR27 window(g);
+  window.mnuDisplayScoreSheet->trigger();
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text, "Input Error: Please Input New Settings");
+  EXPECT_EQ(screen.messages[0].title, "Tolvara");
+  EXPECT_EQ(screen.messages[0].icon, GameScreen::MessageIcon::Information);
+}
+
 TEST_F(DemoGameWindowTest, DefensiveChangeNoticeBlinksOnlyAfterTheFirstInning) {
   const auto pauses = [this] { return std::count(screen.events.begin(), screen.events.end(), "pause"); };
   g.state.FielderPosition[0] = 6;
