@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/text.h"
 #include "common/ui/window_look_test_support.h"
@@ -162,6 +163,51 @@ TEST_F(DivevedWindows, ReplayCapShowsTheChosenSeasonsRecapModally) {
     EXPECT_EQ(shown->title, "Auto Series Re-cap") << season;
     EXPECT_EQ(shown->clubs, clubsOf(code)) << season;
   }
+}
+
+// "Help" asks for no season and opens the data root's manual as GAME does:
+// with the desktop's viewer found by its full path; no manual or no viewer
+// is told under "TVR II" and starts nothing.
+TEST_F(DivevedWindows, HelpOpensTheManualAsGameDoes) {
+  StartShown(1);
+  shown_->state.LeagueSeasonCode = 0;
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  const fs::path bin = root_ / "bin";
+  fs::create_directories(bin);
+  const fs::path viewer = bin / "xdg-open";
+  WriteFileAtomically(viewer, "#!/bin/sh\nexit 0\n");
+  fs::permissions(viewer, fs::perms::owner_all);
+  struct KeepPath {
+    std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    ~KeepPath() { ::setenv("PATH", path.c_str(), 1); }
+  } keepPath;
+  // A relative folder of PATH is never searched.
+  ::setenv("PATH", (".:" + bin.string()).c_str(), 1);
+  std::vector<std::pair<fs::path, std::vector<std::string>>> started;
+  ui_->startViewer = [&](const fs::path& program, const std::vector<std::string>& arguments) {
+    started.emplace_back(program, arguments);
+    return true;
+  };
+  const fs::path manual = root_ / "TVRIIBoardCardManual.pdf";
+
+  fs::remove(manual);
+  window.mnuHelp->trigger();
+  EXPECT_EQ(told_, std::vector<std::string>{"TVR II: The manual " + manual.string() + " is missing."});
+  EXPECT_TRUE(started.empty());
+
+  WriteFileAtomically(manual, "%PDF-1.4\n");
+  window.mnuHelp->trigger();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].first, viewer);
+  EXPECT_EQ(started[0].second, std::vector<std::string>{manual.string()});
+  EXPECT_EQ(told_.size(), 1u);
+
+  ::setenv("PATH", ".", 1);
+  window.mnuHelp->trigger();
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_EQ(told_[1], "TVR II: Please Install Acrobat Reader 5.0,6.0,7.0,8.0, or 9.0");
+  EXPECT_EQ(started.size(), 1u);
 }
 
 TEST_F(DivevedWindows, ScheduleWindowLeadsToAQuickGame) {
