@@ -110,6 +110,10 @@ class DivevedMainWindow : public QMainWindow {
   DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop);
   // Selects the current season's entry (writing activeDir) and saves the state.
   void ShowSeasonAndSave();
+  // Shows the window at DIVEVED's start, also after a run out of town: its
+  // start shows the main window only when that run is over (or paused by a
+  // game left for later), and a DIVEVED with no window would run on unseen.
+  void ShowOnStart();
   QComboBox* ComboSeason;
   QAction* PNSGITEM;
   QAction* mnuInterleague;

@@ -165,6 +165,18 @@ TEST_F(DivevedWindows, ReplayCapShowsTheChosenSeasonsRecapModally) {
   }
 }
 
+// A start that shows the main window after a run out of town (the schedule
+// ended, or a game was left for later) shows it: the run's hidden windows
+// would leave DIVEVED running with nothing to end it by.
+TEST_F(DivevedWindows, TheMainWindowIsShownAtTheStartAfterARunOutOfTown) {
+  StartShown(1);
+  shown_->state.OutOfTownFlag = true;
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  window.ShowOnStart();
+  EXPECT_TRUE(window.isVisible());
+}
+
 // "Help" asks for no season and opens the data root's manual as GAME does:
 // with the desktop's viewer found by its full path; no manual or no viewer
 // is told under "TVR II" and starts nothing.

@@ -304,6 +304,8 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
   if (ui_.dv.state.OutOfTownFlag) setVisible(false);
 }
 
+void DivevedMainWindow::ShowOnStart() { show(); }
+
 bool DivevedMainWindow::SeasonChosen() const { return ComboSeason->currentText() != kSelectSeason; }
 
 void DivevedMainWindow::ShowSeasonAndSave() {
