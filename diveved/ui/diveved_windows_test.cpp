@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -352,6 +353,16 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
               grid.MSFlexGrid1->item(0, 0)->text().front().isDigit());
   // Games before the next game (25) are completed: yellow.
   EXPECT_EQ(grid.MSFlexGrid1->item(0, 0)->background().color(), QColor(255, 255, 0));
+  {
+    // The cells' text is raised: a light copy beside the dark text, where
+    // dark text on the yellow alone gives no blue at all.
+    const QRect cell = grid.MSFlexGrid1->visualItemRect(grid.MSFlexGrid1->item(0, 0)).adjusted(2, 2, -2, -2);
+    const QImage shown = grid.MSFlexGrid1->viewport()->grab(cell).toImage();
+    int light = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) light += qBlue(shown.pixel(x, y)) > 192;
+    EXPECT_GT(light, 0);
+  }
   // 162 games: sixteen whole rows and two cells, nothing after the last game.
   EXPECT_NE(grid.MSFlexGrid1->item(15, 9), nullptr);
   EXPECT_NE(grid.MSFlexGrid1->item(16, 1), nullptr);
