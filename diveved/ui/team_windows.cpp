@@ -641,12 +641,23 @@ RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDi
 }
 
 void RosterSettingsWindow::showEvent(QShowEvent* event) {
-  showing_ = true;
-  (ui_.dv.state.ManualRosterFlags[static_cast<size_t>(ui_.dv.state.LeagueSeasonCode)] ? OptRostersManual
-                                                                                      : OptRostersAutomatic)
-      ->setChecked(true);
-  showing_ = false;
+  Activated();
   QDialog::showEvent(event);
+}
+
+void RosterSettingsWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+}
+
+void RosterSettingsWindow::Activated() {
+  // Set aside beside DERIZOZ, DIVEVED writes nothing.
+  if (ui_.setAside) return;
+  const bool manual = ui_.dv.state.ManualRosterFlags[static_cast<size_t>(ui_.dv.state.LeagueSeasonCode)];
+  showing_ = true;
+  (manual ? OptRostersManual : OptRostersAutomatic)->setChecked(true);
+  showing_ = false;
+  if (!manual) SetAutomatic();
 }
 
 void RosterSettingsWindow::SetAutomatic() {

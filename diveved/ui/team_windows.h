@@ -126,9 +126,14 @@ class RosterSettingsWindow : public QDialog {
   // Manual rosters for the season, every player of the league activated.
   void SetManual();
   void SetAutomatic();
+  // Whenever the window becomes active (also back from Select Team): the
+  // season's roster mode is selected again, and selecting it runs its
+  // choice: automatic rosters are saved again, manual ones stand.
+  void Activated();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ShowStatus(bool pitcher);

@@ -389,6 +389,30 @@ TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
   EXPECT_EQ(ReadRoster(tigers).Pitchers[2].ActiveRosterFlag, 0);  // no roster file changes
 }
 
+// Each time Roster Management becomes active it selects the season's roster
+// mode again, and the choice runs: automatic rosters are saved at once with
+// the state DIVEVED holds; manual rosters stand and nothing is written.
+TEST_F(TeamWindows, RosterManagementSelectsTheModeAgainWheneverItIsActivated) {
+  const auto savedTeam = [this] {
+    GameState saved;
+    HandOverExtras extras;
+    LoadDivevedState(saved, extras, root_);
+    return saved.CurrentTeam;
+  };
+  RosterSettingsWindow window(*ui_, nullptr);
+  d_->state.CurrentTeam = "TIGERS";
+  window.Activated();
+  EXPECT_TRUE(window.OptRostersAutomatic->isChecked());
+  EXPECT_EQ(savedTeam(), "TIGERS");
+
+  // The mode set meanwhile (another Roster Management window) is shown.
+  d_->state.ManualRosterFlags[1] = true;
+  d_->state.CurrentTeam = "YANKEES";
+  window.Activated();
+  EXPECT_TRUE(window.OptRostersManual->isChecked());
+  EXPECT_EQ(savedTeam(), "TIGERS");
+}
+
 TEST_F(TeamWindows, ActualLineupsBoxesStandForTheirSeasons) {
   d_->state.ActualLineupFlags[5] = true;
   ActualLineupsWindow window(*ui_, nullptr);
