@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "common/formats/lineup_files.h"
@@ -633,11 +634,26 @@ RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDi
       const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
       const std::string page =
           EligibilityListPage(team, ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster)));
-      QTextDocument document(Text(page));
-      document.setDefaultFont(MakeFont("Courier New", 8));
+      QTextDocument document;
+      FillEligibilityListDocument(document, page);
       document.print(&printer);
     });
   });
+}
+
+void FillEligibilityListDocument(QTextDocument& document, const std::string& page) {
+  document.clear();
+  document.setDefaultFont(MakeFont("Courier New", 8));
+  QTextCursor cursor(&document);
+  QTextCharFormat plain;
+  QTextCharFormat heads;
+  heads.setFontUnderline(true);
+  // The title, a blank line, then the heads: the page's third line.
+  const QStringList lines = Text(page).split('\n');
+  for (int i = 0; i < lines.size(); ++i) {
+    if (i > 0) cursor.insertBlock();
+    cursor.insertText(lines[i], i == 2 ? heads : plain);
+  }
 }
 
 void RosterSettingsWindow::showEvent(QShowEvent* event) {

@@ -18,6 +18,7 @@ class QLineEdit;
 class QRadioButton;
 class QLabel;
 class QPushButton;
+class QTextDocument;
 
 namespace tvr {
 
@@ -141,6 +142,10 @@ class RosterSettingsWindow : public QDialog {
   DivevedUi& ui_;
   bool showing_ = false;
 };
+
+// The printed eligibility list of a club (EligibilityListPage) as a page of
+// a fixed-width font, its line of column heads underlined.
+void FillEligibilityListDocument(QTextDocument& document, const std::string& page);
 
 class ActualLineupsWindow : public QDialog {
  public:
