@@ -236,7 +236,7 @@ PlayerRatingsWindow::PlayerRatingsWindow(DivevedUi& ui, QWidget* parent) : QDial
                {"SET/M VS LHB", "PSML", "PSMLR", "PSMLF"}, {"CLOSER VS RHB", "PCR", "PCRR", "PCRF"},
                {"CLOSER VS LHB", "PCL", "PCLR", "PCLF"}};
   Caption(this, TwipsRect(5500, 3300, 1300, 300), "");
-  Caption(this, TwipsRect(5500, 3950, 1300, 300), "ROLE");
+  Caption(this, TwipsRect(5500, 3950, 1300, 300), "");  // the roles' own row has no heading
   Caption(this, TwipsRect(5500, 4450, 1300, 300), "RANKING");
   Caption(this, TwipsRect(5500, 4950, 1300, 300), "FATIGUE");
   for (int i = 0; i < 7; ++i) {
