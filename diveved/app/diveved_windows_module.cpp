@@ -46,7 +46,7 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, const DivevedWindowStart& st
     backdrop.close();
     QApplication::exit(ui.launchFailed ? 1 : 0);
   };
-  if (!d.state.OutOfTownFlag) window.show();
+  window.ShowOnStart();
   view.window = &window;
   window.ShowSeasonAndSave();
   // Why the run stopped, once the main window is up.

@@ -143,15 +143,18 @@ bool DrawParkWeather(Diveved& d, const fs::path& weatherFile,
   generator.GameMonth = d.state.GameMonth;
   generator.OutOfTownFlag = d.state.OutOfTownFlag;
   generator.WeatherBuffer = d.WeatherBuffer;
-  if (!generate(generator)) return false;
-  d.state.DiceRoll = generator.Dice.WeatherDiceValue;
-  d.state.WhiteDieValue = generator.Dice.WhiteDieValue;
-  d.state.BlackDieValue = generator.Dice.BlackDieValue;
-
+  const bool generated = generate(generator).has_value();
+  if (generated) {
+    d.state.DiceRoll = generator.Dice.WeatherDiceValue;
+    d.state.WhiteDieValue = generator.Dice.WhiteDieValue;
+    d.state.BlackDieValue = generator.Dice.BlackDieValue;
+  }
+  // The temperature class is set whether or not a generator ran: a park no
+  // generator knows keeps the temperature its record holds.
   d.WeatherBuffer = ReadRecord(weatherFile, code);
   if (auto adjustment = TemperatureAdjustmentOf(d.WeatherBuffer.Temperature, d.WeatherBuffer.TimeOfDay))
     d.WeatherBuffer.TemperatureEnduranceAdjustment = *adjustment;
-  return true;
+  return generated;
 }
 
 LaunchResult CommitAndLaunchGame(Diveved& d) {

@@ -33,7 +33,8 @@ bool HoldsLeftLines(Diveved& d, const std::string& club);
 // Runs the home club's park-and-weather generator that `generate` picks (the
 // dice shown on the view), then reads the record back into WeatherBuffer with
 // the pitchers' temperature adjustment set; the caller writes it. False when
-// no generator knows the home club. The weather dice go to the game state.
+// no generator knows the home club (the record is read back and adjusted all
+// the same). The weather dice of a generator that ran go to the game state.
 bool DrawParkWeather(Diveved& d, const std::filesystem::path& weatherFile,
                      const std::function<std::optional<Club>(WeatherGenerator&)>& generate);
 

@@ -95,11 +95,10 @@ std::optional<LaunchResult> PlayOtherGame(Diveved& d, const std::string& month, 
   const int code = d.state.LeagueSeasonCode;
   d.WeatherBuffer.TimeOfDay = dayNight == "DAY" ? "DAY  " : "NIGHT";
   WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
-  // The home club's generator by its name, in either league of the season.
-  if (!DrawParkWeather(d, weatherFile, [&](WeatherGenerator& w) {
-        return w.GenerateHomeWeatherByName(TrimBlanks(d.state.HomeTeamName));
-      }))
-    d.WeatherBuffer = ReadWeatherRecord(weatherFile, code);
+  // The home club's generator by its name, in either league of the season;
+  // a home club none knows keeps the park and weather its record holds.
+  DrawParkWeather(d, weatherFile,
+                  [&](WeatherGenerator& w) { return w.GenerateHomeWeatherByName(TrimBlanks(d.state.HomeTeamName)); });
   WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
   SaveDivevedState(d.state, d.extras, d.dataRoot);
   return d.launcher.Launch("GAME");

@@ -807,6 +807,30 @@ TEST_F(DivevedSeason, InterleagueGameOfTwoPickedClubs) {
   EXPECT_EQ(weather.TemperatureEnduranceAdjustment, *TemperatureAdjustmentOf(weather.Temperature, "NIGHT"));
 }
 
+// A home club no generator knows (an all-star team picked as the home side)
+// keeps the park and weather of its record; the pitchers' temperature class
+// is still set from that temperature.
+TEST_F(DivevedSeason, AnOtherGameAtAParkNoGeneratorKnowsStillGetsItsTemperatureClass) {
+  Diveved& d = Start(1);
+  d.state.ManualRosterFlags[1] = true;  // the all-star roster is not made ready here
+  const fs::path weatherFile = WeatherFilePath(d.SeasonFolderPath(), "AL All Stars");
+  WeatherRecord before;
+  before.ParkName = "SUMMER PARK";
+  before.ParkName.resize(30, ' ');
+  before.Temperature = 95;
+  before.TemperatureEnduranceAdjustment = 7;
+  WriteWeatherRecord(weatherFile, 1, before);
+
+  BeginOtherGame(d, false);
+  ASSERT_TRUE(PickTeams(d, "AL All Stars", "YANKEES"));
+  ASSERT_TRUE(PlayOtherGame(d, "JULY", "DAY").has_value());
+  const WeatherRecord after = ReadWeatherRecord(weatherFile, 1);
+  EXPECT_EQ(TrimBlanks(after.ParkName), "SUMMER PARK");
+  EXPECT_EQ(after.Temperature, 95);
+  EXPECT_EQ(after.TimeOfDay, "DAY  ");
+  EXPECT_EQ(after.TemperatureEnduranceAdjustment, -4);
+}
+
 TEST_F(DivevedSeason, AnUnpostedGameGoesToDerizozAndLeftLinesAreDiscarded) {
   Diveved& d = Start(1);
   ASSERT_TRUE(ReadNextGameForPlay(d));

@@ -14,6 +14,7 @@
 
 #include "common/process/program_launcher.h"
 #include "common/ui/backdrop_window.h"
+#include "common/ui/manual.h"
 #include "diveved/season/diveved.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/season/schedule_views.h"
@@ -83,6 +84,8 @@ struct DivevedUi {
   std::function<void(QWidget*, QMessageBox::Icon, const std::string&, const std::string&)> tell;
   void Tell(QWidget* parent, const std::string& title, const std::string& text,
             QMessageBox::Icon icon = QMessageBox::Information);
+  // Starts the manual's viewer; tests put a recorder here.
+  ProgramStarter startViewer = StartDetached;
   // A refused command: the exclamation icon.
   void Warn(QWidget* parent, const std::string& title, const std::string& text) {
     Tell(parent, title, text, QMessageBox::Warning);
@@ -107,6 +110,10 @@ class DivevedMainWindow : public QMainWindow {
   DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop);
   // Selects the current season's entry (writing activeDir) and saves the state.
   void ShowSeasonAndSave();
+  // Shows the window at DIVEVED's start, also after a run out of town: its
+  // start shows the main window only when that run is over (or paused by a
+  // game left for later), and a DIVEVED with no window would run on unseen.
+  void ShowOnStart();
   QComboBox* ComboSeason;
   QAction* PNSGITEM;
   QAction* mnuInterleague;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <optional>
 
 #include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/text.h"
 #include "common/ui/window_look_test_support.h"
@@ -164,6 +166,63 @@ TEST_F(DivevedWindows, ReplayCapShowsTheChosenSeasonsRecapModally) {
   }
 }
 
+// A start that shows the main window after a run out of town (the schedule
+// ended, or a game was left for later) shows it: the run's hidden windows
+// would leave DIVEVED running with nothing to end it by.
+TEST_F(DivevedWindows, TheMainWindowIsShownAtTheStartAfterARunOutOfTown) {
+  StartShown(1);
+  shown_->state.OutOfTownFlag = true;
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  window.ShowOnStart();
+  EXPECT_TRUE(window.isVisible());
+}
+
+// "Help" asks for no season and opens the data root's manual as GAME does:
+// with the desktop's viewer found by its full path; no manual or no viewer
+// is told under "TVR II" and starts nothing.
+TEST_F(DivevedWindows, HelpOpensTheManualAsGameDoes) {
+  StartShown(1);
+  shown_->state.LeagueSeasonCode = 0;
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  const fs::path bin = root_ / "bin";
+  fs::create_directories(bin);
+  const fs::path viewer = bin / "xdg-open";
+  WriteFileAtomically(viewer, "#!/bin/sh\nexit 0\n");
+  fs::permissions(viewer, fs::perms::owner_all);
+  struct KeepPath {
+    std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    ~KeepPath() { ::setenv("PATH", path.c_str(), 1); }
+  } keepPath;
+  // A relative folder of PATH is never searched.
+  ::setenv("PATH", (".:" + bin.string()).c_str(), 1);
+  std::vector<std::pair<fs::path, std::vector<std::string>>> started;
+  ui_->startViewer = [&](const fs::path& program, const std::vector<std::string>& arguments) {
+    started.emplace_back(program, arguments);
+    return true;
+  };
+  const fs::path manual = root_ / "TVRIIBoardCardManual.pdf";
+
+  fs::remove(manual);
+  window.mnuHelp->trigger();
+  EXPECT_EQ(told_, std::vector<std::string>{"TVR II: The manual " + manual.string() + " is missing."});
+  EXPECT_TRUE(started.empty());
+
+  WriteFileAtomically(manual, "%PDF-1.4\n");
+  window.mnuHelp->trigger();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].first, viewer);
+  EXPECT_EQ(started[0].second, std::vector<std::string>{manual.string()});
+  EXPECT_EQ(told_.size(), 1u);
+
+  ::setenv("PATH", ".", 1);
+  window.mnuHelp->trigger();
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_EQ(told_[1], "TVR II: Please Install Acrobat Reader 5.0,6.0,7.0,8.0, or 9.0");
+  EXPECT_EQ(started.size(), 1u);
+}
+
 TEST_F(DivevedWindows, ScheduleWindowLeadsToAQuickGame) {
   StartShown(1);
   ScheduleWindow schedule(*ui_, nullptr);
@@ -294,6 +353,16 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
               grid.MSFlexGrid1->item(0, 0)->text().front().isDigit());
   // Games before the next game (25) are completed: yellow.
   EXPECT_EQ(grid.MSFlexGrid1->item(0, 0)->background().color(), QColor(255, 255, 0));
+  {
+    // The cells' text is raised: a light copy beside the dark text, where
+    // dark text on the yellow alone gives no blue at all.
+    const QRect cell = grid.MSFlexGrid1->visualItemRect(grid.MSFlexGrid1->item(0, 0)).adjusted(2, 2, -2, -2);
+    const QImage shown = grid.MSFlexGrid1->viewport()->grab(cell).toImage();
+    int light = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) light += qBlue(shown.pixel(x, y)) > 192;
+    EXPECT_GT(light, 0);
+  }
   // 162 games: sixteen whole rows and two cells, nothing after the last game.
   EXPECT_NE(grid.MSFlexGrid1->item(15, 9), nullptr);
   EXPECT_NE(grid.MSFlexGrid1->item(16, 1), nullptr);

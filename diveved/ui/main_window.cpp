@@ -2,10 +2,8 @@
 #include <QAudioDevice>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QLineEdit>
 #include <QMediaDevices>
 #include <QMenuBar>
@@ -300,12 +298,13 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
   });
   guarded(CSSchedule, [this] { ui_.Guarded(this, [this] { ClearSeasonSchedule(ui_.dv); }); });
   connect(mnuHelp, &QAction::triggered, this, [this] {
-    const QString manual = QString::fromStdString((ui_.dv.dataRoot / "TVRIIBoardCardManual.pdf").string());
-    if (!QFile::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-      ui_.Tell(this, "TVR II", "Please Install Acrobat Reader 5.0,6.0,7.0,8.0, or 9.0");
+    if (const std::optional<std::string> told = OpenManual(ui_.dv.dataRoot, ui_.startViewer))
+      ui_.Tell(this, kManualTitle, *told);
   });
   if (ui_.dv.state.OutOfTownFlag) setVisible(false);
 }
+
+void DivevedMainWindow::ShowOnStart() { show(); }
 
 bool DivevedMainWindow::SeasonChosen() const { return ComboSeason->currentText() != kSelectSeason; }
 

@@ -3,11 +3,13 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -32,6 +34,34 @@ void WithHourglass(const std::function<void()>& work) {
   QApplication::restoreOverrideCursor();
   QApplication::processEvents();
 }
+
+// A grid cell's text in the raised style of the season grid: a light copy
+// up and left and a dark one down and right of the text.
+class RaisedTextDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    if (text.isEmpty()) return;
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget);
+    painter->save();
+    painter->setFont(cell.font);
+    const struct {
+      QPoint offset;
+      QColor colour;
+    } copies[] = {{{-1, -1}, Qt::white}, {{1, 1}, Qt::darkGray}, {{0, 0}, cell.palette.color(QPalette::Text)}};
+    for (const auto& copy : copies) {
+      painter->setPen(copy.colour);
+      painter->drawText(area.translated(copy.offset), static_cast<int>(cell.displayAlignment), text);
+    }
+    painter->restore();
+  }
+};
 
 // Digits and the backspace only: a game number typed.
 void DigitsOnly(QLineEdit* box) {
@@ -178,6 +208,7 @@ SeasonGridWindow::SeasonGridWindow(DivevedUi& ui, QWidget* parent) : QDialog(par
   MSFlexGrid1->horizontalHeader()->hide();
   MSFlexGrid1->verticalHeader()->hide();
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlexGrid1->setItemDelegate(new RaisedTextDelegate(MSFlexGrid1));
   for (int c = 0; c < 10; ++c) MSFlexGrid1->setColumnWidth(c, Twips(800) + 10);
   for (int r = 0; r < 19; ++r) MSFlexGrid1->setRowHeight(r, Twips(700));
   MSFlexGrid1->hide();

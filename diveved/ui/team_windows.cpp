@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "common/formats/lineup_files.h"
@@ -235,7 +236,7 @@ PlayerRatingsWindow::PlayerRatingsWindow(DivevedUi& ui, QWidget* parent) : QDial
                {"SET/M VS LHB", "PSML", "PSMLR", "PSMLF"}, {"CLOSER VS RHB", "PCR", "PCRR", "PCRF"},
                {"CLOSER VS LHB", "PCL", "PCLR", "PCLF"}};
   Caption(this, TwipsRect(5500, 3300, 1300, 300), "");
-  Caption(this, TwipsRect(5500, 3950, 1300, 300), "ROLE");
+  Caption(this, TwipsRect(5500, 3950, 1300, 300), "");  // the roles' own row has no heading
   Caption(this, TwipsRect(5500, 4450, 1300, 300), "RANKING");
   Caption(this, TwipsRect(5500, 4950, 1300, 300), "FATIGUE");
   for (int i = 0; i < 7; ++i) {
@@ -633,20 +634,46 @@ RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDi
       const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
       const std::string page =
           EligibilityListPage(team, ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster)));
-      QTextDocument document(Text(page));
-      document.setDefaultFont(MakeFont("Courier New", 8));
+      QTextDocument document;
+      FillEligibilityListDocument(document, page);
       document.print(&printer);
     });
   });
 }
 
+void FillEligibilityListDocument(QTextDocument& document, const std::string& page) {
+  document.clear();
+  document.setDefaultFont(MakeFont("Courier New", 8));
+  QTextCursor cursor(&document);
+  QTextCharFormat plain;
+  QTextCharFormat heads;
+  heads.setFontUnderline(true);
+  // The title, a blank line, then the heads: the page's third line.
+  const QStringList lines = Text(page).split('\n');
+  for (int i = 0; i < lines.size(); ++i) {
+    if (i > 0) cursor.insertBlock();
+    cursor.insertText(lines[i], i == 2 ? heads : plain);
+  }
+}
+
 void RosterSettingsWindow::showEvent(QShowEvent* event) {
-  showing_ = true;
-  (ui_.dv.state.ManualRosterFlags[static_cast<size_t>(ui_.dv.state.LeagueSeasonCode)] ? OptRostersManual
-                                                                                      : OptRostersAutomatic)
-      ->setChecked(true);
-  showing_ = false;
+  Activated();
   QDialog::showEvent(event);
+}
+
+void RosterSettingsWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+}
+
+void RosterSettingsWindow::Activated() {
+  // Set aside beside DERIZOZ, DIVEVED writes nothing.
+  if (ui_.setAside) return;
+  const bool manual = ui_.dv.state.ManualRosterFlags[static_cast<size_t>(ui_.dv.state.LeagueSeasonCode)];
+  showing_ = true;
+  (manual ? OptRostersManual : OptRostersAutomatic)->setChecked(true);
+  showing_ = false;
+  if (!manual) SetAutomatic();
 }
 
 void RosterSettingsWindow::SetAutomatic() {

@@ -18,6 +18,7 @@ class QLineEdit;
 class QRadioButton;
 class QLabel;
 class QPushButton;
+class QTextDocument;
 
 namespace tvr {
 
@@ -126,9 +127,14 @@ class RosterSettingsWindow : public QDialog {
   // Manual rosters for the season, every player of the league activated.
   void SetManual();
   void SetAutomatic();
+  // Whenever the window becomes active (also back from Select Team): the
+  // season's roster mode is selected again, and selecting it runs its
+  // choice: automatic rosters are saved again, manual ones stand.
+  void Activated();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ShowStatus(bool pitcher);
@@ -136,6 +142,10 @@ class RosterSettingsWindow : public QDialog {
   DivevedUi& ui_;
   bool showing_ = false;
 };
+
+// The printed eligibility list of a club (EligibilityListPage) as a page of
+// a fixed-width font, its line of column heads underlined.
+void FillEligibilityListDocument(QTextDocument& document, const std::string& page);
 
 class ActualLineupsWindow : public QDialog {
  public:

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <cstdlib>
 
@@ -387,6 +389,57 @@ TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
   window.OptRostersAutomatic->click();
   EXPECT_FALSE(d_->state.ManualRosterFlags[1]);
   EXPECT_EQ(ReadRoster(tigers).Pitchers[2].ActiveRosterFlag, 0);  // no roster file changes
+}
+
+// Each time Roster Management becomes active it selects the season's roster
+// mode again, and the choice runs: automatic rosters are saved at once with
+// the state DIVEVED holds; manual rosters stand and nothing is written.
+TEST_F(TeamWindows, RosterManagementSelectsTheModeAgainWheneverItIsActivated) {
+  const auto savedTeam = [this] {
+    GameState saved;
+    HandOverExtras extras;
+    LoadDivevedState(saved, extras, root_);
+    return saved.CurrentTeam;
+  };
+  RosterSettingsWindow window(*ui_, nullptr);
+  d_->state.CurrentTeam = "TIGERS";
+  window.Activated();
+  EXPECT_TRUE(window.OptRostersAutomatic->isChecked());
+  EXPECT_EQ(savedTeam(), "TIGERS");
+
+  // The mode set meanwhile (another Roster Management window) is shown.
+  d_->state.ManualRosterFlags[1] = true;
+  d_->state.CurrentTeam = "YANKEES";
+  window.Activated();
+  EXPECT_TRUE(window.OptRostersManual->isChecked());
+  EXPECT_EQ(savedTeam(), "TIGERS");
+}
+
+// The printed eligibility list underlines its line of column heads, and
+// only that line.
+TEST(EligibilityListPrint, TheColumnHeadsAreUnderlined) {
+  testing_support::EnsureQtApplication();
+  Roster roster;
+  RosterRecord hitter;
+  hitter.BatterCode = "DEJONES";
+  hitter.ActiveRosterFlag = 1;
+  roster.Hitters.push_back(hitter);
+  QTextDocument document;
+  FillEligibilityListDocument(document, EligibilityListPage("ANGELS", roster));
+  std::vector<std::pair<QString, bool>> lines;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    bool underlined = false;
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+      underlined = underlined || fragment.fragment().charFormat().fontUnderline();
+    lines.emplace_back(block.text(), underlined);
+  }
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_TRUE(lines[0].first.contains("ANGELS Eligibility List"));
+  EXPECT_FALSE(lines[0].second);
+  EXPECT_TRUE(lines[2].first.startsWith(" Hitters"));
+  EXPECT_TRUE(lines[2].second);
+  EXPECT_TRUE(lines[3].first.contains("DEJONES"));
+  EXPECT_FALSE(lines[3].second);
 }
 
 TEST_F(TeamWindows, ActualLineupsBoxesStandForTheirSeasons) {

@@ -1,7 +1,5 @@
 #include "game/screen/main_window.h"
 
-#include <unistd.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,7 +11,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -21,12 +18,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
-#include <cstdlib>
-#include <sstream>
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
 #include "common/ui/backdrop_window.h"
+#include "common/ui/manual.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -112,11 +108,7 @@ FrmTVR1::FrmTVR1(EventWaits& waits, QWidget* parent) : QMainWindow(parent), wait
   Timer1.start();
   ShowClock();
 
-  StartProgram = [](const std::filesystem::path& program, const std::vector<std::string>& arguments) {
-    QStringList list;
-    for (const std::string& a : arguments) list << QString::fromStdString(a);
-    return QProcess::startDetached(QString::fromStdString(program.string()), list);
-  };
+  StartProgram = StartDetached;
 
   // Key preview: the window sees every key before its controls.
   qApp->installEventFilter(this);
@@ -899,43 +891,9 @@ void FrmTVR1::changeEvent(QEvent* event) {
 
 void FrmTVR1::ShowManual() {
   const std::filesystem::path dataRoot = game_ != nullptr ? game_->dataRoot : std::filesystem::path();
-  const std::optional<std::filesystem::path> manual = FindManual(dataRoot);
-  if (!manual) {
-    QMessageBox::information(this, "TVR II",
-                             "The manual " + Text((dataRoot / "TVRIIBoardCardManual.pdf").string()) + " is missing.");
-    return;
-  }
-  const std::optional<std::filesystem::path> viewer = FindProgramOnPath("xdg-open");
-  if (!viewer) {
-    QMessageBox::information(this, "TVR II", "Please Install Acrobat Reader 5.0,6.0,7.0,8.0, or 9.0");
-    return;
-  }
   // GAME does not wait for the viewer.
-  if (!StartProgram || !StartProgram(*viewer, {manual->string()}))
-    QMessageBox::information(this, "TVR II", "The manual could not be opened with " + Text(viewer->string()) + ".");
-}
-
-std::optional<std::filesystem::path> FindManual(const std::filesystem::path& dataRoot) {
-  if (dataRoot.empty()) return std::nullopt;
-  const std::filesystem::path file = ResolveCaseInsensitive(dataRoot, "TVRIIBoardCardManual.pdf");
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  return file;
-}
-
-std::optional<std::filesystem::path> FindProgramOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr || name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-  std::istringstream folders(path);
-  std::string folder;
-  while (std::getline(folders, folder, ':')) {
-    const std::filesystem::path dir(folder);
-    if (!dir.is_absolute()) continue;
-    const std::filesystem::path program = dir / name;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(program, ec) && ::access(program.c_str(), X_OK) == 0) return program;
-  }
-  return std::nullopt;
+  if (const std::optional<std::string> told = OpenManual(dataRoot, StartProgram))
+    QMessageBox::information(this, kManualTitle, Text(*told));
 }
 
 void FrmTVR1::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/manual.h"
 #include "game/engine/game_screen.h"
 #include "game/screen/event_waits.h"
 #include "game/screen/flip_card_panel.h"
@@ -101,7 +102,7 @@ class FrmTVR1 : public QMainWindow {
   std::function<void(const std::string& player, const std::string& team)> ShowHitterCardImage;
   // Starts a program with its arguments, never through a shell; false when
   // it could not be started. Tests put a recorder here.
-  std::function<bool(const std::filesystem::path& program, const std::vector<std::string>& arguments)> StartProgram;
+  ProgramStarter StartProgram;
   // Help, "Manual": the manual in the data root, opened with the desktop's
   // PDF viewer.
   void ShowManual();
@@ -240,12 +241,5 @@ class FrmTVR1 : public QMainWindow {
   Game* game_ = nullptr;
   bool closeAllowed_ = false;
 };
-
-// The manual "TVRIIBoardCardManual.pdf" of the data root (matched without
-// regard to case), when it is there.
-std::optional<std::filesystem::path> FindManual(const std::filesystem::path& dataRoot);
-// The full path of an executable `name` in the absolute folders of PATH;
-// relative entries (".", empty) are never searched.
-std::optional<std::filesystem::path> FindProgramOnPath(const std::string& name);
 
 }  // namespace tvr
