@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -437,6 +438,24 @@ TEST(ScorvexQuestions, AreAnsweredOnlyByYesOrNo) {
     return prompts.AskYesNo(nullptr, ScorvexPrompts::Icon::Information,
                             "Scorvex not Locked Down,\nDo you want to exit?");
   });
+}
+
+// Every entry box of the game lines and of the three season editors stands
+// on the system's tool-tip colour; the line score and the weather keep the
+// window's colour.
+TEST_F(BoardWindowTest, EntryBoxesOfTheLinesAndEditorsHaveTheToolTipColour) {
+  const QColor toolTip = QApplication::palette().color(QPalette::ToolTipBase);
+  std::vector<QLineEdit*> entries;
+  for (QLineEdit* box : window->HitterBoxes()) entries.push_back(box);
+  for (QLineEdit* box : window->PitcherBoxes()) entries.push_back(box);
+  for (QLineEdit* box : window->hitterSeasonBoxes) entries.push_back(box);
+  for (QLineEdit* box : window->pitcherSeasonBoxes) entries.push_back(box);
+  for (QLineEdit* box : {window->txtTeamWins, window->txtTeamLosses, window->txtLOB, window->txtDP})
+    entries.push_back(box);
+  for (QLineEdit* box : entries)
+    EXPECT_EQ(box->palette().color(QPalette::Base), toolTip) << box->objectName().toStdString();
+  for (QLineEdit* box : {window->txtVINN[0], window->txtMPH, window->txtTemperature})
+    EXPECT_NE(box->palette().color(QPalette::Base), toolTip) << box->objectName().toStdString();
 }
 
 // The box score window's bars run as designed and move the page as far as
