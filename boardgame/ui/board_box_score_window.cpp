@@ -1,21 +1,16 @@
 #include "boardgame/ui/board_box_score_window.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScrollArea>
 #include <QStyle>
 #include <QToolBar>
-#include <QVBoxLayout>
 #include <utility>
 
 #include "common/ui/box_score_painter.h"
 #include "common/ui/message_boxes.h"
-#include "common/ui/text.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
@@ -33,40 +28,16 @@ FrmScv2::FrmScv2(BoxScorePage page, bool printable, QWidget* parent)
   setPalette(pal);
   setAutoFillBackground(true);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, Twips(180));
   Toolbar1 = new QToolBar(this);
   Toolbar1->setObjectName("Toolbar1");
-  Toolbar1->setFixedHeight(Twips(480));
+  Toolbar1->setGeometry(0, 0, width(), Twips(480));
   Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   QAction* exit = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), "Exit");
   Toolbar1->addSeparator();
   QAction* print = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "Print");
-  layout->addWidget(Toolbar1);
 
-  PicBoxScoreFrame = new QScrollArea(this);
-  PicBoxScoreFrame->setObjectName("PicBoxScoreFrame");
-  PicBoxScoreFrame->setBackgroundRole(QPalette::Dark);
-  PicBoxScoreDisplay = new QLabel;
-  PicBoxScoreDisplay->setObjectName("PicBoxScoreDisplay");
-  const QImage picture = BoxScoreImage(page_);
-  PicBoxScoreDisplay->setPixmap(QPixmap::fromImage(picture));
-  PicBoxScoreDisplay->resize(picture.size());
-  PicBoxScoreFrame->setWidget(PicBoxScoreDisplay);
-  auto* frameRow = new QHBoxLayout;
-  frameRow->setContentsMargins(Twips(180), 0, Twips(120), 0);
-  frameRow->addWidget(PicBoxScoreFrame);
-  layout->addLayout(frameRow, 1);
-
-  lblProblems = new QLabel(this);
-  lblProblems->setObjectName("lblProblems");
-  lblProblems->setWordWrap(true);
-  lblProblems->setContentsMargins(Twips(180), 0, Twips(180), 0);
-  QString problems;
-  for (const std::string& p : page_.Problems) problems += (problems.isEmpty() ? "Not read: " : "; ") + Text(p);
-  lblProblems->setText(problems);
-  lblProblems->setVisible(!problems.isEmpty());
-  layout->addWidget(lblProblems);
+  static_cast<BoxScoreFrame&>(*this) = MakeBoxScoreFrame(*this, 480);
+  ShowBoxScorePicture(*this, BoxScoreImage(page_), page_.Problems);
 
   AskPrinter = [this](QPrinter& printer) {
     QPrintDialog dialog(&printer, this);

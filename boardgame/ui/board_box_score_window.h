@@ -1,6 +1,7 @@
 #pragma once
 // frmScv2, the board game's box score window: the page drawn from the game
-// being entered, moved about in its frame by two scroll bars, and printed.
+// being entered, moved about in its frame by two scroll bars
+// (common/ui/box_score_frame.h), and printed.
 // Exit closes it; the next Box Score command draws a new one. Print asks for
 // the printer first; Cancel prints nothing.
 //
@@ -12,15 +13,14 @@
 #include <functional>
 
 #include "common/pages/box_score_model.h"
+#include "common/ui/box_score_frame.h"
 
-class QLabel;
 class QPrinter;
-class QScrollArea;
 class QToolBar;
 
 namespace tvr::board {
 
-class FrmScv2 : public QDialog {
+class FrmScv2 : public QDialog, public BoxScoreFrame {
   Q_OBJECT
 
  public:
@@ -37,9 +37,6 @@ class FrmScv2 : public QDialog {
   const BoxScorePage& Page() const { return page_; }
 
   QToolBar* Toolbar1;
-  QScrollArea* PicBoxScoreFrame;
-  QLabel* PicBoxScoreDisplay;
-  QLabel* lblProblems;  // what could not be read, if anything
 
   // The printer dialog (false: Cancel) and the printer's trouble; tests put
   // their own here.

@@ -207,6 +207,12 @@ QLineEdit* FrmScv1::Box(QWidget* parent, const QRect& geometry, EntryKind kind, 
   return box;
 }
 
+QLineEdit* FrmScv1::EntryBox(QWidget* parent, const QRect& geometry, EntryKind kind, int length, const QString& name) {
+  QLineEdit* box = Box(parent, geometry, kind, length, true, name);
+  SetBack(box, QApplication::palette().color(QPalette::ToolTipBase));
+  return box;
+}
+
 void FrmScv1::BuildLineScore(QWidget* tab) {
   QGroupBox* frame = MakeGroupBox(tab, "Innings Line Score", QRect(5, 4, 878, 150));
   MakeLabel(frame, QRect(10, 20, 50, 22), "Game#");
@@ -342,8 +348,7 @@ void FrmScv1::BuildHitterFrame(QWidget* tab) {
     const int x = 195 + (i % 7) * 60, y = i < 7 ? 18 : 92;
     MakeLabel(FraHitterStats, QRect(x, y, 52, 16), columns[i].heading)->setAlignment(Qt::AlignCenter);
     *columns[i].box =
-        Box(FraHitterStats, QRect(x, y + 18, 52, 22), EntryKind::Digits, i == 13 ? 2 : 3, true, columns[i].name);
-    SetBack(*columns[i].box, QApplication::palette().color(QPalette::ToolTipBase));
+        EntryBox(FraHitterStats, QRect(x, y + 18, 52, 22), EntryKind::Digits, i == 13 ? 2 : 3, columns[i].name);
     QLabel* season = MakeLabel(FraHitterStats, QRect(x, y + 44, 52, 20), "000");
     season->setObjectName(columns[i].label);
     season->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -392,8 +397,7 @@ void FrmScv1::BuildPitcherFrame(QWidget* tab) {
     const int x = 195 + i * 66;
     MakeLabel(FraPitcherStats, QRect(x, 18, 58, 16), columns[i].heading)->setAlignment(Qt::AlignCenter);
     *columns[i].box =
-        Box(FraPitcherStats, QRect(x, 36, 58, 22), columns[i].kind, columns[i].length, true, columns[i].name);
-    SetBack(*columns[i].box, QApplication::palette().color(QPalette::ToolTipBase));
+        EntryBox(FraPitcherStats, QRect(x, 36, 58, 22), columns[i].kind, columns[i].length, columns[i].name);
     QLabel* season = MakeLabel(FraPitcherStats, QRect(x, 62, 58, 20), "000");
     season->setObjectName(columns[i].label);
     season->setFrameStyle(QFrame::Box | QFrame::Plain);

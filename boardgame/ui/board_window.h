@@ -184,6 +184,9 @@ class FrmScv1 : public QMainWindow {
   void EditorLoadTrap(const std::exception& e);
   QLineEdit* Box(QWidget* parent, const QRect& geometry, EntryKind kind, int length, bool selectOnFocus,
                  const QString& name);
+  // An entry box of the game lines or of the season editors: selected whole
+  // when entered, on the system's tool-tip colour.
+  QLineEdit* EntryBox(QWidget* parent, const QRect& geometry, EntryKind kind, int length, const QString& name);
 
   bool SeasonGuard();
   void Inform(ScorvexPrompts::Icon icon, const QString& text);

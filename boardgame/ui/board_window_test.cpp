@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_look_test_support.h"
+#include "common/ui/window_units.h"
 
 namespace tvr::board {
 namespace {
@@ -436,6 +438,41 @@ TEST(ScorvexQuestions, AreAnsweredOnlyByYesOrNo) {
     return prompts.AskYesNo(nullptr, ScorvexPrompts::Icon::Information,
                             "Scorvex not Locked Down,\nDo you want to exit?");
   });
+}
+
+// Every entry box of the game lines and of the three season editors stands
+// on the system's tool-tip colour; the line score and the weather keep the
+// window's colour.
+TEST_F(BoardWindowTest, EntryBoxesOfTheLinesAndEditorsHaveTheToolTipColour) {
+  const QColor toolTip = QApplication::palette().color(QPalette::ToolTipBase);
+  std::vector<QLineEdit*> entries;
+  for (QLineEdit* box : window->HitterBoxes()) entries.push_back(box);
+  for (QLineEdit* box : window->PitcherBoxes()) entries.push_back(box);
+  for (QLineEdit* box : window->hitterSeasonBoxes) entries.push_back(box);
+  for (QLineEdit* box : window->pitcherSeasonBoxes) entries.push_back(box);
+  for (QLineEdit* box : {window->txtTeamWins, window->txtTeamLosses, window->txtLOB, window->txtDP})
+    entries.push_back(box);
+  for (QLineEdit* box : entries)
+    EXPECT_EQ(box->palette().color(QPalette::Base), toolTip) << box->objectName().toStdString();
+  for (QLineEdit* box : {window->txtVINN[0], window->txtMPH, window->txtTemperature})
+    EXPECT_NE(box->palette().color(QPalette::Base), toolTip) << box->objectName().toStdString();
+}
+
+// The box score window's bars run as designed and move the page as far as
+// they run: at -120 the page stands 120 twips right of the frame's edge, at
+// 20000 down it has gone past its own height.
+TEST_F(BoardWindowTest, BoxScoreBarsMoveThePageToTheirEnds) {
+  FrmScv2 boxScore(BoxScorePage{}, false);
+  EXPECT_EQ(boxScore.HscrBoxScore->DesignMinimum(), -120);
+  EXPECT_EQ(boxScore.HscrBoxScore->DesignMaximum(), 32767);
+  EXPECT_EQ(boxScore.HscrBoxScore->singleStep(), 100);
+  EXPECT_EQ(boxScore.HscrBoxScore->pageStep(), 1000);
+  EXPECT_EQ(boxScore.VscrBoxScore->DesignMaximum(), 20000);
+  EXPECT_EQ(boxScore.VscrBoxScore->geometry(), tvr::TwipsRect(12720, 480, 252, 9975));
+  boxScore.HscrBoxScore->setValue(boxScore.HscrBoxScore->minimum());
+  EXPECT_EQ(boxScore.PicBoxScoreDisplay->x(), tvr::Twips(120));
+  boxScore.VscrBoxScore->setValue(boxScore.VscrBoxScore->maximum());
+  EXPECT_LT(boxScore.PicBoxScoreDisplay->geometry().bottom(), 0);
 }
 
 // Scorvex's windows: a close box and no other button, at a fixed size; its

@@ -105,8 +105,8 @@ void FrmScv1::BuildHitterSeasonTab(QWidget* tab) {
   for (size_t i = 0; i < kHitterSeasonBoxes; ++i) {
     const int x = 445 + static_cast<int>(i % 5) * 84, y = 80 + static_cast<int>(i / 5) * 64;
     MakeLabel(FraHitterSeasonStats, QRect(x, y, 80, 16), kHitterSeasonCaptions[i]);
-    hitterSeasonBoxes[i] = Box(FraHitterSeasonStats, QRect(x, y + 18, 70, 24), kHitterBoxes[i].kind,
-                               kHitterBoxes[i].length, true, kHitterBoxes[i].name);
+    hitterSeasonBoxes[i] = EntryBox(FraHitterSeasonStats, QRect(x, y + 18, 70, 24), kHitterBoxes[i].kind,
+                                    kHitterBoxes[i].length, kHitterBoxes[i].name);
   }
   CmdUpdateBatterStats1 = MakeButton(FraHitterSeasonStats, "Update Hitter", QRect(445, 290, 170, 30));
   CmdUpdateBatterStats1->setObjectName("CmdUpdateBatterStats(1)");
@@ -124,8 +124,8 @@ void FrmScv1::BuildPitcherSeasonTab(QWidget* tab) {
   for (size_t i = 0; i < kPitcherSeasonBoxes; ++i) {
     const int x = 445 + static_cast<int>(i % 4) * 110, y = 80 + static_cast<int>(i / 4) * 64;
     MakeLabel(FraPitcherSeasonStats, QRect(x, y, 108, 16), kPitcherSeasonCaptions[i]);
-    pitcherSeasonBoxes[i] = Box(FraPitcherSeasonStats, QRect(x, y + 18, 90, 24), kPitcherBoxes[i].kind,
-                                kPitcherBoxes[i].length, true, kPitcherBoxes[i].name);
+    pitcherSeasonBoxes[i] = EntryBox(FraPitcherSeasonStats, QRect(x, y + 18, 90, 24), kPitcherBoxes[i].kind,
+                                     kPitcherBoxes[i].length, kPitcherBoxes[i].name);
   }
   CmdUpdatePStats1 = MakeButton(FraPitcherSeasonStats, "Update Pitcher", QRect(445, 420, 170, 30));
   CmdUpdatePStats1->setObjectName("CmdUpdatePStats(1)");
@@ -150,7 +150,7 @@ void FrmScv1::BuildTeamSeasonTab(QWidget* tab) {
   for (size_t i = 0; i < kTeamSeasonBoxes; ++i) {
     const int x = 240 + static_cast<int>(i) * 84;
     MakeLabel(FraTeams, QRect(x, 40, 80, 16), kTeamSeasonCaptions[i]);
-    *boxes[i].box = Box(FraTeams, QRect(x, 58, 70, 24), boxes[i].kind, boxes[i].length, true, boxes[i].name);
+    *boxes[i].box = EntryBox(FraTeams, QRect(x, 58, 70, 24), boxes[i].kind, boxes[i].length, boxes[i].name);
   }
   cmdTeamStat = MakeButton(FraTeams, "Update Team", QRect(240, 100, 170, 30));
   cmdTeamStat->setObjectName("cmdTeamStat");

@@ -2,14 +2,11 @@
 
 #include <QLabel>
 #include <QPrinter>
-#include <QScrollArea>
 #include <QToolBar>
-#include <QVBoxLayout>
 #include <utility>
 
 #include "common/ui/box_score_painter.h"
 #include "common/ui/picture_converter_window.h"
-#include "common/ui/text.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 
@@ -21,9 +18,8 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
   SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(13200, 10815));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, Twips(180));
   Toolbar1 = new QToolBar(this);
+  Toolbar1->setGeometry(0, 0, width(), Twips(420));
   QAction* exit = Toolbar1->addAction("Exit");
   Toolbar1->addSeparator();
   QAction* save = Toolbar1->addAction("Save Box Score");
@@ -31,20 +27,8 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
   QAction* print = Toolbar1->addAction("Print");
   Toolbar1->addSeparator();
   QAction* convert = Toolbar1->addAction("Convert Box Score Image");
-  layout->addWidget(Toolbar1);
 
-  PicBoxScoreFrame = new QScrollArea(this);
-  PicBoxScoreFrame->setBackgroundRole(QPalette::Dark);
-  PicBoxScoreDisplay = new QLabel;
-  PicBoxScoreFrame->setWidget(PicBoxScoreDisplay);
-  auto* frameRow = new QHBoxLayout;
-  frameRow->setContentsMargins(Twips(180), 0, Twips(180), 0);
-  frameRow->addWidget(PicBoxScoreFrame);
-  layout->addLayout(frameRow, 1);
-  lblProblems = new QLabel(this);
-  lblProblems->setWordWrap(true);
-  lblProblems->setContentsMargins(Twips(180), 0, Twips(180), 0);
-  layout->addWidget(lblProblems);
+  static_cast<BoxScoreFrame&>(*this) = MakeBoxScoreFrame(*this, 468);
   ShowPage(std::move(page_));
 
   ChooseSaveFile = StandardSaveDialog(this, "Save Box Score");
@@ -63,12 +47,7 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
 void FrmTVR62::ShowPage(BoxScorePage page) {
   page_ = std::move(page);
   picture_ = BoxScoreImage(page_);
-  PicBoxScoreDisplay->setPixmap(QPixmap::fromImage(picture_));
-  PicBoxScoreDisplay->resize(picture_.size());
-  QString problems;
-  for (const std::string& p : page_.Problems) problems += (problems.isEmpty() ? "Not read: " : "; ") + Text(p);
-  lblProblems->setText(problems);
-  lblProblems->setVisible(!problems.isEmpty());
+  ShowBoxScorePicture(*this, picture_, page_.Problems);
 }
 
 void FrmTVR62::SaveBoxScorePicture() { SaveReportPicture(picture_, ChooseSaveFile, ShowError, "SAVE BOX SCORE"); }

@@ -1,8 +1,9 @@
 #pragma once
 // frmTVR62, the Box Score window of every program: a box score page
-// (common/pages/box_score_model.h) that scrolls in its frame, saved as a bitmap,
-// printed, or handed to the picture conversion window. The files or rows the
-// page could not read are named under it.
+// (common/pages/box_score_model.h) moved about in its frame by two scroll bars
+// (common/ui/box_score_frame.h), saved as a bitmap, printed, or handed to the
+// picture conversion window. The files or rows the page could not read are
+// named over the foot of the frame.
 //
 //   FrmTVR62 window(page, parent);
 //   window.exec();
@@ -13,16 +14,15 @@
 #include <functional>
 
 #include "common/pages/box_score_model.h"
+#include "common/ui/box_score_frame.h"
 #include "common/ui/grid_reports.h"
 
-class QLabel;
 class QPrinter;
-class QScrollArea;
 class QToolBar;
 
 namespace tvr {
 
-class FrmTVR62 : public QDialog {
+class FrmTVR62 : public QDialog, public BoxScoreFrame {
   Q_OBJECT
 
  public:
@@ -45,9 +45,6 @@ class FrmTVR62 : public QDialog {
   const QImage& Picture() const { return picture_; }
 
   QToolBar* Toolbar1;
-  QScrollArea* PicBoxScoreFrame;
-  QLabel* PicBoxScoreDisplay;
-  QLabel* lblProblems;  // the files that could not be read, if any
 
   // The dialogs the window asks; tests put their own here. An empty name or
   // false is Cancel.

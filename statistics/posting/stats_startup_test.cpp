@@ -284,6 +284,24 @@ TEST_F(StartupTest, AnAutomaticRunWhoseMadeFilesCannotBeWrittenStopsAndTheNextSt
   EXPECT_EQ(Count("QPLog"), 1);
 }
 
+// A database copy that cannot be put in the export folder is told, not
+// passed over: the game stays posted and the season's files are exported.
+TEST_F(StartupTest, ADatabaseCopyThatCannotBeMadeIsTold) {
+  state.GameMode = 1;
+  SaveHandOff();
+  // A folder, with something in it, stands where the copy would go.
+  fs::create_directories(root / "export" / "TVR.db" / "in the way");
+  ScriptedQuestions q(kYesToAll);
+  RecordingLauncher launcher;
+  Start(q, launcher);
+  EXPECT_TRUE(Posted());
+  const std::string told = ::testing::PrintToString(q.told);
+  EXPECT_NE(told.find("The database was not copied to the export folder: "), std::string::npos) << told;
+  EXPECT_NE(told.find((root / "export" / "TVR.db").string()), std::string::npos) << told;
+  EXPECT_EQ(told.find("The statistics were not exported"), std::string::npos) << told;
+  fs::remove_all(root / "export");
+}
+
 TEST_F(StartupTest, AMenuStartMakesWhatAStoppedAutomaticPostingOwed) {
   state.GameMode = 3;
   SaveHandOff();

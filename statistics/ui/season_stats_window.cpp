@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
@@ -21,6 +20,7 @@
 #include <exception>
 
 #include "common/storage/file_io.h"
+#include "common/ui/design_scroll_bar.h"
 #include "common/ui/grid_reports.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/picture_converter_window.h"
@@ -85,9 +85,11 @@ struct Palette {
 constexpr Palette kColourPalette{{122, 181, 248}, {255, 255, 255}, {175, 228, 245}};
 constexpr Palette kPlainPalette{{243, 239, 239}, {0, 0, 0}, {243, 239, 239}};
 
-// The picture surface's size and the pixels of a screen twip.
+// The picture surface's size and its frame's, and the pixels of a screen twip.
 constexpr int kPictureWidth = 12435;
 constexpr int kPictureHeight = 16093;
+constexpr int kFrameWidth = 12975;
+constexpr int kFrameHeight = 9990;
 constexpr double kScreenPixelsPerTwip = 1.0 / kTwipsPerPixel;
 // 96 dots an inch: points on the picture measure as on the screen.
 constexpr int kPictureDotsPerMeter = 3780;
@@ -277,7 +279,7 @@ FrmSta3::FrmSta3(const StatsProgram& p, Database& db, ReportSelection& selection
 
   picStatFrame = new QFrame(this);
   picStatFrame->setObjectName("picStatFrame");
-  picStatFrame->setGeometry(TwipsRect(300, 576, 12975, 9990));
+  picStatFrame->setGeometry(TwipsRect(300, 576, kFrameWidth, kFrameHeight));
   picStatFrame->setBackgroundRole(QPalette::Dark);
   picStatFrame->setAutoFillBackground(true);
   PicStats = new ReportPicture(picStatFrame);
@@ -293,22 +295,17 @@ FrmSta3::FrmSta3(const StatsProgram& p, Database& db, ReportSelection& selection
   MSFlexGrid1->setFont(MakeFont("MS Sans Serif", 8.25));
   MSFlexGrid1->hide();
 
-  VScroll1 = new QScrollBar(Qt::Vertical, this);
+  // Load: the bars run over what of the picture lies outside the frame, in
+  // twips: down to the picture's foot, and across from 0 down to -540 (the
+  // picture is narrower than its frame), which moves it right of the frame's
+  // edge.
+  VScroll1 = new DesignScrollBar(Qt::Vertical, {0, kPictureHeight - kFrameHeight, 100, 1000}, this);
   VScroll1->setObjectName("VScroll1");
   VScroll1->setGeometry(TwipsRect(13200, 576, 255, 9990));
-  HScroll1 = new QScrollBar(Qt::Horizontal, this);
+  HScroll1 = new DesignScrollBar(Qt::Horizontal, {0, kPictureWidth - kFrameWidth, 100, 1000}, this);
   HScroll1->setObjectName("HScroll1");
   HScroll1->setGeometry(TwipsRect(270, 10560, 13185, 228));
-  // Load: the bars run over what of the picture lies outside the frame (none
-  // across, as the picture is narrower than its frame).
-  for (QScrollBar* bar : {VScroll1, HScroll1}) {
-    bar->setSingleStep(Twips(100));
-    bar->setPageStep(Twips(1000));
-  }
-  VScroll1->setRange(0, std::max(0, PicStats->height() - picStatFrame->height()));
-  HScroll1->setRange(0, std::max(0, PicStats->width() - picStatFrame->width()));
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { PicStats->move(PicStats->x(), -v); });
-  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int h) { PicStats->move(-h, PicStats->y()); });
+  FollowDesignScrollBars(PicStats, HScroll1, VScroll1);
 
   // The choosers: the league's clubs (all-star clubs left out) and the months.
   try {

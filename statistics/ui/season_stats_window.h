@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/storage/database.h"
+#include "common/ui/design_scroll_bar.h"
 #include "statistics/posting/stats_program.h"
 #include "statistics/reports/report_page.h"
 #include "statistics/reports/stats_grid.h"
@@ -25,7 +26,6 @@ class QComboBox;
 class QFrame;
 class QPainter;
 class QPrinter;
-class QScrollBar;
 class QTableWidget;
 class QToolBar;
 
@@ -156,8 +156,8 @@ class FrmSta3 : public QDialog {
   QFrame* picStatFrame;
   ReportPicture* PicStats;
   QTableWidget* MSFlexGrid1;
-  QScrollBar* VScroll1;
-  QScrollBar* HScroll1;
+  DesignScrollBar* VScroll1;
+  DesignScrollBar* HScroll1;
 
  private:
   void ReportChosen();

@@ -20,6 +20,7 @@
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_look_test_support.h"
+#include "common/ui/window_units.h"
 #include "statistics/reports/leader_pages.h"
 #include "statistics/reports/season_reports_test_support.h"
 #include "statistics/ui/main_window.h"
@@ -131,7 +132,17 @@ TEST_F(SeasonStatsWindow, OpensWithNothingChosenAndTheLeaguesClubsListed) {
 
   // Scrolled to the end, the picture's bottom meets the frame's.
   w->VScroll1->setValue(w->VScroll1->maximum());
+  EXPECT_EQ(w->VScroll1->DesignValue(), 6103);
   EXPECT_EQ(w->PicStats->geometry().bottom(), w->picStatFrame->rect().bottom());
+  // The picture is narrower than its frame: the bar across runs from 0 down
+  // to -540, and at its end the picture stands 540 twips right of the
+  // frame's edge.
+  EXPECT_EQ(w->HScroll1->DesignMinimum(), 0);
+  EXPECT_EQ(w->HScroll1->DesignMaximum(), -540);
+  EXPECT_EQ(w->PicStats->x(), 0);
+  w->HScroll1->setValue(w->HScroll1->maximum());
+  EXPECT_EQ(w->HScroll1->DesignValue(), -540);
+  EXPECT_EQ(w->PicStats->x(), tvr::Twips(540));
   w->Toolbar1Button(9)->trigger();
   EXPECT_EQ(dialogs.converters, 1);
 }
