@@ -104,6 +104,7 @@ TEST_F(CmLineupChangesTest, WindowShowsThePitcherBroughtInUnderTheMessage) {
   // The visitors' column is the one the window was filled with.
   EXPECT_EQ(window.Visitor.Pitcher, "ACE");
   EXPECT_EQ(window.Visitor.Fatigue, "5.0");
+  EXPECT_EQ(window.Visitor.Throws, "R");
 }
 
 TEST_F(CmLineupChangesTest, NoPitcherLeftKeepsThePitcherInAndTheListsAsTheyAre) {
@@ -280,7 +281,7 @@ TEST_F(CmLineupChangesTest, AnInjuredPitchersReplacementIsAskedAndTheDesignatedH
 
 // What the Computer Manager window shows of each side: names without their
 // prefix, the side's batter marked (slot 1 before the side's first batter),
-// the fatigue with one decimal and no leading zero.
+// the fatigue with one decimal and no leading zero, the pitcher's hand.
 TEST_F(CmLineupChangesTest, WindowMarksEachSidesBatterAndShowsTheFatigueAsARate) {
   GameState& s = g.state;
   s.VisitorBattingSlot = 4;
@@ -293,6 +294,7 @@ TEST_F(CmLineupChangesTest, WindowMarksEachSidesBatterAndShowsTheFatigueAsARate)
   EXPECT_EQ(shown.Home.AtBat, (std::array<bool, 9>{true}));
   EXPECT_EQ(shown.Visitor.Fatigue, ".5");
   EXPECT_EQ(shown.Home.Fatigue, ".0");
+  EXPECT_EQ(shown.Visitor.Throws, "R");
   s.VisitorPitcherEndurance = 25.0f;
   EXPECT_EQ(ComputerManagerWindowContents(g).Visitor.Fatigue, "25.0");
 }
