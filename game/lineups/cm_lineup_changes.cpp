@@ -260,7 +260,9 @@ void FillComputerManagerWindow(Game& g) {
 
 void ManageCmLineupChanges(Game& g) {
   GameState& s = g.state;
-  if (s.SubstitutionMenuRequested) return;
+  // A person's decision C asks for the menu instead. The main window's
+  // request for the menu at the next batter holds back no change.
+  if (s.SubstitutionRequested == 1) return;
   FillComputerManagerWindow(g);
   if (Flag(s, kReplaceNamedPlayer)) {
     ReplaceRemovedPlayer(g);

@@ -84,6 +84,25 @@ TEST_F(CmLineupChangesTest, PitchingChangeListsTheNewPitcherOnceAndPutsHimInTheO
   EXPECT_EQ(s.HomePitcherEntryInning, 6.0f);
 }
 
+// The menu a person asks for from the main window opens at the next batter;
+// meanwhile the computer manager's change and a rare play's replacement are
+// made all the same. A person's decision C (SubstitutionRequested) asks for
+// the menu instead of any change.
+TEST_F(CmLineupChangesTest, TheMainWindowsRequestForTheMenuHoldsBackNoChange) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  GameState& s = g.state;
+  s.HomeBattingSlot = 2;
+  s.CmSubstitutionPending = 1;
+  s.SubstitutionRequested = 1;
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.HomePitcher, "P.ACE");
+  s.SubstitutionRequested = 0;
+  s.SubstitutionMenuRequested = true;
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.HomePitcher, "T.MIDDLE");
+  EXPECT_TRUE(s.SubstitutionMenuRequested) << "the next batter still opens the menu";
+}
+
 // Shown, the pitching change writes the pitcher it brought in by his code
 // as the game keeps it and his endurance as a plain number, under the
 // computer manager's message, which stays.
