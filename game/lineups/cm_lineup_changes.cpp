@@ -42,13 +42,15 @@ ComputerManagerSide WindowSide(const GameState& s, Side side) {
   }
   shown.Pitcher = ShownName(Of(s, side, sides::Pitcher));
   shown.Fatigue = FormatRate(Of(s, side, sides::PitcherEndurance), 1);
-  shown.Throws = "THROWS " + Of(s, side, sides::PitcherThrows);
+  // The hand alone; only a pitcher just brought in is shown as "THROWS R".
+  shown.Throws = Of(s, side, sides::PitcherThrows);
   return shown;
 }
 
 // The change writes the pitcher it brought in into his side's column: his
-// code as the game keeps it, prefix and all, and his endurance as a plain
-// number. The other column and the computer manager's message stay.
+// code as the game keeps it, prefix and all, "THROWS " and his hand, and his
+// endurance as a plain number. The other column and the computer manager's
+// message stay.
 void ShowPitcherBroughtIn(Game& g, Side side) {
   if (IsQuickPlay(g)) return;
   const GameState& s = g.state;
@@ -56,6 +58,7 @@ void ShowPitcherBroughtIn(Game& g, Side side) {
   ComputerManagerSide& column = side == Side::Visitors ? contents.Visitor : contents.Home;
   column = WindowSide(s, side);
   column.Pitcher = TrimBlanks(Of(s, side, sides::Pitcher));
+  column.Throws = "THROWS " + Of(s, side, sides::PitcherThrows);
   column.Fatigue = FormatUpTo(Of(s, side, sides::PitcherEndurance), 2);
   contents.FillVisitor = side == Side::Visitors;
   contents.FillHome = side == Side::Home;
@@ -257,7 +260,9 @@ void FillComputerManagerWindow(Game& g) {
 
 void ManageCmLineupChanges(Game& g) {
   GameState& s = g.state;
-  if (s.SubstitutionMenuRequested) return;
+  // A person's decision C asks for the menu instead. The main window's
+  // request for the menu at the next batter holds back no change.
+  if (s.SubstitutionRequested == 1) return;
   FillComputerManagerWindow(g);
   if (Flag(s, kReplaceNamedPlayer)) {
     ReplaceRemovedPlayer(g);

@@ -84,6 +84,25 @@ TEST_F(CmLineupChangesTest, PitchingChangeListsTheNewPitcherOnceAndPutsHimInTheO
   EXPECT_EQ(s.HomePitcherEntryInning, 6.0f);
 }
 
+// The menu a person asks for from the main window opens at the next batter;
+// meanwhile the computer manager's change and a rare play's replacement are
+// made all the same. A person's decision C (SubstitutionRequested) asks for
+// the menu instead of any change.
+TEST_F(CmLineupChangesTest, TheMainWindowsRequestForTheMenuHoldsBackNoChange) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  GameState& s = g.state;
+  s.HomeBattingSlot = 2;
+  s.CmSubstitutionPending = 1;
+  s.SubstitutionRequested = 1;
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.HomePitcher, "P.ACE");
+  s.SubstitutionRequested = 0;
+  s.SubstitutionMenuRequested = true;
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.HomePitcher, "T.MIDDLE");
+  EXPECT_TRUE(s.SubstitutionMenuRequested) << "the next batter still opens the menu";
+}
+
 // Shown, the pitching change writes the pitcher it brought in by his code
 // as the game keeps it and his endurance as a plain number, under the
 // computer manager's message, which stays.
@@ -104,6 +123,7 @@ TEST_F(CmLineupChangesTest, WindowShowsThePitcherBroughtInUnderTheMessage) {
   // The visitors' column is the one the window was filled with.
   EXPECT_EQ(window.Visitor.Pitcher, "ACE");
   EXPECT_EQ(window.Visitor.Fatigue, "5.0");
+  EXPECT_EQ(window.Visitor.Throws, "R");
 }
 
 TEST_F(CmLineupChangesTest, NoPitcherLeftKeepsThePitcherInAndTheListsAsTheyAre) {
@@ -280,7 +300,7 @@ TEST_F(CmLineupChangesTest, AnInjuredPitchersReplacementIsAskedAndTheDesignatedH
 
 // What the Computer Manager window shows of each side: names without their
 // prefix, the side's batter marked (slot 1 before the side's first batter),
-// the fatigue with one decimal and no leading zero.
+// the fatigue with one decimal and no leading zero, the pitcher's hand.
 TEST_F(CmLineupChangesTest, WindowMarksEachSidesBatterAndShowsTheFatigueAsARate) {
   GameState& s = g.state;
   s.VisitorBattingSlot = 4;
@@ -293,6 +313,7 @@ TEST_F(CmLineupChangesTest, WindowMarksEachSidesBatterAndShowsTheFatigueAsARate)
   EXPECT_EQ(shown.Home.AtBat, (std::array<bool, 9>{true}));
   EXPECT_EQ(shown.Visitor.Fatigue, ".5");
   EXPECT_EQ(shown.Home.Fatigue, ".0");
+  EXPECT_EQ(shown.Visitor.Throws, "R");
   s.VisitorPitcherEndurance = 25.0f;
   EXPECT_EQ(ComputerManagerWindowContents(g).Visitor.Fatigue, "25.0");
 }

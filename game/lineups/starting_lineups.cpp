@@ -258,23 +258,23 @@ void LoadStarterRosterData(Game& g, Side side, const std::string& team, const st
   }
 }
 
+int PitcherBattingSlot(const GameState& s, Side side) {
+  // The pitcher keeps the slot a stored lineup or a swap gave him; he is
+  // never put in a second slot over a batter.
+  const auto& positions = Of(s, side, sides::Positions);
+  for (int slot = 1; slot <= 9; ++slot)
+    if (positions[slot] == kPitcherPosition) return slot;
+  return 9;
+}
+
 void StartPlayersUsedLists(Game& g) {
   GameState& s = g.state;
   const bool designatedHitter = IsDesignatedHitterInUse(g);
   if (!designatedHitter && s.GameStarted == 0) {
     for (Side side : {Side::Visitors, Side::Home}) {
-      auto& positions = Of(s, side, sides::Positions);
-      // The pitcher keeps the slot a stored lineup gave him; he is never put
-      // in a second slot over a batter.
-      int slot = 9;
-      for (int k = 1; k <= 9; ++k) {
-        if (positions[k] == kPitcherPosition) {
-          slot = k;
-          break;
-        }
-      }
+      const int slot = PitcherBattingSlot(s, side);
       Of(s, side, sides::Lineup)[slot] = Of(s, side, sides::Pitcher);
-      positions[slot] = kPitcherPosition;
+      Of(s, side, sides::Positions)[slot] = kPitcherPosition;
     }
   }
   s.GamePlayersUsedCount = 0;

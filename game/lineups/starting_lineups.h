@@ -41,6 +41,11 @@ std::string GetCardNameKey(Game& g, const std::string& team, const std::string& 
 // pitcher record; nothing changes when the roster has none for him.
 void LoadStarterRosterData(Game& g, Side side, const std::string& team, const std::string& pitcher);
 
+// The batting slot the side's pitcher takes without the designated hitter
+// before the first pitch: the first slot of position 1, the ninth when none
+// has it (a stored lineup or a swap may have him bat elsewhere).
+int PitcherBattingSlot(const GameState& s, Side side);
+
 // `StartPlayersUsedLists`: without the designated hitter the pitcher takes
 // the batting slot of position 1 (slot 9 when none has it); then every
 // player in the lineups (and with the designated hitter both starters) is

@@ -23,6 +23,7 @@
 #include "game/engine/season_rules.h"
 #include "game/lineups/bench_listing.h"
 #include "game/lineups/manual_substitutions.h"
+#include "game/lineups/starting_lineups.h"
 #include "game/screen/card_view_window.h"
 #include "game/screen/season_stats_window.h"
 
@@ -166,11 +167,13 @@ void FrmTVR16::Load() {
     ShowBenchHeadings();
   else
     flxgrdHitters->setHorizontalHeaderLabels(QStringList(kBenchColumns, QString()));
-  // Without the designated hitter the side's own pitcher bats ninth from
-  // the start.
+  // Without the designated hitter the side's own pitcher bats from the
+  // start: ninth, or in the slot of position 1 where a stored lineup or a
+  // swap put him, so that he never takes a second slot.
   if (s.GameStarted != 1 && !IsDesignatedHitterInUse(g_)) {
-    Of(s, side_, sides::Lineup)[9] = TrimBlanks(Of(s, side_, sides::Pitcher));
-    Of(s, side_, sides::Positions)[9] = 1;
+    const int slot = PitcherBattingSlot(s, side_);
+    Of(s, side_, sides::Lineup)[slot] = TrimBlanks(Of(s, side_, sides::Pitcher));
+    Of(s, side_, sides::Positions)[slot] = 1;
   }
   for (int i = 0; i < 9; ++i) ShowSlot(i);
 

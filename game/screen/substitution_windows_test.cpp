@@ -179,11 +179,22 @@ TEST_F(SubstitutionWindowTest, DragBeforeTheGameSwapsSlotsWithThePitcherOnce) {
   EXPECT_EQ(TrimBlanks(s.VisitorLineup[1]), "P.ACE");
   EXPECT_EQ(TrimBlanks(s.VisitorLineup[9]), "A.LEADOFF");
   EXPECT_EQ(s.VisitorPositions[9], 8);
+
+  // Opened again, the window keeps the pitcher where the drag put him, not
+  // in slot 9 a second time over the batter there.
+  FrmTVR16 again(g, Side::Visitors);
+  again.show();
+  EXPECT_EQ(again.lb_hitter[0]->text(), "P.ACE");
+  EXPECT_EQ(again.lb_hitter[8]->text(), "A.LEADOFF");
+  EXPECT_EQ(TrimBlanks(g.state.VisitorLineup[1]), "P.ACE");
+  EXPECT_EQ(TrimBlanks(g.state.VisitorLineup[9]), "A.LEADOFF");
+  EXPECT_EQ(g.state.VisitorPositions[9], 8);
 }
 
 // Before the first pitch without the designated hitter the side's pitcher
-// bats ninth whatever slot 9 held; a label dropped on another with a bench
-// player chosen first asks to put him in at the target, then swaps.
+// bats ninth whatever slot 9 held (no other slot plays position 1); a label
+// dropped on another with a bench player chosen first asks to put him in at
+// the target, then swaps.
 TEST_F(SubstitutionWindowTest, BeforeTheGameThePitcherBatsNinthAndADropAsksBeforeItSwaps) {
   g.state.GameStarted = 0;
   g.state.VisitorLineup[9] = "J.BENCHSS";
