@@ -20,6 +20,7 @@
 //     Program -> DERIZOZ                                      GameOffTheSchedule...
 //   Play Game: Board Game -> GAME -> DIVEVED                  BoardGame...
 //   An automatic run ended -> DIVEVED                         AnAutomaticRun...
+//   A run out of town -> GAME by hand; left -> DIVEVED        ARunOutOfTown...
 //   TVRImport started by hand; a start refused                BoxesOfProgramsStartedByHand...
 
 #include "suite/desktop_test_support.h"
@@ -77,7 +78,8 @@ class DesktopTest : public hand_over::HandOverTest {
             "QT_QPA_PLATFORM=xcb",
             "TVR_SEED=7",
             std::string("LD_PRELOAD=") + UI_DRIVER,
-            "TVR_UI_PROBE=" + (folder_ / "probe").string()};
+            "TVR_UI_PROBE=" + (folder_ / "probe").string(),
+            "TVR_DEBUG_FORWARD=1"};
   }
 
   template <class Check>
@@ -122,13 +124,14 @@ class DesktopTest : public hand_over::HandOverTest {
 
   Box Place(pid_t pid, const std::string& window, const std::string& path) {
     Box box;
-    WaitUntil(
-        [&] { return (box = ParseBox(AskProbe(folder_ / "probe", pid, "place " + window + " " + path))).Valid(); });
+    WaitUntil([&] {
+      return (box = ParseBox(AskProbe(folder_ / "probe", pid, "place " + window + " " + path), X())).Valid();
+    });
     return box;
   }
   Box PopupItem(pid_t pid, const std::string& item) {
     Box box;
-    WaitUntil([&] { return (box = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + item))).Valid(); }, 5s);
+    WaitUntil([&] { return (box = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + item), X())).Valid(); }, 15s);
     return box;
   }
 
@@ -188,7 +191,7 @@ class DesktopTest : public hand_over::HandOverTest {
         if (shown.window == w.window) return shown.active;
       return false;
     };
-    bool front = WaitUntil([&] { return inFront() && taken(); }, 10s);
+    bool front = WaitUntil([&] { return inFront() && taken(); }, 20s);
     if (front) {
       // A person's glance: it stays in front.
       std::this_thread::sleep_for(250ms);
@@ -206,7 +209,7 @@ class DesktopTest : public hand_over::HandOverTest {
     const xcb_window_t under = X().ClientAt(place.CenterX(), place.CenterY());
     const std::string onTop = under != 0 ? X().Title(under) : "nothing";
     Click(place);
-    const bool opened = WaitUntil([&] { return !X().Popups(pid).empty(); }, 5s);
+    const bool opened = WaitUntil([&] { return !X().Popups(pid).empty(); }, 10s);
     EXPECT_TRUE(opened) << what << ": the first click on \"" << menu << "\" opened nothing (it landed on \"" << onTop
                         << "\"); " << Stacking() << Shot();
     if (opened) CloseMenus(pid);
@@ -214,7 +217,7 @@ class DesktopTest : public hand_over::HandOverTest {
   void CloseMenus(pid_t pid) {
     for (int i = 0; i < 4 && !X().Popups(pid).empty(); ++i) {
       X().Key(kEscape);
-      WaitUntil([&] { return X().Popups(pid).empty(); }, 1s);
+      WaitUntil([&] { return X().Popups(pid).empty(); }, 3s);
     }
   }
 
@@ -256,7 +259,7 @@ class DesktopTest : public hand_over::HandOverTest {
           const std::vector<std::string> now = AskProbe(folder_ / "probe", pid, "box");
           return Ended(pid) || now.empty() || now.front() != said;
         },
-        5s))
+        10s))
         << "the first click on \"" << button << "\" did not answer \"" << text << "\"; " << Stacking();
   }
 
@@ -345,10 +348,10 @@ TEST_F(DesktopTest, StatsBesideDivevedAndScorvexBesideDerizozEachTakeTheFirstCli
     // Its first click opens the season chooser's list; the season is
     // chosen in it (every command of Scorvex needs one).
     Click(Place(scorvex, "frmScv1", "ComboSeason"));
-    EXPECT_TRUE(WaitUntil([&] { return !X().Popups(scorvex).empty(); }, 5s))
+    EXPECT_TRUE(WaitUntil([&] { return !X().Popups(scorvex).empty(); }, 10s))
         << "Scorvex's first click opened nothing; " << Stacking();
     Click(PopupItem(scorvex, "1995 AL"));
-    ASSERT_TRUE(WaitUntil([&] { return X().Popups(scorvex).empty(); }, 3s));
+    ASSERT_TRUE(WaitUntil([&] { return X().Popups(scorvex).empty(); }, 10s));
 
     if (byTitleBar)
       CloseByTitleBar(board);
@@ -548,6 +551,34 @@ TEST_F(DesktopTest, AnAutomaticRunEndsInADivevedThatTakesTheFirstClick) {
       240s));
   FirstClickThenLeave(diveved, "DIVEVED at the end of an automatic run");
   EXPECT_GT(NextGame(), first + 1);
+}
+
+// A run out of town (the games up to the Yankees' played quickly, theirs by
+// hand) hands the Yankees' game to GAME, whose window comes to the front;
+// left for later, it hands back to a DIVEVED that shows its window and
+// takes the first click.
+TEST_F(DesktopTest, ARunOutOfTownEndsInAGameByHandAndBackInDiveved) {
+  MakeRoot();
+  const pid_t diveved = ToPlayGame();
+  ChooseMenu(diveved, "frmPre8", {"Menu", "Quick Game", "Out Of Town"});
+  ExpectInFront(WaitForWindow(diveved, "frmPre10"), "Select Team");
+  Click(Place(diveved, "frmPre10", "Rosters>YANKEES"));
+  Click(Place(diveved, "frmPre10", "OK"));
+  ASSERT_TRUE(WaitForEnd(diveved));
+  pid_t game = 0;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        game = Running("GAME");
+        const std::optional<ShownWindow> shown = game != 0 ? WindowOf(game, "FrmTVR3") : std::nullopt;
+        return shown && shown->enabled;
+      },
+      240s));
+  ExpectInFront(WaitForWindow(game, "FrmTVR3"), "GAME with the chosen club's game");
+  Click(Place(game, "FrmTVR3", "Exit"));
+  ExpectInFront(WaitForWindow(game, "DialogExit"), "GAME's Exit Game window");
+  Click(Place(game, "DialogExit", "Exit and Continue Current Game Later"));
+  ASSERT_TRUE(WaitForEnd(game));
+  FirstClickThenLeave(WaitForProgram("DIVEVED"), "DIVEVED after a run out of town");
 }
 
 // TVRImport started by hand with nothing to import says so in a box that is

@@ -430,14 +430,19 @@ inline std::vector<std::string> AskProbe(const fs::path& folder, pid_t pid, cons
   return lines;
 }
 
-inline Box ParseBox(const std::vector<std::string>& answer) {
+// A place the probe gave, on the screen: the window that holds it stands
+// where the X server says.
+inline Box ParseBox(const std::vector<std::string>& answer, XView& x) {
   Box box;
   if (answer.empty()) return box;
   std::istringstream in(answer.front());
-  in >> box.x >> box.y >> box.w >> box.h;
+  uint32_t window = 0;
+  if (!(in >> box.x >> box.y >> box.w >> box.h >> window) || window == 0 || !x.Viewable(window)) return {};
+  const Box at = x.BoxOf(window);
+  box.x += at.x;
+  box.y += at.y;
   return box;
 }
-
 // A window of a program as the program shows it (the probe's "windows").
 struct ShownWindow {
   std::string id, title;

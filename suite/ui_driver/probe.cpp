@@ -11,13 +11,14 @@
 //
 //   windows                 the windows shown, one a line: id, title, X11
 //                           window, enabled (0/1), modal (0/1), active (0/1)
-//   place WINDOW PATH       "x y w h", in the screen's pixels, of what PATH
+//   place WINDOW PATH       "x y w h window" of what PATH
 //                           names in the window WINDOW (its id, or "box" for
 //                           the message box asking): a menu-bar item
 //                           ("Menu"), a toolbar's button ("Toolbar1>Stats"),
 //                           a button or check box by its text, a list's item
-//                           ("Hometeam>YANKEES"), a control by its id; or
-//                           "none" where it is not shown
+//                           ("Hometeam>YANKEES"), a control by its id, in
+//                           pixels within the X11 window `window` that
+//                           holds it; or "none" where it is not shown
 //   popup ITEM              the same of the item ITEM of the menu or list
 //                           open (a menu, a drop-down's list)
 //   box                     the text of the message box asking, or "none"
@@ -56,10 +57,15 @@ namespace {
 
 QString Plain(QString text) { return text.remove('&').trimmed(); }
 
+// Within the window that holds it, with that window's X11 id: where the
+// window itself stands only the window manager knows for sure (just shown,
+// the program may not have heard yet where it was put).
 std::string Rect(const QWidget* widget, QRect local) {
-  const QPoint at = widget->mapToGlobal(local.topLeft());
+  const QWidget* window = widget->window();
+  const QPoint at = widget->mapTo(window, local.topLeft());
+  const WId id = window->windowHandle() != nullptr ? window->windowHandle()->winId() : 0;
   return std::to_string(at.x()) + " " + std::to_string(at.y()) + " " + std::to_string(local.width()) + " " +
-         std::to_string(local.height());
+         std::to_string(local.height()) + " " + std::to_string(id);
 }
 
 std::string WholeOf(const QWidget* widget) {
