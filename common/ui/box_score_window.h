@@ -1,8 +1,8 @@
 #pragma once
 // frmTVR62, the Box Score window of every program: a box score page
-// (common/pages/box_score_model.h) that scrolls in its frame, saved as a bitmap,
-// printed, or handed to the picture conversion window. The files or rows the
-// page could not read are named under it.
+// (common/pages/box_score_model.h) that its two scroll bars move about in its
+// frame, saved as a bitmap, printed, or handed to the picture conversion
+// window. The files or rows the page could not read are named over it.
 //
 //   FrmTVR62 window(page, parent);
 //   window.exec();
@@ -17,8 +17,9 @@
 
 class QLabel;
 class QPrinter;
-class QScrollArea;
+class QScrollBar;
 class QToolBar;
+class QWidget;
 
 namespace tvr {
 
@@ -45,8 +46,12 @@ class FrmTVR62 : public QDialog {
   const QImage& Picture() const { return picture_; }
 
   QToolBar* Toolbar1;
-  QScrollArea* PicBoxScoreFrame;
+  QWidget* PicBoxScoreFrame;
   QLabel* PicBoxScoreDisplay;
+  // In twips: the page's left edge is minus the horizontal value, its top
+  // minus the vertical one.
+  QScrollBar* HscrBoxScore;
+  QScrollBar* VscrBoxScore;
   QLabel* lblProblems;  // the files that could not be read, if any
 
   // The dialogs the window asks; tests put their own here. An empty name or
@@ -57,8 +62,13 @@ class FrmTVR62 : public QDialog {
   std::function<void()> ShowConverter;
 
  private:
+  // The page where the bars put it; at its designed place (15, 0) until a
+  // bar is first moved.
+  void PlacePage();
+
   BoxScorePage page_;
   QImage picture_;
+  bool moved_ = false;
 };
 
 }  // namespace tvr
