@@ -24,7 +24,8 @@ BoxScoreFrame MakeBoxScoreFrame(QWidget& window, int downTop) {
   f.PicBoxScoreFrame->setAutoFillBackground(true);
   f.PicBoxScoreDisplay = new QLabel(f.PicBoxScoreFrame);
   f.PicBoxScoreDisplay->setObjectName("PicBoxScoreDisplay");
-  f.PicBoxScoreDisplay->move(0, 0);
+  // Its designed place, until a bar moves it.
+  f.PicBoxScoreDisplay->move(TwipsPoint(15, 0));
 
   f.HscrBoxScore = new DesignScrollBar(Qt::Horizontal, {-120, 32767, 100, 1000}, &window);
   f.HscrBoxScore->setObjectName("HscrBoxScore");

@@ -53,7 +53,8 @@ TEST(BoxScoreFrame, TheBarsMoveThePageAsFarAsTheyRun) {
   EXPECT_EQ(window.HscrBoxScore->DesignMaximum(), 32767);
   EXPECT_EQ(window.VscrBoxScore->DesignMinimum(), 0);
   EXPECT_EQ(window.VscrBoxScore->DesignMaximum(), 20000);
-  EXPECT_EQ(window.PicBoxScoreDisplay->pos(), QPoint(0, 0));
+  // At its designed place until a bar moves it.
+  EXPECT_EQ(window.PicBoxScoreDisplay->pos(), TwipsPoint(15, 0));
   EXPECT_EQ(window.PicBoxScoreFrame->geometry(), TwipsRect(180, 468, 12765, 9975));
 
   // At its minimum the bar across shows the page 120 twips right of the

@@ -87,11 +87,19 @@ bool PrintBoxScorePage(QPrinter& printer, const BoxScorePage& page, QString* err
   return painter.end();
 }
 
+QSizeF GridPrintSize(const QImage& picture, double printerDpiX, double printerDpiY) {
+  // A pixel is kTwipsPerPixel twips on screen, 2540 / 1440 of that in
+  // hundredths of a millimetre; those read as twips and divided by three.
+  constexpr double kInchesPerPixel = kTwipsPerPixel * 2540.0 / 1440.0 / 3.0 / 1440.0;
+  return {picture.width() * kInchesPerPixel * printerDpiX, picture.height() * kInchesPerPixel * printerDpiY};
+}
+
 bool PrintPicture(QPrinter& printer, const QImage& picture, QString* error) {
   QPainter painter;
   if (!StartPrinting(painter, printer, error)) return false;
   const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-  const QSizeF size = QSizeF(picture.size()).scaled(area.size(), Qt::KeepAspectRatio);
+  QSizeF size = GridPrintSize(picture, printer.logicalDpiX(), printer.logicalDpiY());
+  if (size.width() > area.width() || size.height() > area.height()) size.scale(area.size(), Qt::KeepAspectRatio);
   painter.drawImage(QRectF(QPointF(0, 0), size), picture);
   return painter.end();
 }

@@ -35,8 +35,13 @@ QImage BoxScoreImage(const BoxScorePage& page);
 // could not be started.
 bool PrintBoxScorePage(QPrinter& printer, const BoxScorePage& page, QString* error = nullptr);
 
-// Prints a picture on one sheet, as wide as the page allows and never
-// stretched out of its proportions.
+// The size a report grid's picture takes on paper, in device pixels of a
+// printer of the given resolution: its size in hundredths of a millimetre
+// taken as twips, a third of it (about 0.59 of its size on screen).
+QSizeF GridPrintSize(const QImage& picture, double printerDpiX, double printerDpiY);
+
+// Prints a report grid's picture at the top left corner of one sheet in its
+// GridPrintSize, scaled down in proportion only where that would not fit.
 bool PrintPicture(QPrinter& printer, const QImage& picture, QString* error = nullptr);
 
 }  // namespace tvr

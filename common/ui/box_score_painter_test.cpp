@@ -56,6 +56,15 @@ TEST(BoxScorePainter, PrintingToAFileWritesAPdf) {
   fs::remove(file);
 }
 
+// A grid's picture is printed at 2540 / 1440 / 3 of its size on screen: a
+// picture one inch wide on screen (96 pixels) takes 0.588 inches of paper.
+TEST(BoxScorePainter, GridPicturesArePrintedAtAboutThreeFifthsOfTheirScreenSize) {
+  testing_support::EnsureQtApplication();
+  const QSizeF size = GridPrintSize(QImage(96, 192, QImage::Format_RGB32), 1200, 600);
+  EXPECT_NEAR(size.width(), 1200 * 2540.0 / 1440 / 3, 1e-6);
+  EXPECT_NEAR(size.height(), 2 * 600 * 2540.0 / 1440 / 3, 1e-6);
+}
+
 TEST(ReportGridPainter, WholeGridOrBlockWithHiddenRowsLeftOut) {
   testing_support::EnsureQtApplication();
   ReportGrid grid(4, 3, 300, 750);

@@ -38,7 +38,6 @@ void FollowDesignScrollBars(QWidget* picture, DesignScrollBar* across, DesignScr
   };
   if (across) across->Change = [place](int) { place(); };
   if (down) down->Change = [place](int) { place(); };
-  place();
 }
 
 }  // namespace tvr

@@ -45,9 +45,10 @@ class DesignScrollBar : public QScrollBar {
   bool reversed_;
 };
 
-// Keeps `picture` where the two bars put it: its left edge at minus the
-// value of `across`, its top edge at minus the value of `down` (twips, as
-// pixels of the screen). Either bar may be null.
+// Keeps `picture` where the two bars put it once either has moved: its left
+// edge at minus the value of `across`, its top edge at minus the value of
+// `down` (twips, as pixels of the screen). Until then it stays at its
+// designed place. Either bar may be null.
 void FollowDesignScrollBars(QWidget* picture, DesignScrollBar* across, DesignScrollBar* down);
 
 }  // namespace tvr

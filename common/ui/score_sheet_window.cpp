@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPrinter>
 #include <QTableWidget>
@@ -86,7 +87,11 @@ FrmTVR12::FrmTVR12(const GameState& s, const char* id, FirstSheet first, QWidget
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid1->setFont(GridFont());
   MSFlexGrid1->setStyleSheet("QTableWidget { gridline-color: #404040; background: white; }");
-  layout->addWidget(MSFlexGrid1, 1);
+  // The grid is the window's width less 100 twips wide, from its left edge.
+  auto* gridRow = new QHBoxLayout;
+  gridRow->setContentsMargins(0, 0, Twips(100), 0);
+  gridRow->addWidget(MSFlexGrid1);
+  layout->addLayout(gridRow, 1);
 
   ChooseSaveFile = StandardSaveDialog(this, "Save Stat Report");
   AskPrinter = StandardPrintDialog(this);

@@ -160,6 +160,8 @@ class GameScreen {
   virtual void SetCardCoversVisible(bool visible) = 0;
   virtual void ShowDefensePanel() = 0;
   virtual void ShowScoreboard() = 0;
+  // The text of the base box BASE1 or BASE2 (base 1 or 2) alone.
+  virtual void ShowBaseBoxText(int base, std::string_view text) = 0;
   virtual void RefreshGameScreen() = 0;
   virtual void RefreshQuickPlayLinescore() = 0;
   // Empties the play-by-play box's rolling text and the log of the last play

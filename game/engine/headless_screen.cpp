@@ -51,6 +51,8 @@ void HeadlessScreen::ShowDefensePanel() {}
 
 void HeadlessScreen::ShowScoreboard() {}
 
+void HeadlessScreen::ShowBaseBoxText(int, std::string_view) {}
+
 void HeadlessScreen::RefreshGameScreen() {}
 
 void HeadlessScreen::RefreshQuickPlayLinescore() {}

@@ -66,6 +66,14 @@ void ShowPitcherBroughtIn(Game& g, Side side) {
   g.screen.ShowComputerManagerWindow(contents);
 }
 
+// Both batting orders as they stand, under the message already shown.
+void ShowBattingOrders(Game& g) {
+  if (IsQuickPlay(g)) return;
+  ComputerManagerContents contents = ComputerManagerWindowContents(g);
+  contents.FillMessage = false;
+  g.screen.ShowComputerManagerWindow(contents);
+}
+
 // The pause that ends a change, then the window goes.
 void EndChangeWindow(Game& g) {
   if (IsQuickPlay(g)) return;
@@ -111,11 +119,18 @@ void RecordPinchHitter(Game& g, Side side, bool late) {
   const int slot = Of(s, side, sides::BattingSlot);
   if (slot < 1 || slot > 9) return;
   const std::string player = Of(s, side, sides::Lineup)[slot];
-  if (late || !Flag(s, kReplaceNamedPlayer))
+  const bool announced = late || !Flag(s, kReplaceNamedPlayer);
+  if (announced)
     CmMessage(g, TrimBlanks(Of(s, side, sides::TeamName)) + " WILL BRING IN " + ShownName(player) + " TO PINCH HIT");
   if (late) CmPause(g);
   RecordSubstitute(s, side, player, slot, kCameInToPinchHit);
-  if (!late) CmPause(g);
+  if (!late) {
+    // The announcement showed the batting orders with him; the replacement
+    // of a removed player was announced before he came in, so they are shown
+    // now, under its message.
+    if (!announced) ShowBattingOrders(g);
+    CmPause(g);
+  }
   AppendPlayerUsed(s, player);
 }
 
@@ -126,8 +141,11 @@ void BringInPinchHitterForPitcher(Game& g, Side side, const std::string& code) {
   const std::string message =
       TrimBlanks(Of(s, side, sides::TeamName)) + " WILL BRING IN " + ShownName(code) + " TO PINCH HIT";
   CmMessage(g, message);
+  // The substitution list keeps his batter code as the roster holds it, 20
+  // characters, with the side's batting slot.
+  AddSubstitutionRow(s, side, code, Of(s, side, sides::BattingSlot));
   Of(s, side, sides::Lineup)[slot] = TrimBlanks(code);
-  RecordSubstitute(s, side, Of(s, side, sides::Lineup)[slot], slot, kCameInToPinchHit);
+  AddBoxScoreSubstitute(s, side, Of(s, side, sides::Lineup)[slot], slot, kCameInToPinchHit);
   CmShowLineups(g, message);
   CmPause(g);
   AppendPlayerUsed(s, Of(s, side, sides::Lineup)[slot]);

@@ -169,6 +169,8 @@ TEST_F(CmLineupChangesTest, PinchHitterForThePitcherIsTheBestRankedWhoMayPlay) {
   EXPECT_EQ(s.HomeLineup[9], "J.BENCHSS");
   EXPECT_EQ(s.HomePositions[9], 1);
   EXPECT_EQ(s.HomeSubstitutionCount, 1);
+  // The list keeps his batter code as the roster holds it, 20 characters.
+  EXPECT_EQ(s.HomeSubstitutionLog[0][0], "J.BENCHSS           ");
   EXPECT_EQ(s.HomeSubstitutionLog[0][1], " 9");
   EXPECT_EQ(s.HomeSubstitutionLog[0][2], " 6");
   EXPECT_EQ(TrimBlanks(s.HomeBoxScoreSubs[0]), "J.BENCHSS");
@@ -241,6 +243,24 @@ TEST_F(CmLineupChangesTest, EjectedBatterGivesWayToAnUnusedPlayerOfHisPosition) 
   EXPECT_EQ(s.HomeLineup[6], "K.UTILITY");
   EXPECT_EQ(s.VisitorLineup[6], "Z.OTHER");
   EXPECT_EQ(CountInPlayersUsed("K.UTILITY"), 1);
+}
+
+// Shown: the batter thrown out is replaced under the message that names the
+// replacement; the batting order then shows the new man in his slot, and the
+// message is not repeated as a pinch hitter's.
+TEST_F(CmLineupChangesTest, EjectedBattersReplacementShowsInTheBattingOrder) {
+  testing_support::ShownCmGame shown(g, rng, wording);
+  GameState& s = shown.game.state;
+  SetBattingSide(s, Side::Home);
+  s.HomeBattingSlot = 6;
+  s.CurrentBatterName = "F.SHORT";
+  s.VisitorLineup[6] = "Z.OTHER";
+  s.PlayEventFlags[kReplaceNamedPlayer] = 1;
+  ManageCmLineupChanges(shown.game);
+  ASSERT_EQ(s.HomeLineup[6], "J.BENCHSS");
+  EXPECT_EQ(shown.screen.messages, (std::vector<std::string>{"YANKEES WILL BRING IN BENCHSS TO REPLACE SHORT"}));
+  EXPECT_EQ(shown.screen.last.Message, "YANKEES WILL BRING IN BENCHSS TO REPLACE SHORT");
+  EXPECT_EQ(shown.screen.last.Home.Names[5], "BENCHSS");
 }
 
 // A long delay changes the visitors' pitcher, then the home pitcher; a side

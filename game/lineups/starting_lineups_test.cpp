@@ -197,6 +197,29 @@ TEST_F(StartingLineupsTest, StarterComesFromTheRotationByRestStatusAndRank) {
   }
 }
 
+// The starter's statistics file notes his entry, bases empty and no score,
+// in place of his last relief appearance's; nothing else of it changes.
+TEST_F(StartingLineupsTest, TheStarterEntersWithEmptyBasesAndNoScore) {
+  TestPitcher ace{"P.ACE", "R", 1, 1, 20};
+  ace.gamesRested = 4;
+  WriteTeam("BLUE JAYS", DefaultHitters(), {ace});
+  const auto file = PlayerFileName(season, "BLUE JAYS", "P.ACE", PlayerFile::Pitching);
+  PitchingRecord before = ReadPitchingRecord(file);
+  before.EntryBaseState = 5;
+  before.EntryVisitorRuns = 3;
+  before.EntryHomeRuns = 2;
+  before.SeasonStrikeouts = 41;
+  WritePitchingRecord(file, before);
+  ChooseStartingPitcher(g, Side::Visitors);
+  ASSERT_EQ(g.state.VisitorPitcher, "P.ACE");
+  const PitchingRecord after = ReadPitchingRecord(file);
+  EXPECT_EQ(after.EntryBaseState, 0);
+  EXPECT_EQ(after.EntryVisitorRuns, 0);
+  EXPECT_EQ(after.EntryHomeRuns, 0);
+  EXPECT_EQ(after.SeasonStrikeouts, 41);
+  EXPECT_EQ(after.GamesRested, 4);
+}
+
 TEST_F(StartingLineupsTest, WithoutStartersALongRelieverStarts) {
   TestPitcher relief{"R.RELIEF", "L", 0, 0, 5};
   relief.longRelief = 1;

@@ -9,6 +9,7 @@
 #include "game/engine/inherited_runners.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"
+#include "game/lineups/cm_pitcher_choice.h"
 
 namespace tvr {
 
@@ -148,6 +149,10 @@ void ChooseStartingPitcher(Game& g, Side side) {
   Of(s, side, sides::Pitcher) = TrimBlanks(chosen->PitcherCode);
   Of(s, side, sides::PitcherThrows) = chosen->PTHROWS;
   Of(s, side, sides::PitcherEndurance) = endurance;
+  // His statistics file notes the situation he came in at, as for every
+  // pitcher the computer manager brings in: before the first pitch the bases
+  // are empty and the score 0-0.
+  WritePitcherEntryFields(g, side);
 
   Of(s, side, sides::PitchingChanged) = 1;
   int16_t& count = Of(s, side, sides::PitchersUsedCount);

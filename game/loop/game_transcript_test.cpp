@@ -226,6 +226,9 @@ class TranscriptScreen : public HeadlessScreen {
   }
   void ShowDefensePanel() override { Note(Panels, "defense panel"); }
   void ShowScoreboard() override { Note(Panels, "scoreboard " + Scoreboard()); }
+  void ShowBaseBoxText(int base, std::string_view text) override {
+    Note(Panels, "base box " + std::to_string(base) + " " + std::string(text));
+  }
   void RefreshGameScreen() override { Note(Panels, "refresh " + Scoreboard()); }
   void RefreshQuickPlayLinescore() override { Note(Panels, "linescore " + Scoreboard()); }
   void ClearAnnouncerLog() override { Note(Panels, "clear log"); }

@@ -69,8 +69,12 @@ class AskingScreen : public HeadlessScreen {
     return answer;
   }
   void WriteAnnouncerLine(std::string_view line) override { lines.emplace_back(line); }
+  void ShowBaseBoxText(int base, std::string_view text) override {
+    baseBoxes.push_back(std::to_string(base) + ": " + std::string(text));
+  }
   std::vector<std::string> questions;
   std::vector<std::string> lines;
+  std::vector<std::string> baseBoxes;  // "base: text"
   bool answer = true;
 };
 

@@ -111,9 +111,10 @@ void BringInPinchRunner(Game& g, Side side, int slot, const std::string& cover, 
   if (AppendPlayerUsed(s, code)) RecordSubstitute(s, side, code, slot, kCameInToPinchRun);
   ReadBatterCard(g, side, code);
   if (!IsQuickPlay(g)) {
-    // The base box shows the new runner as every refresh of the board shows
-    // a runner (name, ratings and speed), not in a shorter form of its own.
-    g.screen.ShowScoreboard();
+    // His base's box: his name cut to nine letters and his steal rating;
+    // the next refresh of the board shows him as it shows every runner.
+    g.screen.ShowBaseBoxText(onFirst ? 1 : 2,
+                             ShownName(code).substr(0, 9) + " " + std::to_string(g.HitterCardBuffer.StealRating));
     Say(g, TrimBlanks(Of(s, side, sides::TeamName)) + " WILL BRING " + ShownName(code) +
                (onFirst ? " IN TO RUN AT FIRST" : " IN TO RUN AT SECOND"));
     CheckGameOverAndYield(g);

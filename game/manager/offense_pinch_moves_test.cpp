@@ -141,18 +141,22 @@ TEST_F(PinchRunner, AFullSubstituteListTakesNoMore) {
   EXPECT_EQ(g.state.HomePinchPlayerCount, 10);
 }
 
+// His base's box shows his name cut to nine letters and his steal rating.
 TEST_F(PinchRunner, RunnerOnSecondIsAnnouncedOnScreen) {
   auto mets = Regulars("M");
-  mets.push_back(Benched("M.SSA", {6}, "A"));
+  OffenseHitter fast = Benched("M.SPEEDSTERS", {6}, "A");
+  fast.sbr = 4;
+  mets.push_back(fast);
   WriteTeam("METS", mets, Staff("M"));
   Runners("", "M.SHORT");
   AtBat(Side::Home, 8.5f, 2, 3, 1, 7);
   UpdateBaseState(g);
   g.state.AnnouncerSpeed = 500;
   ChooseHomePinchRunner(g);
-  EXPECT_EQ(g.state.RunnerNameSecond, "M.SSA");
+  EXPECT_EQ(g.state.RunnerNameSecond, "M.SPEEDSTERS");
   ASSERT_FALSE(screen.lines.empty());
-  EXPECT_EQ(screen.lines.back(), "METS WILL BRING SSA IN TO RUN AT SECOND");
+  EXPECT_EQ(screen.lines.back(), "METS WILL BRING SPEEDSTERS IN TO RUN AT SECOND");
+  EXPECT_EQ(screen.baseBoxes, (std::vector<std::string>{"2: SPEEDSTER 4"}));
 }
 
 // The entry sends the pinch runner in the 9th only, once a half-inning.

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QLayout>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
@@ -138,6 +139,10 @@ TEST_F(BoxScoreWindows, BoxScoreWindowSavesPrintsAndCancels) {
 TEST_F(BoxScoreWindows, ScoreSheetWindowOpensOnTheSideAtBatAndSavesTheSelection) {
   FrmTVR12 window(G().state);
   SaveScreenshot(window, "score_sheet_window.png");
+  // The grid runs from the window's left edge, 100 twips short of its right.
+  window.layout()->activate();
+  EXPECT_EQ(window.MSFlexGrid1->geometry().left(), 0);
+  EXPECT_EQ(window.MSFlexGrid1->width(), window.width() - Twips(100));
   const bool visitorsBat = G().state.VisitorBatting == 1;
   EXPECT_EQ(window.VisitorSheetShown, visitorsBat);
   EXPECT_EQ(window.HomeSheetShown, !visitorsBat);

@@ -410,6 +410,12 @@ void QtGameScreen::ShowScoreboard() {
   ShowScoreboardTexts();
 }
 
+void QtGameScreen::ShowBaseBoxText(int base, std::string_view text) {
+  FrmTVR1& w = *window_;
+  if (base == 1) w.BASE1->setText(Text(text));
+  if (base == 2) w.BASE2->setText(Text(text));
+}
+
 void QtGameScreen::PostLineScore() {
   FrmTVR1& w = *window_;
   UpdateLineScorePage(*g_, lineScore_);

@@ -79,6 +79,7 @@ class QtGameScreen : public GameScreen {
   void SetCardCoversVisible(bool visible) override;
   void ShowDefensePanel() override;
   void ShowScoreboard() override;
+  void ShowBaseBoxText(int base, std::string_view text) override;
   void RefreshGameScreen() override;
   void RefreshQuickPlayLinescore() override;
   void ClearAnnouncerLog() override;
