@@ -91,12 +91,9 @@ const char* BoxScoreNotes::Column(BoxScoreNote list) { return kNoteLists[Index(l
 
 std::string BoxScoreClubWord(std::string_view club) {
   std::string word;
-  bool first = true;
-  for (const char c : club) {
-    word += first ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                  : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    first = c == ' ';
-  }
+  for (const char c : club)
+    word += word.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                         : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return word;
 }
 

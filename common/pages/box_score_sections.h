@@ -74,8 +74,8 @@ class BoxScoreNotes {
   std::array<std::vector<Entry>, kBoxScoreNoteLists> lists_;
 };
 
-// A club as the footer names it: every word capitalised ("RED SOX" gives
-// "Red Sox", "TIGERS" "Tigers").
+// A club as the footer names it: its first letter in capitals, the rest in
+// small letters ("RED SOX" gives "Red sox", "TIGERS" "Tigers").
 std::string BoxScoreClubWord(std::string_view club);
 
 // "DP - Tigers 1 Yankees 2": a prefix and a count for each club, the clubs
