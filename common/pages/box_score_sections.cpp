@@ -154,7 +154,7 @@ void AddPitchingHeading(BoxScorePage& page) {
 
 std::string BoxScoreInningsText(double innings, BoxScoreInnings style) {
   const int decimals = innings >= 10.0 ? 1 : 2;
-  return style == BoxScoreInnings::TwoDecimals ? FormatRate(innings, decimals) : FormatUpTo(innings, decimals);
+  return style == BoxScoreInnings::TwoDecimals ? FormatRate(innings, decimals) : FormatUpToWithPoint(innings, decimals);
 }
 
 void AddPitchingLine(BoxScorePage& page, const BoxScorePitchingLine& line) {
