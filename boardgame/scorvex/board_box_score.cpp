@@ -124,11 +124,10 @@ std::string DecisionText(const PitcherGameLine& l, const PitchingRecord& r) {
 // ".##0": three decimals, a digit before the point only from 1 up.
 std::string AverageText(float value) { return FormatRate(value, 3); }
 
-// Innings with up to two decimals ("9", "6.33", ".33"; one from ten innings
-// on) and an ERA with two ("1.00", "3.35"): a whole number never ends in a
-// bare point ("9.").
+// "#.##": innings and the ERA with up to two decimals and the point always
+// there ("9.", "6.33", ".33", "." for none); innings from ten on with one.
 std::string InningsText(float value) { return BoxScoreInningsText(value, BoxScoreInnings::UpToTwoDecimals); }
-std::string EraText(float value) { return FormatRate(value, 2); }
+std::string EraText(float value) { return FormatUpToWithPoint(value, 2); }
 
 // The number a box holds: its leading digits, 0 for an empty box.
 int64_t BoxNumber(const std::string& text) {

@@ -43,4 +43,10 @@ std::string FormatUpTo(double value, int decimals) {
   return s;
 }
 
+std::string FormatUpToWithPoint(double value, int decimals) {
+  const std::string s = FormatUpTo(value, decimals);
+  if (s == "0") return ".";
+  return s.find('.') == std::string::npos ? s + "." : s;
+}
+
 }  // namespace tvr

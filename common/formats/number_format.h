@@ -18,5 +18,8 @@ std::string FormatFixed(double value, int decimals);
 // At most `decimals` decimals, without trailing zeros, a bare point or the
 // leading zero: "9", "6.33", ".5", "-2.5"; 0 gives "0".
 std::string FormatUpTo(double value, int decimals);
+// At most `decimals` decimals without trailing zeros or the leading zero,
+// the point always kept: "7.", "6.67", ".33"; 0 gives "." alone.
+std::string FormatUpToWithPoint(double value, int decimals);
 
 }  // namespace tvr

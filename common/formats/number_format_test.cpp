@@ -35,17 +35,25 @@ TEST(NumberFormat, RatesDropTheLeadingZero) {
   }
 }
 
-// Innings and games behind: never a bare point ("9.") nor a lone one (".").
-TEST(NumberFormat, UpToSomeDecimalsWithoutABarePoint) {
+// Up to some decimals: a plain number drops a bare point ("9", not "9."); a
+// mask such as "#.##" keeps the point, also after a whole number and alone.
+TEST(NumberFormat, UpToSomeDecimalsWithOrWithoutThePoint) {
   struct Case {
     double value;
     int decimals;
     const char* shown;
+    const char* withPoint;
   };
-  const Case cases[] = {{9, 2, "9"},     {6.333, 2, "6.33"}, {0.333, 2, ".33"}, {12.67, 2, "12.67"}, {0, 2, "0"},
-                        {1, 1, "1"},     {1.5, 1, "1.5"},    {0.5, 1, ".5"},    {-0.5, 1, "-.5"},    {-2.5, 1, "-2.5"},
-                        {6.5, 2, "6.5"}, {0.004, 2, "0"},    {-0.004, 2, "0"}};
-  for (const Case& c : cases) EXPECT_EQ(FormatUpTo(c.value, c.decimals), c.shown) << c.value;
+  const Case cases[] = {
+      {9, 2, "9", "9."},       {6.333, 2, "6.33", "6.33"}, {0.333, 2, ".33", ".33"},   {12.67, 2, "12.67", "12.67"},
+      {0, 2, "0", "."},        {1, 1, "1", "1."},          {1.5, 1, "1.5", "1.5"},     {0.5, 1, ".5", ".5"},
+      {-0.5, 1, "-.5", "-.5"}, {-2.5, 1, "-2.5", "-2.5"},  {6.5, 2, "6.5", "6.5"},     {0.004, 2, "0", "."},
+      {-0.004, 2, "0", "."},   {-2, 2, "-2", "-2."},       {10.67, 1, "10.7", "10.7"}, {1.44617, 2, "1.45", "1.45"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatUpTo(c.value, c.decimals), c.shown) << c.value;
+    EXPECT_EQ(FormatUpToWithPoint(c.value, c.decimals), c.withPoint) << c.value;
+  }
 }
 
 }  // namespace

@@ -91,12 +91,9 @@ const char* BoxScoreNotes::Column(BoxScoreNote list) { return kNoteLists[Index(l
 
 std::string BoxScoreClubWord(std::string_view club) {
   std::string word;
-  bool first = true;
-  for (const char c : club) {
-    word += first ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                  : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    first = c == ' ';
-  }
+  for (const char c : club)
+    word += word.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                         : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return word;
 }
 
@@ -157,7 +154,7 @@ void AddPitchingHeading(BoxScorePage& page) {
 
 std::string BoxScoreInningsText(double innings, BoxScoreInnings style) {
   const int decimals = innings >= 10.0 ? 1 : 2;
-  return style == BoxScoreInnings::TwoDecimals ? FormatRate(innings, decimals) : FormatUpTo(innings, decimals);
+  return style == BoxScoreInnings::TwoDecimals ? FormatRate(innings, decimals) : FormatUpToWithPoint(innings, decimals);
 }
 
 void AddPitchingLine(BoxScorePage& page, const BoxScorePitchingLine& line) {

@@ -74,8 +74,8 @@ class BoxScoreNotes {
   std::array<std::vector<Entry>, kBoxScoreNoteLists> lists_;
 };
 
-// A club as the footer names it: every word capitalised ("RED SOX" gives
-// "Red Sox", "TIGERS" "Tigers").
+// A club as the footer names it: its first letter in capitals, the rest in
+// small letters ("RED SOX" gives "Red sox", "TIGERS" "Tigers").
 std::string BoxScoreClubWord(std::string_view club);
 
 // "DP - Tigers 1 Yankees 2": a prefix and a count for each club, the clubs
@@ -114,11 +114,11 @@ void AddBattingLine(BoxScorePage& page, const BoxScoreBattingLine& line);
 // "IP R ER H HR BB SO ERA".
 void AddPitchingHeading(BoxScorePage& page);
 // How a page writes a pitcher's innings below ten: always with two decimals
-// ("9.00", "6.33", ".33"), or with what they need ("9", "6.33"), as the
-// board game's page has them.
+// ("9.00", "6.33", ".33"), or with what they need and the point kept ("9.",
+// "6.33", "."), as the board game's page has them.
 enum class BoxScoreInnings { TwoDecimals, UpToTwoDecimals };
 // A pitcher's innings as every box score writes them: from ten innings on
-// with one decimal ("12.0" or "12", "10.7"), as the innings column holds four
+// with one decimal ("12.0" or "12.", "10.7"), as the innings column holds four
 // characters before the runs beside it ("12.00" ran into them as "12.002").
 std::string BoxScoreInningsText(double innings, BoxScoreInnings style);
 struct BoxScorePitchingLine {

@@ -38,11 +38,17 @@ TEST(BoxScoreSections, AHittersGameCountsGoOnTheirListsWithTheSeasonIncludingThe
 TEST(BoxScoreSections, TheFooterPutsDoublePlaysAndLeftOnBaseAfterTheErrorsAndEndsWithAWildPitchLine) {
   const std::string dp = BoxScoreClubsLine("DP - ", "TIGERS", "1", "Yankees", "2");
   EXPECT_EQ(dp, "DP - Tigers 1 Yankees 2");
-  // Every word of a club's name capitalised.
-  EXPECT_EQ(BoxScoreClubsLine("LOB - ", "RED SOX", "5", "WHITE SOX", "7"), "LOB - Red Sox 5 White Sox 7");
-  EXPECT_EQ(BoxScoreClubWord("BLUE JAYS"), "Blue Jays");
-  EXPECT_EQ(BoxScoreClubWord("COLT45S"), "Colt45s");
-  EXPECT_EQ(BoxScoreClubWord("AL All Stars"), "Al All Stars");
+  // Only the first letter of a club's whole name stays a capital.
+  EXPECT_EQ(BoxScoreClubsLine("LOB - ", "RED SOX", "5", "WHITE SOX", "7"), "LOB - Red sox 5 White sox 7");
+  const struct {
+    const char* club;
+    const char* word;
+  } clubs[] = {{"BLUE JAYS", "Blue jays"},
+               {"COLT45S", "Colt45s"},
+               {"AL All Stars", "Al all stars"},
+               {"devil rays", "Devil rays"},
+               {"", ""}};
+  for (const auto& c : clubs) EXPECT_EQ(BoxScoreClubWord(c.club), c.word) << c.club;
   BoxScoreNotes notes(BoxScoreCounts::Plain);
   notes.Add(BoxScoreNote::Errors, "Doe", 1, 3);
   notes.Add(BoxScoreNote::Doubles, "Roe", 1, 9);
@@ -80,13 +86,13 @@ TEST(BoxScoreSections, InningsFromTenOnKeepOneDecimal) {
     const char* twoDecimals;
     const char* upToTwo;
   } cases[] = {
-      {0.0, ".00", "0"},
+      {0.0, ".00", "."},
       {1.0 / 3, ".33", ".33"},
       {6.0 + 2.0 / 3, "6.67", "6.67"},
-      {9.0, "9.00", "9"},
-      {10.0, "10.0", "10"},
+      {9.0, "9.00", "9."},
+      {10.0, "10.0", "10."},
       {10.0 + 2.0 / 3, "10.7", "10.7"},
-      {12.0, "12.0", "12"},
+      {12.0, "12.0", "12."},
       {17.0 + 1.0 / 3, "17.3", "17.3"},
   };
   for (const auto& c : cases) {

@@ -81,7 +81,7 @@ TEST_F(PostedSeasonReports, StandingsAndTotalsAgreeWithTheGamesPosted) {
   EXPECT_EQ(season->Text(yankees, 7), "1 - 1");
   // The East leader: BLUE JAYS 2-0.
   EXPECT_EQ(season->Text(9, 0), "BLUE JAYS");
-  EXPECT_EQ(season->Text(9, 4), "-");
+  EXPECT_EQ(season->Text(9, 4), ".");
   EXPECT_EQ(season->Text(9, 3), "1.000");
 }
 

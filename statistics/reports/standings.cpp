@@ -243,13 +243,6 @@ float OrderingPercentage(const WinLoss& record) {
   return WinningPercentage(record);
 }
 
-std::string FormatGamesBehind(float gamesBehind) {
-  // The leader, and a club level with it, show a dash; whole games carry no
-  // point ("1", not "1.").
-  if (gamesBehind == 0) return "-";
-  return FormatUpTo(gamesBehind, 1);
-}
-
 std::vector<int> StandingsOrder(const std::vector<float>& percentages) {
   std::vector<int> order(percentages.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
@@ -328,7 +321,7 @@ std::optional<StatsGrid> BuildStandingsGrid(const StandingsSource& source, const
           std::to_string(line.record.wins),
           std::to_string(line.record.losses),
           FormatPattern(line.percentage, ".#00"),
-          FormatGamesBehind(line.gamesBehind),
+          FormatPattern(line.gamesBehind, "#.#"),
           std::to_string(line.lastTen.lastTen.wins) + "-" + std::to_string(line.lastTen.lastTen.losses),
           line.lastTen.streak,
           std::to_string(line.oneRun.wins) + " - " + std::to_string(line.oneRun.losses),

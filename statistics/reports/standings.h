@@ -75,8 +75,6 @@ float OrderingPercentage(const WinLoss& record);
 // List positions (0-based) in standings order: highest percentage first,
 // equal percentages in list order.
 std::vector<int> StandingsOrder(const std::vector<float>& percentages);
-// "-" for none, "1", "1.5", ".5", "-2.5".
-std::string FormatGamesBehind(float gamesBehind);
 // Games behind the leader; negative for a club of equal percentage and a
 // longer record (10-5 behind 20-10 is -2.5).
 float GamesBehind(const WinLoss& leader, const WinLoss& club);

@@ -109,7 +109,7 @@ TEST(StandingsOrder, PlacesEqualPercentagesInListOrderAndCountsGamesBehind) {
   std::vector<float> earlyPercentages;
   for (const WinLoss& r : early) earlyPercentages.push_back(OrderingPercentage(r));
   EXPECT_EQ(StandingsOrder(earlyPercentages), (std::vector<int>{1, 2, 0}));
-  EXPECT_EQ(FormatGamesBehind(GamesBehind(early[1], early[0])), ".5");
+  EXPECT_EQ(FormatPattern(GamesBehind(early[1], early[0]), "#.#"), ".5");
 
   struct Behind {
     WinLoss leader, club;
@@ -117,10 +117,10 @@ TEST(StandingsOrder, PlacesEqualPercentagesInListOrderAndCountsGamesBehind) {
   };
   const Behind behind[] = {
       {{10, 5}, {20, 10}, "-2.5"}, {{20, 10}, {10, 5}, "2.5"}, {{20, 10}, {19, 10}, ".5"}, {{20, 10}, {18, 11}, "1.5"},
-      {{20, 10}, {17, 13}, "3"},   {{20, 10}, {19, 11}, "1"},  {{20, 10}, {20, 10}, "-"},  {{0, 0}, {0, 0}, "-"},
+      {{20, 10}, {17, 13}, "3."},  {{20, 10}, {19, 11}, "1."}, {{20, 10}, {20, 10}, "."},  {{0, 0}, {0, 0}, "."},
   };
   for (const Behind& b : behind)
-    EXPECT_EQ(FormatGamesBehind(GamesBehind(b.leader, b.club)), b.shown)
+    EXPECT_EQ(FormatPattern(GamesBehind(b.leader, b.club), "#.#"), b.shown)
         << b.club.wins << "-" << b.club.losses << " behind " << b.leader.wins << "-" << b.leader.losses;
   EXPECT_EQ(FormatPattern(WinningPercentage({12, 0}), ".#00"), "1.000");
 }
@@ -210,7 +210,7 @@ TEST_F(StandingsPage, BeforeTheFirstGameEveryDivisionKeepsItsListOrder) {
   EXPECT_TRUE(grid->IsMerged(0));
   EXPECT_EQ(grid->Text(1, 3), "National League West Division");
   EXPECT_EQ(Row(*grid, 2), (std::vector<std::string>{" ", "W", "L", "WL%", "GB", "L-10", "Strk", "1 Run"}));
-  EXPECT_EQ(Row(*grid, 3), (std::vector<std::string>{"GIANTS", "0", "0", ".000", "-", "0-0", "", "0 - 0"}));
+  EXPECT_EQ(Row(*grid, 3), (std::vector<std::string>{"GIANTS", "0", "0", ".000", ".", "0-0", "", "0 - 0"}));
   EXPECT_EQ(grid->Text(8, 0), "ASTROS");
   EXPECT_EQ(grid->Text(9, 0), "National League East Division");
   EXPECT_EQ(grid->Text(16, 0), "PIRATES");
@@ -257,7 +257,7 @@ TEST_F(StandingsPage, SeasonFromTheTeamFilesAndAMonthFromTheGameLog) {
   Log(22, 5, 5, "CUBS", 1, "PIRATES", 0);  // the other league's log
 
   const auto season = BuildStandingsGrid(Source(21), "Season");
-  EXPECT_EQ(Row(*season, 3), (std::vector<std::string>{"GIANTS", "1", "0", "1.000", "-", "1-0", "W1", "0 - 0"}));
+  EXPECT_EQ(Row(*season, 3), (std::vector<std::string>{"GIANTS", "1", "0", "1.000", ".", "1-0", "W1", "0 - 0"}));
   EXPECT_EQ(Row(*season, 4), (std::vector<std::string>{"REDS", "3", "1", ".750", "-.5", "3-1", "W3", "1 - 1"}));
   EXPECT_EQ(Row(*season, 5), (std::vector<std::string>{"CUBS", "3", "1", ".750", "-.5", "3-1", "W2", "1 - 1"}));
   // The clubs that have not played follow the 3-1 clubs, half a game behind.
@@ -266,11 +266,11 @@ TEST_F(StandingsPage, SeasonFromTheTeamFilesAndAMonthFromTheGameLog) {
   // May: CUBS 1-1 with a tie, REDS 1-0, PIRATES 0-1.
   const auto may = BuildStandingsGrid(Source(21, 5), "May");
   EXPECT_EQ(may->Text(0, 0), "1956 NATIONAL LEAGUE STANDINGS(May)");
-  EXPECT_EQ(Row(*may, 3), (std::vector<std::string>{"REDS", "1", "0", "1.000", "-", "1-0", "W1", "1 - 0"}));
+  EXPECT_EQ(Row(*may, 3), (std::vector<std::string>{"REDS", "1", "0", "1.000", ".", "1-0", "W1", "1 - 0"}));
   // CUBS at .500 and the clubs without a decision stand level, in list order.
   EXPECT_EQ(Row(*may, 4), (std::vector<std::string>{"GIANTS", "0", "0", ".000", ".5", "0-0", "L1", "0 - 0"}));
   EXPECT_EQ(Row(*may, 9), (std::vector<std::string>{"CUBS", "1", "1", ".500", ".5", "1-1", "W2", "0 - 1"}));
-  EXPECT_EQ(Row(*may, 10), (std::vector<std::string>{"PIRATES", "0", "1", ".000", "1", "0-1", "L1", "0 - 0"}));
+  EXPECT_EQ(Row(*may, 10), (std::vector<std::string>{"PIRATES", "0", "1", ".000", "1.", "0-1", "L1", "0 - 0"}));
 
   // With a month chosen the averages still cover the whole season.
   WriteBattingRecord(PlayerFileName(SeasonFolder(21), "CUBS", "CUBH", PlayerFile::Batting),
@@ -290,8 +290,8 @@ TEST_F(StandingsPage, TwoThousandTwoCountsTheGamesLoggedUnderEitherCode) {
   const auto april = BuildStandingsGrid(Source(7, 4), "April");
   // East: RED SOX, YANKEES, ORIOLES, DEVIL RAYS, BLUE JAYS.
   // The clubs that have not played stand level with the 1-1 leader, ahead of 0-1.
-  EXPECT_EQ(Row(*april, 9), (std::vector<std::string>{"YANKEES", "1", "1", ".500", "-", "1-1", "L1", "1 - 1"}));
-  EXPECT_EQ(Row(*april, 10), (std::vector<std::string>{"ORIOLES", "0", "0", ".000", "-", "0-0", "", "0 - 0"}));
+  EXPECT_EQ(Row(*april, 9), (std::vector<std::string>{"YANKEES", "1", "1", ".500", ".", "1-1", "L1", "1 - 1"}));
+  EXPECT_EQ(Row(*april, 10), (std::vector<std::string>{"ORIOLES", "0", "0", ".000", ".", "0-0", "", "0 - 0"}));
   EXPECT_EQ(Row(*april, 13), (std::vector<std::string>{"RED SOX", "0", "1", ".000", ".5", "0-1", "L1", "0 - 1"}));
   // The whole season's one-run record takes both codes too.
   const auto season = BuildStandingsGrid(Source(7), "Season");

@@ -162,10 +162,11 @@ std::vector<PlacedText> LeaderPageLayout(const ReportPage& page) {
   texts.push_back({30, 4 * LinePitchTwips(kPictureFontPoints), kTitlePoints, true, false, page.title});
   const int pitch = LinePitchTwips(kLinePoints);
   for (const ReportSection& section : page.sections) {
-    // One empty line above every block's title. It is an 8-point line for
-    // the first block too (not a line of the title's size), so that the
-    // titles of a row stand level.
-    int top = section.top + pitch;
+    // One empty line above every block's title, in the size then in effect:
+    // the page title's for the first block, so that block's title stands a
+    // little lower than the others of its row.
+    const bool first = &section == &page.sections.front();
+    int top = section.top + (first ? LinePitchTwips(kTitlePoints) : pitch);
     texts.push_back({section.column, top, kLinePoints, true, true, section.title});
     for (const auto& line : section.rows) {
       top += pitch;

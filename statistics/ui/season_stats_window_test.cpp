@@ -226,7 +226,8 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
                                              "The controls of Season Stats with each report shown");
 }
 
-// The blocks of a leader page: the titles of a row stand level, and a block
+// The blocks of a leader page: the titles of a row stand level but the first
+// block's, whose empty line above it is one of the page title's size; a block
 // ends above the title of the block below it, whatever face draws them.
 TEST_F(SeasonStatsWindow, LeaderPageBlocksStandLevelAndClearOfEachOther) {
   PostDemoGames();
@@ -251,9 +252,14 @@ TEST_F(SeasonStatsWindow, LeaderPageBlocksStandLevelAndClearOfEachOther) {
       const PlacedText& t = texts[i];
       if (t.underline) {
         ASSERT_LT(section, page.sections.size());
+        const bool first = section == 0;
         const int rowTop = page.sections[section++].top;
-        const auto [known, added] = titleTopOfRow.emplace(rowTop, t.top);
-        EXPECT_EQ(known->second, t.top) << t.text << " stands off its row";
+        // The first block's title stands lower by a 12-point line less an
+        // 8-point one.
+        const int level = first ? t.top - (LinePitchTwips(12) - LinePitchTwips(8)) : t.top;
+        const auto [known, added] = titleTopOfRow.emplace(rowTop, level);
+        EXPECT_EQ(known->second, level) << t.text << " stands off its row";
+        if (first) EXPECT_EQ(t.top, rowTop + LinePitchTwips(12)) << t.text;
         blocks.push_back({t.column, t.top, t.top + LinePitchTwips(t.points)});
         // The page title ends above every block.
         EXPECT_LE(title.top + LinePitchTwips(title.points), t.top) << t.text;
