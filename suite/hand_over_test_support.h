@@ -272,7 +272,7 @@ class HandOverTest : public ::testing::Test {
   void TearDown() override {
     if (HasFailure()) return;  // kept to be looked at
     fs::remove_all(root_);
-    for (const char* end : {"", ".hand", ".hand-code", ".signal", ".claims", ".endings"})
+    for (const char* end : {"", ".hand", ".hand-code", ".signal", ".claims", ".endings", ".import", ".refused"})
       fs::remove(log_.string() + end);
     fs::remove_all(log_.string() + ".icons");
   }

@@ -102,6 +102,8 @@ TEST_F(BatchReadTest, ReadsWholeSmallFilesAndLeavesTheRestToTheOrdinaryRead) {
   if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
     std::_Exit(3);
   const std::vector<std::optional<std::string>> read = ReadSmallFiles({file.c_str()});
+  // The child ran the test from its start and wrote a file of its own.
+  ::unlink(file.c_str());
   std::_Exit(!BatchReadsAvailable() && read.size() == 1 && !read[0] ? 0 : 1);
 }
 
