@@ -114,14 +114,15 @@ FrmPre12::FrmPre12(std::filesystem::path databaseFile, int leagueSeasonCode, QWi
   PaintBackground(this, kDarkGreen);
   Toolbar1 = new QToolBar(this);
   Toolbar1->setAutoFillBackground(true);
+  // Buttons 1 and 3 are separators, 2 "Exit" and 4 "Print"; the club
+  // chooser and the hint stand on the toolbar after them.
+  Toolbar1->addSeparator();
   QAction* exit = Toolbar1->addAction("Exit");
   Toolbar1->addSeparator();
   QAction* print = Toolbar1->addAction("Print");
-  Toolbar1->addSeparator();
   cb_Teams = new QComboBox(Toolbar1);
   cb_Teams->setMinimumWidth(Twips(2400));
   Toolbar1->addWidget(cb_Teams);
-  Toolbar1->addSeparator();
   Text1 = new QLineEdit("Click on Game# to bring up Box Score.", Toolbar1);
   Text1->setReadOnly(true);
   Text1->setAlignment(Qt::AlignCenter);
