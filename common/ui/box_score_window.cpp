@@ -20,6 +20,8 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
   setFixedSize(TwipsSize(13200, 10815));
   Toolbar1 = new QToolBar(this);
   Toolbar1->setGeometry(0, 0, width(), Twips(420));
+  // Buttons 1, 3, 5 and 7 are separators.
+  Toolbar1->addSeparator();
   QAction* exit = Toolbar1->addAction("Exit");
   Toolbar1->addSeparator();
   QAction* save = Toolbar1->addAction("Save Box Score");

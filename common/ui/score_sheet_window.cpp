@@ -63,6 +63,8 @@ FrmTVR12::FrmTVR12(const GameState& s, const char* id, FirstSheet first, QWidget
   layout->setContentsMargins(0, 0, 0, 0);
   Toolbar1 = new QToolBar(this);
   UseSystemColours(Toolbar1);  // its commands read badly in dark text on the green
+  // Buttons 2, 4, 6 and 8 are the commands, the others spacers.
+  Toolbar1->addSeparator();
   QAction* exit = Toolbar1->addAction("Exit");
   Toolbar1->addSeparator();
   ComboScoreSheet = new QComboBox(Toolbar1);
