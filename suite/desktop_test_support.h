@@ -21,6 +21,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include "common/ui/x11_properties.h"
 #include "suite/hand_over_test_support.h"
 
 namespace tvr::desktop {
@@ -78,15 +79,7 @@ class XView {
   }
 
   std::vector<uint32_t> Values(xcb_window_t window, const char* property, xcb_atom_t type) {
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection_, 0, window, Atom(property), type, 0, 4096);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
-    std::vector<uint32_t> values;
-    if (reply != nullptr && reply->format == 32) {
-      const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-      values.assign(v, v + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
+    return X11Values(connection_, window, Atom(property), type);
   }
 
   std::string Title(xcb_window_t window) {

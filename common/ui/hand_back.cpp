@@ -20,13 +20,14 @@ namespace tvr {
 namespace {
 
 // How often, and for how long, a set-aside program looks for the windows
-// of the program it started, to hand it the focus it has; and how long that
-// program must have stood in front before it stops looking (a program shows
-// its backdrop first and its main window after, and the main window must
-// come to the front too).
+// of the program it started, to hand it the focus it has; and for how many
+// looks in a row that program must have shown a window (standing in front,
+// or just asked to come there) before it stops looking (a program shows its
+// backdrop first and its main window after, and the main window must come
+// to the front too).
 constexpr int kFirstWindowLookMs = 100;
 constexpr int kFirstWindowLooks = 600;
-constexpr int kInFrontLooks = 30;
+constexpr int kShownLooks = 30;
 
 // Brings the program it started forward as its windows show: the
 // set-aside program has the person's focus, which a window manager that
@@ -43,8 +44,8 @@ class SetAsideWatch : public QObject {
     if (!bringForward_) return;
     firstWindow_.setInterval(kFirstWindowLookMs);
     QObject::connect(&firstWindow_, &QTimer::timeout, this, [this] {
-      inFront_ = bringForward_(started_) ? inFront_ + 1 : 0;
-      if (inFront_ >= kInFrontLooks || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
+      shownLooks_ = bringForward_(started_) ? shownLooks_ + 1 : 0;
+      if (shownLooks_ >= kShownLooks || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
     });
     firstWindow_.start();
   }
@@ -71,7 +72,7 @@ class SetAsideWatch : public QObject {
   std::shared_ptr<std::vector<QPointer<QWidget>>> windows_;
   QTimer firstWindow_;
   int looks_ = 0;
-  int inFront_ = 0;
+  int shownLooks_ = 0;
 };
 
 }  // namespace
