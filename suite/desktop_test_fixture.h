@@ -1,0 +1,304 @@
+#pragma once
+// The fixture of the real-display tests: an X server and openbox of the
+// test's own, the programs started on it, and what a person does there
+// (clicks, keys, menus, boxes), judged from the window manager.
+
+#include "suite/desktop_test_support.h"
+
+namespace tvr::desktop {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kSpace = 0x20;
+constexpr uint32_t kEscape = 0xff1b;
+
+class DesktopTest : public hand_over::HandOverTest {
+ protected:
+  void SetUp() override {
+    static int count = 0;
+    // Short: the probes' socket names must fit a socket address.
+    folder_ = fs::canonical(fs::temp_directory_path()) /
+              ("tvr_desk_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "probe");
+    desktop_ = std::make_unique<Desktop>(folder_);
+    ASSERT_TRUE(desktop_->Up()) << "no X server with a window manager could be started: " << desktop_->Why();
+    watch_ = std::make_unique<BlankScreenWatch>(desktop_->Display(), "Tolvara II");
+  }
+
+  void TearDown() override {
+    if (HasFailure() && desktop_ && desktop_->Up())
+      X().Screen().save(QString::fromStdString((folder_ / "screen.png").string()));
+    if (watch_) {
+      watch_->Stop();
+      EXPECT_EQ(watch_->Waits(), std::vector<std::string>{});
+    }
+    for (const ProcessInfo& p : RunningDescendants())
+      if (IsSuiteProgram(p.name)) ::kill(p.pid, SIGKILL);
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    watch_.reset();
+    desktop_.reset();
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    if (!HasFailure()) fs::remove_all(folder_);
+    HandOverTest::TearDown();
+  }
+
+  XView& X() { return desktop_->X(); }
+
+  // Starts `program` as a person does on the display.
+  pid_t Start(const std::string& program, const std::string& log = "") {
+    return SpawnProgram(Program(program), {}, Environment(), log.empty() ? log_ : fs::path(log), root_);
+  }
+  std::vector<std::string> Environment() const {
+    return {"TVR_HOME=" + root_.string(),
+            "DISPLAY=" + desktop_->Display(),
+            "QT_QPA_PLATFORM=xcb",
+            "TVR_SEED=7",
+            std::string("LD_PRELOAD=") + UI_DRIVER,
+            "TVR_UI_PROBE=" + (folder_ / "probe").string(),
+            "TVR_DEBUG_FORWARD=1"};
+  }
+
+  template <class Check>
+  bool WaitUntil(Check check, std::chrono::milliseconds within = 30s) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    for (;;) {
+      if (check()) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
+  // The newest running program of that name; 0 when none runs.
+  static pid_t Running(const std::string& name) {
+    pid_t newest = 0;
+    for (const ProcessInfo& p : RunningDescendants())
+      if (p.name == name && p.pid > newest) newest = p.pid;
+    return newest;
+  }
+  pid_t WaitForProgram(const std::string& name, pid_t other = 0) {
+    pid_t pid = 0;
+    WaitUntil([&] { return (pid = Running(name)) != 0 && pid != other; });
+    return pid != other ? pid : 0;
+  }
+  bool Ended(pid_t pid) {
+    ::waitpid(pid, nullptr, WNOHANG);
+    return ::kill(pid, 0) != 0;
+  }
+
+  std::vector<ShownWindow> Windows(pid_t pid) { return ParseWindows(AskProbe(folder_ / "probe", pid, "windows")); }
+  std::optional<ShownWindow> WindowOf(pid_t pid, const std::string& id) {
+    for (const ShownWindow& w : Windows(pid))
+      if (strcasecmp(w.id.c_str(), id.c_str()) == 0) return w;
+    return std::nullopt;
+  }
+  // The window `id` of the program shown and taking input (not set aside).
+  ShownWindow WaitForWindow(pid_t pid, const std::string& id) {
+    std::optional<ShownWindow> shown;
+    WaitUntil([&] { return (shown = WindowOf(pid, id)) && shown->enabled; }, 60s);
+    return shown.value_or(ShownWindow{});
+  }
+
+  Box Place(pid_t pid, const std::string& window, const std::string& path) {
+    Box box;
+    WaitUntil([&] {
+      return (box = ParseBox(AskProbe(folder_ / "probe", pid, "place " + window + " " + path), X())).Valid();
+    });
+    return box;
+  }
+  Box PopupItem(pid_t pid, const std::string& item) {
+    Box box;
+    WaitUntil([&] { return (box = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + item), X())).Valid(); }, 15s);
+    return box;
+  }
+
+  // A person's click: the pointer moves there, and the button goes down and up.
+  void ClickAt(int x, int y) {
+    X().MoveTo(x, y);
+    std::this_thread::sleep_for(60ms);
+    X().Press();
+    std::this_thread::sleep_for(40ms);
+    X().Release();
+  }
+  void Click(const Box& box) { ClickAt(box.CenterX(), box.CenterY()); }
+
+  static std::string ProgramName(pid_t pid) {
+    std::string name = ReadText("/proc/" + std::to_string(pid) + "/comm");
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    return name.empty() ? "an ended program" : name;
+  }
+
+  // The screen as it is now, kept for a failure to be looked at, and what
+  // the programs say they show.
+  std::string Shot() {
+    static int count = 0;
+    const fs::path file = folder_ / ("screen-" + std::to_string(++count) + ".png");
+    X().Screen().save(QString::fromStdString(file.string()));
+    std::string probe;
+    for (const ProcessInfo& p : RunningDescendants())
+      if (IsSuiteProgram(p.name))
+        for (const ShownWindow& w : Windows(p.pid))
+          probe += "\n  " + p.name + " shows " + w.id + " \"" + w.title + "\"" + (w.enabled ? "" : " (disabled)") +
+                   (w.modal ? " (modal)" : "") + (w.active ? " (active)" : "");
+    return "\nthe programs say:" + probe + "\n(the screen: " + file.string() + ")";
+  }
+
+  // What the window manager shows, for a failure's message.
+  std::string Stacking() {
+    std::string text = "windows, bottom to top:";
+    const xcb_window_t active = X().Active();
+    for (const Client& c : X().Clients())
+      text += "\n  \"" + c.title + "\" of " + ProgramName(c.pid) + (c.viewable ? "" : " (unmapped)") +
+              (c.window == active ? " (active)" : "");
+    return text;
+  }
+
+  // The window is the active one and lies on top of the screen all over.
+  void ExpectInFront(const ShownWindow& w, const std::string& what) {
+    const auto inFront = [&] {
+      const Box b = X().BoxOf(w.window);
+      return X().Active() == w.window && X().ClientAt(b.CenterX(), b.CenterY()) == w.window &&
+             X().ClientAt(b.x + 2, b.y + 2) == w.window && X().ClientAt(b.x + b.w - 3, b.y + b.h - 3) == w.window;
+    };
+    // The program has taken the activation in too (it has drawn its window
+    // as the active one), as a person sees it before they click.
+    const pid_t pid = X().PidOf(w.window);
+    const auto taken = [&] {
+      for (const ShownWindow& shown : Windows(pid))
+        if (shown.window == w.window) return shown.active;
+      return false;
+    };
+    bool front = WaitUntil([&] { return inFront() && taken(); }, 20s);
+    if (front) {
+      // A person's glance: it stays in front.
+      std::this_thread::sleep_for(250ms);
+      front = inFront();
+    }
+    EXPECT_TRUE(front) << what << ": \"" << w.title << "\" is not the active window in front; " << Stacking() << Shot();
+  }
+
+  // The first click on the menu bar's item `menu` of the window opens its
+  // menu; then the menu is closed again (Escape).
+  void ExpectFirstClickOpensMenu(pid_t pid, const std::string& window, const std::string& menu,
+                                 const std::string& what) {
+    const Box place = Place(pid, window, menu);
+    ASSERT_TRUE(place.Valid()) << what << ": no \"" << menu << "\" in " << window;
+    const xcb_window_t under = X().ClientAt(place.CenterX(), place.CenterY());
+    const std::string onTop = under != 0 ? X().Title(under) : "nothing";
+    Click(place);
+    const bool opened = WaitUntil([&] { return !X().Popups(pid).empty(); }, 10s);
+    EXPECT_TRUE(opened) << what << ": the first click on \"" << menu << "\" opened nothing (it landed on \"" << onTop
+                        << "\"); " << Stacking() << Shot();
+    if (opened) CloseMenus(pid);
+  }
+  void CloseMenus(pid_t pid) {
+    for (int i = 0; i < 4 && !X().Popups(pid).empty(); ++i) {
+      X().Key(kEscape);
+      WaitUntil([&] { return X().Popups(pid).empty(); }, 3s);
+    }
+  }
+
+  // The menu bar's item and then each item of the path in the menus it
+  // opens, clicked as a person clicks them.
+  void ChooseMenu(pid_t pid, const std::string& window, const std::vector<std::string>& path) {
+    Click(Place(pid, window, path.front()));
+    for (size_t i = 1; i < path.size(); ++i) {
+      const Box item = PopupItem(pid, path[i]);
+      ASSERT_TRUE(item.Valid()) << "no menu item \"" << path[i] << "\" open; " << Stacking();
+      // Along the item first, as a hand moves, so a submenu opens under it.
+      X().MoveTo(item.x + 4, item.CenterY());
+      std::this_thread::sleep_for(100ms);
+      Click(item);
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+
+  // The message box saying `text` asks as the active window, and the first
+  // click on its button `button` answers it.
+  void AnswerBox(pid_t pid, const std::string& text, const std::string& button) {
+    std::string said;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          const std::vector<std::string> box = AskProbe(folder_ / "probe", pid, "box");
+          said = box.empty() ? "" : box.front();
+          return said.find(text) != std::string::npos;
+        },
+        60s))
+        << "no box saying \"" << text << "\" (the box: \"" << said << "\")";
+    std::optional<ShownWindow> box;
+    for (const ShownWindow& w : Windows(pid))
+      if (w.modal) box = w;
+    ASSERT_TRUE(box.has_value());
+    ExpectInFront(*box, "the box \"" + text + "\"");
+    Click(Place(pid, "box", button));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const std::vector<std::string> now = AskProbe(folder_ / "probe", pid, "box");
+          return Ended(pid) || now.empty() || now.front() != said;
+        },
+        10s))
+        << "the first click on \"" << button << "\" did not answer \"" << text << "\"; " << Stacking();
+  }
+
+  // Closes the window by its title bar's close button.
+  void CloseByTitleBar(const ShownWindow& w) {
+    const Box frame = X().FrameOf(w.window);
+    const int title = X().TitleBarHeight(w.window);
+    ClickAt(frame.x + frame.w - title / 2 - 1, frame.y + title / 2);
+  }
+
+  // DIVEVED's splash, dismissed by a key as a person may, and its main
+  // window in front.
+  ShownWindow DivevedMainWindow(pid_t diveved) {
+    std::optional<ShownWindow> splash;
+    WaitUntil(
+        [&] {
+          if ((splash = WindowOf(diveved, "frmTVRSplash")) && splash->enabled) return true;
+          splash.reset();
+          const std::optional<ShownWindow> main = WindowOf(diveved, "frmPre1");
+          return main && main->enabled;
+        },
+        60s);
+    if (splash) {
+      ExpectInFront(*splash, "DIVEVED's splash");
+      X().Key(kSpace);
+    }
+    const ShownWindow main = WaitForWindow(diveved, "frmPre1");
+    ExpectInFront(main, "DIVEVED's main window");
+    return main;
+  }
+
+  // DIVEVED started, its road to the next scheduled game's Play Game window
+  // taken as a person takes it; DIVEVED's process.
+  pid_t ToPlayGame() {
+    const pid_t diveved = Start("DIVEVED");
+    DivevedMainWindow(diveved);
+    ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
+    ExpectInFront(WaitForWindow(diveved, "frmPre6"), "the schedule");
+    Click(Place(diveved, "frmPre6", "Play - Pre Set Season Game"));
+    ExpectInFront(WaitForWindow(diveved, "frmPre8"), "Play Game");
+    return diveved;
+  }
+
+  // The DIVEVED started by the program before it: its window in front takes
+  // the first click; then it is left by its Exit.
+  void FirstClickThenLeave(pid_t diveved, const std::string& what) {
+    ASSERT_NE(diveved, 0) << what << ": no DIVEVED runs";
+    DivevedMainWindow(diveved);
+    ExpectFirstClickOpensMenu(diveved, "frmPre1", "Menu", what);
+    Click(Place(diveved, "frmPre1", "Toolbar1>Exit"));
+    EXPECT_TRUE(WaitForEnd(diveved)) << what << ": DIVEVED did not end at its Exit";
+  }
+
+  bool WaitForEnd(pid_t pid, std::chrono::milliseconds within = 60s) {
+    return WaitUntil([&] { return Ended(pid); }, within);
+  }
+
+  fs::path folder_;
+  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<BlankScreenWatch> watch_;
+};
+
+}  // namespace tvr::desktop
