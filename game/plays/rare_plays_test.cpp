@@ -12,6 +12,7 @@
 #include "game/engine/out_play_test_support.h"
 #include "game/engine/runners.h"
 #include "game/plays/wild_plays.h"
+#include "rules/card_codes.h"
 
 namespace tvr {
 namespace {
@@ -481,6 +482,27 @@ TEST_F(RarePlay, RollElevenGoesByTheTemperature) {
   for (int i = 0; i < 20; ++i) dice.Push(0);
   PlayRarePlaySecondRoll(game, 11);
   EXPECT_EQ(TrimBlanks(game.state.CardResult), "LF2");
+}
+
+// Below 70 degrees the out is the one chart 41 shows for the die, the same
+// chart the pitcher's die sends a batter to.
+TEST_F(RarePlay, RollElevenInTheColdPlaysTheOutOfChart41) {
+  const struct {
+    int die;
+    const char* code;
+  } cases[] = {{0, "HG3"}, {1, "RG2"}, {3, "RG2"}, {4, "RG3"}, {5, "LF2"},
+               {6, "NF1"}, {7, "NF1"}, {8, "NF1"}, {9, "SF3"}};
+  for (const auto& c : cases) {
+    Prepare(0, 0);
+    game.state.AnnouncerSpeed = 1;
+    game.Weather.Temperature = 40;
+    dice.scripted = ScriptedRandom{};
+    dice.Push(c.die);
+    for (int i = 0; i < 20; ++i) dice.Push(0);
+    PlayRarePlaySecondRoll(game, 11);
+    EXPECT_EQ(TrimBlanks(game.state.CardResult), c.code) << c.die;
+    EXPECT_EQ(SpOutsCode(static_cast<int16_t>(c.die)), c.code) << c.die;
+  }
 }
 
 TEST_F(RarePlay, APickoffThatEndsTheInningBringsTheSameVisitorUpNextInning) {
