@@ -230,8 +230,10 @@ void ChoosePinchRunner(Game& g, Side side) {
   for (const RosterRecord& r : roster.Hitters)
     if (cover == nullptr && free(r) && PlaysPosition(r, position)) cover = &r;
   const bool coverNeeded = position != 1 && !IsPositionQueued(s, side, position);
-  if (cover == nullptr && coverNeeded) return;
 
+  // The bench is read for speed whether or not a fielder was found: the
+  // speed letter is left at the last man read, and a batter rated D meets
+  // the hit and run with it.
   const RosterRecord* fast = nullptr;
   for (const char wanted : {'A', 'B'}) {
     for (const RosterRecord& r : roster.Hitters) {
@@ -245,7 +247,7 @@ void ChoosePinchRunner(Game& g, Side side) {
     }
     if (fast != nullptr) break;
   }
-  if (fast == nullptr || SubstituteListFull(s, side)) return;
+  if (fast == nullptr || (cover == nullptr && coverNeeded) || SubstituteListFull(s, side)) return;
   BringInPinchRunner(g, side, slot, cover != nullptr ? Code(*cover) : std::string(), *fast);
 }
 

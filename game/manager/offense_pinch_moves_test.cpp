@@ -92,6 +92,34 @@ TEST_F(PinchRunner, NoMoveCases) {
   }
 }
 
+// The bench is read for speed even when nobody can take the runner's
+// position: the speed letter and the name read are the last bench man's.
+TEST_F(PinchRunner, TheBenchIsReadForSpeedWithoutAFielder) {
+  const struct {
+    const char* what;
+    std::vector<OffenseHitter> bench;
+    const char* lastRead;
+    char letter;
+  } cases[] = {
+      {"the first man rated A", {Benched("M.FIRSTA", {3}, "A"), Benched("M.LEFTB", {7}, "B")}, "M.FIRSTA", 'A'},
+      {"the first rated B in the second pass",
+       {Benched("M.FIRSTB", {3}, "B"), Benched("M.LEFTD", {7}, "D")},
+       "M.FIRSTB",
+       'B'},
+      {"nobody fast: the last man", {Benched("M.FIRSTD", {3}, "D"), Benched("M.LEFTC", {7}, "C")}, "M.LEFTC", 'C'},
+      {"a lone slow man", {Benched("M.FIRSTD", {3}, "D")}, "M.FIRSTD", 'D'},
+  };
+  for (const auto& c : cases) {
+    HomeRunnerOnFirst(c.bench);
+    g.state.HomePinchPlayerCount = 0;
+    ChooseHomePinchRunner(g);
+    EXPECT_EQ(g.state.RunnerNameFirst, "M.SHORT") << c.what;
+    EXPECT_EQ(g.state.HomePinchPlayerCount, 0) << c.what;
+    EXPECT_EQ(TrimBlanks(g.state.RunnerName), c.lastRead) << c.what;
+    EXPECT_EQ(g.state.RunnerSpeedLetter, c.letter) << c.what;
+  }
+}
+
 TEST_F(PinchRunner, OneBenchManMayTakeBothRoles) {
   HomeRunnerOnFirst({Benched("M.SSA", {6}, "A"), Benched("M.FASTER", {6}, "A")});
   ChooseHomePinchRunner(g);
