@@ -169,6 +169,18 @@ TEST_F(PinchRunner, AFullSubstituteListTakesNoMore) {
   EXPECT_EQ(g.state.HomePinchPlayerCount, 10);
 }
 
+// A pinch runner a full substitute list stops is told, once a run; the
+// game goes on.
+TEST_F(PinchRunner, AFullSubstituteListIsToldOnce) {
+  HomeRunnerOnFirst({Benched("M.SSA", {6}, "A")});
+  g.state.HomePinchPlayerCount = 10;
+  ChooseHomePinchRunner(g);
+  ChooseHomePinchRunner(g);
+  EXPECT_EQ(g.state.RunnerNameFirst, "M.SHORT");
+  EXPECT_EQ(screen.messages, std::vector<std::string>{"TVR: The METS substitute list is full (10 players): the "
+                                                      "computer manager brings in no pinch runner."});
+}
+
 // His base's box shows his name cut to nine letters and his steal rating.
 TEST_F(PinchRunner, RunnerOnSecondIsAnnouncedOnScreen) {
   auto mets = Regulars("M");
@@ -331,6 +343,34 @@ TEST_F(PinchHitter, SemiComputerSideMayRefuse) {
   DecideCmPinchHitter(g);
   EXPECT_TRUE(screen.questions.empty());
   EXPECT_EQ(s.VisitorLineup[6], "C.ONE");
+}
+
+// A pinch hitter a full list stops is told, once a run; the batter bats.
+TEST_F(PinchHitter, AFullListIsToldOnce) {
+  const struct {
+    const char* what;
+    bool substitutesFull;
+    bool usedFull;
+    const char* message;
+  } cases[] = {
+      {"substitute list", true, false,
+       "TVR: The CUBS substitute list is full (10 players): the computer manager sends up no pinch hitter."},
+      {"players used", false, true,
+       "TVR: The list of players who have been in the game is full (120 names): the computer manager sends up no "
+       "pinch hitter."},
+  };
+  for (const auto& c : cases) {
+    VisitorsDown({Bench("C.SSLATE", {6}, 9), Bench("C.PHONLY", {3}, 2, 2)}, 2, 6);
+    g.FullListsReported = 0;
+    screen.messages.clear();
+    if (c.substitutesFull) g.state.VisitorPinchPlayerCount = 10;
+    if (c.usedFull) g.state.GamePlayersUsedCount = 120;
+    DecideCmPinchHitter(g);
+    DecideCmPinchHitter(g);
+    EXPECT_EQ(g.state.VisitorLineup[6], "C.SHORT") << c.what;
+    EXPECT_EQ(g.state.DecisionLetter, "") << c.what;
+    EXPECT_EQ(screen.messages, std::vector<std::string>{c.message}) << c.what;
+  }
 }
 
 TEST_F(PinchHitter, AFullSubstituteListTakesNoCover) {
