@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "common/storage/database_file_test_support.h"
+#include "common/ui/box_score_painter.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/text.h"
 #include "common/ui/window_look_test_support.h"
@@ -172,6 +173,27 @@ TEST_F(RecapWindows, TheStoredBoxScoreWindowRedrawsItsNotesAfterTheNotesWindow) 
   };
   window.ShowBoxScoreNotes();
   EXPECT_EQ(BoxScoreTextLines(window.Page()), lines);
+}
+
+// The "GAME#: " line is drawn before the page sets a size: the first time in
+// the picture's own 8.25 points bold, after the notes window in the 8 points
+// the first drawing left on the picture.
+TEST_F(RecapWindows, TheGameNumberLineTakesThePicturesFontAsTheDrawingBeforeLeftIt) {
+  QFont eight = BoxScorePictureFont();
+  eight.setPointSizeF(8);
+  FrmPre19 window(file_, 3, 8);
+  EXPECT_EQ(window.Page().Rows.front().FontSize, kSurfaceFont);
+  EXPECT_EQ(window.Picture(), BoxScoreImage(window.Page(), BoxScorePictureFont()));
+  EXPECT_EQ(window.PictureFont(), eight);  // what the redraw starts in
+
+  window.RunNotes = [](FrmPre20& notes) { notes.cmd_cancel->click(); };
+  window.ShowBoxScoreNotes();
+  EXPECT_EQ(window.Picture(), BoxScoreImage(window.Page(), eight));
+  EXPECT_EQ(window.PictureFont(), eight);
+
+  // A box score window of any program starts in the picture's own font.
+  FrmTVR62 empty(BoxScorePage{});
+  EXPECT_EQ(empty.PictureFont(), BoxScorePictureFont());
 }
 
 TEST_F(RecapWindows, AGameNotArchivedShowsTheFixedPartsAndTouchesNoNotes) {
