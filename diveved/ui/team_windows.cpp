@@ -340,7 +340,10 @@ AllStarDraftWindow::AllStarDraftWindow(DivevedUi& ui, QWidget* parent) : QDialog
   AllStarPitchers = MakeList(this, "AllStarPitchers", TwipsRect(8200, 1100, 2400, 4600));
   DRBATTER = MakeButton(this, "Remove Hitter from Roster", TwipsRect(5700, 5900, 2400, 600));
   Command1 = MakeButton(this, "Remove Pitcher from Roster", TwipsRect(8200, 5900, 2400, 600));
-  for (QPushButton* b : {DRBATTER, Command1}) FitCaption(b);
+  for (QPushButton* b : {DRBATTER, Command1}) {
+    MakeGraphical(b, QStyle::SP_TrashIcon);  // a picture button, of no colour of its own
+    FitCaption(b);
+  }
 
   ui_.Guarded(this, [&] {
     for (const std::string& club : SeasonClubs(ui_))

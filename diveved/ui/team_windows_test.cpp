@@ -1,5 +1,6 @@
 #include "diveved/ui/team_windows.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -218,6 +219,23 @@ TEST_F(TeamWindows, AllStarDraftByDoubleClick) {
   WriteRoster(orioles, armsOnly);
   Pick(window.Rosters, "ORIOLES");
   EXPECT_EQ(window.Pitchers->item(0)->text(), shown);
+}
+
+// The two remove buttons are picture buttons of no colour of their own: a
+// picture before the caption, on the system's button colour, the caption
+// whole beside it.
+TEST_F(TeamWindows, AllStarDraftRemoveButtonsArePictureButtons) {
+  AllStarDraftWindow window(*ui_, nullptr);
+  const QColor buttonColour = QApplication::palette().color(QPalette::Button);
+  for (const QPushButton* button : {window.DRBATTER, window.Command1}) {
+    SCOPED_TRACE(button->text().toStdString());
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_FALSE(button->icon().pixmap(button->iconSize()).isNull());
+    EXPECT_EQ(button->palette().color(QPalette::Button), buttonColour);
+  }
+  EXPECT_EQ(window.DRBATTER->text(), "Remove Hitter from Roster");
+  EXPECT_EQ(window.Command1->text(), "Remove Pitcher from Roster");
+  Screenshot(window, "diveved_all_star_draft_buttons");
 }
 
 TEST_F(TeamWindows, LineupsInsertSaveAndLoad) {
