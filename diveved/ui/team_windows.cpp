@@ -3,24 +3,24 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPrintDialog>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include "common/formats/lineup_files.h"
 #include "common/formats/number_format.h"
 #include "common/formats/player_files.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/ui/grid_reports.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/please_wait_window.h"
 #include "common/ui/text.h"
@@ -628,35 +628,56 @@ RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDi
     if (TrimBlanks(ui_.dv.state.CurrentTeam).empty()) return;
     ShowClub();
   });
+  // A desktop may have no default printer: the user picks one, or a file.
+  AskPrinter = StandardPrintDialog(this);
+  ShowError = StandardErrorBox(this);
   connect(CmdPrint, &QPushButton::clicked, this, [this] {
-    // A desktop may have no default printer: the user picks one, or a file.
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
     ui_.Guarded(this, [&] {
-      const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
-      const std::string page =
-          EligibilityListPage(team, ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster)));
-      QTextDocument document;
-      FillEligibilityListDocument(document, page);
-      document.print(&printer);
+      PrintReport(
+          AskPrinter,
+          [this](QPrinter& printer, QString* error) {
+            const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
+            const std::vector<PrintedLines> page = EligibilityListPage(
+                team, ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster)));
+            QPainter painter;
+            if (!painter.begin(&printer)) {
+              *error = "The printer could not be started.";
+              return false;
+            }
+            PaintEligibilityList(painter, page);
+            return painter.end();
+          },
+          ShowError);
     });
   });
 }
 
-void FillEligibilityListDocument(QTextDocument& document, const std::string& page) {
-  document.clear();
-  document.setDefaultFont(MakeFont("Courier New", 8));
-  QTextCursor cursor(&document);
-  QTextCharFormat plain;
-  QTextCharFormat heads;
-  heads.setFontUnderline(true);
-  // The title, a blank line, then the heads: the page's third line.
-  const QStringList lines = Text(page).split('\n');
-  for (int i = 0; i < lines.size(); ++i) {
-    if (i > 0) cursor.insertBlock();
-    cursor.insertText(lines[i], i == 2 ? heads : plain);
+void PaintEligibilityList(QPainter& painter, const std::vector<PrintedLines>& page) {
+  // The device's twips: a printer's dots, 1440 to the inch.
+  const double pixelsPerTwip = painter.device()->logicalDpiY() / 1440.0;
+  const QFont own = painter.font();
+  painter.setPen(Qt::black);
+  for (const PrintedLines& block : page) {
+    QFont font = own;
+    font.setUnderline(block.underlined);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    double top = block.top * pixelsPerTwip;
+    for (const std::vector<PrintColumnText>& line : block.lines) {
+      double reached = 0;
+      for (const PrintColumnText& t : line) {
+        // Column n is the n-th character cell from the left edge; one left
+        // of where the line has got to goes on the next line.
+        const double x = (t.column - 1) * metrics.averageCharWidth();
+        if (x < reached) top += metrics.lineSpacing();
+        const QString text = Text(t.text);
+        painter.drawText(QPointF(x, top + metrics.ascent()), text);
+        reached = x + metrics.horizontalAdvance(text);
+      }
+      top += metrics.lineSpacing();
+    }
   }
+  painter.setFont(own);
 }
 
 void RosterSettingsWindow::showEvent(QShowEvent* event) {
