@@ -88,14 +88,18 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent) :
   Batters = MakeList(this, "Batters", TwipsRect(5200, 400, 2400, 2600));
   Caption(this, TwipsRect(5200, 3100, 2000, 300), "Pitchers");
   Pitchers = MakeList(this, "Pitchers", TwipsRect(5200, 3400, 2400, 2600));
+  // The draft controls in their frame, which has no caption.
+  Frame1 = MakeGroupBox(this, "", TwipsRect(7750, 50, 3500, 2550));
+  Frame1->setObjectName("Frame1");
   auto* kind = new QButtonGroup(this);
-  BATTER1 = MakeRadioButton(this, kind, "BATTER", TwipsRect(7900, 200, 1500, 330));
-  PITCHER1 = MakeRadioButton(this, kind, "PITCHER", TwipsRect(9500, 200, 1500, 330));
-  Caption(this, TwipsRect(7900, 650, 3000, 300), "PLAYER'S NAME");
-  PLAYERSN = MakeBox(this, "PLAYERSN", TwipsRect(7900, 950, 3200, 360));
-  DRBATTER = MakeButton(this, "Draft", TwipsRect(7900, 1450, 1500, 450));
-  DELPLAYER = MakeButton(this, "Delete Player", TwipsRect(9600, 1450, 1500, 450));
-  DeleterRoster = MakeButton(this, "Delete Roster", TwipsRect(7900, 2050, 3200, 450));
+  BATTER1 = MakeRadioButton(Frame1, kind, "BATTER", TwipsRect(150, 150, 1500, 330));
+  PITCHER1 = MakeRadioButton(Frame1, kind, "PITCHER", TwipsRect(1750, 150, 1500, 330));
+  ROSTERM = Caption(Frame1, TwipsRect(150, 600, 3000, 300), "PLAYER'S NAME");
+  ROSTERM->setObjectName("ROSTERM");
+  PLAYERSN = MakeBox(Frame1, "PLAYERSN", TwipsRect(150, 900, 3200, 360));
+  DRBATTER = MakeButton(Frame1, "Draft", TwipsRect(150, 1400, 1500, 450));
+  DELPLAYER = MakeButton(Frame1, "Delete Player", TwipsRect(1850, 1400, 1500, 450));
+  DeleterRoster = MakeButton(Frame1, "Delete Roster", TwipsRect(150, 2000, 3200, 450));
   Caption(this, TwipsRect(7900, 2650, 3000, 300), "PLAYER TO TRADE");
   TRADEP = MakeBox(this, "TRADEP", TwipsRect(7900, 2950, 3200, 360));
   Caption(this, TwipsRect(7900, 3400, 3000, 300), "TEAM TRADED TO");

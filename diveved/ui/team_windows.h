@@ -13,6 +13,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QListWidget;
 class QTabWidget;
 class QLineEdit;
@@ -30,8 +31,11 @@ class RosterManagementWindow : public QDialog {
   QListWidget* TEAMLIST1;
   QListWidget* Batters;
   QListWidget* Pitchers;
+  // The frame of the draft controls: BATTER1 to DeleterRoster.
+  QGroupBox* Frame1;
   QRadioButton* BATTER1;
   QRadioButton* PITCHER1;
+  QLabel* ROSTERM;
   QLineEdit* PLAYERSN;
   QPushButton* DRBATTER;
   QPushButton* DELPLAYER;

@@ -159,6 +159,39 @@ TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
   Screenshot(window, "diveved_roster_management");
 }
 
+// The draft controls stand in their frame, Frame1: the kind of player, the
+// name box under its caption ROSTERM, Draft, Delete Player and Delete
+// Roster; the lists and the trade controls stand beside it on the window.
+TEST_F(TeamWindows, RosterManagementDraftControlsStandInTheirFrame) {
+  RosterManagementWindow window(*ui_, nullptr);
+  EXPECT_EQ(window.Frame1->objectName(), "Frame1");
+  EXPECT_EQ(window.ROSTERM->objectName(), "ROSTERM");
+  EXPECT_EQ(window.ROSTERM->text(), "PLAYER'S NAME");
+  const std::pair<QWidget*, QWidget*> placed[] = {
+      {window.BATTER1, window.Frame1},
+      {window.PITCHER1, window.Frame1},
+      {window.ROSTERM, window.Frame1},
+      {window.PLAYERSN, window.Frame1},
+      {window.DRBATTER, window.Frame1},
+      {window.DELPLAYER, window.Frame1},
+      {window.DeleterRoster, window.Frame1},
+      {window.Frame1, &window},
+      {window.Rosters, &window},
+      {window.TEAMLIST1, &window},
+      {window.TRADEP, &window},
+      {window.teams, &window},
+      {window.TRADEPT, &window},
+      {window.CmdStats, &window},
+  };
+  for (const auto& [control, holder] : placed) {
+    SCOPED_TRACE(control->objectName().toStdString() + " " + control->metaObject()->className());
+    EXPECT_EQ(control->parentWidget(), holder);
+    // Whole within what holds it.
+    EXPECT_TRUE(holder->rect().contains(control->geometry()));
+  }
+  Screenshot(window, "diveved_roster_management_frame");
+}
+
 // "Transfer Stats" tells how it ended in a plain box: a file missing from the
 // season folder, then, with the files there, the finished transfer.
 TEST_F(TeamWindows, StatsTransferIsToldInAPlainBox) {
