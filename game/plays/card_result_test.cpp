@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "game/engine/card_readers.h"
 #include "game/engine/outs.h"
 #include "game/engine/play_test_support.h"
+#include "game/engine/score_sheet.h"
 #include "game/plays/result_codes.h"
 
 namespace tvr {
@@ -303,6 +305,69 @@ TEST_F(PlateAppearance, WalksAndStrikeoutsTakeTheirRoutes) {
     EXPECT_EQ(game.state.RunnerOnFirst == 1, c.walked) << c.number;
     EXPECT_EQ(game.state.Outs, c.walked ? 0 : 1) << c.number;
     EXPECT_EQ(dice.Left(), 0u);
+  }
+}
+
+// Every kind of result a batter's card gives, from the roll to what the play
+// leaves: the score-sheet code, the outs, the batter on first or not, and the
+// batter's and the pitcher's counts. The pitcher's walk and strikeout
+// columns answer the number 1 with different plays, so that each numbered
+// result is seen to read its own column.
+TEST_F(PlateAppearance, EveryKindOfCardResultTakesItsRoute) {
+  AddFlipCard(PlainFlipCard(0, "P. Die"));  // pop-ups to second, flies to center, singles to right
+  batter.GradeValue = 5.5f;                 // no grade: the pitcher's die decides a hit
+  pitcher.WalkColumn[2] = testing_support::ColumnEntry(1, "98");       // a pop-up
+  pitcher.WalkColumn[4] = testing_support::ColumnEntry(2, "98");       // starred from level 2
+  pitcher.StrikeoutColumn[3] = testing_support::ColumnEntry(1, "82");  // a fly
+  game.state.HomePitcherEndurance = 5.0f;
+  const struct {
+    const char* number;
+    int16_t level;
+    std::vector<int> draws;  // after the at-bat dice
+    const char* scored;
+    int16_t outs;
+    bool onFirst;
+    int strikeouts;
+    int walks;
+    int hits;
+  } cases[] = {
+      {"200", 1, {}, "K", 1, false, 1, 0, 0},         {"300", 1, {}, "W", 0, true, 0, 1, 0},
+      {"200(1)", 1, {0}, "FLY 8", 1, false, 0, 0, 0},  // the strikeout column's fly
+      {"200(2)", 1, {}, "K", 1, false, 1, 0, 0},       // no strikeout-column entry for 2
+      {"300(1)", 1, {0}, "PO 4", 1, false, 0, 0, 0},   // the walk column's pop-up
+      {"300(2)", 2, {}, "K", 1, false, 1, 0, 0},       // starred at his level: the strikeout
+      {"300(3)", 1, {}, "W", 0, true, 0, 1, 0},        // no walk-column entry for 3
+      {"00", 1, {4, 5}, "LO 1", 1, false, 0, 0, 0},    // the rare-play chart's 56
+      {"82", 1, {0}, "FLY 8", 1, false, 0, 0, 0},      // a play code of the card
+      {"30", 1, {7, 0}, "SNG 9", 0, true, 0, 0, 1},    // die "A" in the 3rd: the single stands
+  };
+  for (const auto& c : cases) {
+    batter.RatingLevel = c.level;
+    BatterCardAll(c.number);
+    VisitorsBatWith(0);
+    PutRunners(0);
+    GameState& s = game.state;
+    ScoreSheetCell& sheet = s.VisitorScoreSheet[s.ScoreSheetInningBase + s.VisitorBattingSlot];
+    sheet.fill(std::string(kScoreSheetCodeWidth, ' '));
+    game.play = PerPlayValues{};
+    const int16_t strikeouts = CubsField("DKKESSINGER", BattingField::GameStrikeouts);
+    const int16_t walks = CubsField("DKKESSINGER", BattingField::GameWalks);
+    const int16_t pitcherStrikeouts = SeaverField(PitchingField::GameStrikeouts);
+    const int16_t pitcherWalks = SeaverField(PitchingField::GameWalks);
+    const int16_t hits = s.VisitorHits;
+    dice.AtBat(2, 3, 5);
+    for (int draw : c.draws) dice.Push(draw);
+    ResolvePlateAppearance(game);
+    const std::string what = std::string(c.number) + " at level " + std::to_string(c.level);
+    EXPECT_EQ(TrimBlanks(sheet[0]), c.scored) << what;
+    EXPECT_EQ(s.Outs, c.outs) << what;
+    EXPECT_EQ(s.RunnerOnFirst == 1 && s.RunnerNameFirst == "DKKESSINGER", c.onFirst) << what;
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameStrikeouts) - strikeouts, c.strikeouts) << what;
+    EXPECT_EQ(SeaverField(PitchingField::GameStrikeouts) - pitcherStrikeouts, c.strikeouts) << what;
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameWalks) - walks, c.walks) << what;
+    EXPECT_EQ(SeaverField(PitchingField::GameWalks) - pitcherWalks, c.walks) << what;
+    EXPECT_EQ(s.VisitorHits - hits, c.hits) << what;
+    EXPECT_EQ(dice.Left(), 0u) << what;
   }
 }
 
