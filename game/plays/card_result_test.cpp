@@ -194,6 +194,43 @@ TEST_F(PlateAppearance, RarePlayWithTheBasesEmptyGoesStraightToTheChart) {
   EXPECT_EQ(dice.Left(), 0u);
 }
 
+// Outside the seasons that test the red die, a rare play with runners on
+// first tests the pitcher's wild-pitch rating against the catcher; a pitch
+// that gets away moves the runner up before the chart is read.
+TEST_F(PlateAppearance, RarePlayWithRunnersOnTestsTheWildPitchRating) {
+  BatterCardAll("00");
+  const struct {
+    int16_t rating;
+    std::vector<int> newDie;  // the die that tells a wild pitch from a passed ball
+    bool runnerMoves;
+    int wildPitches;
+    int passedBalls;
+  } cases[] = {
+      {-9, {7}, true, 1, 0},  // a wild pitch
+      {-9, {9}, true, 0, 1},  // a passed ball
+      {20, {}, false, 0, 0},  // no pitch gets away
+  };
+  for (const auto& c : cases) {
+    pitcher.WildPitchRating = c.rating;
+    WriteCards();
+    VisitorsBatWith(0);
+    PutRunners(1);
+    const int16_t wildPitches = SeaverField(PitchingField::GameWildPitches);
+    const int16_t passedBalls = FieldOf(Batting("METS", "JGROTE"), BattingField::GamePassedBalls);
+    dice.AtBat(1, 1, 3);
+    for (int draw : c.newDie) dice.Push(draw);
+    dice.Push(4);  // the rare-play chart: 56, a line drive caught by the pitcher
+    dice.Push(5);
+    ResolvePlateAppearance(game);
+    const std::string what = "rating " + std::to_string(c.rating);
+    EXPECT_EQ(game.state.RunnerOnSecond == 1 && game.state.RunnerOnFirst == 0, c.runnerMoves) << what;
+    EXPECT_EQ(SeaverField(PitchingField::GameWildPitches) - wildPitches, c.wildPitches) << what;
+    EXPECT_EQ(FieldOf(Batting("METS", "JGROTE"), BattingField::GamePassedBalls) - passedBalls, c.passedBalls) << what;
+    EXPECT_EQ(game.state.Outs, 1) << what;
+    EXPECT_EQ(dice.Left(), 0u) << what;
+  }
+}
+
 TEST_F(PlateAppearance, RarePlayIn1995TestsTheRedDie) {
   BatterCardAll("00");
   game.state.LeagueSeasonCode = 1;
