@@ -231,6 +231,37 @@ TEST_F(PlateAppearance, RarePlayWithRunnersOnTestsTheWildPitchRating) {
   }
 }
 
+// A pitch that gets away and brings home the winning run in the last half
+// inning ends the game: the rare-play chart is not rolled after it.
+TEST_F(PlateAppearance, AWildPitchThatWinsTheGameEndsThePlateAppearance) {
+  GameState& s = game.state;
+  SetBattingSide(s, Side::Home);
+  s.InningValue = 8.5f;
+  s.TeamRuns = {3, 3};
+  s.HomeBattingSlot = 1;
+  s.RunnerOnThird = 1;
+  s.RunnerNameThird = s.HomeLineup[7];
+  s.BaseState = 3;
+  HitterCard leadOff = batter;
+  leadOff.Name = s.HomeLineup[1];
+  for (int roll = 11; roll <= 66; ++roll)
+    if (HitterCardCellOfRoll(roll) != 0) leadOff.Cells[HitterCardCellOfRoll(roll)] = StoredCell(roll, "00");
+  PitcherCard starter = pitcher;
+  starter.Name = s.VisitorPitcher;
+  starter.WildPitchRating = -9;
+  for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right}) {
+    WriteHitterCardFile(HitterCardPath(season, "METS", hand, s.HomeLineup[1]), leadOff);
+    WritePitcherCardFile(PitcherCardPath(season, "CUBS", hand, s.VisitorPitcher), starter);
+  }
+  dice.AtBat(1, 1, 3);
+  dice.Push(7);  // a wild pitch; no die is left for the chart
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(s.GameOver, 1);
+  EXPECT_EQ(s.TeamRuns[1], 4);
+  EXPECT_EQ(s.Outs, 0);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
 TEST_F(PlateAppearance, RarePlayIn1995TestsTheRedDie) {
   BatterCardAll("00");
   game.state.LeagueSeasonCode = 1;
