@@ -231,6 +231,31 @@ TEST_F(PlateAppearance, RarePlayWithRunnersOnTestsTheWildPitchRating) {
   }
 }
 
+// The infield is chosen on the bases the wild pitch left: a runner it moved
+// to third brings the question, one it moved off third does not.
+TEST_F(PlateAppearance, TheRarePlaysInfieldIsChosenOnTheBasesAfterTheWildPitch) {
+  BatterCardAll("00");
+  pitcher.WildPitchRating = -9;
+  WriteCards();
+  Show();
+  const struct {
+    int bases;
+    bool asked;
+  } cases[] = {{2, true}, {3, false}, {1, false}};
+  for (const auto& c : cases) {
+    shown.log.clear();
+    VisitorsBatWith(0);
+    PutRunners(c.bases);
+    dice.AtBat(1, 1, 3);
+    dice.Push(7);  // a wild pitch
+    dice.Push(4);  // the rare-play chart: 56, a line drive caught by the pitcher
+    dice.Push(5);
+    ResolvePlateAppearance(game);
+    EXPECT_EQ(shown.Saw("infield in?"), c.asked) << "base state " << c.bases;
+    EXPECT_EQ(dice.Left(), 0u);
+  }
+}
+
 // A pitch that gets away and brings home the winning run in the last half
 // inning ends the game: the rare-play chart is not rolled after it.
 TEST_F(PlateAppearance, AWildPitchThatWinsTheGameEndsThePlateAppearance) {
