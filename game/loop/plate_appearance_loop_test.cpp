@@ -534,5 +534,45 @@ TEST_F(PlateAppearanceLoop, EveryLetterGivenByHandLeadsToItsStep) {
   }
 }
 
+// The computer managers' substitution letter: the pinch hitter or the new
+// pitcher they asked for is put in, the panel of the side shows it, and the
+// defense decides again for the player now in the game; a substitution
+// asked for by neither is no pitch of its own.
+TEST_F(PlateAppearanceLoop, TheComputerManagersSubstitutionLetterDecidesAgain) {
+  struct Case {
+    int16_t offensive, defensive;  // the pending substitutions
+    LoopStep next;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {1, 0, LoopStep::AwaitDefenseDecision, "offense: Offensive Sub"},
+      {0, 1, LoopStep::AwaitDefenseDecision, "defense: Defensive Sub"},
+      {0, 0, LoopStep::ResolvePlateAppearance, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.offensive << " " << c.defensive);
+    SetUp();
+    ScriptedGame game(Root(), 35);
+    ToFirstDecision(game);
+    GameState& s = game.g.state;
+    s.VisitorComputerManaged = s.HomeComputerManaged = true;
+    s.CmOffensiveSubPending = c.offensive;
+    s.CmSubstitutionPending = c.defensive;
+    game.screen.captions.clear();
+    const std::string pitcher = s.HomePitcher;
+    const int16_t pitchersUsed = s.HomePitchersUsedCount;
+    s.DecisionLetter = "C";
+    EXPECT_EQ(DispatchOffenseDecision(game.g), c.next);
+    // The new pitcher asked for is on the mound.
+    EXPECT_EQ(s.HomePitchersUsedCount - pitchersUsed, c.defensive);
+    EXPECT_EQ(s.HomePitcher != pitcher, c.defensive == 1);
+    EXPECT_EQ(s.CmOffensiveSubPending, 0);
+    EXPECT_EQ(s.CmSubstitutionPending, 0);
+    const bool shown =
+        c.caption != nullptr && std::ranges::find(game.screen.captions, c.caption) != game.screen.captions.end();
+    EXPECT_EQ(shown, c.caption != nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace tvr
