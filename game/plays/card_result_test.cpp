@@ -126,6 +126,18 @@ TEST_F(PlateAppearance, BracketLimitHoldsOnlyWithRunnersInScoringPosition) {
   EXPECT_EQ(dice.Left(), 0u);
 }
 
+// A deck whose cards give no number for the scoring-position grade is told,
+// not drawn from for ever.
+TEST_F(PlateAppearance, AScoringPositionGradeOnADeckWithoutNumbersIsTold) {
+  SingleHitter(4.5f, 0);  // "(88)"
+  for (int id = 0; id < 100; ++id) AddFlipCard(PlainFlipCard(id, "P. Die"));
+  ReadCardResult(game);
+  game.state.CardRangeText = "(88)";
+  PutRunners(2);
+  dice.Seed(3);
+  EXPECT_THROW(RollScoringPositionOut(game), std::runtime_error);
+}
+
 TEST_F(PlateAppearance, LowAverageGradeTakesChart43WithoutFlipCard) {
   SingleHitter(2.5f, 0);
   AddFlipCard(PlainFlipCard(4, "P. Die"));
