@@ -126,6 +126,30 @@ TEST_F(PlateAppearance, BracketLimitHoldsOnlyWithRunnersInScoringPosition) {
   EXPECT_EQ(dice.Left(), 0u);
 }
 
+// The scoring-position grade turns the hit into an out of chart 41 only for
+// a flip-card number above the limit that holds for the bases; a card in
+// hand without a number is replaced by the next one that has one.
+TEST_F(PlateAppearance, TheScoringPositionOutComesOnlyAboveTheLimit) {
+  for (int id = 0; id < 100; ++id) AddFlipCard(PlainFlipCard(id, "70 or 2D"));
+  const struct {
+    const char* grade;
+    int bases;
+    bool turned;
+  } cases[] = {{"88(66)", 2, true}, {"88(77)", 2, false}, {"(65)", 3, true}, {"(75)", 6, false}};
+  for (const auto& c : cases) {
+    VisitorsBatWith(0);
+    PutRunners(c.bases);
+    game.state.CardRangeText = c.grade;
+    game.state.CardResult = "SN1";
+    game.HittingCard = {};
+    game.HittingCard.FlipCardPitcherDieFace = "P. Die";
+    dice.Seed(11);
+    EXPECT_EQ(RollScoringPositionOut(game), c.turned) << c.grade << " bases " << c.bases;
+    EXPECT_EQ(game.HittingCard.FlipCardPitcherDieNumber, "70") << c.grade;
+    EXPECT_EQ(game.state.CardResult != "SN1", c.turned) << c.grade << " bases " << c.bases;
+  }
+}
+
 // A deck whose cards give no number for the scoring-position grade is told,
 // not drawn from for ever.
 TEST_F(PlateAppearance, AScoringPositionGradeOnADeckWithoutNumbersIsTold) {
