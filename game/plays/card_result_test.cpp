@@ -267,6 +267,43 @@ TEST_F(PlateAppearance, RarePlayWithRunnersOnTestsTheWildPitchRating) {
   }
 }
 
+// The clutch chart that a hot day's rare play sends the batter to reads his
+// own power, whatever card the plays before it read (here the catcher's, for
+// the wild pitch); a shown game shows the chart with the hit marked.
+TEST_F(PlateAppearance, TheClutchChartOfTheRarePlayReadsTheBattersPower) {
+  batter.Power = 2;
+  BatterCardAll("00");
+  pitcher.WildPitchRating = 20;  // no pitch gets away
+  WriteCards();
+  game.Weather.Temperature = 85;
+  AddFlipCard(PlainFlipCard(0, "P. Die"));
+  for (bool show : {false, true}) {
+    if (show) Show();
+    shown.log.clear();
+    VisitorsBatWith(0);
+    PutRunners(1);
+    const int16_t runs = game.state.TeamRuns[0];
+    const int16_t hits = game.state.VisitorHits;
+    dice.AtBat(1, 1, 3);
+    for (int draw : {0, 0, 0, 0})  // the rare-play chart's 11, then the second roll's 11
+      dice.Push(draw);
+    dice.Push(5);  // chart 16: 65 with power 2 is a home run
+    dice.Push(4);
+    dice.Push(0);  // the flip card of the home run
+    ResolvePlateAppearance(game);
+    EXPECT_EQ(game.state.CardResult, "HR") << show;
+    EXPECT_EQ(game.state.TeamRuns[0], runs + 2) << show;
+    EXPECT_EQ(game.state.VisitorHits, hits + 1) << show;
+    EXPECT_EQ(dice.Left(), 0u) << show;
+    const auto chart = std::find(shown.log.begin(), shown.log.end(), "chart 16");
+    ASSERT_EQ(chart != shown.log.end(), show);
+    if (show) {
+      ASSERT_NE(chart + 1, shown.log.end());
+      EXPECT_TRUE(chart[1].starts_with("mark ")) << chart[1];
+    }
+  }
+}
+
 // The infield is chosen on the bases the wild pitch left: a runner it moved
 // to third brings the question, one it moved off third does not.
 TEST_F(PlateAppearance, TheRarePlaysInfieldIsChosenOnTheBasesAfterTheWildPitch) {
