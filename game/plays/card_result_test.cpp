@@ -298,8 +298,9 @@ TEST_F(PlateAppearance, TheClutchChartOfTheRarePlayReadsTheBattersPower) {
     const auto chart = std::find(shown.log.begin(), shown.log.end(), "chart 16");
     ASSERT_EQ(chart != shown.log.end(), show);
     if (show) {
-      ASSERT_NE(chart + 1, shown.log.end());
-      EXPECT_TRUE(chart[1].starts_with("mark ")) << chart[1];
+      // One cell marked, the hit's, before the chart closes.
+      const auto closed = std::find(chart, shown.log.end(), "close chart");
+      EXPECT_EQ(std::count_if(chart, closed, [](const std::string& entry) { return entry.starts_with("mark "); }), 1);
     }
   }
 }
