@@ -265,6 +265,9 @@ TEST_F(BattedBallDispatch, AnUnknownCodeNamesItsCell) {
   dice.Seed(1);
   EXPECT_THROW(Dispatch("RNG-PU1", -1, 0), DataFileError);
   EXPECT_THROW(Dispatch("HG5", 0, 0), DataFileError);
+  // Deep flies come in three kinds and two columns.
+  EXPECT_THROW(Dispatch("DFO3", 0, 0), DataFileError);
+  EXPECT_THROW(Dispatch("DFX1", 0, 0), DataFileError);
 }
 
 // The codes of the batted balls played out on a flip card whose cells name a
