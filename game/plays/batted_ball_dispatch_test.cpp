@@ -433,6 +433,36 @@ TEST_F(BattedBallRoutes, ADeepFlyIsPlayedByTheOutfielderOfItsCell) {
   }
 }
 
+// Under a range check (the pitcher's die showed R) a deep fly is the range
+// check of its outfielder: one who gets to it catches it, one who does not
+// lets it go on to the home-run check, which this pitcher always loses.
+TEST_F(BattedBallRoutes, ADeepFlyUnderARangeCheckIsTheOutfieldersToReach) {
+  pitcher.HomeRunRating = 10;
+  WritePlayerCards();
+  const struct {
+    const char* range;
+    int16_t outs;
+    int hits;
+  } cases[] = {{"MP", 1, 0}, {"DNMP", 0, 1}};
+  for (const auto& c : cases) {
+    UseFieldingCard({.range = c.range});
+    for (const char* code : {"DFO1", "DFO2"}) {
+      dice.Seed(3);
+      Prepare(0, 0, false);
+      game.state.RangeCheckMark = 42;
+      game.state.CardResult = code;
+      DispatchPlayCode(game, 0);
+      const std::string what = std::string(code) + " " + c.range;
+      EXPECT_TRUE(std::ranges::any_of(Lines(), [](const std::string& line) {
+        return line.starts_with("OF CK RANGE RATING") || line.starts_with("RANGE RATING");
+      })) << what;
+      EXPECT_EQ(game.state.Outs, c.outs) << what;
+      EXPECT_EQ(game.state.VisitorHits, c.hits) << what;
+      EXPECT_EQ(game.state.FielderPosition[0], code[3] == '1' ? 9 : 7) << what;
+    }
+  }
+}
+
 // Each of the pairs of a plain play and the batter card's own result (here
 // a single) takes its first-named alternative on a decision die of 0 to 4
 // from the batter's card, and on the empty bases from the pitcher's.
