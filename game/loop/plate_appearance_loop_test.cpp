@@ -574,5 +574,60 @@ TEST_F(PlateAppearanceLoop, TheComputerManagersSubstitutionLetterDecidesAgain) {
   }
 }
 
+// A hit away with the automatic steal on sends a runner who qualified for it
+// before the pitch: he tries (his rating is told, the panel shows the
+// automatic steal) and the batter has no at-bat yet. With the option off, or
+// once the check was made for this pitch, the batter hits away.
+TEST_F(PlateAppearanceLoop, AHitAwayWithTheAutomaticStealSendsTheQualifiedRunnerFirst) {
+  struct Case {
+    const char* what;
+    bool autoSteal;
+    int16_t checkDone;
+    bool stealTried;
+  };
+  const Case cases[] = {
+      {"automatic steal", true, 0, true},
+      {"option off", false, 0, false},
+      {"checked for this pitch", true, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    ScriptedGame game(Root(), 36);
+    ToFirstDecision(game);
+    GameState& s = game.g.state;
+    const std::string batter = s.VisitorLineup[s.VisitorBattingSlot];
+    const std::string runner = s.VisitorLineup[9];
+    s.RunnerOnFirst = 1;
+    s.RunnerNameFirst = runner;
+    s.BaseState = 1;
+    s.AutoStealFull = c.autoSteal;
+    s.StealCheckDone = c.checkDone;
+    // He qualified for the inning on an earlier pitch.
+    s.SignalSlotRunner[0] = runner;
+    s.SignalSlotBase[0] = 2;
+    s.SignalSlotQualified[0] = true;
+    const fs::path batting = PlayerFileName(game.g.seasonFolder, s.VisitorTeamName, batter, PlayerFile::Batting);
+    const int16_t atBats = ReadBattingRecord(batting).GameAtBats;
+    game.screen.captions.clear();
+    s.DecisionLetter = "H";
+    const LoopStep next = DispatchOffenseDecision(game.g);
+    // The runner's steal rating is told before he goes.
+    const bool told = std::ranges::any_of(game.screen.lines, [](const std::string& line) {
+      return line.find(" STEAL RATING = ") != std::string::npos || line.find(" SBF RATING = ") != std::string::npos;
+    });
+    EXPECT_EQ(told, c.stealTried);
+    EXPECT_EQ(std::ranges::find(game.screen.captions, "offense: Auto Steal") != game.screen.captions.end(),
+              c.stealTried);
+    EXPECT_EQ(ReadBattingRecord(batting).GameAtBats - atBats, c.stealTried ? 0 : 1);
+    EXPECT_EQ(s.RunnerOnFirst == 1 && s.RunnerNameFirst == runner, !c.stealTried);
+    if (c.stealTried) {
+      EXPECT_TRUE(next == LoopStep::AwaitDefenseDecision || next == LoopStep::NextBatter) << static_cast<int>(next);
+    } else {
+      EXPECT_EQ(next, LoopStep::ResolvePlateAppearance);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tvr
