@@ -96,6 +96,22 @@ class PlateAppearanceLoop : public testing_support::DemoSeasonSuite {
     ASSERT_EQ(PrepareGame(game.g), LoopStep::NextBatter);
     ASSERT_EQ(NextBatter(game.g), LoopStep::AwaitDefenseDecision);
   }
+
+  // The visitors' batter at the plate with a runner on first, and the
+  // batter's statistics file.
+  struct RunnerOnFirst {
+    std::string batter, runner;
+    fs::path battingFile;
+  };
+  static RunnerOnFirst PutRunnerOnFirst(ScriptedGame& game) {
+    GameState& s = game.g.state;
+    RunnerOnFirst at{s.VisitorLineup[s.VisitorBattingSlot], s.VisitorLineup[9], {}};
+    at.battingFile = PlayerFileName(game.g.seasonFolder, s.VisitorTeamName, at.batter, PlayerFile::Batting);
+    s.RunnerOnFirst = 1;
+    s.RunnerNameFirst = at.runner;
+    s.BaseState = 1;
+    return at;
+  }
 };
 
 TEST_F(PlateAppearanceLoop, NormalPlayIsOneClickForBothDecisions) {
@@ -453,16 +469,11 @@ TEST_F(PlateAppearanceLoop, EveryOffenseLetterLeadsToItsPlay) {
     ScriptedGame game(Root(), 33);
     ToFirstDecision(game);
     GameState& s = game.g.state;
-    const std::string batter = s.VisitorLineup[s.VisitorBattingSlot];
-    const std::string runner = s.VisitorLineup[9];
-    s.RunnerOnFirst = 1;
-    s.RunnerNameFirst = runner;
-    s.BaseState = 1;
+    const auto [batter, runner, batting] = PutRunnerOnFirst(game);
     s.InfieldIn = 0;
     s.CornersIn = false;
     s.HitAndRunOn = 0;
     s.StealCheckDone = 1;  // no automatic steal before a hit away
-    const fs::path batting = PlayerFileName(game.g.seasonFolder, s.VisitorTeamName, batter, PlayerFile::Batting);
     const int16_t atBats = ReadBattingRecord(batting).GameAtBats;
     s.DecisionLetter = c.letter;
     const LoopStep next = DispatchOffenseDecision(game.g);
@@ -596,18 +607,13 @@ TEST_F(PlateAppearanceLoop, AHitAwayWithTheAutomaticStealSendsTheQualifiedRunner
     ScriptedGame game(Root(), 36);
     ToFirstDecision(game);
     GameState& s = game.g.state;
-    const std::string batter = s.VisitorLineup[s.VisitorBattingSlot];
-    const std::string runner = s.VisitorLineup[9];
-    s.RunnerOnFirst = 1;
-    s.RunnerNameFirst = runner;
-    s.BaseState = 1;
+    const auto [batter, runner, batting] = PutRunnerOnFirst(game);
     s.AutoStealFull = c.autoSteal;
     s.StealCheckDone = c.checkDone;
     // He qualified for the inning on an earlier pitch.
     s.SignalSlotRunner[0] = runner;
     s.SignalSlotBase[0] = 2;
     s.SignalSlotQualified[0] = true;
-    const fs::path batting = PlayerFileName(game.g.seasonFolder, s.VisitorTeamName, batter, PlayerFile::Batting);
     const int16_t atBats = ReadBattingRecord(batting).GameAtBats;
     game.screen.captions.clear();
     s.DecisionLetter = "H";
