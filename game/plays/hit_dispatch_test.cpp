@@ -347,9 +347,14 @@ TEST_F(HitDispatch, UnderARangeCheckTheHitGoesToItsRangeCheck) {
     EXPECT_EQ(game.play.RangePlayActive, -1) << code;
     EXPECT_NE(Bases(), "- - -") << code;
   }
+  // On screen, the infield single the fielder could not reach is told, as
+  // a plain infield single is.
+  s.AnnouncerSpeed = 300;
+  s.ManualChartsOn = 0;
   dice.Seed(9);
   Dispatch("SN-inf", 0, 0);
   EXPECT_EQ(Bases(), "- - DKKESSINGER");
+  EXPECT_TRUE(shown.Saw("chart 42"));
 }
 
 // Every hit, from every base state, with every number of outs and a mix of
