@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/process/random_source.h"
+#include "common/process/root_lock.h"
 #include "common/process/window_module.h"
 #include "common/storage/database.h"
 #include "common/storage/file_unit.h"
@@ -58,6 +59,8 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
       return 1;
     }
     tvr::CommitOpenFileUnit();
+    // The game is on the disk: its windows, sounds and Qt go after the root.
+    tvr::LetRootGo();
     return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "TVR: %s\n", e.what());
