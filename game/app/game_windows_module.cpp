@@ -50,12 +50,15 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
     g.database = &database;
     try {
       play(g, screen);
-    } catch (const tvr::LineupError& e) {
-      // DIVEVED tells the user where it can; otherwise GAME does.
-      const std::string account = tvr::StopGame(g, e);
-      if (account.empty()) return 1;
-      std::fprintf(stderr, "TVR: %s\n", account.c_str());
-      if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(account.c_str()));
+    } catch (const std::exception& e) {
+      // The person goes back to DIVEVED, which tells it where it can;
+      // otherwise GAME does.
+      const auto tellIt = [boxed](const std::string& account) {
+        std::fprintf(stderr, "TVR: %s\n", account.c_str());
+        if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(account.c_str()));
+      };
+      if (const std::string account = tvr::StopGame(g, e, tellIt); !account.empty()) tellIt(account);
+      tvr::LetRootGo();
       return 1;
     }
     tvr::CommitOpenFileUnit();
