@@ -6,10 +6,17 @@
 //   road                                                      test
 //   each program left by its last window, the next one
 //     started by hand at once                                 EachProgramLetsTheRootGo...
+//   the all-star game by hand, its lineups short: the
+//     lineups are mended in GAME                              AnAllStarGameByHand...
+//   a game by hand that GAME cannot start (a damaged card):
+//     back in DIVEVED, told, the season as it was             AGameByHandThatCannotStart...
+//   GAME, DERIZOZ and DIVEVED without their windows: said
+//     in a box                                                AProgramWhoseWindowsCannotBeShown...
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include "common/process/window_module.h"
 #include "suite/desktop_test_fixture.h"
 
 namespace tvr::desktop {
@@ -156,6 +163,88 @@ TEST_F(DeadEndTest, EachProgramLetsTheRootGoBeforeItsLastWindowGoesAndTheNextSta
     program = next;
   }
   for (size_t i = 0; i < std::size(steps); ++i) fs::remove(log_.string() + "." + std::to_string(i));
+}
+
+// The all-star game by hand, its clubs drafted but their lineups never
+// made: GAME says so of each club, and the game chosen to be played out
+// quickly from the substitution menu fails the start-up's check. The person
+// is there to mend the lineups: after the check's message the Hitter
+// Substitution window of the visitors is the active window in front, and it
+// keeps the person until their lineup is whole.
+TEST_F(DeadEndTest, AnAllStarGameByHandWhoseLineupsFailGoesBackToTheHitterSubstitutionWindow) {
+  MakeRoot();
+  DraftAllStarTeams(false);
+  const pid_t diveved = Start("DIVEVED");
+  DivevedMainWindow(diveved);
+  ChooseMenu(diveved, "frmPre1", {"Menu", "Game", "Play All Star Game"});
+  const pid_t game = WaitForProgram("GAME");
+  ASSERT_NE(game, 0);
+  ExpectInFront(WaitForWindow(game, "FrmTVR3"), "GAME for the all-star game");
+  Click(Place(game, "FrmTVR3", "Continue Game"));
+  for (int club = 0; club < 2; ++club) AnswerBox(game, "cannot be read from its lineup file", "OK");
+  ExpectInFront(WaitForWindow(game, "frmTVR15"), "the substitution menu");
+  ChooseMenu(game, "frmTVR15", {"Menu", "Quick Play Game", "Full Game"});
+  AnswerBox(game, "Need to add player to visitor lineup!", "OK");
+  ExpectInFront(WaitForWindow(game, "frmTVR16"), "the visitors' Hitter Substitution window after the check");
+  // Left with a slot still empty, it says so and stays.
+  Click(Place(game, "frmTVR16", "Return to Game"));
+  AnswerBox(game, "Need to add player to lineup!", "OK");
+  ExpectInFront(WaitForWindow(game, "frmTVR16"), "the Hitter Substitution window with the lineup still short");
+  EXPECT_TRUE(Posted().empty());
+}
+
+// The all-star game by hand that GAME cannot start (a card of an all-star
+// club is damaged) hands the person back to DIVEVED, whose window is in front
+// and says which game could not start and why; nothing of the season changes.
+TEST_F(DeadEndTest, AGameByHandThatCannotStartHandsThePersonBackToDivevedAndChangesNothing) {
+  MakeRoot();
+  DraftAllStarTeams();
+  const int next = NextGame();
+  // The all-star clubs' last hitter's card holds a control character in a
+  // result cell, which GAME finds before the first play.
+  for (const char* club : {"AL All Stars", "NL All Stars"}) {
+    fs::path card;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(root_ / "TVR95" / club, ec))
+      if (e.path().extension() == ".hit" && (card.empty() || e.path() > card)) card = e.path();
+    if (card.empty()) continue;
+    std::fstream file(card, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(66 + 20 * 15);
+    file.put('\x01');
+  }
+  const pid_t diveved = Start("DIVEVED");
+  DivevedMainWindow(diveved);
+  ChooseMenu(diveved, "frmPre1", {"Menu", "Game", "Play All Star Game"});
+  const pid_t back = WaitForProgram("DIVEVED", diveved);
+  ASSERT_NE(back, 0) << "no DIVEVED came back; " << Stacking();
+  AnswerBox(back, "could not start", "OK");
+  ExpectInFront(WaitForWindow(back, "frmPre1"), "DIVEVED after the game that could not start");
+  EXPECT_EQ(NextGame(), next);
+  EXPECT_TRUE(Posted().empty());
+  EXPECT_EQ(Logged(), 0);
+  Click(Place(back, "frmPre1", "Toolbar1>Exit"));
+  EXPECT_TRUE(WaitForEnd(back));
+}
+
+// A program that ends on an error before it shows a window of its own (here
+// its window module is missing) says why in a box, whoever started it: the
+// person is not left before an empty screen without a word.
+TEST_F(DeadEndTest, AProgramWhoseWindowsCannotBeShownSaysWhyInABox) {
+  // GAME comes first: DIVEVED's start clears the game readied for it.
+  MakeRoot({"1", "1", "1"});
+  for (const char* program : {"GAME", "DERIZOZ", "DIVEVED"}) {
+    SCOPED_TRACE(program);
+    // The program with the message box's module beside it, and no other.
+    const fs::path bin = folder_ / (std::string("bin-") + program);
+    fs::create_directories(bin);
+    fs::copy_file(Program(program), bin / program);
+    fs::copy_file(fs::path(PROGRAM_FOLDER) / std::string(kMessageWindowModule),
+                  bin / std::string(kMessageWindowModule));
+    const pid_t pid = SpawnProgram(bin / program, {}, Environment(), log_.string() + ".module", root_);
+    AnswerBox(pid, "cannot be loaded", "OK");
+    EXPECT_TRUE(WaitForEnd(pid));
+  }
+  fs::remove(log_.string() + ".module");
 }
 
 }  // namespace
