@@ -241,4 +241,8 @@ struct Game {
 // Quick play: no display, charts, sounds or waits.
 inline bool IsQuickPlay(const Game& g) { return g.state.AnnouncerSpeed == kQuickPlaySpeed; }
 
+// A game a person plays (the board and manual games), even one handed to
+// quick play from the substitution menu: the person is there at its start.
+inline bool IsPlayedByHand(const GameState& s) { return s.GameMode == 0 || s.GameMode == 1; }
+
 }  // namespace tvr
