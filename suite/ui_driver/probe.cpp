@@ -12,8 +12,9 @@
 //   windows                 the windows shown, one a line: id, title, X11
 //                           window, enabled (0/1), modal (0/1), active (0/1)
 //   place WINDOW PATH       "x y w h window" of what PATH
-//                           names in the window WINDOW (its id, or "box" for
-//                           the message box asking): a menu-bar item
+//                           names in the window WINDOW (its id, the active
+//                           one of several; or "box" for the message box
+//                           asking): a menu-bar item
 //                           ("Menu"), a toolbar's button ("Toolbar1>Stats"),
 //                           a button or check box by its text, a list's item
 //                           ("Hometeam>YANKEES"), a control by its id, in
@@ -24,6 +25,14 @@
 //   box                     the text of the message box asking, or "none"
 //   clicks                  how many button presses the program's widgets
 //                           have been given
+//   focus                   what has the keyboard focus: its window's id,
+//                           its own id, its class, its text (a text box,
+//                           a button) and whether it takes typing (1: a
+//                           text box that is not read-only), tab-separated;
+//                           or "none"
+//   keys                    how many key presses the program's widgets have
+//                           been given, and the id of the window the last
+//                           one went to, tab-separated
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -37,6 +46,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -56,6 +67,11 @@
 namespace {
 
 QString Plain(QString text) { return text.remove('&').trimmed(); }
+
+// A window's or a control's id: its name, or its class where it has none.
+QString IdOf(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
 
 // Within the window that holds it, with that window's X11 id: where the
 // window itself stands only the window manager knows for sure (just shown,
@@ -91,9 +107,13 @@ QWidget* WindowNamed(const QString& id) {
     QWidget* modal = QApplication::activeModalWidget();
     return qobject_cast<QMessageBox*>(modal) != nullptr ? modal : nullptr;
   }
+  // Of several windows of that id, the active one.
+  QWidget* found = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->objectName().compare(id, Qt::CaseInsensitive) == 0) return w;
-  return nullptr;
+    if (w->isVisible() && w->objectName().compare(id, Qt::CaseInsensitive) == 0 &&
+        (found == nullptr || w->isActiveWindow()))
+      found = w;
+  return found;
 }
 
 // An item of a list view by its text.
@@ -162,8 +182,7 @@ std::string Windows() {
   QWidget* modal = QApplication::activeModalWidget();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
-    QString id = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
-    lines += id.toStdString() + "\t" + w->windowTitle().toStdString() + "\t" +
+    lines += IdOf(w).toStdString() + "\t" + w->windowTitle().toStdString() + "\t" +
              std::to_string(w->windowHandle() != nullptr ? w->windowHandle()->winId() : 0) + "\t" +
              (w->isEnabled() ? "1" : "0") + "\t" + (w == modal ? "1" : "0") + "\t" + (w->isActiveWindow() ? "1" : "0") +
              "\n";
@@ -176,11 +195,39 @@ int& Clicks() {
   return clicks;
 }
 
+// The key presses given to the program's widgets, and the window of the last.
+struct Keys {
+  int count = 0;
+  QString window;
+};
+Keys& KeysTaken() {
+  static Keys keys;
+  return keys;
+}
+
+std::string Focus() {
+  const QWidget* w = QApplication::focusWidget();
+  if (w == nullptr) return "none";
+  QString text;
+  bool typing = false;
+  if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+    text = edit->text();
+    typing = !edit->isReadOnly();
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+    text = Plain(button->text());
+  }
+  return (IdOf(w->window()) + "\t" + IdOf(w) + "\t" + w->metaObject()->className() + "\t" + text + "\t" +
+          (typing ? "1" : "0"))
+      .toStdString();
+}
+
 std::string Answer(const std::string& question) {
   const QString line = QString::fromStdString(question).trimmed();
   const QString verb = line.section(' ', 0, 0);
   if (verb == "windows") return Windows();
   if (verb == "clicks") return std::to_string(Clicks()) + "\n";
+  if (verb == "focus") return Focus() + "\n";
+  if (verb == "keys") return std::to_string(KeysTaken().count) + "\t" + KeysTaken().window.toStdString() + "\n";
   if (verb == "box") {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return (box != nullptr && box->isVisible() ? box->text().toStdString() : std::string("none")) + "\n";
@@ -193,14 +240,30 @@ std::string Answer(const std::string& question) {
   return "none\n";
 }
 
-// Counts the presses a widget of the program is given (a press on a window
-// that takes no input reaches none).
+// Counts the presses of buttons and keys a widget of the program is given (a
+// press on a window that takes no input reaches none). A key press that its
+// widget leaves goes on to the widgets around it: it counts once, for the
+// window of the widget that had it first.
 class ClickCounter : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress && object->isWidgetType()) ++Clicks();
+    if (!object->isWidgetType()) return false;
+    if (event->type() == QEvent::MouseButtonPress) ++Clicks();
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key != lastKey_ || key->timestamp() != lastTime_) {
+        lastKey_ = key;
+        lastTime_ = key->timestamp();
+        ++KeysTaken().count;
+        KeysTaken().window = IdOf(static_cast<QWidget*>(object)->window());
+      }
+    }
     return false;
   }
+
+ private:
+  const QKeyEvent* lastKey_ = nullptr;
+  quint64 lastTime_ = 0;
 };
 
 void Serve(int listener) {
