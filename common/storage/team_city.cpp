@@ -31,8 +31,7 @@ std::string TeamCityOrName(Database& db, std::string_view teamName, int leagueSe
 
 std::string TeamNotFoundMessage(std::string_view teamName, int leagueSeasonCode) {
   const auto season = FindLeagueSeason(leagueSeasonCode);
-  const std::string which =
-      season ? std::to_string(season->year) : "league-season " + std::to_string(leagueSeasonCode);
+  const std::string which = season ? std::to_string(season->year) : "league-season " + std::to_string(leagueSeasonCode);
   return "The club \"" + TrimBlanks(teamName) + "\" is in neither league of the " + which +
          " season in the table Teams.";
 }

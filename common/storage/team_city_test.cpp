@@ -89,7 +89,7 @@ TEST_F(TeamCityTest, APageShowsTheCityOrTheClubsName) {
     int code;
     const char* shown;
   } cases[] = {
-      {" YANKEES ", 13, "New York"}, {"CUBS", 13, "Chicago"},         {" AL All Stars ", 13, "AL All Stars"},
+      {" YANKEES ", 13, "New York"}, {"CUBS", 13, "Chicago"},        {" AL All Stars ", 13, "AL All Stars"},
       {" NOMADS ", 13, "NOMADS"},    {" NOBODY'S ", 13, "NOBODY'S"}, {"TWINS", 13, "TWINS"},
   };
   for (const auto& c : cases) EXPECT_EQ(TeamCityOrName(*db, c.team, c.code), c.shown) << c.team;
