@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QFontInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/printed_pdf_test_support.h"
 #include "common/ui/report_grid_painter.h"
 
 namespace tvr {
@@ -132,18 +131,8 @@ TEST(BoxScorePainter, OnlyARowOfTheSurfacesFontFollowsTheSurfacesSize) {
 // picture's serif is nowhere in the printed file.
 TEST(BoxScorePainter, PrintingKeepsThePrintersOwnFace) {
   testing_support::EnsureQtApplication();
-  const std::string pdf = PrintedPdf(GameNumberPage(kSurfaceFont));
-  std::vector<std::string> faces;
-  for (size_t at = pdf.find("/BaseFont"); at != std::string::npos; at = pdf.find("/BaseFont", at + 1))
-    faces.push_back(pdf.substr(at, pdf.find_first_of("\n\r>", at) - at));
-  ASSERT_FALSE(faces.empty());
   // The printer starts in the application's font, as every painter does.
-  const std::string printersFace = QFontInfo(QApplication::font()).family().remove(' ').toStdString();
-  for (const std::string& face : faces) {
-    SCOPED_TRACE(face);
-    EXPECT_EQ(face.find("Serif"), std::string::npos);
-    EXPECT_NE(face.find(printersFace), std::string::npos) << printersFace;
-  }
+  testing_support::ExpectOnlyThePrintersOwnFace(PrintedPdf(GameNumberPage(kSurfaceFont)));
 }
 
 // A grid's picture is printed at 2540 / 1440 / 3 of its size on screen: a

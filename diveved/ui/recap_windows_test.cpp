@@ -12,8 +12,10 @@
 #include <filesystem>
 
 #include "common/storage/database_file_test_support.h"
+#include "common/storage/file_io.h"
 #include "common/ui/box_score_painter.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/printed_pdf_test_support.h"
 #include "common/ui/text.h"
 #include "common/ui/window_look_test_support.h"
 #include "gtest/gtest.h"
@@ -73,6 +75,15 @@ class RecapWindows : public ::testing::Test {
   }
   void TearDown() override { testing_support::RemoveDatabaseFile(file_); }
 
+  // The recap's printer dialog answered with a PDF file.
+  static void PrintInto(FrmPre12& recap, const fs::path& pdf) {
+    recap.AskPrinter = [pdf](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(pdf.string()));
+      return true;
+    };
+  }
+
   static std::vector<int> Games(const FrmPre12& recap) {
     std::vector<int> games;
     for (int i = 0; i < recap.ListView1->topLevelItemCount(); ++i)
@@ -129,17 +140,26 @@ TEST_F(RecapWindows, PrintingTheRecapWritesEveryGame) {
   FrmPre12 recap(file_, 8);
   recap.show();
   const fs::path pdf = fs::temp_directory_path() / ("tvr_recap_" + std::to_string(::getpid()) + ".pdf");
-  recap.AskPrinter = [&pdf](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    return true;
-  };
+  PrintInto(recap, pdf);
   std::vector<QString> errors;
   recap.ShowError = [&errors](const QString& text, const QString&) { errors.push_back(text); };
   recap.PrintRecap();
   EXPECT_TRUE(errors.empty());
   EXPECT_GT(fs::file_size(pdf), 0u);
   fs::remove(pdf);
+}
+
+// The recap is printed in the printer's own font: it sets no face of its
+// own, so the file names the face a printer starts in and no serif.
+TEST_F(RecapWindows, TheRecapPrintsInThePrintersOwnFace) {
+  FrmPre12 recap(file_, 8);
+  recap.show();
+  const fs::path pdf = fs::temp_directory_path() / ("tvr_recap_face_" + std::to_string(::getpid()) + ".pdf");
+  PrintInto(recap, pdf);
+  recap.PrintRecap();
+  const std::string printed = ReadWholeFile(pdf);
+  fs::remove(pdf);
+  testing_support::ExpectOnlyThePrintersOwnFace(printed);
 }
 
 TEST_F(RecapWindows, TheStoredBoxScoreWindowRedrawsItsNotesAfterTheNotesWindow) {
