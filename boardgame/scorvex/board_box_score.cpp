@@ -11,6 +11,7 @@
 #include "common/pages/box_score_batters.h"
 #include "common/pages/box_score_sections.h"
 #include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 
 namespace tvr::board {
 
@@ -148,7 +149,7 @@ int OpenInnings(const std::array<bool, kInningBoxes>& locked) {
 
 std::string HeadingText(const std::string& visitor, const std::string& visitorRecord, const std::string& home,
                         const std::string& homeRecord) {
-  if (IsAllStarClub(visitor) || IsAllStarClub(home)) return visitor + " @ " + home;
+  if (IsAllStarHeading(visitor) || IsAllStarHeading(home)) return visitor + " @ " + home;
   return visitor + " " + visitorRecord + " @ " + home + " " + homeRecord;
 }
 
@@ -158,8 +159,6 @@ std::pair<int64_t, int64_t> SeasonPair(int16_t code) {
   const std::vector<int> codes = ScheduleCodes(code);
   return {codes.front(), codes.back()};
 }
-
-int16_t PartnerLeague(int16_t code) { return static_cast<int16_t>(code % 2 == 1 ? code + 1 : code - 1); }
 
 // The team record's text, or empty with the problem named.
 std::string RecordTextOf(BoardRecords& files, const std::string& team, BoxScorePage& page) {
@@ -189,7 +188,7 @@ std::string BoxScoreName(std::string_view name) {
   return ToUpperAscii(rest.substr(0, 1)) + ToLowerAscii(tail);
 }
 
-bool IsAllStarClub(std::string_view name) { return name.size() >= 5 && name.substr(name.size() - 5) == "STARS"; }
+bool IsAllStarHeading(std::string_view name) { return name.size() >= 5 && name.substr(name.size() - 5) == "STARS"; }
 
 std::string BoardRecordText(const TeamRecord& t) {
   return "(" + std::to_string(t.Wins) + " -  " + std::to_string(t.Losses) + ")";
@@ -226,18 +225,7 @@ std::array<std::string, 3> BuildBoardWeatherLines(const BoardGameEntry& e, const
 }
 
 std::string GetBoardTeamCity(Database& db, int16_t code, const std::string& team) {
-  const std::string name = TrimBlanks(team);
-  // The season's code first, then once the partner league's.
-  for (int16_t c : {code, PartnerLeague(code)}) {
-    const auto [first, second] = SeasonPair(c);
-    if (const auto row = db.QueryFirst("SELECT TeamCity FROM Teams WHERE LeagueID IN (?, ?) AND Team = ?",
-                                       {first, second, name}, "the club's city")) {
-      // A club without a city on record is shown by its name.
-      const std::string city = row->OptionalText("TeamCity").value_or("");
-      return city.empty() ? name : city;
-    }
-  }
-  return name;
+  return TeamCityOrName(db, team, code);
 }
 
 TeamRecord DiskBoardRecords::Team(const std::string& team) {
@@ -296,9 +284,7 @@ BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Databas
        {LineRow{&visitor, &e.VisitorInnings, &e.VisitorLocked, &e.VisitorRuns, &e.VisitorHits, &e.VisitorErrors},
         LineRow{&home, &e.HomeInnings, &e.HomeLocked, &e.HomeRuns, &e.HomeHits, &e.HomeErrors}}) {
     const std::string label =
-        IsAllStarClub(*r.team)
-            ? *r.team
-            : databaseValue([&] { return GetBoardTeamCity(db, p.LeagueSeasonCode, *r.team); }, TrimBlanks(*r.team));
+        databaseValue([&] { return GetBoardTeamCity(db, p.LeagueSeasonCode, *r.team); }, TrimBlanks(*r.team));
     const int open = OpenInnings(*r.locked);
     lineScore.push_back(
         {label, std::vector<std::string>(r.innings->begin(), r.innings->begin() + open), *r.runs, *r.hits, *r.errors});

@@ -58,8 +58,10 @@ BoardYear BoardSeasonYear(int leagueSeasonCode);
 
 // A stored name in box scores: "J DOE" gives "Doe".
 std::string BoxScoreName(std::string_view name);
-// An all-star club: its name ends in "STARS".
-bool IsAllStarClub(std::string_view name);
+// An all-star game's heading, without won-lost records, is taken when a
+// club's name as it stands ends in "STARS", in capitals. (Scorvex lists no
+// all-star club; the line score's city comes from the suite's lookup.)
+bool IsAllStarHeading(std::string_view name);
 
 // A club's won-lost text of the heading: "(52 -  40)".
 std::string BoardRecordText(const TeamRecord& t);
@@ -72,8 +74,9 @@ std::string LookUpBoardBallPark(Database& db, int16_t code, const std::string& h
                                 int16_t league);
 // The three weather lines: day and park, wind, temperature.
 std::array<std::string, 3> BuildBoardWeatherLines(const BoardGameEntry& e, const std::string& park);
-// A club's city, found in its league-season or else the partner league; the
-// trimmed name when neither has it or it has no city on record.
+// A club's city on the line score: the suite's one lookup (TeamCityOrName),
+// so an all-star club's own name, and the trimmed name when neither league
+// of the season has the club or it has no city on record.
 std::string GetBoardTeamCity(Database& db, int16_t code, const std::string& team);
 
 // Where the season figures come from: the files as they stand (the window),

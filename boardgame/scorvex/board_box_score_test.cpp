@@ -133,8 +133,8 @@ std::string ArchiveText(Database& db) {
 TEST(BoardBoxScore, NamesTitlesAndWeather) {
   EXPECT_EQ(BoxScoreName("J DOE"), "Doe");
   EXPECT_EQ(BoxScoreName("K VAN DYKE"), "Van dyke");
-  EXPECT_TRUE(IsAllStarClub("AL STARS"));
-  EXPECT_FALSE(IsAllStarClub("AL Stars"));
+  EXPECT_TRUE(IsAllStarHeading("AL STARS"));
+  EXPECT_FALSE(IsAllStarHeading("AL Stars"));
   EXPECT_EQ(BoardSeasonYear(18).Text, "1997");
   EXPECT_EQ(BoardSeasonYear(18).League, 0);
   EXPECT_EQ(BoardSeasonYear(17).League, 1);
@@ -181,6 +181,9 @@ TEST(BoardBoxScore, BallparkAndCityLookUpsBindTheirValues) {
   s.db->Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (2, 'CUBS', 'Chicago')");
   EXPECT_EQ(GetBoardTeamCity(*s.db, kCode, "CUBS"), "Chicago");
   EXPECT_EQ(GetBoardTeamCity(*s.db, kCode, "NOBODY'S"), "NOBODY'S");
+  // An all-star club answers by its own name, whatever the table holds.
+  s.db->Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (1, 'AL All Stars', 'Anywhere')");
+  EXPECT_EQ(GetBoardTeamCity(*s.db, kCode, " AL All Stars "), "AL All Stars");
   // 2002 and 2004 find the club and the card in either league.
   s.db->Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (8, 'EXPOS', 'Montreal')");
   s.db->Execute(

@@ -14,11 +14,21 @@ namespace {
   throw DataFileError(file, "line " + std::to_string(line) + " of the lineup file " + what);
 }
 
-constexpr const char* kPositions = "2 to 9, or 0 or 10 for the designated hitter";
-
-bool IsLineupPosition(int16_t position) { return position == 0 || (position >= 2 && position <= 10); }
-
 }  // namespace
+
+bool IsLineupPosition(int value) { return value == 0 || (value >= 2 && value <= 10); }
+
+std::string LineupNameFault(std::string_view name) {
+  if (name.size() > kLineupNameWidth)
+    return "a player name of " + std::to_string(name.size()) + " characters (\"" + ReadableText(name) +
+           "\"), expected at most " + std::to_string(kLineupNameWidth);
+  for (char ch : name) {
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f)
+      return "a player name with a control character: \"" + ReadableText(name) + "\"";
+    if (ch == '"') return "a player name with a double quote: \"" + ReadableText(name) + "\"";
+  }
+  return "";
+}
 
 fs::path LineupFilePath(const fs::path& seasonFolder, std::string_view teamName, std::string_view hand) {
   const std::string team = TrimBlanks(teamName);
@@ -37,13 +47,7 @@ std::array<LineupFileLine, 10> ReadLineupFile(const fs::path& file) {
     if (name->unclosed) BadLine(file, line, "holds a player name whose closing quote is missing");
     if (!name->quoted)
       BadLine(file, line, "does not start with a quoted player name: found \"" + ReadableText(name->text) + "\"");
-    if (name->text.size() > kLineupNameWidth)
-      BadLine(file, line,
-              "holds a player name of " + std::to_string(name->text.size()) + " characters (\"" +
-                  ReadableText(name->text) + "\"), expected at most " + std::to_string(kLineupNameWidth));
-    for (char ch : name->text)
-      if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f)
-        BadLine(file, line, "holds a player name with a control character: \"" + ReadableText(name->text) + "\"");
+    if (const std::string fault = LineupNameFault(name->text); !fault.empty()) BadLine(file, line, "holds " + fault);
     std::optional<TextFormToken> position = reader.Next();
     if (!position || reader.Line() != line) BadLine(file, line, "holds a name but no position after it");
     lines[k].Name = TokenToText(*name);
@@ -51,10 +55,11 @@ std::array<LineupFileLine, 10> ReadLineupFile(const fs::path& file) {
       lines[k].Position = TokenToInt16(*position);
     } catch (const TextFormValueError& e) {
       BadLine(file, line,
-              std::string("holds a position that cannot be read: ") + e.what() + ", expected " + kPositions);
+              std::string("holds a position that cannot be read: ") + e.what() + ", expected " + kLineupPositionValues);
     }
     if (!IsLineupPosition(lines[k].Position))
-      BadLine(file, line, "holds the position " + std::to_string(lines[k].Position) + ", expected " + kPositions);
+      BadLine(file, line,
+              "holds the position " + std::to_string(lines[k].Position) + ", expected " + kLineupPositionValues);
     TextFormReader peek = reader;
     if (peek.Next() && peek.Line() == line) BadLine(file, line, "holds more than a name and a position");
   }

@@ -24,6 +24,14 @@ struct LineupFileLine {
   int16_t Position = 0;
 };
 
+// What the reader takes in a line, so that a writer can refuse the rest
+// before it reaches the file: a position 2..10 or 0, and a name of at most
+// kLineupNameWidth characters without a control character or a double quote.
+bool IsLineupPosition(int value);
+inline constexpr const char* kLineupPositionValues = "2 to 9, or 0 or 10 for the designated hitter";
+// Why the reader would refuse the name; empty when it takes it.
+std::string LineupNameFault(std::string_view name);
+
 // <season folder>/<team>/<hand><stem>, matched without regard to case.
 std::filesystem::path LineupFilePath(const std::filesystem::path& seasonFolder, std::string_view teamName,
                                      std::string_view hand);

@@ -334,6 +334,8 @@ std::vector<RecordBytes> ReadRosterRecords(const fs::path& rosterFile) {
   return records;
 }
 
+bool IsControlCharacter(char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; }
+
 // The values of a player's record whose meaning has a range; the other
 // numbers are ratings the Player Ratings window takes as typed.
 void CheckRosterRecord(const RosterRecord& r, int number, const fs::path& rosterFile) {
@@ -346,11 +348,11 @@ void CheckRosterRecord(const RosterRecord& r, int number, const fs::path& roster
   if (r.PitcherStatus < 0 || r.PitcherStatus > 1)
     bad("the pitcher status", std::to_string(r.PitcherStatus), "0 (does not play) or 1 (available)");
   for (size_t i = 1; i <= 4; ++i)
-    if (r.Positions[i] < 0 || r.Positions[i] > 9)
-      bad("position " + std::to_string(i), std::to_string(r.Positions[i]), "0 (none) or 1 to 9");
+    if (!IsRosterPosition(r.Positions[i]))
+      bad("position " + std::to_string(i), std::to_string(r.Positions[i]), kRosterPositionValues);
   for (const auto* code : {&r.BatterCode, &r.PitcherCode})
     for (char ch : *code)
-      if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
+      if (IsControlCharacter(ch) && ch != '\0')
         bad(code == &r.BatterCode ? "the batter code" : "the pitcher code", "\"" + ReadableText(*code) + "\"",
             "printable text");
 }
@@ -372,6 +374,13 @@ std::vector<RecordBytes> ReadRecordFile(const fs::path& file, size_t recordLengt
   records.reserve(bytes.size() / recordLength);
   for (size_t at = 0; at < bytes.size(); at += recordLength) records.emplace_back(bytes.substr(at, recordLength));
   return records;
+}
+
+bool IsRosterPosition(int value) { return value >= 0 && value <= 9; }
+
+bool IsStorableRosterCode(std::string_view code) {
+  return std::none_of(code.begin(), code.end(),
+                      [](char ch) { return IsControlCharacter(ch) || ch == '/' || ch == '\\'; });
 }
 
 // ------------------------------------------------------------ field access

@@ -75,6 +75,17 @@ struct RosterRecord {
   bool operator==(const RosterRecord&) const = default;
 };
 
+// The values a roster reader takes, so that a writer can refuse the others
+// before they reach the file (a roster that holds one cannot be read by any
+// program). A fielding position is 0 (none) or 1 (pitcher) to 9 (right
+// fielder).
+bool IsRosterPosition(int value);
+inline constexpr const char* kRosterPositionValues = "0 (none) or 1 to 9";
+// Whether a player code can be put on a roster: no control character (the
+// reader refuses the record) and no path separator (no file could be named
+// after it).
+bool IsStorableRosterCode(std::string_view code);
+
 // A batting statistics record. The game fields hold the game being played,
 // the season fields the posted games. At-bats include walks.
 struct BattingRecord {

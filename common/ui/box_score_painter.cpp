@@ -60,24 +60,24 @@ QSize LayOut(QPaintDevice* device, const BoxScorePage& page, const QFont& start,
 
 }  // namespace
 
-QSize PaintBoxScore(QPainter& painter, const BoxScorePage& page, const QFont& start) {
-  painter.setPen(Qt::black);
+QSize PaintBoxScore(QPainter& painter, const BoxScorePage& page, const QFont& start, const QColor& ink) {
+  painter.setPen(ink);
   return LayOut(painter.device(), page, start, [&](const QFont& font, int x, int baseline, const QString& text) {
     painter.setFont(font);
     painter.drawText(x, baseline, text);
   });
 }
 
-QImage BoxScoreImage(const BoxScorePage& page, const QFont& start) {
+QImage BoxScoreImage(const BoxScorePage& page, const QFont& start, const QPalette& colours) {
   QImage probe(1, 1, QImage::Format_RGB32);
   const QSize used = LayOut(&probe, page, start, [](const QFont&, int, int, const QString&) {});
   const QSize designed = BoxScorePageSize();
   // A little room on the right so that the last letter is not cut.
   QImage image(std::max(designed.width(), used.width() + 16), std::max(designed.height(), used.height() + 16),
                QImage::Format_RGB32);
-  image.fill(Qt::white);
+  image.fill(colours.color(QPalette::Base));
   QPainter painter(&image);
-  PaintBoxScore(painter, page, start);
+  PaintBoxScore(painter, page, start, colours.color(QPalette::Text));
   return image;
 }
 

@@ -6,8 +6,10 @@
 // printer's current font; the page sets only sizes and bold.
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QSize>
 #include <QString>
 
@@ -31,14 +33,17 @@ QFont BoxScoreRowFont(const BoxScoreRow& row, const QFont& current);
 // started in `start`: what the next drawing on it starts in.
 QFont BoxScoreFontAfter(const BoxScorePage& page, const QFont& start);
 
-// Draws the page from the painter's origin in black, on a surface whose
-// current font is `start`. Returns the size the drawing took, in the
-// painter's device units.
-QSize PaintBoxScore(QPainter& painter, const BoxScorePage& page, const QFont& start);
+// Draws the page from the painter's origin in `ink` (a printer's page in
+// black), on a surface whose current font is `start`. Returns the size the
+// drawing took, in the painter's device units.
+QSize PaintBoxScore(QPainter& painter, const BoxScorePage& page, const QFont& start, const QColor& ink = Qt::black);
 
-// The page on a white picture of the designed size, grown where a long
-// line score or footer row needs more room; the picture starts in `start`.
-QImage BoxScoreImage(const BoxScorePage& page, const QFont& start = BoxScorePictureFont());
+// The page picture of the designed size, grown where a long line score or
+// footer row needs more room; the picture starts in `start`. As the windows
+// design it, it takes the system's window colour (the palette's Base) and is
+// drawn in its window-text colour (Text): black on white in the usual scheme.
+QImage BoxScoreImage(const BoxScorePage& page, const QFont& start = BoxScorePictureFont(),
+                     const QPalette& colours = QGuiApplication::palette());
 
 // Prints the page on one sheet of the printer (which may write a PDF file),
 // scaled down when it would not fit, in the printer's current font: the

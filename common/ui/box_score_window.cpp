@@ -18,6 +18,7 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
   SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(13200, 10815));
+  PaintActiveBorder(this);
   Toolbar1 = new QToolBar(this);
   Toolbar1->setGeometry(0, 0, width(), Twips(420));
   // Buttons 1, 3, 5 and 7 are separators.
@@ -48,7 +49,7 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
 
 void FrmTVR62::ShowPage(BoxScorePage page) {
   page_ = std::move(page);
-  picture_ = BoxScoreImage(page_, pictureFont_);
+  picture_ = BoxScoreImage(page_, pictureFont_, palette());
   pictureFont_ = BoxScoreFontAfter(page_, pictureFont_);
   ShowBoxScorePicture(*this, picture_, page_.Problems);
 }

@@ -3,7 +3,9 @@
 // (common/pages/box_score_model.h) moved about in its frame by two scroll bars
 // (common/ui/box_score_frame.h), saved as a bitmap, printed, or handed to the
 // picture conversion window. The files or rows the page could not read are
-// named over the foot of the frame.
+// named over the foot of the frame. The window stands on the system's
+// active-border colour (PaintActiveBorder), the page picture in the window's
+// window and window-text colours.
 //
 //   FrmTVR62 window(page, parent);
 //   window.exec();
@@ -40,7 +42,7 @@ class FrmTVR62 : public QDialog, public BoxScoreFrame {
   void PrintBoxScore();
 
   // Draws another page in place of the one shown (the scroll position
-  // stays). The picture keeps the font the last page left it in, so a page
+  // stays), in the window's palette as it stands. The picture keeps the font the last page left it in, so a page
   // drawn again starts in that, not in the picture's first 8.25 points.
   void ShowPage(BoxScorePage page);
 

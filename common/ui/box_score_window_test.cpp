@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <set>
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_units.h"
@@ -43,6 +44,38 @@ TEST(BoxScoreWindow, ScrollBarsMoveThePageByTheirTwips) {
   window.ShowPage(OneLinePage());
   EXPECT_EQ(window.PicBoxScoreDisplay->pos(), TwipsPoint(120, -20000));
   EXPECT_TRUE(window.lblProblems->isHidden());
+}
+
+// The colours of the design taken from the palette: the window on the
+// active-border stand-in (Mid), the page picture on the window colour (Base)
+// in the window-text colour (Text); in the usual scheme black on white.
+TEST(BoxScoreWindow, ColoursComeFromTheSystemPalette) {
+  testing_support::EnsureQtApplication();
+  const auto inks = [](const QImage& picture) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y));
+    return colours;
+  };
+  FrmTVR62 window(OneLinePage());
+  EXPECT_EQ(window.Picture().pixelColor(0, 0), QColor(Qt::white));
+  EXPECT_TRUE(inks(window.Picture()).count(QColor(Qt::black).rgb()));
+  const QImage shot = window.grab().toImage();
+  // Beside the frame, under the toolbar: the window's own background.
+  EXPECT_EQ(shot.pixel(2, shot.height() / 2), window.palette().color(QPalette::Mid).rgb());
+
+  QPalette scheme = window.palette();
+  scheme.setColor(QPalette::Base, QColor(255, 255, 224));
+  scheme.setColor(QPalette::Text, QColor(0, 0, 128));
+  scheme.setColor(QPalette::Mid, QColor(180, 180, 180));
+  window.setPalette(scheme);
+  window.ShowPage(OneLinePage());
+  EXPECT_EQ(window.Picture().pixelColor(0, 0), QColor(255, 255, 224));
+  const std::set<QRgb> colours = inks(window.Picture());
+  EXPECT_TRUE(colours.count(QColor(0, 0, 128).rgb()));
+  EXPECT_FALSE(colours.count(QColor(Qt::black).rgb()));
+  const QImage again = window.grab().toImage();
+  EXPECT_EQ(again.pixel(2, again.height() / 2), QColor(180, 180, 180).rgb());
 }
 
 }  // namespace

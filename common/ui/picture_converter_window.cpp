@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -34,6 +35,7 @@ constexpr ConversionTab kTabs[] = {
 };
 constexpr int kJpegTab = 3;
 constexpr int kMinimumQuality = 20;
+constexpr int kMaximumRatio = 130;
 
 std::filesystem::path PathOf(const QString& text) { return std::filesystem::path(text.toStdString()); }
 
@@ -46,6 +48,13 @@ std::filesystem::path ConversionTarget(const std::filesystem::path& source, cons
 }
 
 int ConversionQuality(int barValue) { return std::clamp(std::max(barValue, kMinimumQuality), 0, 100); }
+
+std::optional<int> TypedCompressionRatio(const QString& text) {
+  bool whole = false;
+  const qlonglong value = text.trimmed().toLongLong(&whole);
+  if (!whole) return std::nullopt;
+  return static_cast<int>(std::clamp<qlonglong>(value, kMinimumQuality, kMaximumRatio));
+}
 
 FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
   setObjectName(kId);
@@ -100,10 +109,9 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
   const int ratioWidth = fm.horizontalAdvance("130") + 3 * kGap;
   Text9 = new QLineEdit("65", jpeg);
   Text9->setGeometry(editLeft, ratioTop, ratioWidth, row);
-  Text9->setReadOnly(true);
   HScroll1 = new QScrollBar(Qt::Horizontal, jpeg);
   HScroll1->setGeometry(editLeft + ratioWidth + kGap, ratioTop, pageWidth - editLeft - ratioWidth - 2 * kGap, row);
-  HScroll1->setRange(0, 130);
+  HScroll1->setRange(0, kMaximumRatio);
   HScroll1->setValue(65);
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
     if (value < kMinimumQuality) {
@@ -112,6 +120,16 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
     }
     Text9->setText(QString::number(value));
   });
+  // A ratio typed in the bar's range moves the bar as it is typed (the text
+  // left as typed); once typed, a number outside it is kept in range in both.
+  connect(Text9, &QLineEdit::textEdited, this, [this](const QString& text) {
+    bool whole = false;
+    const int value = text.trimmed().toInt(&whole);
+    if (!whole || value != TypedCompressionRatio(text)) return;
+    const QSignalBlocker quiet(HScroll1);
+    HScroll1->setValue(value);
+  });
+  connect(Text9, &QLineEdit::editingFinished, this, [this] { KeepRatioInRange(); });
   // Every tab in sight, every page whole, the design's margins around.
   const int pageHeight = ratioTop + row + 2 * kGap + buttonHeight + kGap;
   const int tabBar = SSTab1->tabBar()->sizeHint().height();
@@ -131,16 +149,36 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
   };
 }
 
+std::optional<int> FrmConverter::KeepRatioInRange() {
+  const std::optional<int> ratio = TypedCompressionRatio(Text9->text());
+  if (!ratio) return std::nullopt;
+  HScroll1->setValue(*ratio);
+  Text9->setText(QString::number(*ratio));
+  return ratio;
+}
+
 void FrmConverter::Convert(int tab) {
   const std::filesystem::path source = PathOf(Source[tab]->text().trimmed());
   const std::filesystem::path target = PathOf(Target[tab]->text().trimmed());
+  int quality = 0;
+  if (tab == kJpegTab) {
+    const std::optional<int> ratio = KeepRatioInRange();
+    if (!ratio) {
+      Report("The compression ratio \"" + Text9->text() + "\" is not a whole number from " +
+                 QString::number(kMinimumQuality) + " to " + QString::number(kMaximumRatio) +
+                 "; nothing was converted.",
+             "File Conversion Error", true);
+      return;
+    }
+    quality = ConversionQuality(*ratio);
+  }
   std::string error;
   if (source.empty() || target.empty()) {
     error = "Both a source and a target file name are needed.";
   } else {
     std::error_code ec;
     if (std::filesystem::exists(target, ec) && !ConfirmReplace(Text(target.string()))) return;
-    error = ConvertPicture(source, target, kTabs[tab].TargetFormat, ConversionQuality(Text9->text().toInt()));
+    error = ConvertPicture(source, target, kTabs[tab].TargetFormat, quality);
   }
   if (error.empty())
     Report("Successful Conversion", "File Conversion Success", false);

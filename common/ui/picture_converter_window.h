@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "common/ui/picture_files.h"
 
@@ -39,6 +40,11 @@ std::filesystem::path ConversionTarget(const std::filesystem::path& source, cons
 // picture writer takes at most 100.
 int ConversionQuality(int barValue);
 
+// The compression ratio typed into its box, kept in the bar's range: a whole
+// number below 20 is raised to 20, one above 130 lowered to 130. Nothing
+// when the text is no whole number.
+std::optional<int> TypedCompressionRatio(const QString& text);
+
 class FrmConverter : public QDialog {
   Q_OBJECT
 
@@ -48,6 +54,8 @@ class FrmConverter : public QDialog {
   explicit FrmConverter(QWidget* parent = nullptr);
 
   // Runs tab `tab`'s conversion with the texts of its boxes and reports it.
+  // A compression ratio that is no whole number is reported and nothing is
+  // converted.
   void Convert(int tab);
 
   QTabWidget* SSTab1;
@@ -55,13 +63,18 @@ class FrmConverter : public QDialog {
   std::array<QLineEdit*, 4> Target{};
   std::array<QPushButton*, 4> Browse{};
   std::array<QPushButton*, 4> ConvertButton{};
-  QLineEdit* Text9;  // the quality
+  QLineEdit* Text9;  // the quality: typed, or set by the bar
   QScrollBar* HScroll1;
 
   // The dialogs the window asks; tests put their own here.
   std::function<QString(const QString& title, const QString& filter)> ChooseFile;
   std::function<bool(const QString& file)> ConfirmReplace;
   std::function<void(const QString& text, const QString& title, bool failed)> Report;
+
+ private:
+  // The typed ratio kept in range and shown in the box and on the bar;
+  // nothing when the box holds no whole number.
+  std::optional<int> KeepRatioInRange();
 };
 
 }  // namespace tvr

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
+#include <optional>
 
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/picture_converter_window.h"
@@ -151,6 +153,66 @@ TEST_F(PictureFilesTest, ConverterWindowBrowsesConvertsAndAsksBeforeReplacing) {
   window.HScroll1->setValue(5);
   EXPECT_EQ(window.HScroll1->value(), 20);
   EXPECT_EQ(window.Text9->text(), "20");
+}
+
+TEST(PictureConverter, TypedCompressionRatiosAreKeptInTheBarsRange) {
+  const std::pair<const char*, std::optional<int>> ratios[] = {
+      {"65", 65},   {" 80 ", 80},         {"20", 20},  {"130", 130}, {"5", 20},   {"-3", 20},
+      {"200", 130}, {"99999999999", 130}, {"abc", {}}, {"", {}},     {"6.5", {}}, {"7x", {}},
+  };
+  for (const auto& [text, ratio] : ratios) EXPECT_EQ(TypedCompressionRatio(text), ratio) << '"' << text << '"';
+}
+
+// The ratio box takes typing as well as the bar: a ratio typed in range
+// moves the bar, one outside is kept in range when typed, one that is no
+// number is told and converts nothing, and the typed ratio is the quality
+// the picture is written with.
+TEST_F(PictureFilesTest, TheCompressionRatioIsTypedAsWellAsSetWithTheBar) {
+  ASSERT_EQ(SavePicture(Report(), folder / "Game12.bmp", PictureFormat::Bmp), "");
+  FrmConverter window;
+  std::vector<std::pair<QString, bool>> reports;
+  window.Report = [&](const QString& text, const QString&, bool failed) { reports.emplace_back(text, failed); };
+  window.ConfirmReplace = [](const QString&) { return true; };
+  window.Source[3]->setText(QString::fromStdString((folder / "Game12.bmp").string()));
+  window.Target[3]->setText(QString::fromStdString((folder / "Game12.jpg").string()));
+  EXPECT_FALSE(window.Text9->isReadOnly());
+  window.SSTab1->setCurrentIndex(3);
+  testing_support::LookAt(window, "picture_converter_jpeg");
+  const auto type = [&](const char* text) {
+    window.Text9->selectAll();
+    QTest::keyClicks(window.Text9, text);
+  };
+
+  type("80");
+  EXPECT_EQ(window.HScroll1->value(), 80);
+  type("5");
+  EXPECT_EQ(window.HScroll1->value(), 80);  // not yet a ratio of the bar's
+  QTest::keyClick(window.Text9, Qt::Key_Return);
+  EXPECT_EQ(window.Text9->text(), "20");
+  EXPECT_EQ(window.HScroll1->value(), 20);
+  type("400");
+  window.ConvertButton[3]->click();  // kept in range on the way
+  EXPECT_EQ(window.Text9->text(), "130");
+  EXPECT_EQ(window.HScroll1->value(), 130);
+
+  type("high");
+  window.ConvertButton[3]->click();
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[1], std::make_pair(QString("The compression ratio \"high\" is not a whole number from 20 to 130; "
+                                               "nothing was converted."),
+                                       true));
+  EXPECT_EQ(window.Text9->text(), "high");  // kept for mending
+
+  std::uintmax_t sizes[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    fs::remove(folder / "Game12.jpg");
+    type(i == 0 ? "20" : "100");
+    window.ConvertButton[3]->click();
+    ASSERT_TRUE(fs::exists(folder / "Game12.jpg")) << i;
+    sizes[i] = fs::file_size(folder / "Game12.jpg");
+  }
+  EXPECT_LT(sizes[0], sizes[1]);
+  EXPECT_EQ(reports.back(), std::make_pair(QString("Successful Conversion"), false));
 }
 
 }  // namespace

@@ -44,6 +44,15 @@ inline void PaintBackground(QWidget* widget, uint32_t backBgr) {
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
+// A window on the system's "active border" colour, as the box score windows
+// are designed. Qt's palette has no such role: its Mid, between the button
+// face and the shadow, stands where the usual desktop schemes draw an active
+// window's border, and follows the scheme as the palette changes. Only the
+// window's own background takes it; its controls keep their colours.
+inline void PaintActiveBorder(QWidget* widget) {
+  widget->setBackgroundRole(QPalette::Mid);
+  widget->setAutoFillBackground(true);
+}
 inline void PaintColours(QWidget* widget, uint32_t foreBgr, uint32_t backBgr) {
   QPalette palette = widget->palette();
   for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})

@@ -72,9 +72,14 @@ std::optional<std::string> SavePlayerRatings(const std::filesystem::path& roster
     const auto boxes = pitcher ? std::vector<const char*>(kPitcherBoxes.begin(), kPitcherBoxes.end())
                                : std::vector<const char*>(kBatterBoxes.begin(), kBatterBoxes.end());
     for (size_t i = 0; i < boxes.size(); ++i) {
-      const auto value = ParseRating(i < values.size() ? values[i] : "");
-      if (!value) return std::string(boxes[i]);
-      RatingField(record, boxes[i]) = *value;
+      const std::string text = i < values.size() ? values[i] : "";
+      const auto value = ParseRating(text);
+      const std::string box = boxes[i];
+      if (!value) return box + " holds \"" + TrimBlanks(text) + "\", expected a number from -32768 to 32767";
+      // A position no reader takes would make the whole roster unreadable.
+      if (box.rfind("POS", 0) == 0 && !IsRosterPosition(*value))
+        return box + " holds " + std::to_string(*value) + ", expected " + kRosterPositionValues;
+      RatingField(record, box) = *value;
     }
     if (pitcher) record.PTHROWS = throws.empty() ? " " : throws.substr(0, 1);
     WriteRosterRecord(rosterFile, n, record);

@@ -38,9 +38,11 @@ std::optional<RosterRecord> FindRatedPlayer(const std::filesystem::path& rosterF
 
 // Writes the boxes' values into the player's record (the other fields as
 // they are). `values` holds one text per box of kBatterBoxes or
-// kPitcherBoxes; `throws` the PTHROWS text for a pitcher. Returns the name of
-// the first box whose value is no 16-bit number (nothing is written then),
-// an empty text when saved, or nothing when the player is not on the roster.
+// kPitcherBoxes; `throws` the PTHROWS text for a pitcher. Returns an empty
+// text when saved, nothing when the player is not on the roster, and else
+// why the first box refused cannot be stored, naming the box and what it
+// takes: a value that is no 16-bit number, or a position (POS1 .. POS4) the
+// roster's readers would refuse. Nothing is written then.
 std::optional<std::string> SavePlayerRatings(const std::filesystem::path& rosterFile, const std::string& code,
                                              bool pitcher, const std::vector<std::string>& values,
                                              const std::string& throws = "");

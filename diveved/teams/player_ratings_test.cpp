@@ -28,10 +28,9 @@ int16_t Int16At(const std::string& bytes, size_t offset) {
   return static_cast<int16_t>(static_cast<uint8_t>(bytes[offset]) | static_cast<uint8_t>(bytes[offset + 1]) << 8);
 }
 
-// Ratings past one byte and below zero land whole, low byte first, in the
-// record's 16-bit fields.
-TEST(PlayerRatings, SavedBoxesAreTheBytesOfTheRecord) {
-  const fs::path folder = fs::temp_directory_path() / ("tvr-ratings-" + std::to_string(getpid()));
+// A roster of two hitters, JOBAT and PEARM, PEARM its one pitcher too, in
+// `folder` made afresh.
+fs::path WriteMetsRoster(const fs::path& folder) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path file = folder / "METS.ROS";
@@ -43,6 +42,14 @@ TEST(PlayerRatings, SavedBoxesAreTheBytesOfTheRecord) {
   roster.Hitters = {bat, arm};
   roster.Pitchers = {arm};
   WriteRoster(file, roster);
+  return file;
+}
+
+// Ratings past one byte and below zero land whole, low byte first, in the
+// record's 16-bit fields.
+TEST(PlayerRatings, SavedBoxesAreTheBytesOfTheRecord) {
+  const fs::path folder = fs::temp_directory_path() / ("tvr-ratings-" + std::to_string(getpid()));
+  const fs::path file = WriteMetsRoster(folder);
 
   std::vector<std::string> values(kPitcherBoxes.size(), "0");
   values[1] = "300";  // SRANKING
@@ -51,7 +58,8 @@ TEST(PlayerRatings, SavedBoxesAreTheBytesOfTheRecord) {
   EXPECT_EQ(SavePlayerRatings(file, "PEARM", true, values, "LEFT"), std::string());
   EXPECT_EQ(SavePlayerRatings(file, "NOBODY", true, values), std::nullopt);
   values[3] = "99999";
-  EXPECT_EQ(SavePlayerRatings(file, "PEARM", true, values), std::string("PLREL"));
+  EXPECT_EQ(SavePlayerRatings(file, "PEARM", true, values),
+            std::string("PLREL holds \"99999\", expected a number from -32768 to 32767"));
 
   const std::string bytes = ReadWholeFile(file);
   const size_t record = 2 * 105;  // the third record: the first pitcher
@@ -67,6 +75,39 @@ TEST(PlayerRatings, SavedBoxesAreTheBytesOfTheRecord) {
   EXPECT_EQ(Int16At(batterBytes, 48), -3);              // BRLS
   EXPECT_EQ(Int16At(batterBytes, 50), 6);               // the first position
   EXPECT_EQ(FindRatedPlayer(file, "JOBAT", false)->BRRN, 258);
+  fs::remove_all(folder);
+}
+
+// A position box takes what every roster reader takes: 0 (none) or 1 to 9.
+// Anything else is refused, naming the box; the file keeps its bytes and
+// the roster still reads.
+TEST(PlayerRatings, APositionNoReaderTakesIsRefusedAndNothingIsWritten) {
+  const fs::path folder = fs::temp_directory_path() / ("tvr-positions-" + std::to_string(getpid()));
+  const fs::path file = WriteMetsRoster(folder);
+
+  struct Case {
+    size_t box;  // in kBatterBoxes
+    const char* text;
+    const char* refusal;  // empty: saved
+  } cases[] = {
+      {4, "10", "POS1 holds 10, expected 0 (none) or 1 to 9"},
+      {5, "11", "POS2 holds 11, expected 0 (none) or 1 to 9"},
+      {7, "-1", "POS4 holds -1, expected 0 (none) or 1 to 9"},
+      {6, "9.6", "POS3 holds 10, expected 0 (none) or 1 to 9"},  // rounded first
+      {4, "9", ""},
+      {4, "1", ""},
+      {5, "", ""},  // an empty box is no position
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> values{"1", "2", "3", "4", "8", "0", "0", "0"};
+    values[c.box] = c.text;
+    const std::string before = ReadWholeFile(file);
+    EXPECT_EQ(SavePlayerRatings(file, "JOBAT", false, values), std::string(c.refusal)) << c.text;
+    if (*c.refusal != '\0') EXPECT_EQ(ReadWholeFile(file), before) << c.text;
+    const auto saved = FindRatedPlayer(file, "JOBAT", false);  // the roster still reads
+    ASSERT_TRUE(saved) << c.text;
+    if (*c.refusal == '\0') EXPECT_EQ(saved->Positions[c.box - 3], *ParseRating(c.text)) << c.text;
+  }
   fs::remove_all(folder);
 }
 

@@ -33,6 +33,8 @@ std::vector<RosterRecord>::iterator FindCode(std::vector<RosterRecord>& records,
 RosterChange Draft(const fs::path& seasonFolder, const std::string& club, const std::string& typed, bool batter) {
   const std::string code = RosterCode(typed);
   if (TrimBlanks(code).empty()) return RosterChange::Nothing;
+  // No program could read the roster, or name the player's files, again.
+  if (!IsStorableRosterCode(code)) return RosterChange::UnstorableCode;
   const fs::path file = RosterFile(seasonFolder, club);
   Roster roster = ReadOrEmpty(file);
   auto& list = batter ? roster.Hitters : roster.Pitchers;
@@ -76,6 +78,9 @@ std::string RosterChangeMessage(RosterChange change, const std::string& otherPla
              (otherPlayer.empty() ? std::string(".") : ": " + otherPlayer + ".");
     case RosterChange::NoTargetClub:
       return "Please select the team to trade the player to.";
+    case RosterChange::UnstorableCode:
+      return "A player code may not hold a control character or a path separator (/ or \\); the roster is "
+             "unchanged.";
     default:
       return "";
   }

@@ -22,6 +22,7 @@ enum class RosterChange {
   RosterFull,      // 99 players
   StemTaken,       // another player of the season has the same file stem
   NoTargetClub,    // a trade without a club to go to
+  UnstorableCode,  // a code with a control character or a path separator
 };
 
 // The message a window shows for a refused change; empty for Done and Nothing.

@@ -102,6 +102,22 @@ TEST_F(RosterOperations, TypedCodesAreUpperCasedButNotTrimmed) {
   EXPECT_EQ(DeleteRosterBatter(season_, "METS", "aljones "), RosterChange::Nothing);
 }
 
+// A code no roster reader takes, or that cannot name a file, never reaches
+// the roster: the file keeps its bytes and every reader still takes it.
+TEST_F(RosterOperations, ACodeNoProgramCouldReadBackIsRefused) {
+  const std::string before = ReadWholeFile(File("METS"));
+  for (const char* typed : {"ab\tcd", "a/b", "a\\b", "new\x7fguy", "\x01x"}) {
+    EXPECT_EQ(DraftBatter(season_, "METS", typed), RosterChange::UnstorableCode) << typed;
+    EXPECT_EQ(DraftPitcher(season_, "METS", typed), RosterChange::UnstorableCode) << typed;
+    EXPECT_EQ(ReadWholeFile(File("METS")), before) << typed;
+  }
+  EXPECT_EQ(Codes("METS", true).size(), 3u);
+  EXPECT_NE(RosterChangeMessage(RosterChange::UnstorableCode).find("path separator"), std::string::npos);
+  // Codes of other characters are drafted as before.
+  EXPECT_EQ(DraftBatter(season_, "METS", "o'neil-jr."), RosterChange::Done);
+  EXPECT_EQ(Codes("METS", true).back(), "O'NEIL-JR.");
+}
+
 TEST_F(RosterOperations, TransferStatsCopiesTheRostersFilesAgainAndNamesAMissingOne) {
   BattingRecord batting;
   batting.SeasonAtBats = 42;

@@ -255,6 +255,16 @@ TEST_F(DivevedWindows, ScheduleWindowLeadsToAQuickGame) {
   EXPECT_EQ(ended_, 2);
 }
 
+// The schedule window stands on the dark green of the suite's other green
+// windows (RGB 0, 128, 0), seen in its picture where no control lies.
+TEST_F(DivevedWindows, TheScheduleWindowIsDarkGreen) {
+  StartShown(1);
+  ScheduleWindow schedule(*ui_, nullptr);
+  EXPECT_EQ(schedule.palette().color(QPalette::Window), QColor(0, 128, 0));
+  const QImage picture = schedule.grab().toImage();
+  EXPECT_EQ(picture.pixelColor(2, picture.height() - 3), QColor(0, 128, 0));
+}
+
 // The small windows of the play road, as they open.
 TEST_F(DivevedWindows, TheSmallWindowsShowTheirCaptionsWhole) {
   StartShown(1);

@@ -69,6 +69,9 @@ FrmPre19::FrmPre19(std::filesystem::path databaseFile, int64_t gameNumber, int l
       gameNumber_(gameNumber),
       code_(leagueSeasonCode) {
   setObjectName(kId);
+  // This window is designed on the ordinary window colour, not on the game's
+  // Box Score window's active border.
+  setBackgroundRole(QPalette::Window);
   Toolbar1->addSeparator();
   QAction* notes = Toolbar1->addAction("Box Score Notes");
   connect(notes, &QAction::triggered, this, [this] { ShowBoxScoreNotes(); });

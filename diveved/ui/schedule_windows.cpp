@@ -25,7 +25,6 @@ namespace tvr {
 namespace {
 
 constexpr uint32_t kDarkRed = 0x000080;
-constexpr uint32_t kDeepGreen = 0x004000;
 
 void WithHourglass(const std::function<void()>& work) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -78,12 +77,12 @@ ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
   SetWindowFrame(*this, {.movable = false});
   setModal(true);
   setFixedSize(TwipsSize(6165, 5970));
-  PaintBackground(this, kDeepGreen);
+  PaintBackground(this, kDarkGreen);
   setFont(MakeFont("MS Sans Serif", 8.25, true));
   auto* bar = new QMenuBar(this);
   bar->setFont(MakeFont("MS Sans Serif", 8));
   // A menu bar in the system's colours, as a window's menu bar is drawn, not
-  // dark text on the window's deep green; its three commands close enough
+  // dark text on the window's dark green; its three commands close enough
   // together to stand on the bar of this narrow window.
   UseSystemColours(bar);
   bar->setStyleSheet("QMenuBar::item { padding: 2px 4px; }");

@@ -311,7 +311,7 @@ void PlayerRatingsWindow::Save() {
         PlayerFileName(ui_.dv.SeasonFolderPath(), TrimBlanks(ui_.dv.state.CurrentTeam), TeamFile::Roster);
     const auto refused = SavePlayerRatings(file, Cp1252(code), pitcher, values, Cp1252(PTHROWS->text()));
     if (refused && !refused->empty())
-      ui_.Tell(this, kDivevedTitle, "Input Error: Please Input New Settings (" + *refused + " is out of range)");
+      ui_.Tell(this, kDivevedTitle, "Input Error: Please Input New Settings (" + *refused + "; nothing was saved)");
   });
 }
 
@@ -555,6 +555,17 @@ void LineupsWindow::Save() {
         return;
       }
       line.Position = *position;
+      // A line no reader takes would cost the club both lineups.
+      const std::string where =
+          "Place " + std::to_string(k) + " of the lineup vs " + (side == 0 ? "lefties" : "righties");
+      std::string refusal = LineupNameFault(line.Name);
+      if (refusal.empty() && !IsLineupPosition(line.Position))
+        refusal = "the position " + std::to_string(line.Position) + ", expected " + kLineupPositionValues;
+      if (!refusal.empty()) {
+        ui_.Tell(this, kDivevedTitle,
+                 "Input Error: Please Input New Settings (" + where + " holds " + refusal + "; nothing was saved)");
+        return;
+      }
     }
     // Empty boxes would wipe the club's lineups out.
     if (!anyName) {

@@ -121,6 +121,45 @@ TEST_F(TeamWindows, RatingsAreSavedForTheSelectedPlayerOfTheChosenKindOnly) {
   WriteFileAtomically(roster, before);
 }
 
+// POS #1 typed as 10: refused with the box and the values it takes, the
+// roster's bytes kept, and the player still loads into the window.
+TEST_F(TeamWindows, APositionNoReaderTakesIsRefusedInTheWindow) {
+  PlayerRatingsWindow window(*ui_, nullptr);
+  Pick(window.Rosters, "YANKEES");
+  const fs::path roster = PlayerFileName(d_->SeasonFolderPath(), "YANKEES", TeamFile::Roster);
+  const std::string before = ReadWholeFile(roster);
+  window.TEAMLIST2->setCurrentRow(0);
+  const std::string batter = window.TEAMLIST2->item(0)->text().trimmed().toStdString();
+  const QString shown = window.boxes["POS1"]->text();
+  window.BATTER2->setChecked(true);
+  window.boxes["POS1"]->setText("10");
+  window.SaveRatings->click();
+  EXPECT_EQ(told_, std::vector<std::string>{"TVR Diveved: Input Error: Please Input New Settings (POS1 holds 10, "
+                                            "expected 0 (none) or 1 to 9; nothing was saved)"});
+  EXPECT_EQ(ReadWholeFile(roster), before);
+  EXPECT_NO_THROW(ReadRoster(roster));
+  window.TEAMLIST2->setCurrentRow(-1);
+  window.TEAMLIST2->setCurrentRow(0);
+  EXPECT_EQ(window.boxes["POS1"]->text(), shown);
+  EXPECT_TRUE(FindRatedPlayer(roster, batter, false));
+}
+
+// A code typed with a path separator is refused with a message and the
+// club's roster stays as it was.
+TEST_F(TeamWindows, RosterManagementRefusesACodeNoProgramCouldReadBack) {
+  RosterManagementWindow window(*ui_, nullptr);
+  Pick(window.Rosters, "TIGERS");
+  const fs::path roster = PlayerFileName(d_->SeasonFolderPath(), "TIGERS", TeamFile::Roster);
+  const std::string before = ReadWholeFile(roster);
+  window.BATTER1->setChecked(true);
+  window.PLAYERSN->setText("zz/new");
+  window.DRBATTER->click();
+  ASSERT_EQ(told_.size(), 1u);
+  EXPECT_NE(told_[0].find("path separator"), std::string::npos) << told_[0];
+  EXPECT_EQ(ReadWholeFile(roster), before);
+  EXPECT_EQ(window.PLAYERSN->text(), "zz/new");  // kept for mending
+}
+
 TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
   RosterManagementWindow window(*ui_, nullptr);
   // All-star clubs are neither edited nor traded to.
@@ -332,6 +371,49 @@ TEST_F(TeamWindows, LineupsInsertSaveAndLoad) {
   ASSERT_FALSE(told_.empty());
   EXPECT_NE(told_.back().find("lineups are kept"), std::string::npos) << told_.back();
   EXPECT_FALSE(TrimBlanks(ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "L"))[1].Name).empty());
+}
+
+// A line the lineup reader would refuse is refused in the window, naming
+// the place and what it takes; neither file is written.
+TEST_F(TeamWindows, LineupsRefuseALineNoReaderTakes) {
+  LineupsWindow window(*ui_, nullptr);
+  Pick(window.Rosters, "YANKEES");
+  window.Load();
+  const fs::path left = LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "L");
+  const fs::path right = LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "R");
+  const std::string leftBefore = ReadWholeFile(left), rightBefore = ReadWholeFile(right);
+  struct Case {
+    QLineEdit* box;
+    const char* text;
+    const char* refusal;
+  } cases[] = {
+      {window.PRR[2], "1",
+       "Place 3 of the lineup vs righties holds the position 1, expected 2 to 9, or 0 or 10 "
+       "for the designated hitter"},
+      {window.PLL[8], "11",
+       "Place 9 of the lineup vs lefties holds the position 11, expected 2 to 9, or 0 or 10 "
+       "for the designated hitter"},
+      {window.LUR[0], "ABCDEFGHIJKLMNOPQRSTU",
+       "Place 1 of the lineup vs righties holds a player name of 21 "
+       "characters (\"ABCDEFGHIJKLMNOPQRSTU\"), expected at most 20"},
+      {window.LUL[4], "A\"B", "Place 5 of the lineup vs lefties holds a player name with a double quote: \"A\"B\""},
+  };
+  for (const Case& c : cases) {
+    const QString kept = c.box->text();
+    c.box->setText(c.text);
+    told_.clear();
+    window.Save();
+    EXPECT_EQ(told_, std::vector<std::string>{"TVR Diveved: Input Error: Please Input New Settings (" +
+                                              std::string(c.refusal) + "; nothing was saved)"});
+    EXPECT_EQ(ReadWholeFile(left), leftBefore) << c.text;
+    EXPECT_EQ(ReadWholeFile(right), rightBefore) << c.text;
+    c.box->setText(kept);
+  }
+  told_.clear();
+  window.Save();  // as loaded: saved, and read back
+  EXPECT_TRUE(told_.empty());
+  EXPECT_NO_THROW(ReadLineupFile(left));
+  EXPECT_NO_THROW(ReadLineupFile(right));
 }
 
 TEST_F(TeamWindows, LineupsOfAClubWithoutFilesAndOfTheAllStars) {

@@ -1,7 +1,8 @@
 #include "game/announcer/team_city.h"
 
 #include "common/storage/database.h"
-#include "game/cards/weather.h"
+#include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 
 namespace tvr {
 
@@ -18,11 +19,10 @@ void ReportOnce(Game& g, const std::string& message) {
 }  // namespace
 
 void GetTeamCity(Game& g, std::string_view clubName, int leagueSeasonCode, std::string& city) {
-  // The two all-star clubs, as the game holds their names, answer with their
-  // own name without the database; every other name is asked of `Teams`.
-  const std::string club = TrimBlanks(clubName);
-  if (club == "AL ALL STARS" || club == "NL ALL STARS") {
-    city = club;
+  // The suite's one lookup: an all-star club answers with its own name
+  // without the database.
+  if (IsAllStarClub(clubName)) {
+    city = TrimBlanks(clubName);
     return;
   }
   if (g.database == nullptr) {
@@ -30,7 +30,7 @@ void GetTeamCity(Game& g, std::string_view clubName, int leagueSeasonCode, std::
     return;
   }
   try {
-    if (auto found = QueryTeamCity(*g.database, club, leagueSeasonCode))
+    if (auto found = LookUpTeamCity(*g.database, clubName, leagueSeasonCode))
       city = *found;
     else
       ReportOnce(g, TeamNotFoundMessage(clubName, leagueSeasonCode));

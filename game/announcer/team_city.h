@@ -1,8 +1,8 @@
 #pragma once
 // The clubs' cities for the out lines, looked up afresh each time a line
 // names one (DIVEVED may change the table between games). The lookup itself
-// is the suite's one city query (QueryTeamCity, game/cards/weather.h); this
-// adds what the lines need: the two all-star clubs by their exact names, the
+// is the suite's one (LookUpTeamCity, common/storage/team_city.h), all-star
+// clubs answering with their own names; this adds what the lines need: the
 // game's two clubs, and a city that cannot be found becomes an empty text so
 // that the line is still spoken.
 

@@ -31,25 +31,29 @@ TEST_F(GameTeamCityTest, LooksInTheOtherLeagueOfTheSeasonAndReportsAClubInNeithe
   EXPECT_EQ(city, "NL ALL STARS");
 }
 
-// Only the two all-star clubs as the game spells them answer by their own
-// name; a club that merely ends in "STARS" has a city like any other.
-TEST_F(GameTeamCityTest, OnlyTheTwoAllStarNamesAnswerWithoutTheTable) {
+// The suite's one all-star rule: a club whose name ends in "STARS", in any
+// case, answers by its own name without the table; a name with "STARS"
+// elsewhere has a city like any other.
+TEST_F(GameTeamCityTest, AllStarClubsAnswerByTheirOwnNameWithoutTheTable) {
   std::string city = "KEPT";
   GetTeamCity(g, " AL ALL STARS ", 13, city);
   EXPECT_EQ(city, "AL ALL STARS");
   EXPECT_TRUE(screen.messages.empty()) << "no database is asked for an all-star club";
 
   Database& d = OpenDatabase();
-  d.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{13}, "SUPERSTARS", "HOUSTON"});
+  for (const char* club : {"SUPERSTARS", "STARSHIPS", "NL All Stars"})
+    d.Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{13}, club, "HOUSTON"});
   struct Case {
     const char* club;
     const char* city;
   };
-  for (const Case& c : {Case{"SUPERSTARS", "HOUSTON"}, Case{"ALL STARS", "KEPT"}, Case{"AL STARS", "KEPT"}}) {
+  for (const Case& c : {Case{"SUPERSTARS", "SUPERSTARS"}, Case{"NL All Stars", "NL All Stars"},
+                        Case{"al stars", "al stars"}, Case{"STARSHIPS", "HOUSTON"}}) {
     city = "KEPT";
     GetTeamCity(g, c.club, 13, city);
     EXPECT_EQ(city, c.city) << c.club;
   }
+  EXPECT_TRUE(screen.messages.empty());
 }
 
 }  // namespace

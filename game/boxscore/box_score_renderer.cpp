@@ -12,6 +12,7 @@
 #include "common/pages/box_score_model.h"
 #include "common/pages/box_score_sections.h"
 #include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 #include "game/cards/weather.h"
 #include "game/engine/season_rules.h"
 

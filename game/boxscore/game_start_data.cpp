@@ -8,6 +8,7 @@
 #include "common/formats/weather_record.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 #include "game/cards/weather.h"
 #include "game/engine/season_rules.h"
 

@@ -6,6 +6,7 @@
 
 #include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 #include "game/cards/weather.h"
 
 namespace tvr {

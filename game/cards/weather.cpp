@@ -147,35 +147,4 @@ std::string GetSeasonYear(int leagueSeasonCode) {
   return season ? std::to_string(season->year) : std::string();
 }
 
-bool IsAllStarClub(std::string_view teamName) {
-  const std::string name = ToUpperAscii(TrimBlanks(teamName));
-  return name.size() >= 5 && name.compare(name.size() - 5, 5, "STARS") == 0;
-}
-
-std::optional<std::string> LookUpTeamCity(Database& db, std::string_view teamName, int leagueSeasonCode) {
-  const std::string team = TrimBlanks(teamName);
-  if (IsAllStarClub(team)) return team;
-  return QueryTeamCity(db, team, leagueSeasonCode);
-}
-
-std::optional<std::string> QueryTeamCity(Database& db, std::string_view teamName, int leagueSeasonCode) {
-  const std::string team = TrimBlanks(teamName);
-  // The visiting club of an interleague game belongs to the other league of
-  // the season: 1 pairs with 2, 21 with 22.
-  const int partner = OtherLeagueCode(leagueSeasonCode);
-  for (int code : {leagueSeasonCode, partner}) {
-    auto row = db.QueryFirst("SELECT TeamCity FROM Teams WHERE LeagueID = ? AND Team = ? ORDER BY rowid LIMIT 1",
-                             {int64_t{code}, team}, "Teams");
-    if (row) return row->OptionalText("TeamCity").value_or("");
-  }
-  return std::nullopt;
-}
-
-std::string TeamNotFoundMessage(std::string_view teamName, int leagueSeasonCode) {
-  auto season = FindLeagueSeason(leagueSeasonCode);
-  std::string which = season ? std::to_string(season->year) : "league-season " + std::to_string(leagueSeasonCode);
-  return "The club \"" + TrimBlanks(teamName) + "\" is in neither league of the " + which +
-         " season in the table Teams.";
-}
-
 }  // namespace tvr

@@ -1,9 +1,9 @@
 #pragma once
 // The game's weather: the wind sentence, the weather announcement, the wind
-// effect on deep flies, the pitchers' temperature adjustment, the season year
-// and the club's city. The routines work on a WeatherRecord that the caller
-// has just read (ReadWeatherRecord), so the file is read afresh for each use
-// as DIVEVED may rewrite it between games.
+// effect on deep flies, the pitchers' temperature adjustment and the season
+// year (a club's city is common/storage/team_city.h's). The routines work on
+// a WeatherRecord that the caller has just read (ReadWeatherRecord), so the
+// file is read afresh for each use as DIVEVED may rewrite it between games.
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "common/formats/weather_record.h"
-#include "common/storage/database.h"
 
 namespace tvr {
 
@@ -51,18 +50,5 @@ int16_t ComputeTemperatureEnduranceAdjustment(int16_t temperature, std::string_v
 // The card year of a league-season as four digits ("1995"); empty for a code
 // outside 1..22.
 std::string GetSeasonYear(int leagueSeasonCode);
-
-// An all-star club ("AL All Stars", "NL ALL STARS"): its name ends in "STARS".
-bool IsAllStarClub(std::string_view teamName);
-
-// `LookUpTeamCity`, the one city lookup of every program: the club's
-// `TeamCity` from `Teams` for the league-season, else for the other league of
-// the same season (tried once). The name is trimmed first; an all-star club
-// answers with its own name without a query. Nothing when the club is in
-// neither league; TeamNotFoundMessage says so for the caller to report.
-std::optional<std::string> LookUpTeamCity(Database& db, std::string_view teamName, int leagueSeasonCode);
-// The same lookup without the all-star answer: always asks `Teams`.
-std::optional<std::string> QueryTeamCity(Database& db, std::string_view teamName, int leagueSeasonCode);
-std::string TeamNotFoundMessage(std::string_view teamName, int leagueSeasonCode);
 
 }  // namespace tvr

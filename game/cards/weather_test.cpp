@@ -1,16 +1,9 @@
 #include "game/cards/weather.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "common/storage/database_file_test_support.h"
 
 namespace tvr {
 namespace {
-
-namespace fs = std::filesystem;
 
 WeatherRecord Wind(int16_t direction, int16_t speed) {
   WeatherRecord w;
@@ -120,61 +113,6 @@ TEST(Weather, SeasonYearOfEveryLeagueSeason) {
   for (int code = 1; code <= 22; ++code) EXPECT_EQ(GetSeasonYear(code), years[code]) << code;
   EXPECT_EQ(GetSeasonYear(0), "");
   EXPECT_EQ(GetSeasonYear(23), "");
-}
-
-class TeamCityTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    file = fs::temp_directory_path() / ("tvr_city_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-    testing_support::RemoveDatabaseFile(file);
-    db = std::make_unique<Database>(file, Database::OpenMode::CreateIfMissing);
-    const struct {
-      int league;
-      const char* team;
-      const char* city;
-    } rows[] = {
-        {13, "YANKEES", "New York"}, {14, "METS", "New York"},  {13, "O'BRIEN'S", "Dublin"},
-        {14, "CUBS", "Chicago"},     {5, "TWINS", "Minnesota"}, {13, "AL All Stars", "nowhere"},
-    };
-    for (const auto& r : rows)
-      db->Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{r.league}, r.team, r.city});
-  }
-  void TearDown() override {
-    db.reset();
-    testing_support::RemoveDatabaseFile(file);
-  }
-  fs::path file;
-  std::unique_ptr<Database> db;
-};
-
-TEST_F(TeamCityTest, FindsTheClubInItsLeagueOrTheOtherOne) {
-  EXPECT_EQ(LookUpTeamCity(*db, "YANKEES", 13), "New York");
-  EXPECT_EQ(LookUpTeamCity(*db, "  CUBS  ", 13), "Chicago") << "the interleague visitor of 2004";
-  EXPECT_EQ(LookUpTeamCity(*db, "YANKEES", 14), "New York");
-  EXPECT_EQ(LookUpTeamCity(*db, "TWINS", 6), "Minnesota");
-}
-
-TEST_F(TeamCityTest, AllStarClubsAnswerWithTheirName) {
-  EXPECT_EQ(LookUpTeamCity(*db, "AL All Stars ", 13), "AL All Stars");
-  EXPECT_EQ(LookUpTeamCity(*db, "NL ALL STARS", 14), "NL ALL STARS");
-  EXPECT_TRUE(IsAllStarClub("nl all stars"));
-  EXPECT_FALSE(IsAllStarClub("ASTROS"));
-}
-
-TEST_F(TeamCityTest, AClubInNeitherLeagueIsReported) {
-  EXPECT_FALSE(LookUpTeamCity(*db, "TWINS", 13));
-  EXPECT_FALSE(LookUpTeamCity(*db, "YANKEES", 15));
-  EXPECT_FALSE(LookUpTeamCity(*db, "YANKEES", 0));
-  EXPECT_EQ(TeamNotFoundMessage(" TWINS ", 13),
-            "The club \"TWINS\" is in neither league of the 2004 season in the table Teams.");
-}
-
-TEST_F(TeamCityTest, AQuoteInAClubNameIsOnlyAName) {
-  EXPECT_EQ(LookUpTeamCity(*db, "O'BRIEN'S", 13), "Dublin");
-  EXPECT_FALSE(LookUpTeamCity(*db, "X' OR '1'='1", 13));
-  EXPECT_FALSE(LookUpTeamCity(*db, "'; DELETE FROM Teams; --", 13));
-  EXPECT_EQ(db->Query("SELECT * FROM Teams").size(), 6u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/formats/player_files.h"
 #include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 #include "game/boxscore/season_strips.h"
 #include "game/cards/weather.h"
 #include "game/engine/season_rules.h"

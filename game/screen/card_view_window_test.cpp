@@ -11,6 +11,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/number_format.h"
 #include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 #include "common/ui/window_units.h"
 #include "game/cards/weather.h"
 #include "game/engine/stat_recorders.h"

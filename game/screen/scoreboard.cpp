@@ -5,6 +5,7 @@
 #include "common/formats/card_files.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 #include "game/cards/weather.h"
 #include "game/engine/matchup_letters.h"
 #include "game/engine/outs.h"

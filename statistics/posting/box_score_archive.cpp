@@ -10,6 +10,7 @@
 #include "common/pages/box_score_model.h"
 #include "common/pages/box_score_sections.h"
 #include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/posting/game_log.h"
 #include "statistics/posting/pitching_decisions.h"
@@ -23,11 +24,6 @@ using Columns = std::vector<std::pair<std::string, DbValue>>;
 constexpr int kInningColumns = 30;
 std::string Capitalized(std::string_view word) {
   return ToUpperAscii(word.substr(0, 1)) + ToLowerAscii(word.size() > 1 ? word.substr(1) : "");
-}
-
-bool EndsInStars(std::string_view name) {
-  const std::string upper = ToUpperAscii(name);
-  return upper.size() >= 5 && upper.compare(upper.size() - 5, 5, "STARS") == 0;
 }
 
 int Hits(const BattingRecord& b, bool season) {
@@ -140,7 +136,7 @@ std::string BoxScoreDisplayName(std::string_view code) {
 
 std::string BoxScoreTeamsLine(const StatsProgram& p, SeasonFileSet& files) {
   const GameState& s = p.handOff;
-  if (s.GameMode == 0 || EndsInStars(s.VisitorTeamName) || EndsInStars(s.HomeTeamName))
+  if (s.GameMode == 0 || IsAllStarClub(s.VisitorTeamName) || IsAllStarClub(s.HomeTeamName))
     return s.VisitorTeamName + " @ " + s.HomeTeamName;
   const int visitorRuns = s.TeamRuns[0];
   const int homeRuns = s.TeamRuns[1];
@@ -149,23 +145,12 @@ std::string BoxScoreTeamsLine(const StatsProgram& p, SeasonFileSet& files) {
 }
 
 std::string BoxScoreTeamCity(Database& db, int16_t code, const std::string& team) {
-  if (EndsInStars(team)) return team;
-  const std::string name = TrimBlanks(team);
-  const int other = code % 2 == 1 ? code + 1 : code - 1;
-  for (int league : {static_cast<int>(code), other}) {
-    if (auto row =
-            db.QueryFirst("SELECT TeamCity FROM Teams WHERE LeagueID = ? AND Team = ?", {int64_t{league}, name})) {
-      // A club without a city keeps its name on the line score.
-      const std::string city = TrimBlanks(row->OptionalText("TeamCity").value_or(""));
-      return city.empty() ? name : city;
-    }
-  }
-  return name;
+  return TeamCityOrName(db, team, code);
 }
 
 std::string BoxScoreMonthText(const StatsProgram& p, int gameNumber, std::string* problem) {
   const GameState& s = p.handOff;
-  if (EndsInStars(s.VisitorTeamName) || EndsInStars(s.HomeTeamName)) return "July";
+  if (IsAllStarClub(s.VisitorTeamName) || IsAllStarClub(s.HomeTeamName)) return "July";
   if (s.GameMode == 0) return "";
   try {
     return BoxScoreMonthName(GetScheduledMonth(p, gameNumber));

@@ -42,9 +42,9 @@ struct BoxScoreArchive {
   std::vector<std::string> problems;
 };
 
-// The club's city from the season's Teams rows, trying the other league of
-// the season when this one has no such club; an all-star club's own name,
-// and the name itself when neither league has the club.
+// The club's city on the line score and in the archive's rows: the suite's
+// one lookup (TeamCityOrName), so an all-star club's own name, and the
+// club's name when it has no city or neither league of the season has it.
 std::string BoxScoreTeamCity(Database& db, int16_t code, const std::string& team);
 
 // The month text of the box score heading: "July" for an all-star game,

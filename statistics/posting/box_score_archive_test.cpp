@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/formats/season_catalogue.h"
 #include "common/formats/weather_record.h"
 #include "common/pages/box_score_batters.h"
 #include "common/storage/posting.h"
@@ -225,6 +226,26 @@ TEST_F(BoxScoreArchiveTest, AnAllStarGameIsHeadedJulyAndAMenuGameWithoutMonth) {
   EXPECT_EQ(BoxScoreMonthText(p, 5), "");
   p.handOff.HomeTeamName = "NL Stars";
   EXPECT_EQ(BoxScoreMonthText(p, 5), "July");
+}
+
+// The line score's and the archive's city is the suite's one lookup: the
+// name trimmed, the other league of the season once, an all-star club by its
+// own name, and a club without a city or in neither league by its name.
+TEST_F(BoxScoreArchiveTest, TheLineScoreCityIsTheSuitesOneLookup) {
+  const int code = testing_support::kFixtureCode;
+  const struct {
+    int league;
+    const char* team;
+    const char* city;
+  } rows[] = {{OtherLeagueCode(code), "CUBS", "Chicago"}, {code, "AL All Stars", "Anywhere"}, {code, "NOMADS", " "}};
+  for (const auto& r : rows)
+    db->Execute("INSERT INTO Teams (LeagueID, Team, TeamCity) VALUES (?, ?, ?)", {int64_t{r.league}, r.team, r.city});
+  const std::pair<const char*, const char*> cases[] = {
+      {" TIGERS ", "Detroit"},          {"CUBS", "Chicago"},  {" AL All Stars ", "AL All Stars"},
+      {"NL ALL STARS", "NL ALL STARS"}, {"NOMADS", "NOMADS"}, {"NOBODY'S", "NOBODY'S"},
+  };
+  for (const auto& [team, shown] : cases)
+    EXPECT_EQ(BoxScoreTeamCity(*db, static_cast<int16_t>(code), team), shown) << team;
 }
 
 TEST_F(BoxScoreArchiveTest, InningValueDecidesTheInningsStored) {

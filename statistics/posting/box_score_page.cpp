@@ -11,6 +11,7 @@
 #include "common/pages/box_score_batters.h"
 #include "common/pages/box_score_sections.h"
 #include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 #include "statistics/leaders/innings.h"
 #include "statistics/posting/box_score_archive.h"
 #include "statistics/posting/pitching_decisions.h"
@@ -21,11 +22,6 @@ namespace tvr::stats {
 namespace {
 
 std::string Whole(int n) { return std::to_string(n); }
-
-bool EndsInStars(std::string_view name) {
-  const std::string upper = ToUpperAscii(name);
-  return upper.size() >= 5 && upper.compare(upper.size() - 5, 5, "STARS") == 0;
-}
 
 class PageDrawing {
  public:
@@ -77,7 +73,7 @@ BoxScorePage PageDrawing::Draw() {
     return page_;
   }
   files_.emplace(*folder);
-  allStar_ = EndsInStars(s_.VisitorTeamName) || EndsInStars(s_.HomeTeamName);
+  allStar_ = IsAllStarClub(s_.VisitorTeamName) || IsAllStarClub(s_.HomeTeamName);
   Read<int>([&] {
     DecidePitchingRecords(p_, *files_, StatsMode::TextsOnly);
     return 0;

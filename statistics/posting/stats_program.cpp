@@ -3,6 +3,7 @@
 #include "common/formats/schedule_files.h"
 #include "common/formats/season_catalogue.h"
 #include "common/storage/file_io.h"
+#include "common/storage/team_city.h"
 
 namespace tvr::stats {
 
@@ -21,17 +22,8 @@ void ReadGameHandOff(StatsProgram& p) {
 
 bool HasNoGame(const StatsProgram& p) { return p.handOff.TeamRuns[0] == 0 && p.handOff.TeamRuns[1] == 0; }
 
-namespace {
-bool EndsInStars(const std::string& name) {
-  // Club names may come padded to their field.
-  const std::string trimmed = TrimRightBlanks(name);
-  const std::string tail = trimmed.size() < 5 ? trimmed : trimmed.substr(trimmed.size() - 5);
-  return ToUpperAscii(tail) == "STARS";
-}
-}  // namespace
-
 bool IsAllStarGame(const StatsProgram& p) {
-  return EndsInStars(p.handOff.VisitorTeamName) || EndsInStars(p.handOff.HomeTeamName);
+  return IsAllStarClub(p.handOff.VisitorTeamName) || IsAllStarClub(p.handOff.HomeTeamName);
 }
 
 int16_t PostingGameNumber(const StatsProgram& p) {
