@@ -16,6 +16,7 @@
 
 #include "common/storage/fingerprint_test_support.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/file_dialog_test_support.h"
 #include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
@@ -438,6 +439,20 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   const QImage page(*dialogs.saveAs);
   EXPECT_EQ(page.size(), w->PicStats->size());
   EXPECT_FALSE(IsBlank(page));
+}
+
+// The system's save dialog: it opens in the data root, the program's current
+// folder, and a bare name is the bitmap of that name, which the dialog asks
+// about before it replaces one that is there.
+TEST_F(SeasonStatsWindow, TheSaveDialogOpensInTheDataRootAndAsksBeforeABareNameReplacesABitmap) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(root);
+  {
+    FrmSta3 w(program, *db, selection);
+    w.show();
+    tvr::testing_support::ExpectBitmapSaveDialog([&] { w.Toolbar1Button(4)->trigger(); }, "Save Stat Report", root);
+  }
+  fs::current_path(previous);
 }
 
 // A team page's rows: each takes its own row's colour; TOTALS too on the
