@@ -12,15 +12,21 @@
 #include <QTableWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "common/storage/fingerprint_test_support.h"
+#include "common/ui/box_score_window.h"
+#include "common/ui/design_screen_test_support.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/file_dialog_test_support.h"
 #include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_look_test_support.h"
+#include "common/ui/window_place_test_support.h"
 #include "common/ui/window_units.h"
 #include "statistics/reports/leader_pages.h"
 #include "statistics/reports/season_reports_test_support.h"
@@ -586,6 +592,29 @@ TEST_F(DerizozWindows, EveryWindowOfDerizozKeepsItsAcceptedControls) {
   tvr::testing_support::ExpectAcceptedCopies("statistics/ui/testdata/window_controls.txt",
                                              tvr::testing_support::WindowControls(Windows()),
                                              "The controls of DERIZOZ's windows");
+}
+
+// Where DERIZOZ's windows open, on a screen of the designs' size: the main
+// window in the middle of the screen, and every window its design puts
+// there (Season Stats, the box score, the score sheet, Please Wait) there
+// too, wherever the person moved the main window.
+TEST_F(DerizozWindows, EveryWindowDesignedForTheMiddleOfTheScreenOpensThere) {
+  if (!tvr::testing_support::RunsOnTheDesignScreen()) return;
+  FrmSta1 main(program, services);
+  main.show();
+  EXPECT_TRUE(tvr::testing_support::CentredOnTheScreen(main));
+  main.move(30, 20);
+  const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
+      {"frmSta3", [&] { return std::make_unique<FrmSta3>(program, *db, selection, &dialogs, &main); }},
+      {"frmTVR62", [&] { return std::make_unique<FrmTVR62>(BoxScorePage{}, &main); }},
+      {"frmSta10", [&] { return std::make_unique<FrmSta10>(handOff, &main); }},
+      {"frmSta11", [&] { return std::make_unique<FrmSta11>(&main); }},
+  };
+  for (const auto& [id, make] : windows) {
+    const std::unique_ptr<QWidget> window = make();
+    window->show();
+    EXPECT_TRUE(tvr::testing_support::CentredOnTheScreen(*window)) << id;
+  }
 }
 
 // "Season Stats": a close box, no other button, and it cannot be moved.
