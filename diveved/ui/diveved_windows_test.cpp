@@ -361,8 +361,8 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
         ShowTeamSeasonSchedule(*shown_, Cp1252(grid.dp_teams->currentText()), [](int) {});
     // The legend's colours.
     const std::map<SeasonGridCell::Colour, QColor> legend = {{SeasonGridCell::Colour::Completed, QColor(255, 255, 0)},
-                                                            {SeasonGridCell::Colour::Home, QColor(0, 255, 255)},
-                                                            {SeasonGridCell::Colour::Away, QColor(Qt::white)}};
+                                                             {SeasonGridCell::Colour::Home, QColor(0, 255, 255)},
+                                                             {SeasonGridCell::Colour::Away, QColor(Qt::white)}};
     std::map<SeasonGridCell::Colour, int> kinds;
     for (size_t i = 0; i < cells.size(); ++i) {
       const QTableWidgetItem* cell = grid.MSFlexGrid1->item(static_cast<int>(i / 10), static_cast<int>(i % 10));

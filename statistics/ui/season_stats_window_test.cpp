@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -615,6 +617,21 @@ TEST_F(DerizozWindows, EveryWindowDesignedForTheMiddleOfTheScreenOpensThere) {
     window->show();
     EXPECT_TRUE(tvr::testing_support::CentredOnTheScreen(*window)) << id;
   }
+  // Please Wait as the main window's own commands show it.
+  ::testing::AssertionResult wait = ::testing::AssertionFailure() << "Please Wait was not shown";
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* shown = qobject_cast<tvr::FrmSta11*>(w); shown != nullptr && shown->isVisible()) {
+        wait = tvr::testing_support::CentredOnTheScreen(*shown);
+        poll.stop();
+      }
+  });
+  poll.start();
+  main.ComboSeason->setCurrentIndex(main.ComboSeason->findText("1995 AL"));
+  main.cssitem->trigger();
+  EXPECT_TRUE(wait);
 }
 
 // "Season Stats": a close box, no other button, and it cannot be moved.
