@@ -115,8 +115,8 @@ struct CentredWindow {
   std::function<std::unique_ptr<QWidget>(Game& g, QWidget* owner)> make;
 };
 
-// Over the main window in its place: the questions of the play and the
-// windows of the toolbar.
+// Over the main window in its place: Settings/Exit and the questions of the
+// play.
 std::vector<CentredWindow> OverTheMainWindow() {
   return {
       {"frmTVR3", [](Game& g, QWidget* owner) { return std::make_unique<FrmTVR3>(g, owner); }},
@@ -125,7 +125,6 @@ std::vector<CentredWindow> OverTheMainWindow() {
       {"frmTVR24", [](Game& g, QWidget* owner) { return std::make_unique<FrmTVR24>(g.state, owner); }},
       {"frmTVR25", [](Game& g, QWidget* owner) { return std::make_unique<FrmTVR25>(g.state, owner); }},
       {"frmInfieldIn", [](Game& g, QWidget* owner) { return std::make_unique<FrmInfieldIn>(g.state, owner); }},
-      {"frmTVR53", [](Game&, QWidget*) { return std::make_unique<FrmTVR53>(); }},
   };
 }
 
@@ -155,6 +154,13 @@ TEST_F(CardViewTest, EveryWindowDesignedForTheMiddleOfTheScreenOpensThere) {
     window->show();
     EXPECT_TRUE(CentredOnTheScreen(*window)) << c.id;
   }
+
+  // The quick-play line score, as quick play first loads it.
+  QuickPlayLineScore lineScore;
+  lineScore.Refresh(g());
+  ASSERT_NE(lineScore.Window(), nullptr);
+  EXPECT_TRUE(CentredOnTheScreen(*lineScore.Window()));
+  lineScore.Close();
 
   FrmTVR3 settings(g(), &main);
   settings.show();
