@@ -29,6 +29,7 @@
 #include "game/screen/defensive_ratings_window.h"
 #include "game/screen/double_steal_question_window.h"
 #include "game/screen/double_steal_throw_window.h"
+#include "game/screen/exit_game_window.h"
 #include "game/screen/game_settings_window.h"
 #include "game/screen/hitter_substitution_window.h"
 #include "game/screen/infield_in_window.h"
@@ -115,8 +116,8 @@ struct CentredWindow {
   std::function<std::unique_ptr<QWidget>(Game& g, QWidget* owner)> make;
 };
 
-// Over the main window in its place: Settings/Exit and the questions of the
-// play.
+// Over the main window in its place: Settings/Exit, the questions of the
+// play and Exit Game.
 std::vector<CentredWindow> OverTheMainWindow() {
   return {
       {"frmTVR3", [](Game& g, QWidget* owner) { return std::make_unique<FrmTVR3>(g, owner); }},
@@ -125,6 +126,7 @@ std::vector<CentredWindow> OverTheMainWindow() {
       {"frmTVR24", [](Game& g, QWidget* owner) { return std::make_unique<FrmTVR24>(g.state, owner); }},
       {"frmTVR25", [](Game& g, QWidget* owner) { return std::make_unique<FrmTVR25>(g.state, owner); }},
       {"frmInfieldIn", [](Game& g, QWidget* owner) { return std::make_unique<FrmInfieldIn>(g.state, owner); }},
+      {"DialogExit", [](Game& g, QWidget* owner) { return std::make_unique<DialogExit>(g, owner); }},
   };
 }
 
