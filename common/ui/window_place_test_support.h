@@ -11,12 +11,17 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace tvr::testing_support {
 
 // The window's frame, title bar and border included.
 inline QRect PlaceOf(const QWidget& window) { return window.window()->frameGeometry(); }
+
+// How far a place may stand from the one expected: a window's frame, which
+// Qt counts in or out depending on how the window was placed.
+constexpr int kFrameWidth = 3;
 
 inline std::string Shown(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
@@ -33,11 +38,19 @@ inline ::testing::AssertionResult CentredOnTheScreen(const QWidget& window) {
   const auto place = [](int start, int room, int size) { return std::max(start, start + (room - size) / 2); };
   const QPoint expected(place(area.left(), area.width(), frame.width()),
                         place(area.top(), area.height(), frame.height()));
-  constexpr int kFrameWidth = 3;
   if (std::abs(frame.left() - expected.x()) <= kFrameWidth && std::abs(frame.top() - expected.y()) <= kFrameWidth)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << window.window()->objectName().toStdString() << " opened at " << Shown(frame)
                                        << ", not in the middle of " << Shown(area);
+}
+
+// Whether the window stands in the middle of its owner, to a frame's width.
+inline ::testing::AssertionResult CentredOver(const QWidget& window, const QWidget& owner) {
+  const QPoint offset = PlaceOf(window).center() - PlaceOf(owner).center();
+  if (std::abs(offset.x()) <= kFrameWidth && std::abs(offset.y()) <= kFrameWidth) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << window.window()->objectName().toStdString() << " opened at "
+                                       << Shown(PlaceOf(window)) << ", not in the middle of its owner at "
+                                       << Shown(PlaceOf(owner));
 }
 
 // Whether the window's top left corner stands at its owner's.

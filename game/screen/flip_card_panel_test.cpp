@@ -40,7 +40,7 @@ TEST(FlipCardPanel, AMarkedLabelAloneTurnsYellowAndKeepsItsTextColour) {
   for (int column = 1; column <= 4; ++column)
     for (int row = 1; row <= 8; ++row) card.FlipCardColumns[column][row] = "C" + std::to_string(column * 10 + row);
   card.FlipCardPitcherDieFace = "-3";
-  const std::vector<std::pair<std::string, int>> marked = {{"P1", 1}, {"P4", 8}, {"P3", 5},       {"PDie", 0},
+  const std::vector<std::pair<std::string, int>> marked = {{"P1", 1},    {"P4", 8},     {"P3", 5},       {"PDie", 0},
                                                            {"PDie", 10}, {"SBA_R1", 2}, {"SBA_SP_R2", 0}};
   for (const char* number : {"", "5"}) {
     card.FlipCardPitcherDieNumber = number;
@@ -57,9 +57,8 @@ TEST(FlipCardPanel, AMarkedLabelAloneTurnsYellowAndKeepsItsTextColour) {
       panel.SetLabelBackground("P1", 9, QColor(255, 255, 0));
       for (const auto& label : HittingCardLabels()) {
         const ShownColours now = ColoursOf(*panel.Label(label.first, label.second));
-        const ShownColours expected = label == std::pair{control, index}
-                                          ? ShownColours{before[label].text, QColor(255, 255, 0)}
-                                          : before[label];
+        const ShownColours expected =
+            label == std::pair{control, index} ? ShownColours{before[label].text, QColor(255, 255, 0)} : before[label];
         EXPECT_EQ(now, expected) << label.first << label.second << ": " << Named(now);
       }
     }

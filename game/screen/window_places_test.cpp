@@ -1,8 +1,9 @@
 // Where GAME's windows open, on a screen of the designs' size: the main
 // window and every window its design puts "centred on the screen" in the
-// middle of the screen, the latter whatever window they open over; the Out
-// Of Town Scoreboard, the charts and the ball park card at the main window's
-// top left corner, wherever that stands.
+// middle of the screen, the latter whatever window they open over; the board
+// game's lineups in the middle of their owner; the Out Of Town Scoreboard,
+// the charts and the ball park card at the main window's top left corner,
+// wherever that stands.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "game/boxscore/box_score_renderer.h"
 #include "game/screen/ballpark_card_window.h"
 #include "game/screen/base_running_question_window.h"
+#include "game/screen/board_game_window.h"
 #include "game/screen/card_view_test_support.h"
 #include "game/screen/card_view_window.h"
 #include "game/screen/chart_window.h"
@@ -41,6 +43,7 @@
 #include "game/screen/season_stats_window.h"
 #include "game/screen/settings_exit_window.h"
 #include "game/screen/stretch_for_triple_window.h"
+#include "game/screen/substitution_menu_window.h"
 
 namespace tvr {
 namespace {
@@ -185,6 +188,19 @@ TEST_F(CardViewTest, EveryWindowDesignedForTheMiddleOfTheScreenOpensThere) {
   ShowCardImageWindow(g(), CardKind::Hitter, TrimBlanks(g().state.VisitorLineup[1]),
                       TrimBlanks(g().state.VisitorTeamName), &hitters);
   EXPECT_TRUE(centred);
+
+  // The board game's lineups in the middle of the substitution menu, its
+  // owner, wherever the menu stands.
+  FrmTVR15 menu(g(), &main);
+  menu.show();
+  menu.move(200, 150);
+  ::testing::AssertionResult overTheMenu = ::testing::AssertionFailure() << "frmTVR27 did not open";
+  auto lineups = testing_support::WhenModalShown<FrmTVR27>([&](FrmTVR27* window) {
+    overTheMenu = testing_support::CentredOver(*window, menu);
+    window->reject();
+  });
+  ShowBoardGameLineupsWindow(g(), &menu);
+  EXPECT_TRUE(overTheMenu);
 }
 
 }  // namespace
