@@ -910,6 +910,33 @@ TEST_F(DemoGameWindowTest, DefensiveChangeNoticeBlinksOnlyAfterTheFirstInning) {
   EXPECT_EQ(pauses(), 6);
 }
 
+// The name that blinks is the replaced position's, wherever it stands on the
+// diagram: dark at the first pause, white again at the next, three times;
+// every other name stays white.
+TEST_F(DemoGameWindowTest, DefensiveChangeNoticeBlinksTheReplacedPositionsNameAlone) {
+  const QColor black(Qt::black), white(Qt::white);
+  for (const int16_t position : {1, 6, 9}) {
+    SCOPED_TRACE(position);
+    g.state.FielderPosition[0] = position;
+    std::vector<std::array<QColor, 9>> shown;
+    screen.onPause = [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* notice = qobject_cast<FrmTVR11*>(w); notice != nullptr && notice->isVisible()) {
+          std::array<QColor, 9> colours;
+          for (size_t i = 0; i < 9; ++i) colours[i] = testing_support::ColoursOf(*notice->DEFENSE->dname[i]).text;
+          shown.push_back(colours);
+        }
+    };
+    ShowDefensiveChangeNotice(g, nullptr);
+    screen.onPause = nullptr;
+    ASSERT_EQ(shown.size(), 6u);
+    for (size_t pause = 0; pause < shown.size(); ++pause)
+      for (size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(shown[pause][i], static_cast<int>(i) == position - 1 && pause % 2 == 0 ? black : white)
+            << "pause " << pause << ", name " << i << ": " << testing_support::Named(shown[pause][i]);
+  }
+}
+
 // Before the first batter the ratings window shows the diagram's design
 // captions and no ratings.
 TEST_F(DemoGameWindowTest, DefensiveRatingsBeforeTheFirstBatterShowTheDesignCaptions) {
