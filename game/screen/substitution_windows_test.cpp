@@ -439,7 +439,9 @@ TEST_F(SubstitutionWindowTest, EachSlotAndBenchRowShowsItsOwnHittersStatusAndThe
   EXPECT_EQ(testing_support::ColoursOf(*window.Pos[5]).back, yellow);
   EXPECT_EQ(testing_support::ColoursOf(*window.Pos[2]).back, QColor(Qt::white));
   for (int i = 0; i < 9; ++i)
-    if (i != 5) EXPECT_NE(testing_support::ColoursOf(*window.Pos[i]).back, yellow) << i;
+    if (i != 5) {
+      EXPECT_NE(testing_support::ColoursOf(*window.Pos[i]).back, yellow) << i;
+    }
 }
 
 // The opposing batter due up stands out in yellow on dark red once the game
