@@ -23,6 +23,7 @@ FrmScv2::FrmScv2(BoxScorePage page, bool printable, QWidget* parent)
   setModal(true);
   SetWindowFrame(*this, kCloseBoxOnly);
   setFixedSize(TwipsSize(13095, 10830));
+  CentreOnScreen(this);  // not over the main window, wherever that was moved
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Mid));
   setPalette(pal);

@@ -25,12 +25,15 @@
 
 #include "boardgame/scorvex/board_test_support.h"
 #include "boardgame/ui/board_box_score_window.h"
+#include "boardgame/ui/wait_window.h"
 #include "common/formats/game_state_file.h"
+#include "common/ui/design_screen_test_support.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_look_test_support.h"
+#include "common/ui/window_place_test_support.h"
 #include "common/ui/window_units.h"
 
 namespace tvr::board {
@@ -515,6 +518,22 @@ TEST_F(BoardWindowTest, EveryWindowHasItsFrame) {
   FrmScv2 boxScore(BoxScorePage{}, false);
   differences += tvr::testing_support::FrameDifferences("frmScv2", boxScore, {});
   EXPECT_EQ(differences, "");
+}
+
+// Where Scorvex's windows open, on a screen of the designs' size: the main
+// window in the middle of the screen, and the box score and Please Wait
+// there too, wherever the person moved the main window.
+TEST_F(BoardWindowTest, EveryWindowOpensInTheMiddleOfTheScreen) {
+  if (!tvr::testing_support::RunsOnTheDesignScreen()) return;
+  window->show();
+  EXPECT_TRUE(tvr::testing_support::CentredOnTheScreen(*window));
+  window->move(30, 20);
+  FrmScv2 boxScore(BoxScorePage{}, false, window.get());
+  boxScore.show();
+  EXPECT_TRUE(tvr::testing_support::CentredOnTheScreen(boxScore));
+  FrmSta11 wait(window.get());
+  wait.show();
+  EXPECT_TRUE(tvr::testing_support::CentredOnTheScreen(wait));
 }
 
 // The entries a family of accepted copies reads of Scorvex's windows.

@@ -19,6 +19,7 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
   setModal(true);
   setFixedSize(TwipsSize(13200, 10815));
   PaintActiveBorder(this);
+  CentreOnScreen(this);  // not over the window it opens from, wherever that was moved
   Toolbar1 = new QToolBar(this);
   Toolbar1->setGeometry(0, 0, width(), Twips(420));
   // Buttons 1, 3, 5 and 7 are separators.

@@ -47,6 +47,47 @@ TEST(GridReports, PicturesOfTheWholeTableOrTheSelectionReachTheClipboard) {
   EXPECT_EQ(QApplication::clipboard()->image().size(), block.size());
 }
 
+// The picture of a grid shows each cell as the grid shows it, whatever its
+// neighbours show: a code in red where the grid has it red, another text
+// black; a bold cell in bold beside a plain one of the same text.
+TEST(GridReports, ThePictureShowsEachCellInItsOwnColourAndWeight) {
+  testing_support::EnsureQtApplication();
+  QTableWidget table(1, 4);
+  table.setFont(MakeFont("Arial", 9));
+  table.setRowHeight(0, 24);
+  const char* texts[] = {"K", "K", "GO 6-3", "GO 6-3"};
+  for (int c = 0; c < 4; ++c) {
+    table.setColumnWidth(c, 60);
+    table.setItem(0, c, new QTableWidgetItem(texts[c]));
+  }
+  table.item(0, 0)->setForeground(QColor(255, 0, 0));
+  QFont bold = table.font();
+  bold.setBold(true);
+  table.item(0, 2)->setFont(bold);
+  const QImage picture = CopyGrid(table);
+
+  // Within each cell, clear of its lines: the red ink and the dark ink.
+  struct Ink {
+    int red = 0, dark = 0;
+  };
+  const auto inkOf = [&](int column) {
+    Ink ink;
+    for (int x = column * 60 + 2; x < column * 60 + 58; ++x)
+      for (int y = 2; y < 22; ++y) {
+        const QColor p = picture.pixelColor(x, y);
+        if (p.red() > 160 && p.green() < 100 && p.blue() < 100) ++ink.red;
+        if (p.red() < 100 && p.green() < 100 && p.blue() < 100) ++ink.dark;
+      }
+    return ink;
+  };
+  EXPECT_GT(inkOf(0).red, 0);
+  EXPECT_EQ(inkOf(0).dark, 0);
+  EXPECT_EQ(inkOf(1).red, 0);
+  EXPECT_GT(inkOf(1).dark, 0);
+  EXPECT_GT(inkOf(2).dark, inkOf(3).dark + inkOf(3).dark / 5);  // bold: a fifth more ink at least
+  EXPECT_EQ(inkOf(2).red + inkOf(3).red, 0);
+}
+
 // A code one pixel too wide for its cell's line takes two lines instead of
 // being cut short to "GO ...": the cell's room is its width less its grid
 // line and the item view's margins.

@@ -136,6 +136,7 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
   const QSize tabs(std::max(pageWidth, SSTab1->tabBar()->sizeHint().width() + kGap) + 4, tabBar + pageHeight + 4);
   SSTab1->setGeometry(QRect(QPoint(kGap, kGap), tabs));
   setFixedSize(tabs.width() + 2 * kGap, tabs.height() + 2 * kGap);
+  CentreOnScreen(this);        // not over the report it converts, wherever that was moved
   SSTab1->setCurrentIndex(1);  // "BmpToGif"
 
   ChooseFile = [this](const QString& title, const QString& filter) {

@@ -20,9 +20,8 @@ FrmSta11::FrmSta11(const Layout& layout, QWidget* parent) : QDialog(parent) {
   SetWindowFrame(*this, kNoControlBox);
   setModal(false);
   setFixedSize(TwipsSize(layout.width, layout.height));
-  // Over its owner when it has one (as a dialog shows itself), else in the
-  // middle of the screen.
-  if (parent == nullptr) CentreOnScreen(this);
+  // In the middle of the screen, not over its owner wherever that was moved.
+  CentreOnScreen(this);
   const QRect& m = layout.message;
   lblMessage =
       MakeLabel(this, TwipsRect(m.x(), m.y(), m.width(), m.height()), QString(), palette().color(QPalette::WindowText),

@@ -58,6 +58,7 @@ FrmTVR12::FrmTVR12(const GameState& s, const char* id, FirstSheet first, QWidget
   SetWindowFrame(*this, kCloseBoxOnly);
   setModal(true);
   setFixedSize(TwipsSize(15270, 11085));
+  CentreOnScreen(this);  // not over the window it opens from, wherever that was moved
   PaintBackground(this, kDarkGreen);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

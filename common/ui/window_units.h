@@ -65,12 +65,14 @@ inline void PaintColours(QWidget* widget, uint32_t foreBgr, uint32_t backBgr) {
 
 // The designs size buttons for a narrow system font; a wider one is made
 // smaller until the caption fits the button.
-// Places a top-level window in the middle of its screen's free area, as the
-// designs place the programs' windows; one larger than the area keeps its
-// top left corner on the screen. Without it a window manager (or none) may
-// open it at the screen's corner.
+// Places a top-level window in the middle of its screen's free area (the
+// screen of the window it opens over, when it has one), as the designs place
+// the programs' windows; one larger than the area keeps its top left corner
+// on the screen. Without it a window manager (or none) may open it at the
+// screen's corner, and a dialog over its owner, wherever the owner stands.
 inline void CentreOnScreen(QWidget* window) {
-  const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+  const QWidget* owner = window->parentWidget() != nullptr ? window->parentWidget()->window() : window;
+  const QScreen* screen = owner->screen() != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
   QRect place(QPoint(0, 0), window->size());

@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QWidgetAction>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "common/storage/database.h"
@@ -28,6 +29,7 @@
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/other_games.h"
 #include "diveved/season/schedule_reader.h"
+#include "diveved/season/schedule_views.h"
 #include "diveved/ui/recap_windows.h"
 #include "gtest/gtest.h"
 
@@ -365,8 +367,25 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   ASSERT_NE(grid.MSFlexGrid1->item(0, 0), nullptr);
   EXPECT_TRUE(grid.MSFlexGrid1->item(0, 0)->text().startsWith(QString::number(1)) ||
               grid.MSFlexGrid1->item(0, 0)->text().front().isDigit());
-  // Games before the next game (25) are completed: yellow.
+  // Games before the next game (25) are completed: yellow; the others cyan
+  // at home, white away, each cell by its own game.
   EXPECT_EQ(grid.MSFlexGrid1->item(0, 0)->background().color(), QColor(255, 255, 0));
+  {
+    const std::vector<SeasonGridCell> cells =
+        ShowTeamSeasonSchedule(*shown_, Cp1252(grid.dp_teams->currentText()), [](int) {});
+    // The legend's colours.
+    const std::map<SeasonGridCell::Colour, QColor> legend = {{SeasonGridCell::Colour::Completed, QColor(255, 255, 0)},
+                                                             {SeasonGridCell::Colour::Home, QColor(0, 255, 255)},
+                                                             {SeasonGridCell::Colour::Away, QColor(Qt::white)}};
+    std::map<SeasonGridCell::Colour, int> kinds;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const QTableWidgetItem* cell = grid.MSFlexGrid1->item(static_cast<int>(i / 10), static_cast<int>(i % 10));
+      ASSERT_NE(cell, nullptr) << i;
+      EXPECT_EQ(cell->background().color(), legend.at(cells[i].colour)) << "game " << i + 1;
+      ++kinds[cells[i].colour];
+    }
+    EXPECT_EQ(kinds.size(), 3u);  // the three kinds are all shown
+  }
   {
     // The cells' text is raised: a light copy beside the dark text, where
     // dark text on the yellow alone gives no blue at all.

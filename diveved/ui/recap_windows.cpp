@@ -30,6 +30,7 @@ FrmPre20::FrmPre20(std::filesystem::path databaseFile, int64_t boxScoreId, QWidg
   SetWindowFrame(*this, {.taskBar = false});
   setModal(true);
   setFixedSize(TwipsSize(4680, 3195));
+  CentreOnScreen(this);  // not over the re-cap, wherever that was moved
   auto* layout = new QVBoxLayout(this);
   txt_notes = new QPlainTextEdit(this);
   layout->addWidget(txt_notes, 1);

@@ -1,5 +1,6 @@
 // Every window of DIVEVED has the frame its design gives it, and keeps to
-// it where a window manager draws buttons the frame lacks.
+// it where a window manager draws buttons the frame lacks; and it opens where
+// its design places it.
 
 #include "common/ui/window_frame.h"
 
@@ -11,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/backdrop_window.h"
+#include "common/ui/design_screen_test_support.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/please_wait_window.h"
 #include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
+#include "common/ui/window_place_test_support.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/other_games.h"
 #include "diveved/ui/diveved_windows.h"
@@ -165,6 +169,77 @@ TEST_F(DivevedWindowFrames, ThePleaseWaitWindowOfTheRosterSettingsHasNoControlBo
   settings.OptRostersManual->click();
   EXPECT_TRUE(seen);
   EXPECT_EQ(differences, "");
+}
+
+// Where DIVEVED's windows open, on a screen of the designs' size: the main
+// window, the splash and every window their designs put "centred on the
+// screen" in the middle of the screen; those that open over the re-cap (the
+// stored box score and its notes) there too, wherever the person moved the
+// re-cap.
+TEST_F(DivevedWindowFrames, EveryWindowDesignedForTheMiddleOfTheScreenOpensThere) {
+  if (!testing_support::RunsOnTheDesignScreen()) return;
+  DivevedUi& ui = *ui_;
+  SplashWindow splash;
+  splash.show();
+  EXPECT_TRUE(testing_support::CentredOnTheScreen(splash));
+  TVRFrame backdrop;
+  DivevedMainWindow main(ui, &backdrop);
+  main.show();
+  EXPECT_TRUE(testing_support::CentredOnTheScreen(main));
+
+  // Over the main window, which stays where it opened; Set Game# over the
+  // schedule, Auto Play over Play Game, each of those in its place.
+  ScheduleWindow schedule(ui, &main);
+  schedule.show();
+  PlayGameWindow play(ui, &main);
+  play.show();
+  const struct {
+    const char* id;
+    std::function<std::unique_ptr<QWidget>()> make;
+  } kWindows[] = {
+      {"frmPre2",
+       [&] {
+         BeginOtherGame(ui.dv, false);
+         return std::make_unique<PickTeamsWindow>(ui, false, &main);
+       }},
+      {"frmPre3", [&] { return std::make_unique<RosterManagementWindow>(ui, &main); }},
+      {"frmPre4", [&] { return std::make_unique<PlayerRatingsWindow>(ui, &main); }},
+      {"frmPre5", [&] { return std::make_unique<LineupsWindow>(ui, &main); }},
+      {"frmPre6", [&] { return std::make_unique<ScheduleWindow>(ui, &main); }},
+      {"frmPre7", [&] { return std::make_unique<SetGameWindow>(ui, schedule); }},
+      {"frmPre8", [&] { return std::make_unique<PlayGameWindow>(ui, &main); }},
+      {"frmPre9", [&] { return std::make_unique<GameConditionsWindow>(ui, &main); }},
+      {"frmPre12", [&] { return std::make_unique<FrmPre12>(ui.dv.DatabaseFile(), 7, &main); }},
+      {"frmPre13", [&] { return std::make_unique<RosterSettingsWindow>(ui, &main); }},
+      {"frmPre15", [&] { return std::make_unique<AllStarDraftWindow>(ui, &main); }},
+      {"frmPre16", [&] { return std::make_unique<ActualLineupsWindow>(ui, &main); }},
+      {"frmPre17", [&] { return std::make_unique<SeasonGridWindow>(ui, &main); }},
+      {"frmPre18", [&] { return std::make_unique<AutoPlayWindow>(ui, &play); }},
+  };
+  for (const auto& w : kWindows) {
+    const std::unique_ptr<QWidget> window = w.make();
+    window->show();
+    EXPECT_TRUE(testing_support::CentredOnTheScreen(*window)) << w.id;
+  }
+  ::testing::AssertionResult selectTeam = ::testing::AssertionFailure() << "frmPre10 did not open";
+  const auto watch = testing_support::WhenModalShown<QDialog>([&](QDialog* window) {
+    selectTeam = testing_support::CentredOnTheScreen(*window);
+    window->reject();
+  });
+  ShowSelectTeamWindow(ui, &play);
+  EXPECT_TRUE(selectTeam);
+
+  // Over the re-cap, which can be moved and sized.
+  FrmPre12 recap(ui.dv.DatabaseFile(), 7, &main);
+  recap.show();
+  recap.move(30, 20);
+  FrmPre19 stored(ui.dv.DatabaseFile(), 1, 7, &recap);
+  stored.show();
+  EXPECT_TRUE(testing_support::CentredOnTheScreen(stored));
+  stored.move(40, 30);
+  FrmPre20 notes(ui.dv.DatabaseFile(), 1, &stored);
+  notes.show();
+  EXPECT_TRUE(testing_support::CentredOnTheScreen(notes));
 }
 
 }  // namespace

@@ -62,7 +62,10 @@ class RecordingScreen : public HeadlessScreen {
     events.push_back("settings after game");
     if (onSettingsWindow) onSettingsWindow();
   }
-  void Pause(int32_t milliseconds) override { events.push_back("pause"); }
+  void Pause(int32_t milliseconds) override {
+    events.push_back("pause");
+    if (onPause) onPause();
+  }
 
   struct Message {
     std::string text;
@@ -75,6 +78,8 @@ class RecordingScreen : public HeadlessScreen {
   bool windowsOpen = true;
   std::function<void(int16_t)> onPitcherWindow;
   std::function<void()> onSettingsWindow;
+  // Called at each pause, while what paused is on screen.
+  std::function<void()> onPause;
 };
 
 struct TestHitter {

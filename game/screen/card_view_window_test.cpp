@@ -109,6 +109,46 @@ TEST_F(CardViewTest, TheMainWindowShowsTheBattersAndThePitchersCards) {
   });
 }
 
+// A card cell marked for the play turns yellow, and only that cell; each
+// mark stays until its own cell is cleared to white; the pitcher card's last
+// mark is cleared wherever its grid's current cell moved since.
+TEST_F(CardViewTest, EachMarkedCardCellAloneIsYellowUntilItIsCleared) {
+  AtTheFirstDecision([&] {
+    FrmTVR1& w = screen().Window();
+    const QColor yellow(255, 255, 0), white(Qt::white);
+    const auto backOf = [](QTableWidget* grid, int row, int column) {
+      const QTableWidgetItem* item = grid->item(row, column);
+      return item ? item->background().color() : QColor();
+    };
+    const auto yellowCells = [&](QTableWidget* grid) {
+      int n = 0;
+      for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) n += backOf(grid, r, c) == yellow;
+      return n;
+    };
+    for (const auto& [sheet, grid] :
+         {std::pair{CardSheet::Hitter, w.HitterSheet}, std::pair{CardSheet::Pitcher, w.PitcherSheet}}) {
+      SCOPED_TRACE(grid->objectName().toStdString());
+      const int before = yellowCells(grid);
+      screen().PaintCardSheetCell(sheet, 5, 2, true);
+      screen().PaintCardSheetCell(sheet, 9, 5, true);
+      EXPECT_EQ(backOf(grid, 5, 2), yellow);
+      EXPECT_EQ(backOf(grid, 9, 5), yellow);
+      EXPECT_EQ(yellowCells(grid), before + 2);
+      screen().PaintCardSheetCell(sheet, 5, 2, false);
+      EXPECT_EQ(backOf(grid, 5, 2), white);
+      EXPECT_EQ(backOf(grid, 9, 5), yellow);
+      EXPECT_EQ(yellowCells(grid), before + 1);
+      screen().PaintCardSheetCell(sheet, 9, 5, false);
+      EXPECT_EQ(yellowCells(grid), before);
+    }
+    screen().PaintCardSheetCell(CardSheet::Pitcher, 7, 4, true);
+    screen().PaintCardSheetCell(CardSheet::Pitcher, 12, std::nullopt, false);
+    screen().ClearPitcherSheetHighlight();
+    EXPECT_EQ(backOf(w.PitcherSheet, 7, 4), white);
+  });
+}
+
 TEST_F(CardViewTest, TheCardImageWindowShowsAPickedPlayerEvenWithCardsHidden) {
   GameState& s = g().state;
   s.HidePlayerCardsOn = true;

@@ -156,6 +156,29 @@ TEST_F(CardViewTest, TheBallParkCardMarksTheConsultedCellAndClosesAfterThePause)
   EXPECT_EQ(screen().BallParkCardWindow(), nullptr);
 }
 
+// The column consulted (singles, doubles, triples) and the BP value's row,
+// 4 at the top to -4 at the bottom: that cell alone is yellow, whichever
+// cell a card shown before marked.
+TEST_F(CardViewTest, TheBallParkCardMarksTheConsultedCellAloneInEveryCorner) {
+  const struct {
+    int column, bp, k, n;
+  } kCases[] = {{1, 4, 0, 0}, {3, -4, 2, 8}, {1, -4, 0, 8}, {3, 4, 2, 0}, {2, 0, 1, 4}};
+  const auto cellOf = [](FrmTVR59& card, int k, int n) {
+    return (k == 0 ? card.Result1 : k == 1 ? card.Result2 : card.Result3)[static_cast<size_t>(n)];
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.bp));
+    g().screen.ShowBallParkCard(c.column, c.bp);
+    FrmTVR59* card = screen().BallParkCardWindow();
+    ASSERT_NE(card, nullptr);
+    for (int k = 0; k < 3; ++k)
+      for (int n = 0; n < 9; ++n)
+        EXPECT_EQ(cellOf(*card, k, n)->styleSheet().contains("#ffff00"), k == c.k && n == c.n) << k << "," << n;
+    EXPECT_EQ(cellOf(*card, c.k, c.n)->text().toStdString(), TrimBlanks(ParkCardCell(g().ParkCard, c.column, c.bp)));
+  }
+  g().screen.CloseBallParkCard();
+}
+
 TEST_F(CardViewTest, TheHelpMenuShowsTheBallParkCardWithNothingMarked) {
   QAction* item = nullptr;
   for (QAction* a : screen().Window().mnuHelp->actions())

@@ -117,6 +117,7 @@ FrmTVR10::FrmTVR10(const Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   DEFENSE = new DefensiveDiagram(g, kRatingsWindowPlaces, this);
   layout->addWidget(DEFENSE);
   setFixedSize(TwipsSize(7590, 8085).expandedTo(layout->sizeHint()));
+  CentreOnScreen(this);  // not over Settings/Exit, wherever that was moved
   connect(exit, &QAction::triggered, this, &QDialog::accept);
   connect(ComboDefense, &QComboBox::currentIndexChanged, this, [this] { ShowChosen(); });
   // It opens on the side in the field.

@@ -61,6 +61,7 @@ FrmTVR4::FrmTVR4(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   SetWindowFrame(*this, {.movable = false});
   setModal(true);
   setFixedSize(TwipsSize(11205, 7950));
+  CentreOnScreen(this);  // not over Settings/Exit, wherever that was moved
 
   // Team settings: the dice pair and the three managers of each side.
   QGroupBox* team = MakeGroupBox(this, " Team Settings", QRect(8, 6, 360, 252));

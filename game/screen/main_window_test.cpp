@@ -347,8 +347,12 @@ TEST_F(HandPlayedGame, MidGameThePanelsShowTheBatterThePitcherAndTheLineups) {
     EXPECT_EQ(text(w.sb[1]), TrimBlanks(FieldingPitcher(g)).substr(2));
     EXPECT_EQ(text(w.sb[2]).rfind("FATIGUE: ", 0), 0u);
     EXPECT_TRUE(QRegularExpression("^[0-9]*\\.[0-9]{2}$").match(w.sb[17]->text()).hasMatch()) << text(w.sb[17]);
-    // The lineups: the batter at the plate in green, the defense's header.
-    EXPECT_NE(w.lup[slot - 1]->styleSheet().indexOf("#00ff00"), -1);
+    // The lineups: the batter at the plate in green, he alone, his average
+    // beside him too; the defense's header.
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ(w.lup[i]->styleSheet().contains("#00ff00"), i == slot - 1) << i << ": " << text(w.lup[i]);
+      EXPECT_EQ(w.bavg[i]->styleSheet().contains("#00ff00"), i == slot - 1) << i << ": " << text(w.bavg[i]);
+    }
     EXPECT_TRUE(w.lup[slot - 1]->text().endsWith(" " + QString::fromStdString(batter.substr(2, 11))))
         << text(w.lup[slot - 1]);
     EXPECT_EQ(text(w.lb_rankings[0]), TrimBlanks(Fielding(s, sides::TeamName)) + " DEFENSE");

@@ -362,6 +362,35 @@ TEST_F(LineupColumn, CardAverageBySeasonAndReplayAverageWithoutAtBats) {
   }
 }
 
+// The column shows the batting club's lineup with its batter at the plate
+// marked, he alone, from the first slot to the ninth; before the first pitch
+// it shows the visitors with nobody marked.
+TEST_F(LineupColumn, TheBatterAtThePlateAloneIsMarkedWhereverHeBats) {
+  GameState& s = game.state;
+  for (int slot = 1; slot <= 9; ++slot) {
+    s.VisitorLineup[slot] = "0" + std::to_string(slot) + "VISITOR" + std::to_string(slot);
+    s.HomeLineup[slot] = "0" + std::to_string(slot) + "HOME" + std::to_string(slot);
+  }
+  struct Case {
+    int16_t visitorBatting, homeBatting, visitorSlot, homeSlot;
+    const char* club;
+    int marked;  // 0: nobody
+  };
+  for (const Case& c : {Case{1, 0, 1, 5, "VISITOR", 1}, Case{1, 0, 9, 5, "VISITOR", 9}, Case{1, 0, 4, 9, "VISITOR", 4},
+                        Case{0, 1, 4, 1, "HOME", 1}, Case{0, 1, 2, 9, "HOME", 9}, Case{0, 0, 3, 6, "VISITOR", 0}}) {
+    SCOPED_TRACE(std::string(c.club) + " " + std::to_string(c.marked));
+    s.VisitorBatting = c.visitorBatting;
+    s.HomeBatting = c.homeBatting;
+    s.VisitorBattingSlot = c.visitorSlot;
+    s.HomeBattingSlot = c.homeSlot;
+    const auto rows = LineupPanel(game, false);
+    for (int slot = 1; slot <= 9; ++slot) {
+      EXPECT_NE(rows[slot - 1].Player.find(c.club + std::to_string(slot)), std::string::npos) << rows[slot - 1].Player;
+      EXPECT_EQ(rows[slot - 1].AtPlate, slot == c.marked) << slot;
+    }
+  }
+}
+
 using DefenseRatings = SeasonFiles;
 
 // The defense panel's ratings by position: the arm letter after outfielders

@@ -38,6 +38,7 @@ FrmTVR64::FrmTVR64(const Game& g, bool hitter, bool pitcher, const std::string& 
     for (const BoxScoreText& t : row.Texts)
       width = std::max(width, (t.Column - 1) * metrics.averageCharWidth() + metrics.horizontalAdvance(Text(t.Text)));
   setFixedSize(std::max(TwipsSize(12990, 660).width(), width + 8), TwipsSize(12990, 660).height());
+  CentreOnScreen(this);  // not over a substitution window, wherever that was moved
 }
 
 void FrmTVR64::paintEvent(QPaintEvent*) {

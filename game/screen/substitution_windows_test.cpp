@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "common/formats/game_state_file.h"
@@ -24,6 +26,7 @@
 #include "common/storage/file_io.h"
 #include "common/ui/design_scroll_bar.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/shown_colours_test_support.h"
 #include "common/ui/window_units.h"
 #include "game/engine/season_rules.h"
 #include "game/lineups/cm_change_test_support.h"
@@ -376,6 +379,111 @@ TEST_F(SubstitutionWindowTest, ANameInItsBoxKeepsItsFirstLetterWhole) {
     EXPECT_GT(firstInk, 0);   // nothing drawn at the edge, where a cut letter would end
     EXPECT_LT(firstInk, 10);  // the name itself, at the box's left
   }
+}
+
+// Each lineup slot and each bench row shows its own hitter's status (green
+// available, red does not play, yellow pinch hitter only), whatever the
+// slots around it show; the red mark stands beside the batter at the plate
+// alone, wherever he bats.
+TEST_F(SubstitutionWindowTest, EachSlotAndBenchRowShowsItsOwnHittersStatusAndTheBatterHisMark) {
+  const QColor green(0, 255, 0), red(255, 0, 0), yellow(255, 255, 0);
+  const std::map<std::string, int16_t> statuses = {{"A.LEADOFF", 1}, {"B.SECOND", 0},  {"C.THIRD", 2},
+                                                   {"D.CLEANUP", 2}, {"E.FIFTH", 1},   {"I.DESIG", 2},
+                                                   {"J.BENCHSS", 1}, {"K.UTILITY", 0}, {"L.BACKUPC", 2}};
+  std::vector<testing_support::TestHitter> hitters = testing_support::DefaultHitters();
+  for (testing_support::TestHitter& h : hitters)
+    if (const auto it = statuses.find(h.code); it != statuses.end()) h.status = it->second;
+  WriteTeam("BLUE JAYS", hitters, testing_support::DefaultPitchers("R"));
+  const auto colourOf = [&](const std::string& name) {
+    const auto it = statuses.find(name);
+    const int16_t status = it == statuses.end() ? 0 : it->second;
+    return status == 1 ? red : status == 2 ? yellow : green;
+  };
+
+  for (const int atBat : {3, 8}) {
+    SCOPED_TRACE(atBat);
+    g.state.VisitorBattingSlot = static_cast<int16_t>(atBat);
+    FrmTVR16 window(g, Side::Visitors);
+    for (int i = 0; i < 9; ++i) {
+      const std::string name = window.lb_hitter[i]->text().toStdString();
+      SCOPED_TRACE(name);
+      EXPECT_EQ(testing_support::ColoursOf(*window.lb_hitter[i]),
+                (testing_support::ShownColours{Qt::black, colourOf(name)}))
+          << testing_support::Named(testing_support::ColoursOf(*window.lb_hitter[i]));
+      EXPECT_EQ(!window.sh_CurrentHitter[i]->isHidden(), i + 1 == atBat);
+    }
+    window.Command3->click();
+    int listed = 0;
+    for (int r = 0; r < window.flxgrdHitters->rowCount(); ++r) {
+      const QTableWidgetItem* player = window.flxgrdHitters->item(r, 0);
+      if (player == nullptr || player->text().isEmpty()) continue;
+      ++listed;
+      SCOPED_TRACE(player->text().toStdString());
+      for (int c = 0; c < window.flxgrdHitters->columnCount(); ++c)
+        EXPECT_EQ(testing_support::ColoursOf(*window.flxgrdHitters, r, c).back, colourOf(player->text().toStdString()))
+            << c;
+    }
+    EXPECT_EQ(listed, 5);  // I.DESIG, J.BENCHSS, K.UTILITY, L.BACKUPC, M.FOURTHOF
+  }
+
+  // The position box with the focus is yellow, the one it left white again.
+  FrmTVR16 window(g, Side::Visitors);
+  const auto focus = [](QWidget* box, QEvent::Type type) {
+    QFocusEvent event(type);
+    QApplication::sendEvent(box, &event);
+  };
+  focus(window.Pos[2], QEvent::FocusIn);
+  focus(window.Pos[2], QEvent::FocusOut);
+  focus(window.Pos[5], QEvent::FocusIn);
+  EXPECT_EQ(testing_support::ColoursOf(*window.Pos[5]).back, yellow);
+  EXPECT_EQ(testing_support::ColoursOf(*window.Pos[2]).back, QColor(Qt::white));
+  for (int i = 0; i < 9; ++i)
+    if (i != 5) {
+      EXPECT_NE(testing_support::ColoursOf(*window.Pos[i]).back, yellow) << i;
+    }
+}
+
+// The opposing batter due up stands out in yellow on dark red once the game
+// is under way, wherever he bats; the other slots are black on white. The
+// bullpen's rows are green for a pitcher who may pitch, red for one who may
+// not.
+TEST_F(SubstitutionWindowTest, TheBatterDueUpStandsOutAndEachBullpenRowShowsItsPitchersStatus) {
+  const testing_support::ShownColours due{QColor(255, 255, 0), QColor(128, 0, 0)}, other{Qt::black, Qt::white};
+  for (const auto& [started, atBat] : {std::pair{1, 2}, std::pair{1, 9}, std::pair{0, 2}}) {
+    SCOPED_TRACE(std::to_string(started) + " " + std::to_string(atBat));
+    g.state.GameStarted = static_cast<int16_t>(started);
+    g.state.VisitorBattingSlot = static_cast<int16_t>(atBat);
+    FrmTVR17 window(g, Side::Home);
+    for (int i = 0; i < 9; ++i)
+      EXPECT_EQ(testing_support::ColoursOf(*window.lb_hitter[i]), started == 1 && i + 1 == atBat ? due : other)
+          << i << ": " << testing_support::Named(testing_support::ColoursOf(*window.lb_hitter[i]));
+  }
+
+  g.state.GameStarted = 1;
+  SetHomeBullpen({{"R.RESTED", "R", "long", 1, 1},
+                  {"S.TIRED", "L", "middle", 1, 0},
+                  {"T.READY", "R", "closer", 1, 1},
+                  {"U.SORE", "R", "setupR", 1, 0}});
+  for (const char* pitcher : {"R.RESTED", "S.TIRED", "T.READY", "U.SORE"}) {
+    for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+      WritePitcherCardFile(PitcherCardPath(season, "YANKEES", hand, pitcher), PitcherCard{});
+    WritePitchingRecord(PlayerFileName(season, "YANKEES", pitcher, PlayerFile::Pitching), PitchingRecord{}, true);
+  }
+  FrmTVR17 window(g, Side::Home);
+  window.Command3->click();
+  const std::map<std::string, QColor> expected = {{"R.RESTED", QColor(0, 255, 0)},
+                                                  {"S.TIRED", QColor(255, 0, 0)},
+                                                  {"T.READY", QColor(0, 255, 0)},
+                                                  {"U.SORE", QColor(255, 0, 0)}};
+  std::map<std::string, QColor> shown;
+  for (int r = 0; r < window.flxgrdPitchers->rowCount(); ++r) {
+    const QTableWidgetItem* pitcher = window.flxgrdPitchers->item(r, 0);
+    if (pitcher == nullptr || pitcher->text().isEmpty()) continue;
+    shown[pitcher->text().toStdString()] = testing_support::ColoursOf(*window.flxgrdPitchers, r, 0).back;
+    for (int c = 1; c < window.flxgrdPitchers->columnCount(); ++c)
+      EXPECT_EQ(testing_support::ColoursOf(*window.flxgrdPitchers, r, c).back, shown[pitcher->text().toStdString()]);
+  }
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(SubstitutionWindowTest, MenuHidesReachedInningsAndHandsTheGameToQuickPlay) {
@@ -839,6 +947,33 @@ TEST_F(DemoGameWindowTest, DefensiveChangeNoticeBlinksOnlyAfterTheFirstInning) {
   g.state.InningValue = 0.5f;
   ShowDefensiveChangeNotice(g, nullptr);
   EXPECT_EQ(pauses(), 6);
+}
+
+// The name that blinks is the replaced position's, wherever it stands on the
+// diagram: dark at the first pause, white again at the next, three times;
+// every other name stays white.
+TEST_F(DemoGameWindowTest, DefensiveChangeNoticeBlinksTheReplacedPositionsNameAlone) {
+  const QColor black(Qt::black), white(Qt::white);
+  for (const int16_t position : {1, 6, 9}) {
+    SCOPED_TRACE(position);
+    g.state.FielderPosition[0] = position;
+    std::vector<std::array<QColor, 9>> shown;
+    screen.onPause = [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* notice = qobject_cast<FrmTVR11*>(w); notice != nullptr && notice->isVisible()) {
+          std::array<QColor, 9> colours;
+          for (size_t i = 0; i < 9; ++i) colours[i] = testing_support::ColoursOf(*notice->DEFENSE->dname[i]).text;
+          shown.push_back(colours);
+        }
+    };
+    ShowDefensiveChangeNotice(g, nullptr);
+    screen.onPause = nullptr;
+    ASSERT_EQ(shown.size(), 6u);
+    for (size_t pause = 0; pause < shown.size(); ++pause)
+      for (size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(shown[pause][i], static_cast<int>(i) == position - 1 && pause % 2 == 0 ? black : white)
+            << "pause " << pause << ", name " << i << ": " << testing_support::Named(shown[pause][i]);
+  }
 }
 
 // Before the first batter the ratings window shows the diagram's design

@@ -49,8 +49,7 @@ class ProgressScope {
  public:
   ProgressScope(QWidget* owner, const char* message) : owner_(owner), window_(owner) {
     owner_->setEnabled(false);
-    window_.show();
-    window_.move(owner->geometry().center() - window_.rect().center());
+    window_.show();  // in the middle of the screen, wherever the main window was moved
     window_.SetMessage(message);
   }
   ~ProgressScope() {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -105,7 +104,9 @@ bool IsLeaderReport(FrmSta3::Report r) { return r >= FrmSta3::kLeadersHitting1; 
 // ------------------------------------------------------------------ dialogs
 
 std::optional<QString> QtSeasonStatsDialogs::AskSaveFile(QWidget* parent) {
-  const QString file = QFileDialog::getSaveFileName(parent, "Save Stat Report", QString(), "Report Files (*.bmp)");
+  // The dialog of every report of the suite: a bare name is the bitmap of
+  // that name, asked about before one there is replaced.
+  const QString file = StandardSaveDialog(parent, "Save Stat Report")();
   if (file.isEmpty()) return std::nullopt;
   return file;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -12,17 +13,25 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "common/storage/fingerprint_test_support.h"
+#include "common/ui/box_score_window.h"
+#include "common/ui/design_screen_test_support.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/file_dialog_test_support.h"
 #include "common/ui/painted_texts_test_support.h"
 #include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_look_test_support.h"
+#include "common/ui/window_place_test_support.h"
 #include "common/ui/window_units.h"
 #include "statistics/reports/leader_pages.h"
 #include "statistics/reports/season_reports_test_support.h"
@@ -470,6 +479,20 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   EXPECT_FALSE(IsBlank(page));
 }
 
+// The system's save dialog: it opens in the data root, the program's current
+// folder, and a bare name is the bitmap of that name, which the dialog asks
+// about before it replaces one that is there.
+TEST_F(SeasonStatsWindow, TheSaveDialogOpensInTheDataRootAndAsksBeforeABareNameReplacesABitmap) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(root);
+  {
+    FrmSta3 w(program, *db, selection);
+    w.show();
+    tvr::testing_support::ExpectBitmapSaveDialog([&] { w.Toolbar1Button(4)->trigger(); }, "Save Stat Report", root);
+  }
+  fs::current_path(previous);
+}
+
 // A team page's rows: each takes its own row's colour; TOTALS too on the
 // pitching page (odd below an even number of pitchers, white below an odd
 // number), the empty row's on the hitting page (the other way round). The
@@ -601,6 +624,44 @@ TEST_F(DerizozWindows, EveryWindowOfDerizozKeepsItsAcceptedControls) {
   tvr::testing_support::ExpectAcceptedCopies("statistics/ui/testdata/window_controls.txt",
                                              tvr::testing_support::WindowControls(Windows()),
                                              "The controls of DERIZOZ's windows");
+}
+
+// Where DERIZOZ's windows open, on a screen of the designs' size: the main
+// window in the middle of the screen, and every window its design puts
+// there (Season Stats, the box score, the score sheet, Please Wait) there
+// too, wherever the person moved the main window.
+TEST_F(DerizozWindows, EveryWindowDesignedForTheMiddleOfTheScreenOpensThere) {
+  if (!tvr::testing_support::RunsOnTheDesignScreen()) return;
+  FrmSta1 main(program, services);
+  main.show();
+  EXPECT_TRUE(tvr::testing_support::CentredOnTheScreen(main));
+  main.move(30, 20);
+  const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
+      {"frmSta3", [&] { return std::make_unique<FrmSta3>(program, *db, selection, &dialogs, &main); }},
+      {"frmTVR62", [&] { return std::make_unique<FrmTVR62>(BoxScorePage{}, &main); }},
+      {"frmSta10", [&] { return std::make_unique<FrmSta10>(handOff, &main); }},
+      {"frmSta11", [&] { return std::make_unique<FrmSta11>(&main); }},
+  };
+  for (const auto& [id, make] : windows) {
+    const std::unique_ptr<QWidget> window = make();
+    window->show();
+    EXPECT_TRUE(tvr::testing_support::CentredOnTheScreen(*window)) << id;
+  }
+  // Please Wait as the main window's own commands show it.
+  ::testing::AssertionResult wait = ::testing::AssertionFailure() << "Please Wait was not shown";
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* shown = qobject_cast<tvr::FrmSta11*>(w); shown != nullptr && shown->isVisible()) {
+        wait = tvr::testing_support::CentredOnTheScreen(*shown);
+        poll.stop();
+      }
+  });
+  poll.start();
+  main.ComboSeason->setCurrentIndex(main.ComboSeason->findText("1995 AL"));
+  main.cssitem->trigger();
+  EXPECT_TRUE(wait);
 }
 
 // "Season Stats": a close box, no other button, and it cannot be moved.
