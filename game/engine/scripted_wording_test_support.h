@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/process/random_source.h"
 #include "game/engine/game.h"
@@ -53,6 +54,27 @@ inline void ShareGame(Game& told, const Game& from) {
   told.dataRoot = from.dataRoot;
   told.seasonFolder = from.seasonFolder;
   told.database = from.database;
+}
+
+// The announcer's lines of a screen's log (its "line ..." entries), in order.
+inline std::vector<std::string> AnnouncerLines(const std::vector<std::string>& log) {
+  std::vector<std::string> lines;
+  for (const std::string& entry : log)
+    if (entry.starts_with("line ")) lines.push_back(entry.substr(5));
+  return lines;
+}
+
+// The lines of `lines` that are among `choices`, in order.
+inline std::vector<std::string> LinesAmong(const std::vector<std::string>& lines,
+                                           const std::vector<std::string>& choices) {
+  std::vector<std::string> among;
+  for (const std::string& line : lines)
+    for (const std::string& choice : choices)
+      if (line == choice) {
+        among.push_back(line);
+        break;
+      }
+  return among;
 }
 
 }  // namespace tvr::testing_support

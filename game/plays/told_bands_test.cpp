@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,19 +50,7 @@ class StealBands : public testing_support::StealFixture {
     asked.log.clear();
     wording.Script(draws);
   }
-  LineList Lines() const {
-    LineList lines;
-    for (const std::string& e : asked.log)
-      if (e.starts_with("line ")) lines.push_back(e.substr(5));
-    return lines;
-  }
-  // The lines written that are one of `choices`.
-  LineList LinesOf(const LineList& choices) const {
-    LineList found;
-    for (const std::string& line : Lines())
-      if (std::find(choices.begin(), choices.end(), line) != choices.end()) found.push_back(line);
-    return found;
-  }
+  LineList Lines() const { return testing_support::AnnouncerLines(asked.log); }
 
   GameState start;
   ScriptedWording wording;
@@ -88,7 +75,8 @@ TEST_F(StealBands, TheRunnerIsCalledByTheThirdOfHisDraw) {
     told.state.StealChosenByManager = true;
     told.state.AutoStealActive = false;
     ResolveStealAttempt(told);
-    EXPECT_EQ(LinesOf({"ENKINS IS GOING", "THERE GOES ENKINS", "ENKINS IS RUNNING"}), LineList{c.call});
+    EXPECT_EQ(testing_support::LinesAmong(Lines(), {"ENKINS IS GOING", "THERE GOES ENKINS", "ENKINS IS RUNNING"}),
+              LineList{c.call});
     EXPECT_TRUE(wording.script.empty());
   }
 }
@@ -163,12 +151,7 @@ class PlayBands : public testing_support::OutPlayFixture {
     testing_support::ShareGame(told, game);
     wording.Script(draws);
   }
-  LineList Lines() const {
-    LineList lines;
-    for (const std::string& e : shown.log)
-      if (e.starts_with("line ")) lines.push_back(e.substr(5));
-    return lines;
-  }
+  LineList Lines() const { return testing_support::AnnouncerLines(shown.log); }
 
   ScriptedWording wording;
   Game told{dice, wording, shown};
