@@ -57,6 +57,22 @@ TEST_F(DoubleNarration, StepsByRollAndTheParksWalls) {
        .lines = {"HIGH DRIVE!", "ONES GOES BACK", "IT'S OVER HIS HEAD!",
                  "IT RICOCHETS OFF THE GREEN MONSTER! ONES RETRIEVES IT"},
        .code = "DBL 7"},
+      // a starred wall double at the Red Sox' park: off the Green Monster
+      // to 80, off its top from 81
+      {.call = NarrateWallDoubleToLeft,
+       .home = "RED SOX",
+       .starred = -1,
+       .bases = 1,
+       .rolls = {0, 80},
+       .lines = {"HIGH DRIVE!", "IT IS OFF THE GREEN MONSTER! ONES RETRIEVES IT"},
+       .code = "DBL 7"},
+      {.call = NarrateWallDoubleToLeft,
+       .home = "RED SOX",
+       .starred = -1,
+       .bases = 1,
+       .rolls = {0, 81},
+       .lines = {"HIGH DRIVE!", "IT IS . . .OFF THE TOP OF THE GREEN MONSTER! ONES RETRIEVES IT"},
+       .code = "DBL 7"},
       // the Twins' wall is not told in an older season
       {.call = NarrateWallDoubleToRight,
        .home = "TWINS",
