@@ -156,5 +156,35 @@ TEST_F(RunnerBands, AFlyThatFallsInIsToldByItsWhiteAndBlackRoll) {
   }
 }
 
+// A double down the right-field line robbed by the first baseman, bases
+// empty: with none out the dice roll tells it (41 to 66 drilled, below 41 a
+// ground shot and the cheer), with two out the decision die (0 to 7 drilled,
+// 8 and 9 the ground shot and the cheer).
+TEST_F(RunnerBands, TheFirstBasemansRobberyIsToldByTheRollOrTheDie) {
+  const LineList drilled = {"DRILLED DOWN THE LINE!", "ROBS HIM OF TWO BASES!"};
+  const LineList groundShot = {"GROUND SHOT DOWN THE LINE!", "THEY GET HIM!", "EXECELLEEENNT!"};
+  LineList either = drilled;
+  either.insert(either.end(), groundShot.begin(), groundShot.end());
+  const struct {
+    int16_t outs;
+    int16_t roll;
+    int16_t die;
+    const LineList& lines;
+  } cases[] = {
+      {0, 40, 6, groundShot}, {0, 41, 6, drilled}, {0, 66, 6, drilled}, {2, 36, 7, drilled}, {2, 36, 8, groundShot},
+  };
+  Card("MP");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.outs << " out, roll " << c.roll << ", die " << c.die);
+    Fresh(0, c.outs, {});
+    told.play.GroundHitFlag = 1;  // down the line
+    told.state.DiceRoll = c.roll;
+    told.state.DecisionDieValue = c.die;
+    dice.Seed(5);  // the fielding flip card
+    RangeCheckDoubleRight(told);
+    EXPECT_EQ(testing_support::LinesAmong(Lines(), either), c.lines);
+  }
+}
+
 }  // namespace
 }  // namespace tvr
