@@ -66,6 +66,10 @@ TEST_F(StrikeoutNarration, SequencesByRollDieAndBases) {
        .homeBats = true,
        .lines = {"A SWING AND A MISS ON A FASTBALL",
                  "ENKINS GETS THE STRIKEOUT HE NEEDED, NOW IT WILL TAKE A HIT TO BRING THE RUN HOME FROM THIRD"}},
+      // the high bands' edges: 96 the pitcher's line, 97-98 and 99 the catcher's
+      {.roll = 96, .die = 0, .lines = {"A SWING AND A MISS, STRIKE THREE"}},
+      {.roll = 98, .die = 0, .lines = {"CURVE BALL SWUNG ON AND TIPPED INTO THE GLOVE OF ROTE", "STRIKE THREE!"}},
+      {.roll = 99, .die = 0, .lines = {"FOUL TIPPED, ROTE HANGS ON TO IT", "KESSINGER IS DOWN SWINGING"}},
       // the home batter's name
       {.roll = 4, .die = 0, .homeBats = true, .lines = {"GEE SWINGS AT A PITCH OVER HIS HEAD AND STRIKES OUT"}},
   };

@@ -22,8 +22,8 @@ TEST_F(OutsRemarkBands, DownToFortyNineAwayFromFifty) {
     int roll;
     const char* line;
   } cases[] = {
-      {0, 0, "ONE DOWN"}, {0, 49, "ONE DOWN"}, {0, 50, "ONE AWAY"}, {1, 49, "TWO DOWN"}, {1, 50, "TWO AWAY"},
-      {1, 99, "TWO AWAY"},
+      {0, 0, "ONE DOWN"},  {0, 49, "ONE DOWN"}, {0, 50, "ONE AWAY"},
+      {1, 49, "TWO DOWN"}, {1, 50, "TWO AWAY"}, {1, 99, "TWO AWAY"},
   };
   for (const auto& c : cases) {
     screen.log.clear();
