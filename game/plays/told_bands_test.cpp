@@ -219,6 +219,30 @@ TEST_F(PlayBands, TheBuntsLaterLinesGoByTheThirdsOfTheirDraws) {
   }
 }
 
+// The squeeze turned into a double play, by its roll of 0 to 99 from the
+// game's dice: to 49 the pop-up and the runner doubled off third, from 50
+// the runner out at the plate and the batter at first.
+TEST_F(PlayBands, TheSqueezeDoublePlayIsToldByItsRoll) {
+  const LineList poppedUp = {"HE POPS IT UP", "EAVER THROWS TO THIRD", "DOUBLE PLAY!"};
+  const LineList atThePlate = {"IT'S BUNTED RIGHT TO EAVER", "UNDLEY IS OUT AT THE PLATE!",
+                               "THEY THROW TO FIRST, DOUBLE PLAY!"};
+  const struct {
+    int roll;
+    const LineList& lines;
+  } cases[] = {{0, poppedUp}, {49, poppedUp}, {50, atThePlate}, {99, atThePlate}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.roll);
+    Fresh(3, 0, {});
+    told.state.FielderPosition[0] = 1;
+    LoadFielderName(told);
+    dice.Push(c.roll);
+    SqueezeDoublePlay(told);
+    const LineList lines = Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(LineList(lines.begin(), lines.begin() + 3), c.lines);
+  }
+}
+
 // The infield fly: its opener, then the out by a second draw.
 TEST_F(PlayBands, TheInfieldFlyIsToldByItsTwoDraws) {
   struct Case {
