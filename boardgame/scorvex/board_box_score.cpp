@@ -273,7 +273,7 @@ BoxScorePage DrawBoardBoxScore(BoardProgram& p, const BoardGameEntry& e, Databas
   const std::string heading =
       HeadingText(visitor, RecordTextOf(files, visitor, page), home, RecordTextOf(files, home, page));
   const std::string title = BoardTitleText(year.Text, heading);
-  page.AddEmpty();
+  page.AddEmpty(kSurfaceFont);  // before the heading sets a size
   page.Add(30, title, 12);
   page.Add(30, heading, 12);
   const std::string park = databaseValue(

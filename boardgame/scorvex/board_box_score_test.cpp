@@ -198,6 +198,7 @@ TEST(BoardBoxScore, NineInningGameIsDrawnAsBefore) {
   const BoxScorePage page = DrawBoardBoxScore(p, FixtureEntry(), *s.db, files);
   EXPECT_TRUE(page.Problems.empty());
   ExpectGolden("board_box_score_9.txt", BoxScorePageText(page));
+  EXPECT_EQ(page.Rows.front().FontSize, kSurfaceFont);  // before the heading sets a size
 }
 
 TEST(BoardBoxScore, TwentyInningGameIsDrawnAsBefore) {

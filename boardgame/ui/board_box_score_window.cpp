@@ -32,6 +32,8 @@ FrmScv2::FrmScv2(BoxScorePage page, bool printable, QWidget* parent)
   Toolbar1->setObjectName("Toolbar1");
   Toolbar1->setGeometry(0, 0, width(), Twips(480));
   Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  // Buttons 1 and 3 are separators, 2 Exit and 4 Print.
+  Toolbar1->addSeparator();
   QAction* exit = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), "Exit");
   Toolbar1->addSeparator();
   QAction* print = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "Print");

@@ -475,6 +475,39 @@ TEST_F(BoardWindowTest, BoxScoreBarsMoveThePageToTheirEnds) {
   EXPECT_LT(boxScore.PicBoxScoreDisplay->geometry().bottom(), 0);
 }
 
+// The box score window's toolbar buttons counted from 1, as its commands
+// count them: separators at 1 and 3, Exit at 2 and Print at 4; each command
+// button runs its command.
+TEST_F(BoardWindowTest, BoxScoreToolbarButtonsStandAtTheirCommandsNumbers) {
+  FrmScv2 boxScore(BoxScorePage{}, true);
+  int asked = 0;
+  boxScore.AskPrinter = [&asked](QPrinter&) {
+    ++asked;
+    return false;
+  };
+  boxScore.show();
+  struct Case {
+    int number;
+    const char* caption;  // null: a separator
+  };
+  const Case cases[] = {{1, nullptr}, {2, "Exit"}, {3, nullptr}, {4, "Print"}};
+  const QList<QAction*> buttons = boxScore.Toolbar1->actions();
+  ASSERT_EQ(buttons.size(), static_cast<qsizetype>(std::size(cases)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    const QAction* button = buttons[c.number - 1];
+    EXPECT_EQ(button->isSeparator(), c.caption == nullptr);
+    if (c.caption) EXPECT_EQ(button->text().toStdString(), c.caption);
+  }
+  EXPECT_EQ(FrmScv2::kExit, 2);
+  EXPECT_EQ(FrmScv2::kPrint, 4);
+  buttons[FrmScv2::kPrint - 1]->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(boxScore.isVisible());
+  buttons[FrmScv2::kExit - 1]->trigger();
+  EXPECT_FALSE(boxScore.isVisible());
+}
+
 // Scorvex's windows: a close box and no other button, at a fixed size; its
 // main window kept out of the task bar.
 TEST_F(BoardWindowTest, EveryWindowHasItsFrame) {

@@ -8,6 +8,12 @@
 // Column n is the n-th character column counted from the left edge (column 1
 // at the edge). A text whose column lies left of where the row has got to
 // continues on the next line, as the pages have always been printed.
+//
+// A surface has a current font: its own face, at first in the size and
+// weight the surface starts with (the window's picture its designed 8.25
+// points bold, the printer whatever it has). A row of a set size draws in
+// that face at its size, bold, and the surface keeps that size for the rows
+// after; a row of kSurfaceFont draws in the font the surface has then.
 
 #include <array>
 #include <string>
@@ -22,8 +28,11 @@ struct BoxScoreText {
   std::string Text;
 };
 
+// A row's size: the surface's current font, whatever its size.
+inline constexpr int kSurfaceFont = 0;
+
 struct BoxScoreRow {
-  int FontSize = 8;                 // points: 8, or 12 for the heading
+  int FontSize = 8;                 // points: 8, or 12 for the heading; or kSurfaceFont
   std::vector<BoxScoreText> Texts;  // none: an empty line
 };
 

@@ -12,17 +12,33 @@ namespace tvr {
 
 QSize BoxScorePageSize() { return TwipsSize(12242, 16562); }
 
-QFont BoxScoreFont(int points) { return MakeFont("Times New Roman", points, true); }
+QFont BoxScorePictureFont() { return MakeFont("Times New Roman", 8.25, true); }
+
+QFont BoxScoreRowFont(const BoxScoreRow& row, const QFont& current) {
+  if (row.FontSize == kSurfaceFont) return current;
+  QFont font = current;
+  font.setPointSizeF(row.FontSize);
+  font.setBold(true);
+  return font;
+}
+
+QFont BoxScoreFontAfter(const BoxScorePage& page, const QFont& start) {
+  QFont current = start;
+  for (const BoxScoreRow& row : page.Rows) current = BoxScoreRowFont(row, current);
+  return current;
+}
 
 namespace {
 
-// Lays the page out on a device: calls draw(font, x, baseline, text) for
-// every text; returns the size used.
+// Lays the page out on a device whose current font is `start`: calls
+// draw(font, x, baseline, text) for every text; returns the size used.
 template <typename Draw>
-QSize LayOut(QPaintDevice* device, const BoxScorePage& page, Draw draw) {
+QSize LayOut(QPaintDevice* device, const BoxScorePage& page, const QFont& start, Draw draw) {
   int y = 0, width = 0;
+  QFont current = start;
   for (const BoxScoreRow& row : page.Rows) {
-    const QFont font = BoxScoreFont(row.FontSize);
+    current = BoxScoreRowFont(row, current);
+    const QFont& font = current;
     const QFontMetrics metrics(font, device);
     const int column = metrics.averageCharWidth();
     int x = 0;
@@ -44,24 +60,24 @@ QSize LayOut(QPaintDevice* device, const BoxScorePage& page, Draw draw) {
 
 }  // namespace
 
-QSize PaintBoxScore(QPainter& painter, const BoxScorePage& page) {
+QSize PaintBoxScore(QPainter& painter, const BoxScorePage& page, const QFont& start) {
   painter.setPen(Qt::black);
-  return LayOut(painter.device(), page, [&](const QFont& font, int x, int baseline, const QString& text) {
+  return LayOut(painter.device(), page, start, [&](const QFont& font, int x, int baseline, const QString& text) {
     painter.setFont(font);
     painter.drawText(x, baseline, text);
   });
 }
 
-QImage BoxScoreImage(const BoxScorePage& page) {
+QImage BoxScoreImage(const BoxScorePage& page, const QFont& start) {
   QImage probe(1, 1, QImage::Format_RGB32);
-  const QSize used = LayOut(&probe, page, [](const QFont&, int, int, const QString&) {});
+  const QSize used = LayOut(&probe, page, start, [](const QFont&, int, int, const QString&) {});
   const QSize designed = BoxScorePageSize();
   // A little room on the right so that the last letter is not cut.
   QImage image(std::max(designed.width(), used.width() + 16), std::max(designed.height(), used.height() + 16),
                QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintBoxScore(painter, page);
+  PaintBoxScore(painter, page, start);
   return image;
 }
 
@@ -78,12 +94,14 @@ bool StartPrinting(QPainter& painter, QPrinter& printer, QString* error) {
 bool PrintBoxScorePage(QPrinter& printer, const BoxScorePage& page, QString* error) {
   QPainter painter;
   if (!StartPrinting(painter, printer, error)) return false;
-  const QSize used = LayOut(&printer, page, [](const QFont&, int, int, const QString&) {});
+  // The printer keeps its own face; the page sets only sizes and bold.
+  const QFont start = painter.font();
+  const QSize used = LayOut(&printer, page, start, [](const QFont&, int, int, const QString&) {});
   const QRectF area = printer.pageRect(QPrinter::DevicePixel);
   const double scale =
       std::min({1.0, area.width() / std::max(1, used.width()), area.height() / std::max(1, used.height())});
   painter.scale(scale, scale);
-  PaintBoxScore(painter, page);
+  PaintBoxScore(painter, page, start);
   return painter.end();
 }
 

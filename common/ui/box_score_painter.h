@@ -2,7 +2,8 @@
 // The drawing of a box score page (common/pages/box_score_model.h) with QPainter:
 // the same drawing goes to the window, to a picture and to the printer.
 // Column n of a row lies at n - 1 average character widths of the row's
-// font; the page font is the box score's bold serif.
+// font. The face is the surface's own: the picture's bold serif, the
+// printer's current font; the page sets only sizes and bold.
 
 #include <QFont>
 #include <QImage>
@@ -19,19 +20,29 @@ namespace tvr {
 // The page picture as the window designs it: 12242 x 16562 twips.
 QSize BoxScorePageSize();
 
-// The page's font at a size in points.
-QFont BoxScoreFont(int points);
+// The font the page picture starts in, as the box score windows design it:
+// "Times New Roman" 8.25 points bold.
+QFont BoxScorePictureFont();
 
-// Draws the page from the painter's origin in black. Returns the size the
-// drawing took, in the painter's device units.
-QSize PaintBoxScore(QPainter& painter, const BoxScorePage& page);
+// The font `row` is drawn in on a surface whose current font is `current`.
+QFont BoxScoreRowFont(const BoxScoreRow& row, const QFont& current);
+
+// The surface's current font after the page was drawn on a surface that
+// started in `start`: what the next drawing on it starts in.
+QFont BoxScoreFontAfter(const BoxScorePage& page, const QFont& start);
+
+// Draws the page from the painter's origin in black, on a surface whose
+// current font is `start`. Returns the size the drawing took, in the
+// painter's device units.
+QSize PaintBoxScore(QPainter& painter, const BoxScorePage& page, const QFont& start);
 
 // The page on a white picture of the designed size, grown where a long
-// line score or footer row needs more room.
-QImage BoxScoreImage(const BoxScorePage& page);
+// line score or footer row needs more room; the picture starts in `start`.
+QImage BoxScoreImage(const BoxScorePage& page, const QFont& start = BoxScorePictureFont());
 
 // Prints the page on one sheet of the printer (which may write a PDF file),
-// scaled down when it would not fit. False with `error` when the printer
+// scaled down when it would not fit, in the printer's current font: the
+// font a painter on it starts with. False with `error` when the printer
 // could not be started.
 bool PrintBoxScorePage(QPrinter& printer, const BoxScorePage& page, QString* error = nullptr);
 

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QPainter>
 #include <QPrinter>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/printed_pdf_test_support.h"
 #include "common/ui/report_grid_painter.h"
 
 namespace tvr {
@@ -42,18 +47,92 @@ TEST(BoxScorePainter, PageIsTheDesignedSizeAndGrowsForLongRows) {
   EXPECT_GT(BoxScoreImage(wide).width(), BoxScorePageSize().width());
 }
 
-TEST(BoxScorePainter, PrintingToAFileWritesAPdf) {
-  testing_support::EnsureQtApplication();
+// The page printed into a PDF file: the file's bytes, the file removed.
+std::string PrintedPdf(const BoxScorePage& page) {
   const fs::path file = fs::temp_directory_path() / ("tvr_box_score_" + std::to_string(::getpid()) + ".pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(file.string()));
-  ASSERT_TRUE(PrintBoxScorePage(printer, SmallPage()));
+  const bool printed = PrintBoxScorePage(printer, page);
   std::ifstream in(file, std::ios::binary);
-  std::string head(5, '\0');
-  in.read(head.data(), 5);
-  EXPECT_EQ(head, "%PDF-");
+  std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
   fs::remove(file);
+  return printed ? pdf : "";
+}
+
+TEST(BoxScorePainter, PrintingToAFileWritesAPdf) {
+  testing_support::EnsureQtApplication();
+  EXPECT_EQ(PrintedPdf(SmallPage()).substr(0, 5), "%PDF-");
+}
+
+// A page as the stored box score draws it: its first line before any size is
+// set, in the surface's font.
+BoxScorePage GameNumberPage(int firstRowSize) {
+  BoxScorePage page;
+  page.Add(2, "GAME#: 3", firstRowSize);
+  page.Add(30, "YANKEES (2 -  1) @ CUBS (1 -  2)", 12);
+  page.Add(2, "Eter ss", 8);
+  return page;
+}
+
+// The surface's font after a page: its own until a row sets a size, then its
+// face at that size, bold.
+TEST(BoxScorePainter, TheSurfacesFontHoldsUntilARowSetsASize) {
+  testing_support::EnsureQtApplication();
+  struct Case {
+    std::vector<int> sizes;
+    double points;  // 0: the surface's own font
+  };
+  const Case cases[] = {
+      {{}, 0}, {{kSurfaceFont}, 0}, {{12}, 12}, {{kSurfaceFont, 12, 8}, 8}, {{12, 8, kSurfaceFont}, 8},
+  };
+  for (const QFont& start : {BoxScorePictureFont(), QFont("Sans Serif", 10)}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(start.family().toStdString() + " " + std::to_string(c.sizes.size()));
+      BoxScorePage page;
+      for (int size : c.sizes) page.AddEmpty(size);
+      const QFont after = BoxScoreFontAfter(page, start);
+      EXPECT_EQ(after.family(), start.family());
+      EXPECT_EQ(after.pointSizeF(), c.points == 0 ? start.pointSizeF() : c.points);
+      EXPECT_EQ(after.bold(), c.points == 0 ? start.bold() : true);
+    }
+  }
+  EXPECT_EQ(BoxScorePictureFont().pointSizeF(), 8.25);
+  EXPECT_TRUE(BoxScorePictureFont().bold());
+}
+
+// The page drawn at 600 dots an inch, where 8.25 points and 8 are told
+// apart (at a screen's 96 both come to 11 pixels).
+QImage DrawnFine(const BoxScorePage& page, const QFont& start) {
+  QImage image(3000, 600, QImage::Format_RGB32);
+  constexpr int kDotsPerMetre = 600 * 10000 / 254;
+  image.setDotsPerMeterX(kDotsPerMetre);
+  image.setDotsPerMeterY(kDotsPerMetre);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintBoxScore(painter, page, start);
+  return image;
+}
+
+// A row of the surface's font is drawn in the size the surface has; a row of
+// a set size in that size whatever the surface had.
+TEST(BoxScorePainter, OnlyARowOfTheSurfacesFontFollowsTheSurfacesSize) {
+  testing_support::EnsureQtApplication();
+  QFont eight = BoxScorePictureFont();
+  eight.setPointSizeF(8);
+  EXPECT_NE(DrawnFine(GameNumberPage(kSurfaceFont), BoxScorePictureFont()),
+            DrawnFine(GameNumberPage(kSurfaceFont), eight));
+  EXPECT_EQ(DrawnFine(GameNumberPage(8), BoxScorePictureFont()), DrawnFine(GameNumberPage(8), eight));
+  EXPECT_EQ(DrawnFine(GameNumberPage(kSurfaceFont), eight), DrawnFine(GameNumberPage(8), eight));
+}
+
+// The printer keeps its own face: the page sets only sizes and bold, so the
+// picture's serif is nowhere in the printed file.
+TEST(BoxScorePainter, PrintingKeepsThePrintersOwnFace) {
+  testing_support::EnsureQtApplication();
+  // The printer starts in the application's font, as every painter does.
+  testing_support::ExpectOnlyThePrintersOwnFace(PrintedPdf(GameNumberPage(kSurfaceFont)));
 }
 
 // A grid's picture is printed at 2540 / 1440 / 3 of its size on screen: a

@@ -48,7 +48,8 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
 
 void FrmTVR62::ShowPage(BoxScorePage page) {
   page_ = std::move(page);
-  picture_ = BoxScoreImage(page_);
+  picture_ = BoxScoreImage(page_, pictureFont_);
+  pictureFont_ = BoxScoreFontAfter(page_, pictureFont_);
   ShowBoxScorePicture(*this, picture_, page_.Problems);
 }
 

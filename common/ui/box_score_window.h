@@ -9,12 +9,14 @@
 //   window.exec();
 
 #include <QDialog>
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <functional>
 
 #include "common/pages/box_score_model.h"
 #include "common/ui/box_score_frame.h"
+#include "common/ui/box_score_painter.h"
 #include "common/ui/grid_reports.h"
 
 class QPrinter;
@@ -38,11 +40,14 @@ class FrmTVR62 : public QDialog, public BoxScoreFrame {
   void PrintBoxScore();
 
   // Draws another page in place of the one shown (the scroll position
-  // stays).
+  // stays). The picture keeps the font the last page left it in, so a page
+  // drawn again starts in that, not in the picture's first 8.25 points.
   void ShowPage(BoxScorePage page);
 
   const BoxScorePage& Page() const { return page_; }
   const QImage& Picture() const { return picture_; }
+  // The picture's current font: what the next page drawn starts in.
+  const QFont& PictureFont() const { return pictureFont_; }
 
   QToolBar* Toolbar1;
 
@@ -56,6 +61,7 @@ class FrmTVR62 : public QDialog, public BoxScoreFrame {
  private:
   BoxScorePage page_;
   QImage picture_;
+  QFont pictureFont_ = BoxScorePictureFont();
 };
 
 }  // namespace tvr

@@ -82,6 +82,16 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& ge
   return button;
 }
 
+void MakeGraphical(QPushButton* button, QStyle::StandardPixmap picture, const QColor& back) {
+  button->setIcon(button->style()->standardIcon(picture, nullptr, button));
+  if (!back.isValid()) return;
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Button, back);
+  button->setPalette(palette);
+}
+
+QColor SystemWindowColour() { return QApplication::palette().color(QPalette::Base); }
+
 QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, const QRect& geometry) {
   auto* box = new QGroupBox(caption, parent);
   box->setGeometry(geometry);

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
 class QButtonGroup;
 class QCheckBox;
@@ -56,6 +57,14 @@ void UseSystemColours(QWidget* widget);
 QFrame* MakePanel(QWidget* parent, const QRect& geometry, const QColor& back);
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry);
+// A command button of the designs' graphical style: a picture (one of the
+// style's own) before its caption, on `back`, the background colour its
+// design gives it. A graphical button whose design gives none (an invalid
+// `back`) keeps the system's button colour.
+void MakeGraphical(QPushButton* button, QStyle::StandardPixmap picture, const QColor& back = QColor());
+// The system's window colour, as the designs name it: the background of
+// text boxes and lists (white in the usual scheme), not a window's face.
+QColor SystemWindowColour();
 // A captioned frame that groups controls.
 QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, const QRect& geometry);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, const QRect& geometry);

@@ -119,7 +119,8 @@ inline std::vector<std::string> CutTexts(QWidget& window) {
                  button->style()->pixelMetric(
                      check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, &option, button);
       } else if (qobject_cast<QPushButton*>(w)) {
-        needs += 6;  // the button's frame
+        needs += 6;                                                             // the button's frame
+        if (!button->icon().isNull()) needs += button->iconSize().width() + 4;  // a picture before the caption
       } else {
         continue;
       }

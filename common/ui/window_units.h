@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPoint>
@@ -70,7 +71,9 @@ inline void CentreOnScreen(QWidget* window) {
 
 inline void FitCaption(QAbstractButton* button) {
   QFont font = button->font();
-  const int room = button->width() - 12;
+  // A picture before the caption takes its width and a gap.
+  const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+  const int room = button->width() - 12 - picture;
   while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(button->text()) > room)
     font.setPointSizeF(font.pointSizeF() - 0.5);
   button->setFont(font);

@@ -101,7 +101,9 @@ StoredBoxScore StoredPage::Draw() {
   const DbRow* game = found ? &*found : nullptr;
   out_.id = game ? game->Int("l_boxscoreid") : 0;
 
-  page.Add(2, "GAME#: " + std::to_string(gameNumber_));
+  // In the font the picture has before the page sets a size: its own 8.25
+  // points at first, the 8 points a drawing before left on it after that.
+  page.Add(2, "GAME#: " + std::to_string(gameNumber_), kSurfaceFont);
   const std::string year = TextOf(game, "vc_year").value_or("");
   const std::string heading = TextOf(game, "vc_heading").value_or("");
   const auto allStar = [](const std::string& name) {

@@ -105,6 +105,7 @@ TEST_F(StoredBoxScoreTest, PagesOfNineTwelveAndThirtyInnings) {
     EXPECT_EQ(stored.id, id);
     EXPECT_TRUE(stored.page.Problems.empty());
     ExpectGolden(BoxScorePageText(stored.page), c.golden);
+    EXPECT_EQ(stored.page.Rows.front().FontSize, kSurfaceFont);  // "GAME#: ", before the page sets a size
   }
 }
 

@@ -1,6 +1,7 @@
 #include "diveved/teams/roster_operations.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "common/formats/number_format.h"
@@ -160,42 +161,32 @@ RosterChange TradeRosterPlayer(const fs::path& seasonFolder, const std::string& 
   return RosterChange::Done;
 }
 
-std::string EligibilityListPage(const std::string& team, const Roster& roster) {
-  // Columns as character cells of a fixed-width font.
-  const auto at = [](std::string& line, int column, const std::string& text) {
-    if (static_cast<int>(line.size()) < column - 1) line.resize(static_cast<size_t>(column - 1), ' ');
-    line += text;
-  };
+std::vector<PrintedLines> EligibilityListPage(const std::string& team, const Roster& roster) {
   const std::string title = "**** " + TrimBlanks(team) + " Eligibility List ****";
-  std::string page;
-  std::string head;
-  at(head, static_cast<int>(62 - RoundHalfEven(static_cast<double>(title.size()) / 2.0)), title);
-  page += head + "\n\n";
-  std::string heads;
-  for (auto [column, text] : {std::pair{2, "Hitters"},
-                              {32, "Available"},
-                              {45, "Not Available"},
-                              {62, "Pitchers"},
-                              {92, "Available"},
-                              {105, "Not Available"}})
-    at(heads, column, text);
-  page += heads + "\n";
-  const size_t hitters = roster.Hitters.size() - std::min(roster.Hitters.size(), roster.Pitchers.size());
-  for (size_t row = 0; row < std::max(hitters, roster.Pitchers.size()); ++row) {
-    std::string line;
-    if (row < hitters) {
-      const RosterRecord& r = roster.Hitters[row];
-      at(line, 2, r.BatterCode);
-      if (r.ActiveRosterFlag == 1 || r.ActiveRosterFlag == 0) at(line, r.ActiveRosterFlag == 1 ? 37 : 51, "X");
-    }
-    if (row < roster.Pitchers.size()) {
-      const RosterRecord& r = roster.Pitchers[row];
-      at(line, 62, r.PitcherCode);
-      if (r.ActiveRosterFlag == 1 || r.ActiveRosterFlag == 0) at(line, r.ActiveRosterFlag == 1 ? 97 : 111, "X");
-    }
-    page += line + "\n";
-  }
-  return page;
+  const int titleColumn = static_cast<int>(62 - RoundHalfEven(static_cast<double>(title.size()) / 2.0));
+  PrintedLines heads{.top = 300, .underlined = true};
+  heads.lines.push_back({{2, "Hitters"},
+                         {32, "Available"},
+                         {45, "Not Available"},
+                         {62, "Pitchers"},
+                         {92, "Available"},
+                         {105, "Not Available"}});
+  // A player's code at `columns[0]`, then his mark under "Available" (flag
+  // 1, `columns[1]`) or "Not Available" (flag 0, `columns[2]`).
+  const auto player = [](const std::array<int, 3>& columns, const std::string& code, int flag) {
+    std::vector<PrintColumnText> line{{columns[0], code}};
+    if (flag == 1 || flag == 0) line.push_back({flag == 1 ? columns[1] : columns[2], "X"});
+    return line;
+  };
+  PrintedLines hitters{.top = 500};
+  const size_t positionPlayers = roster.Hitters.size() - std::min(roster.Hitters.size(), roster.Pitchers.size());
+  for (size_t row = 0; row < positionPlayers; ++row)
+    hitters.lines.push_back(player({2, 37, 51}, roster.Hitters[row].BatterCode, roster.Hitters[row].ActiveRosterFlag));
+  // From the same first line, beside the hitters.
+  PrintedLines pitchers{.top = 500};
+  for (const RosterRecord& r : roster.Pitchers)
+    pitchers.lines.push_back(player({62, 97, 111}, r.PitcherCode, r.ActiveRosterFlag));
+  return {PrintedLines{.top = 50, .lines = {{{titleColumn, title}}}}, heads, hitters, pitchers};
 }
 
 std::string TransferTeamStats(const fs::path& seasonFolder, const std::string& club) {

@@ -55,12 +55,29 @@ RosterChange TradeRosterPlayer(const std::filesystem::path& seasonFolder, const 
 void ActivateAllPlayers(const std::filesystem::path& seasonFolder, const std::vector<std::string>& clubs,
                         const std::function<void(int clubsDone)>& progress = {});
 
-// The printed eligibility list of a club, in character columns counted from
-// 1: the title centred on column 62, the heads, then the position players
-// (the batter records before those of the pitchers) beside the pitchers,
-// each with an "X" under "Available" or "Not Available" by his
-// ActiveRosterFlag (none for another value).
-std::string EligibilityListPage(const std::string& team, const Roster& roster);
+// A text printed at a print column: column n is the n-th character cell of
+// the printer's font from the left edge.
+struct PrintColumnText {
+  int column = 1;
+  std::string text;
+  bool operator==(const PrintColumnText&) const = default;
+};
+
+// Lines printed one under the other from `top` twips down the page, each a
+// row of texts at print columns, underlined or not.
+struct PrintedLines {
+  int top = 0;
+  bool underlined = false;
+  std::vector<std::vector<PrintColumnText>> lines;
+};
+
+// The printed eligibility list of a club, in the printer's own font: the
+// title at 50 twips, centred on column 62; the heads at 300, underlined; from
+// 500 the position players (the batter records before those of the
+// pitchers) and, from 500 again beside them, the pitchers, each with an "X"
+// under "Available" or "Not Available" by his ActiveRosterFlag (none for
+// another value).
+std::vector<PrintedLines> EligibilityListPage(const std::string& team, const Roster& roster);
 
 // "Transfer Stats": copies the club's players' statistics files and its team
 // file from the season folder itself into the club folder, overwriting them.

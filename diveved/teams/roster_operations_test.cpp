@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <sstream>
+#include <utility>
 
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
@@ -140,27 +140,44 @@ TEST(EligibilityList, TitleCentredAndPositionPlayersBesideThePitchers) {
   roster.Hitters[1].ActiveRosterFlag = 0;
   roster.Hitters[2].ActiveRosterFlag = 2;  // neither: no mark
   roster.Pitchers[2].ActiveRosterFlag = 0;
-  std::vector<std::string> lines;
-  std::istringstream in(EligibilityListPage("ANGELS", roster));
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 3u + 11u);
+  const std::vector<PrintedLines> page = EligibilityListPage("ANGELS", roster);
+  ASSERT_EQ(page.size(), 4u);
+  // The title at 50 twips, the heads underlined at 300, the hitters and
+  // beside them the pitchers both from 500.
+  const std::pair<int, bool> places[] = {{50, false}, {300, true}, {500, false}, {500, false}};
+  for (size_t i = 0; i < page.size(); ++i) {
+    EXPECT_EQ(page[i].top, places[i].first) << i;
+    EXPECT_EQ(page[i].underlined, places[i].second) << i;
+  }
   // 33 characters: 62 - 16 (16.5 to the even 16) = column 46.
-  EXPECT_EQ(lines[0].find("****"), 45u);
-  EXPECT_EQ(EligibilityListPage("YANKEES", roster).find("****"), 44u);  // 34 characters: 62 - 17
-  const std::string& heads = lines[2];
-  for (auto [column, text] : {std::pair{2, "Hitters"}, {32, "Available"}, {45, "Not Available"}, {62, "Pitchers"}})
-    EXPECT_EQ(heads.find(text), static_cast<size_t>(column - 1)) << text;
-  const auto marks = [](const std::string& line) {
-    std::vector<size_t> at;
-    for (size_t i = 0; i < line.size(); ++i)
-      if (line[i] == 'X') at.push_back(i + 1);
+  ASSERT_EQ(page[0].lines.size(), 1u);
+  EXPECT_EQ(page[0].lines[0], (std::vector<PrintColumnText>{{46, "**** ANGELS Eligibility List ****"}}));
+  EXPECT_EQ(EligibilityListPage("YANKEES", roster)[0].lines[0][0].column, 45);  // 34 characters: 62 - 17
+  ASSERT_EQ(page[1].lines.size(), 1u);
+  EXPECT_EQ(page[1].lines[0], (std::vector<PrintColumnText>{{2, "Hitters"},
+                                                            {32, "Available"},
+                                                            {45, "Not Available"},
+                                                            {62, "Pitchers"},
+                                                            {92, "Available"},
+                                                            {105, "Not Available"}}));
+  const auto marks = [](const std::vector<PrintColumnText>& line) {
+    std::vector<int> at;
+    for (const PrintColumnText& t : line)
+      if (t.text == "X") at.push_back(t.column);
     return at;
   };
-  EXPECT_EQ(marks(lines[3]), (std::vector<size_t>{37, 97}));
-  EXPECT_EQ(marks(lines[4]), (std::vector<size_t>{51, 97}));
-  EXPECT_EQ(marks(lines[5]), (std::vector<size_t>{111}));
-  EXPECT_EQ(lines[13].substr(1, 5), "BAT11");
-  EXPECT_EQ(lines[13].find("BAT12"), std::string::npos);
+  const auto& hitters = page[2].lines;
+  const auto& pitchers = page[3].lines;
+  ASSERT_EQ(hitters.size(), 11u);
+  ASSERT_EQ(pitchers.size(), 9u);
+  EXPECT_EQ(marks(hitters[0]), std::vector<int>{37});
+  EXPECT_EQ(marks(hitters[1]), std::vector<int>{51});
+  EXPECT_EQ(marks(hitters[2]), std::vector<int>{});
+  EXPECT_EQ(marks(pitchers[0]), std::vector<int>{97});
+  EXPECT_EQ(marks(pitchers[1]), std::vector<int>{97});
+  EXPECT_EQ(marks(pitchers[2]), std::vector<int>{111});
+  EXPECT_EQ(hitters[10].front(), (PrintColumnText{2, "BAT11"}));
+  EXPECT_EQ(pitchers[8].front(), (PrintColumnText{62, "ARM9"}));
 }
 
 TEST_F(RosterOperations, TradeMovesBothRecordsWhole) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QImage>
@@ -324,6 +325,9 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
 
   SetGameWindow set(*ui_, schedule);
   Screenshot(set, "diveved_set_game");
+  // "Set" is a picture button, in the system's button colour.
+  EXPECT_FALSE(set.DSCH->icon().isNull());
+  EXPECT_EQ(set.DSCH->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
   set.DSCH->click();  // an empty box stores nothing and the window stays
   EXPECT_FALSE(schedule.PPSGITEM->isEnabled());
   EXPECT_NE(set.result(), QDialog::Accepted);

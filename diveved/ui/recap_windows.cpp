@@ -233,9 +233,8 @@ bool PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, QS
     if (error != nullptr) *error = "The printer could not be started.";
     return false;
   }
-  const QFont font = MakeFont("Times New Roman", 10);
-  painter.setFont(font);
-  const QFontMetrics metrics(font, &printer);
+  // The printer's own font: the lines set no face or size of their own.
+  const QFontMetrics metrics(painter.font(), &printer);
   const int bottom = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height());
   int y = metrics.ascent();
   for (const std::string& line : lines) {

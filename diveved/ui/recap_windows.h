@@ -106,7 +106,8 @@ class FrmPre12 : public QDialog {
   bool shown_ = false;
 };
 
-// Prints lines of text one under the other, page after page.
+// Prints lines of text one under the other, page after page, in the
+// printer's own font.
 bool PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines, QString* error);
 
 }  // namespace tvr

@@ -12,7 +12,10 @@
 #include <filesystem>
 
 #include "common/storage/database_file_test_support.h"
+#include "common/storage/file_io.h"
+#include "common/ui/box_score_painter.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/printed_pdf_test_support.h"
 #include "common/ui/text.h"
 #include "common/ui/window_look_test_support.h"
 #include "gtest/gtest.h"
@@ -72,6 +75,15 @@ class RecapWindows : public ::testing::Test {
   }
   void TearDown() override { testing_support::RemoveDatabaseFile(file_); }
 
+  // The recap's printer dialog answered with a PDF file.
+  static void PrintInto(FrmPre12& recap, const fs::path& pdf) {
+    recap.AskPrinter = [pdf](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(pdf.string()));
+      return true;
+    };
+  }
+
   static std::vector<int> Games(const FrmPre12& recap) {
     std::vector<int> games;
     for (int i = 0; i < recap.ListView1->topLevelItemCount(); ++i)
@@ -128,17 +140,26 @@ TEST_F(RecapWindows, PrintingTheRecapWritesEveryGame) {
   FrmPre12 recap(file_, 8);
   recap.show();
   const fs::path pdf = fs::temp_directory_path() / ("tvr_recap_" + std::to_string(::getpid()) + ".pdf");
-  recap.AskPrinter = [&pdf](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    return true;
-  };
+  PrintInto(recap, pdf);
   std::vector<QString> errors;
   recap.ShowError = [&errors](const QString& text, const QString&) { errors.push_back(text); };
   recap.PrintRecap();
   EXPECT_TRUE(errors.empty());
   EXPECT_GT(fs::file_size(pdf), 0u);
   fs::remove(pdf);
+}
+
+// The recap is printed in the printer's own font: it sets no face of its
+// own, so the file names the face a printer starts in and no serif.
+TEST_F(RecapWindows, TheRecapPrintsInThePrintersOwnFace) {
+  FrmPre12 recap(file_, 8);
+  recap.show();
+  const fs::path pdf = fs::temp_directory_path() / ("tvr_recap_face_" + std::to_string(::getpid()) + ".pdf");
+  PrintInto(recap, pdf);
+  recap.PrintRecap();
+  const std::string printed = ReadWholeFile(pdf);
+  fs::remove(pdf);
+  testing_support::ExpectOnlyThePrintersOwnFace(printed);
 }
 
 TEST_F(RecapWindows, TheStoredBoxScoreWindowRedrawsItsNotesAfterTheNotesWindow) {
@@ -172,6 +193,27 @@ TEST_F(RecapWindows, TheStoredBoxScoreWindowRedrawsItsNotesAfterTheNotesWindow) 
   };
   window.ShowBoxScoreNotes();
   EXPECT_EQ(BoxScoreTextLines(window.Page()), lines);
+}
+
+// The "GAME#: " line is drawn before the page sets a size: the first time in
+// the picture's own 8.25 points bold, after the notes window in the 8 points
+// the first drawing left on the picture.
+TEST_F(RecapWindows, TheGameNumberLineTakesThePicturesFontAsTheDrawingBeforeLeftIt) {
+  QFont eight = BoxScorePictureFont();
+  eight.setPointSizeF(8);
+  FrmPre19 window(file_, 3, 8);
+  EXPECT_EQ(window.Page().Rows.front().FontSize, kSurfaceFont);
+  EXPECT_EQ(window.Picture(), BoxScoreImage(window.Page(), BoxScorePictureFont()));
+  EXPECT_EQ(window.PictureFont(), eight);  // what the redraw starts in
+
+  window.RunNotes = [](FrmPre20& notes) { notes.cmd_cancel->click(); };
+  window.ShowBoxScoreNotes();
+  EXPECT_EQ(window.Picture(), BoxScoreImage(window.Page(), eight));
+  EXPECT_EQ(window.PictureFont(), eight);
+
+  // A box score window of any program starts in the picture's own font.
+  FrmTVR62 empty(BoxScorePage{});
+  EXPECT_EQ(empty.PictureFont(), BoxScorePictureFont());
 }
 
 TEST_F(RecapWindows, AGameNotArchivedShowsTheFixedPartsAndTouchesNoNotes) {

@@ -168,6 +168,7 @@ SetGameWindow::SetGameWindow(DivevedUi& ui, ScheduleWindow& schedule)
   GNUMBER->setGeometry(TwipsRect(100, 450, 1200, 360));
   DigitsOnly(GNUMBER);
   DSCH = MakeButton(this, "Set", TwipsRect(1500, 300, 900, 450));
+  MakeGraphical(DSCH, QStyle::SP_DialogApplyButton);  // a picture button, of no colour of its own
   connect(DSCH, &QPushButton::clicked, this, [this] {
     bool stored = false;
     WithHourglass([&] {

@@ -3,24 +3,24 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPrintDialog>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include "common/formats/lineup_files.h"
 #include "common/formats/number_format.h"
 #include "common/formats/player_files.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/ui/grid_reports.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/please_wait_window.h"
 #include "common/ui/text.h"
@@ -88,14 +88,18 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent) :
   Batters = MakeList(this, "Batters", TwipsRect(5200, 400, 2400, 2600));
   Caption(this, TwipsRect(5200, 3100, 2000, 300), "Pitchers");
   Pitchers = MakeList(this, "Pitchers", TwipsRect(5200, 3400, 2400, 2600));
+  // The draft controls in their frame, which has no caption.
+  Frame1 = MakeGroupBox(this, "", TwipsRect(7750, 50, 3500, 2550));
+  Frame1->setObjectName("Frame1");
   auto* kind = new QButtonGroup(this);
-  BATTER1 = MakeRadioButton(this, kind, "BATTER", TwipsRect(7900, 200, 1500, 330));
-  PITCHER1 = MakeRadioButton(this, kind, "PITCHER", TwipsRect(9500, 200, 1500, 330));
-  Caption(this, TwipsRect(7900, 650, 3000, 300), "PLAYER'S NAME");
-  PLAYERSN = MakeBox(this, "PLAYERSN", TwipsRect(7900, 950, 3200, 360));
-  DRBATTER = MakeButton(this, "Draft", TwipsRect(7900, 1450, 1500, 450));
-  DELPLAYER = MakeButton(this, "Delete Player", TwipsRect(9600, 1450, 1500, 450));
-  DeleterRoster = MakeButton(this, "Delete Roster", TwipsRect(7900, 2050, 3200, 450));
+  BATTER1 = MakeRadioButton(Frame1, kind, "BATTER", TwipsRect(150, 150, 1500, 330));
+  PITCHER1 = MakeRadioButton(Frame1, kind, "PITCHER", TwipsRect(1750, 150, 1500, 330));
+  ROSTERM = Caption(Frame1, TwipsRect(150, 600, 3000, 300), "PLAYER'S NAME");
+  ROSTERM->setObjectName("ROSTERM");
+  PLAYERSN = MakeBox(Frame1, "PLAYERSN", TwipsRect(150, 900, 3200, 360));
+  DRBATTER = MakeButton(Frame1, "Draft", TwipsRect(150, 1400, 1500, 450));
+  DELPLAYER = MakeButton(Frame1, "Delete Player", TwipsRect(1850, 1400, 1500, 450));
+  DeleterRoster = MakeButton(Frame1, "Delete Roster", TwipsRect(150, 2000, 3200, 450));
   Caption(this, TwipsRect(7900, 2650, 3000, 300), "PLAYER TO TRADE");
   TRADEP = MakeBox(this, "TRADEP", TwipsRect(7900, 2950, 3200, 360));
   Caption(this, TwipsRect(7900, 3400, 3000, 300), "TEAM TRADED TO");
@@ -340,7 +344,10 @@ AllStarDraftWindow::AllStarDraftWindow(DivevedUi& ui, QWidget* parent) : QDialog
   AllStarPitchers = MakeList(this, "AllStarPitchers", TwipsRect(8200, 1100, 2400, 4600));
   DRBATTER = MakeButton(this, "Remove Hitter from Roster", TwipsRect(5700, 5900, 2400, 600));
   Command1 = MakeButton(this, "Remove Pitcher from Roster", TwipsRect(8200, 5900, 2400, 600));
-  for (QPushButton* b : {DRBATTER, Command1}) FitCaption(b);
+  for (QPushButton* b : {DRBATTER, Command1}) {
+    MakeGraphical(b, QStyle::SP_TrashIcon);  // a picture button, of no colour of its own
+    FitCaption(b);
+  }
 
   ui_.Guarded(this, [&] {
     for (const std::string& club : SeasonClubs(ui_))
@@ -625,35 +632,56 @@ RosterSettingsWindow::RosterSettingsWindow(DivevedUi& ui, QWidget* parent) : QDi
     if (TrimBlanks(ui_.dv.state.CurrentTeam).empty()) return;
     ShowClub();
   });
+  // A desktop may have no default printer: the user picks one, or a file.
+  AskPrinter = StandardPrintDialog(this);
+  ShowError = StandardErrorBox(this);
   connect(CmdPrint, &QPushButton::clicked, this, [this] {
-    // A desktop may have no default printer: the user picks one, or a file.
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
     ui_.Guarded(this, [&] {
-      const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
-      const std::string page =
-          EligibilityListPage(team, ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster)));
-      QTextDocument document;
-      FillEligibilityListDocument(document, page);
-      document.print(&printer);
+      PrintReport(
+          AskPrinter,
+          [this](QPrinter& printer, QString* error) {
+            const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
+            const std::vector<PrintedLines> page = EligibilityListPage(
+                team, ReadRoster(PlayerFileName(ui_.dv.SeasonFolderPath(), team, TeamFile::Roster)));
+            QPainter painter;
+            if (!painter.begin(&printer)) {
+              *error = "The printer could not be started.";
+              return false;
+            }
+            PaintEligibilityList(painter, page);
+            return painter.end();
+          },
+          ShowError);
     });
   });
 }
 
-void FillEligibilityListDocument(QTextDocument& document, const std::string& page) {
-  document.clear();
-  document.setDefaultFont(MakeFont("Courier New", 8));
-  QTextCursor cursor(&document);
-  QTextCharFormat plain;
-  QTextCharFormat heads;
-  heads.setFontUnderline(true);
-  // The title, a blank line, then the heads: the page's third line.
-  const QStringList lines = Text(page).split('\n');
-  for (int i = 0; i < lines.size(); ++i) {
-    if (i > 0) cursor.insertBlock();
-    cursor.insertText(lines[i], i == 2 ? heads : plain);
+void PaintEligibilityList(QPainter& painter, const std::vector<PrintedLines>& page) {
+  // The device's twips: a printer's dots, 1440 to the inch.
+  const double pixelsPerTwip = painter.device()->logicalDpiY() / 1440.0;
+  const QFont own = painter.font();
+  painter.setPen(Qt::black);
+  for (const PrintedLines& block : page) {
+    QFont font = own;
+    font.setUnderline(block.underlined);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    double top = block.top * pixelsPerTwip;
+    for (const std::vector<PrintColumnText>& line : block.lines) {
+      double reached = 0;
+      for (const PrintColumnText& t : line) {
+        // Column n is the n-th character cell from the left edge; one left
+        // of where the line has got to goes on the next line.
+        const double x = (t.column - 1) * metrics.averageCharWidth();
+        if (x < reached) top += metrics.lineSpacing();
+        const QString text = Text(t.text);
+        painter.drawText(QPointF(x, top + metrics.ascent()), text);
+        reached = x + metrics.horizontalAdvance(text);
+      }
+      top += metrics.lineSpacing();
+    }
   }
+  painter.setFont(own);
 }
 
 void RosterSettingsWindow::showEvent(QShowEvent* event) {

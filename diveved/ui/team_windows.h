@@ -7,18 +7,20 @@
 #include <map>
 #include <string>
 
+#include "common/ui/grid_reports.h"
 #include "diveved/teams/roster_operations.h"
 #include "diveved/ui/diveved_windows.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QListWidget;
 class QTabWidget;
 class QLineEdit;
 class QRadioButton;
 class QLabel;
 class QPushButton;
-class QTextDocument;
+class QPainter;
 
 namespace tvr {
 
@@ -29,8 +31,11 @@ class RosterManagementWindow : public QDialog {
   QListWidget* TEAMLIST1;
   QListWidget* Batters;
   QListWidget* Pitchers;
+  // The frame of the draft controls: BATTER1 to DeleterRoster.
+  QGroupBox* Frame1;
   QRadioButton* BATTER1;
   QRadioButton* PITCHER1;
+  QLabel* ROSTERM;
   QLineEdit* PLAYERSN;
   QPushButton* DRBATTER;
   QPushButton* DELPLAYER;
@@ -122,6 +127,10 @@ class RosterSettingsWindow : public QDialog {
   QLabel* LblPitcher;
   QRadioButton* OptPitcherOn;
   QRadioButton* OptPitcherOff;
+  // "Print Team Eligible List" asks for the printer (Cancel prints nothing)
+  // and shows a printer that fails; tests put their own here.
+  AskPrinterDialog AskPrinter;
+  ShowErrorBox ShowError;
   // The club whose players the tabs show (Select Team).
   void ShowClub();
   // Manual rosters for the season, every player of the league activated.
@@ -143,9 +152,11 @@ class RosterSettingsWindow : public QDialog {
   bool showing_ = false;
 };
 
-// The printed eligibility list of a club (EligibilityListPage) as a page of
-// a fixed-width font, its line of column heads underlined.
-void FillEligibilityListDocument(QTextDocument& document, const std::string& page);
+// Prints a club's eligibility list (EligibilityListPage) in the font the
+// painter has, a printer's own, each block of lines from its twips down the
+// page; a text whose column lies left of where its line has got to goes on
+// the next line.
+void PaintEligibilityList(QPainter& painter, const std::vector<PrintedLines>& page);
 
 class ActualLineupsWindow : public QDialog {
  public:

@@ -1,23 +1,27 @@
 #include "diveved/ui/team_windows.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTimer>
 #include <cstdlib>
 
 #include "common/formats/lineup_files.h"
 #include "common/formats/player_files.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/painted_texts_test_support.h"
 #include "common/ui/please_wait_window.h"
+#include "common/ui/printed_pdf_test_support.h"
 #include "common/ui/window_look_test_support.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/play_modes.h"
@@ -155,6 +159,39 @@ TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
   Screenshot(window, "diveved_roster_management");
 }
 
+// The draft controls stand in their frame, Frame1: the kind of player, the
+// name box under its caption ROSTERM, Draft, Delete Player and Delete
+// Roster; the lists and the trade controls stand beside it on the window.
+TEST_F(TeamWindows, RosterManagementDraftControlsStandInTheirFrame) {
+  RosterManagementWindow window(*ui_, nullptr);
+  EXPECT_EQ(window.Frame1->objectName(), "Frame1");
+  EXPECT_EQ(window.ROSTERM->objectName(), "ROSTERM");
+  EXPECT_EQ(window.ROSTERM->text(), "PLAYER'S NAME");
+  const std::pair<QWidget*, QWidget*> placed[] = {
+      {window.BATTER1, window.Frame1},
+      {window.PITCHER1, window.Frame1},
+      {window.ROSTERM, window.Frame1},
+      {window.PLAYERSN, window.Frame1},
+      {window.DRBATTER, window.Frame1},
+      {window.DELPLAYER, window.Frame1},
+      {window.DeleterRoster, window.Frame1},
+      {window.Frame1, &window},
+      {window.Rosters, &window},
+      {window.TEAMLIST1, &window},
+      {window.TRADEP, &window},
+      {window.teams, &window},
+      {window.TRADEPT, &window},
+      {window.CmdStats, &window},
+  };
+  for (const auto& [control, holder] : placed) {
+    SCOPED_TRACE(control->objectName().toStdString() + " " + control->metaObject()->className());
+    EXPECT_EQ(control->parentWidget(), holder);
+    // Whole within what holds it.
+    EXPECT_TRUE(holder->rect().contains(control->geometry()));
+  }
+  Screenshot(window, "diveved_roster_management_frame");
+}
+
 // "Transfer Stats" tells how it ended in a plain box: a file missing from the
 // season folder, then, with the files there, the finished transfer.
 TEST_F(TeamWindows, StatsTransferIsToldInAPlainBox) {
@@ -218,6 +255,23 @@ TEST_F(TeamWindows, AllStarDraftByDoubleClick) {
   WriteRoster(orioles, armsOnly);
   Pick(window.Rosters, "ORIOLES");
   EXPECT_EQ(window.Pitchers->item(0)->text(), shown);
+}
+
+// The two remove buttons are picture buttons of no colour of their own: a
+// picture before the caption, on the system's button colour, the caption
+// whole beside it.
+TEST_F(TeamWindows, AllStarDraftRemoveButtonsArePictureButtons) {
+  AllStarDraftWindow window(*ui_, nullptr);
+  const QColor buttonColour = QApplication::palette().color(QPalette::Button);
+  for (const QPushButton* button : {window.DRBATTER, window.Command1}) {
+    SCOPED_TRACE(button->text().toStdString());
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_FALSE(button->icon().pixmap(button->iconSize()).isNull());
+    EXPECT_EQ(button->palette().color(QPalette::Button), buttonColour);
+  }
+  EXPECT_EQ(window.DRBATTER->text(), "Remove Hitter from Roster");
+  EXPECT_EQ(window.Command1->text(), "Remove Pitcher from Roster");
+  Screenshot(window, "diveved_all_star_draft_buttons");
 }
 
 TEST_F(TeamWindows, LineupsInsertSaveAndLoad) {
@@ -415,31 +469,110 @@ TEST_F(TeamWindows, RosterManagementSelectsTheModeAgainWheneverItIsActivated) {
   EXPECT_EQ(savedTeam(), "TIGERS");
 }
 
-// The printed eligibility list underlines its line of column heads, and
-// only that line.
-TEST(EligibilityListPrint, TheColumnHeadsAreUnderlined) {
+// The printed eligibility list, on a device of a printer's resolution: each
+// text at its print column (column n starts n - 1 character cells from the
+// left edge) and on its line from its block's twips down, in the font the
+// printer has; the heads underlined, and only they.
+TEST(EligibilityListPrint, EachTextStandsAtItsColumnAndTwipsInThePrintersFont) {
   testing_support::EnsureQtApplication();
   Roster roster;
-  RosterRecord hitter;
-  hitter.BatterCode = "DEJONES";
-  hitter.ActiveRosterFlag = 1;
-  roster.Hitters.push_back(hitter);
-  QTextDocument document;
-  FillEligibilityListDocument(document, EligibilityListPage("ANGELS", roster));
-  std::vector<std::pair<QString, bool>> lines;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    bool underlined = false;
-    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-      underlined = underlined || fragment.fragment().charFormat().fontUnderline();
-    lines.emplace_back(block.text(), underlined);
+  for (const auto& [code, flag] : {std::pair{"DEJONES", 1}, {"BOSMITH", 0}, {"CYYOUNG", 1}}) {
+    RosterRecord hitter;
+    hitter.BatterCode = code;
+    hitter.ActiveRosterFlag = flag;
+    roster.Hitters.push_back(hitter);
   }
-  ASSERT_GE(lines.size(), 4u);
-  EXPECT_TRUE(lines[0].first.contains("ANGELS Eligibility List"));
-  EXPECT_FALSE(lines[0].second);
-  EXPECT_TRUE(lines[2].first.startsWith(" Hitters"));
-  EXPECT_TRUE(lines[2].second);
-  EXPECT_TRUE(lines[3].first.contains("DEJONES"));
-  EXPECT_FALSE(lines[3].second);
+  RosterRecord pitcher = roster.Hitters.back();  // the pitcher's batter record is not listed as a hitter
+  pitcher.PitcherCode = "CYYOUNG";
+  roster.Pitchers.push_back(pitcher);
+
+  constexpr int kDotsPerInch = 1200;
+  testing_support::PaintedTexts device(kDotsPerInch);
+  QPainter painter(&device);
+  const QFont printers = painter.font();
+  PaintEligibilityList(painter, EligibilityListPage("ANGELS", roster));
+  painter.end();
+
+  struct Case {
+    const char* text;
+    int column;
+    int top;   // twips
+    int line;  // of its block
+    bool underlined;
+  };
+  const Case cases[] = {
+      {"**** ANGELS Eligibility List ****", 46, 50, 0, false},
+      {"Hitters", 2, 300, 0, true},
+      {"Available", 32, 300, 0, true},
+      {"Not Available", 45, 300, 0, true},
+      {"Pitchers", 62, 300, 0, true},
+      {"Available", 92, 300, 0, true},
+      {"Not Available", 105, 300, 0, true},
+      {"DEJONES", 2, 500, 0, false},
+      {"X", 37, 500, 0, false},
+      {"BOSMITH", 2, 500, 1, false},
+      {"X", 51, 500, 1, false},
+      {"CYYOUNG", 62, 500, 0, false},
+      {"X", 97, 500, 0, false},
+  };
+  const auto& texts = device.Texts();
+  ASSERT_EQ(texts.size(), std::size(cases));
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(texts[i].text.trimmed().toStdString(), c.text);
+    EXPECT_EQ(texts[i].font.family(), printers.family());
+    EXPECT_EQ(texts[i].font.pointSizeF(), printers.pointSizeF());
+    EXPECT_EQ(texts[i].font.underline(), c.underlined);
+    const QFontMetricsF metrics(texts[i].font, &device);
+    EXPECT_NEAR(texts[i].at.x() / metrics.averageCharWidth(), c.column - 1, 1e-6);
+    const double top = c.top * kDotsPerInch / 1440.0 + c.line * metrics.lineSpacing();
+    EXPECT_NEAR(texts[i].at.y(), top + metrics.ascent(), 1e-6);
+  }
+}
+
+// A text whose column lies left of where its line has got to goes on the
+// next line, at its column.
+TEST(EligibilityListPrint, AColumnPassedGoesOnTheNextLine) {
+  testing_support::EnsureQtApplication();
+  testing_support::PaintedTexts device(600);
+  QPainter painter(&device);
+  PaintEligibilityList(painter, {PrintedLines{.top = 1440, .lines = {{{2, "BARRYBONDS"}, {4, "X"}}, {{2, "NEXT"}}}}});
+  const QFontMetricsF metrics(painter.font(), &device);
+  painter.end();
+  const auto& texts = device.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  const double first = 600 + metrics.ascent();
+  EXPECT_NEAR(texts[0].at.y(), first, 1e-6);
+  EXPECT_NEAR(texts[1].at.y(), first + metrics.lineSpacing(), 1e-6);
+  EXPECT_NEAR(texts[1].at.x() / metrics.averageCharWidth(), 3, 1e-6);
+  EXPECT_NEAR(texts[2].at.y(), first + 2 * metrics.lineSpacing(), 1e-6);
+}
+
+// "Print Team Eligible List" asks for the printer: Cancel prints nothing;
+// a printer chosen gets the club's list in its own face.
+TEST_F(TeamWindows, TheEligibilityListPrintsInThePrintersOwnFace) {
+  RosterSettingsWindow window(*ui_, nullptr);
+  d_->state.CurrentTeam = "TIGERS";
+  window.ShowClub();
+  ASSERT_TRUE(window.CmdPrint->isEnabled());
+  const fs::path pdf = root_ / "eligibility.pdf";
+  std::vector<QString> errors;
+  window.ShowError = [&errors](const QString& text, const QString&) { errors.push_back(text); };
+  for (const bool chosen : {false, true}) {
+    window.AskPrinter = [&pdf, chosen](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(pdf.string()));
+      return chosen;
+    };
+    window.CmdPrint->click();
+    EXPECT_EQ(fs::exists(pdf), chosen);
+  }
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(told_.empty()) << told_.front();
+  const std::string printed = ReadWholeFile(pdf);
+  fs::remove(pdf);
+  testing_support::ExpectOnlyThePrintersOwnFace(printed);
 }
 
 TEST_F(TeamWindows, ActualLineupsBoxesStandForTheirSeasons) {

@@ -122,7 +122,7 @@ void BoxScoreDrawing::Heading() {
   const std::string title = BoxScoreTitle(s_, visitors.Wins, visitors.Losses, home.Wins, home.Losses);
   const std::string yearLine = CentredYearLine(GetSeasonYear(s_.LeagueSeasonCode), title.size(), allStar_);
   const std::string month = Month();
-  page_.AddEmpty();
+  page_.AddEmpty(kSurfaceFont);  // before the heading sets a size
   page_.Add(30, yearLine, 12);
   page_.Add(30, title, 12);
   WeatherRecord weather;

@@ -151,6 +151,8 @@ TEST_F(BoxScoreTest, TwelveInningGameMatchesItsPage) {
   const BoxScorePage page = RenderBoxScore(g);
   EXPECT_TRUE(page.Problems.empty()) << page.Problems.front();
   ExpectGolden("box_score_12_innings.txt", BoxScorePageText(page));
+  // The first line comes before the heading sets a size: the picture's own.
+  EXPECT_EQ(page.Rows.front().FontSize, kSurfaceFont);
 }
 
 TEST_F(BoxScoreTest, ThirtyInningGameShowsEveryInning) {

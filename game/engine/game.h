@@ -192,6 +192,9 @@ struct Game {
   bool EndsInFailure = false;
   // A club city the out lines could not find has been reported (once a run).
   bool CityLookupProblemReported = false;
+  // The lists of fixed size found full and told, one bit a list (FixedList,
+  // game/engine/full_lists.h); each is told once a run.
+  unsigned FullListsReported = 0;
   // The announcer's phrase library; none: the one beside the running
   // program. Tests put another here.
   PhraseLibrary* phraseLibrary = nullptr;

@@ -87,6 +87,9 @@ LoopStep PrepareGame(Game& g) {
     s.VisitorSemiComputer = false;
     s.HomeSemiComputer = false;
     s.ResumeMarker = 1;
+    // The only sign of a quick game is its line score window, there from the
+    // start; out of town nothing is shown.
+    if (!s.OutOfTownFlag) g.screen.LoadQuickPlayLinescore();
   }
 
   if (s.ResumeMarker == 100 && s.GameStarted == 1) {

@@ -10,7 +10,9 @@ const QuestionWindow::Design kDesign{.caption = FrmTVR22::kTitle,
                                      .firstCaption = "Try for 2nd",
                                      .firstLetter = "2",
                                      .secondCaption = "Try for 3rd",
-                                     .secondLetter = "3"};
+                                     .secondLetter = "3",
+                                     // Drawn as a diamond is: second up from first, third left of second.
+                                     .pictures = std::pair(QStyle::SP_ArrowUp, QStyle::SP_ArrowLeft)};
 
 }  // namespace
 

@@ -22,6 +22,9 @@ DialogExit::DialogExit(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
 
   btnExit1 = MakeButton(this, "Exit and Delete Current Game", TwipsRect(279, 187, 3252, 705));
   btnExit2 = MakeButton(this, "Exit and Continue Current Game Later", TwipsRect(279, 1162, 3252, 705));
+  // Graphical buttons with a picture, on the system's window colour.
+  MakeGraphical(btnExit1, QStyle::SP_TrashIcon, SystemWindowColour());
+  MakeGraphical(btnExit2, QStyle::SP_DialogSaveButton, SystemWindowColour());
   for (QPushButton* button : {btnExit1, btnExit2}) FitCaption(button);
   connect(btnExit1, &QPushButton::clicked, this, [this] { Leave(&ExitAndDeleteCurrentGame); });
   connect(btnExit2, &QPushButton::clicked, this, [this] { Leave(&ExitAndContinueLater); });

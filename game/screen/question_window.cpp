@@ -41,10 +41,13 @@ QuestionWindow::QuestionWindow(GameState& state, const Design& design, QWidget* 
   first_ = MakeButton(this, design.firstCaption, {});
   second_ = MakeButton(this, design.secondCaption, {});
   PlaceControls();
-  for (QPushButton* button : {first_, second_}) {
-    PaintColours(button, kBlack, kWhite);
-    FitCaption(button);
+  if (design.pictures) {
+    // Graphical buttons: white, each with its picture.
+    MakeGraphical(first_, design.pictures->first, BgrColor(kWhite));
+    MakeGraphical(second_, design.pictures->second, BgrColor(kWhite));
+    for (QPushButton* button : {first_, second_}) PaintColours(button, kBlack, kWhite);
   }
+  for (QPushButton* button : {first_, second_}) FitCaption(button);
   connect(first_, &QPushButton::clicked, this, [this] { Answer(design_.firstLetter); });
   connect(second_, &QPushButton::clicked, this, [this] { Answer(design_.secondLetter); });
   first_->setFocus();
@@ -122,7 +125,8 @@ ManagerDecisionWindow::ManagerDecisionWindow(GameState& state, int widthTwips, i
                             .firstLetter = "Y",
                             .secondCaption = "No",
                             .secondLetter = "N",
-                            .flipCardKey = true},
+                            .flipCardKey = true,
+                            .pictures = std::pair(QStyle::SP_DialogYesButton, QStyle::SP_DialogNoButton)},
                      parent),
       DECISION(QuestionBox()),
       Command1(FirstButton()),

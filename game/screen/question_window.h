@@ -6,9 +6,12 @@
 // is no close box: the window stays until it is answered.
 
 #include <QDialog>
+#include <QStyle>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/formats/game_state.h"
 
@@ -39,6 +42,9 @@ class QuestionWindow : public QDialog {
     int buttonHeightTwips = 0;
     // The answer is written to DecisionLetter.
     bool setsDecisionLetter = true;
+    // The two buttons' pictures, when the design draws them white with
+    // pictures; without, they are plain buttons in the system's colour.
+    std::optional<std::pair<QStyle::StandardPixmap, QStyle::StandardPixmap>> pictures;
   };
 
   QuestionWindow(GameState& state, const Design& design, QWidget* parent);

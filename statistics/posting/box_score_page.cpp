@@ -105,7 +105,7 @@ void PageDrawing::Heading() {
   problem.clear();
   const auto weather = BoxScoreWeather(p_, month, &problem);
   if (!problem.empty()) page_.Problems.push_back(problem);
-  page_.AddEmpty();
+  page_.AddEmpty(kSurfaceFont);  // before the heading sets a size
   page_.Add(30, CentredYearLine(year, teams.size(), allStar_), 12);
   page_.Add(30, teams, 12);
   page_.AddEmpty();

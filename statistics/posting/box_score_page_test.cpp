@@ -56,6 +56,7 @@ TEST_F(BoxScorePageTest, AHomeWinWithoutItsLastAtBat) {
   const BoxScorePage page = DrawBoxScore(Program(), db.get());
   EXPECT_TRUE(page.Problems.empty());
   ExpectGolden(BoxScorePageText(page), "derizoz_box_score_9.txt");
+  EXPECT_EQ(page.Rows.front().FontSize, kSurfaceFont);  // before the heading sets a size
   // Drawing decides the pitchers of record but posts nothing.
   EXPECT_EQ(SeasonFiles(), before);
 }

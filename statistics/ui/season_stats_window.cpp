@@ -184,9 +184,10 @@ void DrawLeaderPage(QPainter& painter, const ReportPage& page, double pixelsPerT
     QFont font = MakeFont("Arial", t.points, t.bold);
     font.setUnderline(t.underline);
     painter.setFont(font);
-    // Text is placed by print columns: character cells of the font in effect.
+    // Text is placed by print columns: character cells of the font in
+    // effect, column n the n-th cell from the left edge.
     const QFontMetricsF metrics(font, painter.device());
-    painter.drawText(QPointF(t.column * metrics.averageCharWidth(), t.top * pixelsPerTwip + metrics.ascent()),
+    painter.drawText(QPointF((t.column - 1) * metrics.averageCharWidth(), t.top * pixelsPerTwip + metrics.ascent()),
                      Text(t.text));
   }
 }

@@ -78,8 +78,9 @@ class ReportPicture : public QWidget {
   QImage image_;
 };
 
-// One text of a leader page: at print column `column` (character cells of
-// its font), its line's top `top` twips from the top of the page.
+// One text of a leader page: at print column `column` (column n starts n - 1
+// character cells of its font from the left edge), its line's top `top`
+// twips from the top of the page.
 struct PlacedText {
   int column = 0;
   int top = 0;

@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -16,6 +18,7 @@
 
 #include "common/storage/fingerprint_test_support.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/painted_texts_test_support.h"
 #include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
@@ -289,6 +292,33 @@ TEST_F(SeasonStatsWindow, LeaderPageBlocksStandLevelAndClearOfEachOther) {
   }
   tvr::testing_support::ExpectAcceptedCopies("statistics/ui/testdata/leader_page_layout.txt", placed,
                                              "The places of the leader pages' texts");
+}
+
+// A print column n is the n-th character cell of the font in effect: it
+// starts n - 1 cells from the page's left edge, on the picture and on the
+// printer alike.
+TEST(LeaderPageDrawing, EveryTextStartsAtTheCellOfItsPrintColumn) {
+  tvr::testing_support::EnsureQtApplication();
+  ReportPage page;
+  page.title = "1995 AMERICAN LEAGUE HITTING LEADERS";
+  for (const auto& [column, top] : {std::pair{2, 1000}, {42, 1000}, {82, 3500}})
+    page.sections.push_back({"Batting Average", top, column, {{" 1: ", "BOGGS", ".359"}, {"10: ", "PUCKETT", ".314"}}});
+  const std::vector<PlacedText> placed = LeaderPageLayout(page);
+  for (const int dotsPerInch : {96, 600}) {
+    SCOPED_TRACE(dotsPerInch);
+    tvr::testing_support::PaintedTexts device(dotsPerInch);
+    QPainter painter(&device);
+    DrawLeaderPage(painter, page, dotsPerInch / 1440.0);
+    painter.end();
+    const auto& texts = device.Texts();
+    ASSERT_EQ(texts.size(), placed.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(placed[i].text + " at column " + std::to_string(placed[i].column));
+      EXPECT_EQ(texts[i].text.toStdString(), placed[i].text);
+      const double cell = QFontMetricsF(texts[i].font, &device).averageCharWidth();
+      EXPECT_NEAR(texts[i].at.x() / cell, placed[i].column - 1, 1e-6);
+    }
+  }
 }
 
 TEST_F(SeasonStatsWindow, AMonthRedrawsTheStandingsOnly) {
