@@ -29,6 +29,15 @@ TEST_F(DoubleNarration, StepsByRollAndTheParksWalls) {
        .rolls = {0, 50, 95},
        .lines = {"RIPPED INTO LEFT CENTER!", "ONES CAN'T CUT IT OFF", "KESSINGER WILL STAY AT SECOND WITH A DOUBLE"},
        .code = "DBL 7"},
+      // the same at the other edges of its bands
+      {.call = [](Game& g, int16_t) { NarrateGapDoubleToLeft(g); },
+       .rolls = {24, 44, 29},
+       .lines = {"RIPPED INTO LEFT CENTER!", "NOBODY'S GONNA CATCH UP TO IT!", "A STAND UP DOUBLE FOR KESSINGER"},
+       .code = "DBL 7"},
+      {.call = [](Game& g, int16_t) { NarrateGapDoubleToLeft(g); },
+       .rolls = {25, 45, 30},
+       .lines = {"HIT WELL INTO THE GAP!", "ONES CAN'T CUT IT OFF", "KESSINGER SLIDES INTO SECOND WITH A DOUBLE"},
+       .code = "DBL 7"},
       // a runner on: no closing, no third roll
       {.call = [](Game& g, int16_t) { NarrateLineDoubleToRight(g); },
        .bases = 1,
@@ -56,6 +65,22 @@ TEST_F(DoubleNarration, StepsByRollAndTheParksWalls) {
        .rolls = {0, 10},
        .lines = {"HIGH DRIVE!", "ONES GOES BACK", "IT'S OVER HIS HEAD!",
                  "IT RICOCHETS OFF THE GREEN MONSTER! ONES RETRIEVES IT"},
+       .code = "DBL 7"},
+      // a starred wall double at the Red Sox' park: off the Green Monster
+      // to 80, off its top from 81
+      {.call = NarrateWallDoubleToLeft,
+       .home = "RED SOX",
+       .starred = -1,
+       .bases = 1,
+       .rolls = {0, 80},
+       .lines = {"HIGH DRIVE!", "IT IS OFF THE GREEN MONSTER! ONES RETRIEVES IT"},
+       .code = "DBL 7"},
+      {.call = NarrateWallDoubleToLeft,
+       .home = "RED SOX",
+       .starred = -1,
+       .bases = 1,
+       .rolls = {0, 81},
+       .lines = {"HIGH DRIVE!", "IT IS . . .OFF THE TOP OF THE GREEN MONSTER! ONES RETRIEVES IT"},
        .code = "DBL 7"},
       // the Twins' wall is not told in an older season
       {.call = NarrateWallDoubleToRight,

@@ -31,8 +31,12 @@ bool IsRangeCheckDouble(const GameState& s) {
   return s.PlayEventFlags[1] != 0 || s.PlayEventFlags[2] != 0 || s.PlayEventFlags[3] != 0;
 }
 
-// A roll of 1 to 6 from the wording stream, kept in PhraseRollValue.
-int DrawOneToSix(Game& g) { return DrawPhrase(g, 6) + 1; }
+// A roll of 1 to 6 from the wording stream, kept in PhraseRollValue as
+// rolled (not as the 0 to 5 drawn).
+int DrawOneToSix(Game& g) {
+  g.state.PhraseRollValue = static_cast<int16_t>(DrawPhrase(g, 6) + 1);
+  return g.state.PhraseRollValue;
+}
 
 void SayScoringLines(Game& g) {
   SayRunner(g, kFirstBase, " WILL SCORE");
