@@ -24,6 +24,16 @@
 //   box                     the text of the message box asking, or "none"
 //   clicks                  how many button presses the program's widgets
 //                           have been given
+//   focus                   the widget that takes the keys: its window's
+//                           id, its class, its id and what it shows (a
+//                           text box's text, a list's or drop-down's
+//                           current item, a button's caption), tab-separated;
+//                           or "none"
+//   pressed                 how many buttons have been pressed (by the
+//                           mouse or a key), and the last one: its window's
+//                           id and its caption, tab-separated
+//   menus WINDOW            the captions of the window's menu-bar items
+//                           that drop a menu, one a line
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -31,22 +41,26 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QWidget>
 #include <QWindow>
@@ -55,7 +69,8 @@
 
 namespace {
 
-QString Plain(QString text) { return text.remove('&').trimmed(); }
+// A caption as a step names it: no accelerator mark, its lines on one.
+QString Plain(QString text) { return text.remove('&').replace('\n', ' ').trimmed(); }
 
 // Within the window that holds it, with that window's X11 id: where the
 // window itself stands only the window manager knows for sure (just shown,
@@ -175,11 +190,64 @@ int& Clicks() {
   return clicks;
 }
 
+// The buttons pressed, and the last one ("window\tcaption").
+struct Pressed {
+  int count = 0;
+  std::string last;
+};
+Pressed& PressedButtons() {
+  static Pressed pressed;
+  return pressed;
+}
+
+QString IdOf(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
+
+// What a widget that takes keys shows.
+QString Shown(QWidget* w) {
+  if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
+  if (auto* text = qobject_cast<QPlainTextEdit*>(w)) return text->toPlainText();
+  if (auto* text = qobject_cast<QTextEdit*>(w)) return text->toPlainText();
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+  if (auto* button = qobject_cast<QAbstractButton*>(w))
+    return Plain(button->text()) + (button->isCheckable() && button->isChecked() ? " (checked)" : "");
+  if (auto* tabs = qobject_cast<QTabBar*>(w)) return Plain(tabs->tabText(tabs->currentIndex()));
+  if (auto* slider = qobject_cast<QAbstractSlider*>(w)) return QString::number(slider->value());
+  if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() ? current.data().toString() : QString();
+  }
+  return {};
+}
+
+std::string Focus() {
+  QWidget* w = QApplication::focusWidget();
+  if (w == nullptr || !w->isVisible()) return "none";
+  return (IdOf(w->window()) + "\t" + w->metaObject()->className() + "\t" + w->objectName() + "\t" +
+          Shown(w).replace('\n', ' ').replace('\t', ' '))
+      .toStdString();
+}
+
+std::string MenusOf(QWidget* window) {
+  std::string lines;
+  if (auto* bar = window->findChild<QMenuBar*>())
+    for (QAction* a : bar->actions())
+      if (a->isVisible() && a->menu() != nullptr) lines += Plain(a->text()).toStdString() + "\n";
+  return lines;
+}
+
 std::string Answer(const std::string& question) {
   const QString line = QString::fromStdString(question).trimmed();
   const QString verb = line.section(' ', 0, 0);
   if (verb == "windows") return Windows();
   if (verb == "clicks") return std::to_string(Clicks()) + "\n";
+  if (verb == "focus") return Focus() + "\n";
+  if (verb == "pressed") return std::to_string(PressedButtons().count) + "\t" + PressedButtons().last + "\n";
+  if (verb == "menus") {
+    QWidget* window = WindowNamed(line.section(' ', 1, 1));
+    return window != nullptr ? MenusOf(window) : std::string();
+  }
   if (verb == "box") {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return (box != nullptr && box->isVisible() ? box->text().toStdString() : std::string("none")) + "\n";
@@ -193,13 +261,26 @@ std::string Answer(const std::string& question) {
 }
 
 // Counts the presses a widget of the program is given (a press on a window
-// that takes no input reaches none).
+// that takes no input reaches none), and the buttons pressed, as each
+// button is readied to be shown.
 class ClickCounter : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonPress && object->isWidgetType()) ++Clicks();
+    if (event->type() == QEvent::Polish)
+      if (auto* button = qobject_cast<QAbstractButton*>(object);
+          button != nullptr && !button->property(kWatched).isValid()) {
+        button->setProperty(kWatched, true);
+        QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+          ++PressedButtons().count;
+          PressedButtons().last = (IdOf(button->window()) + "\t" + Plain(button->text())).toStdString();
+        });
+      }
     return false;
   }
+
+ private:
+  static constexpr const char* kWatched = "tvrProbeWatched";
 };
 
 void Serve(int listener) {
