@@ -16,7 +16,9 @@
 //                           the message box asking): a menu-bar item
 //                           ("Menu"), a toolbar's button ("Toolbar1>Stats"),
 //                           a button or check box by its text, a list's item
-//                           ("Hometeam>YANKEES"), a control by its id, in
+//                           ("Hometeam>YANKEES", or by the list's class
+//                           where it has no id: "QTreeWidget>7"), a control
+//                           by its id, in
 //                           pixels within the X11 window `window` that
 //                           holds it; or "none" where it is not shown
 //   popup ITEM              the same of the item ITEM of the menu or list
@@ -41,6 +43,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
@@ -56,6 +59,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -138,6 +142,10 @@ std::string Place(QWidget* window, const QString& path) {
             if (QWidget* button = bar->widgetForAction(a)) return WholeOf(button);
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
       if (view->objectName().compare(head, Qt::CaseInsensitive) == 0) return ItemIn(view, item);
+    // A view with no id of its own by its class.
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+      if (view->objectName().isEmpty() && head == view->metaObject()->className() && view->isVisible())
+        return ItemIn(view, item);
     return "none";
   }
   const QString text = Plain(path);
@@ -218,6 +226,10 @@ QString Shown(QWidget* w) {
     const QModelIndex current = view->currentIndex();
     return current.isValid() ? current.data().toString() : QString();
   }
+  // A scrolled picture: where it is scrolled to.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+    return QString::number(area->horizontalScrollBar()->value()) + "," +
+           QString::number(area->verticalScrollBar()->value());
   return {};
 }
 
