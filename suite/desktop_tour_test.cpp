@@ -32,6 +32,7 @@ namespace {
 //   PROGRAM start                  the program started by hand
 //   WINDOW menu A>B>C              a menu-bar item and the items it opens
 //   WINDOW click PATH              a click on what the probe calls PATH
+//   WINDOW rclick PATH             the same with the right button
 //   WINDOW title                   a click on the title bar's close button
 //   WINDOW key NAME                a key (Escape, Space, Return)
 //   WINDOW type BOX TEXT           a click in the text box BOX, TEXT typed
@@ -41,7 +42,8 @@ namespace {
 //   WINDOW closed                  (close only) the key checked closed it
 // The key: "type C" (C appears in the focused text box), "space" (Space
 // presses the focused button), "press NAME" (the key presses the focused
-// button), "key NAME" (the focused widget answers: what
+// button), "passive ..." (shown on top without the keys, which the window
+// under it keeps and answers as said after the word), "key NAME" (the focused widget answers: what
 // it shows changes or the focus moves on), "closes NAME" (the key closes
 // the window), "none" (a window that takes no input).
 struct Road {
@@ -53,15 +55,54 @@ struct Road {
   std::vector<Road> within;
   // The key checked when a window opened over it has closed, where not the
   // same (the click that opened that window left the focus on a button).
-  std::string back;
+  std::string back = {};
 };
 
 uint32_t KeySym(const std::string& name) {
-  static const std::map<std::string, uint32_t> keys{{"Space", kSpace},   {"Escape", kEscape}, {"Return", kReturn},
-                                                    {"Down", 0xff54},    {"Up", 0xff52},      {"Right", 0xff53},
-                                                    {"Tab", 0xff09},     {"BackSpace", kBackSpace}};
+  static const std::map<std::string, uint32_t> keys{{"Space", kSpace}, {"Escape", kEscape},      {"Return", kReturn},
+                                                    {"Down", 0xff54},  {"Up", 0xff52},           {"Right", 0xff53},
+                                                    {"Tab", 0xff09},   {"BackSpace", kBackSpace}};
   if (const auto found = keys.find(name); found != keys.end()) return found->second;
   return name.size() == 1 ? static_cast<unsigned char>(name[0]) : 0;
+}
+
+// The roads `first`, then the roads `then`.
+std::vector<Road> Then(std::vector<Road> first, const std::vector<Road>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+// DIVEVED's splash, dismissed by a key, and its main window, left open;
+// `reach` starts it (none: another program hands DIVEVED back).
+std::vector<Road> DivevedShown(std::vector<std::string> reach = {"DIVEVED start"}) {
+  return {{"DIVEVED", "frmTVRSplash", std::move(reach), "closes Space", {}, {}},
+          {"DIVEVED", "frmPre1", {}, "key Up Down", {}, {}}};
+}
+
+// The same, its main window then left by its Exit.
+std::vector<Road> DivevedShownThenLeft(std::vector<std::string> reach) {
+  std::vector<Road> roads = DivevedShown(std::move(reach));
+  roads.back().close = {"frmPre1 click Toolbar1>Exit"};
+  return roads;
+}
+
+// DIVEVED started, its schedule, and Play Game of the next scheduled game.
+std::vector<Road> RoadsToPlayGame() {
+  return Then(DivevedShown(),
+              {{"DIVEVED", "frmPre6", {"frmPre1 menu Menu>Schedule>Play Scheduled Game"}, "key Tab", {}, {}},
+               {"DIVEVED", "frmPre8", {"frmPre6 click Play - Pre Set Season Game"}, "none", {}, {}}});
+}
+
+// GAME's main window closed by its title bar: the Exit Game window leaves
+// the game for later and hands back to DIVEVED, which is left.
+std::vector<Road> GameLeftForLater() {
+  return Then({{"GAME",
+                "DialogExit",
+                {"frmTVR1 title"},
+                "key Tab",
+                {"DialogExit click Exit and Continue Current Game Later"},
+                {}}},
+              DivevedShownThenLeft({}));
 }
 
 class DesktopTour : public DesktopTest {
@@ -101,13 +142,27 @@ class DesktopTour : public DesktopTest {
     const pid_t pid = ShowingProgram(road.program, road.window);
     ASSERT_NE(pid, 0) << what << ": the window is not shown; " << Stacking() << Shot();
     const ShownWindow shown = Shown(pid, road.window);
-    ExpectInFront(shown, what);
+    const int failures = Failures();
+    // A window shown without taking the keys (a chart over the game) lies on
+    // top; the keys stay with the window under it.
+    const bool passive = road.key.rfind("passive ", 0) == 0;
+    const std::string key = passive ? road.key.substr(8) : road.key;
+    if (passive) {
+      const auto onTop = [&] {
+        const Box b = X().BoxOf(shown.window);
+        return X().ClientAt(b.CenterX(), b.CenterY()) == shown.window;
+      };
+      EXPECT_TRUE(WaitUntil(onTop, 20s)) << what << ": \"" << shown.title << "\" is not on top; " << Stacking()
+                                         << Shot();
+    } else {
+      ExpectInFront(shown, what);
+    }
     reached_.push_back({road.window, pid});
-    std::string keys = CheckKey(pid, road.window, road.key, what);
+    std::string keys = CheckKey(pid, road.window, key, what);
     std::vector<std::string> menus;
     if (!HasFatalFailure()) menus = ExpectMenusDropUnderTheirCaptions(pid, road.window, what);
     table_.push_back("| " + road.program + " | " + road.window + " \"" + shown.title + "\" | " + Joined(road.reach) +
-                     " | " + keys + " | " + (menus.empty() ? "no menu bar" : Joined(menus)) + " |");
+                     " | " + keys + " | " + (menus.empty() ? "no menu bar" : Joined(menus)) + " |" + Found(failures));
     for (const Road& next : road.within) {
       if (HasFatalFailure()) break;
       Visit(next, &road);
@@ -119,13 +174,14 @@ class DesktopTour : public DesktopTest {
     }
     if (road.close.empty() || over == nullptr) return;
     const pid_t back = PidOf(over->window);
+    const int closing = Failures();
     EXPECT_TRUE(WaitUntil([&] { return !Showing(pid, shown.window); }, 20s))
         << what << ": still shown after " << Joined(road.close) << "; " << Stacking() << Shot();
     const std::string again = over->program + " " + over->window + " after " + road.window + " closed";
     ExpectInFront(Shown(back, over->window), again);
     const std::string next = CheckKey(back, over->window, over->back.empty() ? over->key : over->back, again);
     table_.push_back("| " + over->program + " | " + over->window + " | back after " + road.window + " closed (" +
-                     Joined(road.close) + ") | " + next + " | |");
+                     Joined(road.close) + ") | " + next + " | |" + Found(closing));
   }
 
   // The key of the road typed and its work seen; what happened, for the note.
@@ -184,10 +240,18 @@ class DesktopTour : public DesktopTest {
         path.push_back(arg.substr(from, to - from));
       }
       ChooseMenu(pid, window, path);
-    } else if (verb == "click") {
+    } else if (verb == "click" || verb == "rclick") {
       const Box place = Place(pid, window, arg);
       ASSERT_TRUE(place.Valid()) << what << ": no \"" << arg << "\" in " << window << Shot();
-      Click(place);
+      if (verb == "click") {
+        Click(place);
+      } else {
+        X().MoveTo(place.CenterX(), place.CenterY());
+        std::this_thread::sleep_for(60ms);
+        X().Press(3);
+        std::this_thread::sleep_for(40ms);
+        X().Release(3);
+      }
     } else if (verb == "type") {
       const size_t blank = arg.find(' ');
       const Box box = Place(pid, window, arg.substr(0, blank));
@@ -268,6 +332,13 @@ class DesktopTour : public DesktopTest {
     return false;
   }
 
+  // The failures the test has had so far; what a row of the table adds to
+  // them is said after it.
+  static int Failures() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+  static std::string Found(int before) {
+    return Failures() > before ? " FAILED: " + std::to_string(Failures() - before) + " check(s), said above" : "";
+  }
+
   static std::string Joined(const std::vector<std::string>& parts) {
     std::string text;
     for (const std::string& p : parts) text += (text.empty() ? "" : "; ") + p;
@@ -277,7 +348,6 @@ class DesktopTour : public DesktopTest {
   std::vector<Reached> reached_;
   std::vector<std::string> table_;
 };
-
 
 // DIVEVED's main window and every window its menus, its toolbar and the
 // windows they open reach, all closed again but Play Game, which is left
@@ -338,65 +408,93 @@ TEST_F(DesktopTour, DivevedsWindows) {
 // A game off the schedule: DIVEVED's Pick Teams and Game Conditions, then
 // GAME's windows (Settings/Exit, the substitution menu and the windows it
 // opens, the main window and what its toolbar opens, the Exit Game window)
-// and the DIVEVED that the game left for later hands back to.
+// and the DIVEVED that the game left for later hands back to, whose
+// Continue Saved Game takes the game up again in GAME's main window.
 TEST_F(DesktopTour, GamesWindows) {
   MakeRoot();
-  Walk({
-      {"DIVEVED", "frmTVRSplash", {"DIVEVED start"}, "closes Space", {}, {}},
-      {"DIVEVED", "frmPre1", {}, "key Up Down", {}, {}},
-      {"DIVEVED", "frmPre2", {"frmPre1 menu Menu>Game>Play Non Scheduled Game"}, "key Down", {}, {}},
-      {"DIVEVED",
-       "frmPre9",
-       {"frmPre2 click Hometeam>YANKEES", "frmPre2 click visitorteam>RED SOX", "frmPre2 click OK"},
-       "key Down",
-       {},
-       {}},
-      {"GAME",
-       "FrmTVR3",
-       {"frmPre9 click JULY", "frmPre9 click NIGHT", "frmPre9 click Play TVR"},
-       "none",
-       {},
-       {{"GAME", "frmTVR4", {"FrmTVR3 menu Menu>Game Settings"}, "key Tab", {"frmTVR4 title"}, {}},
-        {"GAME", "frmAbout", {"FrmTVR3 click About"}, "space", {"frmAbout closed"}, {}}}},
-      {"GAME",
-       "frmTVR15",
-       {"FrmTVR3 menu Menu>Lineup Options>Auto Lineups"},
-       "none",
-       {},
-       {{"GAME", "frmTVR16", {"frmTVR15 click Visitor Batters"}, "key Tab", {"frmTVR16 click Return to Sub Screen"}, {}},
-        {"GAME", "frmTVR17", {"frmTVR15 click Home Pitchers"}, "key Tab", {"frmTVR17 click Return to Sub Screen"}, {}}}},
-      {"GAME",
-       "frmTVR1",
-       {"frmTVR15 menu Menu>Game"},
-       "press Return",
-       {},
-       {{"GAME", "frmTVR62", {"frmTVR1 click Toolbar2>Box Score"}, "key Right", {"frmTVR62 click Exit"}, {}},
-        {"GAME",
-         "frmTVR12",
-         {"frmTVR1 click Toolbar2>Score Sheet"},
-         "key Up Down",
-         {"frmTVR12 click Exit"},
-         {{"GAME", "frmConverter", {"frmTVR12 click Convert Image"}, "key Tab", {"frmConverter title"}, {}}}},
-        {"GAME", "frmTVR10", {"frmTVR1 click Toolbar2>Defense"}, "key Down Up", {"frmTVR10 click Exit"}, {}},
-        {"GAME", "frmTVR64", {"frmTVR1 key h"}, "closes c", {"frmTVR64 closed"}, {}},
-        {"GAME", "box", {"frmTVR1 click Toolbar2>Help", "frmTVR1 popup Short Cut Keys"}, "space", {"box closed"}, {}},
-        {"GAME", "frmTVR15", {"frmTVR1 click Toolbar2>Substitution"}, "none", {"frmTVR15 menu Menu>Game"}, {}},
-        {"GAME",
-         "FrmTVR3",
-         {"frmTVR1 click Toolbar2>Settings / Exit"},
-         "none",
-         {"FrmTVR3 click Continue Game"},
-         {}}},
-       "key Tab"},
-      {"GAME",
-       "DialogExit",
-       {"frmTVR1 title"},
-       "key Tab",
-       {"DialogExit click Exit and Continue Current Game Later"},
-       {}},
-      {"DIVEVED", "frmTVRSplash", {}, "closes Space", {}, {}},
-      {"DIVEVED", "frmPre1", {}, "key Up Down", {"frmPre1 click Toolbar1>Exit"}, {}},
-  });
+  std::vector<Road> roads =
+      Then(DivevedShown(),
+           {
+               {"DIVEVED", "frmPre2", {"frmPre1 menu Menu>Game>Play Non Scheduled Game"}, "key Down", {}, {}},
+               {"DIVEVED",
+                "frmPre9",
+                {"frmPre2 click Hometeam>YANKEES", "frmPre2 click visitorteam>RED SOX", "frmPre2 click OK"},
+                "key Down",
+                {},
+                {}},
+               {"GAME",
+                "FrmTVR3",
+                {"frmPre9 click JULY", "frmPre9 click NIGHT", "frmPre9 click Play TVR"},
+                "none",
+                {},
+                {{"GAME", "frmTVR4", {"FrmTVR3 menu Menu>Game Settings"}, "key Tab", {"frmTVR4 title"}, {}},
+                 {"GAME", "frmAbout", {"FrmTVR3 click About"}, "space", {"frmAbout closed"}, {}}}},
+               {"GAME",
+                "frmTVR15",
+                {"FrmTVR3 menu Menu>Lineup Options>Auto Lineups"},
+                "none",
+                {},
+                {{"GAME",
+                  "frmTVR16",
+                  {"frmTVR15 click Visitor Batters"},
+                  "key Tab",
+                  {"frmTVR16 click Return to Sub Screen"},
+                  {{"GAME", "frmTVR60", {"frmTVR16 rclick lb_Pitcher"}, "closes Escape", {"frmTVR60 closed"}, {}}}},
+                 {"GAME",
+                  "frmTVR17",
+                  {"frmTVR15 click Home Pitchers"},
+                  "key Tab",
+                  {"frmTVR17 click Return to Sub Screen"},
+                  {}}}},
+               {"GAME",
+                "frmTVR1",
+                {"frmTVR15 menu Menu>Game"},
+                "press Return",
+                {},
+                {{"GAME", "frmTVR62", {"frmTVR1 click Toolbar2>Box Score"}, "key Right", {"frmTVR62 click Exit"}, {}},
+                 {"GAME",
+                  "frmTVR12",
+                  {"frmTVR1 click Toolbar2>Score Sheet"},
+                  "key Up Down",
+                  {"frmTVR12 click Exit"},
+                  {{"GAME", "frmConverter", {"frmTVR12 click Convert Image"}, "key Tab", {"frmConverter title"}, {}}}},
+                 {"GAME", "frmTVR10", {"frmTVR1 click Toolbar2>Defense"}, "key Down Up", {"frmTVR10 click Exit"}, {}},
+                 {"GAME", "frmTVR64", {"frmTVR1 key h"}, "closes c", {"frmTVR64 closed"}, {}},
+                 {"GAME",
+                  "box",
+                  {"frmTVR1 click Toolbar2>Help", "frmTVR1 popup Short Cut Keys"},
+                  "space",
+                  {"box closed"},
+                  {}},
+                 {"GAME", "box", {"frmTVR1 click Toolbar2>Help", "frmTVR1 popup Manual"}, "space", {"box closed"}, {}},
+                 {"GAME",
+                  "frmCharts",
+                  {"frmTVR1 click Toolbar2>Help", "frmTVR1 popup Abreviation Chart"},
+                  "passive closes Return",
+                  {"frmCharts closed"},
+                  {}},
+                 {"GAME",
+                  "frmTVR59",
+                  {"frmTVR1 click Toolbar2>Help", "frmTVR1 popup Ball Park Card"},
+                  "none",
+                  {"frmTVR59 title"},
+                  {}},
+                 {"GAME", "frmTVR15", {"frmTVR1 click Toolbar2>Substitution"}, "none", {"frmTVR15 menu Menu>Game"}, {}},
+                 {"GAME",
+                  "FrmTVR3",
+                  {"frmTVR1 click Toolbar2>Settings / Exit"},
+                  "none",
+                  {"FrmTVR3 click Continue Game"},
+                  {}}},
+                "key Tab"},
+           });
+  // Left for later, the game is taken up again from the DIVEVED handed
+  // back to.
+  std::vector<Road> leftForLater = GameLeftForLater();
+  leftForLater.back().close.clear();
+  roads = Then(Then(roads, leftForLater),
+               {{"GAME", "frmTVR1", {"frmPre1 menu Menu>Game>Continue Saved Game"}, "key Tab", {}, {}}});
+  Walk(Then(roads, GameLeftForLater()));
   ExpectAllEnded();
 }
 
@@ -457,41 +555,68 @@ TEST_F(DesktopTour, DerizozAndScorvexWindows) {
 
 // The next scheduled game played by hand, then quickly to its end: DERIZOZ
 // asks its questions, shows the score sheet, and its windows of the game
-// posted; its Diveved hands back to DIVEVED.
+// posted; its Diveved hands back to DIVEVED, whose recap shows the game's
+// stored box score and its notes.
 TEST_F(DesktopTour, WindowsAfterAGamePlayedOut) {
   MakeRoot();
-  Walk({
-      {"DIVEVED", "frmTVRSplash", {"DIVEVED start"}, "closes Space", {}, {}},
-      {"DIVEVED", "frmPre1", {}, "key Up Down", {}, {}},
-      {"DIVEVED", "frmPre6", {"frmPre1 menu Menu>Schedule>Play Scheduled Game"}, "key Tab", {}, {}},
-      {"DIVEVED", "frmPre8", {"frmPre6 click Play - Pre Set Season Game"}, "none", {}, {}},
-      {"GAME", "FrmTVR3", {"frmPre8 menu Menu>Manual Game"}, "none", {}, {}},
-      {"GAME", "frmTVR15", {"FrmTVR3 click Continue Game"}, "none", {}, {}},
-      {"DERIZOZ", "box", {"frmTVR15 menu Menu>Quick Play Game>Full Game"}, "space", {"box closed"}, {}},
-      {"DERIZOZ", "frmSta10", {}, "key Down", {"frmSta10 click Exit"}, {}},
-      {"DERIZOZ", "box", {}, "key Tab", {"DERIZOZ box Update Stats? => Yes"}, {}},
-      {"DERIZOZ", "box", {}, "key Tab", {"DERIZOZ box Update Leaders? => Yes"}, {}},
-      {"DERIZOZ",
-       "FrmSta1",
-       {},
-       "key Up Down",
-       {},
-       {{"DERIZOZ",
-         "frmTVR62",
-         {"FrmSta1 menu Menu>Game Stats>Show Box Score"},
-         "key Right",
-         {"frmTVR62 click Exit"},
-         {{"DERIZOZ", "frmConverter", {"frmTVR62 click Convert Box Score Image"}, "key Tab", {"frmConverter title"}, {}}}},
-        {"DERIZOZ", "frmSta10", {"FrmSta1 menu Menu>Game Stats>Show Score Sheet"}, "key Down", {"frmSta10 click Exit"}, {}}}},
-      {"DIVEVED", "frmTVRSplash", {"FrmSta1 menu Menu>Diveved"}, "closes Space", {}, {}},
-      {"DIVEVED", "frmPre1", {}, "key Up Down", {"frmPre1 click Toolbar1>Exit"}, {}},
-  });
+  const std::string game = std::to_string(NextGame());
+  Walk(Then(
+      RoadsToPlayGame(),
+      {
+          {"GAME", "FrmTVR3", {"frmPre8 menu Menu>Manual Game"}, "none", {}, {}},
+          {"GAME", "frmTVR15", {"FrmTVR3 click Continue Game"}, "none", {}, {}},
+          {"DERIZOZ", "box", {"frmTVR15 menu Menu>Quick Play Game>Full Game"}, "space", {"box closed"}, {}},
+          {"DERIZOZ", "frmSta10", {}, "key Down", {"frmSta10 click Exit"}, {}},
+          {"DERIZOZ", "box", {}, "key Tab", {"DERIZOZ box Update Stats? => Yes"}, {}},
+          {"DERIZOZ", "box", {}, "key Tab", {"DERIZOZ box Update Leaders? => Yes"}, {}},
+          {"DERIZOZ",
+           "FrmSta1",
+           {},
+           "key Up Down",
+           {},
+           {{"DERIZOZ",
+             "frmTVR62",
+             {"FrmSta1 menu Menu>Game Stats>Show Box Score"},
+             "key Right",
+             {"frmTVR62 click Exit"},
+             {{"DERIZOZ",
+               "frmConverter",
+               {"frmTVR62 click Convert Box Score Image"},
+               "key Tab",
+               {"frmConverter title"},
+               {}}}},
+            {"DERIZOZ",
+             "frmSta10",
+             {"FrmSta1 menu Menu>Game Stats>Show Score Sheet"},
+             "key Down",
+             {"frmSta10 click Exit"},
+             {}}}},
+          {"DIVEVED", "frmTVRSplash", {"FrmSta1 menu Menu>Diveved"}, "closes Space", {}, {}},
+          {"DIVEVED",
+           "frmPre1",
+           {},
+           "key Up Down",
+           {"frmPre1 click Toolbar1>Exit"},
+           {{"DIVEVED",
+             "frmPre12",
+             {"frmPre1 click Toolbar1>Replay Cap"},
+             "key Down",
+             {"frmPre12 click Exit"},
+             {{"DIVEVED",
+               "frmPre19",
+               {"frmPre12 click QTreeWidget>" + game},
+               "key Right",
+               {"frmPre19 click Exit"},
+               {{"DIVEVED", "frmPre20", {"frmPre19 click Box Score Notes"}, "type x", {"frmPre20 click Cancel"}, {}}}}},
+             "key Tab"}}},
+      }));
   ExpectAllEnded();
 }
 
 // Programs started by hand: each first window, or the box it says why it
 // does nothing in, is the active one and takes the first key; a start
-// refused while DIVEVED works hands the keys back to DIVEVED.
+// refused while DIVEVED works hands the keys back to DIVEVED, as DERIZOZ
+// started by its TVR Stat Program does at its Exit.
 TEST_F(DesktopTour, ProgramsStartedByHand) {
   MakeRoot();
   fs::create_directories(root_ / "ZADUvuri");
@@ -506,8 +631,41 @@ TEST_F(DesktopTour, ProgramsStartedByHand) {
        "key Up Down",
        {"frmPre1 click Toolbar1>Exit"},
        {{"TVRImport", "box", {"TVRImport start"}, "space", {"box closed"}, {}},
-        {"GAME", "box", {"GAME start"}, "space", {"box closed"}, {}}}},
+        {"GAME", "box", {"GAME start"}, "space", {"box closed"}, {}},
+        {"DERIZOZ", "FrmSta1", {"frmPre1 menu Menu>TVR Stat Program"}, "key Up Down", {"FrmSta1 menu Menu>Exit"}, {}}}},
   });
+  ExpectAllEnded();
+}
+
+// Play Game's Board Game: GAME's substitution menu and the board game's
+// lineups window with its menu; Play Board Game hands back to DIVEVED.
+TEST_F(DesktopTour, BoardGameWindows) {
+  MakeRoot();
+  Walk(Then(Then(RoadsToPlayGame(), {{"GAME", "frmTVR15", {"frmPre8 menu Menu>Board Game"}, "none", {}, {}},
+                                     {"GAME", "frmTVR27", {"frmTVR15 menu Menu>Board Game"}, "key Down Up", {}, {}}}),
+            DivevedShownThenLeft({"frmTVR27 menu Menu>Play Board Game"})));
+  ExpectAllEnded();
+}
+
+// A run out of town up to the Yankees' game, which GAME shows: its main
+// window's Out Of Town Scoreboard, then the game left for later hands back
+// to DIVEVED.
+TEST_F(DesktopTour, OutOfTownScoreboard) {
+  MakeRoot();
+  std::vector<Road> roads = Then(
+      RoadsToPlayGame(),
+      {
+          {"DIVEVED", "frmPre10", {"frmPre8 menu Menu>Quick Game>Out Of Town"}, "key Down", {}, {}},
+          {"GAME", "FrmTVR3", {"frmPre10 click Rosters>YANKEES", "frmPre10 click OK"}, "none", {}, {}},
+          {"GAME", "frmTVR15", {"FrmTVR3 menu Menu>Lineup Options>Auto Lineups"}, "none", {}, {}},
+          {"GAME",
+           "frmTVR1",
+           {"frmTVR15 menu Menu>Game"},
+           "key Tab",
+           {},
+           {{"GAME", "OutOfTown", {"frmTVR1 click Toolbar2>Out Of Town Scoreboard"}, "none", {"OutOfTown title"}, {}}}},
+      });
+  Walk(Then(roads, GameLeftForLater()));
   ExpectAllEnded();
 }
 
