@@ -248,13 +248,8 @@ TEST_F(DesktopTest, AnAutomaticRunEndsInADivevedThatTakesTheFirstClick) {
   ChooseMenu(diveved, "frmPre8", {"Menu", "Quick Game", "Series"});
   ASSERT_TRUE(WaitForEnd(diveved));
   // The run's last DIVEVED shows its window.
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        diveved = Running("DIVEVED");
-        const std::optional<ShownWindow> shown = diveved != 0 ? WindowOf(diveved, "frmPre1") : std::nullopt;
-        return shown && shown->enabled;
-      },
-      240s));
+  diveved = WaitForProgramWindow("DIVEVED", "frmPre1", 240s);
+  ASSERT_NE(diveved, 0);
   FirstClickThenLeave(diveved, "DIVEVED at the end of an automatic run");
   EXPECT_GT(NextGame(), first + 1);
 }
@@ -272,13 +267,8 @@ TEST_F(DesktopTest, ARunOutOfTownEndsInAGameByHandAndBackInDiveved) {
   Click(Place(diveved, "frmPre10", "OK"));
   ASSERT_TRUE(WaitForEnd(diveved));
   pid_t game = 0;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        game = Running("GAME");
-        const std::optional<ShownWindow> shown = game != 0 ? WindowOf(game, "FrmTVR3") : std::nullopt;
-        return shown && shown->enabled;
-      },
-      240s));
+  game = WaitForProgramWindow("GAME", "FrmTVR3", 240s);
+  ASSERT_NE(game, 0);
   ExpectInFront(WaitForWindow(game, "FrmTVR3"), "GAME with the chosen club's game");
   Click(Place(game, "FrmTVR3", "Exit"));
   ExpectInFront(WaitForWindow(game, "DialogExit"), "GAME's Exit Game window");

@@ -11,8 +11,12 @@ using namespace std::chrono_literals;
 
 constexpr uint32_t kSpace = 0x20;
 constexpr uint32_t kEscape = 0xff1b;
-constexpr uint32_t kBackSpace = 0xff08;
 constexpr uint32_t kReturn = 0xff0d;
+constexpr uint32_t kTab = 0xff09;
+constexpr uint32_t kBackSpace = 0xff08;
+constexpr uint32_t kEnd = 0xff57;
+constexpr uint32_t kShift = 0xffe1;
+constexpr uint32_t kDigitSeven = 0x37;
 // How far a menu may drop from under its caption, in pixels.
 constexpr int kMenuSlack = 3;
 
@@ -106,6 +110,21 @@ class DesktopTest : public hand_over::HandOverTest {
       if (strcasecmp(w.id.c_str(), id.c_str()) == 0) return w;
     return std::nullopt;
   }
+  // The newest running program `name` once it shows its window `id` taking
+  // input (at the end of a run of programs started one by another); 0 when
+  // none does within `within`.
+  pid_t WaitForProgramWindow(const std::string& name, const std::string& id, std::chrono::milliseconds within) {
+    pid_t pid = 0;
+    WaitUntil(
+        [&] {
+          pid = Running(name);
+          const std::optional<ShownWindow> shown = pid != 0 ? WindowOf(pid, id) : std::nullopt;
+          return shown && shown->enabled;
+        },
+        within);
+    return pid;
+  }
+
   // The window `id` of the program shown and taking input (not set aside).
   ShownWindow WaitForWindow(pid_t pid, const std::string& id) {
     std::optional<ShownWindow> shown;
@@ -306,8 +325,8 @@ class DesktopTest : public hand_over::HandOverTest {
 
   // The widget that takes the keys in program `pid`; none when no widget
   // of it has the focus.
-  std::optional<FocusedWidget> FocusOf(pid_t pid) {
-    const std::vector<std::string> answer = AskProbe(folder_ / "probe", pid, "focus");
+  std::optional<FocusedWidget> FocusedWidgetOf(pid_t pid) {
+    const std::vector<std::string> answer = AskProbe(folder_ / "probe", pid, "focused");
     if (answer.empty() || answer.front() == "none") return std::nullopt;
     std::vector<std::string> f;
     std::istringstream in(answer.front());
@@ -316,7 +335,7 @@ class DesktopTest : public hand_over::HandOverTest {
     return FocusedWidget{f[0], f[1], f[2], f[3]};
   }
   std::string FocusSaid(pid_t pid) {
-    const std::optional<FocusedWidget> f = FocusOf(pid);
+    const std::optional<FocusedWidget> f = FocusedWidgetOf(pid);
     return f ? f->Said() : "no widget";
   }
   // How many buttons of the program were pressed, and the last one
@@ -332,7 +351,8 @@ class DesktopTest : public hand_over::HandOverTest {
   // A widget of the window takes the keys; a failure says where they go.
   bool KeysGoTo(pid_t pid, const std::string& window, const std::string& what, std::optional<FocusedWidget>* focus) {
     const bool there = WaitUntil(
-        [&] { return (*focus = FocusOf(pid)) && strcasecmp((*focus)->window.c_str(), window.c_str()) == 0; }, 10s);
+        [&] { return (*focus = FocusedWidgetOf(pid)) && strcasecmp((*focus)->window.c_str(), window.c_str()) == 0; },
+        10s);
     EXPECT_TRUE(there) << what << ": the keys go to " << FocusSaid(pid) << ", not to " << window << "; " << Stacking()
                        << Shot();
     return there;
@@ -350,13 +370,16 @@ class DesktopTest : public hand_over::HandOverTest {
     std::optional<FocusedWidget> after;
     const auto count = [typed](const std::string& text) { return std::count(text.begin(), text.end(), typed); };
     const bool landed = WaitUntil(
-        [&] { return (after = FocusOf(pid)) && after->id == before->id && count(after->shows) > count(before->shows); },
+        [&] {
+          return (after = FocusedWidgetOf(pid)) && after->id == before->id &&
+                 count(after->shows) > count(before->shows);
+        },
         5s);
     EXPECT_TRUE(landed) << what << ": \"" << typed << "\" typed did not appear in " << before->Said() << " (now "
                         << (after ? after->Said() : "no widget") << "); " << Stacking() << Shot();
     if (landed) {
       X().Key(kBackSpace);
-      WaitUntil([&] { return (after = FocusOf(pid)) && after->shows == before->shows; }, 3s);
+      WaitUntil([&] { return (after = FocusedWidgetOf(pid)) && after->shows == before->shows; }, 3s);
     }
   }
 
@@ -384,7 +407,8 @@ class DesktopTest : public hand_over::HandOverTest {
     X().Key(keysym);
     std::optional<FocusedWidget> after;
     const bool answered = WaitUntil(
-        [&] { return (after = FocusOf(pid)) && (after->id != before->id || after->shows != before->shows); }, 5s);
+        [&] { return (after = FocusedWidgetOf(pid)) && (after->id != before->id || after->shows != before->shows); },
+        5s);
     EXPECT_TRUE(answered) << what << ": the key did nothing to " << before->Said() << "; " << Stacking() << Shot();
   }
 
@@ -437,6 +461,121 @@ class DesktopTest : public hand_over::HandOverTest {
 
   bool WaitForEnd(pid_t pid, std::chrono::milliseconds within = 60s) {
     return WaitUntil([&] { return Ended(pid); }, within);
+  }
+
+  // What has the program's keyboard focus (the probe's "focus").
+  struct KeyFocus {
+    std::string window, widget, kind, text;
+    bool typing = false;  // a text box that takes typing
+  };
+  KeyFocus FocusOf(pid_t pid) {
+    const std::vector<std::string> answer = AskProbe(folder_ / "probe", pid, "focus");
+    std::vector<std::string> f;
+    std::istringstream in(answer.empty() ? "" : answer.front());
+    for (std::string part; std::getline(in, part, '\t');) f.push_back(part);
+    f.resize(5);
+    return {f[0], f[1], f[2], f[3], f[4] == "1"};
+  }
+  // How many key presses the program's widgets have been given, and the id
+  // of the window the last one went to.
+  std::pair<int, std::string> KeysOf(pid_t pid) {
+    const std::vector<std::string> answer = AskProbe(folder_ / "probe", pid, "keys");
+    std::istringstream in(answer.empty() ? "" : answer.front());
+    std::pair<int, std::string> keys{-1, ""};
+    in >> keys.first >> keys.second;
+    return keys;
+  }
+  // Whether the window manager's active window is one of the program's.
+  bool ProgramActive(pid_t pid) {
+    const xcb_window_t active = X().Active();
+    return active != 0 && X().PidOf(active) == pid;
+  }
+
+  // A key typed now, as a person types once the window before them is lit,
+  // lands in the program's window `window`: a digit appears in its focused
+  // text box; elsewhere a key that no window acts on (Shift) reaches it.
+  void ExpectKeyLands(pid_t pid, const std::string& window, const std::string& what) {
+    const bool active = WaitUntil([&] { return ProgramActive(pid); }, 10s);
+    EXPECT_TRUE(active) << what << ": no window of " << ProgramName(pid) << " is the active one; " << Stacking()
+                        << Shot();
+    if (!active) return;
+    std::this_thread::sleep_for(250ms);
+    const int before = KeysOf(pid).first;
+    const KeyFocus focus = FocusOf(pid);
+    const bool typing = focus.typing && strcasecmp(focus.window.c_str(), window.c_str()) == 0;
+    X().Key(typing ? kDigitSeven : kShift);
+    std::pair<int, std::string> after;
+    bool landed = WaitUntil(
+        [&] {
+          after = KeysOf(pid);
+          return after.first > before;
+        },
+        5s);
+    landed = landed && strcasecmp(after.second.c_str(), window.c_str()) == 0;
+    if (landed && typing)
+      landed = WaitUntil([&] { return FocusOf(pid).text.find('7') != std::string::npos; }, 5s) &&
+               FocusOf(pid).text != focus.text;
+    EXPECT_TRUE(landed) << what << ": the key typed did not land in " << window << " (it went to \""
+                        << (after.first > before ? after.second : "nothing of " + ProgramName(pid))
+                        << "\"; the focus was on " << focus.widget << " of " << focus.window << ", \"" << focus.text
+                        << "\"); " << Stacking() << Shot();
+  }
+
+  // The drop-down of the menu bar's item `menu` of the window opens at the
+  // first click, right under the item, as the X server has both: its
+  // top-left within a few pixels of the item's bottom-left. Then it is
+  // closed again.
+  void ExpectMenuUnderCaption(pid_t pid, const std::string& window, const std::string& menu, const std::string& what) {
+    constexpr int kSlack = 4;
+    const Box caption = Place(pid, window, menu);
+    ASSERT_TRUE(caption.Valid()) << what << ": no \"" << menu << "\" in " << window;
+    Click(caption);
+    std::vector<xcb_window_t> popups;
+    ASSERT_TRUE(WaitUntil([&] { return !(popups = X().Popups(pid)).empty(); }, 10s))
+        << what << ": the first click on \"" << menu << "\" opened nothing; " << Stacking() << Shot();
+    // Where it settles: a menu may be put on the screen before it is moved.
+    std::this_thread::sleep_for(100ms);
+    const Box popup = X().BoxOf(X().Popups(pid).front());
+    EXPECT_TRUE(std::abs(popup.x - caption.x) <= kSlack && std::abs(popup.y - (caption.y + caption.h)) <= kSlack)
+        << what << ": the \"" << menu << "\" menu of " << window << " dropped at " << popup.x << "," << popup.y
+        << ", not under its caption at " << caption.x << "," << caption.y + caption.h << Shot();
+    CloseMenus(pid);
+  }
+
+  // The message box saying `text` asks as the active window and is answered
+  // by keys: Return presses its default button; Tab first moves to the
+  // next button (No, after Yes).
+  void AnswerBoxByKeys(pid_t pid, const std::string& text, const std::vector<uint32_t>& keys) {
+    std::optional<ShownWindow> box;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          const std::vector<std::string> said = AskProbe(folder_ / "probe", pid, "box");
+          if (said.empty() || said.front().find(text) == std::string::npos) return false;
+          for (const ShownWindow& w : Windows(pid))
+            if (w.modal) box = w;
+          return box.has_value();
+        },
+        60s))
+        << "no box saying \"" << text << "\"";
+    ExpectInFront(*box, "the box \"" + text + "\"");
+    for (const uint32_t key : keys) X().Key(key);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const std::vector<std::string> now = AskProbe(folder_ / "probe", pid, "box");
+          return Ended(pid) || now.empty() || now.front().find(text) == std::string::npos;
+        },
+        10s))
+        << "the keys did not answer \"" << text << "\"; " << Stacking();
+  }
+
+  // Types `digits` into the text box `box` of the window as a person does:
+  // a click in it, its text taken back, the digits.
+  void TypeInto(pid_t pid, const std::string& window, const std::string& box, const std::string& digits) {
+    Click(Place(pid, window, box));
+    std::this_thread::sleep_for(100ms);
+    X().Key(kEnd);
+    for (int i = 0; i < 8; ++i) X().Key(kBackSpace);
+    for (const char digit : digits) X().Key(static_cast<uint32_t>(digit));
   }
 
   fs::path folder_;

@@ -116,16 +116,7 @@ bool BringProgramForward(int64_t processId) {
     const int64_t owner = ownerOf(focused);
     if (owner != self && owner != processId) return true;
   }
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = topmost;
-  message.type = active;
-  message.data.data32[0] = 2;  // asked for by the person, as from a pager
-  message.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  AskToActivate(connection, topmost);
   return true;
 }
 

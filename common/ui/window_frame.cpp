@@ -1,5 +1,6 @@
 #include "common/ui/window_frame.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,7 +10,11 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/ui/x11_properties.h"
@@ -121,8 +126,100 @@ void KeepOffTheTaskBar(QWidget& window) {
   SetX11Values(connection, id, state, XCB_ATOM_ATOM, states);
 }
 
+// Whether the window manager is asked to give `window` the keys: a window
+// the person works in (not a menu, a tip, a backdrop kept under the others,
+// nor one shown without taking the focus), shown and taking input.
+bool TakesKeys(const QWidget* window) {
+  if (window == nullptr || !window->isWindow() || !window->isVisible() || !window->isEnabled() || window->isMinimized())
+    return false;
+  const Qt::WindowType kind = window->windowType();
+  return kind != Qt::Popup && kind != Qt::ToolTip && kind != Qt::SplashScreen &&
+         !window->testAttribute(Qt::WA_ShowWithoutActivating) &&
+         !window->windowFlags().testAnyFlags(Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnBottomHint);
+}
+
+// The window `window` was opened over: its parent's, else the one the
+// window system knows it by (a dialog opened over no widget belongs to the
+// window active then).
+QWidget* OpenedOver(const QWidget& window) {
+  if (window.parentWidget() != nullptr) return window.parentWidget()->window();
+  const QWindow* handle = window.windowHandle();
+  const QWindow* over = handle != nullptr ? handle->transientParent() : nullptr;
+  if (over == nullptr) return nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowHandle() == over) return top;
+  return nullptr;
+}
+
+std::function<void(QWidget&)>& KeysGiver() {
+  static std::function<void(QWidget&)> give;
+  return give;
+}
+
+// Gives `window` the keys. On X11 the window manager is asked as a task bar
+// asks for the person (AskToActivate), which openbox grants to every window;
+// Qt's own request (activateWindow) speaks for the program, and openbox
+// turns that down for a window opened over another whose windows have not
+// the focus (its rule against windows stealing the focus).
+void GiveKeys(QWidget& window) {
+  if (KeysGiver()) {
+    KeysGiver()(window);
+    return;
+  }
+  if (xcb_connection_t* connection = X11Connection())
+    AskToActivate(connection, static_cast<xcb_window_t>(window.winId()));
+}
+
+// Compares where Qt has the window `id` with where the X server has it and,
+// where they differ, asks the window manager to configure the window as it
+// stands (its own size, nothing moved). A window manager answers a request
+// that changes nothing with the window's place on the screen (a synthetic
+// ConfigureNotify, ICCCM 4.1.5), and Qt takes its place from that answer.
+void CheckPlace(xcb_window_t id) {
+  QWidget* window = QWidget::find(id);
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || window == nullptr || !window->isWindow() || !window->isVisible() ||
+      window->windowHandle() == nullptr)
+    return;
+  const Qt::WindowType kind = window->windowType();
+  if (kind == Qt::Popup || kind == Qt::ToolTip || window->windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
+    return;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return;
+  xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+      connection, xcb_translate_coordinates(connection, id, screen->root, 0, 0), nullptr);
+  xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+  if (at != nullptr && size != nullptr && QPoint(at->dst_x, at->dst_y) != window->windowHandle()->position()) {
+    const uint32_t values[] = {size->width, size->height};
+    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(connection);
+  }
+  std::free(at);
+  std::free(size);
+}
+
+// Qt learns where a window stands from the X server's word when it is
+// configured, asking the server for its place on the screen as it reads
+// that word. Read while the window manager takes the window in (the window
+// already in the manager's frame, the frame not placed yet), the answer is
+// the frame's first place, the screen's corner, and nothing corrects it: the
+// window's menus then drop in the corner. Each window mapped has its place
+// checked once Qt has read all that came before (CheckPlace).
+class PlaceWatch : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) return false;
+    const xcb_window_t mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+    QTimer::singleShot(0, qApp, [mapped] { CheckPlace(mapped); });
+    return false;
+  }
+};
+
 // The one watch of the application: it sees every window's close, change of
-// state, activation and showing, and keeps each framed window to its frame.
+// state, activation, showing and hiding, keeps each framed window to its
+// frame, and keeps the keys in the program's windows.
 class FrameWatch : public QObject {
  public:
   using QObject::QObject;
@@ -131,13 +228,21 @@ class FrameWatch : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     const QEvent::Type type = event->type();
     if (type != QEvent::Close && type != QEvent::WindowStateChange && type != QEvent::Show &&
-        type != QEvent::WindowActivate && type != QEvent::KeyPress)
+        type != QEvent::WindowDeactivate && type != QEvent::WindowActivate && type != QEvent::KeyPress)
       return false;
     if (!object->isWidgetType()) return false;
     auto* window = static_cast<QWidget*>(object);
     if (!window->isWindow()) return false;
     if (type == QEvent::WindowActivate) {
       lastActive_ = window;
+      everActive_ = true;
+      Met(*window);
+      return false;
+    }
+    // A window loses the activation as it is hidden, before it hears of its
+    // hiding.
+    if (type == QEvent::WindowDeactivate) {
+      if (window->isHidden()) Hidden(*window);
       return false;
     }
     const std::optional<WindowFrame> frame = FrameOf(*window);
@@ -169,16 +274,75 @@ class FrameWatch : public QObject {
       if (!frame->movable) KeepInPlace(*window, *frame);
       if (!frame->taskBar) KeepOffTheTaskBar(*window);
     }
+    if (!event->spontaneous()) Shown(*window, frame);
     return false;
   }
 
  private:
+  // Window managers give the focus to a window as it is shown, and back to
+  // the window under one that closes, but openbox gives it to none that is
+  // kept out of the task bar: the keys would go to another program's window
+  // or nowhere. The program asks for them, once the window system has the
+  // window (after its showing or hiding is done): for a window kept out of
+  // the task bar that shows while the program has the focus, and for the
+  // program's first window.
+  void Shown(QWidget& window, const std::optional<WindowFrame>& frame) {
+    Met(window);
+    if (!TakesKeys(&window)) return;
+    const bool first = !everActive_;
+    if (!first && (!frame || frame->taskBar || QApplication::activeWindow() == nullptr)) return;
+    QTimer::singleShot(0, &window, [this, shown = QPointer<QWidget>(&window)] {
+      if (!TakesKeys(shown) || QApplication::activeWindow() == shown) return;
+      // A question asked over it meanwhile has the keys.
+      const QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal == shown) GiveKeys(*shown);
+    });
+  }
+
+  // A window the person worked in (the active one) that closes or hides
+  // gives the keys back: to the window the program opened meanwhile (a
+  // question, the next window), else to the window it was opened over, else
+  // to the program's window the person met last. A window closed while the
+  // person works elsewhere takes nothing from there; a program that has set
+  // its windows aside (it started another beside it) gives nothing.
+  void Hidden(QWidget& window) {
+    const int hiddenAt = ++count_;
+    QTimer::singleShot(0, this, [this, hiddenAt, over = QPointer<QWidget>(OpenedOver(window))] {
+      QWidget* target = QApplication::activeModalWidget();
+      if (!TakesKeys(target)) target = LastMet(hiddenAt);
+      if (target == nullptr && TakesKeys(over)) target = over;
+      if (target == nullptr) target = LastMet(0);
+      if (target == nullptr) return;
+      const QWidget* now = QApplication::activeWindow();
+      if (now == target || (now != nullptr && TakesKeys(now))) return;
+      GiveKeys(*target);
+    });
+  }
+
+  // The person meets `window`: it is shown or activated.
+  void Met(QWidget& window) {
+    std::erase_if(met_, [&](const auto& m) { return m.first == nullptr || m.first == &window; });
+    met_.emplace_back(&window, ++count_);
+  }
+
+  // The window taking keys that the person met last, after the count `since`.
+  QWidget* LastMet(int since) const {
+    for (auto m = met_.rbegin(); m != met_.rend() && m->second > since; ++m)
+      if (TakesKeys(m->first)) return m->first;
+    return nullptr;
+  }
+
   static void Restore(QWidget& window, const QPointer<QWidget>& target) {
     if (window.isMinimized() && ComesBack(window, target))
       window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
   }
 
   QPointer<QWidget> lastActive_;
+  bool everActive_ = false;
+  // The program's windows in the order the person met them, each with the
+  // count then; the count goes on with each window hidden.
+  std::vector<std::pair<QPointer<QWidget>, int>> met_;
+  int count_ = 0;
 };
 
 }  // namespace
@@ -187,6 +351,7 @@ void WatchWindowFrames() {
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr || app->property(kWatchProperty).toBool()) return;
   app->installEventFilter(new FrameWatch(app));
+  if (X11Connection() != nullptr) app->installNativeEventFilter(new PlaceWatch);
   app->setProperty(kWatchProperty, true);
 }
 
@@ -195,6 +360,8 @@ void SetWindowFrame(QWidget& window, WindowFrame frame) {
   window.setProperty(kFrameProperty, Encode(frame));
   WatchWindowFrames();
 }
+
+void GiveKeysWith(std::function<void(QWidget&)> give) { KeysGiver() = std::move(give); }
 
 void LetEveryKeyReach(QWidget& window) { window.setProperty(kEveryKeyProperty, true); }
 

@@ -20,9 +20,26 @@
 // A window that may not be moved is kept in place where the window manager
 // reads the Motif hints, and one kept out of the task bar asks for it in its
 // window-manager state (X11); elsewhere those parts do nothing.
+//
+// The watch also keeps the keys in the program's windows, where a window
+// manager would leave them nowhere (openbox gives the focus by itself to no
+// window kept out of the task bar: not when it is shown, nor when a window
+// over it closes). It gives the keys
+// - to the program's first window, and to a window kept out of the task bar
+//   shown while the program has the focus;
+// - when the window the person works in (the active one) closes or hides:
+//   to the window the program showed meanwhile (a question, the next
+//   window), else to the window it was opened over (the window that asked),
+//   else to the program's window the person met last.
+// A window closed after the person went on to another program takes nothing
+// back from there, and a program whose windows are set aside (it started
+// another beside it, hand_back.h) gives nothing.
+// And it keeps Qt's idea of where each window stands on the screen to the X
+// server's (X11): a window's menus drop where Qt has the window.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -54,6 +71,12 @@ void WatchWindowFrames();
 // Gives `window` (a top-level widget, before it is first shown) its frame.
 // Its kind (window, dialog, tool window) and its other flags stay.
 void SetWindowFrame(QWidget& window, WindowFrame frame);
+
+// How the watch gives a window the keys: on X11 it asks the window manager
+// to activate the window; elsewhere the window system gives them itself and
+// nothing is asked. A test watches where the keys go with `give` (none: as
+// the program does).
+void GiveKeysWith(std::function<void(QWidget&)> give);
 
 // For a window without a close box that takes every key itself (a splash
 // that any key ends): Escape reaches it too.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/formats/game_state.h"
 #include "common/ui/about_box.h"
@@ -211,6 +212,106 @@ TEST(WindowFrame, AModalWindowAndTheWindowsUnderItComeBack) {
   question.hide();
   MinimizeFromWindowManager(main);
   EXPECT_TRUE(main.isMinimized());
+}
+
+// Where the watch gives the keys, as a test sees it.
+class KeysGiven {
+ public:
+  KeysGiven() {
+    testing_support::EnsureQtApplication();
+    WatchWindowFrames();
+    GiveKeysWith([this](QWidget& window) { to.push_back(window.objectName().toStdString()); });
+  }
+  ~KeysGiven() { GiveKeysWith(nullptr); }
+  KeysGiven(const KeysGiven&) = delete;
+  KeysGiven& operator=(const KeysGiven&) = delete;
+  std::vector<std::string> to;
+};
+
+// A window shown and made the active one, as a window manager does.
+void ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  RunPendingEvents();
+}
+
+// The box the person answered (the active window) gives the keys back to the
+// window that asked: a window manager that keeps that window out of its
+// task bar (openbox) would give them to another program's window, or to
+// none. Where the program shows another window meanwhile, that one has
+// them; where the person has gone on to another program, or the program
+// has set its windows aside meanwhile (it started another beside them), no
+// keys are asked for.
+TEST(WindowKeys, AnAnsweredBoxGivesTheKeysBackToTheWindowThatAskedOrTheNextOne) {
+  struct Case {
+    const char* name;
+    bool personLeft;  // the person went on to another program first
+    bool nextWindow;  // the program shows its next window as the box closes
+    bool setAside;    // the program sets its windows aside as the box closes
+    std::vector<std::string> keysTo;
+  };
+  const Case cases[] = {
+      {"answered", false, false, false, {"asker"}},
+      {"answered, the next window shown", false, true, false, {"next"}},
+      {"the person went elsewhere", true, false, false, {}},
+      {"answered, the windows set aside", false, false, true, {}},
+  };
+  for (const Case& c : cases) {
+    KeysGiven keys;
+    QWidget asker;
+    asker.setObjectName("asker");
+    SetWindowFrame(asker, {.taskBar = false});
+    ShowActive(asker);
+    QMessageBox box(QMessageBox::Information, "TVR", "Please Select a Season", QMessageBox::Ok, &asker);
+    box.setObjectName("box");
+    ShowActive(box);
+    ASSERT_TRUE(box.isActiveWindow()) << c.name;
+    keys.to.clear();
+    if (c.personLeft) {
+      QApplication::setActiveWindow(nullptr);
+      RunPendingEvents();
+    }
+    QWidget next;
+    next.setObjectName("next");
+    box.hide();
+    if (c.nextWindow) next.show();
+    if (c.setAside) asker.setEnabled(false);
+    RunPendingEvents();
+    EXPECT_EQ(keys.to, c.keysTo) << c.name;
+  }
+}
+
+// A window kept out of the task bar, which openbox gives no focus to as it
+// shows, asks for the keys when the program has them (the person works in
+// it); a window in the task bar leaves it to the window manager, and no
+// window takes the keys from another program the person works in.
+TEST(WindowKeys, AWindowKeptOutOfTheTaskBarTakesTheKeysWhereTheProgramHasThem) {
+  struct Case {
+    const char* name;
+    bool taskBar;
+    bool programActive;
+    std::vector<std::string> keysTo;
+  };
+  const Case cases[] = {
+      {"out of the task bar", false, true, {"shown"}},
+      {"in the task bar", true, true, {}},
+      {"out of the task bar, the person elsewhere", false, false, {}},
+  };
+  for (const Case& c : cases) {
+    KeysGiven keys;
+    QWidget main;
+    main.setObjectName("main");
+    ShowActive(main);
+    if (!c.programActive) QApplication::setActiveWindow(nullptr);
+    RunPendingEvents();
+    keys.to.clear();
+    QWidget shown;
+    shown.setObjectName("shown");
+    SetWindowFrame(shown, {.taskBar = c.taskBar});
+    shown.show();
+    RunPendingEvents();
+    EXPECT_EQ(keys.to, c.keysTo) << c.name;
+  }
 }
 
 // A window that may not be moved: the Motif hints keep its decorations and

@@ -41,4 +41,20 @@ void SetX11Values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
   xcb_flush(connection);
 }
 
+void AskToActivate(xcb_connection_t* connection, xcb_window_t window) {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  const xcb_atom_t active = X11Atom(connection, "_NET_ACTIVE_WINDOW");
+  if (screen == nullptr || active == XCB_ATOM_NONE) return;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = active;
+  message.data.data32[0] = 2;  // asked for by the person, as from a pager
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+}
+
 }  // namespace tvr

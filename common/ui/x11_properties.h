@@ -1,7 +1,8 @@
 #pragma once
 // Reading and writing the window-manager properties of X11 windows, for the
 // few things Qt does not say to the window manager itself (a window kept in
-// place or out of the task bar, another program's window brought forward).
+// place or out of the task bar, a window activated, another program's window
+// brought forward).
 // Every function does nothing, or finds nothing, where the program does not
 // run on X11 (offscreen, Wayland).
 
@@ -27,5 +28,12 @@ std::vector<uint32_t> X11Values(xcb_connection_t* connection, xcb_window_t windo
 // Replaces `window`'s `property` of `type` with `values` and sends it.
 void SetX11Values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
                   const std::vector<uint32_t>& values);
+
+// Asks the window manager to activate `window` (give it the focus, and raise
+// it) as a pager or a task bar asks for the person (_NET_ACTIVE_WINDOW). A
+// window manager grants that request to every window it manages, also one
+// it would not give the focus to by itself (openbox: a window kept out of
+// the task bar).
+void AskToActivate(xcb_connection_t* connection, xcb_window_t window);
 
 }  // namespace tvr

@@ -12,8 +12,9 @@
 //   windows                 the windows shown, one a line: id, title, X11
 //                           window, enabled (0/1), modal (0/1), active (0/1)
 //   place WINDOW PATH       "x y w h window" of what PATH
-//                           names in the window WINDOW (its id, or "box" for
-//                           the message box asking): a menu-bar item
+//                           names in the window WINDOW (its id, the active
+//                           one of several; or "box" for the message box
+//                           asking): a menu-bar item
 //                           ("Menu"), a toolbar's button ("Toolbar1>Stats"),
 //                           a button or check box by its text, a list's item
 //                           ("Hometeam>YANKEES", or by the list's class
@@ -26,7 +27,15 @@
 //   box                     the text of the message box asking, or "none"
 //   clicks                  how many button presses the program's widgets
 //                           have been given
-//   focus                   the widget that takes the keys: its window's
+//   focus                   what has the keyboard focus: its window's id,
+//                           its own id, its class, its text (a text box,
+//                           a button) and whether it takes typing (1: a
+//                           text box that is not read-only), tab-separated;
+//                           or "none"
+//   keys                    how many key presses the program's widgets have
+//                           been given, and the id of the window the last
+//                           one went to, tab-separated
+//   focused                 the widget that takes the keys: its window's
 //                           id, its class, its id and what it shows (a
 //                           text box's text, a list's or drop-down's
 //                           current item, a button's caption), tab-separated;
@@ -51,6 +60,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -75,6 +85,11 @@ namespace {
 
 // A caption as a step names it: no accelerator mark, its lines on one.
 QString Plain(QString text) { return text.remove('&').replace('\n', ' ').trimmed(); }
+
+// A window's or a control's id: its name, or its class where it has none.
+QString IdOf(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
 
 // Within the window that holds it, with that window's X11 id: where the
 // window itself stands only the window manager knows for sure (just shown,
@@ -110,9 +125,13 @@ QWidget* WindowNamed(const QString& id) {
     QWidget* modal = QApplication::activeModalWidget();
     return qobject_cast<QMessageBox*>(modal) != nullptr ? modal : nullptr;
   }
+  // Of several windows of that id, the active one.
+  QWidget* found = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->objectName().compare(id, Qt::CaseInsensitive) == 0) return w;
-  return nullptr;
+    if (w->isVisible() && w->objectName().compare(id, Qt::CaseInsensitive) == 0 &&
+        (found == nullptr || w->isActiveWindow()))
+      found = w;
+  return found;
 }
 
 // An item of a list view by its text.
@@ -184,8 +203,7 @@ std::string Windows() {
   QWidget* modal = QApplication::activeModalWidget();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
-    QString id = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
-    lines += id.toStdString() + "\t" + w->windowTitle().toStdString() + "\t" +
+    lines += IdOf(w).toStdString() + "\t" + w->windowTitle().toStdString() + "\t" +
              std::to_string(w->windowHandle() != nullptr ? w->windowHandle()->winId() : 0) + "\t" +
              (w->isEnabled() ? "1" : "0") + "\t" + (w == modal ? "1" : "0") + "\t" + (w->isActiveWindow() ? "1" : "0") +
              "\n";
@@ -198,6 +216,32 @@ int& Clicks() {
   return clicks;
 }
 
+// The key presses given to the program's widgets, and the window of the last.
+struct Keys {
+  int count = 0;
+  QString window;
+};
+Keys& KeysTaken() {
+  static Keys keys;
+  return keys;
+}
+
+std::string Focus() {
+  const QWidget* w = QApplication::focusWidget();
+  if (w == nullptr) return "none";
+  QString text;
+  bool typing = false;
+  if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+    text = edit->text();
+    typing = !edit->isReadOnly();
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+    text = Plain(button->text());
+  }
+  return (IdOf(w->window()) + "\t" + IdOf(w) + "\t" + w->metaObject()->className() + "\t" + text + "\t" +
+          (typing ? "1" : "0"))
+      .toStdString();
+}
+
 // The buttons pressed, and the last one ("window\tcaption").
 struct Pressed {
   int count = 0;
@@ -206,10 +250,6 @@ struct Pressed {
 Pressed& PressedButtons() {
   static Pressed pressed;
   return pressed;
-}
-
-QString IdOf(const QWidget* w) {
-  return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
 }
 
 // What a widget that takes keys shows.
@@ -233,7 +273,7 @@ QString Shown(QWidget* w) {
   return {};
 }
 
-std::string Focus() {
+std::string Focused() {
   QWidget* w = QApplication::focusWidget();
   if (w == nullptr || !w->isVisible()) return "none";
   return (IdOf(w->window()) + "\t" + w->metaObject()->className() + "\t" + w->objectName() + "\t" +
@@ -255,6 +295,8 @@ std::string Answer(const std::string& question) {
   if (verb == "windows") return Windows();
   if (verb == "clicks") return std::to_string(Clicks()) + "\n";
   if (verb == "focus") return Focus() + "\n";
+  if (verb == "keys") return std::to_string(KeysTaken().count) + "\t" + KeysTaken().window.toStdString() + "\n";
+  if (verb == "focused") return Focused() + "\n";
   if (verb == "pressed") return std::to_string(PressedButtons().count) + "\t" + PressedButtons().last + "\n";
   if (verb == "menus") {
     QWidget* window = WindowNamed(line.section(' ', 1, 1));
@@ -272,13 +314,25 @@ std::string Answer(const std::string& question) {
   return "none\n";
 }
 
-// Counts the presses a widget of the program is given (a press on a window
-// that takes no input reaches none), and the buttons pressed, as each
-// button is readied to be shown.
+// Counts the presses of buttons and keys a widget of the program is given (a
+// press on a window that takes no input reaches none), and the buttons
+// pressed, as each button is readied to be shown. A key press that its
+// widget leaves goes on to the widgets around it: it counts once, for the
+// window of the widget that had it first.
 class ClickCounter : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress && object->isWidgetType()) ++Clicks();
+    if (!object->isWidgetType()) return false;
+    if (event->type() == QEvent::MouseButtonPress) ++Clicks();
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key != lastKey_ || key->timestamp() != lastTime_) {
+        lastKey_ = key;
+        lastTime_ = key->timestamp();
+        ++KeysTaken().count;
+        KeysTaken().window = IdOf(static_cast<QWidget*>(object)->window());
+      }
+    }
     if (event->type() == QEvent::Polish)
       if (auto* button = qobject_cast<QAbstractButton*>(object);
           button != nullptr && !button->property(kWatched).isValid()) {
@@ -293,6 +347,8 @@ class ClickCounter : public QObject {
 
  private:
   static constexpr const char* kWatched = "tvrProbeWatched";
+  const QKeyEvent* lastKey_ = nullptr;
+  quint64 lastTime_ = 0;
 };
 
 void Serve(int listener) {

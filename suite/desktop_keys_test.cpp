@@ -1,0 +1,492 @@
+// Keys and menus on a real display, with a real window manager and real
+// input (desktop_test_support.h): after every box a program shows, the next
+// key typed lands in the window that asked; a program started by hand or by
+// another program takes the first key typed; and the drop-down of every
+// menu bar stands under its caption, after every hand-back.
+//
+//   windows and boxes                                         test
+//   Scorvex alone and beside DERIZOZ: "Please Select a
+//     Season", "Need to enter Game#", "...not Locked Down,
+//     Do you want to exit?" answered No                       ScorvexBoxes
+//   DIVEVED: its About box; Play Game's Game # window (an
+//     input box) and its "Please enter a game number..."
+//     box; the schedule's Set Game# window (an input box)     DivevedBoxes...
+//   DERIZOZ: "No Game Stats", "Are You Sure?" answered No,
+//     its About box                                           DerizozBoxes...
+//   GAME: the error box a damaged PlaySpeed file brings (its
+//     first window, and over the Game Settings window), its
+//     About box, the Game Settings window                     GameBoxes...
+//   TVRImport by hand, and a start refused beside DIVEVED     TvrImport...
+//   every hand-back road of desktop_test.cpp: the first key
+//     and the menus of each window it reaches                 ...FirstKey...
+//   Play Game's menu (a window without a frame), shown again
+//     and again after DERIZOZ handed DIVEVED back            PlayGamesMenu...
+
+#include "suite/desktop_test_fixture.h"
+
+namespace tvr::desktop {
+namespace {
+
+class KeysTest : public DesktopTest {
+ protected:
+  // The modal window `modal` ("box": the message box saying `text`; else a
+  // window's id) that `ask` brings up, answered once by a click on its
+  // `button` and once by `keys`: each time, the key typed next lands in
+  // the window `asker`.
+  void ExpectKeysBackAfter(pid_t pid, const std::string& asker, const std::function<void()>& ask,
+                           const std::string& modal, const std::string& text, const std::string& button,
+                           const std::vector<uint32_t>& keys) {
+    for (const bool byClick : {true, false}) {
+      const std::string what = ProgramName(pid) + " after " + (modal == "box" ? "\"" + text + "\"" : modal) +
+                               " answered by " + (byClick ? "a click" : "keys");
+      ask();
+      if (modal == "box") {
+        if (byClick)
+          AnswerBox(pid, text, button);
+        else
+          AnswerBoxByKeys(pid, text, keys);
+      } else {
+        ExpectInFront(WaitForWindow(pid, modal), what);
+        if (byClick)
+          Click(Place(pid, modal, button));
+        else
+          for (const uint32_t key : keys) X().Key(key);
+        EXPECT_TRUE(WaitUntil([&] { return !WindowOf(pid, modal).has_value(); }, 10s))
+            << what << ": " << modal << " stayed; " << Stacking();
+      }
+      if (HasFatalFailure()) return;
+      ExpectKeyLands(pid, asker, what);
+    }
+  }
+
+  // A window a road reaches: it takes the first key typed, and the
+  // drop-down of its menu bar's "Menu" (where it has one) stands under the
+  // caption.
+  void AtStop(pid_t pid, const std::string& window, const std::string& what, bool menu = true) {
+    ExpectInFront(WaitForWindow(pid, window), what);
+    ExpectKeyLands(pid, window, what);
+    if (menu) ExpectMenuUnderCaption(pid, window, "Menu", what);
+  }
+
+  // DIVEVED started by hand: its splash takes the first key, and its main
+  // window the next.
+  pid_t StartDiveved() {
+    const pid_t diveved = Start("DIVEVED");
+    DivevedMainWindow(diveved);
+    AtStop(diveved, "frmPre1", "DIVEVED started by hand");
+    return diveved;
+  }
+
+  // Play Game, on the road a person takes to it.
+  void ToPlayGameWindow(pid_t diveved) {
+    ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
+    AtStop(diveved, "frmPre6", "the schedule", false);
+    Click(Place(diveved, "frmPre6", "Play - Pre Set Season Game"));
+    AtStop(diveved, "frmPre8", "Play Game");
+  }
+
+  // A game off the schedule, Yankees against Red Sox, on the road a person
+  // takes to it: the GAME it starts.
+  pid_t PlayGameOffTheSchedule(pid_t diveved) {
+    ChooseMenu(diveved, "frmPre1", {"Menu", "Game", "Play Non Scheduled Game"});
+    AtStop(diveved, "frmPre2", "Pick Teams", false);
+    Click(Place(diveved, "frmPre2", "Hometeam>YANKEES"));
+    Click(Place(diveved, "frmPre2", "visitorteam>RED SOX"));
+    Click(Place(diveved, "frmPre2", "OK"));
+    AtStop(diveved, "frmPre9", "the game's conditions", false);
+    for (const char* button : {"JULY", "NIGHT", "Play TVR"}) Click(Place(diveved, "frmPre9", button));
+    return WaitForProgram("GAME");
+  }
+};
+
+// ---------------------------------------------------------------- Scorvex
+
+// Scorvex's boxes, with Scorvex alone (started by hand) and beside the
+// DERIZOZ that started it. Scorvex's window is kept out of the task bar,
+// which is where the keys went astray: the window manager gave them to
+// DERIZOZ's greyed window, or to none.
+struct ScorvexBox {
+  const char* name;
+  bool besideDerizoz;
+  const char* text;  // what the box says (its first line)
+  bool question;     // a question, answered No
+};
+
+void PrintTo(const ScorvexBox& box, std::ostream* out) { *out << box.name; }
+
+class ScorvexBoxes : public KeysTest, public ::testing::WithParamInterface<ScorvexBox> {
+ protected:
+  void Choose(pid_t scorvex, const std::string& list, const std::string& item) {
+    Click(Place(scorvex, "frmScv1", list));
+    ASSERT_TRUE(WaitUntil([&] { return !X().Popups(scorvex).empty(); }, 10s));
+    Click(PopupItem(scorvex, item));
+    ASSERT_TRUE(WaitUntil([&] { return X().Popups(scorvex).empty(); }, 10s));
+  }
+};
+
+TEST_P(ScorvexBoxes, LeaveTheKeysInScorvexWhetherAnsweredByAClickOrByKeys) {
+  const ScorvexBox& c = GetParam();
+  MakeRoot();
+  pid_t derizoz = 0, scorvex = 0;
+  if (c.besideDerizoz) {
+    derizoz = Start("DERIZOZ");
+    ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ started by hand");
+    ChooseMenu(derizoz, "FrmSta1", {"Menu", "Stats Utility", "Board Game Stats / Edit Stats"});
+    scorvex = WaitForProgram("Scorvex");
+  } else {
+    scorvex = Start("Scorvex", log_.string() + ".hand");
+  }
+  ASSERT_NE(scorvex, 0);
+  ASSERT_NE(WaitForWindow(scorvex, "frmScv1").window, 0u);
+  ExpectKeyLands(scorvex, "frmScv1", std::string("Scorvex ") + (c.besideDerizoz ? "started by DERIZOZ" : "by hand"));
+  // The person reads the window a while: longer than the program that
+  // started it brings it forward by itself (hand_back.h).
+  std::this_thread::sleep_for(4s);
+  const std::string text = c.text;
+  if (text != "Please Select a Season") Choose(scorvex, "ComboSeason", "1995 AL");
+  if (c.question) {
+    // A game entered and not locked down.
+    TypeInto(scorvex, "frmScv1", "txt_game", "5");
+    Choose(scorvex, "cmbVisitor", "TIGERS");
+    Choose(scorvex, "cmbHome", "YANKEES");
+    TypeInto(scorvex, "frmScv1", "txtVINN0", "3");
+    TypeInto(scorvex, "frmScv1", "txtHINN0", "5");
+    Click(Place(scorvex, "frmScv1", "Set Team Stats"));
+  }
+  const auto ask = [&] {
+    if (text == "Need to enter Game#") {
+      TypeInto(scorvex, "frmScv1", "txt_game", "0");
+      Click(Place(scorvex, "frmScv1", "Set Team Stats"));
+    } else {
+      Click(Place(scorvex, "frmScv1", "Toolbar1>Exit"));
+    }
+  };
+  ExpectKeysBackAfter(scorvex, "frmScv1", ask, "box", text, c.question ? "No" : "OK",
+                      c.question ? std::vector<uint32_t>{kTab, kReturn} : std::vector<uint32_t>{kReturn});
+  EXPECT_FALSE(Ended(scorvex));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, ScorvexBoxes,
+    ::testing::Values(ScorvexBox{"NoSeasonAlone", false, "Please Select a Season", false},
+                      ScorvexBox{"NoSeasonBesideDerizoz", true, "Please Select a Season", false},
+                      ScorvexBox{"NoGameNumberAlone", false, "Need to enter Game#", false},
+                      ScorvexBox{"NoGameNumberBesideDerizoz", true, "Need to enter Game#", false},
+                      ScorvexBox{"ExitAnsweredNoAlone", false, "Scorvex not Locked Down,", true},
+                      ScorvexBox{"ExitAnsweredNoBesideDerizoz", true, "Scorvex not Locked Down,", true}),
+    [](const ::testing::TestParamInfo<ScorvexBox>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------- the other programs
+
+// DIVEVED's About box over its main window; Play Game's Game # window (an
+// input box), whose number too large is refused in a box; the schedule's
+// Set Game# window (an input box), closed by its Set.
+TEST_F(KeysTest, DivevedBoxesAndInputBoxesLeaveTheKeysInTheWindowThatAsked) {
+  MakeRoot();
+  const pid_t diveved = StartDiveved();
+  ExpectKeysBackAfter(
+      diveved, "frmPre1", [&] { Click(Place(diveved, "frmPre1", "About")); }, "frmAbout", "", "OK", {kReturn});
+
+  ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
+  AtStop(diveved, "frmPre6", "the schedule", false);
+  const auto setGame = [&] {
+    Click(Place(diveved, "frmPre6", "Set - Up Season Schedule"));
+    ExpectInFront(WaitForWindow(diveved, "frmPre7"), "Set Game#");
+    TypeInto(diveved, "frmPre7", "GNUMBER", "1");
+  };
+  ExpectKeysBackAfter(diveved, "frmPre6", setGame, "frmPre7", "", "Set", {kReturn});
+
+  Click(Place(diveved, "frmPre6", "Play - Pre Set Season Game"));
+  AtStop(diveved, "frmPre8", "Play Game");
+  ChooseMenu(diveved, "frmPre8", {"Menu", "Quick Game", "Game #"});
+  AtStop(diveved, "frmPre18", "the Game # window", false);
+  const auto tooLarge = [&] {
+    TypeInto(diveved, "frmPre18", "GNUMBER", "99999");
+    Click(Place(diveved, "frmPre18", "OK"));
+  };
+  ExpectKeysBackAfter(diveved, "frmPre18", tooLarge, "box", "Please enter a game number up to 32767.", "OK",
+                      {kReturn});
+}
+
+// DERIZOZ started by hand: "No Game Stats", "Are You Sure?" answered No, and
+// its About box, each over its main window.
+TEST_F(KeysTest, DerizozBoxesLeaveTheKeysInItsMainWindow) {
+  MakeRoot();
+  const pid_t derizoz = Start("DERIZOZ");
+  AtStop(derizoz, "FrmSta1", "DERIZOZ started by hand");
+  ExpectKeysBackAfter(
+      derizoz, "FrmSta1", [&] { ChooseMenu(derizoz, "FrmSta1", {"Menu", "Game Stats", "Show Box Score"}); }, "box",
+      "No Game Stats", "OK", {kReturn});
+  ExpectKeysBackAfter(
+      derizoz, "FrmSta1", [&] { ChooseMenu(derizoz, "FrmSta1", {"Menu", "Clear Season Stats"}); }, "box",
+      "Are You Sure?", "No", {kTab, kReturn});
+  ExpectKeysBackAfter(
+      derizoz, "FrmSta1", [&] { Click(Place(derizoz, "FrmSta1", "About")); }, "frmAbout", "", "OK", {kReturn});
+}
+
+// GAME started by DIVEVED for a game off the schedule, with a damaged
+// speeds file, which it names in an error box as it starts and again in its
+// Game Settings window: its About box over the Settings/Exit window, the
+// error box over Game Settings, and Game Settings itself.
+TEST_F(KeysTest, GameBoxesLeaveTheKeysInTheWindowThatAsked) {
+  constexpr const char* kDamaged = "the play-by-play speed \"fast\" is not a long integer";
+  MakeRoot();
+  std::ofstream(root_ / "PlaySpeed") << "fast\nslow\n";
+  const pid_t diveved = StartDiveved();
+  // Its first window is the box that names the damaged file.
+  const pid_t game = PlayGameOffTheSchedule(diveved);
+  ASSERT_NE(game, 0);
+  AnswerBoxByKeys(game, kDamaged, {kReturn});
+  AtStop(game, "FrmTVR3", "GAME started by DIVEVED");
+  ExpectKeysBackAfter(
+      game, "FrmTVR3", [&] { Click(Place(game, "FrmTVR3", "About")); }, "frmAbout", "", "OK", {kReturn});
+  const auto settings = [&] {
+    if (const std::optional<ShownWindow> open = WindowOf(game, "FrmTVR4")) {
+      CloseByTitleBar(*open);
+      ASSERT_TRUE(WaitUntil([&] { return !WindowOf(game, "FrmTVR4").has_value(); }, 10s));
+    }
+    Click(Place(game, "FrmTVR3", "Game Settings"));
+  };
+  ExpectKeysBackAfter(game, "FrmTVR4", settings, "box", kDamaged, "OK", {kReturn});
+  Click(Place(game, "FrmTVR4", "Apply Settings"));
+  ASSERT_TRUE(WaitUntil([&] { return !WindowOf(game, "FrmTVR4").has_value(); }, 10s));
+  ExpectKeyLands(game, "FrmTVR3", "GAME after the Game Settings window");
+}
+
+// TVRImport started by hand with nothing to import: its box is its first
+// window and takes the first key. Started while DIVEVED works on the root,
+// it is refused in a box that takes the first key too; then DIVEVED has the
+// keys again.
+TEST_F(KeysTest, TvrImportsBoxesTakeTheFirstKeyAndDivevedGetsTheKeysBack) {
+  MakeRoot();
+  fs::create_directories(root_ / "ZADUvuri");
+  const pid_t import = Start("TVRImport", log_.string() + ".import");
+  AnswerBoxByKeys(import, "The export holds no copy of the database", {kReturn});
+  EXPECT_TRUE(WaitForEnd(import));
+
+  const pid_t diveved = StartDiveved();
+  const pid_t refused = Start("TVRImport", log_.string() + ".refused");
+  AnswerBoxByKeys(refused, "only one program may work on it at a time", {kReturn});
+  EXPECT_TRUE(WaitForEnd(refused));
+  AtStop(diveved, "frmPre1", "DIVEVED after the refused start");
+}
+
+// ---------------------------------------------------------- the hand-backs
+
+// DIVEVED's Stats opens DERIZOZ beside it, which opens Scorvex beside
+// itself; each program handed back takes the first key once the other has
+// ended, and drops its menus under their captions.
+TEST_F(KeysTest, StatsBesideDivevedAndScorvexBesideDerizozTakeTheFirstKey) {
+  MakeRoot();
+  const pid_t diveved = StartDiveved();
+  Click(Place(diveved, "frmPre1", "Toolbar1>Stats"));
+  const pid_t derizoz = WaitForProgram("DERIZOZ");
+  ASSERT_NE(derizoz, 0);
+  AtStop(derizoz, "FrmSta1", "DERIZOZ started beside DIVEVED");
+  ChooseMenu(derizoz, "FrmSta1", {"Menu", "Stats Utility", "Board Game Stats / Edit Stats"});
+  const pid_t scorvex = WaitForProgram("Scorvex");
+  ASSERT_NE(scorvex, 0);
+  const ShownWindow board = WaitForWindow(scorvex, "frmScv1");
+  AtStop(scorvex, "frmScv1", "Scorvex started beside DERIZOZ", false);
+  CloseByTitleBar(board);
+  ASSERT_TRUE(WaitForEnd(scorvex));
+  AtStop(derizoz, "FrmSta1", "DERIZOZ after Scorvex");
+  Click(Place(derizoz, "FrmSta1", "Toolbar1>Exit"));
+  ASSERT_TRUE(WaitForEnd(derizoz));
+  AtStop(diveved, "frmPre1", "DIVEVED after DERIZOZ's Exit");
+}
+
+// DIVEVED's TVR Stat Program opens DERIZOZ beside it, whose Diveved hands
+// the root to a new DIVEVED; the first DIVEVED is handed back at the end.
+TEST_F(KeysTest, TvrStatProgramAndANewDivevedFromDerizozTakeTheFirstKey) {
+  MakeRoot();
+  const pid_t first = StartDiveved();
+  ChooseMenu(first, "frmPre1", {"Menu", "TVR Stat Program"});
+  const pid_t derizoz = WaitForProgram("DERIZOZ");
+  ASSERT_NE(derizoz, 0);
+  AtStop(derizoz, "FrmSta1", "DERIZOZ from TVR Stat Program");
+  ChooseMenu(derizoz, "FrmSta1", {"Menu", "Diveved"});
+  const pid_t second = WaitForProgram("DIVEVED", first);
+  ASSERT_NE(second, 0);
+  DivevedMainWindow(second);
+  AtStop(second, "frmPre1", "the DIVEVED started by DERIZOZ");
+  Click(Place(second, "frmPre1", "Toolbar1>Exit"));
+  ASSERT_TRUE(WaitForEnd(second));
+  ASSERT_TRUE(WaitForEnd(derizoz));
+  AtStop(first, "frmPre1", "the first DIVEVED handed back");
+}
+
+// The next scheduled game by hand: DIVEVED's schedule and Play Game; GAME's
+// Settings/Exit, substitution menu, main window and Exit Game window;
+// DIVEVED started by GAME; GAME taking the game up again; DERIZOZ, whose
+// first question takes the first key; DIVEVED started by DERIZOZ.
+TEST_F(KeysTest, ManualGameLeftForLaterAndPostedTakesTheFirstKeyAtEveryHandBack) {
+  MakeRoot();
+  pid_t diveved = StartDiveved();
+  ToPlayGameWindow(diveved);
+  ChooseMenu(diveved, "frmPre8", {"Menu", "Manual Game"});
+
+  pid_t game = WaitForProgram("GAME");
+  ASSERT_NE(game, 0);
+  AtStop(game, "FrmTVR3", "GAME started by DIVEVED");
+  Click(Place(game, "FrmTVR3", "Continue Game"));
+  AtStop(game, "frmTVR15", "GAME's substitution menu");
+  ChooseMenu(game, "frmTVR15", {"Menu", "Quick Play Game", "6th Inning"});
+  const ShownWindow main = WaitForWindow(game, "frmTVR1");
+  AtStop(game, "frmTVR1", "GAME's main window at a decision", false);
+  CloseByTitleBar(main);
+  AtStop(game, "DialogExit", "GAME's Exit Game window", false);
+  Click(Place(game, "DialogExit", "Exit and Continue Current Game Later"));
+
+  ASSERT_TRUE(WaitForEnd(game));
+  diveved = WaitForProgram("DIVEVED");
+  ASSERT_NE(diveved, 0);
+  DivevedMainWindow(diveved);
+  AtStop(diveved, "frmPre1", "DIVEVED started by GAME's Exit Game window");
+  Click(Place(diveved, "frmPre1", "Toolbar1>Continue Saved Game"));
+
+  game = WaitForProgram("GAME");
+  ASSERT_NE(game, 0);
+  AtStop(game, "frmTVR1", "GAME taking the game up again", false);
+  Click(Place(game, "frmTVR1", "Toolbar2>Substitution"));
+  AtStop(game, "frmTVR15", "GAME's substitution menu again");
+  ChooseMenu(game, "frmTVR15", {"Menu", "Quick Play Game", "Full Game"});
+
+  const pid_t derizoz = WaitForProgram("DERIZOZ");
+  ASSERT_NE(derizoz, 0);
+  AnswerBoxByKeys(derizoz, "Score Sheet?", {kTab, kReturn});
+  AnswerBoxByKeys(derizoz, "Update Stats?", {kReturn});
+  AnswerBoxByKeys(derizoz, "Update Leaders?", {kReturn});
+  AtStop(derizoz, "FrmSta1", "DERIZOZ after its questions");
+  ChooseMenu(derizoz, "FrmSta1", {"Menu", "Diveved"});
+  ASSERT_TRUE(WaitForEnd(derizoz));
+  diveved = WaitForProgram("DIVEVED");
+  ASSERT_NE(diveved, 0);
+  DivevedMainWindow(diveved);
+  AtStop(diveved, "frmPre1", "DIVEVED started by DERIZOZ");
+}
+
+// Play Game's Board Game: GAME's windows, and the DIVEVED its Play Board
+// Game hands back to.
+TEST_F(KeysTest, BoardGameThroughGameBackToDivevedTakesTheFirstKey) {
+  MakeRoot();
+  const pid_t diveved = StartDiveved();
+  ToPlayGameWindow(diveved);
+  ChooseMenu(diveved, "frmPre8", {"Menu", "Board Game"});
+  const pid_t game = WaitForProgram("GAME");
+  ASSERT_NE(game, 0);
+  AtStop(game, "frmTVR15", "GAME for a board game");
+  ChooseMenu(game, "frmTVR15", {"Menu", "Board Game"});
+  AtStop(game, "frmTVR27", "the board game's lineups");
+  ChooseMenu(game, "frmTVR27", {"Menu", "Play Board Game"});
+  ASSERT_TRUE(WaitForEnd(game));
+  const pid_t back = WaitForProgram("DIVEVED");
+  ASSERT_NE(back, 0);
+  DivevedMainWindow(back);
+  AtStop(back, "frmPre1", "DIVEVED after Play Board Game");
+}
+
+// A series played automatically ends in a DIVEVED that takes the first key.
+TEST_F(KeysTest, AnAutomaticRunEndsInADivevedThatTakesTheFirstKey) {
+  MakeRoot();
+  pid_t diveved = StartDiveved();
+  ToPlayGameWindow(diveved);
+  ChooseMenu(diveved, "frmPre8", {"Menu", "Quick Game", "Series"});
+  ASSERT_TRUE(WaitForEnd(diveved));
+  diveved = WaitForProgramWindow("DIVEVED", "frmPre1", 240s);
+  ASSERT_NE(diveved, 0);
+  DivevedMainWindow(diveved);
+  AtStop(diveved, "frmPre1", "DIVEVED at the end of an automatic run");
+}
+
+// A run out of town: Select Team, GAME with the chosen club's game and its
+// Exit Game window, and the DIVEVED it hands back to.
+TEST_F(KeysTest, ARunOutOfTownTakesTheFirstKeyInGameAndBackInDiveved) {
+  MakeRoot();
+  const pid_t diveved = StartDiveved();
+  ToPlayGameWindow(diveved);
+  ChooseMenu(diveved, "frmPre8", {"Menu", "Quick Game", "Out Of Town"});
+  AtStop(diveved, "frmPre10", "Select Team", false);
+  Click(Place(diveved, "frmPre10", "Rosters>YANKEES"));
+  Click(Place(diveved, "frmPre10", "OK"));
+  ASSERT_TRUE(WaitForEnd(diveved));
+  const pid_t game = WaitForProgramWindow("GAME", "FrmTVR3", 240s);
+  ASSERT_NE(game, 0);
+  AtStop(game, "FrmTVR3", "GAME with the chosen club's game");
+  Click(Place(game, "FrmTVR3", "Exit"));
+  AtStop(game, "DialogExit", "GAME's Exit Game window", false);
+  Click(Place(game, "DialogExit", "Exit and Continue Current Game Later"));
+  ASSERT_TRUE(WaitForEnd(game));
+  const pid_t back = WaitForProgram("DIVEVED");
+  ASSERT_NE(back, 0);
+  DivevedMainWindow(back);
+  AtStop(back, "frmPre1", "DIVEVED after a run out of town");
+}
+
+// A game off the schedule played out quickly: GAME's windows after the
+// game, and DERIZOZ started by its Stat Program.
+TEST_F(KeysTest, GameOffTheScheduleAndItsStatProgramTakeTheFirstKey) {
+  MakeRoot();
+  const pid_t diveved = StartDiveved();
+  const pid_t game = PlayGameOffTheSchedule(diveved);
+  ASSERT_NE(game, 0);
+  AtStop(game, "FrmTVR3", "GAME's Settings/Exit started by DIVEVED");
+  ChooseMenu(game, "FrmTVR3", {"Menu", "Lineup Options", "Auto Lineups"});
+  AtStop(game, "frmTVR15", "GAME's substitution menu");
+  ChooseMenu(game, "frmTVR15", {"Menu", "Quick Play Game", "Full Game"});
+  ASSERT_TRUE(WaitUntil([&] { return !Windows(game).empty() && WindowOf(game, "FrmTVR3"); }, 120s));
+  AtStop(game, "FrmTVR3", "GAME's Settings/Exit after the game");
+  ChooseMenu(game, "FrmTVR3", {"Menu", "Game Options", "Stat Program"});
+  const pid_t derizoz = WaitForProgram("DERIZOZ");
+  ASSERT_NE(derizoz, 0);
+  AtStop(derizoz, "FrmSta1", "DERIZOZ started by GAME");
+}
+
+// ------------------------------------------------------------------ menus
+
+// Play Game has no frame. Qt learns where a window stands when the X server
+// says it was configured, asking the server for the window's place on the
+// screen as it reads that: read while openbox takes the window in (already
+// in openbox's frame, the frame not placed yet), the place is the screen's
+// corner, and the window's menu dropped there ever after. It depends on
+// which of the two is quicker, so the road is taken many times: DERIZOZ
+// started beside DIVEVED and left (as the person met it), and the
+// schedule's Play Game, each time a new window.
+TEST_F(KeysTest, PlayGamesMenuDropsUnderItsCaptionEveryTimeItIsShown) {
+  constexpr int kShown = 32;
+  MakeRoot();
+  const pid_t diveved = StartDiveved();
+  const auto playGames = [&] {
+    int count = 0;
+    for (const ShownWindow& w : Windows(diveved)) count += w.id == "frmPre8";
+    return count;
+  };
+  for (int shown = 0; shown < kShown; ++shown) {
+    const std::string what = "Play Game shown " + std::to_string(shown + 1) + " times";
+    if (shown % 8 == 0) {
+      ChooseMenu(diveved, "frmPre1", {"Menu", "TVR Stat Program"});
+      const pid_t derizoz = WaitForProgram("DERIZOZ");
+      ASSERT_NE(derizoz, 0);
+      ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ from TVR Stat Program");
+      ChooseMenu(derizoz, "FrmSta1", {"Menu", "Exit"});
+      ASSERT_TRUE(WaitForEnd(derizoz));
+      WaitForWindow(diveved, "frmPre1");
+    }
+    // The Play Game windows shown before stay, under the new one.
+    const int before = playGames();
+    Click(Place(diveved, "frmPre1", "Toolbar1>Play Scheduled Game"));
+    ExpectInFront(WaitForWindow(diveved, "frmPre6"), "the schedule");
+    Click(Place(diveved, "frmPre6", "Play - Pre Set Season Game"));
+    ASSERT_TRUE(WaitUntil([&] {
+      if (playGames() <= before) return false;
+      for (const ShownWindow& w : Windows(diveved))
+        if (w.id == "frmPre8" && w.active) return true;
+      return false;
+    })) << what << ": no new Play Game window is the active one; " << Stacking();
+    ExpectMenuUnderCaption(diveved, "frmPre8", "Menu", what);
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace tvr::desktop
