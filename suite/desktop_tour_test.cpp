@@ -35,7 +35,8 @@ namespace {
 //   WINDOW rclick PATH             the same with the right button
 //   WINDOW title                   a click on the title bar's close button
 //   WINDOW key NAME                a key (Escape, Space, Return)
-//   WINDOW type BOX TEXT           a click in the text box BOX, TEXT typed
+//   WINDOW type BOX TEXT           a click in the text box BOX, what it holds
+//                                  taken back, TEXT typed
 //   WINDOW pick LIST>ITEM          a drop-down list opened, its item clicked
 //   WINDOW popup ITEM              the item of the menu open clicked
 //   PROGRAM box TEXT => BUTTON     the box asking TEXT answered by BUTTON
@@ -254,11 +255,9 @@ class DesktopTour : public DesktopTest {
       }
     } else if (verb == "type") {
       const size_t blank = arg.find(' ');
-      const Box box = Place(pid, window, arg.substr(0, blank));
-      ASSERT_TRUE(box.Valid()) << what << ": no \"" << arg.substr(0, blank) << "\" in " << window << Shot();
-      Click(box);
-      std::this_thread::sleep_for(100ms);
-      for (const char c : arg.substr(blank + 1)) X().Key(static_cast<unsigned char>(c));
+      ASSERT_TRUE(Place(pid, window, arg.substr(0, blank)).Valid())
+          << what << ": no \"" << arg.substr(0, blank) << "\" in " << window << Shot();
+      TypeInto(pid, window, arg.substr(0, blank), arg.substr(blank + 1));
     } else if (verb == "pick") {
       const size_t arrow = arg.find('>');
       const Box list = Place(pid, window, arg.substr(0, arrow));
@@ -499,8 +498,8 @@ TEST_F(DesktopTour, GamesWindows) {
 }
 
 // DIVEVED's Stats: DERIZOZ beside it, its windows, and Scorvex beside
-// DERIZOZ with its boxes and its box score; each closed, and DERIZOZ's
-// Exit hands DIVEVED back.
+// DERIZOZ with its boxes, its box score and its Lock Down question; each
+// closed, and DERIZOZ's Exit hands DIVEVED back.
 TEST_F(DesktopTour, DerizozAndScorvexWindows) {
   MakeRoot();
   Walk({
@@ -547,6 +546,12 @@ TEST_F(DesktopTour, DerizozAndScorvexWindows) {
               "frmScv1 type txtVRuns 3", "frmScv1 click Toolbar1>Box Score"},
              "key Right",
              {"frmScv2 click Toolbar1>Exit"},
+             {}},
+            {"Scorvex",
+             "box",
+             {"frmScv1 type txt_game 5", "frmScv1 click Toolbar1>Lock Down Game Stats"},
+             "key Tab",
+             {"Scorvex box Lock Down Game Stats? => No"},
              {}}},
            "key Tab"}}}}},
   });
