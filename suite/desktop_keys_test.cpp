@@ -166,15 +166,15 @@ TEST_P(ScorvexBoxes, LeaveTheKeysInScorvexWhetherAnsweredByAClickOrByKeys) {
   EXPECT_FALSE(Ended(scorvex));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktop, ScorvexBoxes,
-    ::testing::Values(ScorvexBox{"NoSeasonAlone", false, "Please Select a Season", false},
-                      ScorvexBox{"NoSeasonBesideDerizoz", true, "Please Select a Season", false},
-                      ScorvexBox{"NoGameNumberAlone", false, "Need to enter Game#", false},
-                      ScorvexBox{"NoGameNumberBesideDerizoz", true, "Need to enter Game#", false},
-                      ScorvexBox{"ExitAnsweredNoAlone", false, "Scorvex not Locked Down,", true},
-                      ScorvexBox{"ExitAnsweredNoBesideDerizoz", true, "Scorvex not Locked Down,", true}),
-    [](const ::testing::TestParamInfo<ScorvexBox>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktop, ScorvexBoxes,
+                         ::testing::Values(ScorvexBox{"NoSeasonAlone", false, "Please Select a Season", false},
+                                           ScorvexBox{"NoSeasonBesideDerizoz", true, "Please Select a Season", false},
+                                           ScorvexBox{"NoGameNumberAlone", false, "Need to enter Game#", false},
+                                           ScorvexBox{"NoGameNumberBesideDerizoz", true, "Need to enter Game#", false},
+                                           ScorvexBox{"ExitAnsweredNoAlone", false, "Scorvex not Locked Down,", true},
+                                           ScorvexBox{"ExitAnsweredNoBesideDerizoz", true, "Scorvex not Locked Down,",
+                                                      true}),
+                         [](const ::testing::TestParamInfo<ScorvexBox>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------- the other programs
 
@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KeysTest, DivevedBoxesAndInputBoxesLeaveTheKeysInTheWindowThatAsked) {
   MakeRoot();
   const pid_t diveved = StartDiveved();
-  ExpectKeysBackAfter(
-      diveved, "frmPre1", [&] { Click(Place(diveved, "frmPre1", "About")); }, "frmAbout", "", "OK", {kReturn});
+  ExpectKeysBackAfter(diveved, "frmPre1", [&] { Click(Place(diveved, "frmPre1", "About")); }, "frmAbout", "", "OK",
+                      {kReturn});
 
   ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
   AtStop(diveved, "frmPre6", "the schedule", false);
@@ -204,8 +204,7 @@ TEST_F(KeysTest, DivevedBoxesAndInputBoxesLeaveTheKeysInTheWindowThatAsked) {
     TypeInto(diveved, "frmPre18", "GNUMBER", "99999");
     Click(Place(diveved, "frmPre18", "OK"));
   };
-  ExpectKeysBackAfter(diveved, "frmPre18", tooLarge, "box", "Please enter a game number up to 32767.", "OK",
-                      {kReturn});
+  ExpectKeysBackAfter(diveved, "frmPre18", tooLarge, "box", "Please enter a game number up to 32767.", "OK", {kReturn});
 }
 
 // DERIZOZ started by hand: "No Game Stats", "Are You Sure?" answered No, and
@@ -214,14 +213,18 @@ TEST_F(KeysTest, DerizozBoxesLeaveTheKeysInItsMainWindow) {
   MakeRoot();
   const pid_t derizoz = Start("DERIZOZ");
   AtStop(derizoz, "FrmSta1", "DERIZOZ started by hand");
-  ExpectKeysBackAfter(
-      derizoz, "FrmSta1", [&] { ChooseMenu(derizoz, "FrmSta1", {"Menu", "Game Stats", "Show Box Score"}); }, "box",
-      "No Game Stats", "OK", {kReturn});
-  ExpectKeysBackAfter(
-      derizoz, "FrmSta1", [&] { ChooseMenu(derizoz, "FrmSta1", {"Menu", "Clear Season Stats"}); }, "box",
-      "Are You Sure?", "No", {kTab, kReturn});
-  ExpectKeysBackAfter(
-      derizoz, "FrmSta1", [&] { Click(Place(derizoz, "FrmSta1", "About")); }, "frmAbout", "", "OK", {kReturn});
+  ExpectKeysBackAfter(derizoz, "FrmSta1",
+                      [&] {
+                        ChooseMenu(derizoz, "FrmSta1", {"Menu", "Game Stats", "Show Box Score"});
+                      },
+                      "box", "No Game Stats", "OK", {kReturn});
+  ExpectKeysBackAfter(derizoz, "FrmSta1",
+                      [&] {
+                        ChooseMenu(derizoz, "FrmSta1", {"Menu", "Clear Season Stats"});
+                      },
+                      "box", "Are You Sure?", "No", {kTab, kReturn});
+  ExpectKeysBackAfter(derizoz, "FrmSta1", [&] { Click(Place(derizoz, "FrmSta1", "About")); }, "frmAbout", "", "OK",
+                      {kReturn});
 }
 
 // GAME started by DIVEVED for a game off the schedule, with a damaged
@@ -238,8 +241,8 @@ TEST_F(KeysTest, GameBoxesLeaveTheKeysInTheWindowThatAsked) {
   ASSERT_NE(game, 0);
   AnswerBoxByKeys(game, kDamaged, {kReturn});
   AtStop(game, "FrmTVR3", "GAME started by DIVEVED");
-  ExpectKeysBackAfter(
-      game, "FrmTVR3", [&] { Click(Place(game, "FrmTVR3", "About")); }, "frmAbout", "", "OK", {kReturn});
+  ExpectKeysBackAfter(game, "FrmTVR3", [&] { Click(Place(game, "FrmTVR3", "About")); }, "frmAbout", "", "OK",
+                      {kReturn});
   const auto settings = [&] {
     if (const std::optional<ShownWindow> open = WindowOf(game, "FrmTVR4")) {
       CloseByTitleBar(*open);
@@ -482,7 +485,8 @@ TEST_F(KeysTest, PlayGamesMenuDropsUnderItsCaptionEveryTimeItIsShown) {
       for (const ShownWindow& w : Windows(diveved))
         if (w.id == "frmPre8" && w.active) return true;
       return false;
-    })) << what << ": no new Play Game window is the active one; " << Stacking();
+    })) << what
+        << ": no new Play Game window is the active one; " << Stacking();
     ExpectMenuUnderCaption(diveved, "frmPre8", "Menu", what);
     if (HasFailure()) return;
   }
