@@ -404,8 +404,8 @@ class HandOverTest : public ::testing::Test {
                {int64_t{code}, int64_t{game}, by});
   }
   // The two all-star teams of 1995, drafted as a person drafts them: every
-  // batter and five pitchers of a club each, with its lineups.
-  void DraftAllStarTeams() {
+  // batter and five pitchers of a club each, with its lineups unless told.
+  void DraftAllStarTeams(bool withLineups = true) {
     QuietDivevedView view;
     SiblingProgramLauncher none("", "");
     Diveved d(root_, view, none);
@@ -417,8 +417,9 @@ class HandOverTest : public ::testing::Test {
       for (size_t i = 0; i < 5 && i < lists.pitchers.size(); ++i)
         DraftAllStarPitcher(folder, code, club, TrimBlanks(lists.pitchers[i]));
       for (const char* hand : {"L", "R"})
-        WriteLineupFile(LineupFilePath(folder, AllStarFolderOf(code), hand),
-                        ReadLineupFile(LineupFilePath(folder, club, hand)));
+        if (withLineups)
+          WriteLineupFile(LineupFilePath(folder, AllStarFolderOf(code), hand),
+                          ReadLineupFile(LineupFilePath(folder, club, hand)));
     }
   }
 

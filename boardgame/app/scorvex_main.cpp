@@ -6,6 +6,7 @@
 #include "boardgame/scorvex/board_program.h"
 #include "boardgame/ui/board_window.h"
 #include "common/process/program_start.h"
+#include "common/process/root_lock.h"
 #include "common/storage/data_root.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/window_fonts.h"
@@ -32,5 +33,9 @@ int main(int argc, char** argv) {
   program.dataRoot = start.dataRoot;
   tvr::board::FrmScv1 window(program, *start.database, tvr::ExportRoot());
   window.show();
-  return app.exec();
+  const int code = app.exec();
+  // The window writes what it writes before it closes: it, Qt and the
+  // database go after the root.
+  tvr::LetRootGo();
+  return code;
 }

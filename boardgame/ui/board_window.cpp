@@ -23,6 +23,7 @@
 #include "boardgame/ui/board_box_score_window.h"
 #include "boardgame/ui/wait_window.h"
 #include "common/formats/player_files.h"
+#include "common/process/root_lock.h"
 #include "common/storage/file_io.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
@@ -484,6 +485,9 @@ void FrmScv1::RecomputeRuns(bool visitor) {
 
 void FrmScv1::closeEvent(QCloseEvent* event) {
   if (p_.GameLockedDown || Ask(Icon::Information, "Scorvex not Locked Down,\nDo you want to exit?")) {
+    // Scorvex ends with this window, having written all it writes: the root
+    // is let go before the window goes.
+    LetRootGo();
     event->accept();
   } else {
     event->ignore();

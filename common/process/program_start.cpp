@@ -54,7 +54,7 @@ ProgramStart StartProgram(const ProgramRules& rules, int argc, char** argv) {
       std::fprintf(stderr, "%s: an interrupted posting was finished (%zu files put in place).\n", name.c_str(),
                    finished);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: an interrupted posting could not be finished: %s\n", name.c_str(), e.what());
+    TellFailure(name, std::string("an interrupted posting could not be finished: ") + e.what());
     start.exitCode = 1;
     start.database.reset();
   }

@@ -177,6 +177,19 @@ HeldRoot HeldRootLock() {
   return held;
 }
 
+void LetRootGo() {
+  TvrProcessRootLockState& state = State();
+  // Each number is made to name an empty file rather than closed: the
+  // RootLock that holds the numbers closes them when it ends, and no file
+  // opened meanwhile may come under them.
+  const int blank = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (blank < 0) return;
+  if (state.lock >= 0) ::dup3(blank, state.lock, O_CLOEXEC);
+  for (int i = 0; i < state.handBackCount; ++i) ::dup3(blank, state.handBacks[i], O_CLOEXEC);
+  ::close(blank);
+  SetState(-1, {});
+}
+
 std::string RootLockHolder(const fs::path& dataRoot) {
   struct stat root {};
   if (::stat(dataRoot.c_str(), &root) != 0) return "";

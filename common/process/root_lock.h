@@ -73,6 +73,15 @@ inline constexpr int kMostRootHandBacks = 8;
 std::unique_ptr<RootLock> TakeRootLock(const std::filesystem::path& dataRoot, std::string_view program,
                                        std::string* refusal);
 
+// The program is done with the root: whatever it still does ends nothing of
+// the root's (its windows taken down, Qt, sound). Its share of the lock and
+// the hand-back ends it holds are let go now, so that a program started next
+// is not refused, and a starter waiting beside it takes the root back, while
+// this one is still ending; a program it started keeps the root. Call it
+// once everything the program writes is written. The RootLock it took stays
+// an object to end as before; HeldRootLock is empty from now on.
+void LetRootGo();
+
 // The program that holds the lock of `dataRoot` ("DERIZOZ (process 4711)"),
 // found among the processes whose open folder carries it; empty when none is
 // found (no holder, or one this user may not look at).

@@ -60,6 +60,22 @@ class RootLockTest : public ::testing::Test {
     return answer;
   }
 
+  // The root handed over as a starter hands it, with the writing end of a
+  // hand-back pipe (`pipeFds`: its reading end stays with the test).
+  std::unique_ptr<RootLock> TakeHandedOverWithAHandBack(const char* program, int pipeFds[2]) {
+    if (::pipe(pipeFds) != 0) return nullptr;
+    const int handed = kRootLockHandOverDescriptor - 1;
+    ::dup2(pipeFds[1], handed);
+    ::close(pipeFds[1]);
+    const int root = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (::flock(root, LOCK_EX | LOCK_NB) != 0) return nullptr;
+    ::setenv(kRootLockVariable, std::to_string(root).c_str(), 1);
+    ::setenv(kRootHandBackVariable, std::to_string(handed).c_str(), 1);
+    auto lock = TakeRootLock(root_, program, nullptr);
+    ::close(root);
+    return lock;
+  }
+
   fs::path base_, root_;
 };
 
@@ -199,16 +215,7 @@ TEST_F(RootLockTest, AProgramStartedBesideHandsTheRootBackWhenItAndWhatItStarted
 // the program it starts, so that the starter waiting for it keeps waiting.
 TEST_F(RootLockTest, HandBackEndsGoOnWithTheRoot) {
   int pipeFds[2];
-  ASSERT_EQ(::pipe(pipeFds), 0);
-  const int handed = kRootLockHandOverDescriptor - 1;
-  ASSERT_EQ(::dup2(pipeFds[1], handed), handed);
-  ::close(pipeFds[1]);
-  const int root = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_EQ(::flock(root, LOCK_EX | LOCK_NB), 0);
-  ::setenv(kRootLockVariable, std::to_string(root).c_str(), 1);
-  ::setenv(kRootHandBackVariable, std::to_string(handed).c_str(), 1);
-  auto lock = TakeRootLock(root_, "DIVEVED", nullptr);
-  ::close(root);
+  auto lock = TakeHandedOverWithAHandBack("DIVEVED", pipeFds);
   ASSERT_TRUE(lock);
   EXPECT_EQ(std::getenv(kRootHandBackVariable), nullptr);
   ASSERT_EQ(HeldRootLock().handBacks.size(), 1u);
@@ -230,6 +237,44 @@ TEST_F(RootLockTest, HandBackEndsGoOnWithTheRoot) {
   std::string line;
   std::getline(ends, line);
   EXPECT_EQ(line, std::to_string(kRootLockHandOverDescriptor - 1));
+}
+
+// A program that lets the root go while it is still ending: another program
+// takes the root at once, the starter waiting beside it has it back, and a
+// program it started keeps it; the lock's numbers stay its own until the
+// lock ends, so no file opened meanwhile is closed with them.
+TEST_F(RootLockTest, ARootLetGoIsFreeAtOnceButForTheProgramsItStarted) {
+  int pipeFds[2];
+  auto lock = TakeHandedOverWithAHandBack("DERIZOZ", pipeFds);
+  ASSERT_TRUE(lock);
+  const int number = lock->Descriptor();
+  EXPECT_NE(TakeInAnotherProcess(), "taken");
+  EXPECT_FALSE(HandedBack(pipeFds[0]));
+
+  LetRootGo();
+  EXPECT_TRUE(HandedBack(pipeFds[0], 1000));
+  ::close(pipeFds[0]);
+  EXPECT_EQ(TakeInAnotherProcess(), "taken");
+  EXPECT_EQ(HeldRootLock().lock, -1);
+  EXPECT_TRUE(HeldRootLock().handBacks.empty());
+  const int opened = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  EXPECT_NE(opened, number);
+  lock.reset();
+  EXPECT_EQ(::fcntl(opened, F_GETFD), FD_CLOEXEC);
+  ::close(opened);
+
+  // Started before the root is let go, a program keeps it until it ends.
+  const fs::path program = base_ / "bin" / "GAME";
+  std::ofstream(program) << "#!/bin/sh\nsleep 1\n";
+  fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
+  lock = TakeRootLock(root_, "DERIZOZ", nullptr);
+  ASSERT_TRUE(lock);
+  const LaunchResult launched = SiblingProgramLauncher(base_ / "bin", root_).Launch("GAME");
+  ASSERT_TRUE(launched.Started()) << launched.message;
+  LetRootGo();
+  EXPECT_NE(TakeInAnotherProcess(), "taken");
+  ::waitpid(static_cast<pid_t>(launched.processId), nullptr, 0);
+  EXPECT_EQ(TakeInAnotherProcess(), "taken");
 }
 
 TEST_F(RootLockTest, AMissingRootIsNamed) {

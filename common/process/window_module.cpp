@@ -37,13 +37,21 @@ LoadedWindowModule LoadWindowModule(std::string_view fileName, const char* entry
   return LoadWindowModule(ProgramFolder(), fileName, entry);
 }
 
-std::string WindowModuleFailure(std::string_view program, const LoadedWindowModule& module) {
-  return std::string(program) + ": the window module " + module.file.string() + " cannot be loaded (" + module.problem +
+namespace {
+
+std::string WindowModuleProblem(const LoadedWindowModule& module) {
+  return "the window module " + module.file.string() + " cannot be loaded (" + module.problem +
          "). No window was shown.";
 }
 
+}  // namespace
+
+std::string WindowModuleFailure(std::string_view program, const LoadedWindowModule& module) {
+  return std::string(program) + ": " + WindowModuleProblem(module);
+}
+
 int ReportWindowModuleFailure(std::string_view program, const LoadedWindowModule& module) {
-  std::fprintf(stderr, "%s\n", WindowModuleFailure(program, module).c_str());
+  TellFailure(program, WindowModuleProblem(module));
   return 1;
 }
 
@@ -67,6 +75,12 @@ void ShowMessageWindow(std::string_view title, std::string_view text) {
   const std::string titleText(title);
   const std::string bodyText(text);
   CallWindowModule(module, MessageWindowStart{titleText.c_str(), bodyText.c_str()});
+}
+
+void TellFailure(std::string_view program, std::string_view text) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(program.size()), program.data(), static_cast<int>(text.size()),
+               text.data());
+  ShowMessageWindow(program, text);
 }
 
 }  // namespace tvr

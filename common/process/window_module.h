@@ -31,7 +31,7 @@ LoadedWindowModule LoadWindowModule(std::string_view fileName, const char* entry
 // The message for a module that could not be loaded, headed by `program`.
 std::string WindowModuleFailure(std::string_view program, const LoadedWindowModule& module);
 
-// Prints that message; returns 1, the programs' exit code for it.
+// Tells that message (TellFailure); returns 1, the programs' exit code for it.
 int ReportWindowModuleFailure(std::string_view program, const LoadedWindowModule& module);
 
 // Calls the entry of a loaded module with `start`; its result is the
@@ -67,6 +67,12 @@ inline constexpr const char* kMessageWindowEntry = "TvrMessageWindow";
 // the message module beside the executable, and waits until it is closed;
 // without a display, or when the module cannot be loaded, nothing is shown.
 void ShowMessageWindow(std::string_view title, std::string_view text);
+
+// A program that ends on an error says why: "<program>: <text>" on the
+// terminal and, where there is a display, in a message box headed by the
+// program as well, so that a person who started it from another program's
+// window is not left before an empty screen without a word.
+void TellFailure(std::string_view program, std::string_view text);
 
 }  // namespace tvr
 

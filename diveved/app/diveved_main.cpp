@@ -211,12 +211,11 @@ int main(int argc, char** argv) {
     windows.showSplash = start.showSplash;
     windows.stoppedAccount = start.stoppedAccount.c_str();
     return RunWindowModule("DIVEVED", kDivevedWindowsModule, kDivevedWindowsEntry, windows);
-  } catch (const DataFileError& e) {
-    std::cerr << "DIVEVED: " << e.what() << "\n";
-    return 1;
   } catch (const std::exception& e) {
-    // A name read from a damaged file that cannot name a folder, and the like.
-    std::cerr << "DIVEVED: " << e.what() << "\n";
+    // A damaged file, a name read from one that cannot name a folder, and
+    // the like: said in a box as well, for whoever started DIVEVED from a
+    // window has nothing else on the screen.
+    TellFailure("DIVEVED", e.what());
     return 1;
   }
 }

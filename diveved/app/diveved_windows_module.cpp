@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "common/process/root_lock.h"
 #include "common/process/window_module.h"
 #include "common/storage/data_root.h"
 #include "common/storage/file_io.h"
@@ -55,7 +56,11 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, const DivevedWindowStart& st
     QTimer::singleShot(0, &window, [&window, stopped] {
       ShowMessageBox(&window, QMessageBox::Warning, Text(kDivevedTitle), Text(stopped));
     });
-  return app.exec();
+  const int code = app.exec();
+  // Everything is written (a command that ends DIVEVED saves first): the
+  // windows and Qt go after the root.
+  LetRootGo();
+  return code;
 }
 
 int ShowWindows(const DivevedWindowStart& start) {

@@ -292,10 +292,11 @@ PlayOutcome ContinueTeamAutoPlay(Diveved& d, bool again) {
 }
 
 std::optional<std::string> EndStoppedRun(Diveved& d) {
-  // GAME notes only a quick game it was handed and did not finish; for any
-  // other state the database is not even opened.
+  // GAME notes only a game it could not play; for a game over, or a state
+  // that holds no game, the database is not even opened.
   const GameState& s = d.state;
-  if (s.GameMode < 2 || s.GameMode > 5 || s.GameOver == 1 || s.AllStarGameFlag) return std::nullopt;
+  if (s.GameOver == 1 || TrimBlanks(s.HomeTeamName).empty()) return std::nullopt;
+  const bool run = s.GameMode >= 2 && s.GameMode <= 5;
   std::optional<Database> local;
   Database& db = d.OpenDatabase(local);
   const auto stopped = StoppedGameOf(db, s.LeagueSeasonCode);
@@ -321,9 +322,10 @@ std::optional<std::string> EndStoppedRun(Diveved& d) {
   // A note the season has gone past since tells nothing of this game.
   ClearStoppedGame(db, s.LeagueSeasonCode);
   if (!atHand) return std::nullopt;
-  return stopped->Reason + (scheduled ? " The run has stopped; game " + std::to_string(stopped->GameNumber) +
-                                            " is the season's next game."
-                                      : " The run has stopped.");
+  const std::string next = std::to_string(stopped->GameNumber) + " is the season's next game.";
+  // A game played by hand stops no run.
+  if (!run) return stopped->Reason + (scheduled ? " Game " + next : "");
+  return stopped->Reason + (scheduled ? " The run has stopped; game " + next : " The run has stopped.");
 }
 
 void EndWaitingProgram(Diveved& d) {

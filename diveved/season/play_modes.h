@@ -58,11 +58,12 @@ PlayOutcome StartAutoPlayToGame(Diveved& d, int targetGameNumber);
 PlayOutcome ContinueAutoSeries(Diveved& d, bool again = false);
 PlayOutcome ContinueTeamAutoPlay(Diveved& d, bool again = false);
 
-// A scheduled game that GAME could not start (common/storage/stopped_games.h):
-// the run ends with that game as the season's next one to play (GameMode 0,
-// the state saved), and the note is dropped. Returns the account GAME gave,
-// for the user; nothing when the season has no such note, or when its game is
-// not the one at hand (the note is dropped then, and the start goes on).
+// A game that GAME could not play (common/storage/stopped_games.h), in any
+// game mode: a scheduled game is the season's next one to play again, a run
+// ends there (GameMode 0, the state saved), and the note is dropped. Returns
+// the account GAME gave, for the user; nothing when the season has no such
+// note, or when its game is not the one at hand (the note is dropped then,
+// and the start goes on).
 std::optional<std::string> EndStoppedRun(Diveved& d);
 
 // Ends the waiting program of an out-of-town run, if the process of

@@ -65,5 +65,49 @@ TEST_F(DivevedSeason, AGameThatCouldNotStartEndsTheRunThereAndIsToldOnce) {
   EXPECT_FALSE(StoppedGameOf(db, 7).has_value());
 }
 
+// A game played by hand that GAME could not start stops no run: the next
+// start of DIVEVED tells why, once, and a scheduled game is the season's next
+// game again; a game off the schedule (the all-star game) leaves the
+// schedule as it was.
+TEST_F(DivevedSeason, AGameByHandThatCouldNotStartIsToldAndNothingOfTheSeasonChanges) {
+  struct Case {
+    const char* name;
+    bool allStar;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"the next scheduled game", false, std::string(kWhy) + " Game 1 is the season's next game."},
+      {"the all-star game", true, kWhy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Diveved& d = Start(1);
+    ASSERT_TRUE(ReadNextGameForPlay(d));
+    const int16_t next = Series(1).NextGameNumber;
+    if (c.allStar) {
+      d.state.AllStarGameFlag = true;
+      d.state.GameMode = 1;
+      d.state.VisitorTeamName = "NL ALL STARS";
+      d.state.HomeTeamName = "AL ALL STARS";
+      SaveDivevedState(d.state, d.extras, d.dataRoot);
+    } else {
+      ASSERT_EQ(PlayScheduledGame(d, PlayEntry::ManualGame).kind, PlayOutcome::Kind::Launched);
+      ASSERT_EQ(Series(1).NextGameNumber, next + 1);
+    }
+    {
+      Database db(root_ / "TVR.db");
+      NoteStoppedGame(db, {1, c.allStar ? 0 : next, kWhy});
+    }
+    const size_t launched = launcher_.launched.size();
+    const StartOutcome told = Restart(false);
+    EXPECT_FALSE(told.launched);
+    EXPECT_EQ(told.stoppedAccount, c.told);
+    EXPECT_EQ(launcher_.launched.size(), launched);
+    EXPECT_EQ(Series(1).NextGameNumber, next);
+    // Told once.
+    EXPECT_TRUE(Restart(false).stoppedAccount.empty());
+  }
+}
+
 }  // namespace
 }  // namespace tvr

@@ -116,8 +116,9 @@ void ShortRemark(Game& g);
 // line and the out line; then the fielding team's double play.
 void DoublePlayEnding(Game& g, bool flagOnlyOnScreen = false);
 
-// Chart 48 on screen with two outs and a runner on first: true when the die
-// makes it the force at second. Quick play never takes the force.
+// Chart 48 with two outs and a runner on first: true when the die makes it
+// the force at second. The die decides in quick play too; only the chart is
+// shown on screen.
 bool TwoOutForceTaken(Game& g, int16_t fielder);
 // The first baseman's choice on chart 49 (shown on screen, decided in every
 // mode): the pitcher covers on a die of 0 to `pitcherCoversHighest`.

@@ -27,7 +27,7 @@ bool IsPulled(const GameState& s) {
 
 // The locator die is rolled only when the home run is told on the screen, so
 // it comes from the narration stream: a shown game and a quick one roll the
-// game's own dice alike.
+// game's own dice alike. On the screen it is rolled as the red die always is.
 void RollLocatorDie(Game& g) {
   GameState& s = g.state;
   if (!IsQuickPlay(g) && BattingSideRollsByHand(g)) {
@@ -38,8 +38,7 @@ void RollLocatorDie(Game& g) {
       }
     }
   }
-  s.DecisionDieValue = static_cast<int16_t>(g.wording.Below(10));
-  if (!IsQuickPlay(g)) ShowDecisionDie(g);
+  RollDecisionDieAuto(g, g.wording);
 }
 
 // Marks the die's cell on the locator chart, which the home-run call shows

@@ -10,6 +10,18 @@
 namespace tvr {
 namespace {
 
+// Logs the dice of the home-run call as well as its lines.
+class DiceScreen : public testing_support::PlayScreen {
+ public:
+  void ClearDicePictures() override { Log("clear dice"); }
+  void PlaySound(std::string_view sound) override { Log("sound " + std::string(sound)); }
+  void ShowDicePicture(DiceImage image, std::string_view picture) override {
+    if (image == DiceImage::Decision) Log("red " + std::string(picture));
+  }
+  void WaitDiceTimer(int16_t milliseconds) override { Log("tick " + std::to_string(milliseconds)); }
+  void WaitForEnter(bool manualChartsOn) override { Log(manualChartsOn ? "wait for enter" : "enter prompt"); }
+};
+
 // The home team in the field (their left, center and right fielders are
 // LEFTY, CENTER and RIGHTY); the visitors' batter is AAKESSINGER.
 class HomeRunDescription : public ::testing::Test {
@@ -47,7 +59,7 @@ class HomeRunDescription : public ::testing::Test {
 
   testing_support::TestDice dice;
   testing_support::TestDice words;
-  testing_support::PlayScreen shown;
+  DiceScreen shown;
   Game game{dice, words, shown};
 };
 
@@ -154,6 +166,47 @@ TEST_F(HomeRunDescription, TheLocatorIsMarkedOnlyWhileItsChartIsShown) {
   Drive(4, 'L', 7, 9, 0);
   DescribeHomeRunDepth(game, 0);
   for (const std::string& entry : shown.log) EXPECT_FALSE(entry.starts_with("mark ")) << entry;
+}
+
+// The locator die is rolled on the screen as the red die always is: the
+// pictures cleared, the dice sound, the red die, a tick, then Enter, before
+// the crowd's roar; in quick play nothing is shown. Only the wording stream
+// is drawn.
+TEST_F(HomeRunDescription, TheLocatorDieIsRolledAsTheRedDie) {
+  const std::vector<std::string> kRolled = {"clear dice", "sound dice.wav", "red rsevtensidedie.bmp",
+                                            "tick 64",    "wait for enter", "sound crowd4.wav"};
+  const struct {
+    const char* what;
+    int16_t speed;
+    bool manualCharts;
+    bool unadjusted;
+    std::vector<std::string> dice;
+  } cases[] = {
+      {"to right field", 500, true, false, kRolled},
+      {"to center", 500, true, true, kRolled},
+      {"manual charts off",
+       500,
+       false,
+       false,
+       {"clear dice", "sound dice.wav", "red rsevtensidedie.bmp", "tick 64", "enter prompt", "sound crowd4.wav"}},
+      {"quick play", 1, true, false, {}},
+  };
+  for (const auto& c : cases) {
+    game.state.AnnouncerSpeed = c.speed;
+    game.state.ManualChartsOn = c.manualCharts;
+    Drive(5, 'L', c.unadjusted ? 8 : 9, 7, 60);
+    if (c.unadjusted)
+      DescribeHomeRunDepthUnadjusted(game);
+    else
+      DescribeHomeRunDepth(game, 0);
+    std::vector<std::string> rolled;
+    for (const std::string& entry : shown.log)
+      if (!entry.starts_with("line ")) rolled.push_back(entry);
+    EXPECT_EQ(rolled, c.dice) << c.what;
+    EXPECT_EQ(game.state.DecisionDieValue, 7) << c.what;
+    EXPECT_EQ(words.Left(), 0u) << c.what;
+    EXPECT_EQ(dice.Left(), 0u) << c.what;
+  }
 }
 
 TEST_F(HomeRunDescription, ANegativePowerTellsNothing) {

@@ -173,8 +173,9 @@ int main(int argc, char** argv) {
     // unless the hand-over that follows could not be made.
     try {
       tvr::StartGameProgram(g);
-    } catch (const tvr::LineupError& e) {
-      // DIVEVED tells the user where it can; otherwise the terminal does.
+    } catch (const std::exception& e) {
+      // The person goes back to DIVEVED, which tells it where it can;
+      // otherwise the terminal does.
       if (const std::string account = tvr::StopGame(g, e); !account.empty())
         std::fprintf(stderr, "TVR: %s\n", account.c_str());
       return 1;
@@ -182,7 +183,9 @@ int main(int argc, char** argv) {
     tvr::CommitOpenFileUnit();
     return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "TVR: %s\n", e.what());
+    // Before the game is known (its state file cannot be read, say): said in
+    // a box as well, for whoever started GAME has nothing else on the screen.
+    tvr::TellFailure("TVR", e.what());
     return 1;
   }
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/process/random_source.h"
+#include "common/process/root_lock.h"
 #include "common/process/window_module.h"
 #include "common/storage/database.h"
 #include "common/storage/file_unit.h"
@@ -49,15 +50,20 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
     g.database = &database;
     try {
       play(g, screen);
-    } catch (const tvr::LineupError& e) {
-      // DIVEVED tells the user where it can; otherwise GAME does.
-      const std::string account = tvr::StopGame(g, e);
-      if (account.empty()) return 1;
-      std::fprintf(stderr, "TVR: %s\n", account.c_str());
-      if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(account.c_str()));
+    } catch (const std::exception& e) {
+      // The person goes back to DIVEVED, which tells it where it can;
+      // otherwise GAME does.
+      const auto tellIt = [boxed](const std::string& account) {
+        std::fprintf(stderr, "TVR: %s\n", account.c_str());
+        if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(account.c_str()));
+      };
+      if (const std::string account = tvr::StopGame(g, e, tellIt); !account.empty()) tellIt(account);
+      tvr::LetRootGo();
       return 1;
     }
     tvr::CommitOpenFileUnit();
+    // The game is on the disk: its windows, sounds and Qt go after the root.
+    tvr::LetRootGo();
     return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "TVR: %s\n", e.what());

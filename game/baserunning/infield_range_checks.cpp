@@ -44,7 +44,9 @@ bool IsShown(const Game& g) { return !IsQuickPlay(g); }
 
 // ---- Lines with names. "{F}" the fielder of the play, "{B}" the batter,
 // "{1}" "{2}" "{3}" the runners on first, second and third before the play,
-// "{1B}" "{3B}" "{SS}" the surname of the fielder at that position.
+// "{1B}" "{3B}" "{SS}" the surname of the fielder at that position. A line
+// naming the third baseman or the shortstop loads his name: FielderPosition
+// [0] and FielderName follow him from there on.
 enum class When { Always, NoOut, OneOut };
 struct Line {
   const char* text;
@@ -71,7 +73,16 @@ PlayNames NamesBeforePlay(Game& g) {
   return names;
 }
 
-std::string Expand(const Game& g, std::string text, const PlayNames& names) {
+void LoadFielderAt(Game& g, int16_t position) {
+  g.state.FielderPosition[0] = position;
+  LoadFielderName(g);
+}
+
+std::string Expand(Game& g, std::string text, const PlayNames& names) {
+  const auto replace = [&text](std::string_view token, const std::string& name) {
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + name.size()))
+      text.replace(at, token.size(), name);
+  };
   const std::pair<const char*, std::string> tokens[] = {
       {"{F}", names.fielder},
       {"{B}", names.batter},
@@ -79,12 +90,13 @@ std::string Expand(const Game& g, std::string text, const PlayNames& names) {
       {"{2}", names.runners[kSecondBase]},
       {"{3}", names.runners[kThirdBase]},
       {"{1B}", Surname(GetFielderNameAt(g, kFirstBaseman))},
-      {"{3B}", Surname(GetFielderNameAt(g, kThirdBaseman))},
-      {"{SS}", Surname(GetFielderNameAt(g, kShortstop))},
   };
-  for (const auto& [token, name] : tokens)
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + name.size()))
-      text.replace(at, std::string(token).size(), name);
+  for (const auto& [token, name] : tokens) replace(token, name);
+  for (const auto& [token, position] : {std::pair{"{3B}", kThirdBaseman}, std::pair{"{SS}", kShortstop}}) {
+    if (text.find(token) == std::string::npos) continue;
+    LoadFielderAt(g, position);
+    replace(token, TrimBlanks(g.state.FielderName));
+  }
   return text;
 }
 
@@ -115,6 +127,9 @@ struct GemRow {
   Lines lines;
   const char* code;
   unsigned moves = kNoMove;
+  // A fielder whose name is loaded in quick play too, where no line is
+  // written to load it.
+  int16_t loadedUntold = 0;
 };
 
 struct Gem {
@@ -184,6 +199,7 @@ void PlayGem(Game& g, const Gem& gem) {
   const bool onBase = s.BaseState >= 1 && s.BaseState <= 7;
   const GemRow& row = onBase ? gem.byBases[s.BaseState] : liner ? gem.emptyLiner : gem.emptyGround;
   SayLines(g, row.lines, names, outsBefore);
+  if (!IsShown(g) && row.loadedUntold != 0) LoadFielderAt(g, row.loadedUntold);
   MakeGemMoves(g, row.moves, outsBefore);
   RecordScoreSheetCode(g, row.code, 0);
   RecordOut(g);
@@ -339,7 +355,7 @@ const Gem kGemShortLeft = {
         {Join(kShortC, {kScores}), "FO 6-4", kRun | kForce},
         {Join(kShortC, {{"{2} MOVES OVER TO THIRD"}}), "FO 6-4", kSecondToThird | kForce},
         {Join(kShortS, {kScores}), "GO 6-3", kRun | kSecondToThird},
-        {Join(kShortC, {kScores}), "FO 6-4", kRun | kSecondToThird | kForce},
+        {Join(kShortC, {kScores}), "FO 6-4", kRun | kSecondToThird | kForce, kThirdBaseman},
     }},
     false,
     kLeftFielder,

@@ -145,6 +145,7 @@ TEST_F(InfieldRangeCheck, DefensiveGemsByOutsAndBases) {
     const char* bases;
     int runs;
     int outsMade;
+    int16_t fielderAfter = 0;  // 0: the play's fielder
   };
   const auto L = RangeCheckSingleLeft;
   const auto C = RangeCheckSingleCenter;
@@ -199,7 +200,15 @@ TEST_F(InfieldRangeCheck, DefensiveGemsByOutsAndBases) {
       {.check = L, .power = 1, .baseState = 1, .code = "FO 6-4", .bases = "- - B", .runs = 0, .outsMade = 1},
       {.check = L, .power = 1, .baseState = 3, .code = "LO 6", .bases = "3 - -", .runs = 0, .outsMade = 1},
       {.check = L, .power = 1, .baseState = 5, .code = "FO 6-4", .bases = "2 - B", .runs = 0, .outsMade = 1},
-      {.check = L, .power = 1, .baseState = 7, .code = "FO 6-4", .bases = "2 - B", .runs = 1, .outsMade = 1},
+      // With the bases full the third baseman's name is loaded in quick play too.
+      {.check = L,
+       .power = 1,
+       .baseState = 7,
+       .code = "FO 6-4",
+       .bases = "2 - B",
+       .runs = 1,
+       .outsMade = 1,
+       .fielderAfter = 5},
       // Second baseman up the middle (center, power 0-1).
       {.check = C, .power = 1, .roll = 66, .code = "LO 4", .bases = "- - -", .runs = 0, .outsMade = 1},
       {.check = C, .power = 1, .baseState = 1, .code = "FO 4-6", .bases = "- - B", .runs = 0, .outsMade = 1},
@@ -251,7 +260,7 @@ TEST_F(InfieldRangeCheck, DefensiveGemsByOutsAndBases) {
     EXPECT_NEAR(s.HomePitcherEndurance, endurance - (c.outsMade == 2 ? 0.34f : 0.67f), 1e-4) << what;
     // The play's fielder (the first figure of its code) and his range
     // rating, as the check loaded it: 3, every METS fielder's.
-    EXPECT_EQ(s.FielderPosition[0], c.code[3] - '0') << what;
+    EXPECT_EQ(s.FielderPosition[0], c.fielderAfter != 0 ? c.fielderAfter : c.code[3] - '0') << what;
     EXPECT_EQ(s.FielderPosition[1], 3) << what;
   }
 }
@@ -316,6 +325,41 @@ TEST_F(InfieldRangeCheck, GemLinesNameThePlayersBeforeThePlay) {
   GroundSingle(RangeCheckSingleLeft, 0, 1);
   EXPECT_TRUE(SawLine("HIGH CHOPPER OVER CHARLES"));
   EXPECT_TRUE(SawLine("ARRELSON GETS TO IT!"));
+}
+
+// The force lines load the names of the fielders they name, only when they
+// are told, save the third baseman's on the shortstop's force with the bases
+// full: the last name loaded stays with FielderPosition [0].
+TEST_F(InfieldRangeCheck, TheForceLinesLeaveTheLastFielderNamed) {
+  const struct {
+    const char* what;
+    void (*check)(Game&);
+    int16_t power;
+    int baseState;
+    bool shown;
+    int16_t fielder;
+    const char* name;
+  } cases[] = {
+      {"second baseman's force, told", RangeCheckSingleCenter, 1, 1, true, 6, "ARRELSON"},
+      {"second baseman's force, quick", RangeCheckSingleCenter, 1, 5, false, 4, "EIS"},
+      {"second baseman's force, bases full, quick", RangeCheckSingleCenter, 1, 7, false, 4, "EIS"},
+      {"second baseman, no force", RangeCheckSingleCenter, 1, 2, true, 4, "EIS"},
+      {"shortstop's force, told", RangeCheckSingleLeft, 1, 1, true, 6, "ARRELSON"},
+      {"shortstop's force, bases full, told", RangeCheckSingleLeft, 1, 7, true, 6, "ARRELSON"},
+      {"shortstop's force, bases full, quick", RangeCheckSingleLeft, 1, 7, false, 5, "CHARLES"},
+      {"shortstop's force, first and second, quick", RangeCheckSingleLeft, 1, 5, false, 6, "ARRELSON"},
+  };
+  Card("MP");
+  for (const auto& c : cases) {
+    game.state.AnnouncerSpeed = c.shown ? 500 : 1;
+    Batter("RIGHT", c.power);
+    game.state.DiceRoll = 36;
+    game.state.DecisionDieValue = 5;
+    dice.Push(0);
+    GroundSingle(c.check, 0, c.baseState);
+    EXPECT_EQ(game.state.FielderPosition[0], c.fielder) << c.what;
+    EXPECT_EQ(TrimBlanks(game.state.FielderName), c.name) << c.what;
+  }
 }
 
 // With the play-by-play text off a shown gem puts up the range-play

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/baserunning/range_checks.h"
 #include "game/engine/baserunning_test_support.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 using testing_support::BaseRunningFixture;
 using testing_support::FieldingCardRow;
+namespace fs = std::filesystem;
 
 TEST(RangeCheckRule, FlipCardComparisonIsStrict) {
   struct Case {
@@ -150,6 +153,66 @@ TEST_F(RangeDecision, AStarredOutOnACountedHitIsCarriedOutAndTakesTheHitBack) {
   EXPECT_EQ(game.state.VisitorHits, 0);
   EXPECT_EQ(game.state.Outs, 1);
   EXPECT_EQ(game.RangePlaysMade, 1);
+}
+
+// A starred result of the home park's card is played by the park's rule:
+// each kind of play the rules give is carried out by its own play. The plays
+// that one club's park alone gives are played with that club at home, on a
+// copy of the fielding nine's files under its name.
+TEST_F(RangeDecision, EachStarredParkPlayIsCarriedOutByItsPlay) {
+  struct Case {
+    const char* club;  // nullptr: the fixture's home club, which has the rules of every park
+    const char* cell;
+    int column;  // singles, doubles, triples
+    int16_t season;
+    int16_t die;
+    const char* scored;
+    const char* bases;
+    int16_t outs;
+  };
+  const Case cases[] = {
+      {nullptr, "OUT*", 1, 1, 2, "FO 3", "- - -", 1},  // by the die: to first
+      {nullptr, "OUT*", 1, 1, 7, "FO 5", "- - -", 1},  // or to third
+      {nullptr, "OUT**", 1, 7, 0, "FO 5", "- - -", 1},
+      {"YANKEES", "OUT*", 1, 1, 0, "FO 2", "- - -", 1},
+      {nullptr, "SINGLE*", 1, 1, 1, "SNG 7", "- - DKKESSINGER", 0},
+      {nullptr, "SINGLE*", 1, 1, 4, "SNG 8", "- - DKKESSINGER", 0},
+      {nullptr, "SINGLE*", 1, 1, 8, "SNG 9", "- - DKKESSINGER", 0},
+      {nullptr, "DOUBLE*", 2, 1, 0, "DBL 7", "- DKKESSINGER -", 0},
+      {"REDS", "DOUBLE*", 2, 21, 0, "DBL 8", "- DKKESSINGER -", 0},
+      {"TWINS", "DOUBLE*", 2, 3, 0, "DBL 9", "- DKKESSINGER -", 0},
+      {nullptr, "TRIPLE*", 3, 1, 0, "TPL 8", "DKKESSINGER - -", 0},
+  };
+  FieldingCardRow card;
+  card.bp = "( BP #  0)";
+  UseFieldingCard(card);
+  const std::string home = game.state.HomeTeamName;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.cell << " season " << c.season << " die " << c.die);
+    GameState& s = game.state;
+    s.HomeTeamName = home;
+    if (c.club != nullptr) {
+      const fs::path folder = season / c.club;
+      fs::copy(season / home, folder, fs::copy_options::recursive);
+      for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().stem() == home)
+          fs::rename(entry.path(), folder / (std::string(c.club) + entry.path().extension().string()));
+      s.HomeTeamName = c.club;
+    }
+    VisitorsBatWith(0);
+    PutRunners(0);
+    s.VisitorScoreSheet[s.ScoreSheetInningBase + s.VisitorBattingSlot] = {"        ", "        ", "        "};
+    s.LeagueSeasonCode = c.season;
+    s.DecisionDieValue = c.die;
+    game.play = PerPlayValues{};
+    for (auto* column : {&game.ParkCard.SinglesColumn, &game.ParkCard.DoublesColumn, &game.ParkCard.TriplesColumn})
+      column->fill(c.cell);
+    dice.Seed(5);
+    EXPECT_EQ(DecideRangeCheck(game, c.column == 1 ? 6 : 8, c.column, 1), RangeOutcome::StarredPark);
+    EXPECT_EQ(FirstCode(), c.scored);
+    EXPECT_EQ(Bases(), c.bases);
+    EXPECT_EQ(s.Outs, c.outs);
+  }
 }
 
 }  // namespace

@@ -163,15 +163,17 @@ void RollDecisionDie(Game& g) {
   RollDecisionDieAuto(g);
 }
 
-void RollDecisionDieAuto(Game& g) {
+void RollDecisionDieAuto(Game& g) { RollDecisionDieAuto(g, g.rng); }
+
+void RollDecisionDieAuto(Game& g, RandomSource& source) {
   GameState& s = g.state;
   if (IsQuickPlay(g)) {
-    s.DecisionDieValue = TenSided(g.rng);
+    s.DecisionDieValue = TenSided(source);
   } else {
     ClearDicePictures(g);
     PlayDiceRollSound(g);
     g.screen.ProcessEvents();
-    s.DecisionDieValue = TenSided(g.rng);
+    s.DecisionDieValue = TenSided(source);
     ShowDecisionDie(g);
     g.screen.WaitDiceTimer(kDiceTick);
     g.screen.ProcessEvents();

@@ -26,6 +26,11 @@ void RollPlayDice(Game& g);
 // The red die, by hand or by the computer.
 void RollDecisionDie(Game& g);
 void RollDecisionDieAuto(Game& g);
+// The computer's roll of the red die drawn from `source`, shown as every
+// roll of it is: the dice pictures cleared, the dice sound, the red die, a
+// tick of the dice timer and the wait for Enter. A die that only picks the
+// telling of a play is drawn from g.wording.
+void RollDecisionDieAuto(Game& g, RandomSource& source);
 // `RollDecisionDieForCheck`: a fresh red die for a check, entered in the
 // Manual Dice window (red die alone, then shown with the chart pause) when
 // the batting side rolls its own dice, else rolled.

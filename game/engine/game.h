@@ -192,6 +192,9 @@ struct Game {
   bool EndsInFailure = false;
   // A club city the out lines could not find has been reported (once a run).
   bool CityLookupProblemReported = false;
+  // The lists of fixed size found full and told, one bit a list (FixedList,
+  // game/engine/full_lists.h); each is told once a run.
+  unsigned FullListsReported = 0;
   // The announcer's phrase library; none: the one beside the running
   // program. Tests put another here.
   PhraseLibrary* phraseLibrary = nullptr;
@@ -237,5 +240,9 @@ struct Game {
 
 // Quick play: no display, charts, sounds or waits.
 inline bool IsQuickPlay(const Game& g) { return g.state.AnnouncerSpeed == kQuickPlaySpeed; }
+
+// A game a person plays (the board and manual games), even one handed to
+// quick play from the substitution menu: the person is there at its start.
+inline bool IsPlayedByHand(const GameState& s) { return s.GameMode == 0 || s.GameMode == 1; }
 
 }  // namespace tvr

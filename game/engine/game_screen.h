@@ -163,6 +163,9 @@ class GameScreen {
   // The text of the base box BASE1 or BASE2 (base 1 or 2) alone.
   virtual void ShowBaseBoxText(int base, std::string_view text) = 0;
   virtual void RefreshGameScreen() = 0;
+  // Loads the Quick Play Linescore window as a quick game starts; the next
+  // refresh fills it.
+  virtual void LoadQuickPlayLinescore() = 0;
   virtual void RefreshQuickPlayLinescore() = 0;
   // Empties the play-by-play box's rolling text and the log of the last play
   // (the box keeps what it shows).

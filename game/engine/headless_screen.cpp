@@ -55,6 +55,8 @@ void HeadlessScreen::ShowBaseBoxText(int, std::string_view) {}
 
 void HeadlessScreen::RefreshGameScreen() {}
 
+void HeadlessScreen::LoadQuickPlayLinescore() {}
+
 void HeadlessScreen::RefreshQuickPlayLinescore() {}
 
 void HeadlessScreen::ClearAnnouncerLog() {}

@@ -37,6 +37,7 @@ class HeadlessScreen : public GameScreen {
   void ShowScoreboard() override;
   void ShowBaseBoxText(int base, std::string_view text) override;
   void RefreshGameScreen() override;
+  void LoadQuickPlayLinescore() override;
   void RefreshQuickPlayLinescore() override;
   void ClearAnnouncerLog() override;
   void ClearPitcherSheetHighlight() override;

@@ -102,7 +102,7 @@ TEST_F(InheritedRunners, EarnedAndUnearnedMoves) {
     SCOPED_TRACE(c.what);
     const auto files = Snapshot();
     const GameState state = g.state;
-    if (c.reachedOnError) AddUnearnedRunner(g.state, "EBANKS");
+    if (c.reachedOnError) AddUnearnedRunner(g, "EBANKS");
     ChangeHomePitcher("TMCGRAW");
     NextBatterFacesReliever();
     if (c.onError) g.state.VisitorErrorRunners[0] = "EBANKS";
@@ -209,7 +209,7 @@ TEST_F(InheritedRunners, AMovedRunIsEarnedOnlyIfItWasChargedEarned) {
     SCOPED_TRACE(c.what);
     const auto files = Snapshot();
     const GameState state = g.state;
-    if (c.reachedOnError) AddUnearnedRunner(g.state, "EBANKS");
+    if (c.reachedOnError) AddUnearnedRunner(g, "EBANKS");
     ChangeHomePitcher("TMCGRAW");
     NextBatterFacesReliever();
     Scores("EBANKS", c.unearnedFlag);

@@ -1,9 +1,11 @@
 #include "game/engine/stat_recorders.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
+#include "game/engine/full_lists.h"
 #include "game/engine/game.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"
@@ -214,14 +216,20 @@ void AddPitcherStrikeout(Game& g) { AddToPitcher(g, PitchingField::GameStrikeout
 void AddPitcherWildPitch(Game& g) { AddToPitcher(g, PitchingField::GameWildPitches, 1); }
 void AddPitcherRunAllowed(Game& g) { AddToPitcher(g, PitchingField::GameRunsAllowed, 1); }
 
-bool AddUnearnedRunner(GameState& s, std::string_view name) {
+bool AddUnearnedRunner(Game& g, std::string_view name) {
+  GameState& s = g.state;
   const std::string wanted = TrimBlanks(name);
   if (wanted.empty()) return true;
   const int count = std::clamp<int>(s.UnearnedRunnerCount, 0, kUnearnedRunnerSlots);
   for (int i = 1; i <= count; ++i) {
     if (TrimBlanks(s.UnearnedRunners[i]) == wanted) return true;
   }
-  if (count >= kUnearnedRunnerSlots) return false;
+  if (count >= kUnearnedRunnerSlots) {
+    ReportFullList(g, FixedList::UnearnedRunners,
+                   "The list of unearned runners is full (" + std::to_string(kUnearnedRunnerSlots) +
+                       " names): " + wanted + " is not entered in it, and a run he scores counts as earned.");
+    return false;
+  }
   s.UnearnedRunners[count + 1] = std::string(name);
   s.UnearnedRunnerCount = static_cast<int16_t>(count + 1);
   return true;
@@ -237,10 +245,10 @@ bool RunIsEarned(Game& g, const std::string& runner) {
   // Two outs after an error: the inning would have been over, so the
   // runners now on base and the batter score unearned runs.
   if (s.Outs == 2 && s.InningErrorFlag == 1) {
-    if (s.RunnerOnFirst == 1) AddUnearnedRunner(s, s.RunnerNameFirst);
-    if (s.RunnerOnSecond == 1) AddUnearnedRunner(s, s.RunnerNameSecond);
-    if (s.RunnerOnThird == 1) AddUnearnedRunner(s, s.RunnerNameThird);
-    AddUnearnedRunner(s, BatterAtPlate(g));
+    if (s.RunnerOnFirst == 1) AddUnearnedRunner(g, s.RunnerNameFirst);
+    if (s.RunnerOnSecond == 1) AddUnearnedRunner(g, s.RunnerNameSecond);
+    if (s.RunnerOnThird == 1) AddUnearnedRunner(g, s.RunnerNameThird);
+    AddUnearnedRunner(g, BatterAtPlate(g));
   }
   const int count = std::clamp<int>(s.UnearnedRunnerCount, 0, kUnearnedRunnerSlots);
   for (int i = 1; i <= count; ++i) {

@@ -141,8 +141,9 @@ void AddPitcherRunAllowed(Game& g);
 void ChargeRunToPitcher(Game& g, int16_t unearned);
 
 // Adds a name to UnearnedRunners unless it is there already. The list holds
-// 30 names; when it is full nothing is written and the answer is false.
-bool AddUnearnedRunner(GameState& state, std::string_view name);
+// 30 names; when it is full nothing is written, the full list is told (once)
+// and the answer is false.
+bool AddUnearnedRunner(Game& g, std::string_view name);
 
 // ---- Teams
 void AddTeamDoublePlay(Game& g);

@@ -237,9 +237,9 @@ TEST_F(StatRecorders, FullTablesAreNeverWrittenPast) {
   ChargeRunToPitcher(g, -1);
   EXPECT_EQ(s.RunsAgainstHomePitchersCount, 1);
 
-  for (int i = 1; i <= 30; ++i) EXPECT_TRUE(AddUnearnedRunner(s, "R" + std::to_string(i)));
-  EXPECT_FALSE(AddUnearnedRunner(s, "R31"));
-  EXPECT_TRUE(AddUnearnedRunner(s, "R7"));  // already there
+  for (int i = 1; i <= 30; ++i) EXPECT_TRUE(AddUnearnedRunner(g, "R" + std::to_string(i)));
+  EXPECT_FALSE(AddUnearnedRunner(g, "R31"));
+  EXPECT_TRUE(AddUnearnedRunner(g, "R7"));  // already there
   EXPECT_EQ(s.UnearnedRunnerCount, 30);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "game/engine/ground_play_test_support.h"
@@ -181,6 +182,83 @@ TEST_F(ErrorChecks, PickoffErrorWithSecondAndThirdTakenMovesNobody) {
   EXPECT_EQ(Bases(), "3 2 -");
   EXPECT_EQ(s.TeamRuns[0], 0);
   EXPECT_EQ(s.UnearnedRunnerCount, 0) << "the batter is still at the plate";
+}
+
+// Each error check leads the chart's answer to its own outcome: an error of
+// one base or of two (the rating's two-base mark) moves the runners as that
+// error does for the kind of play checked.
+TEST_F(ErrorChecks, EveryCheckLeadsEachErrorToItsOwnAdvance) {
+  enum Kind { kGrounder, kPopUp, kPickoff, kInfieldSingle, kOutfieldHit, kOther };
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> check;
+    int bases;
+    Kind kind;
+    const char* code;  // the play's
+    int16_t fielder;
+    bool starred;       // the rating's two-base mark
+    int16_t flag;       // the error decided
+    const char* after;  // the bases afterwards
+    int runs;
+  };
+  const auto bunt = [](Game& g) { CheckBuntError(g, 0); };
+  const auto steal = [this](Game& g) {
+    dice.Push(4);  // the catcher's throw
+    CheckStolenBaseError(g);
+  };
+  const Case cases[] = {
+      {"grounder, one base", CheckGroundBallError, 1, kGrounder, "RG2", 4, false, 1, "- 1 B", 0},
+      {"grounder, two bases", CheckGroundBallError, 1, kGrounder, "RG2", 4, true, 2, "1 B -", 0},
+      {"pop-up, one base", CheckGroundBallError, 1, kPopUp, "PU1", 6, false, 1, "- 1 B", 0},
+      {"pop-up, two bases", CheckGroundBallError, 1, kPopUp, "PU1", 6, true, 2, "1 B -", 0},
+      {"infield single, one base", CheckErrorOnHit, 1, kInfieldSingle, "SN-inf", 6, false, 1, "- B -", 0},
+      {"infield single, two bases", CheckErrorOnHit, 1, kInfieldSingle, "SN-inf", 6, true, 2, "B - -", 0},
+      {"outfield single, one base", CheckErrorOnHit, 0, kOutfieldHit, "SN8", 8, false, 1, "- B -", 0},
+      {"outfield single, two bases", CheckErrorOnHit, 0, kOutfieldHit, "SN8", 8, true, 2, "B - -", 0},
+      {"triple", CheckErrorOnTriple, 0, kOutfieldHit, "TR8", 8, false, 1, "- - -", 1},
+      {"bunt, one base", bunt, 1, kOther, "", 2, false, 1, "- 1 B", 0},
+      {"bunt, two bases", bunt, 1, kOther, "", 2, true, 2, "1 B -", 0},
+      {"steal throw", steal, 1, kOther, "", 2, false, 1, "1 - -", 0},
+      {"steal throw with first and third", steal, 4, kOther, "", 2, false, 1, "1 - -", 1},
+      {"dropped throw", CheckDroppedThrowError, 1, kOther, "", 3, false, 1, "- - 1", 0},
+      {"pickoff on first, one base", CheckPickoffThrowError, 1, kPickoff, "PKOFF", 1, false, 1, "- 1 -", 0},
+      {"pickoff on first, two bases", CheckPickoffThrowError, 1, kPickoff, "PKOFF", 1, true, 2, "1 - -", 0},
+      {"pickoff on second, one base", CheckPickoffThrowError, 2, kPickoff, "PKOFF", 1, false, 1, "2 - -", 0},
+      {"pickoff on second, two bases", CheckPickoffThrowError, 2, kPickoff, "PKOFF", 1, true, 2, "- - -", 1},
+      {"pickoff on first and third, one base", CheckPickoffThrowError, 4, kPickoff, "PKOFF", 1, false, 1, "- 1 -", 1},
+      {"pickoff on first and third, two bases", CheckPickoffThrowError, 4, kPickoff, "PKOFF", 1, true, 2, "1 - -", 1},
+      {"pickoff on first and second, one base", CheckPickoffThrowError, 5, kPickoff, "PKOFF", 1, false, 1, "2 1 -", 0},
+      {"pickoff on first and second, two bases", CheckPickoffThrowError, 5, kPickoff, "PKOFF", 1, true, 2, "1 - -", 1},
+  };
+  const char* const fielders[] = {"",          "TSEAVER",    "JGROTE", "DCLENDENON", "AWEIS",
+                                  "EKCHARLES", "BHARRELSON", "CJONES", "TAGEE"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState& s = game.state;
+    ErringFielder(fielders[c.fielder],
+                  c.starred ? "GB:9*  FB:9*  POP:9* HIT:9*  STL:9*  " : "GB:9   FB:9   POP:9  HIT:9   STL:9   ");
+    Play(c.bases, c.code);
+    s.GroundBallPlay = c.kind == kGrounder ? 1 : 0;
+    s.PopUpPlay = c.kind == kPopUp ? 1 : 0;
+    game.play.ErrorCheckKind.Pickoff = c.kind == kPickoff ? 1 : 0;
+    // A hit has already put the batter where it sends him: an infield
+    // single on first.
+    s.HitCredited = c.kind == kInfieldSingle || c.kind == kOutfieldHit ? 1 : 0;
+    game.play.InfieldSingleErrorCheck = c.kind == kInfieldSingle ? -1 : 0;
+    if (c.kind == kInfieldSingle) s.RunnerNameFirst = "DKKESSINGER";
+    s.FielderPosition[0] = c.fielder;
+    dice.Seed(3);
+    const int16_t errors = Errors(fielders[c.fielder]);
+    c.check(game);
+    EXPECT_EQ(s.ErrorCheckFlag, c.flag);
+    EXPECT_EQ(Errors(fielders[c.fielder]), errors + 1);
+    EXPECT_EQ(s.InningErrorFlag, s.HitCredited == 1 ? 0 : 1);  // an error after a hit is no error of the inning
+    EXPECT_EQ(Bases(), c.after);
+    EXPECT_EQ(s.TeamRuns[0], c.runs);
+  }
+  game.state.HitCredited = 0;
+  game.state.GroundBallPlay = 0;
+  game.state.PopUpPlay = 0;
 }
 
 }  // namespace

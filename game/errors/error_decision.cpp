@@ -202,7 +202,7 @@ void DecideFieldingError(Game& g) {
   // The batter reached on the error, unless he reached on a hit or is still
   // at the plate (a throw on a steal or a pickoff).
   const PerPlayValues::ErrorCheckKindFlags& kind = g.play.ErrorCheckKind;
-  if (s.HitCredited != 1 && kind.Pickoff == 0 && kind.Steal == 0) AddUnearnedRunner(s, BatterAtPlate(g));
+  if (s.HitCredited != 1 && kind.Pickoff == 0 && kind.Steal == 0) AddUnearnedRunner(g, BatterAtPlate(g));
   // A grounder's check moved to the pivot man covering second rates him;
   // the error is the fielder's who fielded the ball, as the call and the
   // score sheet tell it.

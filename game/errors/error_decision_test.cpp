@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/engine/play_test_support.h"
 
 namespace tvr {
@@ -217,6 +221,91 @@ TEST_F(ErrorDecision, ColumnsGoByPlayCodeAndBaseState) {
   EXPECT_EQ(ErrorColumnFor("PU2/BTR", 1), std::nullopt);
   EXPECT_EQ(ErrorColumnFor("PKOFF", 6), kErrorSTL);
   EXPECT_EQ(ErrorColumnFor("LO2", 0), std::nullopt);
+}
+
+// Every play code of the cards is judged by its family's value: the
+// grounders by GB, the flies by FB, the pop-ups and foul pops by POP, and the
+// liners, strikeouts and hits by none. A clutch code is judged so only where
+// it stays its plain play (the bases empty or a runner on first alone); a
+// pair with the batter's own result only where the plain play is the one
+// taken: the first-named with runners on, the second-named with the bases
+// empty (a foul pop's with a runner on first alone too).
+TEST_F(ErrorDecision, EveryPlayCodeIsJudgedByItsFamilysValue) {
+  const auto familyPart = [](std::string_view family) -> std::optional<ErrorLinePart> {
+    if (family == "HG" || family == "RG" || family == "SG") return kErrorGB;
+    if (family == "LF" || family == "NF" || family == "SF" || family == "DF") return kErrorFB;
+    if (family == "PU" || family == "FP") return kErrorPOP;
+    return std::nullopt;
+  };
+  struct Code {
+    std::string code;
+    std::string family;
+    unsigned bases;  // the base states (bits 0..7) where the family's value judges it
+  };
+  constexpr unsigned kAny = 0xFF, kEmpty = 0x01, kEmptyOrFirst = 0x03, kRunnersOn = 0xFE;
+  std::vector<Code> codes;
+  // The plain codes by family and the highest column of each, and the range
+  // codes of the families that have them.
+  const std::pair<const char*, int> plainFamilies[] = {{"HG", 4}, {"RG", 3}, {"SG", 4}, {"LF", 4}, {"NF", 4},
+                                                       {"SF", 4}, {"PU", 2}, {"LO", 2}, {"FP", 2}};
+  for (const auto& [family, columns] : plainFamilies)
+    for (int column = 1; column <= columns; ++column) {
+      const std::string plain = family + std::to_string(column);
+      codes.push_back({plain, family, kAny});
+      if (std::string_view("HG RG SG LF NF").find(family) != std::string_view::npos)
+        codes.push_back({"RNG-" + plain, family, kAny});
+    }
+  for (const char* code : {"DFO1", "DFO2", "DFM1", "DFM2", "DFL1", "DFL2"}) codes.push_back({code, "DF", kAny});
+  for (const char* clutch : {"HG2", "HG3", "RG2", "RG3", "SG2", "SG3", "LF2", "LF3", "NF2", "NF3", "SF2", "SF3", "PU1",
+                             "PU2", "LO1", "LO2", "FP1", "FP2"})
+    codes.push_back({std::string(clutch) + "-SPH", std::string(clutch, 2), kEmptyOrFirst});
+  for (const char* family : {"HG", "RG", "SG", "LF", "NF", "SF"}) {
+    codes.push_back({std::string("BTR/") + family + "2", family, kRunnersOn});
+    codes.push_back({std::string(family) + "3/BTR", family, kEmpty});
+  }
+  codes.push_back({"BTR/PU1", "PU", kRunnersOn});
+  codes.push_back({"PU2/BTR", "PU", kEmpty});
+  codes.push_back({"BTR/FP1", "FP", kRunnersOn});
+  codes.push_back({"FP2/BTR", "FP", kEmptyOrFirst});
+  codes.push_back({"BTR/LO1", "LO", kAny});
+  codes.push_back({"LO2/BTR", "LO", kAny});
+  for (const char* code : {"K", "BTR/K", "K/BTR", "HR", "DB2", "SN1", "TP1", "SN2-gb", "RP/+WP"})
+    codes.push_back({code, "", kAny});
+  for (const Code& c : codes) {
+    for (int16_t bases = 0; bases <= 7; ++bases) {
+      const bool judged = (c.bases & (1u << bases)) != 0;
+      const std::optional<ErrorLinePart> expected = judged ? familyPart(c.family) : std::nullopt;
+      EXPECT_EQ(ErrorColumnFor(c.code, bases), expected) << c.code << " bases " << bases;
+    }
+  }
+  EXPECT_EQ(ErrorColumnFor("PKOFF", 3), kErrorSTL);
+}
+
+// A bunt is judged by GB and a deep drive not yet settled by FB, whatever
+// the code of the play.
+TEST_F(ErrorDecision, ABuntAndADeepDriveAreJudgedByTheirOwnValue) {
+  struct Case {
+    const char* kind;
+    int16_t expectedFlag;
+  };
+  // Only FB is marked, so the flag tells which value was used.
+  const Case cases[] = {{"bunt", 1}, {"deep drive", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    GameState& s = game.state;
+    RateThirdBaseman(3);
+    FieldingCardRow card;
+    card.error = "GB:9   FB:9*  POP:0  HIT:0   STL:0   ";
+    UseFieldingCard(card);
+    game.play = PerPlayValues{};
+    game.play.CurrentPlayCode = "LO1";  // a code no value judges
+    const bool bunt = std::string(c.kind) == "bunt";
+    game.play.ErrorCheckKind.Bunt = bunt ? 1 : 0;
+    s.DeepFlyHitPending = bunt ? 0 : 1;
+    ReadHomeFielderErrorRating(game, 0);
+    DecideFieldingError(game);
+    EXPECT_EQ(s.ErrorCheckFlag, c.expectedFlag);
+  }
 }
 
 }  // namespace

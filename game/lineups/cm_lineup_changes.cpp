@@ -8,6 +8,7 @@
 #include "common/formats/player_files.h"
 #include "common/pages/box_score_batters.h"
 #include "common/storage/file_io.h"
+#include "game/engine/full_lists.h"
 #include "game/engine/inherited_runners.h"
 #include "game/engine/outs.h"
 #include "game/engine/season_rules.h"
@@ -105,7 +106,7 @@ void BringInDefensiveReplacements(Game& g, Side side) {
     CmPause(g);
     // Listed with the substitutes of the box score and the score sheet too,
     // so that the turns at bat he takes later are printed under his name.
-    if (AppendPlayerUsed(s, queue[i])) RecordSubstitute(s, side, queue[i], slot, queuePositions[i]);
+    if (AppendPlayerUsed(g, queue[i])) RecordSubstitute(g, side, queue[i], slot, queuePositions[i]);
   }
   for (int i = 1; i <= entries; ++i) queue[i].clear();
   count = 0;
@@ -123,7 +124,7 @@ void RecordPinchHitter(Game& g, Side side, bool late) {
   if (announced)
     CmMessage(g, TrimBlanks(Of(s, side, sides::TeamName)) + " WILL BRING IN " + ShownName(player) + " TO PINCH HIT");
   if (late) CmPause(g);
-  RecordSubstitute(s, side, player, slot, kCameInToPinchHit);
+  RecordSubstitute(g, side, player, slot, kCameInToPinchHit);
   if (!late) {
     // The announcement showed the batting orders with him; the replacement
     // of a removed player was announced before he came in, so they are shown
@@ -131,7 +132,7 @@ void RecordPinchHitter(Game& g, Side side, bool late) {
     if (!announced) ShowBattingOrders(g);
     CmPause(g);
   }
-  AppendPlayerUsed(s, player);
+  AppendPlayerUsed(g, player);
 }
 
 void BringInPinchHitterForPitcher(Game& g, Side side, const std::string& code) {
@@ -143,12 +144,12 @@ void BringInPinchHitterForPitcher(Game& g, Side side, const std::string& code) {
   CmMessage(g, message);
   // The substitution list keeps his batter code as the roster holds it, 20
   // characters, with the side's batting slot.
-  AddSubstitutionRow(s, side, code, Of(s, side, sides::BattingSlot));
+  AddSubstitutionRow(g, side, code, Of(s, side, sides::BattingSlot));
   Of(s, side, sides::Lineup)[slot] = TrimBlanks(code);
   AddBoxScoreSubstitute(s, side, Of(s, side, sides::Lineup)[slot], slot, kCameInToPinchHit);
   CmShowLineups(g, message);
   CmPause(g);
-  AppendPlayerUsed(s, Of(s, side, sides::Lineup)[slot]);
+  AppendPlayerUsed(g, Of(s, side, sides::Lineup)[slot]);
   const int pitcher = Of(s, side, sides::PitchersUsedCount);
   if (pitcher >= 0 && pitcher <= kPitchersUsedSize) Of(s, side, sides::PitcherPinchHitFlags)[pitcher] = true;
 }
@@ -230,17 +231,25 @@ std::string ListNumber(double value) {
 
 }  // namespace
 
-void AddSubstitutionRow(GameState& s, Side side, const std::string& player, int slot) {
+void AddSubstitutionRow(Game& g, Side side, const std::string& player, int slot) {
+  GameState& s = g.state;
   int16_t& count = Of(s, side, sides::SubstitutionCount);
   // Rows past the sheet's fifteen are not kept; the change itself stands.
-  if (count < 0 || count >= kSubstitutionRows) return;
+  if (count >= kSubstitutionRows) {
+    ReportFullList(g, FixedList::SubstitutionRows,
+                   "The " + TrimBlanks(Of(s, side, sides::TeamName)) + " score sheet has room for " +
+                       std::to_string(kSubstitutionRows) + " substitutions: " + TrimBlanks(player) +
+                       " is not written on it.");
+    return;
+  }
+  if (count < 0) return;
   Of(s, side, sides::SubstitutionLog)[count] = {player, ListNumber(slot), ListNumber(s.InningValue)};
   count = static_cast<int16_t>(count + 1);
 }
 
-void RecordSubstitute(GameState& s, Side side, const std::string& player, int slot, int16_t role) {
-  AddSubstitutionRow(s, side, player, slot);
-  AddBoxScoreSubstitute(s, side, player, slot, role);
+void RecordSubstitute(Game& g, Side side, const std::string& player, int slot, int16_t role) {
+  AddSubstitutionRow(g, side, player, slot);
+  AddBoxScoreSubstitute(g.state, side, player, slot, role);
 }
 
 bool IsPlayerUsed(const GameState& s, std::string_view player) {
@@ -256,9 +265,18 @@ bool IsPlayerUsed(const GameState& s, std::string_view player) {
   return false;
 }
 
-bool AppendPlayerUsed(GameState& s, const std::string& player) {
+bool PlayersUsedFull(Game& g, std::string_view notDone) {
+  if (g.state.GamePlayersUsedCount < kPlayersUsedSize) return false;
+  ReportFullList(g, FixedList::PlayersUsed,
+                 "The list of players who have been in the game is full (" + std::to_string(kPlayersUsedSize) +
+                     " names): " + std::string(notDone) + ".");
+  return true;
+}
+
+bool AppendPlayerUsed(Game& g, const std::string& player) {
+  GameState& s = g.state;
   const std::string name = TrimBlanks(player);
-  if (name.empty() || IsPlayerUsed(s, name) || s.GamePlayersUsedCount >= kPlayersUsedSize) return false;
+  if (name.empty() || IsPlayerUsed(s, name) || PlayersUsedFull(g, name + " is not entered in it")) return false;
   s.GamePlayersUsedCount = static_cast<int16_t>(s.GamePlayersUsedCount + 1);
   s.GamePlayersUsed[s.GamePlayersUsedCount] = name;
   return true;
@@ -406,7 +424,7 @@ void ChangePitcher(Game& g, Side side) {
 
   BringInCmPitcher(g, side, *choice);
   const std::string pitcher = Of(s, side, sides::Pitcher);
-  AppendPlayerUsed(s, pitcher);
+  AppendPlayerUsed(g, pitcher);
   if (!IsDesignatedHitterInUse(g))
     if (const int slot = SlotOfPosition(s, side, 1)) Of(s, side, sides::Lineup)[slot] = pitcher;
   ShowPitcherBroughtIn(g, side);
@@ -416,6 +434,11 @@ void ChangePitcher(Game& g, Side side) {
   if (count < kPitchersUsedSize) {
     count = static_cast<int16_t>(count + 1);
     Of(s, side, sides::PitchersUsed)[count] = pitcher;
+  } else {
+    ReportFullList(g, FixedList::PitchersUsed,
+                   "The " + TrimBlanks(Of(s, side, sides::TeamName)) + " have used " +
+                       std::to_string(kPitchersUsedSize) + " pitchers: " + TrimBlanks(pitcher) +
+                       " is not listed among them.");
   }
   Of(s, side, sides::PitcherEntryInning) = s.InningValue;
   if (Of(s, OtherSide(side), sides::Batting) == 1) ClearSignalSlots(g);
@@ -469,7 +492,7 @@ void ReplaceLineupPlayer(Game& g, Side side, int slot, int hitterCount) {
   }
   Of(s, side, sides::Lineup)[slot] = code;
   if (Flag(s, kReplacedRunnerOnFirst)) s.RunnerNameFirst = code;
-  AppendPlayerUsed(s, code);
+  AppendPlayerUsed(g, code);
   MakeCmSubstitution(g, side);
 }
 

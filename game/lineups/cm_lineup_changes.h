@@ -105,19 +105,23 @@ inline void MakeHomeCmSubstitution(Game& g) { MakeCmSubstitution(g, Side::Home);
 inline void MakeVisitorCmSubstitution(Game& g) { MakeCmSubstitution(g, Side::Visitors); }
 
 // Appends a player (trimmed) to the players used, once; false and nothing
-// written when he is listed already or the list is full.
-bool AppendPlayerUsed(GameState& s, const std::string& player);
+// written when he is listed already or the list is full (told once).
+bool AppendPlayerUsed(Game& g, const std::string& player);
+// The players used hold no more names: told once, with what is not done for
+// want of room (`notDone`, "the computer manager sends up no pinch hitter").
+bool PlayersUsedFull(Game& g, std::string_view notDone);
 // Lists a player who came in among the side's box-score substitutes with
 // the batting slot he took and how he came in (kCameInToPinchHit,
 // kCameInToPinchRun or his fielding position); a full list keeps its ten.
 void AddBoxScoreSubstitute(GameState& s, Side side, const std::string& player, int slot, int16_t role);
 // Appends the score sheet's substitute row: the player, the batting slot he
-// took and the inning; rows past the sheet's fifteen are not kept.
-void AddSubstitutionRow(GameState& s, Side side, const std::string& player, int slot);
+// took and the inning; rows past the sheet's fifteen are not kept (told
+// once).
+void AddSubstitutionRow(Game& g, Side side, const std::string& player, int slot);
 // A player who came into a batting slot, on the score sheet's substitute
 // rows and among the box-score substitutes alike: the two list the same
 // players, whether they came in to hit, to run or to field.
-void RecordSubstitute(GameState& s, Side side, const std::string& player, int slot, int16_t role);
+void RecordSubstitute(Game& g, Side side, const std::string& player, int slot, int16_t role);
 // The trimmed player is in the players used.
 bool IsPlayerUsed(const GameState& s, std::string_view player);
 

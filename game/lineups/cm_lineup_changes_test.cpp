@@ -84,6 +84,25 @@ TEST_F(CmLineupChangesTest, PitchingChangeListsTheNewPitcherOnceAndPutsHimInTheO
   EXPECT_EQ(s.HomePitcherEntryInning, 6.0f);
 }
 
+// Past the fifteen pitchers the list holds, the computer manager's reliever
+// still comes in; he is not listed, and the full list is told once.
+TEST_F(CmLineupChangesTest, ARelieverPastAFullListOfPitchersIsToldAndComesInUnlisted) {
+  SetHomeBullpen({{"P.ACE", "R", "starter", 1}, {"T.MIDDLE", "R", "middle", 1}});
+  GameState& s = g.state;
+  s.HomeBattingSlot = 2;
+  s.CmSubstitutionPending = 1;
+  for (int k = 2; k <= 15; ++k) s.HomePitchersUsed[k] = "P.USED" + std::to_string(k);
+  s.HomePitchersUsedCount = 15;
+  const auto listed = s.HomePitchersUsed;
+  ManageCmLineupChanges(g);
+  EXPECT_EQ(s.HomePitcher, "T.MIDDLE");
+  EXPECT_EQ(s.HomePitchersUsedCount, 15);
+  EXPECT_EQ(s.HomePitchersUsed, listed);
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text, "The YANKEES have used 15 pitchers: T.MIDDLE is not listed among them.");
+  EXPECT_EQ(screen.messages[0].icon, GameScreen::MessageIcon::Exclamation);
+}
+
 // The menu a person asks for from the main window opens at the next batter;
 // meanwhile the computer manager's change and a rare play's replacement are
 // made all the same. A person's decision C (SubstitutionRequested) asks for
@@ -195,7 +214,7 @@ TEST_F(CmLineupChangesTest, PinchHitterRecordedOnceThoughTheOffenseListedHimAlre
   s.InningValue = 7.5f;
   s.TeamRuns = {3, 3};
   s.HomeLineup[3] = "M.FOURTHOF";
-  AppendPlayerUsed(s, "M.FOURTHOF");
+  AppendPlayerUsed(g, "M.FOURTHOF");
   s.CmOffensiveSubPending = 1;
   ManageCmLineupChanges(g);
   EXPECT_EQ(s.PendingCmChange, kCmHomeSubstitution);
@@ -238,7 +257,7 @@ TEST_F(CmLineupChangesTest, EjectedBatterGivesWayToAnUnusedPlayerOfHisPosition) 
   s.CurrentBatterName = "F.SHORT";
   s.VisitorLineup[6] = "Z.OTHER";
   s.PlayEventFlags[4] = 1;
-  AppendPlayerUsed(s, "J.BENCHSS");  // already in and out of the game
+  AppendPlayerUsed(g, "J.BENCHSS");  // already in and out of the game
   ManageCmLineupChanges(g);
   EXPECT_EQ(s.HomeLineup[6], "K.UTILITY");
   EXPECT_EQ(s.VisitorLineup[6], "Z.OTHER");
@@ -435,7 +454,7 @@ TEST_F(CmLineupChangesTest, PinchHitterForThePitcherBySituationAndAvailability) 
     s.RunnerOnSecond = c.second;
     s.RunnerOnThird = c.third;
     s.VisitorPitcherThrows = c.hand;
-    if (c.usedAlready) AppendPlayerUsed(s, "J.BENCHSS");
+    if (c.usedAlready) AppendPlayerUsed(g, "J.BENCHSS");
     if (c.queued) {
       s.HomePinchPlayers[1] = "J.BENCHSS";
       s.HomePinchPlayerPositions[1] = 6;

@@ -214,8 +214,8 @@ void MakeDoubleSwitch(Game& g, Side side, int pitcherSlot, const RosterRecord& b
   CmPause(g);
   // Listed with the substitutes of the box score and the score sheet, so
   // that his turns at bat are printed under his name.
-  if (AppendPlayerUsed(s, lineup[pitcherSlot]))
-    RecordSubstitute(s, side, lineup[pitcherSlot], pitcherSlot, positions[b]);
+  if (AppendPlayerUsed(g, lineup[pitcherSlot]))
+    RecordSubstitute(g, side, lineup[pitcherSlot], pitcherSlot, positions[b]);
   positions[pitcherSlot] = positions[b];
   positions[b] = 1;
   lineup[b] = Of(s, side, sides::Pitcher);

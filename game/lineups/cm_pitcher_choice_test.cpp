@@ -437,7 +437,7 @@ TEST_F(CmPitcherChoiceTest, DoubleSwitchBenchHitterByRankAndPosition) {
        {},
        0,
        0,
-       [](GameState& s, const fs::path& season) { AppendPlayerUsed(s, "M.FOURTHOF"); },
+       [](GameState& s, const fs::path&) { s.GamePlayersUsed[++s.GamePlayersUsedCount] = "M.FOURTHOF"; },
        "I.DESIG"},
       {"rank 1 queued",
        {{"M.FOURTHOF", 1}, {"I.DESIG", 2}},

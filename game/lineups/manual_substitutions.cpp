@@ -101,7 +101,8 @@ int SlotOfPlayer(const GameState& s, Side side, const std::string& player) {
 
 }  // namespace
 
-bool ReplaceHitterByHand(GameState& s, Side side, int slot, const std::string& player, int16_t position) {
+bool ReplaceHitterByHand(Game& g, Side side, int slot, const std::string& player, int16_t position) {
+  GameState& s = g.state;
   const std::string name = TrimBlanks(player);
   if (name.empty() || !IsSlot(slot)) return false;
   const bool started = s.GameStarted == 1;
@@ -118,19 +119,19 @@ bool ReplaceHitterByHand(GameState& s, Side side, int slot, const std::string& p
         return true;
       }
     }
-    AppendPlayerUsed(s, name);
+    AppendPlayerUsed(g, name);
     return true;
   }
-  AppendPlayerUsed(s, name);
+  AppendPlayerUsed(g, name);
   // Both lists name the player who came in, the slot he took and whether he
   // hit, ran for a runner or took the field.
-  RecordSubstitute(s, side, name, slot, HowHeCameIn(s, side, slot, replaced, position));
+  RecordSubstitute(g, side, name, slot, HowHeCameIn(s, side, slot, replaced, position));
   if (position == 1) MarkPitcherBattedFor(s, side);
   return true;
 }
 
-bool MakeDoubleSwitchByHand(GameState& s, Side side, int16_t position, const std::string& player,
-                            bool designatedHitter) {
+bool MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::string& player, bool designatedHitter) {
+  GameState& s = g.state;
   const std::string name = TrimBlanks(player);
   if (name.empty()) return false;
   if (s.GameStarted != 1 && !designatedHitter) return false;
@@ -143,7 +144,7 @@ bool MakeDoubleSwitchByHand(GameState& s, Side side, int16_t position, const std
   auto& positions = Of(s, side, sides::Positions);
   lineup[pitcherSlot] = name;
   positions[pitcherSlot] = position;
-  AppendPlayerUsed(s, name);
+  AppendPlayerUsed(g, name);
   // The window's double switch writes no row of the score sheet (unlike the
   // computer manager's): the box score alone lists him.
   AddBoxScoreSubstitute(s, side, name, pitcherSlot, position);
@@ -167,7 +168,8 @@ bool SwapLineupSlotsBeforeGame(Game& g, Side side, int from, int to) {
   return true;
 }
 
-RunnerChange ChangeRunnerByHand(GameState& s, int base, const std::string& player) {
+RunnerChange ChangeRunnerByHand(Game& g, int base, const std::string& player) {
+  GameState& s = g.state;
   // Rows as data: the runner name of each base.
   static constexpr std::string GameState::*kRunners[] = {
       &GameState::RunnerNameFirst,   // base 1
@@ -189,7 +191,7 @@ RunnerChange ChangeRunnerByHand(GameState& s, int base, const std::string& playe
     Of(s, side, sides::Lineup)[slot] = name;
     // Listed like every other substitute, so that the box score and the
     // score sheet show who ran and his later turns at bat are printed.
-    if (AppendPlayerUsed(s, name) && s.GameStarted == 1) RecordSubstitute(s, side, name, slot, kCameInToPinchRun);
+    if (AppendPlayerUsed(g, name) && s.GameStarted == 1) RecordSubstitute(g, side, name, slot, kCameInToPinchRun);
   }
   return RunnerChange::Changed;
 }
@@ -250,7 +252,7 @@ std::string InsertPitcherByHand(Game& g, Side side, const std::string& pitcher) 
   Of(s, side, sides::PitcherEntryInning) = s.InningValue;
   Of(s, side, sides::PitchersUsed)[count] = name;
   if (Of(s, OtherSide(side), sides::Batting) == 1) ClearSignalSlots(g);
-  if (started) AppendPlayerUsed(s, name);
+  if (started) AppendPlayerUsed(g, name);
   WritePitcherEntryFields(g, side);
 
   const bool designatedHitter = IsDesignatedHitterInUse(g);

@@ -19,15 +19,14 @@ namespace tvr {
 // and the current pitcher marked as batted for when `position` is 1.
 // False, and nothing changed, when the name is empty, the slot is out of
 // range, or during the game the player has already been in it.
-bool ReplaceHitterByHand(GameState& s, Side side, int slot, const std::string& player, int16_t position);
+bool ReplaceHitterByHand(Game& g, Side side, int slot, const std::string& player, int16_t position);
 
 // The double switch: `player` takes position `position` in the pitcher's
 // batting slot and the side's pitcher moves to the slot that held
 // `position`, whose player leaves. Nothing happens before the first pitch
 // without the designated hitter, when no slot holds the pitcher or
 // `position`, or when the player has already been in the game.
-bool MakeDoubleSwitchByHand(GameState& s, Side side, int16_t position, const std::string& player,
-                            bool designatedHitter);
+bool MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::string& player, bool designatedHitter);
 
 // Before the first pitch: exchanges two batting slots (names and positions
 // together, so the pitcher's slot moves with him) and rebuilds the players
@@ -39,7 +38,7 @@ bool SwapLineupSlotsBeforeGame(Game& g, Side side, int from, int to);
 // the name or the base is empty, nor for a player who has already been in
 // the game (once it has started).
 enum class RunnerChange { Changed, NotMade, AlreadyInGame };
-RunnerChange ChangeRunnerByHand(GameState& s, int base, const std::string& player);
+RunnerChange ChangeRunnerByHand(Game& g, int base, const std::string& player);
 
 // The endurance a pitcher put in by hand starts with: by his roster roles
 // and the inning, the first matching role deciding; `current` when no role

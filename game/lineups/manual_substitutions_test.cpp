@@ -30,7 +30,7 @@ class ManualSubstitutionTest : public CmChangeFixture {
 
 TEST_F(ManualSubstitutionTest, PinchHitterForPitcherIsRecordedEverywhere) {
   GameState& s = g.state;
-  ASSERT_TRUE(ReplaceHitterByHand(s, Side::Visitors, 9, "Q.PINCH  ", 1));
+  ASSERT_TRUE(ReplaceHitterByHand(g, Side::Visitors, 9, "Q.PINCH  ", 1));
   EXPECT_EQ(s.VisitorLineup[9], "Q.PINCH");
   EXPECT_EQ(s.VisitorPositions[9], 1);
   EXPECT_TRUE(IsPlayerUsed(s, "Q.PINCH"));
@@ -67,7 +67,7 @@ TEST_F(ManualSubstitutionTest, EverySubstituteIsListedOnBothSheetsWithHowHeCameI
     const GameState before = s;
     s.RunnerNameSecond = "D.CLEANUP";
     s.RunnerOnSecond = 1;
-    ASSERT_TRUE(ReplaceHitterByHand(s, c.side, c.slot, "Q.BENCH", c.position));
+    ASSERT_TRUE(ReplaceHitterByHand(g, c.side, c.slot, "Q.BENCH", c.position));
     ASSERT_EQ(Of(s, c.side, sides::SubstitutionCount), 1);
     ASSERT_EQ(Of(s, c.side, sides::BoxScoreSubCount), 1);
     EXPECT_EQ(Of(s, c.side, sides::SubstitutionLog)[0][0], "Q.BENCH");
@@ -94,20 +94,20 @@ TEST_F(ManualSubstitutionTest, RefusesWhatCannotComeIn) {
   };
   for (const Case& c : cases) {
     const GameState before = s;
-    EXPECT_FALSE(ReplaceHitterByHand(s, Side::Visitors, c.slot, c.player, 4)) << c.why;
+    EXPECT_FALSE(ReplaceHitterByHand(g, Side::Visitors, c.slot, c.player, 4)) << c.why;
     EXPECT_EQ(s.VisitorLineup, before.VisitorLineup) << c.why;
     EXPECT_EQ(s.GamePlayersUsedCount, before.GamePlayersUsedCount) << c.why;
   }
   // Once out, a substituted player does not return.
-  ASSERT_TRUE(ReplaceHitterByHand(s, Side::Visitors, 2, "Q.ONE", 4));
-  EXPECT_FALSE(ReplaceHitterByHand(s, Side::Visitors, 2, "B.SECOND", 4));
+  ASSERT_TRUE(ReplaceHitterByHand(g, Side::Visitors, 2, "Q.ONE", 4));
+  EXPECT_FALSE(ReplaceHitterByHand(g, Side::Visitors, 2, "B.SECOND", 4));
   EXPECT_EQ(s.VisitorLineup[2], "Q.ONE");
 }
 
 TEST_F(ManualSubstitutionTest, FullListsKeepTheirEntriesButTheChangeStands) {
   GameState& s = g.state;
   for (int i = 1; i <= 16; ++i) {
-    ASSERT_TRUE(ReplaceHitterByHand(s, Side::Home, 3, "Q.SUB" + std::to_string(i), 3));
+    ASSERT_TRUE(ReplaceHitterByHand(g, Side::Home, 3, "Q.SUB" + std::to_string(i), 3));
   }
   EXPECT_EQ(s.HomeLineup[3], "Q.SUB16");
   EXPECT_EQ(s.HomeBoxScoreSubCount, 10);
@@ -120,7 +120,7 @@ TEST_F(ManualSubstitutionTest, BeforeTheGameAReplacedStarterReturnsToTheBench) {
   GameState& s = g.state;
   s.GameStarted = 0;
   const int used = s.GamePlayersUsedCount;
-  ASSERT_TRUE(ReplaceHitterByHand(s, Side::Visitors, 4, "Q.NEWBAT", 7));
+  ASSERT_TRUE(ReplaceHitterByHand(g, Side::Visitors, 4, "Q.NEWBAT", 7));
   EXPECT_EQ(s.VisitorLineup[4], "Q.NEWBAT");
   EXPECT_EQ(s.GamePlayersUsedCount, used);
   EXPECT_TRUE(IsPlayerUsed(s, "Q.NEWBAT"));
@@ -130,7 +130,7 @@ TEST_F(ManualSubstitutionTest, BeforeTheGameAReplacedStarterReturnsToTheBench) {
 
 TEST_F(ManualSubstitutionTest, DoubleSwitchMovesThePitcherToTheLeavingSlot) {
   GameState& s = g.state;
-  ASSERT_TRUE(MakeDoubleSwitchByHand(s, Side::Home, 6, "Q.GLOVE", false));
+  ASSERT_TRUE(MakeDoubleSwitchByHand(g, Side::Home, 6, "Q.GLOVE", false));
   EXPECT_EQ(s.HomeLineup[9], "Q.GLOVE");
   EXPECT_EQ(s.HomePositions[9], 6);
   EXPECT_EQ(s.HomeLineup[6], "P.ACE");
@@ -164,7 +164,7 @@ TEST_F(ManualSubstitutionTest, DoubleSwitchThatCannotBeMadeChangesNothing) {
     s.HomePositions[9] = c.pitcherSlotPosition;
     const auto lineup = s.HomeLineup;
     const auto positions = s.HomePositions;
-    EXPECT_FALSE(MakeDoubleSwitchByHand(s, Side::Home, 6, c.player, c.designatedHitter)) << c.why;
+    EXPECT_FALSE(MakeDoubleSwitchByHand(g, Side::Home, 6, c.player, c.designatedHitter)) << c.why;
     EXPECT_EQ(s.HomeLineup, lineup) << c.why;
     EXPECT_EQ(s.HomePositions, positions) << c.why;
   }
@@ -189,7 +189,7 @@ TEST_F(ManualSubstitutionTest, SwapMovingThePitcherOutOfSlotNineLeavesOneOfEach)
 TEST_F(ManualSubstitutionTest, PinchRunnerTakesTheBaseAndTheBattingSlot) {
   GameState& s = g.state;
   s.RunnerNameSecond = "D.CLEANUP";
-  ASSERT_EQ(ChangeRunnerByHand(s, 2, "Q.SPEED"), RunnerChange::Changed);
+  ASSERT_EQ(ChangeRunnerByHand(g, 2, "Q.SPEED"), RunnerChange::Changed);
   EXPECT_EQ(s.RunnerNameSecond, "Q.SPEED");
   EXPECT_EQ(s.VisitorLineup[4], "Q.SPEED");
   EXPECT_EQ(s.VisitorPositions[4], 7);
@@ -203,10 +203,10 @@ TEST_F(ManualSubstitutionTest, PinchRunnerTakesTheBaseAndTheBattingSlot) {
 
   // An empty base, no selection or a used player change nothing; the used
   // player is told apart, so that the window can say why.
-  EXPECT_EQ(ChangeRunnerByHand(s, 1, "Q.OTHER"), RunnerChange::NotMade);
-  EXPECT_EQ(ChangeRunnerByHand(s, 2, ""), RunnerChange::NotMade);
-  EXPECT_EQ(ChangeRunnerByHand(s, 2, "A.LEADOFF"), RunnerChange::AlreadyInGame);
-  EXPECT_EQ(ChangeRunnerByHand(s, 1, "A.LEADOFF"), RunnerChange::NotMade);  // nobody on first
+  EXPECT_EQ(ChangeRunnerByHand(g, 1, "Q.OTHER"), RunnerChange::NotMade);
+  EXPECT_EQ(ChangeRunnerByHand(g, 2, ""), RunnerChange::NotMade);
+  EXPECT_EQ(ChangeRunnerByHand(g, 2, "A.LEADOFF"), RunnerChange::AlreadyInGame);
+  EXPECT_EQ(ChangeRunnerByHand(g, 1, "A.LEADOFF"), RunnerChange::NotMade);  // nobody on first
   EXPECT_EQ(s.RunnerNameFirst, "");
   EXPECT_EQ(s.RunnerNameSecond, "Q.SPEED");
 }

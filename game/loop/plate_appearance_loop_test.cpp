@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,7 @@ class ScriptedScreen : public HeadlessScreen {
     captions.push_back(std::string(panel == DecisionPanel::Defense ? "defense: " : "offense: ") + std::string(text));
   }
   void ShowSettingsExitWindow() override { opened.push_back("Settings/Exit"); }
+  void WriteAnnouncerLine(std::string_view line) override { lines.emplace_back(line); }
   void ShowSubstitutionMenu() override { opened.push_back("Subsitution"); }
 
   struct Message {
@@ -71,6 +74,7 @@ class ScriptedScreen : public HeadlessScreen {
   std::vector<std::string> opened;     // the windows the loop opened, in order
   std::vector<std::string> captions;   // "offense: Bunt": what each decision panel was given to show
   std::vector<std::string> questions;  // "title: question (computer: Yes)", the computer's answer last
+  std::vector<std::string> lines;      // the announcer's
   bool yes = true;
   int waits = 0, refreshes = 0, sounds = 0, chartPauses = 0;
 };
@@ -91,6 +95,22 @@ class PlateAppearanceLoop : public testing_support::DemoSeasonSuite {
   static void ToFirstDecision(ScriptedGame& game) {
     ASSERT_EQ(PrepareGame(game.g), LoopStep::NextBatter);
     ASSERT_EQ(NextBatter(game.g), LoopStep::AwaitDefenseDecision);
+  }
+
+  // The visitors' batter at the plate with a runner on first, and the
+  // batter's statistics file.
+  struct RunnerOnFirst {
+    std::string batter, runner;
+    fs::path battingFile;
+  };
+  static RunnerOnFirst PutRunnerOnFirst(ScriptedGame& game) {
+    GameState& s = game.g.state;
+    RunnerOnFirst at{s.VisitorLineup[s.VisitorBattingSlot], s.VisitorLineup[9], {}};
+    at.battingFile = PlayerFileName(game.g.seasonFolder, s.VisitorTeamName, at.batter, PlayerFile::Batting);
+    s.RunnerOnFirst = 1;
+    s.RunnerNameFirst = at.runner;
+    s.BaseState = 1;
+    return at;
   }
 };
 
@@ -416,6 +436,202 @@ TEST_F(PlateAppearanceLoop, AnErrorOfThePlayIsChargedOnceToTheSideWhoseFielderMa
     s.ErrorCheckFlag = 1;
     ChargePlayError(game.g);
     EXPECT_EQ(s.VisitorErrors - visitorErrors + s.HomeErrors - homeErrors, c.visitorErrors + c.homeErrors);
+  }
+}
+
+// Each letter of the offense's decision leads to its play, with what the
+// play changes: the batter's at-bat, the hit and run, the runner who steals
+// or is sacrificed, the walk, the infield drawn in; the step that follows.
+TEST_F(PlateAppearanceLoop, EveryOffenseLetterLeadsToItsPlay) {
+  struct Case {
+    const char* letter;
+    std::vector<LoopStep> next;  // the steps the play may end in
+    int atBats;
+    int16_t hitAndRun;
+    bool stealTried;
+    std::optional<bool> runnerStays;  // on first; a steal may fail to start
+    bool batterOnFirst;
+    int16_t infieldIn;
+    bool cornersIn;
+  };
+  const Case cases[] = {
+      {"H", {LoopStep::ResolvePlateAppearance}, 1, 0, false, true, false, 0, false},
+      {"R", {LoopStep::ResolvePlateAppearance}, 1, 1, false, true, false, 0, false},
+      {"S", {LoopStep::AwaitDefenseDecision, LoopStep::NextBatter}, 0, 0, true, std::nullopt, false, 0, false},
+      {"B", {LoopStep::NextBatter}, 0, 0, false, false, false, 0, false},  // the sacrifice is no at-bat
+      {"I", {LoopStep::EndPlateAppearance}, 1, 0, false, false, true, 0, false},
+      {"F", {LoopStep::AwaitOffenseDecision}, 0, 0, false, true, false, 1, false},
+      {"Z", {LoopStep::AwaitOffenseDecision}, 0, 0, false, true, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter);
+    SetUp();
+    ScriptedGame game(Root(), 33);
+    ToFirstDecision(game);
+    GameState& s = game.g.state;
+    const auto [batter, runner, batting] = PutRunnerOnFirst(game);
+    s.InfieldIn = 0;
+    s.CornersIn = false;
+    s.HitAndRunOn = 0;
+    s.StealCheckDone = 1;  // no automatic steal before a hit away
+    const int16_t atBats = ReadBattingRecord(batting).GameAtBats;
+    s.DecisionLetter = c.letter;
+    const LoopStep next = DispatchOffenseDecision(game.g);
+    EXPECT_NE(std::find(c.next.begin(), c.next.end(), next), c.next.end()) << static_cast<int>(next);
+    EXPECT_EQ(ReadBattingRecord(batting).GameAtBats - atBats, c.atBats);
+    EXPECT_EQ(s.HitAndRunOn, c.hitAndRun);
+    // A steal tried tells the runner's rating on the screen, whether he goes or not.
+    EXPECT_EQ(
+        std::ranges::any_of(game.screen.lines,
+                            [](const std::string& line) { return line.find(" SBF RATING = ") != std::string::npos; }),
+        c.stealTried);
+    if (c.runnerStays) {
+      EXPECT_EQ(s.RunnerOnFirst == 1 && s.RunnerNameFirst == runner, *c.runnerStays);
+    }
+    EXPECT_EQ(s.RunnerOnFirst == 1 && s.RunnerNameFirst == batter, c.batterOnFirst);
+    EXPECT_EQ(s.InfieldIn, c.infieldIn);
+    EXPECT_EQ(s.CornersIn, c.cornersIn);
+  }
+}
+
+// Each letter a person gives the defense's or the offense's panel leads to
+// its step: the play's decision, the other panel, the same panel again after
+// the weather or the substitution menu, or the defense again.
+TEST_F(PlateAppearanceLoop, EveryLetterGivenByHandLeadsToItsStep) {
+  struct Case {
+    DecisionPanel panel;
+    DecisionInput input;
+    LoopStep next;
+    bool weatherTold;
+    bool substitutionMenu;
+  };
+  const DecisionPanel defense = DecisionPanel::Defense, offense = DecisionPanel::Offense;
+  const Case cases[] = {
+      {defense, {"D"}, LoopStep::AwaitOffenseDecision, false, false},
+      {defense, {"F"}, LoopStep::DispatchOffenseDecision, false, false},
+      {defense, {"Z"}, LoopStep::DispatchOffenseDecision, false, false},
+      {defense, {"I"}, LoopStep::DispatchOffenseDecision, false, false},
+      {defense, {"W"}, LoopStep::AwaitDefenseDecision, true, false},
+      {defense, {"C"}, LoopStep::AwaitDefenseDecision, false, true},
+      {defense, {"X"}, LoopStep::AwaitDefenseDecision, false, false},
+      {defense, {"E"}, LoopStep::AwaitDefenseDecision, false, false},  // no play yet to take back
+      {offense, {"H"}, LoopStep::DispatchOffenseDecision, false, false},
+      {offense, {"S"}, LoopStep::DispatchOffenseDecision, false, false},
+      {offense, {"W"}, LoopStep::AwaitOffenseDecision, true, false},
+      {offense, {"C"}, LoopStep::AwaitDefenseDecision, false, true},
+      {offense, {"X"}, LoopStep::AwaitDefenseDecision, false, false},
+      {offense, {"E"}, LoopStep::AwaitDefenseDecision, false, false},
+      {offense, {"H", false, false, true}, LoopStep::AwaitDefenseDecision, false, false},  // a toolbar command
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.panel == defense ? "defense " : "offense ") + c.input.Letter);
+    SetUp();
+    ScriptedGame game(Root(), 34);
+    ToFirstDecision(game);
+    game.screen.opened.clear();
+    if (c.panel == offense) {
+      game.screen.decisions = {{"D"}};
+      ASSERT_EQ(AwaitDefenseDecision(game.g), LoopStep::AwaitOffenseDecision);
+    }
+    game.screen.lines.clear();
+    game.screen.decisions = {c.input};
+    const LoopStep next = c.panel == defense ? AwaitDefenseDecision(game.g) : AwaitOffenseDecision(game.g);
+    EXPECT_EQ(next, c.next);
+    EXPECT_EQ(!game.screen.lines.empty(), c.weatherTold);
+    EXPECT_EQ(game.screen.opened == std::vector<std::string>{"Subsitution"}, c.substitutionMenu);
+    if (next == LoopStep::DispatchOffenseDecision) {
+      EXPECT_EQ(game.g.state.DecisionLetter, c.input.Letter);
+    }
+  }
+}
+
+// The computer managers' substitution letter: the pinch hitter or the new
+// pitcher they asked for is put in, the panel of the side shows it, and the
+// defense decides again for the player now in the game; a substitution
+// asked for by neither is no pitch of its own.
+TEST_F(PlateAppearanceLoop, TheComputerManagersSubstitutionLetterDecidesAgain) {
+  struct Case {
+    int16_t offensive, defensive;  // the pending substitutions
+    LoopStep next;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {1, 0, LoopStep::AwaitDefenseDecision, "offense: Offensive Sub"},
+      {0, 1, LoopStep::AwaitDefenseDecision, "defense: Defensive Sub"},
+      {0, 0, LoopStep::ResolvePlateAppearance, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.offensive << " " << c.defensive);
+    SetUp();
+    ScriptedGame game(Root(), 35);
+    ToFirstDecision(game);
+    GameState& s = game.g.state;
+    s.VisitorComputerManaged = s.HomeComputerManaged = true;
+    s.CmOffensiveSubPending = c.offensive;
+    s.CmSubstitutionPending = c.defensive;
+    game.screen.captions.clear();
+    const std::string pitcher = s.HomePitcher;
+    const int16_t pitchersUsed = s.HomePitchersUsedCount;
+    s.DecisionLetter = "C";
+    EXPECT_EQ(DispatchOffenseDecision(game.g), c.next);
+    // The new pitcher asked for is on the mound.
+    EXPECT_EQ(s.HomePitchersUsedCount - pitchersUsed, c.defensive);
+    EXPECT_EQ(s.HomePitcher != pitcher, c.defensive == 1);
+    EXPECT_EQ(s.CmOffensiveSubPending, 0);
+    EXPECT_EQ(s.CmSubstitutionPending, 0);
+    const bool shown =
+        c.caption != nullptr && std::ranges::find(game.screen.captions, c.caption) != game.screen.captions.end();
+    EXPECT_EQ(shown, c.caption != nullptr);
+  }
+}
+
+// A hit away with the automatic steal on sends a runner who qualified for it
+// before the pitch: he tries (his rating is told, the panel shows the
+// automatic steal) and the batter has no at-bat yet. With the option off, or
+// once the check was made for this pitch, the batter hits away.
+TEST_F(PlateAppearanceLoop, AHitAwayWithTheAutomaticStealSendsTheQualifiedRunnerFirst) {
+  struct Case {
+    const char* what;
+    bool autoSteal;
+    int16_t checkDone;
+    bool stealTried;
+  };
+  const Case cases[] = {
+      {"automatic steal", true, 0, true},
+      {"option off", false, 0, false},
+      {"checked for this pitch", true, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    ScriptedGame game(Root(), 36);
+    ToFirstDecision(game);
+    GameState& s = game.g.state;
+    const auto [batter, runner, batting] = PutRunnerOnFirst(game);
+    s.AutoStealFull = c.autoSteal;
+    s.StealCheckDone = c.checkDone;
+    // He qualified for the inning on an earlier pitch.
+    s.SignalSlotRunner[0] = runner;
+    s.SignalSlotBase[0] = 2;
+    s.SignalSlotQualified[0] = true;
+    const int16_t atBats = ReadBattingRecord(batting).GameAtBats;
+    game.screen.captions.clear();
+    s.DecisionLetter = "H";
+    const LoopStep next = DispatchOffenseDecision(game.g);
+    // The runner's steal rating is told before he goes.
+    const bool told = std::ranges::any_of(game.screen.lines, [](const std::string& line) {
+      return line.find(" STEAL RATING = ") != std::string::npos || line.find(" SBF RATING = ") != std::string::npos;
+    });
+    EXPECT_EQ(told, c.stealTried);
+    EXPECT_EQ(std::ranges::find(game.screen.captions, "offense: Auto Steal") != game.screen.captions.end(),
+              c.stealTried);
+    EXPECT_EQ(ReadBattingRecord(batting).GameAtBats - atBats, c.stealTried ? 0 : 1);
+    EXPECT_EQ(s.RunnerOnFirst == 1 && s.RunnerNameFirst == runner, !c.stealTried);
+    if (c.stealTried) {
+      EXPECT_TRUE(next == LoopStep::AwaitDefenseDecision || next == LoopStep::NextBatter) << static_cast<int>(next);
+    } else {
+      EXPECT_EQ(next, LoopStep::ResolvePlateAppearance);
+    }
   }
 }
 

@@ -29,9 +29,10 @@ void LoadStartData(Game& g) {
   LoadBallParkCard(*g.database, g.state.HomeTeamName, g.state.LeagueSeasonCode, g.state.HomeLeague, g.ParkCard);
 }
 
-// Start-up's lineup check: where a person can put a lineup right the Hitter
-// Substitution window opens for the side named; in quick play nobody can,
-// so GAME ends with the message instead of asking for ever.
+// Start-up's lineup check: where a person is there to put a lineup right
+// the Hitter Substitution window opens for the side named, until both
+// lineups pass; in the quick-play modes nobody is, so GAME ends with the
+// message instead of asking for ever.
 void CheckLineupsUntilTheyPass(Game& g) {
   for (int attempt = 0;; ++attempt) {
     const std::string side = CheckStartingLineups(g);
@@ -41,7 +42,7 @@ void CheckLineupsUntilTheyPass(Game& g) {
     const bool shortOfAPlayer =
         std::any_of(lineup.begin() + 1, lineup.end(), [](const std::string& name) { return TrimBlanks(name).empty(); });
     const char* change = shortOfAPlayer ? kFillTheLineup : kFixThePositions;
-    if (IsQuickPlay(g) || attempt >= 100)
+    if (!IsPlayedByHand(g.state) || attempt >= 100)
       throw LineupError("The " + SideWords(failed) + " lineup (" + TrimBlanks(Of(g.state, failed, sides::TeamName)) +
                             (shortOfAPlayer ? ") is short of a player" : ") does not fill every position once") +
                             "; the game cannot start.",
@@ -87,6 +88,9 @@ LoopStep PrepareGame(Game& g) {
     s.VisitorSemiComputer = false;
     s.HomeSemiComputer = false;
     s.ResumeMarker = 1;
+    // The only sign of a quick game is its line score window, there from the
+    // start; out of town nothing is shown.
+    if (!s.OutOfTownFlag) g.screen.LoadQuickPlayLinescore();
   }
 
   if (s.ResumeMarker == 100 && s.GameStarted == 1) {

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "common/formats/game_side.h"
 #include "common/formats/game_state_file.h"
+#include "common/formats/lineup_files.h"
 #include "common/process/program_launcher_test_support.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/engine/play_speed.h"
+#include "game/lineups/manual_substitutions.h"
 #include "game/loop/demo_suite_test_support.h"
 #include "game/loop/headless_game_test_support.h"
 #include "game/loop/plate_appearance_loop.h"
@@ -33,6 +38,27 @@ class WindowLog : public HeadlessScreen {
   int mainWindows = 0;
   int settingsWindows = 0;
   std::function<void()> onSubstitutionMenu;
+};
+
+// A person at the lineups: the substitution menu may hand the game to quick
+// play; the Hitter Substitution window puts back the lineup the test gives
+// the side; the messages are noted.
+class LineupDesk : public HeadlessScreen {
+ public:
+  void ShowSubstitutionMenu() override {
+    if (quickPlay) StartQuickPlayFromMenu(*state, 0);
+  }
+  bool ShowHitterSubstitutionWindow(int16_t side) override {
+    opened.push_back(side);
+    if (const auto fix = fixes.find(side); fix != fixes.end()) fix->second(*state);
+    return true;
+  }
+  void ShowMessageBox(std::string_view text, std::string_view, MessageIcon) override { told.emplace_back(text); }
+  GameState* state = nullptr;
+  bool quickPlay = false;
+  std::map<int16_t, std::function<void(GameState&)>> fixes;
+  std::vector<int16_t> opened;
+  std::vector<std::string> told;
 };
 
 class StartUp : public testing_support::DemoSeasonSuite {
@@ -203,6 +229,71 @@ TEST_F(StartUp, PlaySpeedsHoldInAManualGameAndAreOneInEveryQuickMode) {
     EXPECT_EQ(game.g.state.ChartSpeed, quick ? 1 : 900);
     EXPECT_EQ(game.g.state.VisitorComputerManaged, quick);
     EXPECT_EQ(game.g.state.HomeComputerManaged, quick);
+  }
+}
+
+// A game played by hand whose lineups fail the start-up's check, the
+// clubs' lineup files gone: whether the game is to be played on the screen
+// or out quickly from the substitution menu, the person is there to put them
+// right, and the Hitter Substitution window opens for the side named, after
+// the check's message, until both lineups pass.
+TEST_F(StartUp, APersonsGameWhoseLineupsFailGoesBackToTheHitterSubstitutionWindowUntilBothPass) {
+  Prepare({1, 0, 0, 1});
+  // The lineups the start-up makes from the files, for the window to put back.
+  GameState made;
+  {
+    GameState s;
+    LoadGameState(s, Root());
+    s.LineupsLoaded = 0;
+    SaveGameState(s, Root());
+    testing_support::HeadlessGameOn<LineupDesk> game(Root(), 12);
+    game.screen.state = &game.g.state;
+    ASSERT_EQ(PrepareGame(game.g), LoopStep::NextBatter);
+    EXPECT_TRUE(game.screen.opened.empty());
+    made = game.g.state;
+  }
+  const fs::path season = Root() / "TVR95";
+  struct Case {
+    const char* name;
+    std::vector<Side> withoutFiles;
+    bool quickPlay;
+    std::vector<int16_t> opened;
+  };
+  const Case cases[] = {
+      {"the visitors', played out quickly", {Side::Visitors}, true, {0}},
+      {"both clubs', played out quickly", {Side::Visitors, Side::Home}, true, {0, 1}},
+      {"the home club's, played on the screen", {Side::Home}, false, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare({1, 0, 0, 1});
+    GameState s;
+    LoadGameState(s, Root());
+    s.LineupsLoaded = 0;
+    SaveGameState(s, Root());
+    // The files are put back afterwards: the suite's root serves every test.
+    std::vector<fs::path> kept;
+    for (const Side side : c.withoutFiles)
+      for (const char* hand : {"L", "R"}) {
+        kept.push_back(LineupFilePath(season, TrimBlanks(Of(s, side, sides::TeamName)), hand));
+        fs::rename(kept.back(), kept.back().string() + ".kept");
+      }
+    testing_support::HeadlessGameOn<LineupDesk> game(Root(), 12);
+    game.screen.state = &game.g.state;
+    game.screen.quickPlay = c.quickPlay;
+    for (const Side side : {Side::Visitors, Side::Home})
+      game.screen.fixes[SideNumber(side)] = [&made, side](GameState& state) {
+        Of(state, side, sides::Lineup) = Of(made, side, sides::Lineup);
+        Of(state, side, sides::Positions) = Of(made, side, sides::Positions);
+      };
+    EXPECT_EQ(PrepareGame(game.g), LoopStep::NextBatter);
+    EXPECT_EQ(game.screen.opened, c.opened);
+    const std::string message = c.withoutFiles.front() == Side::Visitors ? "Need to add player to visitor lineup!"
+                                                                         : "Need to add player to home lineup!";
+    EXPECT_NE(std::find(game.screen.told.begin(), game.screen.told.end(), message), game.screen.told.end());
+    // A game chosen to be played out quickly goes on quickly.
+    EXPECT_EQ(IsQuickPlay(game.g), c.quickPlay);
+    for (const fs::path& file : kept) fs::rename(file.string() + ".kept", file);
   }
 }
 

@@ -52,15 +52,31 @@ std::string HittersOf(Game& g, const std::string& team) {
   }
 }
 
+// "Game 1351 (BRAVES at ATHLETICS)", or "The game BRAVES at ATHLETICS" off
+// the schedule.
+std::string GameNamed(Game& g) {
+  const GameState& s = g.state;
+  const std::string pairing = TrimBlanks(s.VisitorTeamName) + " at " + TrimBlanks(s.HomeTeamName);
+  const int game = GameNumberOf(g);
+  return game >= 1 ? "Game " + std::to_string(game) + " (" + pairing + ")" : "The game " + pairing;
+}
+
+std::string WithFullStop(std::string text) {
+  if (!text.ends_with('.')) text += '.';
+  return text;
+}
+
+bool StartDivevedFor(Game& g) {
+  SiblingProgramLauncher programs(ProgramFolder(), g.dataRoot.empty() ? DataRoot() : g.dataRoot);
+  ProgramLauncher& launcher = g.launcher != nullptr ? *g.launcher : programs;
+  return launcher.Launch("DIVEVED").Started();
+}
+
 }  // namespace
 
 std::string StoppedGameAccount(Game& g, const LineupError& error) {
   const GameState& s = g.state;
-  const std::string pairing = TrimBlanks(s.VisitorTeamName) + " at " + TrimBlanks(s.HomeTeamName);
-  const int game = GameNumberOf(g);
-  std::string account = (game >= 1 ? "Game " + std::to_string(game) + " (" + pairing + ")" : "The game " + pairing) +
-                        " could not start. " + error.what();
-  if (!account.ends_with('.')) account += '.';
+  std::string account = WithFullStop(GameNamed(g) + " could not start. " + error.what());
   const auto side = error.FailedSide();
   if (side && error.ShortOfPlayers()) {
     const std::string hitters = HittersOf(g, TrimBlanks(Of(s, *side, sides::TeamName)));
@@ -70,22 +86,39 @@ std::string StoppedGameAccount(Game& g, const LineupError& error) {
   return account;
 }
 
+std::string StoppedGameAccount(Game& g, const std::exception& error) {
+  if (const auto* lineup = dynamic_cast<const LineupError*>(&error)) return StoppedGameAccount(g, *lineup);
+  return WithFullStop(GameNamed(g) + (g.state.GameStarted == 1 ? " could not go on. " : " could not start. ") +
+                      error.what());
+}
+
 bool HandStoppedGameToDiveved(Game& g, const std::string& account) {
   const GameState& s = g.state;
-  if (s.GameMode < 2 || s.GameMode > 5 || g.database == nullptr) return false;
+  if (s.LeagueSeasonCode < 1 || g.database == nullptr) return false;
   try {
     NoteStoppedGame(*g.database, {s.LeagueSeasonCode, GameNumberOf(g), account});
   } catch (const std::exception&) {
     return false;
   }
-  SiblingProgramLauncher programs(ProgramFolder(), g.dataRoot.empty() ? DataRoot() : g.dataRoot);
-  ProgramLauncher& launcher = g.launcher != nullptr ? *g.launcher : programs;
-  return launcher.Launch("DIVEVED").Started();
+  return StartDivevedFor(g);
 }
 
-std::string StopGame(Game& g, const LineupError& error) {
+std::string StopGame(Game& g, const std::exception& error, const std::function<void(const std::string&)>& tell) {
   std::string account = StoppedGameAccount(g, error);
-  if (HandStoppedGameToDiveved(g, account)) account.clear();
+  // In the quick-play modes another error (a full disk, a file damaged
+  // half way) ends GAME alone: a run goes on from DIVEVED's next start,
+  // which readies the game again.
+  if (!IsPlayedByHand(g.state) && dynamic_cast<const LineupError*>(&error) == nullptr) return account;
+  if (!IsGameSavedInProgress(g.state)) {
+    if (HandStoppedGameToDiveved(g, account)) account.clear();
+    return account;
+  }
+  // Saved at a decision, the game is DIVEVED's to continue as it stands.
+  if (tell) {
+    tell(account);
+    account.clear();
+  }
+  StartDivevedFor(g);
   return account;
 }
 

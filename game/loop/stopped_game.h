@@ -1,10 +1,18 @@
 #pragma once
-// A quick game whose lineup cannot be made right cannot start, and nobody is
-// there to make it right. The user is told which game, which club, what is
-// wrong and what to change; a scheduled game is noted for DIVEVED
-// (common/storage/stopped_games.h), which GAME starts again: DIVEVED ends the
-// run there, with that game still to play, and shows the account.
+// A game GAME cannot play on: a lineup that cannot be made right where
+// nobody is there to make it (the quick-play modes), any error in a game
+// played by hand (a damaged file found before the first play, say). GAME
+// hands the person back to DIVEVED, in every game mode, and the user is told
+// which game, what is wrong and what to change. A game not saved in
+// progress is noted for DIVEVED (common/storage/stopped_games.h), which
+// makes a scheduled game the season's next one again, ends a run there and
+// shows the account; nothing of the game is written. A game saved at a
+// decision stays saved, to be continued: GAME tells the account before
+// DIVEVED comes back. In the quick-play modes another error (a full disk)
+// ends GAME alone, as a stop does: the run goes on from DIVEVED's next start.
 
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "game/engine/game.h"
@@ -18,13 +26,20 @@ namespace tvr {
 // active roster) + what to change.
 std::string StoppedGameAccount(Game& g, const LineupError& error);
 
-// For a quick game (modes 2 to 5), notes the game with `account` and starts
-// DIVEVED, which tells it. False when it could not be handed on (another
-// kind of game, no database, DIVEVED not started): the caller tells it.
+// The same of any error: a lineup's as above; another's own words after
+// "could not start. " (before the first batter) or "could not go on. ".
+std::string StoppedGameAccount(Game& g, const std::exception& error);
+
+// Notes the game with `account` and starts DIVEVED, which tells it. False
+// when it could not be handed on (no season or database, the note not
+// written, DIVEVED not started): the caller tells it.
 bool HandStoppedGameToDiveved(Game& g, const std::string& account);
 
-// Both of the above: the account when it is the caller's to tell, empty when
-// DIVEVED has it. Nothing of the game is written either way.
-std::string StopGame(Game& g, const LineupError& error);
+// GAME ends on `error`: the person goes back to DIVEVED (but for another
+// error than a lineup's in the quick-play modes). The account is returned
+// when it is the caller's to tell, empty when DIVEVED has it or `tell` was
+// given it (for a game saved in progress, before DIVEVED starts).
+std::string StopGame(Game& g, const std::exception& error,
+                     const std::function<void(const std::string&)>& tell = nullptr);
 
 }  // namespace tvr

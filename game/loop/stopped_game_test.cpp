@@ -14,6 +14,7 @@
 #include "common/formats/lineup_files.h"
 #include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
+#include "common/storage/file_io.h"
 #include "common/storage/stopped_games.h"
 #include "game/engine/season_test_support.h"
 #include "game/loop/demo_suite_test_support.h"
@@ -146,6 +147,73 @@ TEST_F(StoppedGameAccountTest, NamesTheGameAndTellsHowTheClubsHittersStand) {
   std::filesystem::remove(AutoSeriesFile(season));
   EXPECT_EQ(StoppedGameAccount(g, LineupError("No starter.")),
             "The game BLUE JAYS at YANKEES could not start. No starter.");
+}
+
+// GAME ends on a lineup that cannot be made in every game mode, and on any
+// error in a game played by hand, by handing the person back to DIVEVED. A
+// game not saved in progress (not begun, a quick game, a game played by hand
+// that never reached a decision saved) is noted for DIVEVED, which tells it;
+// a game played by hand saved at a decision is told by GAME first and stays
+// saved, unnoted, to be continued. Another error of a quick game ends GAME
+// alone, the caller telling it: the run goes on from DIVEVED's next start.
+TEST_F(StoppedGameAccountTest, AGameThatCannotGoOnHandsThePersonBackToDiveved) {
+  OpenDatabase();
+  AutoSeriesRecord series;
+  series.NextGameNumber = 13;
+  WriteAutoSeries(AutoSeriesFile(season), g.state.LeagueSeasonCode, series);
+  const LineupError shortOfAPlayer("The visitors' lineup (BLUE JAYS) is short of a player.", Side::Visitors,
+                                   kFillTheLineup);
+  const DataFileError damaged(season / "BLUE JAYS" / "a card", "the card is cut short");
+  struct Case {
+    int16_t mode;
+    int16_t resumeMarker;
+    int16_t gameStarted;
+    const std::exception* error;
+    std::string noted;    // the account DIVEVED tells; empty when GAME told it
+    bool diveved = true;  // DIVEVED is started
+  };
+  const std::string game12 = "Game 12 (BLUE JAYS at YANKEES) ";
+  const std::string lineup = game12 + "could not start. The visitors' lineup (BLUE JAYS) is short of a player.";
+  const std::string card = game12 + "could not start. " + damaged.what() + ".";
+  const Case cases[] = {
+      {0, 0, 0, &shortOfAPlayer, lineup},                                        // a board game
+      {1, 0, 0, &shortOfAPlayer, lineup},                                        // a game by hand, not begun
+      {1, 1, 1, &damaged, game12 + "could not go on. " + damaged.what() + "."},  // automatic lineups: never saved
+      {2, 1, 0, &shortOfAPlayer, lineup},
+      {3, 1, 0, &damaged, "", false},  // the run goes on at DIVEVED's next start
+      {5, 1, 1, &shortOfAPlayer, lineup},
+      {1, 100, 1, &damaged, ""},  // saved at a decision
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.resumeMarker));
+    g.state.GameMode = c.mode;
+    g.state.ResumeMarker = c.resumeMarker;
+    g.state.GameStarted = c.gameStarted;
+    launcher.launched.clear();
+    std::vector<std::string> told;
+    const std::string left = StopGame(g, *c.error, [&told](const std::string& text) { told.push_back(text); });
+    const auto note = StoppedGameOf(*db, g.state.LeagueSeasonCode);
+    if (!c.diveved) {
+      EXPECT_EQ(left, card);
+      EXPECT_TRUE(launcher.launched.empty());
+      EXPECT_FALSE(note.has_value());
+      EXPECT_TRUE(told.empty());
+      continue;
+    }
+    EXPECT_EQ(left, "");
+    EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
+    if (c.noted.empty()) {
+      EXPECT_FALSE(note.has_value());
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told.front(), game12 + "could not go on. " + damaged.what() + ".");
+    } else {
+      ASSERT_TRUE(note.has_value());
+      EXPECT_EQ(note->GameNumber, 12);
+      EXPECT_EQ(note->Reason.substr(0, c.noted.size()), c.noted);
+      EXPECT_TRUE(told.empty());
+    }
+    ClearStoppedGame(*db, g.state.LeagueSeasonCode);
+  }
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ void DecideCmDefensiveReplacement(Game& g) {
       g.play.SlotsJustFilled |= static_cast<uint16_t>(1u << slot);
       // Listed with the substitutes of the box score and the score sheet,
       // so that his turns at bat are printed and named.
-      if (AppendPlayerUsed(s, code)) RecordSubstitute(s, side, code, slot, position);
+      if (AppendPlayerUsed(g, code)) RecordSubstitute(g, side, code, slot, position);
       if (!IsQuickPlay(g)) {
         // The notice blinks the position just changed (FielderPosition).
         g.screen.ShowDefensiveChangeNotice();

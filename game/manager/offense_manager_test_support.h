@@ -72,7 +72,11 @@ class AskingScreen : public HeadlessScreen {
   void ShowBaseBoxText(int base, std::string_view text) override {
     baseBoxes.push_back(std::to_string(base) + ": " + std::string(text));
   }
+  void ShowMessageBox(std::string_view text, std::string_view title, MessageIcon) override {
+    messages.push_back(std::string(title) + ": " + std::string(text));
+  }
   std::vector<std::string> questions;
+  std::vector<std::string> messages;  // "title: text"
   std::vector<std::string> lines;
   std::vector<std::string> baseBoxes;  // "base: text"
   bool answer = true;

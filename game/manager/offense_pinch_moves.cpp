@@ -4,11 +4,13 @@
 // batting side's roster, scanned in record order.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/formats/card_files.h"
 #include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
+#include "game/engine/full_lists.h"
 #include "game/engine/outs.h"
 #include "game/engine/runner_moves.h"
 #include "game/engine/runner_ratings.h"
@@ -25,6 +27,7 @@ constexpr int kSubstituteListSize = 10;
 constexpr int16_t kDoesNotPlay = 1;  // batter status "DNP"
 constexpr int16_t kAvailable = 0;    // batter status "AVB"
 constexpr int kWorstRankingWeighed = 10;
+constexpr const char* kNoPinchHitter = "the computer manager sends up no pinch hitter";
 
 std::shared_ptr<const Roster> ReadSideRoster(const Game& g, Side side) {
   return ReadSharedRoster(
@@ -47,8 +50,15 @@ bool OnTheBench(const GameState& s, Side side, const RosterRecord& r) {
   return !code.empty() && !IsPlayerUsed(s, code) && !IsQueued(s, side, code);
 }
 
-bool SubstituteListFull(const GameState& s, Side side) {
-  return Of(s, side, sides::PinchPlayerCount) >= kSubstituteListSize;
+// The side's substitute list has no room for the move's fielder: told once,
+// with the move that is not made.
+bool SubstituteListFull(Game& g, Side side, std::string_view notDone) {
+  const GameState& s = g.state;
+  if (Of(s, side, sides::PinchPlayerCount) < kSubstituteListSize) return false;
+  ReportFullList(g, FixedList::Substitutes,
+                 "The " + TrimBlanks(Of(s, side, sides::TeamName)) + " substitute list is full (" +
+                     std::to_string(kSubstituteListSize) + " players): " + std::string(notDone) + ".");
+  return true;
 }
 
 void AppendSubstitute(GameState& s, Side side, const std::string& name, int16_t position) {
@@ -108,7 +118,7 @@ void BringInPinchRunner(Game& g, Side side, int slot, const std::string& cover, 
   (onFirst ? s.RunnerNameFirst : s.RunnerNameSecond) = code;
   // He has been in the game, so he never comes back; the box score and the
   // score sheet list him with the slot he ran for.
-  if (AppendPlayerUsed(s, code)) RecordSubstitute(s, side, code, slot, kCameInToPinchRun);
+  if (AppendPlayerUsed(g, code)) RecordSubstitute(g, side, code, slot, kCameInToPinchRun);
   ReadBatterCard(g, side, code);
   if (!IsQuickPlay(g)) {
     // His base's box: his name cut to nine letters and his steal rating;
@@ -151,8 +161,7 @@ const RosterRecord* BestBat(const PinchHitScan& scan, Eligible eligible) {
 // batter's position waits on the substitute list for the field.
 void BringInPinchHitter(Game& g, Side side, const std::string& hitter, int16_t position, const std::string& cover) {
   GameState& s = g.state;
-  if (SubstituteListFull(s, side) || s.GamePlayersUsedCount >= static_cast<int16_t>(s.GamePlayersUsed.size() - 1))
-    return;
+  if (SubstituteListFull(g, side, kNoPinchHitter) || PlayersUsedFull(g, kNoPinchHitter)) return;
   if (!SideAllows(g, side, "CM wants to bring in " + ShownName(hitter) + " to pinch hit, allow?", "TVR"))
     return RefusePinchHitter(s, side);
   s.CmPinchMoveThisBatter = 1;
@@ -161,18 +170,18 @@ void BringInPinchHitter(Game& g, Side side, const std::string& hitter, int16_t p
   AppendSubstitute(s, side, cover, position);
   auto& entry = Of(s, side, sides::Lineup)[Of(s, side, sides::BattingSlot)];
   entry = hitter;
-  AppendPlayerUsed(s, entry);
+  AppendPlayerUsed(g, entry);
 }
 
 // A fielder who plays the batter's position and keeps it.
 void BringInFieldingPinchHitter(Game& g, Side side, const std::string& hitter) {
   GameState& s = g.state;
-  if (s.GamePlayersUsedCount >= static_cast<int16_t>(s.GamePlayersUsed.size() - 1)) return;
+  if (PlayersUsedFull(g, kNoPinchHitter)) return;
   if (!SideAllows(g, side, "CM wants to bring in " + ShownName(hitter) + " to pinch hit, allow?", "TVR"))
     return RefusePinchHitter(s, side);
   auto& entry = Of(s, side, sides::Lineup)[Of(s, side, sides::BattingSlot)];
   entry = hitter;
-  AppendPlayerUsed(s, entry);
+  AppendPlayerUsed(g, entry);
   s.CmPinchMoveThisBatter = 1;
   s.DecisionLetter = "C";
   s.CmOffensiveSubPending = 1;
@@ -230,8 +239,10 @@ void ChoosePinchRunner(Game& g, Side side) {
   for (const RosterRecord& r : roster.Hitters)
     if (cover == nullptr && free(r) && PlaysPosition(r, position)) cover = &r;
   const bool coverNeeded = position != 1 && !IsPositionQueued(s, side, position);
-  if (cover == nullptr && coverNeeded) return;
 
+  // The bench is read for speed whether or not a fielder was found: the
+  // speed letter is left at the last man read, and a batter rated D meets
+  // the hit and run with it.
   const RosterRecord* fast = nullptr;
   for (const char wanted : {'A', 'B'}) {
     for (const RosterRecord& r : roster.Hitters) {
@@ -245,7 +256,8 @@ void ChoosePinchRunner(Game& g, Side side) {
     }
     if (fast != nullptr) break;
   }
-  if (fast == nullptr || SubstituteListFull(s, side)) return;
+  if (fast == nullptr || (cover == nullptr && coverNeeded)) return;
+  if (SubstituteListFull(g, side, "the computer manager brings in no pinch runner")) return;
   BringInPinchRunner(g, side, slot, cover != nullptr ? Code(*cover) : std::string(), *fast);
 }
 

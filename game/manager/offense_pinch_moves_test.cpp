@@ -92,6 +92,34 @@ TEST_F(PinchRunner, NoMoveCases) {
   }
 }
 
+// The bench is read for speed even when nobody can take the runner's
+// position: the speed letter and the name read are the last bench man's.
+TEST_F(PinchRunner, TheBenchIsReadForSpeedWithoutAFielder) {
+  const struct {
+    const char* what;
+    std::vector<OffenseHitter> bench;
+    const char* lastRead;
+    char letter;
+  } cases[] = {
+      {"the first man rated A", {Benched("M.FIRSTA", {3}, "A"), Benched("M.LEFTB", {7}, "B")}, "M.FIRSTA", 'A'},
+      {"the first rated B in the second pass",
+       {Benched("M.FIRSTB", {3}, "B"), Benched("M.LEFTD", {7}, "D")},
+       "M.FIRSTB",
+       'B'},
+      {"nobody fast: the last man", {Benched("M.FIRSTD", {3}, "D"), Benched("M.LEFTC", {7}, "C")}, "M.LEFTC", 'C'},
+      {"a lone slow man", {Benched("M.FIRSTD", {3}, "D")}, "M.FIRSTD", 'D'},
+  };
+  for (const auto& c : cases) {
+    HomeRunnerOnFirst(c.bench);
+    g.state.HomePinchPlayerCount = 0;
+    ChooseHomePinchRunner(g);
+    EXPECT_EQ(g.state.RunnerNameFirst, "M.SHORT") << c.what;
+    EXPECT_EQ(g.state.HomePinchPlayerCount, 0) << c.what;
+    EXPECT_EQ(TrimBlanks(g.state.RunnerName), c.lastRead) << c.what;
+    EXPECT_EQ(g.state.RunnerSpeedLetter, c.letter) << c.what;
+  }
+}
+
 TEST_F(PinchRunner, OneBenchManMayTakeBothRoles) {
   HomeRunnerOnFirst({Benched("M.SSA", {6}, "A"), Benched("M.FASTER", {6}, "A")});
   ChooseHomePinchRunner(g);
@@ -139,6 +167,18 @@ TEST_F(PinchRunner, AFullSubstituteListTakesNoMore) {
   ChooseHomePinchRunner(g);
   EXPECT_EQ(g.state.RunnerNameFirst, "M.SHORT");
   EXPECT_EQ(g.state.HomePinchPlayerCount, 10);
+}
+
+// A pinch runner a full substitute list stops is told, once a run; the
+// game goes on.
+TEST_F(PinchRunner, AFullSubstituteListIsToldOnce) {
+  HomeRunnerOnFirst({Benched("M.SSA", {6}, "A")});
+  g.state.HomePinchPlayerCount = 10;
+  ChooseHomePinchRunner(g);
+  ChooseHomePinchRunner(g);
+  EXPECT_EQ(g.state.RunnerNameFirst, "M.SHORT");
+  EXPECT_EQ(screen.messages, std::vector<std::string>{"TVR: The METS substitute list is full (10 players): the "
+                                                      "computer manager brings in no pinch runner."});
 }
 
 // His base's box shows his name cut to nine letters and his steal rating.
@@ -303,6 +343,34 @@ TEST_F(PinchHitter, SemiComputerSideMayRefuse) {
   DecideCmPinchHitter(g);
   EXPECT_TRUE(screen.questions.empty());
   EXPECT_EQ(s.VisitorLineup[6], "C.ONE");
+}
+
+// A pinch hitter a full list stops is told, once a run; the batter bats.
+TEST_F(PinchHitter, AFullListIsToldOnce) {
+  const struct {
+    const char* what;
+    bool substitutesFull;
+    bool usedFull;
+    const char* message;
+  } cases[] = {
+      {"substitute list", true, false,
+       "TVR: The CUBS substitute list is full (10 players): the computer manager sends up no pinch hitter."},
+      {"players used", false, true,
+       "TVR: The list of players who have been in the game is full (120 names): the computer manager sends up no "
+       "pinch hitter."},
+  };
+  for (const auto& c : cases) {
+    VisitorsDown({Bench("C.SSLATE", {6}, 9), Bench("C.PHONLY", {3}, 2, 2)}, 2, 6);
+    g.FullListsReported = 0;
+    screen.messages.clear();
+    if (c.substitutesFull) g.state.VisitorPinchPlayerCount = 10;
+    if (c.usedFull) g.state.GamePlayersUsedCount = 120;
+    DecideCmPinchHitter(g);
+    DecideCmPinchHitter(g);
+    EXPECT_EQ(g.state.VisitorLineup[6], "C.SHORT") << c.what;
+    EXPECT_EQ(g.state.DecisionLetter, "") << c.what;
+    EXPECT_EQ(screen.messages, std::vector<std::string>{c.message}) << c.what;
+  }
 }
 
 TEST_F(PinchHitter, AFullSubstituteListTakesNoCover) {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "game/engine/card_readers.h"
 #include "game/engine/outs.h"
 #include "game/engine/play_test_support.h"
+#include "game/engine/score_sheet.h"
 #include "game/plays/result_codes.h"
 
 namespace tvr {
@@ -124,6 +126,42 @@ TEST_F(PlateAppearance, BracketLimitHoldsOnlyWithRunnersInScoringPosition) {
   EXPECT_EQ(dice.Left(), 0u);
 }
 
+// The scoring-position grade turns the hit into an out of chart 41 only for
+// a flip-card number above the limit that holds for the bases; a card in
+// hand without a number is replaced by the next one that has one.
+TEST_F(PlateAppearance, TheScoringPositionOutComesOnlyAboveTheLimit) {
+  for (int id = 0; id < 100; ++id) AddFlipCard(PlainFlipCard(id, "70 or 2D"));
+  const struct {
+    const char* grade;
+    int bases;
+    bool turned;
+  } cases[] = {{"88(66)", 2, true}, {"88(77)", 2, false}, {"(65)", 3, true}, {"(75)", 6, false}};
+  for (const auto& c : cases) {
+    VisitorsBatWith(0);
+    PutRunners(c.bases);
+    game.state.CardRangeText = c.grade;
+    game.state.CardResult = "SN1";
+    game.HittingCard = {};
+    game.HittingCard.FlipCardPitcherDieFace = "P. Die";
+    dice.Seed(11);
+    EXPECT_EQ(RollScoringPositionOut(game), c.turned) << c.grade << " bases " << c.bases;
+    EXPECT_EQ(game.HittingCard.FlipCardPitcherDieNumber, "70") << c.grade;
+    EXPECT_EQ(game.state.CardResult != "SN1", c.turned) << c.grade << " bases " << c.bases;
+  }
+}
+
+// A deck whose cards give no number for the scoring-position grade is told,
+// not drawn from for ever.
+TEST_F(PlateAppearance, AScoringPositionGradeOnADeckWithoutNumbersIsTold) {
+  SingleHitter(4.5f, 0);  // "(88)"
+  for (int id = 0; id < 100; ++id) AddFlipCard(PlainFlipCard(id, "P. Die"));
+  ReadCardResult(game);
+  game.state.CardRangeText = "(88)";
+  PutRunners(2);
+  dice.Seed(3);
+  EXPECT_THROW(RollScoringPositionOut(game), std::runtime_error);
+}
+
 TEST_F(PlateAppearance, LowAverageGradeTakesChart43WithoutFlipCard) {
   SingleHitter(2.5f, 0);
   AddFlipCard(PlainFlipCard(4, "P. Die"));
@@ -189,6 +227,137 @@ TEST_F(PlateAppearance, RarePlayWithTheBasesEmptyGoesStraightToTheChart) {
   EXPECT_FALSE(shown.Saw("line WP/PB: Third Die 0 to 6"));
   EXPECT_FALSE(shown.Saw("infield in?"));
   EXPECT_EQ(game.state.Outs, 1);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
+// Outside the seasons that test the red die, a rare play with runners on
+// first tests the pitcher's wild-pitch rating against the catcher; a pitch
+// that gets away moves the runner up before the chart is read.
+TEST_F(PlateAppearance, RarePlayWithRunnersOnTestsTheWildPitchRating) {
+  BatterCardAll("00");
+  const struct {
+    int16_t rating;
+    std::vector<int> newDie;  // the die that tells a wild pitch from a passed ball
+    bool runnerMoves;
+    int wildPitches;
+    int passedBalls;
+  } cases[] = {
+      {-9, {7}, true, 1, 0},  // a wild pitch
+      {-9, {9}, true, 0, 1},  // a passed ball
+      {20, {}, false, 0, 0},  // no pitch gets away
+  };
+  for (const auto& c : cases) {
+    pitcher.WildPitchRating = c.rating;
+    WriteCards();
+    VisitorsBatWith(0);
+    PutRunners(1);
+    const int16_t wildPitches = SeaverField(PitchingField::GameWildPitches);
+    const int16_t passedBalls = FieldOf(Batting("METS", "JGROTE"), BattingField::GamePassedBalls);
+    dice.AtBat(1, 1, 3);
+    for (int draw : c.newDie) dice.Push(draw);
+    dice.Push(4);  // the rare-play chart: 56, a line drive caught by the pitcher
+    dice.Push(5);
+    ResolvePlateAppearance(game);
+    const std::string what = "rating " + std::to_string(c.rating);
+    EXPECT_EQ(game.state.RunnerOnSecond == 1 && game.state.RunnerOnFirst == 0, c.runnerMoves) << what;
+    EXPECT_EQ(SeaverField(PitchingField::GameWildPitches) - wildPitches, c.wildPitches) << what;
+    EXPECT_EQ(FieldOf(Batting("METS", "JGROTE"), BattingField::GamePassedBalls) - passedBalls, c.passedBalls) << what;
+    EXPECT_EQ(game.state.Outs, 1) << what;
+    EXPECT_EQ(dice.Left(), 0u) << what;
+  }
+}
+
+// The clutch chart that a hot day's rare play sends the batter to reads his
+// own power, whatever card the plays before it read (here the catcher's, for
+// the wild pitch); a shown game shows the chart with the hit marked.
+TEST_F(PlateAppearance, TheClutchChartOfTheRarePlayReadsTheBattersPower) {
+  batter.Power = 2;
+  BatterCardAll("00");
+  pitcher.WildPitchRating = 20;  // no pitch gets away
+  WriteCards();
+  game.Weather.Temperature = 85;
+  AddFlipCard(PlainFlipCard(0, "P. Die"));
+  for (bool show : {false, true}) {
+    if (show) Show();
+    shown.log.clear();
+    VisitorsBatWith(0);
+    PutRunners(1);
+    const int16_t runs = game.state.TeamRuns[0];
+    const int16_t hits = game.state.VisitorHits;
+    dice.AtBat(1, 1, 3);
+    for (int draw : {0, 0, 0, 0})  // the rare-play chart's 11, then the second roll's 11
+      dice.Push(draw);
+    dice.Push(5);  // chart 16: 65 with power 2 is a home run
+    dice.Push(4);
+    dice.Push(0);  // the flip card of the home run
+    ResolvePlateAppearance(game);
+    EXPECT_EQ(game.state.CardResult, "HR") << show;
+    EXPECT_EQ(game.state.TeamRuns[0], runs + 2) << show;
+    EXPECT_EQ(game.state.VisitorHits, hits + 1) << show;
+    EXPECT_EQ(dice.Left(), 0u) << show;
+    const auto chart = std::find(shown.log.begin(), shown.log.end(), "chart 16");
+    ASSERT_EQ(chart != shown.log.end(), show);
+    if (show) {
+      // One cell marked, the hit's, before the chart closes.
+      const auto closed = std::find(chart, shown.log.end(), "close chart");
+      EXPECT_EQ(std::count_if(chart, closed, [](const std::string& entry) { return entry.starts_with("mark "); }), 1);
+    }
+  }
+}
+
+// The infield is chosen on the bases the wild pitch left: a runner it moved
+// to third brings the question, one it moved off third does not.
+TEST_F(PlateAppearance, TheRarePlaysInfieldIsChosenOnTheBasesAfterTheWildPitch) {
+  BatterCardAll("00");
+  pitcher.WildPitchRating = -9;
+  WriteCards();
+  Show();
+  const struct {
+    int bases;
+    bool asked;
+  } cases[] = {{2, true}, {3, false}, {1, false}};
+  for (const auto& c : cases) {
+    shown.log.clear();
+    VisitorsBatWith(0);
+    PutRunners(c.bases);
+    dice.AtBat(1, 1, 3);
+    dice.Push(7);  // a wild pitch
+    dice.Push(4);  // the rare-play chart: 56, a line drive caught by the pitcher
+    dice.Push(5);
+    ResolvePlateAppearance(game);
+    EXPECT_EQ(shown.Saw("infield in?"), c.asked) << "base state " << c.bases;
+    EXPECT_EQ(dice.Left(), 0u);
+  }
+}
+
+// A pitch that gets away and brings home the winning run in the last half
+// inning ends the game: the rare-play chart is not rolled after it.
+TEST_F(PlateAppearance, AWildPitchThatWinsTheGameEndsThePlateAppearance) {
+  GameState& s = game.state;
+  SetBattingSide(s, Side::Home);
+  s.InningValue = 8.5f;
+  s.TeamRuns = {3, 3};
+  s.HomeBattingSlot = 1;
+  s.RunnerOnThird = 1;
+  s.RunnerNameThird = s.HomeLineup[7];
+  s.BaseState = 3;
+  HitterCard leadOff = batter;
+  leadOff.Name = s.HomeLineup[1];
+  for (int roll = 11; roll <= 66; ++roll)
+    if (HitterCardCellOfRoll(roll) != 0) leadOff.Cells[HitterCardCellOfRoll(roll)] = StoredCell(roll, "00");
+  PitcherCard starter = pitcher;
+  starter.Name = s.VisitorPitcher;
+  starter.WildPitchRating = -9;
+  for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right}) {
+    WriteHitterCardFile(HitterCardPath(season, "METS", hand, s.HomeLineup[1]), leadOff);
+    WritePitcherCardFile(PitcherCardPath(season, "CUBS", hand, s.VisitorPitcher), starter);
+  }
+  dice.AtBat(1, 1, 3);
+  dice.Push(7);  // a wild pitch; no die is left for the chart
+  ResolvePlateAppearance(game);
+  EXPECT_EQ(s.GameOver, 1);
+  EXPECT_EQ(s.TeamRuns[1], 4);
+  EXPECT_EQ(s.Outs, 0);
   EXPECT_EQ(dice.Left(), 0u);
 }
 
@@ -303,6 +472,69 @@ TEST_F(PlateAppearance, WalksAndStrikeoutsTakeTheirRoutes) {
     EXPECT_EQ(game.state.RunnerOnFirst == 1, c.walked) << c.number;
     EXPECT_EQ(game.state.Outs, c.walked ? 0 : 1) << c.number;
     EXPECT_EQ(dice.Left(), 0u);
+  }
+}
+
+// Every kind of result a batter's card gives, from the roll to what the play
+// leaves: the score-sheet code, the outs, the batter on first or not, and the
+// batter's and the pitcher's counts. The pitcher's walk and strikeout
+// columns answer the number 1 with different plays, so that each numbered
+// result is seen to read its own column.
+TEST_F(PlateAppearance, EveryKindOfCardResultTakesItsRoute) {
+  AddFlipCard(PlainFlipCard(0, "P. Die"));  // pop-ups to second, flies to center, singles to right
+  batter.GradeValue = 5.5f;                 // no grade: the pitcher's die decides a hit
+  pitcher.WalkColumn[2] = testing_support::ColumnEntry(1, "98");       // a pop-up
+  pitcher.WalkColumn[4] = testing_support::ColumnEntry(2, "98");       // starred from level 2
+  pitcher.StrikeoutColumn[3] = testing_support::ColumnEntry(1, "82");  // a fly
+  game.state.HomePitcherEndurance = 5.0f;
+  const struct {
+    const char* number;
+    int16_t level;
+    std::vector<int> draws;  // after the at-bat dice
+    const char* scored;
+    int16_t outs;
+    bool onFirst;
+    int strikeouts;
+    int walks;
+    int hits;
+  } cases[] = {
+      {"200", 1, {}, "K", 1, false, 1, 0, 0},         {"300", 1, {}, "W", 0, true, 0, 1, 0},
+      {"200(1)", 1, {0}, "FLY 8", 1, false, 0, 0, 0},  // the strikeout column's fly
+      {"200(2)", 1, {}, "K", 1, false, 1, 0, 0},       // no strikeout-column entry for 2
+      {"300(1)", 1, {0}, "PO 4", 1, false, 0, 0, 0},   // the walk column's pop-up
+      {"300(2)", 2, {}, "K", 1, false, 1, 0, 0},       // starred at his level: the strikeout
+      {"300(3)", 1, {}, "W", 0, true, 0, 1, 0},        // no walk-column entry for 3
+      {"00", 1, {4, 5}, "LO 1", 1, false, 0, 0, 0},    // the rare-play chart's 56
+      {"82", 1, {0}, "FLY 8", 1, false, 0, 0, 0},      // a play code of the card
+      {"30", 1, {7, 0}, "SNG 9", 0, true, 0, 0, 1},    // die "A" in the 3rd: the single stands
+  };
+  for (const auto& c : cases) {
+    batter.RatingLevel = c.level;
+    BatterCardAll(c.number);
+    VisitorsBatWith(0);
+    PutRunners(0);
+    GameState& s = game.state;
+    ScoreSheetCell& sheet = s.VisitorScoreSheet[s.ScoreSheetInningBase + s.VisitorBattingSlot];
+    sheet.fill(std::string(kScoreSheetCodeWidth, ' '));
+    game.play = PerPlayValues{};
+    const int16_t strikeouts = CubsField("DKKESSINGER", BattingField::GameStrikeouts);
+    const int16_t walks = CubsField("DKKESSINGER", BattingField::GameWalks);
+    const int16_t pitcherStrikeouts = SeaverField(PitchingField::GameStrikeouts);
+    const int16_t pitcherWalks = SeaverField(PitchingField::GameWalks);
+    const int16_t hits = s.VisitorHits;
+    dice.AtBat(2, 3, 5);
+    for (int draw : c.draws) dice.Push(draw);
+    ResolvePlateAppearance(game);
+    const std::string what = std::string(c.number) + " at level " + std::to_string(c.level);
+    EXPECT_EQ(TrimBlanks(sheet[0]), c.scored) << what;
+    EXPECT_EQ(s.Outs, c.outs) << what;
+    EXPECT_EQ(s.RunnerOnFirst == 1 && s.RunnerNameFirst == "DKKESSINGER", c.onFirst) << what;
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameStrikeouts) - strikeouts, c.strikeouts) << what;
+    EXPECT_EQ(SeaverField(PitchingField::GameStrikeouts) - pitcherStrikeouts, c.strikeouts) << what;
+    EXPECT_EQ(CubsField("DKKESSINGER", BattingField::GameWalks) - walks, c.walks) << what;
+    EXPECT_EQ(SeaverField(PitchingField::GameWalks) - pitcherWalks, c.walks) << what;
+    EXPECT_EQ(s.VisitorHits - hits, c.hits) << what;
+    EXPECT_EQ(dice.Left(), 0u) << what;
   }
 }
 

@@ -133,6 +133,83 @@ TEST_F(HitDispatch, EachCodeGoesToThePlayOfTheFielderOnTheFlipCard) {
   }
 }
 
+// A card whose rows and columns each name another outfielder, so that the
+// fielder of a play tells which cell its code read; each hit code with the
+// code it scores and the fielder of its cell.
+struct OwnCellHit {
+  const char* code;
+  const char* scoreCode;  // played straight
+  int16_t fielder;
+  int16_t rangeFielder;  // who makes the range check that catches it
+};
+constexpr OwnCellHit kOwnCellHits[] = {
+    {"DFH1", "HR 9", 9, 9},    {"DFH2", "HR 7", 7, 7},
+    {"TP1", "TPL 7", 7, 7},    {"DB1", "DBL 9", 9, 3},  // down the right-field line on the ground: the first baseman's
+    {"DB2", "DBL 7", 7, 7},    {"DB3", "DBL 8", 8, 8},
+    {"SN1", "SNG 8", 8, 8},    {"SN2", "SNG 9", 9, 9},
+    {"SN3", "SNG 7", 7, 7},    {"SN1-gb", "SNG 8", 8, 0},  // a ground single meets an infielder first
+    {"SN2-gb", "SNG 9", 9, 0}, {"SN3-gb", "SNG 7", 7, 0},
+};
+FlipCardRow OwnCellCard() {
+  FlipCardRow card = PlainFlipCard(0, "P. Die");
+  const char* cells[9][4] = {{},
+                             {},
+                             {},
+                             {},
+                             {},
+                             {"RF", "LF", "", ""},                         // deep drives
+                             {"CF 1 av", "RF 2 hs", "LF 3 bl", ""},        // singles
+                             {"RF dtl 33", "LF otw 33", "CF itg 33", ""},  // doubles
+                             {"LF", "", "", ""}};                          // triples
+  for (int row = 5; row <= 8; ++row)
+    for (int column = 1; column <= 4; ++column)
+      if (*cells[row][column - 1] != '\0') card.cells[column][row] = cells[row][column - 1];
+  return card;
+}
+
+// Every hit code, played straight and under a range check the fielder does
+// not win: the fielder of the play tells which cell the code read.
+TEST_F(HitDispatch, EveryHitCodeReadsItsOwnCell) {
+  UseHittingCard(OwnCellCard());
+  pitcher.HomeRunRating = 10;  // a drive that beats the range check goes out
+  WriteCards();
+  const auto& cases = kOwnCellHits;
+  for (bool rangeCheck : {false, true}) {
+    for (const auto& c : cases) {
+      game.state.RangeCheckMark = rangeCheck ? 42 : 0;
+      dice.Seed(7);
+      const int16_t hits = game.state.VisitorHits;
+      Dispatch(c.code, 0, 0);
+      const std::string what = std::string(c.code) + (rangeCheck ? " under a range check" : "");
+      EXPECT_EQ(game.state.FielderPosition[0], c.fielder) << what;
+      EXPECT_EQ(game.play.RangePlayActive, rangeCheck ? -1 : 0) << what;
+      EXPECT_EQ(game.state.VisitorHits - hits, 1) << what;
+      EXPECT_EQ(FirstCode(), c.scoreCode) << what;
+    }
+  }
+}
+
+// Under a range check the fielder wins, every hit is caught by the fielder
+// of its cell (a double down the line by the corner infielder): the out,
+// the hit taken back, nobody on.
+TEST_F(HitDispatch, UnderARangeCheckTheFielderWinsEveryHitIsCaughtByTheFielderOfItsCell) {
+  UseHittingCard(OwnCellCard());
+  UseFieldingCard({.range = "MP"});
+  WriteCards();
+  for (const auto& c : kOwnCellHits) {
+    if (c.rangeFielder == 0) continue;
+    game.state.RangeCheckMark = 42;
+    game.state.Outs = 0;
+    dice.Seed(7);
+    const int16_t hits = game.state.VisitorHits;
+    Dispatch(c.code, 0, 0);
+    EXPECT_EQ(game.state.Outs, 1) << c.code;
+    EXPECT_EQ(game.state.VisitorHits - hits, 0) << c.code;
+    EXPECT_EQ(game.state.FielderPosition[0], c.rangeFielder) << c.code;
+    EXPECT_EQ(Bases(), "- - -") << c.code;
+  }
+}
+
 // A code outside the table draws its flip card and plays nothing; an "HBP"
 // pair draws none.
 TEST_F(HitDispatch, AnUnknownCodeDrawsItsFlipCardAndPlaysNothing) {
@@ -270,9 +347,14 @@ TEST_F(HitDispatch, UnderARangeCheckTheHitGoesToItsRangeCheck) {
     EXPECT_EQ(game.play.RangePlayActive, -1) << code;
     EXPECT_NE(Bases(), "- - -") << code;
   }
+  // On screen, the infield single the fielder could not reach is told, as
+  // a plain infield single is.
+  s.AnnouncerSpeed = 300;
+  s.ManualChartsOn = 0;
   dice.Seed(9);
   Dispatch("SN-inf", 0, 0);
   EXPECT_EQ(Bases(), "- - DKKESSINGER");
+  EXPECT_TRUE(shown.Saw("chart 42"));
 }
 
 // Every hit, from every base state, with every number of outs and a mix of

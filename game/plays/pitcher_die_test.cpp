@@ -74,12 +74,12 @@ TEST_F(PitcherDieFixture, LetterFacesAgainstTheStartersGrade) {
     const char* late;
     bool hitStands;
   } cases[] = {
-      {"A", 3.5f, 1, "A", "A", true},                                 // the fourth inning: no grade check
-      {"A", 0.5f, 1, "A", "", false},                                 // first inning, grade A: chart 41
-      {"A", 0.5f, 1, "B", "", true},                                  // grade B does not stop an A
-      {"B", 0.5f, 1, "B", "", false}, {"A", 0.5f, 9, "A", "", true},  // 1964: the letters do not count
-      {"B", 6.0f, 1, "", "B", false},                                 // from the seventh inning the late letter
-      {"B", 5.5f, 1, "", "B", true},                                  // the bottom of the sixth is not late
+      {"A", 3.5f, 1, "A", "A", true},                                  // the fourth inning: no grade check
+      {"B", 3.5f, 1, "B", "B", true}, {"A", 0.5f, 1, "A", "", false},  // first inning, grade A: chart 41
+      {"A", 0.5f, 1, "B", "", true},                                   // grade B does not stop an A
+      {"B", 0.5f, 1, "B", "", false}, {"A", 0.5f, 9, "A", "", true},   // 1964: the letters do not count
+      {"B", 6.0f, 1, "", "B", false},                                  // from the seventh inning the late letter
+      {"B", 5.5f, 1, "", "B", true},                                   // the bottom of the sixth is not late
   };
   for (const auto& c : cases) {
     NextPlay();
@@ -114,6 +114,8 @@ TEST_F(PitcherDieFixture, NumberFacesSearchTheHitColumn) {
       {"3E", 7.0f, 1, "E", ""},                                  // the late letter E lets the hit stand
       {"3E", 7.0f, 1, "D", "NF1"},                               // D does not: the column is searched for 3
       {"2D", 7.0f, 1, "D", ""},    {"2D", 0.0f, 2, "D", "RG1"},  // a reliever pitches: no grade check
+      {"2D", 7.0f, 1, "E", ""},                                  // the late letter E lets a D stand too
+      {"2D", 3.0f, 1, "D", "RG1"},                               // the fourth inning: no grade check
       {"-2", 3.0f, 1, "", "LO2"},  {"1", 3.0f, 1, "", ""},       // no cell answers 1
       {"2", 3.0f, 1, "", "RG1"},                                 // a face from the low-average chart
   };

@@ -12,6 +12,7 @@
 #include "game/engine/out_play_test_support.h"
 #include "game/engine/runners.h"
 #include "game/plays/wild_plays.h"
+#include "rules/card_codes.h"
 
 namespace tvr {
 namespace {
@@ -220,6 +221,54 @@ TEST_F(RarePlay, TheChartMarksTheFirstRollAndLeavesTheTextOptionAsItWas) {
   EXPECT_EQ(s.Outs, 1);
 }
 
+// Each first roll plays the row of the chart it falls in, and the chart marks
+// that row: the rolls at both ends of a row mark the same row, and every row
+// its own.
+TEST_F(RarePlay, EveryFirstRollPlaysTheRowItFallsIn) {
+  const struct {
+    std::vector<int> rolls;  // the ends of a row
+    const char* code;        // with the bases empty and none out
+  } rows[] = {
+      {{11, 16}, "K"},  // the second roll (12 here) decides
+      {{21}, "FLY 7"},      {{22}, "FLY 8"},  {{23}, "FLY 9"},      {{24}, "GO 1-3"},   {{25, 41}, "GO 1-3"},
+      {{42, 45}, "GO 1-3"}, {{46}, "GO 1-3"}, {{51, 55}, "GO 1-3"}, {{56, 62}, "LO 1"}, {{63}, "GO 2-3"},
+      {{64}, "PO 2"},       {{65}, "FO 7"},   {{66}, "FO 9"},
+  };
+  std::set<std::string> rowMarks;
+  for (const auto& row : rows) {
+    std::set<std::string> marks;
+    for (int roll : row.rolls) {
+      Prepare(0, 0);
+      while (dice.Left() > 0) dice.scripted.Below(6);  // the last roll's spare dice
+      Roll(roll);
+      Roll(12);
+      RunRarePlayChart(game);
+      EXPECT_EQ(Codes(), row.code) << roll;
+      EXPECT_EQ(game.state.Outs, 1) << roll;
+      for (const std::string& entry : shown.log)
+        if (entry.starts_with("mark ")) marks.insert(entry);
+    }
+    EXPECT_EQ(marks.size(), 1u) << row.rolls.front();
+    rowMarks.insert(marks.begin(), marks.end());
+  }
+  EXPECT_EQ(rowMarks.size(), std::size(rows));
+}
+
+// The chart's own flies are short: nobody tags up on them.
+TEST_F(RarePlay, NoRunnerTagsUpOnTheChartsFlies) {
+  for (int roll : {21, 22, 23}) {
+    Prepare(3, 0);
+    shown.managerAnswers = {"Y"};
+    while (dice.Left() > 0) dice.scripted.Below(6);
+    Roll(roll);
+    RunRarePlayChart(game);
+    EXPECT_FALSE(shown.Saw("ask TRY TO SCORE?")) << roll;
+    EXPECT_EQ(game.state.RunnerOnThird, 1) << roll;
+    EXPECT_EQ(game.state.TeamRuns[0], 0) << roll;
+    EXPECT_EQ(game.state.Outs, 1) << roll;
+  }
+}
+
 TEST_F(RarePlay, ARollerToThePitcherWithTheBasesLoadedForcesTheRunnerAtThePlate) {
   Prepare(7, 1);
   GameState& s = game.state;
@@ -249,15 +298,16 @@ TEST_F(RarePlay, ARollerToTheCatcherScoresTheRunnerFromThirdUnlessTwoAreOut) {
   EXPECT_EQ(game.state.Outs, 0);  // the third out changed sides
 }
 
-// The roller of 46 is always checked for an error; those of 51 to 55 only
-// when the plate appearance's decision die asked for it.
+// The roller of 46 and the hard grounder of 24 are always checked for an
+// error; those of 25 to 41 and 51 to 55 only when the plate appearance's
+// decision die asked for it.
 TEST_F(RarePlay, RollersAreCheckedForAnErrorOnFortySixAlwaysAndOtherwiseWhenAsked) {
   struct Case {
     int roll;
     int16_t asked;
     bool error;
   };
-  const Case cases[] = {{46, 0, true}, {51, 0, false}, {51, 1, true}, {55, 0, false}};
+  const Case cases[] = {{46, 0, true}, {51, 0, false}, {51, 1, true}, {55, 0, false}, {24, 0, true}, {25, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.roll) + " asked " + std::to_string(c.asked));
     Prepare(0, 0);
@@ -481,6 +531,27 @@ TEST_F(RarePlay, RollElevenGoesByTheTemperature) {
   for (int i = 0; i < 20; ++i) dice.Push(0);
   PlayRarePlaySecondRoll(game, 11);
   EXPECT_EQ(TrimBlanks(game.state.CardResult), "LF2");
+}
+
+// Below 70 degrees the out is the one chart 41 shows for the die, the same
+// chart the pitcher's die sends a batter to.
+TEST_F(RarePlay, RollElevenInTheColdPlaysTheOutOfChart41) {
+  const struct {
+    int die;
+    const char* code;
+  } cases[] = {{0, "HG3"}, {1, "RG2"}, {3, "RG2"}, {4, "RG3"}, {5, "LF2"},
+               {6, "NF1"}, {7, "NF1"}, {8, "NF1"}, {9, "SF3"}};
+  for (const auto& c : cases) {
+    Prepare(0, 0);
+    game.state.AnnouncerSpeed = 1;
+    game.Weather.Temperature = 40;
+    dice.scripted = ScriptedRandom{};
+    dice.Push(c.die);
+    for (int i = 0; i < 20; ++i) dice.Push(0);
+    PlayRarePlaySecondRoll(game, 11);
+    EXPECT_EQ(TrimBlanks(game.state.CardResult), c.code) << c.die;
+    EXPECT_EQ(SpOutsCode(static_cast<int16_t>(c.die)), c.code) << c.die;
+  }
 }
 
 TEST_F(RarePlay, APickoffThatEndsTheInningBringsTheSameVisitorUpNextInning) {

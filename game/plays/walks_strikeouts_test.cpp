@@ -209,5 +209,36 @@ TEST_F(WalksStrikeouts, StarredNumbersByLevel) {
   }
 }
 
+// A pitcher's walk or strikeout cell that gives no play is told by the
+// pitcher's card file and the column and entry it stands in.
+TEST_F(WalksStrikeouts, APitcherColumnCellWithoutAPlayIsNamed) {
+  const struct {
+    const char* code;
+    const char* where;
+  } cases[] = {{"BB(1)", "walk column entry 4"}, {"K(1)", "strikeout column entry 4"}};
+  for (const auto& c : cases) {
+    for (auto* column : {&pitcher.WalkColumn, &pitcher.StrikeoutColumn})
+      for (auto& entry : *column) entry = "";
+    pitcher.WalkColumn[3] = ColumnEntry(1, "153");
+    pitcher.StrikeoutColumn[3] = ColumnEntry(1, "153");
+    game.PitcherCardBuffer = pitcher;
+    game.HitterCardBuffer.RatingLevel = 1;
+    game.CardResultFile = game.HitterCardFile;
+    game.state.CardResult = c.code;
+    dice.Push(0);
+    try {
+      if (c.code[0] == 'K')
+        ResolveStrikeoutWithNumber(game);
+      else
+        ResolveWalkWithNumber(game);
+      ADD_FAILURE() << c.code << ": a cell without a play was played";
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.File(), game.PitcherCardFile) << c.code;
+      EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
+    }
+    while (dice.Left() > 0) dice.Below(10);
+  }
+}
+
 }  // namespace
 }  // namespace tvr

@@ -2,7 +2,7 @@
 // play, the ejected batter, the ball that hits a runner, the obstruction or
 // the hidden ball, the gem up the middle or the missed bag.
 
-#include <array>
+#include <optional>
 #include <string>
 
 #include "common/formats/game_side.h"
@@ -14,6 +14,7 @@
 #include "game/plays/pitcher_die.h"
 #include "game/plays/result_codes.h"
 #include "game/plays/wild_plays.h"
+#include "rules/card_codes.h"
 
 namespace tvr {
 
@@ -27,9 +28,6 @@ constexpr int16_t kFirstBaseman = 3;
 constexpr int16_t kSecondBaseman = 4;
 constexpr int16_t kShortstop = 6;
 constexpr int16_t kRightFielder = 9;
-
-// The out of chart 41 for each decision die.
-constexpr std::array<const char*, 10> kSpOuts = {"HG3", "RG2", "RG2", "RG2", "RG3", "LF2", "NF2", "NF2", "NF2", "SF3"};
 
 // The runner on `base` scores with the batter's run batted in.
 void RunFrom(Game& g, int base) {
@@ -64,7 +62,8 @@ void ResolveRarePlayByTemperature(Game& g) {
     wild::RollDecisionDieForWildPlay(g);
     ShowChart(g, kSpOutsChart);
     HighlightSPOuts(g);
-    s.CardResult = kSpOuts[static_cast<size_t>(s.DecisionDieValue) % kSpOuts.size()];
+    // The chart shown and the out played are the one chart 41.
+    if (const std::optional<std::string> code = SpOutsCode(s.DecisionDieValue)) s.CardResult = *code;
     DispatchPlayCode(g, 0);
   }
 }

@@ -130,7 +130,7 @@ void ResolveRarePlayErrorAndRunnerPassed(Game& g) {
   }
   wild::Code(g, runnerOnFirst ? "E8" : "E3");
   // The error is tallied with the plate appearance (ErrorCheckFlag 1).
-  AddUnearnedRunner(s, wild::Batter(g));
+  AddUnearnedRunner(g, wild::Batter(g));
   s.InningErrorFlag = 1;
   s.ErrorCheckFlag = 1;
   ChargeFieldingError(g);

@@ -102,7 +102,7 @@ void ThrowToTheScreen(Game& g) {
     return;
   }
   wild::Code(g, "E3");
-  AddUnearnedRunner(s, wild::Batter(g));
+  AddUnearnedRunner(g, wild::Batter(g));
   ChargeError(g, kFirstBaseman);
   const std::string runner = s.RunnerNameSecond;
   ClearBase(s, kSecondBase);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,14 +12,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
 
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
+#include "common/ui/design_scroll_bar.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
@@ -45,55 +45,40 @@ QImage BlankPage() {
 
 void UseWindowTextColour(QPainter& painter) { painter.setPen(QApplication::palette().color(QPalette::Text)); }
 
-// The frame of the sheet: its scroll bars move the sheet 100 twips a step
-// and 1000 a page, and the sheet dragged with the mouse follows the pointer.
-class SheetFrame : public QScrollArea {
+// The frame of the sheet. The sheet dragged with the mouse follows the
+// pointer: the drag moves the two bars, and the sheet goes where they put it.
+class SheetFrame : public QFrame {
  public:
-  using QScrollArea::QScrollArea;
+  SheetFrame(QWidget* parent, DesignScrollBar* across, DesignScrollBar* down)
+      : QFrame(parent), across_(across), down_(down) {}
 
  protected:
-  // The scroll area sets its page steps to the view's size whenever its
-  // sizes change: the sheet's steps are put back each time.
-  void resizeEvent(QResizeEvent* event) override {
-    QScrollArea::resizeEvent(event);
-    KeepSteps();
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool handled = QScrollArea::eventFilter(watched, event);
-    KeepSteps();
-    return handled;
-  }
-  // The sheet passes its mouse on to the view, and the view to the frame.
+  // The sheet passes its mouse on to its frame.
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() != Qt::LeftButton) return QScrollArea::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) return QFrame::mousePressEvent(event);
     grabbedAt_ = event->globalPosition().toPoint();
-    grabbedScroll_ = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    grabbedValues_ = {across_->DesignValue(), down_->DesignValue()};
     dragging_ = true;
-    viewport()->setCursor(Qt::ClosedHandCursor);
+    setCursor(Qt::ClosedHandCursor);
   }
   void mouseMoveEvent(QMouseEvent* event) override {
-    if (!dragging_) return QScrollArea::mouseMoveEvent(event);
+    if (!dragging_) return QFrame::mouseMoveEvent(event);
     const QPoint moved = event->globalPosition().toPoint() - grabbedAt_;
-    horizontalScrollBar()->setValue(grabbedScroll_.x() - moved.x());
-    verticalScrollBar()->setValue(grabbedScroll_.y() - moved.y());
+    across_->SetDesignValue(grabbedValues_.x() - moved.x() * kTwipsPerPixel);
+    down_->SetDesignValue(grabbedValues_.y() - moved.y() * kTwipsPerPixel);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (!dragging_ || event->button() != Qt::LeftButton) return QScrollArea::mouseReleaseEvent(event);
+    if (!dragging_ || event->button() != Qt::LeftButton) return QFrame::mouseReleaseEvent(event);
     dragging_ = false;
-    viewport()->unsetCursor();
+    unsetCursor();
   }
 
  private:
-  void KeepSteps() {
-    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-      bar->setSingleStep(Twips(100));
-      bar->setPageStep(Twips(1000));
-    }
-  }
-
+  DesignScrollBar* across_;
+  DesignScrollBar* down_;
   bool dragging_ = false;
   QPoint grabbedAt_;
-  QPoint grabbedScroll_;
+  QPoint grabbedValues_;
 };
 
 }  // namespace
@@ -159,16 +144,33 @@ FrmTVR27::FrmTVR27(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   connect(mnuPrintScoreSheet, &QAction::triggered, this, [this] { PrintScoreSheet(); });
   connect(mnuPlayBoardGame, &QAction::triggered, this, [this] { PlayBoardGame(); });
 
-  PicScoreSheetFrame = new SheetFrame(this);
+  // Below the menu, the controls stand where the design puts them. The bars
+  // run over the whole sheet: at their ends it has gone out of the frame and
+  // the frame shows its colour.
+  auto* client = new QWidget(this);
+  layout->addWidget(client);
+  VscScoreSheet = new DesignScrollBar(Qt::Vertical, {0, kBoardPageHeight, 100, 1000}, client);
+  VscScoreSheet->setObjectName("VscScoreSheet");
+  VscScoreSheet->setGeometry(TwipsRect(12690, 0, 252, 10215));
+  HscScoreSheet = new DesignScrollBar(Qt::Horizontal, {0, kBoardPageWidth, 100, 1000}, client);
+  HscScoreSheet->setObjectName("HscScoreSheet");
+  HscScoreSheet->setGeometry(TwipsRect(-30, 10200, 12975, 228));
+  PicScoreSheetFrame = new SheetFrame(client, HscScoreSheet, VscScoreSheet);
   PicScoreSheetFrame->setObjectName("PicScoreSheetFrame");
+  PicScoreSheetFrame->setGeometry(TwipsRect(0, 0, 12765, 10230));
   PicScoreSheetFrame->setBackgroundRole(QPalette::Dark);
-  PicScoreSheet = new QLabel;
+  PicScoreSheetFrame->setAutoFillBackground(true);
+  PicScoreSheet = new QLabel(PicScoreSheetFrame);
   PicScoreSheet->setObjectName("PicScoreSheet");
   page_ = BlankPage();
   PicScoreSheet->setPixmap(QPixmap::fromImage(page_));
   PicScoreSheet->setFixedSize(page_.size());
-  PicScoreSheetFrame->setWidget(PicScoreSheet);
-  layout->addWidget(PicScoreSheetFrame);
+  FollowDesignScrollBars(PicScoreSheet, HscScoreSheet, VscScoreSheet);
+  // Both bars stand over the frame's edges, as designed.
+  VscScoreSheet->raise();
+  HscScoreSheet->raise();
+  // The window grows where its menu leaves the bars too little room.
+  setFixedHeight(std::max(height(), menuBar->sizeHint().height() + Twips(10200 + 228)));
 
   print = [this](const std::function<void(QPainter&, double)>& draw) {
     QPrinter printer;

@@ -16,10 +16,12 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QFrame;
 class QPainter;
-class QScrollArea;
 
 namespace tvr {
+
+class DesignScrollBar;
 
 // Carries out a page's prints on a painter whose units are pixels of a
 // surface `pixelsPerTwip` pixels to a twip, in the painter's font.
@@ -41,8 +43,12 @@ class FrmTVR27 : public QDialog {
   QAction* mnuDisplayScoreSheet;
   QAction* mnuPrintScoreSheet;
   QAction* mnuPlayBoardGame;
-  QScrollArea* PicScoreSheetFrame;
+  QFrame* PicScoreSheetFrame;
   QLabel* PicScoreSheet;
+  // Move the sheet: its left edge to minus the across bar's value, its top
+  // edge to minus the down bar's.
+  DesignScrollBar* VscScoreSheet = nullptr;
+  DesignScrollBar* HscScoreSheet = nullptr;
 
   bool LineupsShown = false;
   bool SheetShown = false;

@@ -277,17 +277,16 @@ void FrmTVR16::FillBench(bool force, bool includePitchers) {
 
 void FrmTVR16::ClickSlot(int index) {
   if (index < 0 || index > 8) return;
-  GameState& s = g_.state;
   const std::string bench = SelectedBenchPlayer();
   if (!bench.empty()) {
     const std::string slotPlayer = lb_hitter[index]->text().toStdString();
     const int16_t position = static_cast<int16_t>(Pos[index]->currentIndex() + 1);
     if (ask("Replace " + slotPlayer + " With " + bench, "Substitution")) {
-      if (!ReplaceHitterByHand(s, side_, index + 1, bench, position)) {
+      if (!ReplaceHitterByHand(g_, side_, index + 1, bench, position)) {
         g_.screen.ShowMessageBox(bench + " has already been in the game.", "TVR", GameScreen::MessageIcon::Exclamation);
       }
     } else if (ask("Double Switch?", "TVR")) {
-      MakeDoubleSwitchByHand(s, side_, position, bench, IsDesignatedHitterInUse(g_));
+      MakeDoubleSwitchByHand(g_, side_, position, bench, IsDesignatedHitterInUse(g_));
     }
   }
   // Every slot is shown from the lineup again, so the labels never differ

@@ -757,6 +757,8 @@ void QtGameScreen::ShowPlayerCardPrompt(bool visible) {
 
 // ---------------------------------------------------------- quick play
 
+void QtGameScreen::LoadQuickPlayLinescore() { quickPlayLineScore_.Load(*g_); }
+
 void QtGameScreen::RefreshQuickPlayLinescore() { quickPlayLineScore_.Refresh(*g_); }
 
 void QtGameScreen::CloseQuickPlayWindows() { quickPlayLineScore_.Close(); }

@@ -81,6 +81,7 @@ class QtGameScreen : public GameScreen {
   void ShowScoreboard() override;
   void ShowBaseBoxText(int base, std::string_view text) override;
   void RefreshGameScreen() override;
+  void LoadQuickPlayLinescore() override;
   void RefreshQuickPlayLinescore() override;
   void ClearAnnouncerLog() override;
   void ClearPitcherSheetHighlight() override;

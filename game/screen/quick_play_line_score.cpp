@@ -88,19 +88,26 @@ FrmTVR53::FrmTVR53(QWidget* parent) : QDialog(parent) {
 QuickPlayLineScore::QuickPlayLineScore() = default;
 QuickPlayLineScore::~QuickPlayLineScore() = default;
 
+void QuickPlayLineScore::Load(Game& g) {
+  if (window_) return;
+  const GameState& s = g.state;
+  window_ = std::make_unique<FrmTVR53>();
+  boxes_ = LineScoreBoxes{};
+  visitorName_ = ScoreboardTeamName(g, s.VisitorTeamName);
+  homeName_ = ScoreboardTeamName(g, s.HomeTeamName);
+  window_->VISITORT->setText(Text(visitorName_));
+  window_->HOMET->setText(Text(homeName_));
+  if (!s.OutOfTownFlag) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      window_->move(screen->availableGeometry().center() - window_->rect().center());
+    window_->show();
+  }
+  QCoreApplication::processEvents();
+}
+
 void QuickPlayLineScore::Refresh(Game& g) {
   const GameState& s = g.state;
-  if (!window_) {
-    window_ = std::make_unique<FrmTVR53>();
-    boxes_ = LineScoreBoxes{};
-    visitorName_ = ScoreboardTeamName(g, s.VisitorTeamName);
-    homeName_ = ScoreboardTeamName(g, s.HomeTeamName);
-    if (!s.OutOfTownFlag) {
-      if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window_->move(screen->availableGeometry().center() - window_->rect().center());
-      window_->show();
-    }
-  }
+  Load(g);
   FrmTVR53& w = *window_;
   if (!s.OutOfTownFlag) w.txtFocus->setFocus();
   w.VISITORT->setText(Text(visitorName_));
@@ -120,6 +127,10 @@ void QuickPlayLineScore::Refresh(Game& g) {
 }
 
 void QuickPlayLineScore::Close() { window_.reset(); }
+
+void QuickPlayScreen::LoadQuickPlayLinescore() {
+  if (g_ != nullptr) lineScore_.Load(*g_);
+}
 
 void QuickPlayScreen::RefreshQuickPlayLinescore() {
   if (g_ != nullptr) lineScore_.Refresh(*g_);

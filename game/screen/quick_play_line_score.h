@@ -52,11 +52,14 @@ class QuickPlayLineScore {
   QuickPlayLineScore();
   ~QuickPlayLineScore();
 
-  // `UpdateQuickPlayScoreboard`: loads the window on the first call (shown
-  // unless OutOfTownFlag is set), puts the focus on txtFocus, writes the team
-  // names, runs, hits and errors and runs the page steps of the line score.
+  // Loads the window, shown unless OutOfTownFlag is set, with the clubs'
+  // names; a loaded window stays as it is.
+  void Load(Game& g);
+  // `UpdateQuickPlayScoreboard`: loads the window if it is not loaded, puts
+  // the focus on txtFocus, writes the team names, runs, hits and errors and
+  // runs the page steps of the line score.
   void Refresh(Game& g);
-  // Unloads the window; the next Refresh loads it anew.
+  // Unloads the window; the next Load or Refresh loads it anew.
   void Close();
 
   // The window while it is loaded.
@@ -74,6 +77,7 @@ class QuickPlayLineScore {
 // there to answer a message box in an unattended run.
 class QuickPlayScreen : public HeadlessScreen {
  public:
+  void LoadQuickPlayLinescore() override;
   void RefreshQuickPlayLinescore() override;
   void CloseQuickPlayWindows() override;
   void ProcessEvents() override;

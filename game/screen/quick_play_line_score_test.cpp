@@ -164,6 +164,35 @@ class WatchedQuickPlayScreen : public QuickPlayScreen {
   std::pair<std::string, std::string> lastRuns;
 };
 
+// A quick game shows its window as it starts, before the first batter, with
+// the clubs' names in it; out of town no window is made.
+TEST_F(QuickPlayedGame, TheWindowIsLoadedAsTheGameStarts) {
+  for (const bool outOfTown : {false, true}) {
+    SeededRandom rng(31), wording(32);
+    QuickPlayScreen screen;
+    Database database(root / "TVR.db");
+    Game g(rng, wording, screen);
+    screen.Attach(g);
+    g.dataRoot = root;
+    g.database = &database;
+    LoadGameState(g.state, root);
+    g.state.OutOfTownFlag = outOfTown;
+    g.stateLoaded = true;
+    PrepareGame(g);
+    const FrmTVR53* w = screen.LineScore().Window();
+    if (outOfTown) {
+      EXPECT_EQ(w, nullptr);
+      continue;
+    }
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->VISITORT->text().isEmpty());
+    EXPECT_FALSE(w->HOMET->text().isEmpty());
+    EXPECT_EQ(g.state.InningValue, 0.0f);
+    EXPECT_EQ(g.state.VisitorBattingSlot, 0);  // nobody has batted yet
+  }
+}
+
 TEST_F(QuickPlayedGame, TheWindowFollowsTheGameToItsEnd) {
   SeededRandom rng(31), wording(32);
   WatchedQuickPlayScreen screen;

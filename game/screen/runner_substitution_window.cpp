@@ -102,7 +102,7 @@ void FrmTVR18::ChangeRunner(int index) {
   const int row = flxgrdRunners->currentRow();
   const QTableWidgetItem* item = row >= 0 ? flxgrdRunners->item(row, 0) : nullptr;
   const std::string player = item ? TrimBlanks(item->text().toStdString()) : std::string();
-  switch (ChangeRunnerByHand(g_.state, index + 1, player)) {
+  switch (ChangeRunnerByHand(g_, index + 1, player)) {
     case RunnerChange::NotMade:
       return;
     case RunnerChange::AlreadyInGame:

@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -24,6 +22,7 @@
 #include "common/process/random_source.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/ui/design_scroll_bar.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/window_units.h"
 #include "game/engine/season_rules.h"
@@ -739,18 +738,15 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   EXPECT_TRUE(window.SheetShown);
   EXPECT_FALSE(window.LineupsShown);
   Snap(*window.PicScoreSheet, "board_game_score_sheet");
-  // The scroll bars step 100 twips, a page 1000; the sheet dragged with the
-  // mouse follows the pointer.
-  QScrollBar* down = window.PicScoreSheetFrame->verticalScrollBar();
-  EXPECT_EQ(down->singleStep(), Twips(100));
-  EXPECT_EQ(down->pageStep(), Twips(1000));
-  EXPECT_EQ(window.PicScoreSheetFrame->horizontalScrollBar()->pageStep(), Twips(1000));
-  ASSERT_GT(down->maximum(), 40);
-  down->setValue(0);
+  // The sheet dragged with the mouse follows the pointer: the drag moves
+  // the bars, which move the sheet.
+  DesignScrollBar* down = window.VscScoreSheet;
+  down->SetDesignValue(0);
   QTest::mousePress(window.PicScoreSheet, Qt::LeftButton, {}, QPoint(300, 300));
   QTest::mouseMove(window.PicScoreSheet, QPoint(300, 260));
   QTest::mouseRelease(window.PicScoreSheet, Qt::LeftButton, {}, QPoint(300, 260));
-  EXPECT_EQ(down->value(), 40);
+  EXPECT_EQ(down->DesignValue(), 40 * kTwipsPerPixel);
+  EXPECT_EQ(window.PicScoreSheet->y(), -40);
   Snap(window, "board_game_dragged");
   window.mnuPrint->trigger();  // the lineups are no longer shown
   EXPECT_EQ(printed, 1);
@@ -760,6 +756,47 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   window.mnuPlayBoardGame->trigger();
   EXPECT_TRUE(g.ProgramEndRequested);
   EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
+}
+
+// The sheet's two bars stand where the design puts them and run over the
+// whole sheet, 100 twips a step and 1000 a page: the sheet's left edge goes
+// to minus the across bar's value and its top to minus the down bar's, so at
+// their ends it has gone out of its frame.
+TEST_F(DemoGameWindowTest, BoardGameSheetBarsMoveTheSheetOverItsWholeSize) {
+  FrmTVR27 window(g);
+  window.show();
+  window.mnuDisplayScoreSheet->trigger();
+  struct Bar {
+    DesignScrollBar* bar;
+    QRect place;
+    int maximum;
+  };
+  for (const Bar& b : {Bar{window.VscScoreSheet, TwipsRect(12690, 0, 252, 10215), 15840},
+                       Bar{window.HscScoreSheet, TwipsRect(-30, 10200, 12975, 228), 12630}}) {
+    EXPECT_EQ(b.bar->geometry(), b.place);
+    EXPECT_TRUE(b.bar->isVisible());
+    EXPECT_EQ(b.bar->DesignMinimum(), 0);
+    EXPECT_EQ(b.bar->DesignMaximum(), b.maximum);
+    EXPECT_EQ(b.bar->singleStep(), 100);
+    EXPECT_EQ(b.bar->pageStep(), 1000);
+    EXPECT_EQ(b.bar->DesignValue(), 0);
+  }
+  EXPECT_EQ(window.PicScoreSheetFrame->geometry(), TwipsRect(0, 0, 12765, 10230));
+  EXPECT_EQ(window.PicScoreSheet->pos(), QPoint(0, 0));
+  // The window holds its bars under the menu.
+  const QPoint barsEnd = window.HscScoreSheet->mapTo(&window, window.HscScoreSheet->rect().bottomLeft());
+  EXPECT_LT(barsEnd.y(), window.height());
+
+  window.VscScoreSheet->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  window.HscScoreSheet->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(window.PicScoreSheet->pos(), -TwipsPoint(100, 1000));
+  window.VscScoreSheet->SetDesignValue(15840);
+  window.HscScoreSheet->SetDesignValue(12630);
+  EXPECT_EQ(window.PicScoreSheet->pos(), -TwipsPoint(12630, 15840));
+  Snap(window, "board_game_scrolled_out");
+  window.VscScoreSheet->SetDesignValue(0);
+  window.HscScoreSheet->SetDesignValue(0);
+  EXPECT_EQ(window.PicScoreSheet->pos(), QPoint(0, 0));
 }
 
 // The sheet is drawn in the system's window colours, and a lineup name too

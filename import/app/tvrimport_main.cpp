@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "common/process/program_start.h"
+#include "common/process/root_lock.h"
 #include "common/storage/data_root.h"
 #include "common/storage/database.h"
 #include "common/ui/message_boxes.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     report.Refused = std::string("The import stopped: ") + e.what();
   }
+  // Everything is imported (or nothing is): the window, the last word and
+  // Qt go after the root.
+  tvr::LetRootGo();
   window.hide();
   const std::string summary = tvr::import::ImportSummary(report);
   std::cout << summary << std::endl;

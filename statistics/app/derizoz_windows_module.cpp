@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/process/program_launcher.h"
+#include "common/process/root_lock.h"
 #include "common/process/window_module.h"
 #include "common/storage/data_root.h"
 #include "common/storage/database.h"
@@ -59,8 +60,12 @@ int ShowWindows(const DerizozWindowStart& start) {
   tvr::UseProgramIcon(tvr::Program::Derizoz);
   QtPostingQuestions questions;
   const StartupNext next = StartStatsProgram(p, setup, questions, launcher);
-  if (next == StartupNext::EndProgram) return 0;
-  if (next == StartupNext::EndProgramOnFailure) return 1;
+  // Whatever ends DERIZOZ has written all it writes first: its windows and
+  // Qt go after the root.
+  if (next == StartupNext::EndProgram || next == StartupNext::EndProgramOnFailure) {
+    tvr::LetRootGo();
+    return next == StartupNext::EndProgram ? 0 : 1;
+  }
 
   // The backdrop comes up first, behind the main window, which keeps it in
   // step with itself; it stays out of sight during an out-of-town run.
@@ -79,6 +84,7 @@ int ShowWindows(const DerizozWindowStart& start) {
   window.show();
   window.SelectSeasonInList();
   const int code = app.exec();
+  tvr::LetRootGo();
   return window.HandOverFailed() ? 1 : code;
 }
 

@@ -18,6 +18,7 @@
 
 #include "common/formats/game_state_file.h"
 #include "common/formats/season_catalogue.h"
+#include "common/process/root_lock.h"
 #include "common/storage/file_io.h"
 #include "common/ui/about_box.h"
 #include "common/ui/box_score_window.h"
@@ -241,6 +242,9 @@ void FrmSta1::closeEvent(QCloseEvent* event) {
     const std::string refusal = services_.posting->ClearGameStats();
     if (!refusal.empty()) Inform(kTvr, Text(refusal));
   }
+  // DERIZOZ ends with this window, having written all it writes: the root
+  // is let go before the windows go.
+  LetRootGo();
   if (services_.backdrop != nullptr) services_.backdrop->close();
   QMainWindow::closeEvent(event);
 }

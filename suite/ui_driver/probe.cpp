@@ -157,7 +157,8 @@ std::string Place(QWidget* window, const QString& path) {
     for (QToolBar* bar : window->findChildren<QToolBar*>())
       if (bar->objectName().compare(head, Qt::CaseInsensitive) == 0)
         for (QAction* a : bar->actions())
-          if (a->isVisible() && Plain(a->text()) == item)
+          // A caption on two lines is named by its tool tip.
+          if (a->isVisible() && (Plain(a->text()) == item || Plain(a->toolTip()) == item))
             if (QWidget* button = bar->widgetForAction(a)) return WholeOf(button);
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
       if (view->objectName().compare(head, Qt::CaseInsensitive) == 0) return ItemIn(view, item);
