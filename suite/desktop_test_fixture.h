@@ -17,6 +17,16 @@ constexpr uint32_t kBackSpace = 0xff08;
 constexpr uint32_t kEnd = 0xff57;
 constexpr uint32_t kShift = 0xffe1;
 constexpr uint32_t kDigitSeven = 0x37;
+// How far a menu may drop from under its caption, in pixels.
+constexpr int kMenuSlack = 3;
+
+// The widget of a program that takes the keys, as its probe says.
+struct FocusedWidget {
+  std::string window, kind, id, shows;
+  bool TakesText() const { return kind == "QLineEdit" || kind == "QPlainTextEdit" || kind == "QTextEdit"; }
+  bool IsButton() const { return kind == "QPushButton" || kind == "QToolButton"; }
+  std::string Said() const { return kind + " " + id + " of " + window + " showing \"" + shows + "\""; }
+};
 
 class DesktopTest : public hand_over::HandOverTest {
  protected:
@@ -311,6 +321,142 @@ class DesktopTest : public hand_over::HandOverTest {
     ExpectFirstClickOpensMenu(diveved, "frmPre1", "Menu", what);
     Click(Place(diveved, "frmPre1", "Toolbar1>Exit"));
     EXPECT_TRUE(WaitForEnd(diveved)) << what << ": DIVEVED did not end at its Exit";
+  }
+
+  // The widget that takes the keys in program `pid`; none when no widget
+  // of it has the focus.
+  std::optional<FocusedWidget> FocusedWidgetOf(pid_t pid) {
+    const std::vector<std::string> answer = AskProbe(folder_ / "probe", pid, "focused");
+    if (answer.empty() || answer.front() == "none") return std::nullopt;
+    std::vector<std::string> f;
+    std::istringstream in(answer.front());
+    for (std::string part; std::getline(in, part, '\t');) f.push_back(part);
+    f.resize(4);
+    return FocusedWidget{f[0], f[1], f[2], f[3]};
+  }
+  std::string FocusSaid(pid_t pid) {
+    const std::optional<FocusedWidget> f = FocusedWidgetOf(pid);
+    return f ? f->Said() : "no widget";
+  }
+  // How many buttons of the program were pressed, and the last one
+  // ("window\tcaption").
+  int Pressed(pid_t pid, std::string* last = nullptr) {
+    const std::vector<std::string> answer = AskProbe(folder_ / "probe", pid, "pressed");
+    if (answer.empty()) return -1;
+    const size_t tab = answer.front().find('\t');
+    if (last != nullptr) *last = tab == std::string::npos ? "" : answer.front().substr(tab + 1);
+    return std::stoi(answer.front());
+  }
+
+  // A widget of the window takes the keys; a failure says where they go.
+  bool KeysGoTo(pid_t pid, const std::string& window, const std::string& what, std::optional<FocusedWidget>* focus) {
+    const bool there = WaitUntil(
+        [&] { return (*focus = FocusedWidgetOf(pid)) && strcasecmp((*focus)->window.c_str(), window.c_str()) == 0; },
+        10s);
+    EXPECT_TRUE(there) << what << ": the keys go to " << FocusSaid(pid) << ", not to " << window << "; " << Stacking()
+                       << Shot();
+    return there;
+  }
+
+  // A character typed lands in the window's focused text box.
+  void ExpectTypedCharacterLands(pid_t pid, const std::string& window, char typed, const std::string& what) {
+    std::optional<FocusedWidget> before;
+    if (!KeysGoTo(pid, window, what, &before)) return;
+    if (!before->TakesText()) {
+      ADD_FAILURE() << what << ": the keys go to " << before->Said() << ", no text box";
+      return;
+    }
+    X().Key(static_cast<unsigned char>(typed));
+    std::optional<FocusedWidget> after;
+    const auto count = [typed](const std::string& text) { return std::count(text.begin(), text.end(), typed); };
+    const bool landed = WaitUntil(
+        [&] {
+          return (after = FocusedWidgetOf(pid)) && after->id == before->id &&
+                 count(after->shows) > count(before->shows);
+        },
+        5s);
+    EXPECT_TRUE(landed) << what << ": \"" << typed << "\" typed did not appear in " << before->Said() << " (now "
+                        << (after ? after->Said() : "no widget") << "); " << Stacking() << Shot();
+    if (landed) {
+      X().Key(kBackSpace);
+      WaitUntil([&] { return (after = FocusedWidgetOf(pid)) && after->shows == before->shows; }, 3s);
+    }
+  }
+
+  // Space (or the key given) presses the window's focused button.
+  void ExpectSpacePressesFocusedButton(pid_t pid, const std::string& window, const std::string& what,
+                                       uint32_t keysym = kSpace) {
+    std::optional<FocusedWidget> focus;
+    if (!KeysGoTo(pid, window, what, &focus)) return;
+    if (!focus->IsButton()) {
+      ADD_FAILURE() << what << ": the keys go to " << focus->Said() << ", no button";
+      return;
+    }
+    const int before = Pressed(pid);
+    X().Key(keysym);
+    std::string last;
+    const bool pressed = WaitUntil([&] { return Pressed(pid, &last) > before || Ended(pid); }, 5s);
+    EXPECT_TRUE(pressed) << what << ": the key did not press " << focus->Said() << "; " << Stacking() << Shot();
+  }
+
+  // A key the window answers to: what its focused widget shows changes, or
+  // the focus moves to another of its widgets.
+  void ExpectKeyAnswered(pid_t pid, const std::string& window, uint32_t keysym, const std::string& what) {
+    std::optional<FocusedWidget> before;
+    if (!KeysGoTo(pid, window, what, &before)) return;
+    X().Key(keysym);
+    std::optional<FocusedWidget> after;
+    const bool answered = WaitUntil(
+        [&] { return (after = FocusedWidgetOf(pid)) && (after->id != before->id || after->shows != before->shows); },
+        5s);
+    EXPECT_TRUE(answered) << what << ": the key did nothing to " << before->Said() << "; " << Stacking() << Shot();
+  }
+
+  // The captions of the window's menu-bar items that drop a menu.
+  std::vector<std::string> MenuBarMenus(pid_t pid, const std::string& window) {
+    return AskProbe(folder_ / "probe", pid, "menus " + window);
+  }
+
+  // Each drop-down of the window's menu bar opens under its caption: its
+  // top-left, as the X server places it, within a few pixels of the
+  // caption's bottom-left. What each dropped where, for the note: "Menu
+  // under its caption", "Menu at (6,18), its caption at (240,300)".
+  std::vector<std::string> ExpectMenusDropUnderTheirCaptions(pid_t pid, const std::string& window,
+                                                             const std::string& what) {
+    std::vector<std::string> seen;
+    for (const std::string& menu : MenuBarMenus(pid, window)) {
+      const Box caption = Place(pid, window, menu);
+      EXPECT_TRUE(caption.Valid()) << what << ": no \"" << menu << "\" in " << window;
+      if (!caption.Valid()) continue;
+      Click(caption);
+      std::vector<xcb_window_t> popups;
+      const bool opened = WaitUntil([&] { return !(popups = X().Popups(pid)).empty(); }, 10s);
+      EXPECT_TRUE(opened) << what << ": a click on \"" << menu << "\" dropped nothing; " << Stacking() << Shot();
+      if (!opened) {
+        seen.push_back(menu + " dropped nothing");
+        continue;
+      }
+      std::this_thread::sleep_for(150ms);  // placed once it is shown
+      Box dropped = X().BoxOf(X().Popups(pid).front());
+      for (const xcb_window_t popup : X().Popups(pid)) {
+        const Box b = X().BoxOf(popup);
+        if (std::abs(b.x - caption.x) + std::abs(b.y - caption.y - caption.h) <
+            std::abs(dropped.x - caption.x) + std::abs(dropped.y - caption.y - caption.h))
+          dropped = b;
+      }
+      const bool under =
+          std::abs(dropped.x - caption.x) <= kMenuSlack && std::abs(dropped.y - (caption.y + caption.h)) <= kMenuSlack;
+      const std::string where = "(" + std::to_string(dropped.x) + "," + std::to_string(dropped.y) + ")";
+      const std::string at = "(" + std::to_string(caption.x) + "," + std::to_string(caption.y + caption.h) + ")";
+      EXPECT_TRUE(under) << what << ": \"" << menu << "\" dropped at " << where << ", not under its caption at " << at
+                         << Shot();
+      seen.push_back(menu + (under ? " under its caption " + where : " at " + where + ", its caption at " + at));
+      // Closed as a person closes it with the mouse: a click on its caption
+      // again (Escape would leave the menu bar with the keys).
+      Click(caption);
+      if (!WaitUntil([&] { return X().Popups(pid).empty(); }, 3s)) CloseMenus(pid);
+    }
+    return seen;
   }
 
   bool WaitForEnd(pid_t pid, std::chrono::milliseconds within = 60s) {

@@ -126,10 +126,14 @@ void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function
     if (handedBack) handedBack();
     return;
   }
-  // The windows shown now; a window closed meanwhile is passed over.
+  // The windows shown now; a window closed meanwhile is passed over. Each
+  // window's control that had the keys gets them back with the root: a
+  // window disabled loses its focus, and enabled again it gives it to none.
   auto disabled = std::make_shared<std::vector<QPointer<QWidget>>>();
+  auto focused = std::make_shared<std::vector<QPointer<QWidget>>>();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->isVisible() || !window->isEnabled()) continue;
+    focused->emplace_back(window->focusWidget());
     window->setEnabled(false);
     disabled->emplace_back(window);
   }
@@ -137,17 +141,24 @@ void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function
   // Nobody writes into the pipe: it turns readable when its last writing
   // end is closed, that is when the last program holding one has ended.
   auto* notifier = new QSocketNotifier(handBack, QSocketNotifier::Read, qApp);
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, handBack, disabled, handedBack, watch] {
-    char byte = 0;
-    if (::read(handBack, &byte, 1) > 0) return;
-    notifier->setEnabled(false);
-    notifier->deleteLater();
-    delete watch;
-    ::close(handBack);
-    for (const QPointer<QWidget>& window : *disabled)
-      if (window) window->setEnabled(true);
-    if (handedBack) handedBack();
-  });
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                   [notifier, handBack, disabled, focused, handedBack, watch] {
+                     char byte = 0;
+                     if (::read(handBack, &byte, 1) > 0) return;
+                     notifier->setEnabled(false);
+                     notifier->deleteLater();
+                     delete watch;
+                     ::close(handBack);
+                     for (size_t i = 0; i < disabled->size(); ++i) {
+                       const QPointer<QWidget>& window = (*disabled)[i];
+                       if (!window) continue;
+                       window->setEnabled(true);
+                       const QPointer<QWidget>& focus = (*focused)[i];
+                       if (focus && focus->isEnabled() && focus->window() == window)
+                         focus->setFocus(Qt::OtherFocusReason);
+                     }
+                     if (handedBack) handedBack();
+                   });
 }
 
 }  // namespace tvr

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QThread>
 #include <QWidget>
@@ -66,6 +67,29 @@ TEST(HandBack, ASetAsideWindowActivatedBringsTheStartedProgramForwardUntilHanded
   EXPECT_TRUE(window.isEnabled());
   Activate(window);
   EXPECT_EQ(broughtForward.size(), 3u);
+}
+
+// Handed back, each window's control that had the keys has them again: a
+// window disabled while set aside gives its focus up.
+TEST(HandBack, HandedBackEachWindowsFocusedControlHasTheKeysAgain) {
+  testing_support::EnsureQtApplication();
+  QWidget window;
+  new QLineEdit(&window);
+  auto* second = new QLineEdit(&window);
+  window.show();
+  second->setFocus();
+  ASSERT_EQ(window.focusWidget(), second);
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  bool handedBack = false;
+  SetAsideUntilHandedBack(
+      pipeEnds[0], 4242, [&] { handedBack = true; }, [](int64_t) { return true; });
+  EXPECT_NE(window.focusWidget(), second);
+
+  ::close(pipeEnds[1]);
+  for (int turn = 0; turn < 1000 && !handedBack; ++turn) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  ASSERT_TRUE(handedBack);
+  EXPECT_EQ(window.focusWidget(), second);
 }
 
 // The started program is brought forward as soon as its first window shows,

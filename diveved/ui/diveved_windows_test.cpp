@@ -106,6 +106,19 @@ TEST_F(DivevedWindows, MainWindowListsSeasonsAndGuardsItsCommands) {
   Screenshot(window, "diveved_main_window");
 }
 
+// Shown and active, the main window gives the keys to its season chooser,
+// not to the caption beside it, which shows a text and takes none.
+TEST_F(DivevedWindows, TheMainWindowGivesTheKeysToItsSeasonChooser) {
+  StartShown(1);
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  window.show();
+  window.activateWindow();
+  for (int turn = 0; turn < 100 && QApplication::focusWidget() == nullptr; ++turn)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(QApplication::focusWidget(), window.ComboSeason);
+}
+
 // "Replay Cap", the last button of the toolbar, shows the chosen season's
 // "Auto Series Re-cap" while the main window waits; with no season chosen
 // it does nothing.

@@ -182,6 +182,8 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
   auto* caption = new QLineEdit("Select Season:", toolbar);
   caption->setReadOnly(true);
   caption->setFrame(false);
+  // A caption: the keys go to the season chooser beside it.
+  caption->setFocusPolicy(Qt::NoFocus);
   caption->setFixedWidth(110);
   toolbar->addWidget(caption);
   ComboSeason = new QComboBox(toolbar);

@@ -97,6 +97,7 @@ FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
 
   TEAMPIT = MakeLabel(this, QRect(340, 10, 300, 24), "", white, green, font());
   lb_Pitcher = MakeLabel(this, QRect(340, 44, 180, 24), "", white, green, font());
+  lb_Pitcher->setObjectName("lb_Pitcher");
   lb_Throws = MakeLabel(this, QRect(530, 44, 40, 24), "", white, green, font());
   lb_Fatigue = MakeLabel(this, QRect(580, 44, 60, 24), "", white, green, font());
   MakeLabel(this, QRect(400, 74, 70, 20), "HIT/R", white, green, font());

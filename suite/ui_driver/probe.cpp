@@ -17,7 +17,9 @@
 //                           asking): a menu-bar item
 //                           ("Menu"), a toolbar's button ("Toolbar1>Stats"),
 //                           a button or check box by its text, a list's item
-//                           ("Hometeam>YANKEES"), a control by its id, in
+//                           ("Hometeam>YANKEES", or by the list's class
+//                           where it has no id: "QTreeWidget>7"), a control
+//                           by its id, in
 //                           pixels within the X11 window `window` that
 //                           holds it; or "none" where it is not shown
 //   popup ITEM              the same of the item ITEM of the menu or list
@@ -33,6 +35,16 @@
 //   keys                    how many key presses the program's widgets have
 //                           been given, and the id of the window the last
 //                           one went to, tab-separated
+//   focused                 the widget that takes the keys: its window's
+//                           id, its class, its id and what it shows (a
+//                           text box's text, a list's or drop-down's
+//                           current item, a button's caption), tab-separated;
+//                           or "none"
+//   pressed                 how many buttons have been pressed (by the
+//                           mouse or a key), and the last one: its window's
+//                           id and its caption, tab-separated
+//   menus WINDOW            the captions of the window's menu-bar items
+//                           that drop a menu, one a line
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -40,6 +52,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -53,11 +67,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QWidget>
 #include <QWindow>
@@ -66,7 +83,8 @@
 
 namespace {
 
-QString Plain(QString text) { return text.remove('&').trimmed(); }
+// A caption as a step names it: no accelerator mark, its lines on one.
+QString Plain(QString text) { return text.remove('&').replace('\n', ' ').trimmed(); }
 
 // A window's or a control's id: its name, or its class where it has none.
 QString IdOf(const QWidget* w) {
@@ -144,6 +162,10 @@ std::string Place(QWidget* window, const QString& path) {
             if (QWidget* button = bar->widgetForAction(a)) return WholeOf(button);
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
       if (view->objectName().compare(head, Qt::CaseInsensitive) == 0) return ItemIn(view, item);
+    // A view with no id of its own by its class.
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+      if (view->objectName().isEmpty() && head == view->metaObject()->className() && view->isVisible())
+        return ItemIn(view, item);
     return "none";
   }
   const QString text = Plain(path);
@@ -221,6 +243,53 @@ std::string Focus() {
       .toStdString();
 }
 
+// The buttons pressed, and the last one ("window\tcaption").
+struct Pressed {
+  int count = 0;
+  std::string last;
+};
+Pressed& PressedButtons() {
+  static Pressed pressed;
+  return pressed;
+}
+
+// What a widget that takes keys shows.
+QString Shown(QWidget* w) {
+  if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
+  if (auto* text = qobject_cast<QPlainTextEdit*>(w)) return text->toPlainText();
+  if (auto* text = qobject_cast<QTextEdit*>(w)) return text->toPlainText();
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+  if (auto* button = qobject_cast<QAbstractButton*>(w))
+    return Plain(button->text()) + (button->isCheckable() && button->isChecked() ? " (checked)" : "");
+  if (auto* tabs = qobject_cast<QTabBar*>(w)) return Plain(tabs->tabText(tabs->currentIndex()));
+  if (auto* slider = qobject_cast<QAbstractSlider*>(w)) return QString::number(slider->value());
+  if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() ? current.data().toString() : QString();
+  }
+  // A scrolled picture: where it is scrolled to.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+    return QString::number(area->horizontalScrollBar()->value()) + "," +
+           QString::number(area->verticalScrollBar()->value());
+  return {};
+}
+
+std::string Focused() {
+  QWidget* w = QApplication::focusWidget();
+  if (w == nullptr || !w->isVisible()) return "none";
+  return (IdOf(w->window()) + "\t" + w->metaObject()->className() + "\t" + w->objectName() + "\t" +
+          Shown(w).replace('\n', ' ').replace('\t', ' '))
+      .toStdString();
+}
+
+std::string MenusOf(QWidget* window) {
+  std::string lines;
+  if (auto* bar = window->findChild<QMenuBar*>())
+    for (QAction* a : bar->actions())
+      if (a->isVisible() && a->menu() != nullptr) lines += Plain(a->text()).toStdString() + "\n";
+  return lines;
+}
+
 std::string Answer(const std::string& question) {
   const QString line = QString::fromStdString(question).trimmed();
   const QString verb = line.section(' ', 0, 0);
@@ -228,6 +297,12 @@ std::string Answer(const std::string& question) {
   if (verb == "clicks") return std::to_string(Clicks()) + "\n";
   if (verb == "focus") return Focus() + "\n";
   if (verb == "keys") return std::to_string(KeysTaken().count) + "\t" + KeysTaken().window.toStdString() + "\n";
+  if (verb == "focused") return Focused() + "\n";
+  if (verb == "pressed") return std::to_string(PressedButtons().count) + "\t" + PressedButtons().last + "\n";
+  if (verb == "menus") {
+    QWidget* window = WindowNamed(line.section(' ', 1, 1));
+    return window != nullptr ? MenusOf(window) : std::string();
+  }
   if (verb == "box") {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return (box != nullptr && box->isVisible() ? box->text().toStdString() : std::string("none")) + "\n";
@@ -241,7 +316,8 @@ std::string Answer(const std::string& question) {
 }
 
 // Counts the presses of buttons and keys a widget of the program is given (a
-// press on a window that takes no input reaches none). A key press that its
+// press on a window that takes no input reaches none), and the buttons
+// pressed, as each button is readied to be shown. A key press that its
 // widget leaves goes on to the widgets around it: it counts once, for the
 // window of the widget that had it first.
 class ClickCounter : public QObject {
@@ -258,10 +334,20 @@ class ClickCounter : public QObject {
         KeysTaken().window = IdOf(static_cast<QWidget*>(object)->window());
       }
     }
+    if (event->type() == QEvent::Polish)
+      if (auto* button = qobject_cast<QAbstractButton*>(object);
+          button != nullptr && !button->property(kWatched).isValid()) {
+        button->setProperty(kWatched, true);
+        QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+          ++PressedButtons().count;
+          PressedButtons().last = (IdOf(button->window()) + "\t" + Plain(button->text())).toStdString();
+        });
+      }
     return false;
   }
 
  private:
+  static constexpr const char* kWatched = "tvrProbeWatched";
   const QKeyEvent* lastKey_ = nullptr;
   quint64 lastTime_ = 0;
 };
