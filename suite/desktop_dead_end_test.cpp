@@ -10,8 +10,11 @@
 //     lineups are mended in GAME                              AnAllStarGameByHand...
 //   a game by hand that GAME cannot start (a damaged card):
 //     back in DIVEVED, told, the season as it was             AGameByHandThatCannotStart...
+//   one quick game from Play Game that GAME cannot play (no
+//     flip cards): the same                                   AQuickGameThatCannotGoOn...
 //   GAME, DERIZOZ and DIVEVED without their windows: said
 //     in a box                                                AProgramWhoseWindowsCannotBeShown...
+//   DIVEVED's windows ending on an error: said in a box      AnErrorOnceDivevedsWindowsAreUp...
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -49,6 +52,33 @@ class DeadEndTest : public DesktopTest {
           return true;
     }
     return false;
+  }
+
+  // Damages the card of the club's last hitter: a control character in a
+  // result cell, which GAME finds before the first play.
+  static void DamageLastHittersCard(const fs::path& club) {
+    fs::path card;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(club, ec))
+      if (e.path().extension() == ".hit" && (card.empty() || e.path() > card)) card = e.path();
+    if (card.empty()) return;
+    std::fstream file(card, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(66 + 20 * 15);
+    file.put('\x01');
+  }
+
+  // DIVEVED back after a game GAME could not play: its main window in front
+  // once it has said which game and why (`said`), the season as it was.
+  void ExpectBackInDivevedWithNothingChanged(pid_t before, int next, const std::string& said) {
+    const pid_t back = WaitForProgram("DIVEVED", before);
+    ASSERT_NE(back, 0) << "no DIVEVED came back; " << Stacking();
+    AnswerBox(back, said, "OK");
+    ExpectInFront(WaitForWindow(back, "frmPre1"), "DIVEVED after the game that could not start");
+    EXPECT_EQ(NextGame(), next);
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_EQ(Logged(), 0);
+    Click(Place(back, "frmPre1", "Toolbar1>Exit"));
+    EXPECT_TRUE(WaitForEnd(back));
   }
 
   // The refusal a program started by hand shows in a box, once it shows a
@@ -200,30 +230,30 @@ TEST_F(DeadEndTest, AGameByHandThatCannotStartHandsThePersonBackToDivevedAndChan
   MakeRoot();
   DraftAllStarTeams();
   const int next = NextGame();
-  // The all-star clubs' last hitter's card holds a control character in a
-  // result cell, which GAME finds before the first play.
-  for (const char* club : {"AL All Stars", "NL All Stars"}) {
-    fs::path card;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(root_ / "TVR95" / club, ec))
-      if (e.path().extension() == ".hit" && (card.empty() || e.path() > card)) card = e.path();
-    if (card.empty()) continue;
-    std::fstream file(card, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(66 + 20 * 15);
-    file.put('\x01');
-  }
+  for (const char* club : {"AL All Stars", "NL All Stars"}) DamageLastHittersCard(root_ / "TVR95" / club);
   const pid_t diveved = Start("DIVEVED");
   DivevedMainWindow(diveved);
   ChooseMenu(diveved, "frmPre1", {"Menu", "Game", "Play All Star Game"});
-  const pid_t back = WaitForProgram("DIVEVED", diveved);
-  ASSERT_NE(back, 0) << "no DIVEVED came back; " << Stacking();
-  AnswerBox(back, "could not start", "OK");
-  ExpectInFront(WaitForWindow(back, "frmPre1"), "DIVEVED after the game that could not start");
-  EXPECT_EQ(NextGame(), next);
-  EXPECT_TRUE(Posted().empty());
-  EXPECT_EQ(Logged(), 0);
-  Click(Place(back, "frmPre1", "Toolbar1>Exit"));
-  EXPECT_TRUE(WaitForEnd(back));
+  ExpectBackInDivevedWithNothingChanged(diveved, next, "could not start");
+}
+
+// One quick game of the schedule started from DIVEVED's Play Game window
+// that GAME cannot play (the flip cards are missing): the person is back in
+// DIVEVED, told which game and why; nothing of the season changes.
+TEST_F(DeadEndTest, AQuickGameThatCannotGoOnHandsThePersonBackToDivevedAndChangesNothing) {
+  MakeRoot();
+  const int next = NextGame();
+  // The hitting flip cards are gone from the database: DIVEVED readies the
+  // game without them, GAME finds it out at its first flip.
+  Database(root_ / "TVR.db").Execute("DELETE FROM \"FlipCardHitting\"");
+  const pid_t diveved = Start("DIVEVED");
+  DivevedMainWindow(diveved);
+  ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
+  WaitForWindow(diveved, "frmPre6");
+  Click(Place(diveved, "frmPre6", "Play - Pre Set Season Game"));
+  WaitForWindow(diveved, "frmPre8");
+  ChooseMenu(diveved, "frmPre8", {"Menu", "Quick Game", "Game"});
+  ExpectBackInDivevedWithNothingChanged(diveved, next, "could not go on");
 }
 
 // A program that ends on an error before it shows a window of its own (here
@@ -245,6 +275,18 @@ TEST_F(DeadEndTest, AProgramWhoseWindowsCannotBeShownSaysWhyInABox) {
     EXPECT_TRUE(WaitForEnd(pid));
   }
   fs::remove(log_.string() + ".module");
+}
+
+// An error met by DIVEVED's windows once they are up (here the season's
+// choice cannot be saved: activeDir is a symbolic link, which is read but
+// never written through) is said in a box as well, over nothing else.
+TEST_F(DeadEndTest, AnErrorOnceDivevedsWindowsAreUpIsSaidInABox) {
+  MakeRoot();
+  fs::rename(root_ / "activeDir", root_ / "activeDir.kept");
+  fs::create_symlink("activeDir.kept", root_ / "activeDir");
+  const pid_t diveved = Start("DIVEVED");
+  AnswerBox(diveved, "activeDir: this is a symbolic link", "OK");
+  EXPECT_TRUE(WaitForEnd(diveved));
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ class DesktopTest : public hand_over::HandOverTest {
             "TVR_SEED=7",
             std::string("LD_PRELOAD=") + UI_DRIVER,
             "TVR_UI_PROBE=" + (folder_ / "probe").string(),
-            "TVR_DEBUG_FORWARD=1"};
+            "TVR_DEBUG_FORWARD=1",
+            RuntimeFolder(folder_ / "runtime")};
   }
 
   template <class Check>

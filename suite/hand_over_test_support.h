@@ -272,12 +272,23 @@ class HandOverTest : public ::testing::Test {
   void TearDown() override {
     if (HasFailure()) return;  // kept to be looked at
     fs::remove_all(root_);
+    fs::remove_all(log_.string() + ".runtime");
     for (const char* end : {"", ".hand", ".hand-code", ".signal", ".claims", ".endings", ".import", ".refused"})
       fs::remove(log_.string() + end);
     fs::remove_all(log_.string() + ".icons");
   }
 
   static fs::path Program(const std::string& name) { return fs::path(PROGRAM_FOLDER) / name; }
+
+  // The runtime folder of the programs started (XDG_RUNTIME_DIR), made as
+  // Qt wants it (the owner's alone): without one Qt makes its own in the
+  // temporary folder, which the test would leave behind.
+  static std::string RuntimeFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    return "XDG_RUNTIME_DIR=" + folder.string();
+  }
+  std::string RuntimeFolder() const { return RuntimeFolder(log_.string() + ".runtime"); }
 
   // Starts `program` as a person does, the driver in it and in every program
   // it starts, and waits until all of them have ended. `during` runs beside
@@ -287,9 +298,9 @@ class HandOverTest : public ::testing::Test {
     const fs::path icons = log_.string() + ".icons";
     fs::remove_all(icons);
     const std::vector<std::string> env{
-        "TVR_HOME=" + root_.string(),           "QT_QPA_PLATFORM=offscreen",     "TVR_SEED=7",
-        std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_SCRIPT=" + script,       "TVR_UI_CLAIMS=" + Claims().string(),
-        "TVR_UI_ENDINGS=" + Endings().string(), "TVR_UI_ICONS=" + icons.string()};
+        "TVR_HOME=" + root_.string(),           "QT_QPA_PLATFORM=offscreen",      "TVR_SEED=7",
+        std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_SCRIPT=" + script,        "TVR_UI_CLAIMS=" + Claims().string(),
+        "TVR_UI_ENDINGS=" + Endings().string(), "TVR_UI_ICONS=" + icons.string(), RuntimeFolder()};
     fs::remove(Claims());
     fs::remove(Endings());
     RootWatch watch(root_);
@@ -365,7 +376,8 @@ class HandOverTest : public ::testing::Test {
       // A shell of its own, so that the flow's wait takes its end.
       const std::string code = log_.string() + ".hand-code";
       SpawnProgram("/bin/sh", {"-c", "\"$0\"; echo $? > \"$1\"", Program(program).string(), code},
-                   {"TVR_HOME=" + root_.string(), "QT_QPA_PLATFORM=offscreen"}, log_.string() + ".hand");
+                   {"TVR_HOME=" + root_.string(), "QT_QPA_PLATFORM=offscreen", RuntimeFolder()},
+                   log_.string() + ".hand");
       while (!fs::exists(code) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
       std::ofstream(Signal()) << "go";

@@ -156,7 +156,8 @@ int AboveHandOverNumbers(int fd) {
   return kept;
 }
 
-RootLock::RootLock(int fd, const std::vector<int>& handBacks) : fd_(fd), handBacks_(handBacks) {
+RootLock::RootLock(int fd, const std::vector<int>& handBacks, bool handedOver)
+    : fd_(fd), handedOver_(handedOver), handBacks_(handBacks) {
   const HeldRoot before = HeldRootLock();
   previous_ = before.lock;
   previousHandBacks_ = before.handBacks;
@@ -229,7 +230,7 @@ std::unique_ptr<RootLock> TakeRootLock(const fs::path& dataRoot, std::string_vie
                   std::strerror(errno == 0 ? ENOTDIR : errno) + ")");
   std::vector<int> handBacks;
   if (const int handed = HandedOverDescriptor(root, &handBacks); handed >= 0)
-    return std::unique_ptr<RootLock>(new RootLock(handed, handBacks));
+    return std::unique_ptr<RootLock>(new RootLock(handed, handBacks, true));
 
   const int fd = ::open(dataRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return refuse("the data root " + dataRoot.string() + " cannot be opened (" + std::strerror(errno) + ")");
@@ -256,7 +257,7 @@ std::unique_ptr<RootLock> TakeRootLock(const fs::path& dataRoot, std::string_vie
   const int kept = AboveHandOverNumbers(fd);
   if (kept < 0)
     return refuse("the data root " + dataRoot.string() + " cannot be locked (" + std::strerror(errno) + ")");
-  return std::unique_ptr<RootLock>(new RootLock(kept, {}));
+  return std::unique_ptr<RootLock>(new RootLock(kept, {}, false));
 }
 
 }  // namespace tvr

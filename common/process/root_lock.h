@@ -38,11 +38,15 @@ class RootLock {
 
   // The open root folder that carries the lock.
   int Descriptor() const { return fd_; }
+  // Whether the program that started this one handed the root over: it was
+  // started by another program of the suite, not by hand.
+  bool HandedOver() const { return handedOver_; }
 
  private:
   friend std::unique_ptr<RootLock> TakeRootLock(const std::filesystem::path&, std::string_view, std::string*);
-  RootLock(int fd, const std::vector<int>& handBacks);
+  RootLock(int fd, const std::vector<int>& handBacks, bool handedOver);
   int fd_;
+  bool handedOver_;
   std::vector<int> handBacks_;
   int previous_;
   std::vector<int> previousHandBacks_;

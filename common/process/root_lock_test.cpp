@@ -147,6 +147,7 @@ TEST_F(RootLockTest, AHandedOverNumberIsTakenOnlyWhenItIsThisRootsFolder) {
   ::setenv(kRootLockVariable, std::to_string(fd).c_str(), 1);
   auto lock = TakeRootLock(root_, "GAME", nullptr);
   ASSERT_TRUE(lock);
+  EXPECT_TRUE(lock->HandedOver());
   EXPECT_EQ(std::getenv(kRootLockVariable), nullptr);
   EXPECT_GT(lock->Descriptor(), kRootLockHandOverDescriptor);
   ::close(fd);
@@ -160,7 +161,8 @@ TEST_F(RootLockTest, AHandedOverNumberIsTakenOnlyWhenItIsThisRootsFolder) {
   for (const std::string& value : {std::to_string(other), std::string("999"), std::string("x")}) {
     ::setenv(kRootLockVariable, value.c_str(), 1);
     auto taken = TakeRootLock(root_, "GAME", nullptr);
-    EXPECT_TRUE(taken) << value;
+    ASSERT_TRUE(taken) << value;
+    EXPECT_FALSE(taken->HandedOver()) << value;
     EXPECT_EQ(std::getenv(kRootLockVariable), nullptr);
   }
   ::close(other);

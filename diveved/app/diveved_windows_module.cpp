@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 
 #include "common/process/root_lock.h"
 #include "common/process/window_module.h"
@@ -73,12 +72,13 @@ int ShowWindows(const DivevedWindowStart& start) {
   shown.SequenceEnded = start.sequenceEnded;
   try {
     return ShowMainWindow(shown, windowView, start);
-  } catch (const DataFileError& e) {
-    std::cerr << "DIVEVED: " << e.what() << "\n";
-    return 1;
   } catch (const std::exception& e) {
-    // A name read from a damaged file that cannot name a folder, and the like.
-    std::cerr << "DIVEVED: " << e.what() << "\n";
+    // A damaged file, a name read from one that cannot name a folder, and
+    // the like: said in a box as well, for DIVEVED's windows are gone and
+    // whoever started it would have nothing on the screen. Nothing is
+    // written any more: the root is free while the box is read.
+    LetRootGo();
+    TellFailure("DIVEVED", e.what());
     return 1;
   }
 }

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/formats/damaged_file_test_support.h"
@@ -85,6 +88,49 @@ TEST_F(RefusedStart, GameOnAGameThatIsOverChangesNothingAndSaysSo) {
   EXPECT_EQ(again.code, 3) << again.output;
   EXPECT_NE(again.output.find("is over; there is no game to play"), std::string::npos) << again.output;
   EXPECT_EQ(RootFiles(root_), before);
+}
+
+// GAME on a game that is over, started by another program of the suite (the
+// root handed over as a launch hands it): the person goes back to DIVEVED.
+// Started by hand, it just ends. Either way nothing is changed.
+TEST_F(RefusedStart, GameOnAGameThatIsOverHandsBackToDivevedWhenAnotherProgramStartedIt) {
+  ASSERT_TRUE(Run(GAME_EXECUTABLE).code == 0);
+  // GAME beside a DIVEVED that notes its start outside the root.
+  const fs::path bin = root_.string() + ".bin";
+  fs::create_directories(bin);
+  fs::copy_file(GAME_EXECUTABLE, bin / "GAME");
+  std::ofstream(bin / "DIVEVED") << "#!/bin/sh\necho started > \"$0.started\"\n";
+  fs::permissions(bin / "DIVEVED", fs::perms::owner_all, fs::perm_options::add);
+  const fs::path started = bin / "DIVEVED.started";
+  const auto before = RootFiles(root_);
+  struct Case {
+    const char* how;
+    std::vector<std::string> command;  // a shell's
+    bool diveved;
+  };
+  const Case cases[] = {
+      {"by hand", {"exec \"$0\"", (bin / "GAME").string()}, false},
+      {"by a program",
+       {"exec 9<\"$1\" && TVR_ROOT_LOCK_FD=9 exec \"$0\"", (bin / "GAME").string(), root_.string()},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    fs::remove(started);
+    std::vector<std::string> args{"-c"};
+    args.insert(args.end(), c.command.begin(), c.command.end());
+    const RunResult run =
+        RunProgram("/bin/sh", args, {"TVR_HOME=" + root_.string(), "QT_QPA_PLATFORM=offscreen"}, log_);
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 3) << run.output;
+    EXPECT_NE(run.output.find("is over; there is no game to play"), std::string::npos) << run.output;
+    // The started DIVEVED is not waited for.
+    for (int i = 0; i < 100 && c.diveved && !fs::exists(started); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(fs::exists(started), c.diveved);
+    EXPECT_EQ(RootFiles(root_), before);
+  }
+  fs::remove_all(bin);
 }
 
 TEST_F(RefusedStart, GameOnADamagedStateFileChangesNothing) {

@@ -14,9 +14,11 @@
 #include "common/formats/game_state_file.h"
 #include "common/formats/schedule_files.h"
 #include "common/process/large_page_heap.h"
+#include "common/process/program_launcher.h"
 #include "common/process/program_start.h"
 #include "common/process/random_source.h"
 #include "common/process/window_module.h"
+#include "common/storage/data_root.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
@@ -84,13 +86,20 @@ tvr::LoadedWindowModule LoadGameWindows() {
 
 // A game that is over is not played again: its statistics are counted and
 // its state handed over already. Nothing is written; a person is told in a
-// message box when the game would have been shown.
-int RefuseFinishedGame(const tvr::GameState& s) {
+// message box when the game would have been shown. GAME started by another
+// program of the suite (`handedOver`) hands the person back to DIVEVED,
+// which readies the next game; started by hand, it just ends.
+int RefuseFinishedGame(const tvr::GameState& s, const std::filesystem::path& dataRoot, bool handedOver) {
   const std::string text = "The game of the " + tvr::TrimBlanks(s.VisitorTeamName) + " at the " +
                            tvr::TrimBlanks(s.HomeTeamName) +
                            " is over; there is no game to play. DIVEVED readies the next one. Nothing was changed.";
   std::fprintf(stderr, "TVR: %s\n", text.c_str());
   if (s.GameMode == 0 || s.GameMode == 1) tvr::ShowMessageWindow("TVR", text);
+  if (handedOver) {
+    const tvr::LaunchResult back = tvr::SiblingProgramLauncher(tvr::ProgramFolder(), dataRoot).Launch("DIVEVED");
+    if (back.status == tvr::LaunchResult::Status::Missing || back.status == tvr::LaunchResult::Status::Failed)
+      tvr::TellFailure("TVR", back.message);
+  }
   return kNoGameToPlayExitCode;
 }
 
@@ -142,7 +151,7 @@ int main(int argc, char** argv) {
     // finished may have changed the state file: it is read again.
     database.emplace(dataRoot / "TVR.db");
     if (tvr::FinishPendingPostings(*database) != 0 || !early) tvr::LoadGameStateInPlace(state, dataRoot);
-    if (state.GameOver == 1) return RefuseFinishedGame(state);
+    if (state.GameOver == 1) return RefuseFinishedGame(state, dataRoot, start.rootLock->HandedOver());
     const uint64_t seed = tvr::SeedForRun(WorkId(state, dataRoot));
     if (const auto kind = WindowsFor(state)) {
       if (windows.entry == nullptr) windows = LoadGameWindows();
