@@ -28,6 +28,7 @@
 #include "common/storage/database.h"
 #include "common/storage/posting.h"
 #include "common/storage/sentinel_test_support.h"
+#include "common/storage/stopped_games.h"
 #include "import/statistics_import.h"
 
 namespace tvr {
@@ -228,6 +229,19 @@ class HostileRoot : public ::testing::Test {
     GameState state;
     LoadGameState(state, root);
     if (state.GameOver == 1) Run(Step::Derizoz, root);
+    // A game GAME refused is noted for DIVEVED, whose next start tells it
+    // once and ends the run, keeping the game as the next one.
+    bool noted = false;
+    {
+      Database db(root / "TVR.db");
+      noted = StoppedGameOf(db, state.LeagueSeasonCode).has_value();
+    }
+    if (noted) {
+      const auto [fine, output] = Run(Step::Diveved, root);
+      EXPECT_NE(output.find("could not go on"), std::string::npos) << output;
+      Database db(root / "TVR.db");
+      EXPECT_FALSE(StoppedGameOf(db, state.LeagueSeasonCode).has_value()) << "told once";
+    }
     for (Step step : {Step::Diveved, Step::Game, Step::Derizoz}) {
       const auto [fine, output] = Run(step, root);
       ASSERT_TRUE(fine) << static_cast<int>(step) << ": " << output;
