@@ -38,6 +38,10 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
   tvr::WatchWindowFrames();
   QApplication::setApplicationName("TVR");
   tvr::UseProgramIcon(tvr::Program::Game);
+  const auto tellIt = [boxed](const std::string& account) {
+    std::fprintf(stderr, "TVR: %s\n", account.c_str());
+    if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(account.c_str()));
+  };
   try {
     tvr::SeededRandom rng(start.seed);
     tvr::SeededRandom wording(start.seed ^ 0x5bd1e995u);
@@ -53,10 +57,6 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
     } catch (const std::exception& e) {
       // The person goes back to DIVEVED, which tells it where it can;
       // otherwise GAME does.
-      const auto tellIt = [boxed](const std::string& account) {
-        std::fprintf(stderr, "TVR: %s\n", account.c_str());
-        if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(account.c_str()));
-      };
       if (const std::string account = tvr::StopGame(g, e, tellIt); !account.empty()) tellIt(account);
       tvr::LetRootGo();
       return 1;
@@ -66,8 +66,7 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
     tvr::LetRootGo();
     return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "TVR: %s\n", e.what());
-    if (boxed) QMessageBox::critical(nullptr, "TVR", QString::fromLocal8Bit(e.what()));
+    tellIt(e.what());
     return 1;
   }
 }
