@@ -744,6 +744,10 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
       }
       db.Execute("INSERT INTO \"PostedGames\" (\"seasonLeague\", \"Game\", \"PostedBy\") VALUES (?, ?, ?)",
                  {int64_t{plan.Mark->LeagueSeasonCode}, int64_t{plan.Mark->GameNumber}, plan.Mark->PostedBy});
+      // A game noted as stopped that gets posted after all (its files put in
+      // place once the disk had room) is stopped no more.
+      db.Execute("DELETE FROM \"StoppedGames\" WHERE \"seasonLeague\" = ? AND \"Game\" = ?",
+                 {int64_t{plan.Mark->LeagueSeasonCode}, int64_t{plan.Mark->GameNumber}});
     }
     for (const RowToInsert& row : plan.Rows) InsertRow(db, row);
     if (statements) statements(db);

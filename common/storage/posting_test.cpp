@@ -12,6 +12,7 @@
 
 #include "common/storage/file_io.h"
 #include "common/storage/sentinel_test_support.h"
+#include "common/storage/stopped_games.h"
 
 namespace tvr {
 namespace {
@@ -101,6 +102,18 @@ TEST_F(PostingTest, PostsFilesRowsAndMarkThenRefusesTheSameGame) {
   // Another game of the season is not held back by the mark.
   EXPECT_FALSE(IsGamePosted(db, 3, 8));
   EXPECT_FALSE(IsGamePosted(db, 4, 7));
+}
+
+// A game noted as stopped (its end could not be written) that is posted
+// after all is stopped no more; a note of another game stays for DIVEVED.
+TEST_F(PostingTest, AGamePostedAfterAllIsNoLongerNotedAsStopped) {
+  Database db(DbFile(), Database::OpenMode::CreateIfMissing);
+  NoteStoppedGame(db, {3, 7, "the disk was full"});
+  EXPECT_EQ(CommitPosting(db, Plan(8)), PostingResult::Posted);
+  ASSERT_TRUE(StoppedGameOf(db, 3).has_value());
+  EXPECT_EQ(StoppedGameOf(db, 3)->GameNumber, 7);
+  EXPECT_EQ(CommitPosting(db, Plan(7)), PostingResult::Posted);
+  EXPECT_FALSE(StoppedGameOf(db, 3).has_value());
 }
 
 TEST_F(PostingTest, ACrashAtAnyStepEndsWithTheGamePostedOnceOrNotAtAll) {
