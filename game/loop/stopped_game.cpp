@@ -105,6 +105,10 @@ bool HandStoppedGameToDiveved(Game& g, const std::string& account) {
 
 std::string StopGame(Game& g, const std::exception& error, const std::function<void(const std::string&)>& tell) {
   std::string account = StoppedGameAccount(g, error);
+  // In the quick-play modes another error (a full disk, a file damaged
+  // half way) ends GAME alone: a run goes on from DIVEVED's next start,
+  // which readies the game again.
+  if (!IsPlayedByHand(g.state) && dynamic_cast<const LineupError*>(&error) == nullptr) return account;
   if (!IsGameSavedInProgress(g.state)) {
     if (HandStoppedGameToDiveved(g, account)) account.clear();
     return account;

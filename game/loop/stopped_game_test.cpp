@@ -149,11 +149,13 @@ TEST_F(StoppedGameAccountTest, NamesTheGameAndTellsHowTheClubsHittersStand) {
             "The game BLUE JAYS at YANKEES could not start. No starter.");
 }
 
-// GAME ends on any error, in every game mode, by handing the person back to
-// DIVEVED. A game not saved in progress (not begun, a quick game, a game
-// played by hand that never reached a decision saved) is noted for DIVEVED,
-// which tells it; a game played by hand saved at a decision is told by GAME
-// first and stays saved, unnoted, to be continued.
+// GAME ends on a lineup that cannot be made in every game mode, and on any
+// error in a game played by hand, by handing the person back to DIVEVED. A
+// game not saved in progress (not begun, a quick game, a game played by hand
+// that never reached a decision saved) is noted for DIVEVED, which tells it;
+// a game played by hand saved at a decision is told by GAME first and stays
+// saved, unnoted, to be continued. Another error of a quick game ends GAME
+// alone, the caller telling it: the run goes on from DIVEVED's next start.
 TEST_F(StoppedGameAccountTest, AGameThatCannotGoOnHandsThePersonBackToDiveved) {
   OpenDatabase();
   AutoSeriesRecord series;
@@ -167,7 +169,8 @@ TEST_F(StoppedGameAccountTest, AGameThatCannotGoOnHandsThePersonBackToDiveved) {
     int16_t resumeMarker;
     int16_t gameStarted;
     const std::exception* error;
-    std::string noted;  // the account DIVEVED tells; empty when GAME told it
+    std::string noted;    // the account DIVEVED tells; empty when GAME told it
+    bool diveved = true;  // DIVEVED is started
   };
   const std::string game12 = "Game 12 (BLUE JAYS at YANKEES) ";
   const std::string lineup = game12 + "could not start. The visitors' lineup (BLUE JAYS) is short of a player.";
@@ -177,9 +180,7 @@ TEST_F(StoppedGameAccountTest, AGameThatCannotGoOnHandsThePersonBackToDiveved) {
       {1, 0, 0, &shortOfAPlayer, lineup},                                        // a game by hand, not begun
       {1, 1, 1, &damaged, game12 + "could not go on. " + damaged.what() + "."},  // automatic lineups: never saved
       {2, 1, 0, &shortOfAPlayer, lineup},
-      {2, 1, 0, &damaged, card},  // one quick game started from DIVEVED
-      {3, 1, 0, &damaged, card},
-      {4, 1, 1, &damaged, game12 + "could not go on. " + damaged.what() + "."},
+      {3, 1, 0, &damaged, "", false},  // the run goes on at DIVEVED's next start
       {5, 1, 1, &shortOfAPlayer, lineup},
       {1, 100, 1, &damaged, ""},  // saved at a decision
   };
@@ -192,6 +193,13 @@ TEST_F(StoppedGameAccountTest, AGameThatCannotGoOnHandsThePersonBackToDiveved) {
     std::vector<std::string> told;
     const std::string left = StopGame(g, *c.error, [&told](const std::string& text) { told.push_back(text); });
     const auto note = StoppedGameOf(*db, g.state.LeagueSeasonCode);
+    if (!c.diveved) {
+      EXPECT_EQ(left, card);
+      EXPECT_TRUE(launcher.launched.empty());
+      EXPECT_FALSE(note.has_value());
+      EXPECT_TRUE(told.empty());
+      continue;
+    }
     EXPECT_EQ(left, "");
     EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
     if (c.noted.empty()) {
