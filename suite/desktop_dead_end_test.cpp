@@ -11,7 +11,7 @@
 //   a game by hand that GAME cannot start (a damaged card):
 //     back in DIVEVED, told, the season as it was             AGameByHandThatCannotStart...
 //   one quick game from Play Game that GAME cannot play (no
-//     flip cards): the same                                   (quick game: GAME ends alone)
+//     flip cards): the same                                   AQuickGameThatCannotGoOn...
 //   GAME, DERIZOZ and DIVEVED without their windows: said
 //     in a box                                                AProgramWhoseWindowsCannotBeShown...
 //   DIVEVED's windows ending on an error: said in a box      AnErrorOnceDivevedsWindowsAreUp...
@@ -235,6 +235,25 @@ TEST_F(DeadEndTest, AGameByHandThatCannotStartHandsThePersonBackToDivevedAndChan
   DivevedMainWindow(diveved);
   ChooseMenu(diveved, "frmPre1", {"Menu", "Game", "Play All Star Game"});
   ExpectBackInDivevedWithNothingChanged(diveved, next, "could not start");
+}
+
+// One quick game of the schedule started from DIVEVED's Play Game window
+// that GAME cannot play (the flip cards are missing): the person is back in
+// DIVEVED, told which game and why; nothing of the season changes.
+TEST_F(DeadEndTest, AQuickGameThatCannotGoOnHandsThePersonBackToDivevedAndChangesNothing) {
+  MakeRoot();
+  const int next = NextGame();
+  // The hitting flip cards are gone from the database: DIVEVED readies the
+  // game without them, GAME finds it out at its first flip.
+  Database(root_ / "TVR.db").Execute("DELETE FROM \"FlipCardHitting\"");
+  const pid_t diveved = Start("DIVEVED");
+  DivevedMainWindow(diveved);
+  ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
+  WaitForWindow(diveved, "frmPre6");
+  Click(Place(diveved, "frmPre6", "Play - Pre Set Season Game"));
+  WaitForWindow(diveved, "frmPre8");
+  ChooseMenu(diveved, "frmPre8", {"Menu", "Quick Game", "Game"});
+  ExpectBackInDivevedWithNothingChanged(diveved, next, "could not go on");
 }
 
 // A program that ends on an error before it shows a window of its own (here

@@ -572,6 +572,11 @@ std::vector<int16_t> OwedRefreshes(Database& db) {
   return codes;
 }
 
+bool HasPendingPostings(Database& db) {
+  if (!db.HasTable("PendingFileMoves")) return false;
+  return !db.Query("SELECT 1 FROM \"PendingFileMoves\" LIMIT 1", {}, "files to put in place").empty();
+}
+
 bool IsRefreshOwed(Database& db, int16_t leagueSeasonCode) {
   for (const int16_t code : OwedRefreshes(db))
     if (code == leagueSeasonCode) return true;

@@ -190,6 +190,11 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
 // DataFileError naming the database and each refused row is thrown.
 size_t FinishPendingPostings(Database& db, const PostingStepHook& hook = {});
 
+// True when a committed posting's files are not all in place yet (a
+// program stopped, or a rename failed, after its commit): the next
+// FinishPendingPostings puts them there. Asking makes nothing.
+bool HasPendingPostings(Database& db);
+
 // The league-seasons whose made files a stored posting still owes, or that
 // were noted made before the machine last restarted (they were written
 // without a flush), in code order. Asking makes nothing.

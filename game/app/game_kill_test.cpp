@@ -24,6 +24,7 @@
 #include "common/storage/file_io.h"
 #include "common/storage/posting.h"
 #include "common/storage/root_files_test_support.h"
+#include "common/storage/stopped_games.h"
 
 namespace tvr {
 namespace {
@@ -66,6 +67,37 @@ class GameKillTrials : public ::testing::Test {
       if (e.is_regular_file() && e.path().parent_path().filename() != kPostingStagingFolder)
         files[fs::relative(e.path(), *root_)] = ReadWholeFile(e.path());
     return files;
+  }
+  // The rows of each table of the suite in TVR.db that holds any, as text,
+  // but for the notes of stopped games.
+  using Rows = std::map<std::string, std::string>;
+  static Rows DatabaseRows() {
+    Database db(*root_ / "TVR.db");
+    std::vector<std::string> tables = Database::TableNames();
+    for (const std::string_view table : PostingTableNames()) tables.emplace_back(table);
+    Rows rows;
+    for (const std::string& table : tables) {
+      if (table == "StoppedGames" || !db.HasTable(table)) continue;
+      std::string text;
+      db.ForEachRow("SELECT * FROM \"" + table + "\"", {}, table, [&text](const DbCursor& row) {
+        for (int i = 0; i < row.ColumnCount(); ++i) {
+          if (!row.AppendText(i, text)) text += "NULL";
+          text += '|';
+        }
+        text += '\n';
+      });
+      if (!text.empty()) rows[table] = text;
+    }
+    return rows;
+  }
+  // The tables whose rows differ, named, for a failure message.
+  static std::string DifferingTables(const Rows& want, const Rows& got) {
+    std::string names;
+    for (const auto& [table, text] : want)
+      if (!got.contains(table) || got.at(table) != text) names += table + " ";
+    for (const auto& [table, text] : got)
+      if (!want.contains(table)) names += table + " ";
+    return names;
   }
   // Puts back the files that differ (GAME changes a few dozen of them).
   static void Restore(const Files& files) {
@@ -237,7 +269,8 @@ TEST_F(GameKillTrials, AFullDiskLeavesTheSeasonAsItWas) {
 
 // Every player's files are checked before the first play: a card missing or
 // damaged for a player who may never come in is reported at once, and
-// nothing is written.
+// nothing of the season is written. The game is noted for DIVEVED with the
+// account naming the card, and nothing else of the database changes.
 TEST_F(GameKillTrials, AMissingOrDamagedFileIsFoundBeforeThePlay) {
   struct Case {
     const char* extension;
@@ -253,6 +286,7 @@ TEST_F(GameKillTrials, AMissingOrDamagedFileIsFoundBeforeThePlay) {
       if (e.path().extension() == c.extension) card = e.path();
     ASSERT_FALSE(card.empty());
     const std::string bytes = ReadWholeFile(card);
+    const Rows rows = DatabaseRows();
     if (c.remove) {
       fs::remove(card);
     } else {
@@ -265,6 +299,12 @@ TEST_F(GameKillTrials, AMissingOrDamagedFileIsFoundBeforeThePlay) {
     EXPECT_TRUE(game.exited && game.code == 1) << game.output;
     EXPECT_NE(game.output.find(card.filename().string()), std::string::npos) << game.output;
     EXPECT_EQ(Differences(*before_, Snapshot()), "");
+    EXPECT_EQ(DifferingTables(rows, DatabaseRows()), "");
+    Database db(*root_ / "TVR.db");
+    const auto noted = StoppedGameOf(db, state.LeagueSeasonCode);
+    ASSERT_TRUE(noted.has_value()) << game.output;
+    EXPECT_NE(noted->Reason.find(card.filename().string()), std::string::npos) << noted->Reason;
+    ClearStoppedGame(db, state.LeagueSeasonCode);
   }
 }
 

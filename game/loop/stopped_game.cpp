@@ -6,6 +6,8 @@
 #include "common/process/program_launcher.h"
 #include "common/storage/data_root.h"
 #include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
+#include "common/storage/posting.h"
 #include "common/storage/stopped_games.h"
 
 namespace tvr {
@@ -72,6 +74,25 @@ bool StartDivevedFor(Game& g) {
   return launcher.Launch("DIVEVED").Started();
 }
 
+// A commit of the game stopped after its list of files was stored: the
+// next start puts them in place. A database that cannot be asked holds no
+// such list: no commit could have stored one.
+bool HasFilesToPutInPlace(Game& g) {
+  if (g.database == nullptr) return false;
+  try {
+    return HasPendingPostings(*g.database);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// A quick game played without a file unit writes as it goes (a lineup fails
+// before anything is written).
+bool WroteAsItWent(Game& g, const std::exception& error) {
+  return !IsPlayedByHand(g.state) && FileUnit::Active() == nullptr &&
+         dynamic_cast<const LineupError*>(&error) == nullptr;
+}
+
 }  // namespace
 
 std::string StoppedGameAccount(Game& g, const LineupError& error) {
@@ -105,11 +126,10 @@ bool HandStoppedGameToDiveved(Game& g, const std::string& account) {
 
 std::string StopGame(Game& g, const std::exception& error, const std::function<void(const std::string&)>& tell) {
   std::string account = StoppedGameAccount(g, error);
-  // In the quick-play modes another error (a full disk, a file damaged
-  // half way) ends GAME alone: a run goes on from DIVEVED's next start,
-  // which readies the game again.
-  if (!IsPlayedByHand(g.state) && dynamic_cast<const LineupError*>(&error) == nullptr) return account;
   if (!IsGameSavedInProgress(g.state)) {
+    // Something of the game is on the disk: noted, it would be played again.
+    if (HasFilesToPutInPlace(g)) return account + " Its files are put in place when DIVEVED starts next.";
+    if (WroteAsItWent(g, error)) return account;
     if (HandStoppedGameToDiveved(g, account)) account.clear();
     return account;
   }

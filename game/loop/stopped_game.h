@@ -1,15 +1,18 @@
 #pragma once
 // A game GAME cannot play on: a lineup that cannot be made right where
-// nobody is there to make it (the quick-play modes), any error in a game
-// played by hand (a damaged file found before the first play, say). GAME
-// hands the person back to DIVEVED, in every game mode, and the user is told
-// which game, what is wrong and what to change. A game not saved in
-// progress is noted for DIVEVED (common/storage/stopped_games.h), which
-// makes a scheduled game the season's next one again, ends a run there and
-// shows the account; nothing of the game is written. A game saved at a
-// decision stays saved, to be continued: GAME tells the account before
-// DIVEVED comes back. In the quick-play modes another error (a full disk)
-// ends GAME alone, as a stop does: the run goes on from DIVEVED's next start.
+// nobody is there to make it (the quick-play modes), any other error (a
+// damaged file found before the first play, say). GAME hands the person back
+// to DIVEVED, in every game mode, and the user is told which game, what is
+// wrong and what to change. A game not saved in progress is noted for
+// DIVEVED (common/storage/stopped_games.h), which makes a scheduled game the
+// season's next one again, ends a run there and shows the account; nothing
+// of the game is written. A game saved at a decision stays saved, to be
+// continued: GAME tells the account before DIVEVED comes back.
+// A game of which something is on the disk already is never noted: its
+// files would be put in place and the game played again. That is a commit
+// stopped while its files were being put in place (a full disk at the game's
+// end), which the next start finishes, and a quick game written without a
+// file unit; GAME tells the account and ends alone.
 
 #include <exception>
 #include <functional>
@@ -35,8 +38,8 @@ std::string StoppedGameAccount(Game& g, const std::exception& error);
 // written, DIVEVED not started): the caller tells it.
 bool HandStoppedGameToDiveved(Game& g, const std::string& account);
 
-// GAME ends on `error`: the person goes back to DIVEVED (but for another
-// error than a lineup's in the quick-play modes). The account is returned
+// GAME ends on `error`: the person goes back to DIVEVED (but for a game of
+// which something is on the disk, see above). The account is returned
 // when it is the caller's to tell, empty when DIVEVED has it or `tell` was
 // given it (for a game saved in progress, before DIVEVED starts).
 std::string StopGame(Game& g, const std::exception& error,

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "common/formats/player_files.h"
 #include "common/formats/schedule_files.h"
 #include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
+#include "common/storage/posting.h"
 #include "common/storage/stopped_games.h"
 #include "game/engine/season_test_support.h"
 #include "game/loop/demo_suite_test_support.h"
@@ -149,13 +153,13 @@ TEST_F(StoppedGameAccountTest, NamesTheGameAndTellsHowTheClubsHittersStand) {
             "The game BLUE JAYS at YANKEES could not start. No starter.");
 }
 
-// GAME ends on a lineup that cannot be made in every game mode, and on any
-// error in a game played by hand, by handing the person back to DIVEVED. A
-// game not saved in progress (not begun, a quick game, a game played by hand
-// that never reached a decision saved) is noted for DIVEVED, which tells it;
-// a game played by hand saved at a decision is told by GAME first and stays
-// saved, unnoted, to be continued. Another error of a quick game ends GAME
-// alone, the caller telling it: the run goes on from DIVEVED's next start.
+// GAME ends on any error, in every game mode, by handing the person back to
+// DIVEVED. A game not saved in progress (not begun, a quick game, a game
+// played by hand that never reached a decision saved) is noted for DIVEVED,
+// which tells it; a game played by hand saved at a decision is told by GAME
+// first and stays saved, unnoted, to be continued. A game of which something
+// is on the disk is never noted (it would be played again): a commit stopped
+// after its list of files was stored, a quick game written without a unit.
 TEST_F(StoppedGameAccountTest, AGameThatCannotGoOnHandsThePersonBackToDiveved) {
   OpenDatabase();
   AutoSeriesRecord series;
@@ -164,55 +168,80 @@ TEST_F(StoppedGameAccountTest, AGameThatCannotGoOnHandsThePersonBackToDiveved) {
   const LineupError shortOfAPlayer("The visitors' lineup (BLUE JAYS) is short of a player.", Side::Visitors,
                                    kFillTheLineup);
   const DataFileError damaged(season / "BLUE JAYS" / "a card", "the card is cut short");
+  enum class Disk { Unit, NoUnit, HalfPut };  // how the game's files stand
   struct Case {
     int16_t mode;
     int16_t resumeMarker;
     int16_t gameStarted;
     const std::exception* error;
-    std::string noted;    // the account DIVEVED tells; empty when GAME told it
-    bool diveved = true;  // DIVEVED is started
+    Disk disk;
+    std::string noted;      // the account DIVEVED tells; empty when GAME told it
+    std::string left = {};  // the account GAME tells alone, DIVEVED not started
   };
   const std::string game12 = "Game 12 (BLUE JAYS at YANKEES) ";
   const std::string lineup = game12 + "could not start. The visitors' lineup (BLUE JAYS) is short of a player.";
   const std::string card = game12 + "could not start. " + damaged.what() + ".";
+  const std::string goOn = game12 + "could not go on. " + damaged.what() + ".";
+  const std::string putLater = " Its files are put in place when DIVEVED starts next.";
   const Case cases[] = {
-      {0, 0, 0, &shortOfAPlayer, lineup},                                        // a board game
-      {1, 0, 0, &shortOfAPlayer, lineup},                                        // a game by hand, not begun
-      {1, 1, 1, &damaged, game12 + "could not go on. " + damaged.what() + "."},  // automatic lineups: never saved
-      {2, 1, 0, &shortOfAPlayer, lineup},
-      {3, 1, 0, &damaged, "", false},  // the run goes on at DIVEVED's next start
-      {5, 1, 1, &shortOfAPlayer, lineup},
-      {1, 100, 1, &damaged, ""},  // saved at a decision
+      {0, 0, 0, &shortOfAPlayer, Disk::Unit, lineup},  // a board game
+      {1, 0, 0, &shortOfAPlayer, Disk::Unit, lineup},  // a game by hand, not begun
+      {1, 1, 1, &damaged, Disk::Unit, goOn},           // automatic lineups: never saved
+      {2, 1, 0, &shortOfAPlayer, Disk::Unit, lineup},
+      {2, 1, 0, &damaged, Disk::Unit, card},  // one quick game started from DIVEVED
+      {3, 1, 0, &damaged, Disk::Unit, card},
+      {4, 1, 1, &damaged, Disk::Unit, goOn},
+      {5, 1, 1, &shortOfAPlayer, Disk::Unit, lineup},
+      {5, 1, 1, &shortOfAPlayer, Disk::NoUnit, lineup},  // a lineup fails before anything is written
+      {1, 100, 1, &damaged, Disk::Unit, ""},             // saved at a decision
+      {1, 100, 1, &damaged, Disk::HalfPut, ""},
+      // Something of the game is on the disk.
+      {3, 1, 1, &damaged, Disk::HalfPut, "", goOn + putLater},  // a full disk at the end
+      {1, 0, 1, &damaged, Disk::HalfPut, "", goOn + putLater},
+      {4, 1, 1, &damaged, Disk::NoUnit, "", goOn},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.resumeMarker));
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.resumeMarker) + " " +
+                 std::to_string(static_cast<int>(c.disk)));
     g.state.GameMode = c.mode;
     g.state.ResumeMarker = c.resumeMarker;
     g.state.GameStarted = c.gameStarted;
     launcher.launched.clear();
+    std::optional<FileUnit> unit;
+    if (c.disk != Disk::NoUnit) unit.emplace(db.get());
+    if (c.disk == Disk::HalfPut) {
+      // The commit stops once its list is stored, as a failed rename does.
+      FileUnit::Active()->Write(season / "half put", "the game's file");
+      EXPECT_ANY_THROW(FileUnit::Active()->Commit([](PostingStep step, size_t) {
+        if (step == PostingStep::Committed) throw std::runtime_error("No space left on device");
+      }));
+    }
     std::vector<std::string> told;
     const std::string left = StopGame(g, *c.error, [&told](const std::string& text) { told.push_back(text); });
     const auto note = StoppedGameOf(*db, g.state.LeagueSeasonCode);
-    if (!c.diveved) {
-      EXPECT_EQ(left, card);
+    if (!c.left.empty()) {
+      EXPECT_EQ(left, c.left);
       EXPECT_TRUE(launcher.launched.empty());
       EXPECT_FALSE(note.has_value());
       EXPECT_TRUE(told.empty());
-      continue;
-    }
-    EXPECT_EQ(left, "");
-    EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
-    if (c.noted.empty()) {
-      EXPECT_FALSE(note.has_value());
-      ASSERT_EQ(told.size(), 1u);
-      EXPECT_EQ(told.front(), game12 + "could not go on. " + damaged.what() + ".");
     } else {
-      ASSERT_TRUE(note.has_value());
-      EXPECT_EQ(note->GameNumber, 12);
-      EXPECT_EQ(note->Reason.substr(0, c.noted.size()), c.noted);
-      EXPECT_TRUE(told.empty());
+      EXPECT_EQ(left, "");
+      EXPECT_EQ(launcher.launched, std::vector<std::string>{"DIVEVED"});
+      if (c.noted.empty()) {
+        EXPECT_FALSE(note.has_value());
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front(), goOn);
+      } else {
+        ASSERT_TRUE(note.has_value());
+        EXPECT_EQ(note->GameNumber, 12);
+        EXPECT_EQ(note->Reason.substr(0, c.noted.size()), c.noted);
+        EXPECT_TRUE(told.empty());
+      }
     }
     ClearStoppedGame(*db, g.state.LeagueSeasonCode);
+    unit.reset();
+    FinishPendingPostings(*db);
+    fs::remove(season / "half put");
   }
 }
 
