@@ -233,6 +233,14 @@ TEST(OffenseTables, HitAndRunWithARunnerOnFirst) {
       {"B, 1.0, 4, grade 3, roll 20", At(3.0f, 0, 1, false, 4, 20), 'B', 1.0, 3, false},
       {"B, -1.0, grade 0, roll 4", At(3.0f, 0, 1, false, 0, 4), 'B', -1.0, 0, true},
       {"B, 0.5, grade -2", At(3.0f, 0, 1, false, 0, 0), 'B', 0.5, -2, false},
+      // The close game's window to four runs either way, the wide game's from
+      // five to seven.
+      {"C, 2.0, four apart, roll 35", At(3.0f, 0, 1, false, 4, 35), 'C', 2.0, 0, true},
+      {"C, 2.0, minus four, roll 35", At(3.0f, 0, 1, false, -4, 35), 'C', 2.0, 0, true},
+      {"C, 2.0, five apart, roll 35", At(3.0f, 0, 1, false, 5, 35), 'C', 2.0, 0, false},
+      {"C, 2.0, minus five, roll 35", At(3.0f, 0, 1, false, -5, 35), 'C', 2.0, 0, false},
+      {"C, 2.0, seven apart, roll 34", At(3.0f, 0, 1, false, 7, 34), 'C', 2.0, 0, true},
+      {"C, 2.0, minus seven, roll 34", At(3.0f, 0, 1, false, -7, 34), 'C', 2.0, 0, true},
       {"eight apart", At(3.0f, 0, 1, false, 8, 0), 'C', 2.0, 0, false},
       {"minus eight", At(3.0f, 0, 1, false, -8, 0), 'C', 2.0, 0, false},
       {"grade -3", At(3.0f, 0, 1, false, 0, 0), 'C', 2.0, -3, false},
