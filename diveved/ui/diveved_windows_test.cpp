@@ -106,6 +106,21 @@ TEST_F(DivevedWindows, MainWindowListsSeasonsAndGuardsItsCommands) {
   Screenshot(window, "diveved_main_window");
 }
 
+// The main window ties the backdrop to the season's out-of-town flag: during
+// an out-of-town run the backdrop stays out of sight, else it covers the
+// screen behind the windows.
+TEST_F(DivevedWindows, TheBackdropKeepsOutOfSightDuringAnOutOfTownRun) {
+  StartShown(1);
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  shown_->state.OutOfTownFlag = true;
+  backdrop.ShowBackdrop();
+  EXPECT_FALSE(backdrop.isVisible());
+  shown_->state.OutOfTownFlag = false;
+  backdrop.ShowBackdrop();
+  EXPECT_TRUE(backdrop.isVisible());
+}
+
 // Shown and active, the main window gives the keys to its season chooser,
 // not to the caption beside it, which shows a text and takes none.
 TEST_F(DivevedWindows, TheMainWindowGivesTheKeysToItsSeasonChooser) {
