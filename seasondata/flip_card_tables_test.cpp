@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -277,6 +279,42 @@ TEST(BallparkResultsTest, EveryCellIsAResultOrASplitTheGameReads) {
   EXPECT_EQ(withStars.doubles[5], "DOUBLE*");
   const std::vector<std::string> unknown = {"HOMER*"};
   EXPECT_THROW(MakeBallparkResults(rng, unknown), std::invalid_argument);
+}
+
+// A park plays a little tighter or looser than the standard card: every
+// split of its three columns gives the hit to one die more, one fewer, or the
+// same as the standard card, all of them alike.
+TEST(BallparkResultsTest, EachParkMovesEverySplitOfTheStandardCardAlike) {
+  // The standard card's dice that give the hit, row by row (-1: no split).
+  const std::array<int, 9> standard[3] = {
+      {-1, -1, 3, 5, 6, 8, -1, -1, -1},   // singles
+      {-1, -1, 4, 6, 8, -1, -1, 8, 6},    // doubles
+      {-1, -1, 3, 5, 7, -1, -1, -1, -1},  // triples
+  };
+  SeededRandom rng(7);
+  std::set<int> shifts;
+  for (int park = 0; park < 30; ++park) {
+    const auto results = MakeBallparkResults(rng);
+    std::set<int> moved;
+    int column = 0;
+    for (const auto* cells : {&results.singles, &results.doubles, &results.triples}) {
+      for (size_t row = 0; row < 9; ++row) {
+        const int want = standard[column][row];
+        if (want < 0) continue;
+        int hits = 0;
+        for (int die = 0; die <= 9; ++die) {
+          std::string letter;
+          hits += ChooseParkResultByDie((*cells)[row], static_cast<int16_t>(die), letter);
+        }
+        moved.insert(hits - want);
+      }
+      ++column;
+    }
+    ASSERT_EQ(moved.size(), 1u) << "park " << park;
+    EXPECT_LE(std::abs(*moved.begin()), 1) << "park " << park;
+    shifts.insert(*moved.begin());
+  }
+  EXPECT_EQ(shifts, (std::set<int>{-1, 0, 1}));
 }
 
 class FlipCardTablesTest : public ::testing::Test {
