@@ -143,6 +143,63 @@ TEST_F(TeamRanks, InningsAreSummedInThirds) {
   }
 }
 
+// The league's totals are the sums of every field over every club, each
+// player counted once.
+TEST_F(TeamRanks, TheLeagueTotalsSumEveryFieldOfEveryClub) {
+  const auto hitter = [](int k) {
+    BattingRecord r = Batting(100 * k, 10 * k, 3 * k, 2 * k, 7 * k, 6 * k);
+    r.SeasonDoubles = static_cast<int16_t>(4 * k);
+    r.SeasonTriples = static_cast<int16_t>(k);
+    r.SeasonStrikeouts = static_cast<int16_t>(9 * k);
+    r.SeasonStolenBases = static_cast<int16_t>(5 * k);
+    r.SeasonCaughtStealing = static_cast<int16_t>(2 * k + 1);
+    r.SeasonErrors = static_cast<int16_t>(k + 2);
+    return r;
+  };
+  const auto pitcher = [](int k) {
+    PitchingRecord r = Pitching(10.0f * static_cast<float>(k), 3 * k);
+    r.SeasonSinglesAllowed = static_cast<int16_t>(8 * k);
+    r.SeasonDoublesAllowed = static_cast<int16_t>(2 * k);
+    r.SeasonTriplesAllowed = static_cast<int16_t>(k);
+    r.SeasonHomeRunsAllowed = static_cast<int16_t>(k + 1);
+    r.SeasonWalks = static_cast<int16_t>(4 * k + 1);
+    r.SeasonSaves = static_cast<int16_t>(k);
+    r.CompleteGames = static_cast<int16_t>(k + 1);
+    r.Shutouts = static_cast<int16_t>(k);
+    return r;
+  };
+  AddClub(k1956NL, {"BRAVES", {{"H1", hitter(1)}, {"H2", hitter(2)}}, {{"P1", pitcher(1)}, {"P2", pitcher(2)}}, {}});
+  AddClub(k1956NL, {"CUBS", {{"H4", hitter(4)}}, {{"P4", pitcher(4)}}, {}});
+  LeagueTotals league;
+  for (const char* team : {"BRAVES", "CUBS"}) {
+    TeamTotalsSlot slot;
+    AddTeamHittingTotals(SeasonFolder(k1956NL), team, slot, league);
+    AddTeamPitchingTotals(SeasonFolder(k1956NL), team, slot, league);
+  }
+  const int k = 1 + 2 + 4;  // the players' k summed; each field is linear in k
+  const int players = 3;
+  EXPECT_EQ(league.AtBats, 97 * k);
+  EXPECT_EQ(league.Hits, 17 * k);
+  EXPECT_EQ(league.Doubles, 4 * k);
+  EXPECT_EQ(league.Triples, k);
+  EXPECT_EQ(league.HomeRuns, 2 * k);
+  EXPECT_EQ(league.Walks, 3 * k);
+  EXPECT_EQ(league.Strikeouts, 9 * k);
+  EXPECT_EQ(league.StolenBases, 5 * k);
+  EXPECT_EQ(league.CaughtStealing, 2 * k + players);
+  EXPECT_EQ(league.RunsBattedIn, 7 * k);
+  EXPECT_EQ(league.Runs, 6 * k);
+  EXPECT_EQ(league.Errors, k + 2 * players);
+  EXPECT_FLOAT_EQ(league.InningsPitched, 10.0f * k);
+  EXPECT_EQ(league.EarnedRuns, 3 * k);
+  EXPECT_EQ(league.HitsAllowed, 12 * k + players);
+  EXPECT_EQ(league.WalksAllowed, 4 * k + players);
+  EXPECT_EQ(league.HomeRunsAllowed, k + players);
+  EXPECT_EQ(league.Saves, k);
+  EXPECT_EQ(league.CompleteGames, k + players);
+  EXPECT_EQ(league.Shutouts, k);
+}
+
 TEST_F(TeamRanks, HittingTotalsCountOfficialAtBats) {
   BattingRecord a = Batting(40, 8, 4, 2, 6, 5);
   a.SeasonDoubles = 3;
