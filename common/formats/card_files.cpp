@@ -182,8 +182,7 @@ bool Printable(std::string_view text) {
     if (refused(x)) return false;
   }
   for (; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if ((c < 0x20 && c != 0) || c == 0x7f) return false;
+    if (IsControlCharacter(text[i]) && text[i] != '\0') return false;
   }
   return true;
 }
@@ -195,7 +194,7 @@ template <typename Item>
 void CheckText(const std::filesystem::path& file, const Item& item, std::string_view text) {
   if (Printable(text)) return;
   for (char ch : text)
-    if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
+    if (IsControlCharacter(ch) && ch != '\0')
       throw DataFileError(file, item() + " holds \"" + ReadableText(text) + "\", expected printable text");
 }
 

@@ -23,8 +23,7 @@ std::string LineupNameFault(std::string_view name) {
     return "a player name of " + std::to_string(name.size()) + " characters (\"" + ReadableText(name) +
            "\"), expected at most " + std::to_string(kLineupNameWidth);
   for (char ch : name) {
-    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f)
-      return "a player name with a control character: \"" + ReadableText(name) + "\"";
+    if (IsControlCharacter(ch)) return "a player name with a control character: \"" + ReadableText(name) + "\"";
     if (ch == '"') return "a player name with a double quote: \"" + ReadableText(name) + "\"";
   }
   return "";

@@ -334,8 +334,6 @@ std::vector<RecordBytes> ReadRosterRecords(const fs::path& rosterFile) {
   return records;
 }
 
-bool IsControlCharacter(char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; }
-
 // The values of a player's record whose meaning has a range; the other
 // numbers are ratings the Player Ratings window takes as typed.
 void CheckRosterRecord(const RosterRecord& r, int number, const fs::path& rosterFile) {

@@ -143,8 +143,7 @@ AutoSeriesRecord ReadAutoSeries(const std::filesystem::path& file, int leagueSea
                                                               {"the club to stop at", &record.StopAtTeam}};
   for (const auto& [item, name] : names)
     for (char ch : *name)
-      if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
-        bad(item, "\"" + ReadableText(*name) + "\"", "a club name");
+      if (IsControlCharacter(ch) && ch != '\0') bad(item, "\"" + ReadableText(*name) + "\"", "a club name");
   return record;
 }
 

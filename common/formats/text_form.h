@@ -92,6 +92,10 @@ class TextFormReader {
 // characters is cut, with its full length given.
 std::string ReadableText(std::string_view text, size_t longest = 40);
 
+// A control character (below a blank, or DEL): a text of a file that holds
+// one was damaged, or the file is not what it is taken for.
+inline bool IsControlCharacter(char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; }
+
 // Conversions of a read value to the receiving kind. An empty value gives 0,
 // false or empty text; anything else that does not fit throws TextFormValueError.
 int16_t TokenToInt16(const TextFormToken& token);

@@ -80,8 +80,7 @@ WeatherRecord ReadWeatherRecord(const std::filesystem::path& weatherFile, int le
       {"the home club", &w.HomeClub}, {"the visiting club", &w.VisitorClub}, {"the ballpark", &w.ParkName}};
   for (const auto& [item, text] : texts)
     for (char ch : *text)
-      if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\0') || ch == 0x7f)
-        bad(item, "\"" + ReadableText(*text) + "\"", "printable text");
+      if (IsControlCharacter(ch) && ch != '\0') bad(item, "\"" + ReadableText(*text) + "\"", "printable text");
   const std::string time = TrimBlanks(w.TimeOfDay);
   if (time != "DAY" && time != "NIGHT" && w.TimeOfDay.find_first_not_of(std::string(" \0", 2)) != std::string::npos)
     bad("the time of day", "\"" + ReadableText(w.TimeOfDay) + "\"", "DAY or NIGHT");
