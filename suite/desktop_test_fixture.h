@@ -23,6 +23,7 @@ constexpr int kMenuSlack = 3;
 // The widget of a program that takes the keys, as its probe says.
 struct FocusedWidget {
   std::string window, kind, id, shows;
+  bool typing = false;  // a text box that takes typing
   bool TakesText() const { return kind == "QLineEdit" || kind == "QPlainTextEdit" || kind == "QTextEdit"; }
   bool IsButton() const { return kind == "QPushButton" || kind == "QToolButton"; }
   std::string Said() const { return kind + " " + id + " of " + window + " showing \"" + shows + "\""; }
@@ -327,13 +328,13 @@ class DesktopTest : public hand_over::HandOverTest {
   // The widget that takes the keys in program `pid`; none when no widget
   // of it has the focus.
   std::optional<FocusedWidget> FocusedWidgetOf(pid_t pid) {
-    const std::vector<std::string> answer = AskProbe(folder_ / "probe", pid, "focused");
+    const std::vector<std::string> answer = AskProbe(folder_ / "probe", pid, "focus");
     if (answer.empty() || answer.front() == "none") return std::nullopt;
     std::vector<std::string> f;
     std::istringstream in(answer.front());
     for (std::string part; std::getline(in, part, '\t');) f.push_back(part);
-    f.resize(4);
-    return FocusedWidget{f[0], f[1], f[2], f[3]};
+    f.resize(5);
+    return FocusedWidget{f[0], f[1], f[2], f[3], f[4] == "1"};
   }
   std::string FocusSaid(pid_t pid) {
     const std::optional<FocusedWidget> f = FocusedWidgetOf(pid);
@@ -464,19 +465,6 @@ class DesktopTest : public hand_over::HandOverTest {
     return WaitUntil([&] { return Ended(pid); }, within);
   }
 
-  // What has the program's keyboard focus (the probe's "focus").
-  struct KeyFocus {
-    std::string window, widget, kind, text;
-    bool typing = false;  // a text box that takes typing
-  };
-  KeyFocus FocusOf(pid_t pid) {
-    const std::vector<std::string> answer = AskProbe(folder_ / "probe", pid, "focus");
-    std::vector<std::string> f;
-    std::istringstream in(answer.empty() ? "" : answer.front());
-    for (std::string part; std::getline(in, part, '\t');) f.push_back(part);
-    f.resize(5);
-    return {f[0], f[1], f[2], f[3], f[4] == "1"};
-  }
   // How many key presses the program's widgets have been given, and the id
   // of the window the last one went to.
   std::pair<int, std::string> KeysOf(pid_t pid) {
@@ -502,8 +490,8 @@ class DesktopTest : public hand_over::HandOverTest {
     if (!active) return;
     std::this_thread::sleep_for(250ms);
     const int before = KeysOf(pid).first;
-    const KeyFocus focus = FocusOf(pid);
-    const bool typing = focus.typing && strcasecmp(focus.window.c_str(), window.c_str()) == 0;
+    const std::optional<FocusedWidget> focus = FocusedWidgetOf(pid);
+    const bool typing = focus && focus->typing && strcasecmp(focus->window.c_str(), window.c_str()) == 0;
     X().Key(typing ? kDigitSeven : kShift);
     std::pair<int, std::string> after;
     bool landed = WaitUntil(
@@ -513,13 +501,16 @@ class DesktopTest : public hand_over::HandOverTest {
         },
         5s);
     landed = landed && strcasecmp(after.second.c_str(), window.c_str()) == 0;
+    const auto shows = [&] {
+      const std::optional<FocusedWidget> now = FocusedWidgetOf(pid);
+      return now ? now->shows : std::string();
+    };
     if (landed && typing)
-      landed = WaitUntil([&] { return FocusOf(pid).text.find('7') != std::string::npos; }, 5s) &&
-               FocusOf(pid).text != focus.text;
+      landed = WaitUntil([&] { return shows().find('7') != std::string::npos; }, 5s) && shows() != focus->shows;
     EXPECT_TRUE(landed) << what << ": the key typed did not land in " << window << " (it went to \""
                         << (after.first > before ? after.second : "nothing of " + ProgramName(pid))
-                        << "\"; the focus was on " << focus.widget << " of " << focus.window << ", \"" << focus.text
-                        << "\"); " << Stacking() << Shot();
+                        << "\"; the focus was on " << (focus ? focus->Said() : "no widget") << "); " << Stacking()
+                        << Shot();
   }
 
   // The drop-down of the menu bar's item `menu` of the window opens at the

@@ -27,19 +27,15 @@
 //   box                     the text of the message box asking, or "none"
 //   clicks                  how many button presses the program's widgets
 //                           have been given
-//   focus                   what has the keyboard focus: its window's id,
-//                           its own id, its class, its text (a text box,
-//                           a button) and whether it takes typing (1: a
-//                           text box that is not read-only), tab-separated;
-//                           or "none"
+//   focus                   the widget that takes the keys: its window's
+//                           id, its class, its id, what it shows (a text
+//                           box's text, a list's or drop-down's current
+//                           item, a button's caption) and whether it takes
+//                           typing (1: a text box that is not read-only),
+//                           tab-separated; or "none"
 //   keys                    how many key presses the program's widgets have
 //                           been given, and the id of the window the last
 //                           one went to, tab-separated
-//   focused                 the widget that takes the keys: its window's
-//                           id, its class, its id and what it shows (a
-//                           text box's text, a list's or drop-down's
-//                           current item, a button's caption), tab-separated;
-//                           or "none"
 //   pressed                 how many buttons have been pressed (by the
 //                           mouse or a key), and the last one: its window's
 //                           id and its caption, tab-separated
@@ -227,22 +223,6 @@ Keys& KeysTaken() {
   return keys;
 }
 
-std::string Focus() {
-  const QWidget* w = QApplication::focusWidget();
-  if (w == nullptr) return "none";
-  QString text;
-  bool typing = false;
-  if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
-    text = edit->text();
-    typing = !edit->isReadOnly();
-  } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-    text = Plain(button->text());
-  }
-  return (IdOf(w->window()) + "\t" + IdOf(w) + "\t" + w->metaObject()->className() + "\t" + text + "\t" +
-          (typing ? "1" : "0"))
-      .toStdString();
-}
-
 // The buttons pressed, and the last one ("window\tcaption").
 struct Pressed {
   int count = 0;
@@ -277,8 +257,10 @@ QString Shown(QWidget* w) {
 std::string Focused() {
   QWidget* w = QApplication::focusWidget();
   if (w == nullptr || !w->isVisible()) return "none";
+  const auto* edit = qobject_cast<const QLineEdit*>(w);
+  const bool typing = edit != nullptr && !edit->isReadOnly();
   return (IdOf(w->window()) + "\t" + w->metaObject()->className() + "\t" + w->objectName() + "\t" +
-          Shown(w).replace('\n', ' ').replace('\t', ' '))
+          Shown(w).replace('\n', ' ').replace('\t', ' ') + "\t" + (typing ? "1" : "0"))
       .toStdString();
 }
 
@@ -295,9 +277,8 @@ std::string Answer(const std::string& question) {
   const QString verb = line.section(' ', 0, 0);
   if (verb == "windows") return Windows();
   if (verb == "clicks") return std::to_string(Clicks()) + "\n";
-  if (verb == "focus") return Focus() + "\n";
+  if (verb == "focus") return Focused() + "\n";
   if (verb == "keys") return std::to_string(KeysTaken().count) + "\t" + KeysTaken().window.toStdString() + "\n";
-  if (verb == "focused") return Focused() + "\n";
   if (verb == "pressed") return std::to_string(PressedButtons().count) + "\t" + PressedButtons().last + "\n";
   if (verb == "menus") {
     QWidget* window = WindowNamed(line.section(' ', 1, 1));
