@@ -419,45 +419,13 @@ class DesktopTest : public hand_over::HandOverTest {
     return AskProbe(folder_ / "probe", pid, "menus " + window);
   }
 
-  // Each drop-down of the window's menu bar opens under its caption: its
-  // top-left, as the X server places it, within a few pixels of the
-  // caption's bottom-left. What each dropped where, for the note: "Menu
-  // under its caption", "Menu at (6,18), its caption at (240,300)".
+  // Each drop-down of the window's menu bar opens under its caption (see
+  // ExpectMenuUnderCaption). What each dropped where, for the note.
   std::vector<std::string> ExpectMenusDropUnderTheirCaptions(pid_t pid, const std::string& window,
                                                              const std::string& what) {
     std::vector<std::string> seen;
-    for (const std::string& menu : MenuBarMenus(pid, window)) {
-      const Box caption = Place(pid, window, menu);
-      EXPECT_TRUE(caption.Valid()) << what << ": no \"" << menu << "\" in " << window;
-      if (!caption.Valid()) continue;
-      Click(caption);
-      std::vector<xcb_window_t> popups;
-      const bool opened = WaitUntil([&] { return !(popups = X().Popups(pid)).empty(); }, 10s);
-      EXPECT_TRUE(opened) << what << ": a click on \"" << menu << "\" dropped nothing; " << Stacking() << Shot();
-      if (!opened) {
-        seen.push_back(menu + " dropped nothing");
-        continue;
-      }
-      std::this_thread::sleep_for(150ms);  // placed once it is shown
-      Box dropped = X().BoxOf(X().Popups(pid).front());
-      for (const xcb_window_t popup : X().Popups(pid)) {
-        const Box b = X().BoxOf(popup);
-        if (std::abs(b.x - caption.x) + std::abs(b.y - caption.y - caption.h) <
-            std::abs(dropped.x - caption.x) + std::abs(dropped.y - caption.y - caption.h))
-          dropped = b;
-      }
-      const bool under =
-          std::abs(dropped.x - caption.x) <= kMenuSlack && std::abs(dropped.y - (caption.y + caption.h)) <= kMenuSlack;
-      const std::string where = "(" + std::to_string(dropped.x) + "," + std::to_string(dropped.y) + ")";
-      const std::string at = "(" + std::to_string(caption.x) + "," + std::to_string(caption.y + caption.h) + ")";
-      EXPECT_TRUE(under) << what << ": \"" << menu << "\" dropped at " << where << ", not under its caption at " << at
-                         << Shot();
-      seen.push_back(menu + (under ? " under its caption " + where : " at " + where + ", its caption at " + at));
-      // Closed as a person closes it with the mouse: a click on its caption
-      // again (Escape would leave the menu bar with the keys).
-      Click(caption);
-      if (!WaitUntil([&] { return X().Popups(pid).empty(); }, 3s)) CloseMenus(pid);
-    }
+    for (const std::string& menu : MenuBarMenus(pid, window))
+      seen.push_back(ExpectMenuUnderCaption(pid, window, menu, what));
     return seen;
   }
 
@@ -516,22 +484,38 @@ class DesktopTest : public hand_over::HandOverTest {
   // The drop-down of the menu bar's item `menu` of the window opens at the
   // first click, right under the item, as the X server has both: its
   // top-left within a few pixels of the item's bottom-left. Then it is
-  // closed again.
-  void ExpectMenuUnderCaption(pid_t pid, const std::string& window, const std::string& menu, const std::string& what) {
-    constexpr int kSlack = 4;
+  // closed again as a person closes it with the mouse: a click on its
+  // caption again (Escape would leave the menu bar with the keys). Returns
+  // what dropped where, for the note: "Menu under its caption (240,300)",
+  // "Menu at (6,18), its caption at (240,300)".
+  std::string ExpectMenuUnderCaption(pid_t pid, const std::string& window, const std::string& menu,
+                                     const std::string& what) {
     const Box caption = Place(pid, window, menu);
-    ASSERT_TRUE(caption.Valid()) << what << ": no \"" << menu << "\" in " << window;
+    EXPECT_TRUE(caption.Valid()) << what << ": no \"" << menu << "\" in " << window;
+    if (!caption.Valid()) return menu + " not found";
     Click(caption);
     std::vector<xcb_window_t> popups;
-    ASSERT_TRUE(WaitUntil([&] { return !(popups = X().Popups(pid)).empty(); }, 10s))
-        << what << ": the first click on \"" << menu << "\" opened nothing; " << Stacking() << Shot();
-    // Where it settles: a menu may be put on the screen before it is moved.
-    std::this_thread::sleep_for(100ms);
-    const Box popup = X().BoxOf(X().Popups(pid).front());
-    EXPECT_TRUE(std::abs(popup.x - caption.x) <= kSlack && std::abs(popup.y - (caption.y + caption.h)) <= kSlack)
-        << what << ": the \"" << menu << "\" menu of " << window << " dropped at " << popup.x << "," << popup.y
-        << ", not under its caption at " << caption.x << "," << caption.y + caption.h << Shot();
-    CloseMenus(pid);
+    const bool opened = WaitUntil([&] { return !(popups = X().Popups(pid)).empty(); }, 10s);
+    EXPECT_TRUE(opened) << what << ": a click on \"" << menu << "\" of " << window << " dropped nothing; " << Stacking()
+                        << Shot();
+    if (!opened) return menu + " dropped nothing";
+    std::this_thread::sleep_for(150ms);  // where it settles: a menu may be put on the screen before it is moved
+    Box dropped = X().BoxOf(X().Popups(pid).front());
+    for (const xcb_window_t popup : X().Popups(pid)) {
+      const Box b = X().BoxOf(popup);
+      if (std::abs(b.x - caption.x) + std::abs(b.y - caption.y - caption.h) <
+          std::abs(dropped.x - caption.x) + std::abs(dropped.y - caption.y - caption.h))
+        dropped = b;
+    }
+    const bool under =
+        std::abs(dropped.x - caption.x) <= kMenuSlack && std::abs(dropped.y - (caption.y + caption.h)) <= kMenuSlack;
+    const std::string where = "(" + std::to_string(dropped.x) + "," + std::to_string(dropped.y) + ")";
+    const std::string at = "(" + std::to_string(caption.x) + "," + std::to_string(caption.y + caption.h) + ")";
+    EXPECT_TRUE(under) << what << ": the \"" << menu << "\" menu of " << window << " dropped at " << where
+                       << ", not under its caption at " << at << Shot();
+    Click(caption);
+    if (!WaitUntil([&] { return X().Popups(pid).empty(); }, 3s)) CloseMenus(pid);
+    return menu + (under ? " under its caption " + where : " at " + where + ", its caption at " + at);
   }
 
   // The message box saying `text` asks as the active window and is answered
