@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/formats/game_part.h"
 #include "common/formats/text_form.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
@@ -240,6 +241,11 @@ void PostPairs(Record& record, const Pairs& pairs) {
 template <class Record, class Pairs>
 void ZeroGameFields(Record& record, const Pairs& pairs) {
   for (const auto& p : pairs) record.*(p.game) = 0;
+}
+
+template <class Record, class Pairs>
+bool GameFieldsAreZero(const Record& record, const Pairs& pairs) {
+  return std::all_of(std::begin(pairs), std::end(pairs), [&record](const auto& p) { return record.*(p.game) == 0; });
 }
 
 template <class Record, class Pairs>
@@ -627,6 +633,14 @@ void ClearGamePart(PitchingRecord& record) {
 }
 
 void ClearGamePart(TeamRecord& record) { ZeroGameFields(record, kTeamGamePart); }
+
+bool GamePartIsEmpty(const BattingRecord& record) { return GameFieldsAreZero(record, kBattingGamePart); }
+
+bool GamePartIsEmpty(const PitchingRecord& record) {
+  return record.GameInningsPitched == 0 && GameFieldsAreZero(record, kPitchingGamePart);
+}
+
+bool GamePartIsEmpty(const TeamRecord& record) { return GameFieldsAreZero(record, kTeamGamePart); }
 
 void TakeGamePart(BattingRecord& to, const BattingRecord& from) { CopyGameFields(to, from, kBattingGamePart); }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "common/storage/file_io.h"
@@ -55,6 +56,12 @@ PostingOutcome Post(StatsProgram& p, const PostingSetup& setup, Road road) {
 
     // Everything is computed before anything is written.
     SeasonFileSet files(*folder);
+    // A game whose lines were thrown away ("Update Stats?" answered No,
+    // Clear Game Stats) has nothing to post: its result alone would leave
+    // the clubs' records at odds with their players' lines.
+    if (!HoldsGameLines(p, files))
+      return Refused("The lines of game " + std::to_string(game) + " of this season were discarded; it is not posted.",
+                     game);
     std::vector<RowToInsert> rows;
     // The archive first: it reads the files before this game is added to
     // them. Its rows go in the posting's transaction (below).

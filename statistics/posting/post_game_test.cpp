@@ -247,6 +247,30 @@ TEST_F(PostFinishedGameTest, DiscardingZeroesTheGameLinesAndPostsNothing) {
   EXPECT_EQ(Count("HitterStats") + Count("QPLog") + Count("PostedGames"), 0);
 }
 
+// The lines thrown away ("Update Stats?" answered No, or Clear Game Stats),
+// the hand-over still names the game: neither posting takes its result
+// without them, and nothing is marked posted.
+TEST_F(PostFinishedGameTest, AGameWhoseLinesWereDiscardedIsNotPosted) {
+  const struct {
+    const char* road;
+    PostingOutcome (*post)(StatsProgram&, const PostingSetup&);
+  } roads[] = {{"the menu", &SaveGameStats}, {"the after-game dialogue", &PostFinishedGame}};
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    MakeSeason();
+    StatsProgram discarding = Program();
+    ASSERT_TRUE(DiscardGameLines(discarding, Posting()).Posted());
+    const auto before = SeasonFiles();
+    StatsProgram p = Program();
+    const PostingOutcome outcome = road.post(p, Posting());
+    EXPECT_EQ(outcome.status, PostingOutcome::Status::Refused);
+    EXPECT_EQ(outcome.message, "The lines of game 5 of this season were discarded; it is not posted.");
+    EXPECT_EQ(SeasonFiles(), before);
+    EXPECT_EQ(Team("YANKEES").Wins, 3);
+    EXPECT_EQ(Count("HitterStats") + Count("PitcherStats") + Count("QPLog") + Count("PostedGames"), 0);
+  }
+}
+
 TEST_F(PostFinishedGameTest, AModeOtherThanPostOrDiscardChangesNothing) {
   StatsProgram p = Program();
   SeasonFileSet files(season());

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "common/formats/game_part.h"
 #include "common/formats/game_side.h"
 #include "common/storage/file_io.h"
 #include "statistics/leaders/innings.h"
@@ -109,6 +110,19 @@ void ClearGameLines(StatsProgram& p, SeasonFileSet& files) {
   for (const RosterRecord& r : roster.Hitters) ClearGamePart(files.Batting(team, TrimBlanks(r.BatterCode)));
   for (const RosterRecord& r : roster.Pitchers) ClearGamePart(files.Pitching(team, TrimBlanks(r.PitcherCode)));
   ClearGamePart(files.Team(team));
+}
+
+bool HoldsGameLines(StatsProgram& p, SeasonFileSet& files) {
+  for (Side side : {Side::Home, Side::Visitors}) {
+    const std::string& team = Of(p.handOff, side, sides::TeamName);
+    const Roster& roster = files.RosterOf(team);
+    for (const RosterRecord& r : roster.Hitters)
+      if (!GamePartIsEmpty(files.Batting(team, TrimBlanks(r.BatterCode)))) return true;
+    for (const RosterRecord& r : roster.Pitchers)
+      if (!GamePartIsEmpty(files.Pitching(team, TrimBlanks(r.PitcherCode)))) return true;
+    if (!GamePartIsEmpty(files.Team(team))) return true;
+  }
+  return false;
 }
 
 void AddGamesPlayed(StatsProgram& p, SeasonFileSet& files) {

@@ -31,6 +31,10 @@ void PostTeamGameStats(StatsProgram& p, SeasonFileSet& files, std::vector<RowToI
 // Zeroes the game lines of the team named by CurrentTeam.
 void ClearGameLines(StatsProgram& p, SeasonFileSet& files);
 
+// True when a player or the team of either club holds a line of the game;
+// false when its lines were thrown away (or posted) already.
+bool HoldsGameLines(StatsProgram& p, SeasonFileSet& files);
+
 // Games played for each hitter of both teams listed among the players used
 // (once each), games pitched for every pitchers-used entry and a game
 // started for each side's first.
