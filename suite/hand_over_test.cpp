@@ -129,19 +129,29 @@ click DialogExit Exit and Delete Current Game)" +
 }
 
 TEST_F(HandOverTest, BoardGameLeavesGameAtOnceForDiveved) {
-  MakeRoot();
-  const int next = NextGame();
-  // Nothing closes GAME but Play Board Game itself.
-  const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
+  // Nothing closes GAME but Play Board Game itself. The substitution menu's
+  // close box, tried twice as a person trying to get past the menu would,
+  // leaves it up (its disabled Game leads nowhere either): nothing opens the
+  // game on the screen.
+  const struct {
+    const char* first;  // what the person does at the menu first
+    const char* steps;
+  } cases[] = {{"nothing", ""}, {"its close box twice", "close frmTVR15\nclose frmTVR15\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    MakeRoot();
+    const int next = NextGame();
+    const FlowResult run = Drive("DIVEVED", std::string("[DIVEVED]") + kToPlayGame + R"(
 click frmPre8 Menu>Board Game
 [GAME]
-click frmTVR15 Menu>Board Game
+)" + c.steps + R"(click frmTVR15 Menu>Board Game
 click frmTVR27 Menu>Play Board Game)" + std::string(kBackToDiveved));
-  EXPECT_FLOW_WENT_WELL(run);
-  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DIVEVED", "DIVEVED", "GAME"})) << run.Story();
-  EXPECT_TRUE(Posted().empty());
-  // The game is the board's now, to be recorded with Scorvex.
-  EXPECT_EQ(NextGame(), next + 1);
+    EXPECT_FLOW_WENT_WELL(run);
+    EXPECT_EQ(run.Programs(), (std::vector<std::string>{"DIVEVED", "DIVEVED", "GAME"})) << run.Story();
+    EXPECT_TRUE(Posted().empty());
+    // The game is the board's now, to be recorded with Scorvex.
+    EXPECT_EQ(NextGame(), next + 1);
+  }
 }
 
 TEST_F(HandOverTest, NonScheduledGamePlayedOutGoesToTheStatisticsProgramFromSettingsExit) {

@@ -115,6 +115,13 @@ void FrmTVR15::showEvent(QShowEvent* event) {
   mnuBR->setEnabled(runners);
 }
 
+void FrmTVR15::reject() {
+  // A board game is played on the board: closing the menu would lead to the
+  // game on the screen.
+  if (g_.state.BoardGameFlag) return;
+  QDialog::reject();
+}
+
 void FrmTVR15::AfterWindow(bool returnToGame) {
   if (returnToGame) accept();
 }

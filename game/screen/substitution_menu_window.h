@@ -48,6 +48,11 @@ class FrmTVR15 : public QDialog {
   QAction* mnuBR;
   FrmTVR59* BallParkCard;  // the home ballpark's card in the window's frame
 
+ public slots:
+  // In a board game the menu is left only through Board Game: its close box
+  // and Escape go where the disabled Game goes, nowhere.
+  void reject() override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 

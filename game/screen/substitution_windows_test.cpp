@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -505,6 +506,30 @@ TEST_F(SubstitutionWindowTest, MenuHidesReachedInningsAndHandsTheGameToQuickPlay
   EXPECT_TRUE(s.HomeComputerManaged);
   EXPECT_FALSE(s.SettingsBeforeQuickPlay.HomeComputerManaged);
   EXPECT_EQ(s.SettingsBeforeQuickPlay.AnnouncerSpeed, 300);
+}
+
+// In a board game Game and Quick Play Game are disabled, and the close box
+// and Escape lead nowhere either: the menu is left through Board Game only.
+// In any other game both go back to the game, as Game does.
+TEST_F(SubstitutionWindowTest, TheCloseBoxAndEscapeOfABoardGamesMenuLeaveItOpen) {
+  for (const bool boardGame : {true, false}) {
+    SCOPED_TRACE(boardGame ? "board game" : "game on the screen");
+    g.state.BoardGameFlag = boardGame;
+    for (const bool escape : {false, true}) {
+      SCOPED_TRACE(escape ? "Escape" : "close box");
+      FrmTVR15 window(g);
+      window.show();
+      EXPECT_EQ(window.dsubitem->isEnabled(), !boardGame);
+      EXPECT_EQ(window.mnuQuickPlayGame->isEnabled(), !boardGame);
+      if (escape)
+        QTest::keyClick(&window, Qt::Key_Escape);
+      else
+        window.close();
+      EXPECT_EQ(window.isVisible(), boardGame);
+      EXPECT_EQ(window.result(), QDialog::Rejected);
+    }
+  }
+  g.state.BoardGameFlag = false;
 }
 
 // The quick-play items of innings already reached are hidden, and Base
