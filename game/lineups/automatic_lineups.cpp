@@ -1,7 +1,9 @@
 #include "game/lineups/automatic_lineups.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/formats/card_files.h"
@@ -22,6 +24,10 @@ constexpr int kMaxCandidates = 20;
 constexpr int16_t kDesignatedHitter = 10;
 constexpr size_t kLineupNameField = 20;
 
+// The advice of a lineup file naming a player the club does not have.
+constexpr const char* kReplaceTheStranger =
+    "In DIVEVED, put a player of the club's roster in his place in the club's lineups (Lineups).";
+
 std::optional<OpposingHand> HandOf(std::string_view throws) {
   const std::string hand = TrimBlanks(throws);
   if (hand == "L") return OpposingHand::Left;
@@ -35,6 +41,12 @@ std::string OpposingThrows(GameState& s, Side side) { return Of(s, OtherSide(sid
 int LineupSize(const Game& g) { return IsDesignatedHitterInUse(g) ? 9 : 8; }
 
 bool IsDesignatedHitterLine(int16_t position) { return position == 0 || position == kDesignatedHitter; }
+
+// Whether the club has the player a lineup file names: he is on its roster.
+bool OnRoster(const Roster& roster, const std::string& code) {
+  return std::any_of(roster.Hitters.begin(), roster.Hitters.end(),
+                     [&code](const RosterRecord& r) { return TrimBlanks(r.BatterCode) == code; });
+}
 
 // ---- Card ratings against the opposing hand.
 
@@ -291,10 +303,21 @@ void LoadLineupFile(Game& g, Side side) {
   }
   // Without the designated hitter his line is passed over, whichever side's
   // file it is in and whether it says 0 or 10, so that no fielder is lost.
+  // A player the club does not have leaves his slot empty, as an empty line
+  // does, and is told: where a person is, the start-up's check then asks
+  // for a player; in quick play the game cannot start.
+  const std::shared_ptr<const Roster> roster = ReadSharedRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+  std::string strangers;
   int slot = 1;
   for (int k = 1; k <= 9 && slot <= size; ++k) {
     if (size == 8 && IsDesignatedHitterLine(lines[k].Position)) continue;
-    lineup[slot] = TrimBlanks(lines[k].Name);
+    std::string name = TrimBlanks(lines[k].Name);
+    if (!name.empty() && !OnRoster(*roster, name)) {
+      strangers += (strangers.empty() ? "line " : "; line ") + std::to_string(k) + " names " + name +
+                   ", who is not on the club's roster";
+      name.clear();
+    }
+    lineup[slot] = name;
     positions[slot] = lines[k].Position == 0 ? kDesignatedHitter : lines[k].Position;
     ++slot;
   }
@@ -302,8 +325,36 @@ void LoadLineupFile(Game& g, Side side) {
     lineup[slot].clear();
     positions[slot] = 0;
   }
+  if (!strangers.empty()) {
+    const std::string problem = "The " + SideWords(side) + " lineup (" + team +
+                                ") names a player the club does not have: " + DataFileError(file, strangers).what();
+    if (IsQuickPlay(g)) throw LineupError(problem, side, kReplaceTheStranger);
+    g.screen.ShowMessageBox(problem + ". " + kReplaceTheStranger, "TVR", GameScreen::MessageIcon::Exclamation);
+  }
 
   if (s.ResumeMarker != 0) CheckLineupAvailability(g, side);
+}
+
+void CheckLineupPlayerFiles(Game& g) {
+  for (Side side : {Side::Visitors, Side::Home}) {
+    const std::string team = TrimBlanks(Of(g.state, side, sides::TeamName));
+    const std::shared_ptr<const Roster> roster =
+        ReadSharedRoster(PlayerFileName(g.seasonFolder, team, TeamFile::Roster));
+    for (int slot = 1; slot <= 9; ++slot) {
+      const std::string code = TrimBlanks(Of(g.state, side, sides::Lineup)[slot]);
+      // A pitcher batting has his files read with the pitchers'.
+      if (code.empty() || !OnRoster(*roster, code)) continue;
+      try {
+        ReadBattingRecord(PlayerFileName(g.seasonFolder, team, code, PlayerFile::Batting));
+        for (OpposingHand hand : {OpposingHand::Left, OpposingHand::Right})
+          CheckHitterCardFile(HitterCardPath(g.seasonFolder, team, hand, code));
+      } catch (const DataFileError& e) {
+        throw LineupError("The " + SideWords(side) + " lineup (" + team + ") names " + code +
+                              ", whose files cannot be read: " + e.what(),
+                          side, kReplaceTheStranger);
+      }
+    }
+  }
 }
 
 void CheckLineupAvailability(Game& g, Side side) {

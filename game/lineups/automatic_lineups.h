@@ -27,8 +27,17 @@ namespace tvr {
 // CheckLineupAvailability.
 // A file that cannot be read leaves the side's slots empty after a message
 // naming it, so that the lineup check asks for players; in quick play, where
-// nobody can be asked, it is a LineupError naming the side.
+// nobody can be asked, it is a LineupError naming the side. So does a line
+// naming a player who is not on the club's roster, for his slot alone.
 void LoadLineupFile(Game& g, Side side);
+
+// Before the first pitch, once both lineups stand: every hitter of either
+// lineup has a statistics record and both cards that can be read (a player
+// the season keeps off the field may stand in a person's lineup, and the
+// files of such players are not read beforehand). Otherwise a LineupError
+// naming the side, the player and his file: he would stop the game when he
+// came to bat.
+void CheckLineupPlayerFiles(Game& g);
 
 // `CheckLineupAvailability`: replaces every empty slot and every player of
 // batter status 1 or 2 or off the active roster; when anything was replaced,

@@ -13,6 +13,7 @@
 #include "game/engine/play_speed.h"
 #include "game/engine/take_back.h"
 #include "game/engine/timings.h"
+#include "game/lineups/automatic_lineups.h"
 #include "game/lineups/starting_lineups.h"
 #include "game/loop/game_files_check.h"
 #include "game/manager/computer_manager.h"
@@ -108,8 +109,11 @@ LoopStep PrepareGame(Game& g) {
   if (s.BoardGameFlag) {
     s.ResumeMarker = 1;
     ManageLineups(g);
-    // "Play Board Game": DIVEVED has the root now, and GAME ends at once.
-    if (g.ProgramEndRequested) return LoopStep::ProgramEnds;
+    // A board game is played on the board, never on the screen: the menu
+    // stays until "Play Board Game" (DIVEVED has the root then) or GAME is
+    // closed, and GAME ends.
+    while (!g.ProgramEndRequested && !g.screen.CloseRequested()) g.screen.ShowSubstitutionMenu();
+    return LoopStep::ProgramEnds;
   }
   if (s.SettingsAnswered != 1 && !IsQuickPlay(g)) {
     if (s.GameMode == 1 && s.OutOfTownFlag) {
@@ -122,6 +126,7 @@ LoopStep PrepareGame(Game& g) {
   if (s.LineupsLoaded == 0) {
     ManageLineups(g);
     CheckLineupsUntilTheyPass(g);
+    CheckLineupPlayerFiles(g);
   }
   if (!IsQuickPlay(g) && !s.OutOfTownFlag) g.screen.ShowMainWindow();
   return LoopStep::NextBatter;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,9 +15,11 @@
 #include "common/formats/game_side.h"
 #include "common/formats/game_state_file.h"
 #include "common/formats/lineup_files.h"
+#include "common/formats/player_files.h"
 #include "common/process/program_launcher_test_support.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/engine/play_speed.h"
+#include "game/lineups/lineup_side.h"
 #include "game/lineups/manual_substitutions.h"
 #include "game/loop/demo_suite_test_support.h"
 #include "game/loop/headless_game_test_support.h"
@@ -47,6 +51,7 @@ class LineupDesk : public HeadlessScreen {
  public:
   void ShowSubstitutionMenu() override {
     if (quickPlay) StartQuickPlayFromMenu(*state, 0);
+    if (atMenu) atMenu();
   }
   bool ShowHitterSubstitutionWindow(int16_t side) override {
     opened.push_back(side);
@@ -56,6 +61,7 @@ class LineupDesk : public HeadlessScreen {
   void ShowMessageBox(std::string_view text, std::string_view, MessageIcon) override { told.emplace_back(text); }
   GameState* state = nullptr;
   bool quickPlay = false;
+  std::function<void()> atMenu;
   std::map<int16_t, std::function<void(GameState&)>> fixes;
   std::vector<int16_t> opened;
   std::vector<std::string> told;
@@ -89,6 +95,17 @@ class StartUp : public testing_support::DemoSeasonSuite {
     s.VisitorComputerManaged = s.HomeComputerManaged = false;
     SaveGameState(s, Root());
     WritePlaySpeed(Root(), 500, 300);
+  }
+
+  // The same, a new game whose lineups are still to be made.
+  static GameState PrepareLineupsToMake(const Saved& saved, bool boardGame = false) {
+    Prepare(saved);
+    GameState s;
+    LoadGameState(s, Root());
+    s.LineupsLoaded = 0;
+    s.BoardGameFlag = boardGame;
+    SaveGameState(s, Root());
+    return s;
   }
 };
 
@@ -145,17 +162,37 @@ TEST_F(StartUp, AnOutOfTownRunReachingTheChosenGameShowsTheMainWindowOnlyBeforeT
 // The board game's lineups window ends GAME ("Play Board Game", which has
 // started DIVEVED): nothing more is shown, and GAME ends at once.
 TEST_F(StartUp, ABoardGameLeftForTheBoardEndsGameAtOnce) {
-  Prepare({0, 0, 0, 0});
-  GameState s;
-  LoadGameState(s, Root());
-  s.BoardGameFlag = true;
-  s.LineupsLoaded = 0;
-  SaveGameState(s, Root());
+  PrepareLineupsToMake({0, 0, 0, 0}, true);
   testing_support::HeadlessGameOn<WindowLog> game(Root(), 8);
   game.screen.onSubstitutionMenu = [&game] { game.g.ProgramEndRequested = true; };
   EXPECT_EQ(PrepareGame(game.g), LoopStep::ProgramEnds);
   EXPECT_EQ(game.screen.settingsWindows, 0);
   EXPECT_EQ(game.screen.mainWindows, 0);
+}
+
+// The menu of a board game left otherwise than by "Play Board Game" (its
+// close box, a substitution window's Return to Game): start-up shows it
+// again, never Settings/Exit or the main window, where the game would be
+// played on the screen; GAME ends once the game is handed over or closed.
+TEST_F(StartUp, ABoardGameMenuLeftAnyOtherWayComesBackAndNothingIsPlayedOnTheScreen) {
+  const struct {
+    const char* how;
+    bool closeAtTheThirdMenu;  // GAME closed rather than the game handed over
+  } cases[] = {{"handed over at the third menu", false}, {"closed at the third menu", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    PrepareLineupsToMake({0, 0, 0, 0}, true);
+    testing_support::HeadlessGameOn<WindowLog> game(Root(), 8);
+    int menus = 0;
+    game.screen.onSubstitutionMenu = [&] {
+      if (++menus < 3) return;
+      (c.closeAtTheThirdMenu ? game.screen.closing : game.g.ProgramEndRequested) = true;
+    };
+    EXPECT_EQ(PrepareGame(game.g), LoopStep::ProgramEnds);
+    EXPECT_EQ(menus, 3);
+    EXPECT_EQ(game.screen.settingsWindows, 0);
+    EXPECT_EQ(game.screen.mainWindows, 0);
+  }
 }
 
 // A game continued and left again at once, before its first decision: it
@@ -295,6 +332,138 @@ TEST_F(StartUp, APersonsGameWhoseLineupsFailGoesBackToTheHitterSubstitutionWindo
     EXPECT_EQ(IsQuickPlay(game.g), c.quickPlay);
     for (const fs::path& file : kept) fs::rename(file.string() + ".kept", file);
   }
+}
+
+// A lineup file naming a player the club does not have (both of the
+// visitors' files begin with "Z.NOBODY"): in every mode the start-up's
+// check catches him before the first pitch, naming the lineup file, the
+// player and what to change. Where a person is, his slot is emptied (and
+// asked for, as an empty slot is, or filled by the automatic lineups); in
+// the quick-play modes the game cannot start.
+TEST_F(StartUp, ALineupFileNamingAPlayerTheClubDoesNotHaveIsCaughtBeforeTheFirstPitch) {
+  const fs::path season = Root() / "TVR95";
+  struct Case {
+    const char* name;
+    int16_t mode;
+    int16_t resumeMarker;  // 0: the person's lineups; else the automatic ones
+    bool boardGame;
+    bool stops;                   // the game cannot start
+    std::vector<int16_t> opened;  // the Hitter Substitution windows opened
+  };
+  const Case cases[] = {
+      {"a game by hand", 1, 0, false, false, {0}},
+      {"a game by hand with automatic lineups", 1, 1, false, false, {}},
+      {"a board game", 0, 0, true, false, {}},
+      {"a quick game", 2, 1, false, true, {}},
+      {"a series", 3, 1, false, true, {}},
+      {"a run's game", 4, 1, false, true, {}},
+      {"a run's game played out of sight", 5, 1, false, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameState s = PrepareLineupsToMake({c.mode, c.resumeMarker, 0, 1}, c.boardGame);
+    // The files are put back afterwards: the suite's root serves every test.
+    const std::string team = TrimBlanks(s.VisitorTeamName);
+    std::map<fs::path, std::array<LineupFileLine, 10>> kept;
+    for (const char* hand : {"L", "R"}) {
+      const fs::path file = LineupFilePath(season, team, hand);
+      kept[file] = ReadLineupFile(file);
+      std::array<LineupFileLine, 10> lines = kept[file];
+      lines[1].Name = "Z.NOBODY";
+      WriteLineupFile(file, lines);
+    }
+    testing_support::HeadlessGameOn<LineupDesk> game(Root(), 12);
+    game.screen.state = &game.g.state;
+    game.screen.atMenu = [&game] {
+      if (game.g.state.BoardGameFlag) game.g.ProgramEndRequested = true;  // "Play Board Game"
+    };
+    // The person puts a hitter of the club's in the empty slot.
+    const Roster roster = ReadRoster(PlayerFileName(season, team, TeamFile::Roster));
+    game.screen.fixes[0] = [&roster](GameState& state) {
+      for (const RosterRecord& r : roster.Hitters) {
+        const std::string code = TrimBlanks(r.BatterCode);
+        auto& lineup = state.VisitorLineup;
+        if (std::any_of(lineup.begin() + 1, lineup.end(),
+                        [&code](const std::string& n) { return TrimBlanks(n) == code; }))
+          continue;
+        const auto empty =
+            std::find_if(lineup.begin() + 1, lineup.end(), [](const std::string& n) { return TrimBlanks(n).empty(); });
+        if (empty != lineup.end()) *empty = code;
+        return;
+      }
+    };
+    std::string account;
+    try {
+      PrepareGame(game.g);
+    } catch (const LineupError& e) {
+      account = std::string(e.what()) + " " + e.Change();
+    }
+    if (!c.stops) {
+      EXPECT_EQ(account, "");
+      for (const std::string& told : game.screen.told)
+        if (told.find("Z.NOBODY") != std::string::npos) account = told;
+    }
+    EXPECT_NE(account.find("The visitors' lineup (" + team + ") names a player the club does not have: "),
+              std::string::npos)
+        << account;
+    const fs::path faced = LineupFilePath(season, team, TrimBlanks(game.g.state.HomePitcherThrows));
+    EXPECT_NE(account.find(faced.string() + ": line 1 names Z.NOBODY, who is not on the club's roster"),
+              std::string::npos)
+        << account;
+    EXPECT_TRUE(account.ends_with("in the club's lineups (Lineups).")) << account;
+    EXPECT_EQ(game.screen.opened, c.opened);
+    if (!c.stops)
+      for (const std::string& name : game.g.state.VisitorLineup) EXPECT_NE(TrimBlanks(name), "Z.NOBODY");
+    for (const auto& [file, lines] : kept) WriteLineupFile(file, lines);
+  }
+}
+
+// A hitter the season keeps off the field, whose files are not read
+// beforehand, named in a person's lineup with his statistics record gone:
+// the game cannot start, and the account names the lineup, the player, his
+// file and what to change, rather than stopping when he comes to bat.
+TEST_F(StartUp, ALineupHitterWhoseFilesAreGoneStopsTheGameBeforeTheFirstPitch) {
+  const fs::path season = Root() / "TVR95";
+  const GameState s = PrepareLineupsToMake({1, 0, 0, 1});
+  const std::string team = TrimBlanks(s.VisitorTeamName);
+  const fs::path rosterFile = PlayerFileName(season, team, TeamFile::Roster);
+  const Roster roster = ReadRoster(rosterFile);
+  // The last hitter of the roster, who may not play, in the first line.
+  Roster kept = roster;
+  RosterRecord& benched = kept.Hitters.back();
+  const std::string code = TrimBlanks(benched.BatterCode);
+  benched.BatterStatus = 1;
+  WriteRoster(rosterFile, kept);
+  std::map<fs::path, std::array<LineupFileLine, 10>> lineups;
+  for (const char* hand : {"L", "R"}) {
+    const fs::path file = LineupFilePath(season, team, hand);
+    lineups[file] = ReadLineupFile(file);
+    std::array<LineupFileLine, 10> lines = lineups[file];
+    for (int k = 2; k <= 9; ++k)
+      if (TrimBlanks(lines[k].Name) == code) lines[k].Name = lines[1].Name;
+    lines[1].Name = code;
+    WriteLineupFile(file, lines);
+  }
+  const fs::path batting = PlayerFileName(season, team, code, PlayerFile::Batting);
+  fs::rename(batting, batting.string() + ".kept");
+
+  testing_support::HeadlessGameOn<LineupDesk> game(Root(), 12);
+  game.screen.state = &game.g.state;
+  std::string account;
+  try {
+    PrepareGame(game.g);
+  } catch (const LineupError& e) {
+    account = std::string(e.what()) + " " + e.Change();
+  }
+  EXPECT_NE(account.find("The visitors' lineup (" + team + ") names " + code +
+                         ", whose files cannot be read: " + batting.string()),
+            std::string::npos)
+      << account;
+  EXPECT_TRUE(account.ends_with("in the club's lineups (Lineups).")) << account;
+
+  fs::rename(batting.string() + ".kept", batting);
+  WriteRoster(rosterFile, roster);
+  for (const auto& [file, lines] : lineups) WriteLineupFile(file, lines);
 }
 
 }  // namespace

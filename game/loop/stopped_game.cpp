@@ -14,6 +14,11 @@ namespace tvr {
 
 namespace {
 
+// How a game left for later that stops each time it goes on is left.
+constexpr const char* kLeaveTheSavedGame =
+    " If that cannot be put right, leave the game: continue it (Continue Saved Game in DIVEVED), close GAME's main "
+    "window before the next play and choose \"Exit and Delete Current Game\".";
+
 bool IsScheduledGame(const GameState& s) { return !s.AllStarGameFlag && !s.NonScheduledGameFlag && !s.InterleagueFlag; }
 
 // The scheduled game at hand: the one before the automatic-series record's
@@ -133,7 +138,9 @@ std::string StopGame(Game& g, const std::exception& error, const std::function<v
     if (HandStoppedGameToDiveved(g, account)) account.clear();
     return account;
   }
-  // Saved at a decision, the game is DIVEVED's to continue as it stands.
+  // Saved at a decision, the game is DIVEVED's to continue as it stands,
+  // and back at that decision the person can leave it for good.
+  account += kLeaveTheSavedGame;
   if (tell) {
     tell(account);
     account.clear();

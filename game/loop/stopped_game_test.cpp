@@ -230,7 +230,10 @@ TEST_F(StoppedGameAccountTest, AGameThatCannotGoOnHandsThePersonBackToDiveved) {
       if (c.noted.empty()) {
         EXPECT_FALSE(note.has_value());
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told.front(), goOn);
+        EXPECT_EQ(told.front(), goOn +
+                                    " If that cannot be put right, leave the game: continue it (Continue Saved Game "
+                                    "in DIVEVED), close GAME's main window before the next play and choose \"Exit "
+                                    "and Delete Current Game\".");
       } else {
         ASSERT_TRUE(note.has_value());
         EXPECT_EQ(note->GameNumber, 12);
