@@ -6,6 +6,10 @@
 // program's windows are checked against them
 // (ExpectAcceptedCopies, common/storage/fingerprint_test_support.h).
 //
+// The room a layout keeps about and between its controls counts as well (a
+// gap the design gives before a control), and so do the controls a toolbar
+// carries beside its buttons.
+//
 // Left out is what Qt places by itself and the style and fonts decide: where
 // a layout puts a control (only the sizes it is held to count), and the
 // parts of Qt's own composite controls (a grid's headers and scroll bars, a
@@ -17,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -25,6 +30,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QWidget>
+#include <QWidgetAction>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +78,33 @@ inline std::string Rect(const QRect& r) {
          std::to_string(r.height());
 }
 
+inline std::string Margins(const QLayout& layout) {
+  const QMargins m = layout.contentsMargins();
+  return std::to_string(m.left()) + "," + std::to_string(m.top()) + "," + std::to_string(m.right()) + "," +
+         std::to_string(m.bottom()) + ",spacing=" + std::to_string(layout.spacing());
+}
+
+inline void Walk(const QWidget& parent, const std::string& path, std::vector<AcceptedEntry>& entries);
+
+// A control that a layout fills: the room its layout keeps about and
+// between the controls it places (a gap given in the design is kept there).
+inline void WalkLaidOut(const QWidget& w, const std::string& name, std::vector<AcceptedEntry>& entries) {
+  if (w.layout() != nullptr) entries.emplace_back(name + "/layout", Margins(*w.layout()));
+}
+
+// The controls a toolbar carries beside its buttons (a chooser added to it):
+// Qt places them on the bar, and the design places what is in them.
+inline void WalkToolbarControls(const QToolBar& bar, const std::string& name, std::vector<AcceptedEntry>& entries) {
+  for (QAction* action : bar.actions()) {
+    if (qobject_cast<QWidgetAction*>(action) == nullptr) continue;
+    const QWidget* control = bar.widgetForAction(action);
+    if (control == nullptr) continue;
+    const std::string controlName = name + "/" + NameIn(bar, *control);
+    WalkLaidOut(*control, controlName, entries);
+    Walk(*control, controlName, entries);
+  }
+}
+
 inline void Walk(const QWidget& parent, const std::string& path, std::vector<AcceptedEntry>& entries) {
   for (const QObject* child : parent.children()) {
     // A control's own windows (a menu, a dialog it owns) are not its parts.
@@ -95,7 +128,11 @@ inline void Walk(const QWidget& parent, const std::string& path, std::vector<Acc
         Walk(*tabs->widget(i), name + "/" + NameIn(*tabs->widget(i)->parentWidget(), *tabs->widget(i)), entries);
     } else if (const auto* area = qobject_cast<const QScrollArea*>(w); area != nullptr && area->widget() != nullptr) {
       Walk(*area->widget(), name + "/contents", entries);
+    } else if (const auto* bar = qobject_cast<const QToolBar*>(w)) {
+      WalkLaidOut(*bar, name, entries);
+      WalkToolbarControls(*bar, name, entries);
     } else if (!PlacesItsOwnParts(*w)) {
+      WalkLaidOut(*w, name, entries);
       Walk(*w, name, entries);
     }
   }
@@ -144,6 +181,7 @@ inline std::vector<AcceptedEntry> WindowGeometry(const std::string& id, QWidget&
     // A window the person may size has no size of its own.
     const bool fixed = w.minimumSize() == w.maximumSize();
     entries.emplace_back(name, fixed ? window_geometry::Size(w.size()) : "sizeable");
+    window_geometry::WalkLaidOut(w, name, entries);
     window_geometry::Walk(w, name, entries);
   });
 }

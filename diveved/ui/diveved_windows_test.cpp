@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/shown_colours_test_support.h"
 #include "common/ui/text.h"
 #include "common/ui/window_look_test_support.h"
 #include "diveved/season/diveved_test_support.h"
@@ -410,9 +412,22 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
       const QTableWidgetItem* cell = grid.MSFlexGrid1->item(static_cast<int>(i / 10), static_cast<int>(i % 10));
       ASSERT_NE(cell, nullptr) << i;
       EXPECT_EQ(cell->background().color(), legend.at(cells[i].colour)) << "game " << i + 1;
+      // And as the grid paints it, where the person matches it to the legend.
+      EXPECT_EQ(testing_support::Named(testing_support::PaintedBackOf(*grid.MSFlexGrid1, static_cast<int>(i / 10),
+                                                                      static_cast<int>(i % 10))),
+                testing_support::Named(legend.at(cells[i].colour)))
+          << "game " << i + 1;
       ++kinds[cells[i].colour];
     }
     EXPECT_EQ(kinds.size(), 3u);  // the three kinds are all shown
+    // The legend's squares as painted: the colours the cells are painted in.
+    std::vector<std::string> squares;
+    for (QLabel* label : grid.findChildren<QLabel*>()) {
+      if (label->frameShape() != QFrame::Box) continue;
+      const QImage square = label->grab().toImage();
+      squares.push_back(testing_support::Named(square.pixelColor(square.width() / 2, square.height() / 2)));
+    }
+    EXPECT_EQ(squares, (std::vector<std::string>{"#00ffff", "#ffffff", "#ffff00"}));
   }
   {
     // The cells' text is raised: a light copy beside the dark text, where

@@ -200,6 +200,7 @@ TEST_F(ErrorChecks, EveryCheckLeadsEachErrorToItsOwnAdvance) {
     int16_t flag;       // the error decided
     const char* after;  // the bases afterwards
     int runs;
+    bool batterReached = false;  // on the error, besides a grounder's and a pop-up's
   };
   const auto bunt = [](Game& g) { CheckBuntError(g, 0); };
   const auto steal = [this](Game& g) {
@@ -216,11 +217,11 @@ TEST_F(ErrorChecks, EveryCheckLeadsEachErrorToItsOwnAdvance) {
       {"outfield single, one base", CheckErrorOnHit, 0, kOutfieldHit, "SN8", 8, false, 1, "- B -", 0},
       {"outfield single, two bases", CheckErrorOnHit, 0, kOutfieldHit, "SN8", 8, true, 2, "B - -", 0},
       {"triple", CheckErrorOnTriple, 0, kOutfieldHit, "TR8", 8, false, 1, "- - -", 1},
-      {"bunt, one base", bunt, 1, kOther, "", 2, false, 1, "- 1 B", 0},
-      {"bunt, two bases", bunt, 1, kOther, "", 2, true, 2, "1 B -", 0},
+      {"bunt, one base", bunt, 1, kOther, "", 2, false, 1, "- 1 B", 0, true},
+      {"bunt, two bases", bunt, 1, kOther, "", 2, true, 2, "1 B -", 0, true},
       {"steal throw", steal, 1, kOther, "", 2, false, 1, "1 - -", 0},
       {"steal throw with first and third", steal, 4, kOther, "", 2, false, 1, "1 - -", 1},
-      {"dropped throw", CheckDroppedThrowError, 1, kOther, "", 3, false, 1, "- - 1", 0},
+      {"dropped throw", CheckDroppedThrowError, 1, kOther, "", 3, false, 1, "- - 1", 0, true},
       {"pickoff on first, one base", CheckPickoffThrowError, 1, kPickoff, "PKOFF", 1, false, 1, "- 1 -", 0},
       {"pickoff on first, two bases", CheckPickoffThrowError, 1, kPickoff, "PKOFF", 1, true, 2, "1 - -", 0},
       {"pickoff on second, one base", CheckPickoffThrowError, 2, kPickoff, "PKOFF", 1, false, 1, "2 - -", 0},
@@ -247,14 +248,25 @@ TEST_F(ErrorChecks, EveryCheckLeadsEachErrorToItsOwnAdvance) {
     game.play.InfieldSingleErrorCheck = c.kind == kInfieldSingle ? -1 : 0;
     if (c.kind == kInfieldSingle) s.RunnerNameFirst = "DKKESSINGER";
     s.FielderPosition[0] = c.fielder;
+    s.UnearnedRunnerCount = 0;
+    s.UnearnedRunners = {};
     dice.Seed(3);
     const int16_t errors = Errors(fielders[c.fielder]);
+    const int16_t earnedRuns = SeaverField(PitchingField::GameEarnedRuns);
     c.check(game);
     EXPECT_EQ(s.ErrorCheckFlag, c.flag);
     EXPECT_EQ(Errors(fielders[c.fielder]), errors + 1);
     EXPECT_EQ(s.InningErrorFlag, s.HitCredited == 1 ? 0 : 1);  // an error after a hit is no error of the inning
     EXPECT_EQ(Bases(), c.after);
     EXPECT_EQ(s.TeamRuns[0], c.runs);
+    // The earned-run bookkeeping of each kind: the batter who reached on the
+    // error joins the unearned runners; one who reached on a hit, or is
+    // still at the plate after a throw on a steal or a pickoff, does not;
+    // no run scored on the error's advance is earned.
+    const bool batterReached = c.kind == kGrounder || c.kind == kPopUp || c.batterReached;
+    EXPECT_EQ(s.UnearnedRunnerCount, batterReached ? 1 : 0) << s.UnearnedRunners[1];
+    if (batterReached) EXPECT_EQ(s.UnearnedRunners[1], BatterAtPlate(game));
+    EXPECT_EQ(SeaverField(PitchingField::GameEarnedRuns), earnedRuns);
   }
   game.state.HitCredited = 0;
   game.state.GroundBallPlay = 0;

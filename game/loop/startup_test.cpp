@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,66 @@ TEST_F(StartUp, ABoardGameMenuLeftAnyOtherWayComesBackAndNothingIsPlayedOnTheScr
     EXPECT_EQ(menus, 3);
     EXPECT_EQ(game.screen.settingsWindows, 0);
     EXPECT_EQ(game.screen.mainWindows, 0);
+  }
+}
+
+// What each road into a new game prepares of its lineups: a game whose
+// lineups come from the clubs' lineup files with automatic lineups (every
+// quick mode, the board game, the Auto Lineups choice, the Continue Game
+// button, an interleague or non-scheduled game) has its injured and inactive
+// players replaced; only the Manual Lineups choice leaves the lineup as the
+// file gives it, for the person to change.
+TEST_F(StartUp, EachRoadIntoANewGameReplacesTheInjuredOnlyWhereTheLineupsAreAutomatic) {
+  struct Case {
+    const char* name;
+    Saved saved;
+    bool boardGame;
+    LoopStep first;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"board game", {0, 0, 0, 0}, true, LoopStep::ProgramEnds, true},
+      {"quick game", {2}, false, LoopStep::NextBatter, true},
+      {"quick series", {3}, false, LoopStep::NextBatter, true},
+      {"quick games until a club plays", {4}, false, LoopStep::NextBatter, true},
+      {"quick games up to a game number", {5}, false, LoopStep::NextBatter, true},
+      {"Auto Lineups", {1, 1}, false, LoopStep::NextBatter, true},
+      {"Continue Game", {1, 2}, false, LoopStep::NextBatter, true},
+      {"interleague or non-scheduled game", {1, 4}, false, LoopStep::NextBatter, true},
+      {"Manual Lineups", {1, 0}, false, LoopStep::NextBatter, false},
+  };
+  const fs::path season = Root() / "TVR95";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare(c.saved);
+    GameState s;
+    LoadGameState(s, Root());
+    s.BoardGameFlag = c.boardGame;
+    s.LineupsLoaded = 0;
+    SaveGameState(s, Root());
+    // The first man of each of the visitors' lineup files is hurt; the
+    // roster is put back afterwards, the suite's root serving every test.
+    const std::string team = TrimBlanks(s.VisitorTeamName);
+    std::set<std::string> hurt;
+    for (const char* hand : {"L", "R"})
+      hurt.insert(TrimBlanks(ReadLineupFile(LineupFilePath(season, team, hand))[1].Name));
+    const fs::path rosterFile = PlayerFileName(season, team, TeamFile::Roster);
+    const Roster kept = ReadRoster(rosterFile);
+    Roster roster = kept;
+    for (RosterRecord& r : roster.Hitters)
+      if (hurt.contains(TrimBlanks(r.BatterCode))) r.BatterStatus = 1;
+    WriteRoster(rosterFile, roster);
+    {
+      testing_support::HeadlessGameOn<WindowLog> game(Root(), 13);
+      game.screen.onSubstitutionMenu = [&game] { game.g.ProgramEndRequested = game.g.state.BoardGameFlag; };
+      EXPECT_EQ(PrepareGame(game.g), c.first);
+      const auto& lineup = game.g.state.VisitorLineup;
+      const bool stillIn = std::any_of(lineup.begin() + 1, lineup.begin() + 10,
+                                       [&hurt](const std::string& name) { return hurt.contains(TrimBlanks(name)); });
+      EXPECT_EQ(stillIn, !c.replaced);
+      EXPECT_FALSE(TrimBlanks(lineup[1]).empty());
+    }
+    WriteRoster(rosterFile, kept);
   }
 }
 

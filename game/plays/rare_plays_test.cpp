@@ -41,6 +41,28 @@ class RarePlay : public testing_support::OutPlayFixture {
   }
   int16_t MetsErrors(const char* code) { return FieldOf(Batting("METS", code), BattingField::GameErrors); }
   int16_t SeaverEarnedRuns() { return SeaverField(PitchingField::GameEarnedRuns); }
+  // The hits of the CUBS nine and those the home pitcher allowed, as the box
+  // score adds them.
+  int CubsHits() {
+    int hits = 0;
+    for (const testing_support::FixturePlayer& p : testing_support::kCubsLineup)
+      for (BattingField field : {BattingField::GameSingles, BattingField::GameDoubles, BattingField::GameTriples,
+                                 BattingField::GameHomeRuns})
+        hits += CubsField(p.code, field);
+    return hits;
+  }
+  int MetsFieldersErrors() {
+    int errors = 0;
+    for (const testing_support::FixturePlayer& p : testing_support::kMetsLineup) errors += MetsErrors(p.code);
+    return errors;
+  }
+  int SeaverHitsAllowed() {
+    int hits = 0;
+    for (PitchingField field : {PitchingField::GameSinglesAllowed, PitchingField::GameDoublesAllowed,
+                                PitchingField::GameTriplesAllowed, PitchingField::GameHomeRunsAllowed})
+      hits += SeaverField(field);
+    return hits;
+  }
   int16_t SeaverRunsAllowed() { return SeaverField(PitchingField::GameRunsAllowed); }
 };
 
@@ -180,9 +202,23 @@ TEST_F(RarePlay, EverySecondRollKeepsEveryRunnerOnABaseScoredOrOut) {
     const int outsBefore = SeaverOuts();
     const int16_t slot = VisitorSlot();
     const size_t cell = static_cast<size_t>(s.ScoreSheetInningBase + slot);
+    const int hitsBefore = CubsHits();
+    const int hitsAllowedBefore = SeaverHitsAllowed();
+    const int runsAllowedBefore = SeaverRunsAllowed();
+    const int errorsBefore = MetsFieldersErrors();
+    const int16_t scoreboardErrorsBefore = s.HomeErrors;
 
     PlayRarePlaySecondRoll(game, roll);
 
+    // The line score's hits and runs are the box score's: the sums of the
+    // batters' and of the pitcher's.
+    EXPECT_EQ(s.VisitorHits, CubsHits() - hitsBefore) << what;
+    EXPECT_EQ(s.VisitorHits, SeaverHitsAllowed() - hitsAllowedBefore) << what;
+    EXPECT_EQ(s.TeamRuns[0], SeaverRunsAllowed() - runsAllowedBefore) << what;
+    // An error the play leaves charged reaches the scoreboard at the end of
+    // the plate appearance.
+    const int errorToTally = (s.ErrorCheckFlag == 1 || s.ErrorCheckFlag == 2) && s.PlayErrorCharged ? 1 : 0;
+    EXPECT_EQ(s.HomeErrors - scoreboardErrorsBefore + errorToTally, MetsFieldersErrors() - errorsBefore) << what;
     const int scored = static_cast<int>(ScoredSince(runsBefore).size());
     const int outsMade = SeaverOuts() - outsBefore;
     const int sameBatter = VisitorSlot() == slot - 1 ? 1 : 0;

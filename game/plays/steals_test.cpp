@@ -380,6 +380,9 @@ TEST_F(StealAttempt, WildPickoffThrowEndsTheAttempt) {
     EXPECT_FALSE(s.PlayErrorCharged);
     EXPECT_EQ(dice.Left(), 0u);
     EXPECT_EQ(SawLine("ENKINS GOES INTO SECOND"), shown);
+    // The batter is still at the plate: a run he scores later is no
+    // unearned run of the pickoff's error.
+    EXPECT_EQ(s.UnearnedRunnerCount, 0) << s.UnearnedRunners[1];
   }
 }
 

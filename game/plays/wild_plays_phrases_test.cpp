@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,18 +99,95 @@ TEST_F(WildPlayPhrases, TheSqueezeTaggedOutAtThePlateIsToldByTheCatcher) {
 // their numbers and the players they name, which nothing else holds (a
 // squeeze tagged out told as another play went unnoticed). Each is checked
 // against the copy accepted when it was written.
+//
+// The plays of the chart's first rolls are told and held alike.
+//
+// The same plays again where what they go by differs from the fixture's
+// (every fielder's arm B, every runner's speed C, 75 degrees, a day game, the
+// infield back): each play told otherwise than with the fixture's is an entry
+// of its own, so that lines said only then (the steal throw into center with
+// an arm of C or D) are held as well.
 TEST_F(WildPlayPhrases, EveryWildPlayIsToldAsAccepted) {
   game.Weather.Temperature = 75;
   std::vector<testing_support::AcceptedEntry> told;
-  ForEveryRollBasesAndOuts([&](int16_t roll, int bases, int16_t outs) {
-    words = SeededRandom(17);
-    PlayRarePlaySecondRoll(game, roll);
-    std::string shownText = Codes();
-    for (const std::string& entry : shown.log) shownText += "\n" + entry;
-    told.emplace_back(
-        "roll_" + std::to_string(roll) + "_bases_" + std::to_string(bases) + "_outs_" + std::to_string(outs),
-        testing_support::FingerprintText(testing_support::Fingerprint(shownText)));
-  });
+  std::map<std::string, std::string> plainTold;
+  const auto tell = [&](const std::function<void()>& before,
+                        const std::function<void(const std::string&, const std::string&)>& note) {
+    const auto noteShown = [&](const std::string& name) {
+      std::string shownText = Codes();
+      for (const std::string& entry : shown.log) shownText += "\n" + entry;
+      note(name, shownText);
+    };
+    ForEveryRollBasesAndOuts([&](int16_t roll, int bases, int16_t outs) {
+      words = SeededRandom(17);
+      before();
+      PlayRarePlaySecondRoll(game, roll);
+      noteShown("roll_" + std::to_string(roll) + "_bases_" + std::to_string(bases) + "_outs_" + std::to_string(outs));
+    });
+    // The chart's first rolls that play a row of their own (11 to 16 lead
+    // to the second roll above).
+    ForEveryRollBasesAndOuts([&](int16_t roll, int bases, int16_t outs) {
+      if (roll < 21) return;
+      words = SeededRandom(17);
+      before();
+      while (dice.Left() > 0) dice.scripted.Below(6);
+      dice.Push(roll / 10 - 1);
+      dice.Push(roll % 10 - 1);
+      for (int i = 0; i < 40; ++i) dice.Push(0);
+      RunRarePlayChart(game);
+      noteShown("first_roll_" + std::to_string(roll) + "_bases_" + std::to_string(bases) + "_outs_" +
+                std::to_string(outs));
+    });
+  };
+  tell([] {},
+       [&](const std::string& name, const std::string& text) {
+         plainTold[name] = text;
+         told.emplace_back(name, testing_support::FingerprintText(testing_support::Fingerprint(text)));
+       });
+  const auto everyArm = [this](const char* letter) {
+    return [this, letter] {
+      for (auto& [player, given] : arm) given = letter;
+      WritePlayerCards();
+    };
+  };
+  const auto everySpeed = [this](const char* letter) {
+    return [this, letter] {
+      for (auto& [player, given] : speed) given = letter;
+      WritePlayerCards();
+    };
+  };
+  const auto degrees = [this](int16_t temperature) {
+    return [this, temperature] { game.Weather.Temperature = temperature; };
+  };
+  const struct {
+    const char* name;
+    std::function<void()> once;    // before the plays
+    std::function<void()> before;  // before each play, once it is prepared
+  } variants[] = {
+      {"arm_A", everyArm("A"), [] {}},
+      {"arm_C", everyArm("C"), [] {}},
+      {"arm_D", everyArm("D"), [] {}},
+      {"speed_A", everySpeed("A"), [] {}},
+      {"speed_B", everySpeed("B"), [] {}},
+      {"speed_D", everySpeed("D"), [] {}},
+      {"60_degrees", degrees(60), [] {}},
+      {"85_degrees", degrees(85), [] {}},
+      {"infield_in", [] {}, [this] { game.state.InfieldIn = 1; }},
+      {"night", [] {}, [this] { game.state.DayNight = "NIGHT"; }},
+  };
+  const std::string dayOrNight = game.state.DayNight;
+  for (const auto& variant : variants) {
+    variant.once();
+    tell(variant.before, [&](const std::string& name, const std::string& text) {
+      if (text != plainTold.at(name))
+        told.emplace_back(name + "_" + variant.name,
+                          testing_support::FingerprintText(testing_support::Fingerprint(text)));
+    });
+    everyArm("B")();
+    everySpeed("C")();
+    game.Weather.Temperature = 75;
+    game.state.DayNight = dayOrNight;
+  }
   testing_support::ExpectAcceptedCopies("game/plays/testdata/wild_plays_told.txt", told,
                                         "The wild plays as they are told");
 }

@@ -12,6 +12,7 @@
 #include "common/formats/number_format.h"
 #include "common/storage/file_io.h"
 #include "common/storage/team_city.h"
+#include "common/ui/shown_colours_test_support.h"
 #include "common/ui/window_units.h"
 #include "game/cards/weather.h"
 #include "game/engine/stat_recorders.h"
@@ -134,9 +135,13 @@ TEST_F(CardViewTest, EachMarkedCardCellAloneIsYellowUntilItIsCleared) {
       screen().PaintCardSheetCell(sheet, 9, 5, true);
       EXPECT_EQ(backOf(grid, 5, 2), yellow);
       EXPECT_EQ(backOf(grid, 9, 5), yellow);
+      // As painted, where the person looks for the play on the card.
+      EXPECT_EQ(testing_support::PaintedBackOf(*grid, 5, 2), yellow);
+      EXPECT_EQ(testing_support::PaintedBackOf(*grid, 9, 5), yellow);
       EXPECT_EQ(yellowCells(grid), before + 2);
       screen().PaintCardSheetCell(sheet, 5, 2, false);
       EXPECT_EQ(backOf(grid, 5, 2), white);
+      EXPECT_EQ(testing_support::PaintedBackOf(*grid, 5, 2), white);
       EXPECT_EQ(backOf(grid, 9, 5), yellow);
       EXPECT_EQ(yellowCells(grid), before + 1);
       screen().PaintCardSheetCell(sheet, 9, 5, false);

@@ -420,9 +420,12 @@ TEST_F(SubstitutionWindowTest, EachSlotAndBenchRowShowsItsOwnHittersStatusAndThe
       if (player == nullptr || player->text().isEmpty()) continue;
       ++listed;
       SCOPED_TRACE(player->text().toStdString());
-      for (int c = 0; c < window.flxgrdHitters->columnCount(); ++c)
+      for (int c = 0; c < window.flxgrdHitters->columnCount(); ++c) {
         EXPECT_EQ(testing_support::ColoursOf(*window.flxgrdHitters, r, c).back, colourOf(player->text().toStdString()))
             << c;
+        EXPECT_EQ(testing_support::PaintedBackOf(*window.flxgrdHitters, r, c), colourOf(player->text().toStdString()))
+            << c;
+      }
     }
     EXPECT_EQ(listed, 5);  // I.DESIG, J.BENCHSS, K.UTILITY, L.BACKUPC, M.FOURTHOF
   }
@@ -483,6 +486,9 @@ TEST_F(SubstitutionWindowTest, TheBatterDueUpStandsOutAndEachBullpenRowShowsItsP
     shown[pitcher->text().toStdString()] = testing_support::ColoursOf(*window.flxgrdPitchers, r, 0).back;
     for (int c = 1; c < window.flxgrdPitchers->columnCount(); ++c)
       EXPECT_EQ(testing_support::ColoursOf(*window.flxgrdPitchers, r, c).back, shown[pitcher->text().toStdString()]);
+    for (int c = 0; c < window.flxgrdPitchers->columnCount(); ++c)
+      EXPECT_EQ(testing_support::PaintedBackOf(*window.flxgrdPitchers, r, c), shown[pitcher->text().toStdString()])
+          << c;
   }
   EXPECT_EQ(shown, expected);
 }

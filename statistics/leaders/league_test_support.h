@@ -105,6 +105,23 @@ inline BattingRecord Batting(int atBats, int singles, int walks = 0, int homeRun
   return r;
 }
 
+// A batting record whose every season count differs from 0 and from the
+// others, each linear in `k`: at-bats 100k (walks 3k among them), singles
+// 10k, doubles 4k, triples k, home runs 2k (17k hits), runs batted in 7k,
+// runs 6k, strikeouts 9k, stolen bases 5k, caught stealing 2k + 1, errors
+// k + 2, games 20k.
+inline BattingRecord BattingOfScale(int k) {
+  BattingRecord r = Batting(100 * k, 10 * k, 3 * k, 2 * k, 7 * k, 6 * k);
+  r.GamesPlayed = static_cast<int16_t>(20 * k);
+  r.SeasonDoubles = static_cast<int16_t>(4 * k);
+  r.SeasonTriples = static_cast<int16_t>(k);
+  r.SeasonStrikeouts = static_cast<int16_t>(9 * k);
+  r.SeasonStolenBases = static_cast<int16_t>(5 * k);
+  r.SeasonCaughtStealing = static_cast<int16_t>(2 * k + 1);
+  r.SeasonErrors = static_cast<int16_t>(k + 2);
+  return r;
+}
+
 inline PitchingRecord Pitching(float innings, int earnedRuns) {
   PitchingRecord r;
   r.SeasonInningsPitched = innings;

@@ -146,16 +146,7 @@ TEST_F(TeamRanks, InningsAreSummedInThirds) {
 // The league's totals are the sums of every field over every club, each
 // player counted once.
 TEST_F(TeamRanks, TheLeagueTotalsSumEveryFieldOfEveryClub) {
-  const auto hitter = [](int k) {
-    BattingRecord r = Batting(100 * k, 10 * k, 3 * k, 2 * k, 7 * k, 6 * k);
-    r.SeasonDoubles = static_cast<int16_t>(4 * k);
-    r.SeasonTriples = static_cast<int16_t>(k);
-    r.SeasonStrikeouts = static_cast<int16_t>(9 * k);
-    r.SeasonStolenBases = static_cast<int16_t>(5 * k);
-    r.SeasonCaughtStealing = static_cast<int16_t>(2 * k + 1);
-    r.SeasonErrors = static_cast<int16_t>(k + 2);
-    return r;
-  };
+  const auto hitter = [](int k) { return testing_support::BattingOfScale(k); };
   const auto pitcher = [](int k) {
     PitchingRecord r = Pitching(10.0f * static_cast<float>(k), 3 * k);
     r.SeasonSinglesAllowed = static_cast<int16_t>(8 * k);
@@ -170,34 +161,54 @@ TEST_F(TeamRanks, TheLeagueTotalsSumEveryFieldOfEveryClub) {
   };
   AddClub(k1956NL, {"BRAVES", {{"H1", hitter(1)}, {"H2", hitter(2)}}, {{"P1", pitcher(1)}, {"P2", pitcher(2)}}, {}});
   AddClub(k1956NL, {"CUBS", {{"H4", hitter(4)}}, {{"P4", pitcher(4)}}, {}});
+  // The counts a club's slot and the league's totals both keep, for players
+  // whose k sum to `k`: each field is linear in k.
+  const auto expectSums = [](const auto& t, int k, int players) {
+    EXPECT_EQ(t.AtBats, 97 * k);
+    EXPECT_EQ(t.Hits, 17 * k);
+    EXPECT_EQ(t.Doubles, 4 * k);
+    EXPECT_EQ(t.Triples, k);
+    EXPECT_EQ(t.HomeRuns, 2 * k);
+    EXPECT_EQ(t.Walks, 3 * k);
+    EXPECT_EQ(t.Strikeouts, 9 * k);
+    EXPECT_EQ(t.StolenBases, 5 * k);
+    EXPECT_EQ(t.CaughtStealing, 2 * k + players);
+    EXPECT_EQ(t.RunsBattedIn, 7 * k);
+    EXPECT_EQ(t.Runs, 6 * k);
+    EXPECT_EQ(t.Errors, k + 2 * players);
+    EXPECT_FLOAT_EQ(t.InningsPitched, 10.0f * k);
+    EXPECT_EQ(t.EarnedRuns, 3 * k);
+    EXPECT_EQ(t.HomeRunsAllowed, k + players);
+    EXPECT_EQ(t.Saves, k);
+    EXPECT_EQ(t.CompleteGames, k + players);
+    EXPECT_EQ(t.Shutouts, k);
+  };
   LeagueTotals league;
-  for (const char* team : {"BRAVES", "CUBS"}) {
+  // Each club's slot holds every field summed over its own players (the
+  // rows of the League Totals report), as the league's do over every club.
+  const struct {
+    const char* team;
+    int k;  // its players' k summed
+    int players;
+  } clubs[] = {{"BRAVES", 1 + 2, 2}, {"CUBS", 4, 1}};
+  for (const auto& club : clubs) {
+    SCOPED_TRACE(club.team);
     TeamTotalsSlot slot;
-    AddTeamHittingTotals(SeasonFolder(k1956NL), team, slot, league);
-    AddTeamPitchingTotals(SeasonFolder(k1956NL), team, slot, league);
+    AddTeamHittingTotals(SeasonFolder(k1956NL), club.team, slot, league);
+    AddTeamPitchingTotals(SeasonFolder(k1956NL), club.team, slot, league);
+    const int k = club.k, players = club.players;
+    EXPECT_EQ(slot.TeamName, club.team);
+    expectSums(slot, k, players);
+    EXPECT_FLOAT_EQ(slot.BattingAverage, 17.0f / 97.0f);
+    EXPECT_FLOAT_EQ(slot.Era, 2.7f);
+    EXPECT_FLOAT_EQ(slot.HitsPerNine, static_cast<float>(12 * k + players) / (10.0f * k) * 9);
+    EXPECT_FLOAT_EQ(slot.BaserunnersPerNine, static_cast<float>(16 * k + 2 * players) / (10.0f * k) * 9);
   }
-  const int k = 1 + 2 + 4;  // the players' k summed; each field is linear in k
+  const int k = 1 + 2 + 4;
   const int players = 3;
-  EXPECT_EQ(league.AtBats, 97 * k);
-  EXPECT_EQ(league.Hits, 17 * k);
-  EXPECT_EQ(league.Doubles, 4 * k);
-  EXPECT_EQ(league.Triples, k);
-  EXPECT_EQ(league.HomeRuns, 2 * k);
-  EXPECT_EQ(league.Walks, 3 * k);
-  EXPECT_EQ(league.Strikeouts, 9 * k);
-  EXPECT_EQ(league.StolenBases, 5 * k);
-  EXPECT_EQ(league.CaughtStealing, 2 * k + players);
-  EXPECT_EQ(league.RunsBattedIn, 7 * k);
-  EXPECT_EQ(league.Runs, 6 * k);
-  EXPECT_EQ(league.Errors, k + 2 * players);
-  EXPECT_FLOAT_EQ(league.InningsPitched, 10.0f * k);
-  EXPECT_EQ(league.EarnedRuns, 3 * k);
+  expectSums(league, k, players);
   EXPECT_EQ(league.HitsAllowed, 12 * k + players);
   EXPECT_EQ(league.WalksAllowed, 4 * k + players);
-  EXPECT_EQ(league.HomeRunsAllowed, k + players);
-  EXPECT_EQ(league.Saves, k);
-  EXPECT_EQ(league.CompleteGames, k + players);
-  EXPECT_EQ(league.Shutouts, k);
 }
 
 TEST_F(TeamRanks, HittingTotalsCountOfficialAtBats) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/storage/fingerprint_test_support.h"
 #include "common/storage/posting.h"
@@ -72,6 +73,23 @@ TEST_F(PostedSeasonReports, StandingsAndTotalsAgreeWithTheGamesPosted) {
   EXPECT_EQ(hitting.At(15, 5).back, (Rgb{175, 228, 245}));
   EXPECT_EQ(hitting.Text(17, 11), std::to_string(leagueRuns));
   for (const auto& [team, r] : runs) EXPECT_EQ(hitting.Text(Row(hitting, team), 11), std::to_string(r)) << team;
+  // Every count of the TOTALS line is the sum of the clubs' rows above it,
+  // on both pages (the averages and rates aside).
+  const StatsGrid pitching = BuildLeaguePitchingTotals(Totals());
+  const struct {
+    const char* page;
+    const StatsGrid& grid;
+    std::vector<int> counts;  // the columns of whole numbers
+  } pages[] = {{"hitting", hitting, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}}, {"pitching", pitching, {1, 2, 3, 6}}};
+  for (const auto& page : pages) {
+    const int totalsRow = page.grid.Rows() - 1;
+    ASSERT_EQ(page.grid.Text(totalsRow, 0), "TOTALS") << page.page;
+    for (int c : page.counts) {
+      int sum = 0;
+      for (int r = 2; r < totalsRow - 1; ++r) sum += std::stoi(page.grid.Text(r, c));
+      EXPECT_EQ(page.grid.Text(totalsRow, c), std::to_string(sum)) << page.page << " " << page.grid.Text(1, c);
+    }
+  }
 
   // YANKEES: 5-3 over TIGERS, 2-1 at RED SOX, 0-1 at TIGERS.
   const int yankees = Row(*season, "YANKEES");

@@ -129,6 +129,33 @@ TEST_F(TeamPitchingPageTest, StaffWithoutPitchersHasTotalsOnly) {
             (Row{"TOTALS", " ", " ", ".00", "0", "0", "0", "0", "0", "0", ".0", "0", "0", "0", ".00", "0-0-0"}));
 }
 
+// Every field of every row: two pitchers whose every count differs from
+// each other count and from 0, each shown in its own column, and the staff's
+// TOTALS summed over both.
+TEST_F(TeamPitchingPageTest, EveryFieldOfEachPitchersRowAndOfTheTotalsIsShown) {
+  const auto pitcher = [](int k) {
+    PitchingRecord r = Pitcher(10.0f * static_cast<float>(k), 3 * k, 8 * k, 4 * k + 1, 5 * k, 2 * k, k, k + 2);
+    r.GamesStarted = static_cast<int16_t>(2 * k);
+    r.SeasonDoublesAllowed = static_cast<int16_t>(2 * k);
+    r.SeasonTriplesAllowed = static_cast<int16_t>(k);
+    r.SeasonHomeRunsAllowed = static_cast<int16_t>(k + 1);
+    r.SeasonStrikeouts = static_cast<int16_t>(6 * k);
+    r.CompleteGames = static_cast<int16_t>(k + 1);
+    r.Shutouts = static_cast<int16_t>(k);
+    return r;
+  };
+  AddClub(1, FixtureClub{"ORIOLES", {}, {{"PONE", pitcher(1)}, {"PTWO", pitcher(2)}}, {}});
+  const ReportPage page = TeamPitchingPage(SeasonFolder(1), 1, "ORIOLES", 0);
+  ASSERT_EQ(page.rows.size(), 4u);
+  // Most innings first; base runners (16k + 2) / 10k x 9.
+  EXPECT_EQ(page.rows[0],
+            (Row{"PTWO", "10", "4", "20.00", "25", "4", "2", "3", "9", "12", "15.30", "6", "3", "2", "2.70", "4-2-4"}));
+  EXPECT_EQ(page.rows[1],
+            (Row{"PONE", "5", "2", "10.00", "13", "2", "1", "2", "5", "6", "16.20", "3", "2", "1", "2.70", "2-1-3"}));
+  EXPECT_EQ(page.rows[3], (Row{"TOTALS", " ", " ", "30.00", "38", "6", "3", "5", "14", "18", "15.6", "9", "5", "3",
+                               "2.70", "6-3-7"}));
+}
+
 // TIGERS: a center fielder, a pitcher who bats, a third baseman without an
 // official at-bat.
 class TeamHittingPageTest : public LeagueFixture {
@@ -164,6 +191,23 @@ TEST_F(TeamHittingPageTest, HittersOnlyLeavesThePitchersOut) {
   EXPECT_EQ(page.rows[1], (Row{"GNOBODY", "0", "0", ".000", "0", "0", "0", "0", "0", "0", "2", "0", "0", "0", "0"}));
   EXPECT_EQ(page.rows[2], Row(15));
   EXPECT_EQ(page.rows[3], (Row{"TOTALS", " ", "30", ".300", "9", "1", "0", "2", "0", "0", "3", "0", "0", "0", "2"}));
+}
+
+// Every field of every row: two hitters whose every count differs from each
+// other count and from 0, each shown in its own column, and TOTALS summed
+// over both.
+TEST_F(TeamHittingPageTest, EveryFieldOfEachHittersRowAndOfTheTotalsIsShown) {
+  const auto hitter = [](int k) { return testing_support::BattingOfScale(k); };
+  AddClub(1, FixtureClub{"RED SOX", {{"HONE", hitter(1)}, {"HTWO", hitter(2)}}, {}, {}});
+  SetFirstPositions("RED SOX", {8, 5});
+  const ReportPage page = TeamHittingPage(SeasonFolder(1), 1, "RED SOX", 0, true);
+  ASSERT_EQ(page.rows.size(), 4u);
+  // Most at-bats (less walks) first; hits 17k of 97k.
+  EXPECT_EQ(page.rows[0],
+            (Row{"HTWO", "40", "194", ".175", "34", "8", "2", "4", "14", "12", "6", "18", "10", "5", "4"}));
+  EXPECT_EQ(page.rows[1], (Row{"HONE", "20", "97", ".175", "17", "4", "1", "2", "7", "6", "3", "9", "5", "3", "3"}));
+  EXPECT_EQ(page.rows[3],
+            (Row{"TOTALS", " ", "291", ".175", "51", "12", "3", "6", "21", "18", "9", "27", "15", "8", "7"}));
 }
 
 TEST_F(TeamHittingPageTest, WithPitchersListsEveryHitterRecord) {

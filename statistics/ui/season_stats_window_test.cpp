@@ -27,6 +27,7 @@
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/file_dialog_test_support.h"
 #include "common/ui/painted_texts_test_support.h"
+#include "common/ui/shown_colours_test_support.h"
 #include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
@@ -200,6 +201,18 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
       EXPECT_EQ(w->MSFlexGrid1->columnCount(), c.cols) << name;
       EXPECT_EQ(Cell(*w, 0, 0), c.title) << name;
       EXPECT_EQ(w->MSFlexGrid1->columnSpan(0, 0), c.cols) << name;
+      // Each row's colour as the grid paints it, where the person reads it.
+      QTableWidget& grid = *w->MSFlexGrid1;
+      for (int r = 0; r < grid.rowCount(); ++r) {
+        if (grid.columnSpan(r, 0) > 1) continue;
+        for (int col = 0; col < grid.columnCount(); ++col) {
+          const QTableWidgetItem* item = grid.item(r, col);
+          if (item == nullptr || item->background().style() == Qt::NoBrush) continue;
+          EXPECT_EQ(tvr::testing_support::Named(tvr::testing_support::PaintedBackOf(grid, r, col)),
+                    tvr::testing_support::Named(item->background().color()))
+              << name << " row " << r << " column " << col;
+        }
+      }
     } else {
       // The leader pages draw on the picture.
       EXPECT_FALSE(IsBlank(w->PicStats->Image())) << name;
