@@ -21,6 +21,10 @@
 //     and the menus of each window it reaches                 ...FirstKey...
 //   Play Game's menu (a window without a frame), shown again
 //     and again after DERIZOZ handed DIVEVED back            PlayGamesMenu...
+//   DIVEVED's, DERIZOZ's (by hand and beside DIVEVED) and
+//     GAME's main windows minimised and brought back by the
+//     window list or Alt+Tab, their backdrops clicked; the
+//     schedule and GAME's Exit Game window minimised          BackdropKeys
 
 #include "suite/desktop_test_fixture.h"
 
@@ -444,6 +448,147 @@ TEST_F(KeysTest, GameOffTheScheduleAndItsStatProgramTakeTheFirstKey) {
   ASSERT_NE(derizoz, 0);
   AtStop(derizoz, "FrmSta1", "DERIZOZ started by GAME");
 }
+
+// ------------------------------------------------------------ the backdrop
+
+// How the person comes back to a window: brought back from minimised by a
+// window list (a task bar's, openbox's, which asks the window manager to
+// activate it) or by Alt+Tab; by a click on the program's backdrop beside
+// it; or, for a modal window, it comes back by itself once minimised.
+enum class Back { kWindowList, kAltTab, kBackdropClick, kByItself };
+
+struct BackdropCase {
+  const char* name;
+  const char* road;  // "DIVEVED", "DERIZOZ", "DERIZOZ beside DIVEVED", "GAME"
+  const char* window;
+  Back back;
+};
+
+void PrintTo(const BackdropCase& c, std::ostream* out) { *out << c.name; }
+
+class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<BackdropCase> {
+ protected:
+  // The road to the window; the process that shows it.
+  pid_t Reach(const BackdropCase& c) {
+    const std::string road = c.road;
+    if (road == "DERIZOZ") {
+      const pid_t derizoz = Start("DERIZOZ");
+      ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ started by hand");
+      return derizoz;
+    }
+    const pid_t diveved = StartDiveved();
+    if (road == "DIVEVED") {
+      if (std::string(c.window) == "frmPre6")
+        ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
+      return diveved;
+    }
+    if (road == "DERIZOZ beside DIVEVED") {
+      Click(Place(diveved, "frmPre1", "Toolbar1>Stats"));
+      const pid_t derizoz = WaitForProgram("DERIZOZ");
+      AtStop(derizoz, "FrmSta1", "DERIZOZ started beside DIVEVED", false);
+      return derizoz;
+    }
+    const pid_t game = PlayGameOffTheSchedule(diveved);
+    AtStop(game, "FrmTVR3", "GAME started by DIVEVED", false);
+    ChooseMenu(game, "FrmTVR3", {"Menu", "Lineup Options", "Auto Lineups"});
+    AtStop(game, "frmTVR15", "GAME's substitution menu", false);
+    ChooseMenu(game, "frmTVR15", {"Menu", "Game"});
+    const ShownWindow main = WaitForWindow(game, "frmTVR1");
+    if (std::string(c.window) == "DialogExit") {
+      ExpectInFront(main, "GAME's main window");
+      CloseByTitleBar(main);
+    }
+    return game;
+  }
+
+  // The program's backdrop as the window manager has it.
+  std::optional<Client> BackdropOf(pid_t pid) {
+    for (const Client& c : X().Clients())
+      if (c.pid == pid && c.title == "Tolvara II") return c;
+    return std::nullopt;
+  }
+  bool Minimized(xcb_window_t window) {
+    for (const Client& c : X().Clients())
+      if (c.window == window) return c.hidden;
+    return false;
+  }
+
+  // A point of the screen where the backdrop lies on top, beside the
+  // program's windows.
+  std::optional<std::pair<int, int>> BackdropPoint(pid_t pid) {
+    const std::optional<Client> backdrop = BackdropOf(pid);
+    if (!backdrop) return std::nullopt;
+    const Box screen = X().ScreenBox();
+    for (int y = screen.h - 10; y > 40; y -= 60)
+      for (int x = 10; x < screen.w; x += 60)
+        if (X().ClientAt(x, y) == backdrop->window) return std::pair{x, y};
+    return std::nullopt;
+  }
+};
+
+TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
+  const BackdropCase& c = GetParam();
+  MakeRoot();
+  const pid_t pid = Reach(c);
+  ASSERT_NE(pid, 0);
+  if (HasFatalFailure()) return;
+  const ShownWindow window = WaitForWindow(pid, c.window);
+  ExpectInFront(window, std::string(c.name) + ": before");
+  const std::string what = c.name;
+  if (c.back == Back::kBackdropClick) {
+    const std::optional<std::pair<int, int>> point = BackdropPoint(pid);
+    ASSERT_TRUE(point.has_value()) << what << ": no backdrop to click beside the window; " << Stacking() << Shot();
+    ClickAt(point->first, point->second);
+  } else {
+    const Box minimize = X().MinimizeButton(window.window);
+    ASSERT_TRUE(minimize.Valid()) << what << ": the title bar has no minimise button" << Shot();
+    Click(minimize);
+    if (c.back == Back::kByItself) {
+      // It comes back at once; the backdrop with it.
+      std::this_thread::sleep_for(1s);
+    } else {
+      ASSERT_TRUE(WaitUntil([&] { return Minimized(window.window); }, 10s))
+          << what << ": the minimise button did not minimise it; " << Stacking() << Shot();
+      // The person looks away for a moment (shorter than the blank screen
+      // watch allows): it stays minimised.
+      std::this_thread::sleep_for(800ms);
+      EXPECT_TRUE(Minimized(window.window)) << what << ": it came back by itself; " << Stacking() << Shot();
+      if (c.back == Back::kWindowList) {
+        AskToActivate(X().Connection(), window.window);
+      } else {
+        X().KeyDown(kAlt);
+        std::this_thread::sleep_for(100ms);
+        X().Key(kTab);
+        std::this_thread::sleep_for(300ms);
+        X().KeyUp(kAlt);
+      }
+    }
+  }
+  ExpectInFront(window, what);
+  ExpectKeyLands(pid, c.window, what);
+  // The backdrop stands as it stood: it covers the screen, its title bar on it.
+  const std::optional<Client> backdrop = BackdropOf(pid);
+  ASSERT_TRUE(backdrop.has_value()) << what << ": no backdrop; " << Stacking();
+  const Box frame = X().FrameOf(backdrop->window), screen = X().ScreenBox();
+  EXPECT_TRUE(backdrop->viewable && !backdrop->hidden && frame.x == screen.x && frame.y == screen.y &&
+              frame.w == screen.w && frame.h == screen.h)
+      << what << ": the backdrop stands at " << frame.w << "x" << frame.h << "+" << frame.x << "+" << frame.y
+      << (backdrop->hidden ? " minimised" : "") << ", not over the screen " << screen.w << "x" << screen.h << Shot();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, BackdropKeys,
+    ::testing::Values(BackdropCase{"DivevedByTheWindowList", "DIVEVED", "frmPre1", Back::kWindowList},
+                      BackdropCase{"DivevedByAltTab", "DIVEVED", "frmPre1", Back::kAltTab},
+                      BackdropCase{"DivevedsBackdropClicked", "DIVEVED", "frmPre1", Back::kBackdropClick},
+                      BackdropCase{"DerizozByTheWindowList", "DERIZOZ", "FrmSta1", Back::kWindowList},
+                      BackdropCase{"DerizozsBackdropClicked", "DERIZOZ", "FrmSta1", Back::kBackdropClick},
+                      BackdropCase{"DerizozBesideDivevedByTheWindowList", "DERIZOZ beside DIVEVED", "FrmSta1",
+                                   Back::kWindowList},
+                      BackdropCase{"GameByAltTab", "GAME", "frmTVR1", Back::kAltTab},
+                      BackdropCase{"TheScheduleMinimized", "DIVEVED", "frmPre6", Back::kByItself},
+                      BackdropCase{"GamesExitGameMinimized", "GAME", "DialogExit", Back::kByItself}),
+    [](const ::testing::TestParamInfo<BackdropCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ menus
 

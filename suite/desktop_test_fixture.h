@@ -16,6 +16,7 @@ constexpr uint32_t kTab = 0xff09;
 constexpr uint32_t kBackSpace = 0xff08;
 constexpr uint32_t kEnd = 0xff57;
 constexpr uint32_t kShift = 0xffe1;
+constexpr uint32_t kAlt = 0xffe9;
 constexpr uint32_t kDigitSeven = 0x37;
 // How far a menu may drop from under its caption, in pixels.
 constexpr int kMenuSlack = 3;
@@ -500,13 +501,7 @@ class DesktopTest : public hand_over::HandOverTest {
                         << Shot();
     if (!opened) return menu + " dropped nothing";
     std::this_thread::sleep_for(150ms);  // where it settles: a menu may be put on the screen before it is moved
-    Box dropped = X().BoxOf(X().Popups(pid).front());
-    for (const xcb_window_t popup : X().Popups(pid)) {
-      const Box b = X().BoxOf(popup);
-      if (std::abs(b.x - caption.x) + std::abs(b.y - caption.y - caption.h) <
-          std::abs(dropped.x - caption.x) + std::abs(dropped.y - caption.y - caption.h))
-        dropped = b;
-    }
+    const Box dropped = PopupNearestUnder(pid, caption);
     const bool under =
         std::abs(dropped.x - caption.x) <= kMenuSlack && std::abs(dropped.y - (caption.y + caption.h)) <= kMenuSlack;
     const std::string where = "(" + std::to_string(dropped.x) + "," + std::to_string(dropped.y) + ")";
@@ -516,6 +511,109 @@ class DesktopTest : public hand_over::HandOverTest {
     Click(caption);
     if (!WaitUntil([&] { return X().Popups(pid).empty(); }, 3s)) CloseMenus(pid);
     return menu + (under ? " under its caption " + where : " at " + where + ", its caption at " + at);
+  }
+
+  // The open menu or list of the program whose top-left lies nearest to the
+  // bottom-left of `box`.
+  Box PopupNearestUnder(pid_t pid, const Box& box) {
+    const auto away = [&](const Box& b) { return std::abs(b.x - box.x) + std::abs(b.y - box.y - box.h); };
+    Box nearest;
+    for (const xcb_window_t popup : X().Popups(pid))
+      if (const Box b = X().BoxOf(popup); !nearest.Valid() || away(b) < away(nearest)) nearest = b;
+    return nearest;
+  }
+
+  // A part of the screen as the person sees it.
+  QImage ScreenPart(const Box& box) { return X().Screen().copy(box.x, box.y, box.w, box.h); }
+
+  // Each drop-down list of the window (each QComboBox shown and taking
+  // input) opens at a click under its box, as the X server has both: its
+  // top-left within a few pixels of the box's bottom-left; above the box
+  // (its bottom at the box's top) only where the screen has no room for it
+  // below. Each is closed again by Escape. What each dropped where, for the
+  // note.
+  std::vector<std::string> ExpectListsDropUnderTheirBoxes(pid_t pid, const std::string& window,
+                                                          const std::string& what) {
+    std::vector<std::string> seen;
+    for (const std::string& line : AskProbe(folder_ / "probe", pid, "lists " + window)) {
+      const size_t tab = line.find('\t');
+      if (tab == std::string::npos) continue;
+      const Box box = ParseBox({line.substr(tab + 1)}, X());
+      if (box.Valid()) seen.push_back(ExpectListUnderBox(pid, window, line.substr(0, tab), box, what));
+    }
+    return seen;
+  }
+  std::string ExpectListUnderBox(pid_t pid, const std::string& window, const std::string& list, const Box& box,
+                                 const std::string& what) {
+    Click(box);
+    const bool opened = WaitUntil([&] { return !X().Popups(pid).empty(); }, 10s);
+    EXPECT_TRUE(opened) << what << ": a click on the list " << list << " of " << window << " opened nothing; "
+                        << Stacking() << Shot();
+    if (!opened) return list + " opened nothing";
+    std::this_thread::sleep_for(150ms);  // where it settles
+    const Box dropped = PopupNearestUnder(pid, box);
+    const bool aligned = std::abs(dropped.x - box.x) <= kMenuSlack;
+    const bool under = aligned && std::abs(dropped.y - (box.y + box.h)) <= kMenuSlack;
+    const bool above = aligned && std::abs(dropped.y + dropped.h - box.y) <= kMenuSlack &&
+                       box.y + box.h + dropped.h > X().ScreenBox().h;
+    const std::string where = "(" + std::to_string(dropped.x) + "," + std::to_string(dropped.y) + ") " +
+                              std::to_string(dropped.w) + "x" + std::to_string(dropped.h);
+    const std::string at = "(" + std::to_string(box.x) + "," + std::to_string(box.y) + ") " + std::to_string(box.w) +
+                           "x" + std::to_string(box.h);
+    EXPECT_TRUE(under || above) << what << ": the list " << list << " of " << window << " opened at " << where
+                                << ", not under its box at " << at << Shot();
+    X().Key(kEscape);
+    EXPECT_TRUE(WaitUntil([&] { return X().Popups(pid).empty(); }, 5s))
+        << what << ": Escape did not close the list " << list << "; " << Stacking();
+    return list + (under ? " under its box " : above ? " above its box " : " at " + where + ", its box at ") + at;
+  }
+
+  // After the menu bar's `menu` was opened by a click and closed by Escape,
+  // and after Alt alone: the menu bar holds the keys only where the person
+  // sees so, its caption lit, and Escape then gives them back to the window,
+  // its caption as before; or else the keys are back in the window and the
+  // caption is as before. What was seen, for the note.
+  std::string ExpectMenuBarShowsWhereKeysGo(pid_t pid, const std::string& window, const std::string& menu,
+                                            const std::string& what) {
+    const Box caption = Place(pid, window, menu);
+    EXPECT_TRUE(caption.Valid()) << what << ": no \"" << menu << "\" in " << window;
+    if (!caption.Valid()) return menu + " not found";
+    const QImage rest = ScreenPart(caption);
+    // The menu bar has the keys and an item to move them along.
+    const auto barHolds = [&] {
+      const std::optional<FocusedWidget> focus = FocusedWidgetOf(pid);
+      return focus && focus->kind == "QMenuBar" && !focus->shows.empty();
+    };
+    std::string seen;
+    const auto check = [&](const std::string& after) {
+      bool held = false, lit = false;
+      const bool shown = WaitUntil(
+          [&] {
+            held = barHolds();
+            lit = ScreenPart(caption) != rest;
+            return held == lit;
+          },
+          3s);
+      EXPECT_TRUE(shown) << what << ": after " << after << " the keys go to " << FocusSaid(pid) << ", and \"" << menu
+                         << "\" is " << (lit ? "lit" : "drawn as before") << "; " << Stacking() << Shot();
+      seen += after + (held ? ": the menu bar lit" : ": the keys back") + (shown ? "" : " (not shown)") + "; ";
+      if (!held) return;
+      X().Key(kEscape);
+      EXPECT_TRUE(WaitUntil([&] { return !barHolds() && ScreenPart(caption) == rest; }, 3s))
+          << what << ": Escape after " << after << " left the keys with " << FocusSaid(pid) << "; " << Stacking()
+          << Shot();
+    };
+    Click(caption);
+    const bool opened = WaitUntil([&] { return !X().Popups(pid).empty(); }, 10s);
+    EXPECT_TRUE(opened) << what << ": a click on \"" << menu << "\" of " << window << " dropped nothing; " << Stacking()
+                        << Shot();
+    if (!opened) return menu + " dropped nothing";
+    X().Key(kEscape);
+    EXPECT_TRUE(WaitUntil([&] { return X().Popups(pid).empty(); }, 5s)) << what << ": Escape left the menu open";
+    check("a click on \"" + menu + "\" and Escape");
+    X().Key(kAlt);
+    check("Alt");
+    return seen;
   }
 
   // The message box saying `text` asks as the active window and is answered

@@ -135,6 +135,8 @@ class XView {
     return clients;
   }
 
+  Box ScreenBox() const { return {0, 0, screen_->width_in_pixels, screen_->height_in_pixels}; }
+
   xcb_window_t Active() {
     const std::vector<uint32_t> active = Values(Root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
     return active.empty() ? 0 : active.front();
@@ -210,16 +212,60 @@ class XView {
   }
   // A key by its keysym (XK_space 0x20, XK_Return 0xff0d, XK_Escape 0xff1b).
   void Key(uint32_t keysym) {
-    const uint8_t code = KeyCode(keysym);
-    if (code == 0) return;
-    xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_aux_sync();
-    xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_aux_sync();
+    KeyDown(keysym);
+    KeyUp(keysym);
+  }
+  // A key held down, and let go: for a key pressed with another held (Alt+Tab).
+  void KeyDown(uint32_t keysym) { FakeKey(XCB_KEY_PRESS, keysym); }
+  void KeyUp(uint32_t keysym) { FakeKey(XCB_KEY_RELEASE, keysym); }
+
+  // The parent X window of `window` (a client's: the window manager's frame).
+  xcb_window_t Parent(xcb_window_t window) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+    const xcb_window_t parent = tree != nullptr ? tree->parent : 0;
+    std::free(tree);
+    return parent;
+  }
+  // The viewable children of `window`, each with its place on the screen.
+  std::vector<std::pair<xcb_window_t, Box>> ViewableChildren(xcb_window_t window) {
+    std::vector<std::pair<xcb_window_t, Box>> children;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+    if (tree == nullptr) return children;
+    const xcb_window_t* ids = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+      if (Viewable(ids[i])) children.emplace_back(ids[i], BoxOf(ids[i]));
+    std::free(tree);
+    return children;
+  }
+  // The minimise button of the client's title bar, as openbox lays it out
+  // (its label, then minimise, maximise and close on the right): the first
+  // button right of the title's label, the widest part of the title bar.
+  Box MinimizeButton(xcb_window_t client) {
+    const int title = TitleBarHeight(client);
+    const Box frame = FrameOf(client);
+    for (const auto& [part, box] : ViewableChildren(Parent(client))) {
+      // The title bar, inside the frame's border.
+      if (box.y < frame.y || box.y > frame.y + 2 || box.h > title || box.w < frame.w / 2) continue;
+      std::vector<Box> buttons;
+      for (const auto& child : ViewableChildren(part)) buttons.push_back(child.second);
+      std::sort(buttons.begin(), buttons.end(), [](const Box& a, const Box& b) { return a.x < b.x; });
+      const auto label =
+          std::max_element(buttons.begin(), buttons.end(), [](const Box& a, const Box& b) { return a.w < b.w; });
+      if (label != buttons.end() && std::next(label) != buttons.end() && std::next(label) + 1 != buttons.end())
+        return *std::next(label);
+    }
+    return {};
   }
 
  private:
   void xcb_aux_sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+
+  void FakeKey(uint8_t type, uint32_t keysym) {
+    const uint8_t code = KeyCode(keysym);
+    if (code == 0) return;
+    xcb_test_fake_input(connection_, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_aux_sync();
+  }
 
   uint8_t KeyCode(uint32_t keysym) {
     const xcb_setup_t* setup = xcb_get_setup(connection_);

@@ -8,6 +8,9 @@
 //     (a list's Down, a check box's Space, the splash's any key);
 //   - drops each menu of its menu bar under that menu's caption, as the X
 //     server places both;
+//   - shows where the keys go after its first menu was closed by Escape,
+//     and after Alt: its menu bar lit while it holds them;
+//   - opens each drop-down list under its box;
 //   - closes the way a person closes it (its Exit, OK or Cancel, Escape, or
 //     the title bar), and the window it was opened over is in front again
 //     and takes the next key.
@@ -45,7 +48,9 @@ namespace {
 // presses the focused button), "press NAME" (the key presses the focused
 // button), "passive ..." (shown on top without the keys, which the window
 // under it keeps and answers as said after the word), "key NAME" (the focused widget answers: what
-// it shows changes or the focus moves on), "closes NAME" (the key closes
+// it shows changes or the focus moves on), "moves NAME" (the key moves the
+// focus on to another widget, the one it leaves showing what it showed),
+// "closes NAME" (the key closes
 // the window), "none" (a window that takes no input).
 struct Road {
   std::string program;
@@ -114,7 +119,7 @@ class DesktopTour : public DesktopTest {
       Visit(road, nullptr);
       if (HasFatalFailure()) break;
     }
-    std::cout << "\n| program | window | road | keys | menus |\n|---|---|---|---|---|\n";
+    std::cout << "\n| program | window | road | keys | menus | drop-down lists |\n|---|---|---|---|---|---|\n";
     for (const std::string& row : table_) std::cout << row << "\n";
   }
 
@@ -160,10 +165,16 @@ class DesktopTour : public DesktopTest {
     }
     reached_.push_back({road.window, pid});
     std::string keys = CheckKey(pid, road.window, key, what);
-    std::vector<std::string> menus;
+    std::vector<std::string> menus, lists;
     if (!HasFatalFailure()) menus = ExpectMenusDropUnderTheirCaptions(pid, road.window, what);
+    if (!HasFatalFailure() && !menus.empty()) {
+      const std::vector<std::string> captions = MenuBarMenus(pid, road.window);
+      if (!captions.empty()) menus.push_back(ExpectMenuBarShowsWhereKeysGo(pid, road.window, captions.front(), what));
+    }
+    if (!HasFatalFailure() && road.window != "box") lists = ExpectListsDropUnderTheirBoxes(pid, road.window, what);
     table_.push_back("| " + road.program + " | " + road.window + " \"" + shown.title + "\" | " + Joined(road.reach) +
-                     " | " + keys + " | " + (menus.empty() ? "no menu bar" : Joined(menus)) + " |" + Found(failures));
+                     " | " + keys + " | " + (menus.empty() ? "no menu bar" : Joined(menus)) + " | " +
+                     (lists.empty() ? "-" : Joined(lists)) + " |" + Found(failures));
     for (const Road& next : road.within) {
       if (HasFatalFailure()) break;
       Visit(next, &road);
@@ -182,7 +193,7 @@ class DesktopTour : public DesktopTest {
     ExpectInFront(Shown(back, over->window), again);
     const std::string next = CheckKey(back, over->window, over->back.empty() ? over->key : over->back, again);
     table_.push_back("| " + over->program + " | " + over->window + " | back after " + road.window + " closed (" +
-                     Joined(road.close) + ") | " + next + " | |" + Found(closing));
+                     Joined(road.close) + ") | " + next + " | | |" + Found(closing));
   }
 
   // The key of the road typed and its work seen; what happened, for the note.
@@ -212,6 +223,26 @@ class DesktopTour : public DesktopTest {
         X().Key(KeySym(name));
       }
       return arg + " answered by " + focus;
+    }
+    if (kind == "moves") {
+      std::optional<FocusedWidget> before;
+      if (!KeysGoTo(pid, id, what, &before)) return arg + ": the keys not in the window";
+      X().Key(KeySym(arg));
+      std::optional<FocusedWidget> after;
+      const auto same = [](const FocusedWidget& a, const FocusedWidget& b) { return a.kind == b.kind && a.id == b.id; };
+      const bool moved = WaitUntil([&] { return (after = FocusedWidgetOf(pid)) && !same(*after, *before); }, 5s);
+      EXPECT_TRUE(moved) << what << ": " << arg << " did not move on from " << before->Said() << " (now "
+                         << (after ? after->Said() : "no widget") << ")" << Shot();
+      // What the widget left shows, as it was before.
+      if (moved) {
+        X().KeyDown(kShift);  // Shift+Tab back to it
+        X().Key(kTab);
+        X().KeyUp(kShift);
+        const bool back = WaitUntil([&] { return (after = FocusedWidgetOf(pid)) && same(*after, *before); }, 5s);
+        EXPECT_TRUE(back && after->shows == before->shows)
+            << what << ": " << before->Said() << " now shows \"" << (after ? after->shows : "") << "\"" << Shot();
+      }
+      return arg + " moved on from " + focus;
     }
     if (kind == "closes") {
       const ShownWindow shown = Shown(pid, window);
@@ -612,7 +643,14 @@ TEST_F(DesktopTour, WindowsAfterAGamePlayedOut) {
                {"frmPre12 click QTreeWidget>" + game},
                "key Right",
                {"frmPre19 click Exit"},
-               {{"DIVEVED", "frmPre20", {"frmPre19 click Box Score Notes"}, "type x", {"frmPre20 click Cancel"}, {}}}}},
+               {{"DIVEVED", "frmPre20", {"frmPre19 click Box Score Notes"}, "type x", {"frmPre20 click Cancel"}, {}},
+                {"DIVEVED",
+                 "frmPre20",
+                 {"frmPre19 click Box Score Notes"},
+                 "moves Tab",
+                 {"frmPre20 click Cancel"},
+                 {}}},
+               "key Tab"}},
              "key Tab"}}},
       }));
   ExpectAllEnded();

@@ -11,6 +11,7 @@
 #include "common/ui/program_icon.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
+#include "common/ui/window_style.h"
 
 int main(int argc, char** argv) {
   const tvr::ProgramRules rules{
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   tvr::UseWindowFonts();
+  tvr::UseWindowStyle();
   tvr::WatchWindowFrames();
   QApplication::setApplicationName("Scorvex");
   tvr::UseProgramIcon(tvr::Program::Scorvex);

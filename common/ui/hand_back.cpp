@@ -19,6 +19,41 @@ namespace tvr {
 
 namespace {
 
+// The process that owns the X11 window `window` (_NET_WM_PID); 0 for none.
+int64_t OwnerOf(xcb_connection_t* connection, uint32_t window) {
+  const std::vector<uint32_t> owner =
+      X11Values(connection, window, X11Atom(connection, "_NET_WM_PID"), XCB_ATOM_CARDINAL);
+  return owner.empty() ? int64_t{0} : int64_t{owner.front()};
+}
+
+// The window manager's windows, bottom to top.
+std::vector<uint32_t> Stacking(xcb_connection_t* connection) {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return {};
+  return X11Values(connection, screen->root, X11Atom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+}
+
+// Whether the program `processId` shows windows on this X11 display, all of
+// them minimised (_NET_WM_STATE_HIDDEN) but those kept under the others (a
+// backdrop, which the program minimises after its main window: the window
+// manager activates another program's window before).
+bool ProgramMinimized(int64_t processId) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || processId <= 0) return false;
+  const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
+  const xcb_atom_t hidden = X11Atom(connection, "_NET_WM_STATE_HIDDEN");
+  const xcb_atom_t below = X11Atom(connection, "_NET_WM_STATE_BELOW");
+  bool any = false;
+  for (const uint32_t window : Stacking(connection)) {
+    if (OwnerOf(connection, window) != processId) continue;
+    const std::vector<uint32_t> states = X11Values(connection, window, state, XCB_ATOM_ATOM);
+    if (std::find(states.begin(), states.end(), below) != states.end()) continue;
+    if (std::find(states.begin(), states.end(), hidden) == states.end()) return false;
+    any = true;
+  }
+  return any;
+}
+
 // How often, and for how long, a set-aside program looks for the windows
 // of the program it started, to hand it the focus it has; and for how many
 // looks in a row that program must have shown a window (standing in front,
@@ -44,7 +79,7 @@ class SetAsideWatch : public QObject {
     if (!bringForward_) return;
     firstWindow_.setInterval(kFirstWindowLookMs);
     QObject::connect(&firstWindow_, &QTimer::timeout, this, [this] {
-      shownLooks_ = bringForward_(started_) ? shownLooks_ + 1 : 0;
+      shownLooks_ = !ProgramMinimized(started_) && bringForward_(started_) ? shownLooks_ + 1 : 0;
       if (shownLooks_ >= kShownLooks || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
     });
     firstWindow_.start();
@@ -52,6 +87,10 @@ class SetAsideWatch : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::WindowActivate && event->type() != QEvent::MouseButtonPress) return false;
+    // The window manager activates a greyed window when the person minimises
+    // the started program: that program stays minimised until the person
+    // clicks a greyed window (or brings it back themselves).
+    if (event->type() == QEvent::WindowActivate && ProgramMinimized(started_)) return false;
     // A click on a widget inside comes on to its window: the set-aside
     // widgets take none.
     if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
@@ -82,19 +121,14 @@ bool BringProgramForward(int64_t processId) {
   if (connection == nullptr || processId <= 0) return false;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   if (screen == nullptr) return false;
-  const xcb_atom_t stacking = X11Atom(connection, "_NET_CLIENT_LIST_STACKING");
-  const xcb_atom_t pid = X11Atom(connection, "_NET_WM_PID");
   const xcb_atom_t active = X11Atom(connection, "_NET_ACTIVE_WINDOW");
-  if (stacking == XCB_ATOM_NONE || pid == XCB_ATOM_NONE || active == XCB_ATOM_NONE) return false;
-  const auto ownerOf = [&](uint32_t window) {
-    const std::vector<uint32_t> owner = X11Values(connection, window, pid, XCB_ATOM_CARDINAL);
-    return owner.empty() ? int64_t{0} : int64_t{owner.front()};
-  };
+  if (active == XCB_ATOM_NONE) return false;
+  const auto ownerOf = [&](uint32_t window) { return OwnerOf(connection, window); };
   const int64_t self = ::getpid();
   // The window manager's windows bottom to top: the program's topmost one is
   // the one the person last worked in; this program's windows above it
   // cover it.
-  const std::vector<uint32_t> windows = X11Values(connection, screen->root, stacking, XCB_ATOM_WINDOW);
+  const std::vector<uint32_t> windows = Stacking(connection);
   uint32_t topmost = XCB_WINDOW_NONE;
   bool covered = false;
   for (auto w = windows.rbegin(); w != windows.rend() && topmost == XCB_WINDOW_NONE; ++w) {

@@ -32,8 +32,10 @@ bool BringProgramForward(int64_t processId);
 // bar) or clicked brings the started program `startedProcess` forward with
 // `bringForward`, so that the greyed window does not hide the program the
 // person works in; where that finds no window, the greyed window stays as it
-// is. A started program set aside in turn passes it on to the one it
-// started.
+// is. A started program that the person minimised stays so when the window
+// manager activates a greyed window in its place (it does as the program is
+// minimised), until a greyed window is clicked. A started program set aside
+// in turn passes it on to the one it started.
 void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function<void()> handedBack,
                              std::function<bool(int64_t)> bringForward = BringProgramForward);
 

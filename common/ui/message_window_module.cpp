@@ -10,6 +10,7 @@
 #include "common/ui/text.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
+#include "common/ui/window_style.h"
 
 TVR_WINDOW_MODULE_ENTRY int TvrMessageWindow(const tvr::MessageWindowStart* start) {
   int argc = 1;
@@ -17,6 +18,7 @@ TVR_WINDOW_MODULE_ENTRY int TvrMessageWindow(const tvr::MessageWindowStart* star
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
   tvr::UseWindowFonts();
+  tvr::UseWindowStyle();
   tvr::WatchWindowFrames();
   tvr::UseRunningProgramIcon();
   QMessageBox box(QMessageBox::Warning, tvr::Text(start->title), tvr::Text(start->text), QMessageBox::Ok);

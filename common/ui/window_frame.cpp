@@ -32,6 +32,8 @@ constexpr const char* kWatchProperty = "tvrWindowFrameWatch";
 // follows the main window so): the window system's late word on its state
 // may then come as a minimise of its own, which must not bring it back.
 constexpr const char* kMinimizedByProgramProperty = "tvrMinimizedByProgram";
+// The state the program last gave a window (minimised, maximised, ...).
+constexpr const char* kProgramStateProperty = "tvrProgramState";
 // Set on a window that takes every key itself (LetEveryKeyReach).
 constexpr const char* kEveryKeyProperty = "tvrEveryKeyReaches";
 
@@ -138,6 +140,10 @@ bool TakesKeys(const QWidget* window) {
          !window->windowFlags().testAnyFlags(Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnBottomHint);
 }
 
+// A window kept under the program's others that only sets them off (the
+// backdrop).
+bool IsBackdrop(const QWidget& window) { return window.windowFlags().testFlag(Qt::WindowStaysOnBottomHint); }
+
 // The window `window` was opened over: its parent's, else the one the
 // window system knows it by (a dialog opened over no widget belongs to the
 // window active then).
@@ -189,6 +195,12 @@ void CheckPlace(xcb_window_t id) {
   xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
       connection, xcb_translate_coordinates(connection, id, screen->root, 0, 0), nullptr);
   xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+  // A window mapped again after a minimise keeps the maximising Qt has for
+  // it: a window manager may have let it go meanwhile (openbox, when a
+  // minimised modal window comes back at once, and the backdrop with it),
+  // and Qt's word on the window's state then reached it only as a property,
+  // which a window manager reads before the window is first mapped.
+  if (window->isMaximized() && !window->isMinimized() && !X11Maximized(connection, id)) AskToMaximize(connection, id);
   if (at != nullptr && size != nullptr && QPoint(at->dst_x, at->dst_y) != window->windowHandle()->position()) {
     const uint32_t values[] = {size->width, size->height};
     xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
@@ -234,6 +246,10 @@ class FrameWatch : public QObject {
     auto* window = static_cast<QWidget*>(object);
     if (!window->isWindow()) return false;
     if (type == QEvent::WindowActivate) {
+      if (IsBackdrop(*window)) {
+        BackdropActivated(*window);
+        return false;
+      }
       lastActive_ = window;
       everActive_ = true;
       Met(*window);
@@ -260,9 +276,10 @@ class FrameWatch : public QObject {
       return true;
     }
     if (type == QEvent::WindowStateChange) {
-      if (!event->spontaneous())
+      if (!event->spontaneous()) {
         window->setProperty(kMinimizedByProgramProperty, window->isMinimized());
-      else if (window->isMinimized())
+        window->setProperty(kProgramStateProperty, static_cast<int>(window->windowState()));
+      } else if (window->isMinimized())
         // Once the window system's other news of the moment has come in
         // (the window this one belongs to, minimised with it); the window
         // the person acted on is the one active now, before the window
@@ -332,9 +349,31 @@ class FrameWatch : public QObject {
     return nullptr;
   }
 
+  // The backdrop has nothing to type into: activated (brought back with
+  // the main window, clicked, chosen in the window manager's list), it hands
+  // the keys on to the program's top window, the question asked where there
+  // is one, else the window the person met last. A program whose windows are
+  // set aside (greyed, hand_back.h) hands them on to the program it started.
+  void BackdropActivated(QWidget& backdrop) {
+    QTimer::singleShot(0, this, [this, backdrop = QPointer<QWidget>(&backdrop)] {
+      if (backdrop == nullptr || QApplication::activeWindow() != backdrop || !backdrop->isEnabled()) return;
+      QWidget* target = QApplication::activeModalWidget();
+      if (!TakesKeys(target)) target = LastMet(0);
+      if (target != nullptr) GiveKeys(*target);
+    });
+  }
+
+  // A window that comes back comes back as the program last had it: the
+  // window system's word on a minimise that came late (the program had
+  // minimised the window and brought it back meanwhile) may have dropped
+  // its maximising.
   static void Restore(QWidget& window, const QPointer<QWidget>& target) {
-    if (window.isMinimized() && ComesBack(window, target))
-      window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    if (!window.isMinimized() || !ComesBack(window, target)) return;
+    Qt::WindowStates state = window.windowState() & ~Qt::WindowMinimized;
+    const QVariant asked = window.property(kProgramStateProperty);
+    if (asked.isValid() && !Qt::WindowStates(asked.toInt()).testFlag(Qt::WindowMinimized))
+      state = Qt::WindowStates(asked.toInt()) & ~Qt::WindowActive;
+    window.setWindowState(state);
   }
 
   QPointer<QWidget> lastActive_;

@@ -17,6 +17,9 @@
 // - a modal window never stays minimised, nor does a window under it: with
 //   no task bar the program would wait on a window nobody can see. That
 //   holds for every modal window, framed or not (the message boxes too).
+//   A window that comes back comes back as the program last had it
+//   (maximised, the backdrop), and the window manager is asked to maximise
+//   again a maximised window it let go of meanwhile.
 // A window that may not be moved is kept in place where the window manager
 // reads the Motif hints, and one kept out of the task bar asks for it in its
 // window-manager state (X11); elsewhere those parts do nothing.
@@ -31,6 +34,10 @@
 //   to the window the program showed meanwhile (a question, the next
 //   window), else to the window it was opened over (the window that asked),
 //   else to the program's window the person met last.
+// - when its backdrop (a window kept under the others, which has nothing to
+//   type into) becomes the active one (brought back with the main window,
+//   clicked, chosen by Alt+Tab): to the question asked, else to the
+//   program's window the person met last.
 // A window closed after the person went on to another program takes nothing
 // back from there, and a program whose windows are set aside (it started
 // another beside it, hand_back.h) gives nothing.

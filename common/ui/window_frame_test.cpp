@@ -143,6 +143,27 @@ TEST(WindowFrame, OnlyAWindowWithAMinimizeButtonStaysMinimized) {
   EXPECT_TRUE(backdrop.isMinimized());
 }
 
+// The window system's word on a minimise may come late: the program
+// minimised the backdrop with its main window and brought both back before
+// the window manager had done the minimise, whose news then drops the
+// maximising. The backdrop comes back as the program last had it, covering
+// the screen.
+TEST(WindowFrame, AWindowThatComesBackComesBackAsTheProgramLastHadIt) {
+  testing_support::EnsureQtApplication();
+  TVRFrame backdrop;
+  backdrop.ShowBackdrop();
+  backdrop.showMinimized();
+  backdrop.showMaximized();
+  RunPendingEvents();
+  // The window system's news: the window as it stood between the two, then
+  // minimised.
+  backdrop.windowHandle()->setWindowStates(Qt::WindowNoState);
+  RunPendingEvents();
+  MinimizeFromWindowManager(backdrop);
+  EXPECT_FALSE(backdrop.isMinimized());
+  EXPECT_TRUE(backdrop.isMaximized());
+}
+
 // A window manager minimises a main window's dialogs with it, and openbox
 // minimises the main window with a dialog whose button was pressed. A
 // dialog without a minimise button stays minimised with the window it
@@ -310,6 +331,44 @@ TEST(WindowKeys, AWindowKeptOutOfTheTaskBarTakesTheKeysWhereTheProgramHasThem) {
     SetWindowFrame(shown, {.taskBar = c.taskBar});
     shown.show();
     RunPendingEvents();
+    EXPECT_EQ(keys.to, c.keysTo) << c.name;
+  }
+}
+
+// The backdrop has nothing to type into: made the active window (brought
+// back with the main window, clicked, chosen by Alt+Tab), it hands the keys
+// to the question asked, else to the window the person met last; a program
+// whose windows are set aside hands none.
+TEST(WindowKeys, TheBackdropMadeActiveHandsTheKeysToTheTopWindow) {
+  struct Case {
+    const char* name;
+    bool question;  // a modal box is asked over the main window
+    bool setAside;  // the program's windows are greyed
+    std::vector<std::string> keysTo;
+  };
+  const Case cases[] = {
+      {"the main window", false, false, {"main"}},
+      {"a question asked", true, false, {"box"}},
+      {"set aside", false, true, {}},
+  };
+  for (const Case& c : cases) {
+    KeysGiven keys;
+    TVRFrame backdrop;
+    backdrop.ShowBackdrop();
+    QWidget main;
+    main.setObjectName("main");
+    SetWindowFrame(main, {.minimizeBox = true});
+    ShowActive(main);
+    QMessageBox box(QMessageBox::Question, "TVR", "Are You Sure?", QMessageBox::Yes | QMessageBox::No, &main);
+    box.setObjectName("box");
+    if (c.question) ShowActive(box);
+    if (c.setAside) {
+      main.setEnabled(false);
+      backdrop.setEnabled(false);
+    }
+    RunPendingEvents();
+    keys.to.clear();
+    ShowActive(backdrop);
     EXPECT_EQ(keys.to, c.keysTo) << c.name;
   }
 }

@@ -1,6 +1,8 @@
 #include "common/ui/x11_properties.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -41,20 +43,47 @@ void SetX11Values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
   xcb_flush(connection);
 }
 
-void AskToActivate(xcb_connection_t* connection, xcb_window_t window) {
+namespace {
+
+// Sends the window manager the client message `type` about `window`, as a
+// window that is mapped asks it for a change (EWMH).
+void AskWindowManager(xcb_connection_t* connection, xcb_window_t window, std::string_view type,
+                      const std::array<uint32_t, 5>& data) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  const xcb_atom_t active = X11Atom(connection, "_NET_ACTIVE_WINDOW");
-  if (screen == nullptr || active == XCB_ATOM_NONE) return;
+  const xcb_atom_t atom = X11Atom(connection, type);
+  if (screen == nullptr || atom == XCB_ATOM_NONE) return;
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = window;
-  message.type = active;
-  message.data.data32[0] = 2;  // asked for by the person, as from a pager
-  message.data.data32[1] = XCB_CURRENT_TIME;
+  message.type = atom;
+  std::copy(data.begin(), data.end(), message.data.data32);
   xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
+}
+
+}  // namespace
+
+void AskToActivate(xcb_connection_t* connection, xcb_window_t window) {
+  // Asked for by the person, as from a pager.
+  AskWindowManager(connection, window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0});
+}
+
+bool X11Maximized(xcb_connection_t* connection, xcb_window_t window) {
+  const xcb_atom_t horizontal = X11Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+  const xcb_atom_t vertical = X11Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+  int found = 0;
+  for (const uint32_t state : X11Values(connection, window, X11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM))
+    found += state == horizontal || state == vertical ? 1 : 0;
+  return found == 2;
+}
+
+void AskToMaximize(xcb_connection_t* connection, xcb_window_t window) {
+  // Add both, asked for by a normal application.
+  AskWindowManager(connection, window, "_NET_WM_STATE",
+                   {1, X11Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                    X11Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"), 1, 0});
 }
 
 }  // namespace tvr

@@ -36,4 +36,10 @@ void SetX11Values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
 // the task bar).
 void AskToActivate(xcb_connection_t* connection, xcb_window_t window);
 
+// Whether the window manager has `window` maximised (_NET_WM_STATE), and
+// asking it to maximise the window, as a mapped window must ask (a change of
+// the property itself is read only before the window is mapped).
+bool X11Maximized(xcb_connection_t* connection, xcb_window_t window);
+void AskToMaximize(xcb_connection_t* connection, xcb_window_t window);
+
 }  // namespace tvr

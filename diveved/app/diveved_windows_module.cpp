@@ -14,6 +14,7 @@
 #include "common/ui/text.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
+#include "common/ui/window_style.h"
 #include "diveved/app/diveved_windows.h"
 #include "diveved/season/diveved.h"
 #include "diveved/ui/diveved_windows.h"
@@ -30,6 +31,7 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, const DivevedWindowStart& st
   const bool showSplash = start.showSplash;
   QApplication app(argc, argv);
   UseWindowFonts();
+  UseWindowStyle();
   WatchWindowFrames();
   UseProgramIcon(Program::Diveved);
   DivevedUi ui(d, view);

@@ -33,6 +33,8 @@ FrmPre20::FrmPre20(std::filesystem::path databaseFile, int64_t boxScoreId, QWidg
   CentreOnScreen(this);  // not over the re-cap, wherever that was moved
   auto* layout = new QVBoxLayout(this);
   txt_notes = new QPlainTextEdit(this);
+  // Tab moves on to Save, as in every other box; it types no tab.
+  txt_notes->setTabChangesFocus(true);
   layout->addWidget(txt_notes, 1);
   auto* buttons = new QHBoxLayout;
   cmd_save = new QPushButton("Save", this);

@@ -83,9 +83,13 @@ ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
   bar->setFont(MakeFont("MS Sans Serif", 8));
   // A menu bar in the system's colours, as a window's menu bar is drawn, not
   // dark text on the window's dark green; its three commands close enough
-  // together to stand on the bar of this narrow window.
+  // together to stand on the bar of this narrow window. Its current command
+  // is lit, as a menu bar's is while it holds the keys (window_style.h): the
+  // style sheet draws the items itself.
   UseSystemColours(bar);
-  bar->setStyleSheet("QMenuBar::item { padding: 2px 4px; }");
+  bar->setStyleSheet(
+      "QMenuBar::item { padding: 2px 4px; }"
+      "QMenuBar::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
   PPSGITEM = bar->addAction("Play - Pre Set Season Game");
   SUSSITEM = bar->addAction("Set - Up Season Schedule");
   mnuSeasonSchedule = bar->addAction("Season Schedule");

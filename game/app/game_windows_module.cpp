@@ -15,6 +15,7 @@
 #include "common/ui/program_icon.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
+#include "common/ui/window_style.h"
 #include "game/app/game_windows.h"
 #include "game/engine/game.h"
 #include "game/loop/startup.h"
@@ -35,6 +36,7 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
   int argc = start.argc;
   QApplication app(argc, start.argv);
   tvr::UseWindowFonts();
+  tvr::UseWindowStyle();
   tvr::WatchWindowFrames();
   QApplication::setApplicationName("TVR");
   tvr::UseProgramIcon(tvr::Program::Game);

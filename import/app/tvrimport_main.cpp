@@ -14,6 +14,7 @@
 #include "common/ui/text.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
+#include "common/ui/window_style.h"
 #include "import/statistics_import.h"
 #include "import/ui/import_window.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path& root = start.dataRoot;
   QApplication app(argc, argv);
   tvr::UseWindowFonts();
+  tvr::UseWindowStyle();
   tvr::WatchWindowFrames();
   tvr::UseProgramIcon(tvr::Program::TvrImport);
 

@@ -13,6 +13,7 @@
 #include "common/ui/program_icon.h"
 #include "common/ui/window_fonts.h"
 #include "common/ui/window_frame.h"
+#include "common/ui/window_style.h"
 #include "statistics/app/derizoz_windows.h"
 #include "statistics/posting/post_game.h"
 #include "statistics/posting/stats_program.h"
@@ -55,6 +56,7 @@ int ShowWindows(const DerizozWindowStart& start) {
   int argc = start.argc;
   QApplication app(argc, start.argv);
   tvr::UseWindowFonts();
+  tvr::UseWindowStyle();
   tvr::WatchWindowFrames();
   QApplication::setApplicationName("TVR");
   tvr::UseProgramIcon(tvr::Program::Derizoz);

@@ -30,7 +30,8 @@
 //   focus                   the widget that takes the keys: its window's
 //                           id, its class, its id, what it shows (a text
 //                           box's text, a list's or drop-down's current
-//                           item, a button's caption) and whether it takes
+//                           item, a button's caption, a menu bar's current
+//                           item) and whether it takes
 //                           typing (1: a text box that is not read-only),
 //                           tab-separated; or "none"
 //   keys                    how many key presses the program's widgets have
@@ -41,6 +42,10 @@
 //                           id and its caption, tab-separated
 //   menus WINDOW            the captions of the window's menu-bar items
 //                           that drop a menu, one a line
+//   lists WINDOW            the window's drop-down lists shown, taking
+//                           input and holding items, one a line: its id (its class and its
+//                           place in the window where it has none), a tab,
+//                           and its place as "place" gives it
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -242,6 +247,9 @@ QString Shown(QWidget* w) {
   if (auto* button = qobject_cast<QAbstractButton*>(w))
     return Plain(button->text()) + (button->isCheckable() && button->isChecked() ? " (checked)" : "");
   if (auto* tabs = qobject_cast<QTabBar*>(w)) return Plain(tabs->tabText(tabs->currentIndex()));
+  // A menu bar: its current item, where it has one (the keys move along it).
+  if (auto* bar = qobject_cast<QMenuBar*>(w))
+    return bar->activeAction() != nullptr ? Plain(bar->activeAction()->text()) : QString();
   if (auto* slider = qobject_cast<QAbstractSlider*>(w)) return QString::number(slider->value());
   if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
     const QModelIndex current = view->currentIndex();
@@ -272,6 +280,18 @@ std::string MenusOf(QWidget* window) {
   return lines;
 }
 
+std::string ListsOf(QWidget* window) {
+  std::string lines;
+  int count = 0;
+  for (QComboBox* list : window->findChildren<QComboBox*>()) {
+    ++count;
+    if (!list->isVisible() || !list->isEnabled() || list->count() == 0) continue;
+    const QString id = list->objectName().isEmpty() ? "QComboBox#" + QString::number(count) : list->objectName();
+    lines += id.toStdString() + "\t" + WholeOf(list) + "\n";
+  }
+  return lines;
+}
+
 std::string Answer(const std::string& question) {
   const QString line = QString::fromStdString(question).trimmed();
   const QString verb = line.section(' ', 0, 0);
@@ -283,6 +303,10 @@ std::string Answer(const std::string& question) {
   if (verb == "menus") {
     QWidget* window = WindowNamed(line.section(' ', 1, 1));
     return window != nullptr ? MenusOf(window) : std::string();
+  }
+  if (verb == "lists") {
+    QWidget* window = WindowNamed(line.section(' ', 1, 1));
+    return window != nullptr ? ListsOf(window) : std::string();
   }
   if (verb == "box") {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
