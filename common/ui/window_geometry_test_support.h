@@ -32,6 +32,7 @@
 
 #include "common/storage/fingerprint_test_support.h"
 #include "common/ui/window_frame_test_support.h"
+#include "common/ui/window_units.h"
 
 namespace tvr::testing_support {
 
@@ -155,6 +156,33 @@ inline std::vector<AcceptedEntry> WindowGeometry(const std::vector<FrameCase>& c
     const std::vector<AcceptedEntry> own = WindowGeometry(name, w);
     entries.insert(entries.end(), own.begin(), own.end());
   });
+}
+
+// A grid's columns (and rows) as its design sizes them, in twips: each one
+// the design gives, held to the pixels those twips make.
+struct DesignedGrid {
+  std::string name;  // "frmTVR16 flxgrdHitters"
+  const QTableView* grid;
+  std::vector<int> columnTwips;
+  std::vector<int> rowTwips = {};  // the first rows' heights, where the design sets them
+};
+
+// Each column or row of `grids` that differs from its design, a line each
+// ("frmTVR16 flxgrdHitters column 0: 118 px for 1600 twips (106 px)").
+inline std::string GridSizeDifferences(const std::vector<DesignedGrid>& grids) {
+  std::string differences;
+  const auto check = [&differences](const DesignedGrid& g, const char* what, size_t i, int shown, int twips) {
+    if (shown != Twips(twips))
+      differences += g.name + " " + what + " " + std::to_string(i) + ": " + std::to_string(shown) + " px for " +
+                     std::to_string(twips) + " twips (" + std::to_string(Twips(twips)) + " px)\n";
+  };
+  for (const DesignedGrid& g : grids) {
+    for (size_t c = 0; c < g.columnTwips.size(); ++c)
+      check(g, "column", c, g.grid->columnWidth(static_cast<int>(c)), g.columnTwips[c]);
+    for (size_t r = 0; r < g.rowTwips.size(); ++r)
+      check(g, "row", r, g.grid->rowHeight(static_cast<int>(r)), g.rowTwips[r]);
+  }
+  return differences;
 }
 
 }  // namespace tvr::testing_support

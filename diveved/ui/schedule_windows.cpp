@@ -209,7 +209,7 @@ SeasonGridWindow::SeasonGridWindow(DivevedUi& ui, QWidget* parent) : QDialog(par
   MSFlexGrid1->verticalHeader()->hide();
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid1->setItemDelegate(new RaisedTextDelegate(MSFlexGrid1));
-  for (int c = 0; c < 10; ++c) MSFlexGrid1->setColumnWidth(c, Twips(800) + 10);
+  for (int c = 0; c < 10; ++c) MSFlexGrid1->setColumnWidth(c, Twips(800));
   for (int r = 0; r < 19; ++r) MSFlexGrid1->setRowHeight(r, Twips(700));
   MSFlexGrid1->hide();
   ui_.Guarded(this, [this] {

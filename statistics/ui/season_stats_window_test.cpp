@@ -179,15 +179,38 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
     bool grid, teams, months;
     int rows, cols;
     const char* title;
+    std::vector<int> widths = {};  // twips, as the page's design gives its columns
   };
+  const std::vector<int> standings = {2000, 650, 650, 700, 650, 700, 700, 700};
+  std::vector<int> leagueHitting = {2000, 700, 700};
+  leagueHitting.resize(14, 600);
   const Case cases[] = {
-      {FrmSta3::kStandings, true, false, true, 21, 8, "1995 AMERICAN LEAGUE STANDINGS(Season)"},
-      {FrmSta3::kStandingsAverages, true, false, true, 21, 10, "1995 AMERICAN LEAGUE STANDINGS(Season)"},
-      {FrmSta3::kLeagueHitting, true, false, false, 18, 14, "1995 AMERICAN LEAGUE HITTING TOTALS"},
-      {FrmSta3::kLeaguePitching, true, false, false, 18, 8, "1995 AMERICAN LEAGUE PITCHING TOTALS"},
+      {FrmSta3::kStandings, true, false, true, 21, 8, "1995 AMERICAN LEAGUE STANDINGS(Season)", standings},
+      {FrmSta3::kStandingsAverages,
+       true,
+       false,
+       true,
+       21,
+       10,
+       "1995 AMERICAN LEAGUE STANDINGS(Season)",
+       {2000, 650, 650, 700, 650, 700, 700, 700, 700, 700}},
+      {FrmSta3::kLeagueHitting, true, false, false, 18, 14, "1995 AMERICAN LEAGUE HITTING TOTALS", leagueHitting},
+      {FrmSta3::kLeaguePitching,
+       true,
+       false,
+       false,
+       18,
+       8,
+       "1995 AMERICAN LEAGUE PITCHING TOTALS",
+       {2000, 700, 700, 600, 800, 800, 1500, 800}},
       {FrmSta3::kLeadersHitting1, false, false, false, 0, 0, ""},
       {FrmSta3::kLeadersHitting2, false, false, false, 0, 0, ""},
       {FrmSta3::kLeadersPitching, false, false, false, 0, 0, ""},
+  };
+  // Every row of a page is 350 twips high.
+  const auto sizes = [&w](const std::string& name, const std::vector<int>& widths) {
+    return tvr::testing_support::GridSizeDifferences(
+        {{name, w->MSFlexGrid1, widths, std::vector<int>(static_cast<size_t>(w->MSFlexGrid1->rowCount()), 350)}});
   };
   for (const Case& c : cases) {
     w->ComboStats->setCurrentIndex(c.report);
@@ -200,6 +223,7 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
       EXPECT_EQ(w->MSFlexGrid1->columnCount(), c.cols) << name;
       EXPECT_EQ(Cell(*w, 0, 0), c.title) << name;
       EXPECT_EQ(w->MSFlexGrid1->columnSpan(0, 0), c.cols) << name;
+      EXPECT_EQ(sizes(name, c.widths), "");
     } else {
       // The leader pages draw on the picture.
       EXPECT_FALSE(IsBlank(w->PicStats->Image())) << name;
@@ -225,12 +249,15 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
   EXPECT_EQ(selection.WorkingTeamName, "YANKEES");
   EXPECT_EQ(selection.ReportSortColumn, 0);
   EXPECT_EQ(Cell(*w, 0, 0), "1995 YANKEES PITCHING STATS");
+  EXPECT_EQ(sizes("team pitching", {2000, 500, 500, 600, 500, 500, 500, 500, 500, 500, 700, 500, 500, 500, 700, 800}),
+            "");
   Screenshot(*w, "season_stats_5_team");
   look("5_team");
   for (FrmSta3::Report report : {FrmSta3::kTeamHitting, FrmSta3::kTeamHittingPitchers}) {
     w->ComboStats->setCurrentIndex(report);
     Choose(w->ComboTeams, "TIGERS");
     EXPECT_NE(Cell(*w, 0, 0).find("TIGERS HITTING STATS"), std::string::npos) << Cell(*w, 0, 0);
+    EXPECT_EQ(sizes("team hitting", {2000, 500, 600, 700, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500}), "");
     Screenshot(*w, "season_stats_" + std::to_string(report) + "_team");
     look(std::to_string(report) + "_team");
   }
