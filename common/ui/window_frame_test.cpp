@@ -44,10 +44,11 @@ std::vector<FrameCase> SharedWindows(GameState& state) {
       {"frmSta11 (Scorvex, TVRImport)",
        [] { return std::make_unique<FrmSta11>(FrmSta11::kImport); },
        {.closeBox = false}},
-      // Maximised over the whole screen.
+      // Maximised over the whole screen, and kept below the program's
+      // other windows, which a click on it would otherwise cover.
       {"TVRFrame",
        [] { return std::make_unique<TVRFrame>(); },
-       {.closeBox = false, .fixedSize = false, .taskBar = false}},
+       {.closeBox = false, .fixedSize = false, .taskBar = false, .stacking = ExpectedFrame::Stacking::kBelow}},
   };
 }
 

@@ -30,6 +30,10 @@ struct ExpectedFrame {
   bool movable = true;
   bool anyKeyCloses = false;  // a splash that any key ends, Escape too
   bool taskBar = true;
+  // Where the window stands among the others: kept above every other
+  // window, kept below them, or neither (stacked as the person raises it).
+  enum class Stacking { kNormal, kTopmost, kBelow };
+  Stacking stacking = Stacking::kNormal;
 };
 
 // The close a window manager sends (its close button, Alt+F4): a
@@ -58,9 +62,10 @@ inline void MinimizeFromWindowManager(QWidget& window) {
 
 // Each way the window `id` differs from `expected`, a line each ("id: has
 // a close button"), none when it has its frame: its flags, its size,
-// whether it may be moved, and how it takes a close and a minimise from the
-// window manager (a window without a close box stays open, one without a
-// minimise button comes back). The window is shown for it and hidden after.
+// whether it may be moved, where it stands among the other windows, and how
+// it takes a close and a minimise from the window manager (a window without
+// a close box stays open, one without a minimise button comes back). The
+// window is shown for it and hidden after.
 inline std::string FrameDifferences(const std::string& id, QWidget& window, const ExpectedFrame& expected) {
   std::string differences;
   const auto note = [&](const std::string& what) { differences += id + ": " + what + "\n"; };
@@ -80,6 +85,10 @@ inline std::string FrameDifferences(const std::string& id, QWidget& window, cons
   else
     check("place it keeps", !frame->movable, !expected.movable);
   if (frame) check("place in the task bar", frame->taskBar, expected.taskBar);
+  check("place above every other window", flags.testFlag(Qt::WindowStaysOnTopHint),
+        expected.stacking == ExpectedFrame::Stacking::kTopmost);
+  check("place below every other window", flags.testFlag(Qt::WindowStaysOnBottomHint),
+        expected.stacking == ExpectedFrame::Stacking::kBelow);
 
   window.show();
   RunPendingEvents();

@@ -137,7 +137,7 @@ bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
 
 // ---- Splash.
 
-SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent, Qt::Dialog) {
   setObjectName("frmTVRSplash");
   // A border with no caption and no buttons: no title bar, which X11 window
   // managers draw only together with the border.

@@ -46,6 +46,7 @@ namespace {
 using testing_support::CardViewTest;
 using testing_support::CloseFromWindowManager;
 using testing_support::ExpectedFrame;
+constexpr ExpectedFrame::Stacking kTopmost = ExpectedFrame::Stacking::kTopmost;
 using testing_support::FrameCase;
 using testing_support::MinimizeFromWindowManager;
 
@@ -81,7 +82,8 @@ std::vector<FrameCase> GameWindows(Game& game) {
       {"frmPlayerCardPrompt",
        [&] { return std::make_unique<FrmPlayerCardPrompt>(); },
        {.titleBar = false, .closeBox = false}},
-      {"frmTVR59", [&] { return std::make_unique<FrmTVR59>(); }, {.movable = false}},
+      // Kept above every other window while it shows, a range check's or the Help menu's.
+      {"frmTVR59", [&] { return std::make_unique<FrmTVR59>(); }, {.movable = false, .stacking = kTopmost}},
       {"frmTVR60",
        [&] {
          auto w = std::make_unique<FrmTVR60>();
