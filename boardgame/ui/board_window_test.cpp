@@ -518,6 +518,10 @@ TEST_F(BoardWindowTest, EveryWindowHasItsFrame) {
   FrmScv2 boxScore(BoxScorePage{}, false);
   differences += tvr::testing_support::FrameDifferences("frmScv2", boxScore, {});
   EXPECT_EQ(differences, "");
+  // Both toolbars take their pictures from their image lists.
+  EXPECT_EQ(tvr::testing_support::ToolbarPictureDifferences("frmScv1", *window, true) +
+                tvr::testing_support::ToolbarPictureDifferences("frmScv2", boxScore, true),
+            "");
 }
 
 // Where Scorvex's windows open, on a screen of the designs' size: the main

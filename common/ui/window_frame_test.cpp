@@ -57,6 +57,13 @@ TEST(WindowFrame, EverySharedWindowHasItsFrame) {
   EXPECT_EQ(testing_support::FrameDifferences(SharedWindows(state)), "");
 }
 
+// The box score's toolbar takes its pictures from its image list; the score
+// sheet's design gives its toolbar none.
+TEST(WindowFrame, EverySharedToolbarHasThePicturesOfItsDesign) {
+  GameState state;
+  EXPECT_EQ(testing_support::ToolbarPictureDifferences(SharedWindows(state), {"frmTVR62"}), "");
+}
+
 // The size of every shared window, the place and size of its controls and
 // the widths of its grids' columns, as the designs give them.
 TEST(WindowGeometry, EverySharedWindowKeepsItsAcceptedGeometry) {

@@ -9,10 +9,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QSpontaneKeyEvent>
+#include <QToolBar>
 #include <QWidget>
+#include <QWidgetAction>
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,6 +130,36 @@ inline std::string FrameDifferences(const std::vector<FrameCase>& cases) {
     const std::unique_ptr<QWidget> window = c.make();
     differences += FrameDifferences(c.id, *window, c.frame);
   }
+  return differences;
+}
+
+// Each way the commands on the toolbars of `window` differ from its design
+// in their pictures, a line each ("id Toolbar1 "Exit": has no picture"): a
+// window whose design gives its toolbar an image list (`pictured`) shows a
+// picture on every command, any other window none. Controls placed on a
+// toolbar (a chooser, a text) are no commands.
+inline std::string ToolbarPictureDifferences(const std::string& id, const QWidget& window, bool pictured) {
+  std::string differences;
+  const QList<QToolBar*> toolbars = window.findChildren<QToolBar*>();
+  if (pictured && toolbars.isEmpty()) differences += id + ": has no toolbar\n";
+  for (const QToolBar* toolbar : toolbars) {
+    const bool shown = toolbar->toolButtonStyle() != Qt::ToolButtonTextOnly;
+    for (const QAction* action : toolbar->actions()) {
+      if (action->isSeparator() || qobject_cast<const QWidgetAction*>(action) != nullptr) continue;
+      if ((shown && !action->icon().isNull()) != pictured)
+        differences += id + (toolbar->objectName().isEmpty() ? "" : " " + toolbar->objectName().toStdString()) + " \"" +
+                       action->text().toStdString() + "\": " + (pictured ? "has no picture" : "has a picture") + "\n";
+    }
+  }
+  return differences;
+}
+
+// The same for every window of `cases`, those named in `pictured` with
+// pictures; each window is made for it and destroyed after.
+inline std::string ToolbarPictureDifferences(const std::vector<FrameCase>& cases,
+                                             const std::set<std::string>& pictured) {
+  std::string differences;
+  for (const FrameCase& c : cases) differences += ToolbarPictureDifferences(c.id, *c.make(), pictured.contains(c.id));
   return differences;
 }
 

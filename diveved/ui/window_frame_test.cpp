@@ -94,6 +94,15 @@ class DivevedWindowFrames : public DivevedSeason {
   std::unique_ptr<DivevedUi> ui_;
 };
 
+// The main window's toolbar and the recap windows' take their pictures from
+// their image lists.
+TEST_F(DivevedWindowFrames, EveryToolbarOfDivevedHasThePicturesOfItsDesign) {
+  TVRFrame backdrop;
+  ScheduleWindow schedule(*ui_, nullptr);
+  EXPECT_EQ(
+      testing_support::ToolbarPictureDifferences(Windows(backdrop, schedule), {"frmPre1", "frmPre12", "frmPre19"}), "");
+}
+
 TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasItsFrame) {
   DivevedUi& ui = *ui_;
   TVRFrame backdrop;

@@ -110,6 +110,15 @@ TEST_F(CardViewTest, EveryWindowOfGameHasItsFrame) {
             "");
 }
 
+// The main window's toolbar has picture buttons, and Defensive Ratings takes
+// its toolbar's pictures from its image list; Settings/Exit's design gives
+// its toolbar none.
+TEST_F(CardViewTest, EveryToolbarOfGameHasThePicturesOfItsDesign) {
+  EXPECT_EQ(testing_support::ToolbarPictureDifferences("frmTVR1", screen().Window(), true) +
+                testing_support::ToolbarPictureDifferences(GameWindows(g()), {"frmTVR10"}),
+            "");
+}
+
 // The size of every window, the place and size of its controls and the
 // widths of its grids' columns, as the designs give them.
 TEST_F(CardViewTest, EveryWindowOfGameKeepsItsAcceptedGeometry) {

@@ -636,6 +636,12 @@ class DerizozWindows : public SeasonStatsWindow {
   const GameState handOff;
 };
 
+// DERIZOZ's main window and Season Stats take their toolbars' pictures from
+// their image lists; the score sheet's design gives its toolbar none.
+TEST_F(DerizozWindows, EveryToolbarOfDerizozHasThePicturesOfItsDesign) {
+  EXPECT_EQ(tvr::testing_support::ToolbarPictureDifferences(Windows(), {"frmSta1", "frmSta3"}), "");
+}
+
 // The size of every window of DERIZOZ, the place and size of its controls
 // and the widths of its grids' columns, as the designs give them.
 TEST_F(DerizozWindows, EveryWindowOfDerizozKeepsItsAcceptedGeometry) {
