@@ -562,6 +562,30 @@ TEST_F(BoardWindowTest, EveryWindowKeepsItsAcceptedGeometry) {
       "The geometry of Scorvex's windows");
 }
 
+// The size of Scorvex's two windows, and the places, sizes and font sizes of
+// the controls whose designs give them: the main window's toolbar and its
+// season chooser (its tabs' designs give no places), and every control of
+// the box score window.
+TEST_F(BoardWindowTest, EveryWindowHasTheSizesOfItsDesign) {
+  using tvr::testing_support::DesignedSize;
+  constexpr int kNotGiven = DesignedSize::kNotGiven;
+  const std::vector<DesignedSize> main = {
+      {"frmScv1", "frmScv1", kNotGiven, kNotGiven, 13410, 10485},
+      {"frmScv1/Toolbar1", "Toolbar1", kNotGiven, kNotGiven, kNotGiven, 480},
+      {"frmScv1/Toolbar1/ComboSeason", "ComboSeason", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 10.5},
+  };
+  std::vector<DesignedSize> boxScore = {
+      {"frmScv2", "frmScv2", kNotGiven, kNotGiven, 13095, 10830},
+      {"frmScv2/Toolbar1", "Toolbar1", kNotGiven, kNotGiven, 13095, 480},
+  };
+  const std::vector<DesignedSize> frame = tvr::testing_support::BoxScoreFrameDesign("frmScv2", 480, 0);
+  boxScore.insert(boxScore.end(), frame.begin(), frame.end());
+  FrmScv2 boxScoreWindow(BoxScorePage{}, false);
+  EXPECT_EQ(tvr::testing_support::ControlSizeDifferences("frmScv1", *window, main) +
+                tvr::testing_support::ControlSizeDifferences("frmScv2", boxScoreWindow, boxScore),
+            "");
+}
+
 // What Scorvex's windows show and let the person do (on every tab): their
 // controls' captions, states, fonts and colours, their lists and grids, and
 // their commands.

@@ -36,7 +36,7 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
   QAction* print = command(QStyle::SP_FileDialogDetailedView, "Print");
   QAction* convert = command(QStyle::SP_BrowserReload, "Convert Box Score Image");
 
-  static_cast<BoxScoreFrame&>(*this) = MakeBoxScoreFrame(*this, 468);
+  static_cast<BoxScoreFrame&>(*this) = MakeBoxScoreFrame(*this, 468, 15);
   ShowPage(std::move(page_));
 
   ChooseSaveFile = StandardSaveDialog(this, "Save Box Score");

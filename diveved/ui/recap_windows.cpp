@@ -74,6 +74,8 @@ FrmPre19::FrmPre19(std::filesystem::path databaseFile, int64_t gameNumber, int l
   // This window is designed on the ordinary window colour, not on the game's
   // Box Score window's active border.
   setBackgroundRole(QPalette::Window);
+  // Its page stands at the frame's top left corner, until a bar moves it.
+  PicBoxScoreDisplay->move(0, 0);
   Toolbar1->addSeparator();
   QAction* notes = Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileIcon), "Box Score Notes");
   connect(notes, &QAction::triggered, this, [this] { ShowBoxScoreNotes(); });

@@ -158,7 +158,7 @@ SetGameWindow::SetGameWindow(DivevedUi& ui, ScheduleWindow& schedule)
   setWindowTitle("Set Game#");
   SetWindowFrame(*this, {.closeBox = false, .movable = false});
   setModal(true);
-  setFixedSize(TwipsSize(2580, 960) + QSize(0, 20));
+  setFixedSize(TwipsSize(2580, 960));
   PaintBackground(this, kDarkGreen);
   // As wide as the room left of the button: the caption in a wider face than the design's.
   MakeLabel(this, TwipsRect(100, 120, 1380, 300), "Game Number", BgrColor(kYellow), Qt::transparent, font());

@@ -423,7 +423,8 @@ void FrmTVR1::BuildLineup() {
       OpenSeasonStats({.hitter = true, .player = TrimBlanks(PopupPlayerName), .team = PopupTeam()});
   });
   for (int k = 1; k <= 9; ++k) {
-    const int top = Twips(255 + 296 * (k - 1));
+    // The rows stand 296 twips apart, but for the last, at 2625.
+    const int top = Twips(k == 9 ? 2625 : 255 + 296 * (k - 1));
     lup[k - 1] = MakeLabel(lineup, QRect(4, top, 118, 18), "", BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
     bavg[k - 1] = MakeLabel(lineup, QRect(122, top, 42, 18), "", BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
     lup[8 + k] = MakeLabel(lineup, QRect(Twips(2535), top, kDefenseRatingsLeft - Twips(2535), 18), "",

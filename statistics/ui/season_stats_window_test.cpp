@@ -650,6 +650,37 @@ TEST_F(DerizozWindows, EveryWindowOfDerizozKeepsItsAcceptedGeometry) {
                                              "The geometry of DERIZOZ's windows");
 }
 
+// Every window's size, and the places, sizes and font sizes of the controls
+// whose designs give them, in the main window, Season Stats and the wait
+// window. (The score sheet's design gives its size only in its grid's
+// columns, held with the grids.)
+TEST_F(DerizozWindows, EveryWindowOfDerizozHasTheSizesOfItsDesign) {
+  using tvr::testing_support::DesignedSize;
+  constexpr int kNotGiven = DesignedSize::kNotGiven;
+  const std::vector<DesignedSize> rows = {
+      {"frmSta1", "frmSta1", kNotGiven, kNotGiven, 15270, 11220, 8.25},
+      {"frmSta1/Toolbar1", "Toolbar1", kNotGiven, kNotGiven, kNotGiven, 840},
+      {"frmSta1/Toolbar1/Text1", "Text1", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 10.5},
+      {"frmSta1/Toolbar1/ComboSeason", "ComboSeason", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 10.5},
+      {"frmSta3", "frmSta3", kNotGiven, kNotGiven, 13590, 10905, 0, "height", 722,
+       "the design's outer height less a caption, which leaves HScroll1 (10560 + 228) whole"},
+      {"frmSta3/Toolbar1", "Toolbar1", kNotGiven, kNotGiven, kNotGiven, 420},
+      {"frmSta3/ComboStats", "ComboStats", 2730, 15, 3510, kNotGiven, 10.5},
+      {"frmSta3/cmbMonth", "cmbMonth", 6495, 15, 2268, kNotGiven, 10.5},
+      {"frmSta3/ComboTeams", "ComboTeams", 6510, 30, 2268, kNotGiven, 10.5},
+      {"frmSta3/ckb_nocolorgrid", "ckb_nocolorgrid", 9390, 45, 1635, 345, 8.25},
+      {"frmSta3/chbx_gridlines", "chbx_gridlines", 11145, 45, 2415, 345, 8.25},
+      {"frmSta3/picStatFrame", "picStatFrame", 300, 576, 12975, 9990},
+      {"frmSta3/picStatFrame/PicStats", "PicStats", 0, 0, 12435, 16093, 8.25},
+      {"frmSta3/picStatFrame/PicStats/MSFlexGrid1", "MSFlexGrid1", 0, 0, 7245, 6720},
+      {"frmSta3/VScroll1", "VScroll1", 13200, 576, 255, 9990},
+      {"frmSta3/HScroll1", "HScroll1", 270, 10560, 13185, 228},
+      {"frmSta11", "frmSta11", kNotGiven, kNotGiven, 3660, 945},
+      {"frmSta11/lblMessage", "lblMessage", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 8.25},
+  };
+  EXPECT_EQ(tvr::testing_support::ControlSizeDifferences(Windows(), rows), "");
+}
+
 // What every window of DERIZOZ shows and lets the person do: its controls'
 // captions, states, fonts and colours, its lists and grids, and its
 // commands.
