@@ -279,20 +279,26 @@ inline std::vector<DesignedSize> BoxScoreFrameDesign(const std::string& window, 
 }
 
 // The differences of `rows` in every window of `cases` that any row names,
-// each made for it and destroyed after.
+// each made for it and destroyed after, and each row naming none of them.
 inline std::string ControlSizeDifferences(const std::vector<FrameCase>& cases, const std::vector<DesignedSize>& rows) {
+  const auto inWindow = [](const DesignedSize& row, const std::string& root) {
+    return row.path == root || row.path.rfind(root + "/", 0) == 0;
+  };
   std::string differences;
+  std::vector<bool> met(rows.size(), false);
   for (const FrameCase& c : cases) {
     std::string root = c.id;
     for (char& ch : root)
       if (ch == ' ') ch = '_';
-    const bool named = std::any_of(rows.begin(), rows.end(), [&root](const DesignedSize& row) {
-      return row.path == root || row.path.rfind(root + "/", 0) == 0;
-    });
+    bool named = false;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (inWindow(rows[i], root)) named = met[i] = true;
     if (!named) continue;
     const std::unique_ptr<QWidget> window = c.make();
     differences += ControlSizeDifferences(c.id, *window, rows);
   }
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (!met[i]) differences += rows[i].path + " (" + rows[i].design + "): no such window\n";
   return differences;
 }
 
