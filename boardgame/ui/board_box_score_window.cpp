@@ -39,7 +39,7 @@ FrmScv2::FrmScv2(BoxScorePage page, bool printable, QWidget* parent)
   Toolbar1->addSeparator();
   QAction* print = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "Print");
 
-  static_cast<BoxScoreFrame&>(*this) = MakeBoxScoreFrame(*this, 480);
+  static_cast<BoxScoreFrame&>(*this) = MakeBoxScoreFrame(*this, 480, 0);
   ShowBoxScorePicture(*this, BoxScoreImage(page_), page_.Problems);
 
   AskPrinter = [this](QPrinter& printer) {

@@ -518,6 +518,10 @@ TEST_F(BoardWindowTest, EveryWindowHasItsFrame) {
   FrmScv2 boxScore(BoxScorePage{}, false);
   differences += tvr::testing_support::FrameDifferences("frmScv2", boxScore, {});
   EXPECT_EQ(differences, "");
+  // Both toolbars take their pictures from their image lists.
+  EXPECT_EQ(tvr::testing_support::ToolbarPictureDifferences("frmScv1", *window, true) +
+                tvr::testing_support::ToolbarPictureDifferences("frmScv2", boxScore, true),
+            "");
 }
 
 // Where Scorvex's windows open, on a screen of the designs' size: the main
@@ -556,6 +560,30 @@ TEST_F(BoardWindowTest, EveryWindowKeepsItsAcceptedGeometry) {
       ScorvexWindowsEntries(
           *window, [](const std::string& id, QWidget& w) { return tvr::testing_support::WindowGeometry(id, w); }),
       "The geometry of Scorvex's windows");
+}
+
+// The size of Scorvex's two windows, and the places, sizes and font sizes of
+// the controls whose designs give them: the main window's toolbar and its
+// season chooser (its tabs' designs give no places), and every control of
+// the box score window.
+TEST_F(BoardWindowTest, EveryWindowHasTheSizesOfItsDesign) {
+  using tvr::testing_support::DesignedSize;
+  constexpr int kNotGiven = DesignedSize::kNotGiven;
+  const std::vector<DesignedSize> main = {
+      {"frmScv1", "frmScv1", kNotGiven, kNotGiven, 13410, 10485},
+      {"frmScv1/Toolbar1", "Toolbar1", kNotGiven, kNotGiven, kNotGiven, 480},
+      {"frmScv1/Toolbar1/ComboSeason", "ComboSeason", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 10.5},
+  };
+  std::vector<DesignedSize> boxScore = {
+      {"frmScv2", "frmScv2", kNotGiven, kNotGiven, 13095, 10830},
+      {"frmScv2/Toolbar1", "Toolbar1", kNotGiven, kNotGiven, 13095, 480},
+  };
+  const std::vector<DesignedSize> frame = tvr::testing_support::BoxScoreFrameDesign("frmScv2", 480, 0);
+  boxScore.insert(boxScore.end(), frame.begin(), frame.end());
+  FrmScv2 boxScoreWindow(BoxScorePage{}, false);
+  EXPECT_EQ(tvr::testing_support::ControlSizeDifferences("frmScv1", *window, main) +
+                tvr::testing_support::ControlSizeDifferences("frmScv2", boxScoreWindow, boxScore),
+            "");
 }
 
 // What Scorvex's windows show and let the person do (on every tab): their

@@ -15,7 +15,7 @@ constexpr int kFrameLeft = 180, kFrameTop = 468, kFrameWidth = 12765, kFrameHeig
 
 }  // namespace
 
-BoxScoreFrame MakeBoxScoreFrame(QWidget& window, int downTop) {
+BoxScoreFrame MakeBoxScoreFrame(QWidget& window, int downTop, int pageLeft) {
   BoxScoreFrame f;
   f.PicBoxScoreFrame = new QFrame(&window);
   f.PicBoxScoreFrame->setObjectName("PicBoxScoreFrame");
@@ -25,7 +25,7 @@ BoxScoreFrame MakeBoxScoreFrame(QWidget& window, int downTop) {
   f.PicBoxScoreDisplay = new QLabel(f.PicBoxScoreFrame);
   f.PicBoxScoreDisplay->setObjectName("PicBoxScoreDisplay");
   // Its designed place, until a bar moves it.
-  f.PicBoxScoreDisplay->move(TwipsPoint(15, 0));
+  f.PicBoxScoreDisplay->move(TwipsPoint(pageLeft, 0));
 
   f.HscrBoxScore = new DesignScrollBar(Qt::Horizontal, {-120, 32767, 100, 1000}, &window);
   f.HscrBoxScore->setObjectName("HscrBoxScore");

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPrinter>
+#include <QStyle>
 #include <QToolBar>
 #include <utility>
 
@@ -21,18 +22,21 @@ FrmTVR62::FrmTVR62(BoxScorePage page, QWidget* parent) : QDialog(parent), page_(
   PaintActiveBorder(this);
   CentreOnScreen(this);  // not over the window it opens from, wherever that was moved
   Toolbar1 = new QToolBar(this);
+  Toolbar1->setObjectName("Toolbar1");
   Toolbar1->setGeometry(0, 0, width(), Twips(420));
-  // Buttons 1, 3, 5 and 7 are separators.
-  Toolbar1->addSeparator();
-  QAction* exit = Toolbar1->addAction("Exit");
-  Toolbar1->addSeparator();
-  QAction* save = Toolbar1->addAction("Save Box Score");
-  Toolbar1->addSeparator();
-  QAction* print = Toolbar1->addAction("Print");
-  Toolbar1->addSeparator();
-  QAction* convert = Toolbar1->addAction("Convert Box Score Image");
+  Toolbar1->setIconSize(QSize(16, 16));
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  // Buttons 1, 3, 5 and 7 are separators; each command has its picture.
+  const auto command = [this](QStyle::StandardPixmap picture, const char* text) {
+    Toolbar1->addSeparator();
+    return Toolbar1->addAction(style()->standardIcon(picture), text);
+  };
+  QAction* exit = command(QStyle::SP_DialogCloseButton, "Exit");
+  QAction* save = command(QStyle::SP_DialogSaveButton, "Save Box Score");
+  QAction* print = command(QStyle::SP_FileDialogDetailedView, "Print");
+  QAction* convert = command(QStyle::SP_BrowserReload, "Convert Box Score Image");
 
-  static_cast<BoxScoreFrame&>(*this) = MakeBoxScoreFrame(*this, 468);
+  static_cast<BoxScoreFrame&>(*this) = MakeBoxScoreFrame(*this, 468, 15);
   ShowPage(std::move(page_));
 
   ChooseSaveFile = StandardSaveDialog(this, "Save Box Score");

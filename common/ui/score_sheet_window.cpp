@@ -62,6 +62,9 @@ FrmTVR12::FrmTVR12(const GameState& s, const char* id, FirstSheet first, QWidget
   PaintBackground(this, kDarkGreen);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  // The bar is as high as the team chooser on it needs in its Arial 10.5,
+  // with the bar's own margins: a few pixels over the design's 420 twips,
+  // which would cut the chooser.
   Toolbar1 = new QToolBar(this);
   UseSystemColours(Toolbar1);  // its commands read badly in dark text on the green
   // Buttons 2, 4, 6 and 8 are the commands, the others spacers.

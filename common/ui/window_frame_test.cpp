@@ -44,16 +44,24 @@ std::vector<FrameCase> SharedWindows(GameState& state) {
       {"frmSta11 (Scorvex, TVRImport)",
        [] { return std::make_unique<FrmSta11>(FrmSta11::kImport); },
        {.closeBox = false}},
-      // Maximised over the whole screen.
+      // Maximised over the whole screen, and kept below the program's
+      // other windows, which a click on it would otherwise cover.
       {"TVRFrame",
        [] { return std::make_unique<TVRFrame>(); },
-       {.closeBox = false, .fixedSize = false, .taskBar = false}},
+       {.closeBox = false, .fixedSize = false, .taskBar = false, .stacking = ExpectedFrame::Stacking::kBelow}},
   };
 }
 
 TEST(WindowFrame, EverySharedWindowHasItsFrame) {
   GameState state;
   EXPECT_EQ(testing_support::FrameDifferences(SharedWindows(state)), "");
+}
+
+// The box score's toolbar takes its pictures from its image list; the score
+// sheet's design gives its toolbar none.
+TEST(WindowFrame, EverySharedToolbarHasThePicturesOfItsDesign) {
+  GameState state;
+  EXPECT_EQ(testing_support::ToolbarPictureDifferences(SharedWindows(state), {"frmTVR62"}), "");
 }
 
 // The size of every shared window, the place and size of its controls and
@@ -63,6 +71,49 @@ TEST(WindowGeometry, EverySharedWindowKeepsItsAcceptedGeometry) {
   testing_support::ExpectAcceptedCopies("common/ui/testdata/window_geometry.txt",
                                         testing_support::WindowGeometry(SharedWindows(state)),
                                         "The geometry of the shared windows");
+}
+
+// Every shared window's size, and the places, sizes and font sizes of the
+// controls whose designs give them.
+TEST(WindowGeometry, EverySharedWindowHasTheSizesOfItsDesign) {
+  GameState state;
+  using testing_support::DesignedSize;
+  constexpr int kNotGiven = DesignedSize::kNotGiven;
+  const char* const kAboutButtons = "a little wider than the design's, which cut the second button's caption";
+  const char* const kConverter =
+      "its places are measured in its font rather than in twips: its labels, tabs and buttons were cut at the "
+      "design's size";
+  std::vector<DesignedSize> rows = {
+      {"frmAbout", "frmAbout", kNotGiven, kNotGiven, 5730, 3555},
+      {"frmAbout/QLabel", "picIcon", 240, 240, 540, 540},
+      {"frmAbout/QLabel#2", "lblTitle", 1050, 240, 3885, 480},
+      {"frmAbout/QLabel#3", "lblVersion", 1050, 780, 3885, 225},
+      {"frmAbout/QLabel#4", "lblDescription", 1050, 1125, 3885, 1170},
+      {"frmAbout/QLabel#5", "lblDisclaimer", 255, 2625, 3870, 825},
+      // The etched separator: a grey line, a white one of 2 pixels under it.
+      {"frmAbout/QFrame", "Line1(1)", 90, 2445, 5654 - 90},
+      {"frmAbout/QFrame#2", "Line1(0)", 105, 2460, 5654 - 105},
+      {"frmAbout/QPushButton", "cmdOK", 4245, 2625, kNotGiven, 345, 0, "left", 276, kAboutButtons},
+      {"frmAbout/QPushButton", "cmdOK", kNotGiven, kNotGiven, 1260, kNotGiven, 0, "width", 96, kAboutButtons},
+      {"frmAbout/QPushButton#2", "cmdSysInfo", 4260, 3075, kNotGiven, 345, 0, "left", 276, kAboutButtons},
+      {"frmAbout/QPushButton#2", "cmdSysInfo", kNotGiven, kNotGiven, 1245, kNotGiven, 0, "width", 96, kAboutButtons},
+      {"frmConverter", "frmConverter", kNotGiven, kNotGiven, 5100, kNotGiven, 0, "width", 341, kConverter},
+      {"frmConverter", "frmConverter", kNotGiven, kNotGiven, kNotGiven, 3075, 0, "height", 181, kConverter},
+      {"frmTVR62", "frmTVR62", kNotGiven, kNotGiven, 13200, 10815},
+      {"frmTVR62/Toolbar1", "Toolbar1", kNotGiven, kNotGiven, 13200, 420},
+      {"frmTVR12", "frmTVR12", kNotGiven, kNotGiven, 15270, 11085},
+      {"frmTVR12/QToolBar", "Toolbar1", kNotGiven, kNotGiven, kNotGiven, 420, 0, "height", 32,
+       "as high as the team chooser on it needs, in its Arial 10.5, with the bar's own margins"},
+      {"frmTVR12/QTableWidget", "MSFlexGrid1", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 9.75},
+      {"frmSta11_(DERIZOZ)", "frmSta11", kNotGiven, kNotGiven, 3660, 945},
+      {"frmSta11_(DERIZOZ)/lblMessage", "lblMessage", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 8.25},
+      {"frmSta11_(Scorvex,_TVRImport)", "frmSta11", kNotGiven, kNotGiven, 3660, 945},
+      {"frmSta11_(Scorvex,_TVRImport)/lblMessage", "lblMessage", 114, 138, 3432, 312, 8.25},
+      {"frmSta11_(Scorvex,_TVRImport)/ProgressBar1", "ProgressBar1", 102, 582, 3432, 228},
+  };
+  const std::vector<DesignedSize> frame = testing_support::BoxScoreFrameDesign("frmTVR62", 468, 15);
+  rows.insert(rows.end(), frame.begin(), frame.end());
+  EXPECT_EQ(testing_support::ControlSizeDifferences(SharedWindows(state), rows), "");
 }
 
 // What every shared window shows and lets the person do: its controls'

@@ -9,10 +9,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QSpontaneKeyEvent>
+#include <QToolBar>
 #include <QWidget>
+#include <QWidgetAction>
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,10 @@ struct ExpectedFrame {
   bool movable = true;
   bool anyKeyCloses = false;  // a splash that any key ends, Escape too
   bool taskBar = true;
+  // Where the window stands among the others: kept above every other
+  // window, kept below them, or neither (stacked as the person raises it).
+  enum class Stacking { kNormal, kTopmost, kBelow };
+  Stacking stacking = Stacking::kNormal;
 };
 
 // The close a window manager sends (its close button, Alt+F4): a
@@ -58,9 +65,10 @@ inline void MinimizeFromWindowManager(QWidget& window) {
 
 // Each way the window `id` differs from `expected`, a line each ("id: has
 // a close button"), none when it has its frame: its flags, its size,
-// whether it may be moved, and how it takes a close and a minimise from the
-// window manager (a window without a close box stays open, one without a
-// minimise button comes back). The window is shown for it and hidden after.
+// whether it may be moved, where it stands among the other windows, and how
+// it takes a close and a minimise from the window manager (a window without
+// a close box stays open, one without a minimise button comes back). The
+// window is shown for it and hidden after.
 inline std::string FrameDifferences(const std::string& id, QWidget& window, const ExpectedFrame& expected) {
   std::string differences;
   const auto note = [&](const std::string& what) { differences += id + ": " + what + "\n"; };
@@ -80,6 +88,10 @@ inline std::string FrameDifferences(const std::string& id, QWidget& window, cons
   else
     check("place it keeps", !frame->movable, !expected.movable);
   if (frame) check("place in the task bar", frame->taskBar, expected.taskBar);
+  check("place above every other window", flags.testFlag(Qt::WindowStaysOnTopHint),
+        expected.stacking == ExpectedFrame::Stacking::kTopmost);
+  check("place below every other window", flags.testFlag(Qt::WindowStaysOnBottomHint),
+        expected.stacking == ExpectedFrame::Stacking::kBelow);
 
   window.show();
   RunPendingEvents();
@@ -118,6 +130,36 @@ inline std::string FrameDifferences(const std::vector<FrameCase>& cases) {
     const std::unique_ptr<QWidget> window = c.make();
     differences += FrameDifferences(c.id, *window, c.frame);
   }
+  return differences;
+}
+
+// Each way the commands on the toolbars of `window` differ from its design
+// in their pictures, a line each ("id Toolbar1 "Exit": has no picture"): a
+// window whose design gives its toolbar an image list (`pictured`) shows a
+// picture on every command, any other window none. Controls placed on a
+// toolbar (a chooser, a text) are no commands.
+inline std::string ToolbarPictureDifferences(const std::string& id, const QWidget& window, bool pictured) {
+  std::string differences;
+  const QList<QToolBar*> toolbars = window.findChildren<QToolBar*>();
+  if (pictured && toolbars.isEmpty()) differences += id + ": has no toolbar\n";
+  for (const QToolBar* toolbar : toolbars) {
+    const bool shown = toolbar->toolButtonStyle() != Qt::ToolButtonTextOnly;
+    for (const QAction* action : toolbar->actions()) {
+      if (action->isSeparator() || qobject_cast<const QWidgetAction*>(action) != nullptr) continue;
+      if ((shown && !action->icon().isNull()) != pictured)
+        differences += id + (toolbar->objectName().isEmpty() ? "" : " " + toolbar->objectName().toStdString()) + " \"" +
+                       action->text().toStdString() + "\": " + (pictured ? "has no picture" : "has a picture") + "\n";
+    }
+  }
+  return differences;
+}
+
+// The same for every window of `cases`, those named in `pictured` with
+// pictures; each window is made for it and destroyed after.
+inline std::string ToolbarPictureDifferences(const std::vector<FrameCase>& cases,
+                                             const std::set<std::string>& pictured) {
+  std::string differences;
+  for (const FrameCase& c : cases) differences += ToolbarPictureDifferences(c.id, *c.make(), pictured.contains(c.id));
   return differences;
 }
 

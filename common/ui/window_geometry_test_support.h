@@ -31,13 +31,17 @@
 #include <QToolBar>
 #include <QWidget>
 #include <QWidgetAction>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/storage/fingerprint_test_support.h"
 #include "common/ui/window_frame_test_support.h"
+#include "common/ui/window_units.h"
 
 namespace tvr::testing_support {
 
@@ -84,58 +88,68 @@ inline std::string Margins(const QLayout& layout) {
          std::to_string(m.bottom()) + ",spacing=" + std::to_string(layout.spacing());
 }
 
-inline void Walk(const QWidget& parent, const std::string& path, std::vector<AcceptedEntry>& entries);
+using Visitor = std::function<void(const std::string& name, const QWidget& w)>;
 
-// A control that a layout fills: the room its layout keeps about and
-// between the controls it places (a gap given in the design is kept there).
-inline void WalkLaidOut(const QWidget& w, const std::string& name, std::vector<AcceptedEntry>& entries) {
-  if (w.layout() != nullptr) entries.emplace_back(name + "/layout", Margins(*w.layout()));
-}
-
-// The controls a toolbar carries beside its buttons (a chooser added to it):
-// Qt places them on the bar, and the design places what is in them.
-inline void WalkToolbarControls(const QToolBar& bar, const std::string& name, std::vector<AcceptedEntry>& entries) {
-  for (QAction* action : bar.actions()) {
-    if (qobject_cast<QWidgetAction*>(action) == nullptr) continue;
-    const QWidget* control = bar.widgetForAction(action);
-    if (control == nullptr) continue;
-    const std::string controlName = name + "/" + NameIn(bar, *control);
-    WalkLaidOut(*control, controlName, entries);
-    Walk(*control, controlName, entries);
-  }
-}
-
-inline void Walk(const QWidget& parent, const std::string& path, std::vector<AcceptedEntry>& entries) {
+// Calls `visit` with every control of `parent` and their own controls, each
+// with its name below `path` as the accepted copies give it
+// ("DialogExit/QPushButton#2"), and `laidOut`, where given, with each control
+// whose own controls are walked, before them: a control a layout fills, a
+// toolbar, and the controls a toolbar carries beside its buttons (a chooser
+// added to it: Qt places them on the bar, and the design places what is in
+// them).
+inline void Visit(const QWidget& parent, const std::string& path, const Visitor& visit, const Visitor& laidOut = {}) {
   for (const QObject* child : parent.children()) {
     // A control's own windows (a menu, a dialog it owns) are not its parts.
     const auto* w = qobject_cast<const QWidget*>(child);
     if (w == nullptr || w->isWindow()) continue;
     const std::string name = path + "/" + NameIn(parent, *w);
-    if (parent.layout() == nullptr) {
-      entries.emplace_back(name, Rect(w->geometry()));
-    } else if (w->minimumSize() != QSize(0, 0) || w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
-      // A layout places it; the sizes it is held to are the design's.
-      entries.emplace_back(name, "min=" + Size(w->minimumSize()) + ",max=" + Size(w->maximumSize()));
+    visit(name, *w);
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i)
+        Visit(*tabs->widget(i), name + "/" + NameIn(*tabs->widget(i)->parentWidget(), *tabs->widget(i)), visit,
+              laidOut);
+    } else if (const auto* area = qobject_cast<const QScrollArea*>(w); area != nullptr && area->widget() != nullptr) {
+      Visit(*area->widget(), name + "/contents", visit, laidOut);
+    } else if (const auto* bar = qobject_cast<const QToolBar*>(w)) {
+      if (laidOut) laidOut(name, *bar);
+      for (QAction* action : bar->actions()) {
+        if (qobject_cast<QWidgetAction*>(action) == nullptr) continue;
+        const QWidget* control = bar->widgetForAction(action);
+        if (control == nullptr) continue;
+        const std::string controlName = name + "/" + NameIn(*bar, *control);
+        if (laidOut) laidOut(controlName, *control);
+        Visit(*control, controlName, visit, laidOut);
+      }
+    } else if (!PlacesItsOwnParts(*w)) {
+      if (laidOut) laidOut(name, *w);
+      Visit(*w, name, visit, laidOut);
     }
-    if (const auto* grid = qobject_cast<const QTableView*>(w)) {
+  }
+}
+
+// The room the layout of `w`, where it has one, keeps about and between the
+// controls it places (a gap given in the design is kept there).
+inline void WalkLaidOut(const QWidget& w, const std::string& name, std::vector<AcceptedEntry>& entries) {
+  if (w.layout() != nullptr) entries.emplace_back(name + "/layout", Margins(*w.layout()));
+}
+
+inline void Walk(const QWidget& window, const std::string& path, std::vector<AcceptedEntry>& entries) {
+  const auto geometry = [&entries](const std::string& name, const QWidget& w) {
+    if (w.parentWidget()->layout() == nullptr) {
+      entries.emplace_back(name, Rect(w.geometry()));
+    } else if (w.minimumSize() != QSize(0, 0) || w.maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+      // A layout places it; the sizes it is held to are the design's.
+      entries.emplace_back(name, "min=" + Size(w.minimumSize()) + ",max=" + Size(w.maximumSize()));
+    }
+    if (const auto* grid = qobject_cast<const QTableView*>(&w)) {
       std::string widths;
       for (int c = 0; c < grid->horizontalHeader()->count(); ++c)
         widths += (c == 0 ? "" : ",") + std::to_string(grid->columnWidth(c));
       entries.emplace_back(name + "/columns", widths.empty() ? "-" : widths);
     }
-    if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
-      for (int i = 0; i < tabs->count(); ++i)
-        Walk(*tabs->widget(i), name + "/" + NameIn(*tabs->widget(i)->parentWidget(), *tabs->widget(i)), entries);
-    } else if (const auto* area = qobject_cast<const QScrollArea*>(w); area != nullptr && area->widget() != nullptr) {
-      Walk(*area->widget(), name + "/contents", entries);
-    } else if (const auto* bar = qobject_cast<const QToolBar*>(w)) {
-      WalkLaidOut(*bar, name, entries);
-      WalkToolbarControls(*bar, name, entries);
-    } else if (!PlacesItsOwnParts(*w)) {
-      WalkLaidOut(*w, name, entries);
-      Walk(*w, name, entries);
-    }
-  }
+  };
+  Visit(window, path, geometry,
+        [&entries](const std::string& name, const QWidget& w) { WalkLaidOut(w, name, entries); });
 }
 
 }  // namespace window_geometry
@@ -193,6 +207,137 @@ inline std::vector<AcceptedEntry> WindowGeometry(const std::vector<FrameCase>& c
     const std::vector<AcceptedEntry> own = WindowGeometry(name, w);
     entries.insert(entries.end(), own.begin(), own.end());
   });
+}
+
+// A grid's columns (and rows) as its design sizes them, in twips: each one
+// the design gives, held to the pixels those twips make.
+struct DesignedGrid {
+  std::string name;  // "frmTVR16 flxgrdHitters"
+  const QTableView* grid;
+  std::vector<int> columnTwips;
+  std::vector<int> rowTwips = {};  // the first rows' heights, where the design sets them
+};
+
+// Each column or row of `grids` that differs from its design, a line each
+// ("frmTVR16 flxgrdHitters column 0: 118 px for 1600 twips (106 px)").
+inline std::string GridSizeDifferences(const std::vector<DesignedGrid>& grids) {
+  std::string differences;
+  const auto check = [&differences](const DesignedGrid& g, const char* what, size_t i, int shown, int twips) {
+    if (shown != Twips(twips))
+      differences += g.name + " " + what + " " + std::to_string(i) + ": " + std::to_string(shown) + " px for " +
+                     std::to_string(twips) + " twips (" + std::to_string(Twips(twips)) + " px)\n";
+  };
+  for (const DesignedGrid& g : grids) {
+    for (size_t c = 0; c < g.columnTwips.size(); ++c)
+      check(g, "column", c, g.grid->columnWidth(static_cast<int>(c)), g.columnTwips[c]);
+    for (size_t r = 0; r < g.rowTwips.size(); ++r)
+      check(g, "row", r, g.grid->rowHeight(static_cast<int>(r)), g.rowTwips[r]);
+  }
+  return differences;
+}
+
+// A window or one of its controls as its design sizes and places it: twips
+// for its place in its container and its size, points for its font; where
+// the design gives nothing, nothing is held. A window's size is its inside,
+// as every window's code takes its design's figures.
+//
+// Where the code keeps a figure otherwise on purpose, `deviates` names the
+// figure ("width"), `held` gives the pixels the code keeps instead and `why`
+// says why; the design's figure stays on the row.
+struct DesignedSize {
+  static constexpr int kNotGiven = -1;
+  std::string path;    // "DialogExit/QPushButton#2": the window's id, or a control as the accepted copies name it
+  std::string design;  // "btnExit2": the design's name for it (its object name, where the path is not walked)
+  int left = kNotGiven, top = kNotGiven, width = kNotGiven, height = kNotGiven;
+  double points = 0;  // its font's size, where the design gives one
+  const char* deviates = nullptr;
+  int held = 0;
+  const char* why = nullptr;
+};
+
+// Each figure of the rows of `window` (shown as it is when the person sees
+// it; shown for it where it is not yet) that differs from its design, a line
+// each ("DialogExit/QPushButton#2 (btnExit2) width: 220 px for 3252 twips
+// (216 px)"), and each row naming no control of the window.
+inline std::string ControlSizeDifferences(const std::string& id, QWidget& window,
+                                          const std::vector<DesignedSize>& rows) {
+  std::string differences;
+  std::string root = id;
+  for (char& c : root)
+    if (c == ' ') c = '_';
+  ShownWindowEntries(id, window, [&](const std::string&, QWidget& w, std::vector<AcceptedEntry>&) {
+    std::map<std::string, const QWidget*> controls = {{root, &w}};
+    window_geometry::Visit(w, root, [&controls](const std::string& name, const QWidget& c) { controls[name] = &c; });
+    for (const DesignedSize& row : rows) {
+      if (row.path != root && row.path.rfind(root + "/", 0) != 0) continue;
+      // A control among the parts of one of Qt's composite controls (on a
+      // toolbar) is found by its design name.
+      const auto found = controls.find(row.path);
+      const QWidget* named =
+          found != controls.end() ? found->second : w.findChild<const QWidget*>(QString::fromStdString(row.design));
+      if (named == nullptr) {
+        differences += row.path + " (" + row.design + "): no such control\n";
+        continue;
+      }
+      const QWidget& c = *named;
+      const QRect place = c.isWindow() ? QRect(QPoint(0, 0), c.size()) : c.geometry();
+      const auto check = [&](const char* what, int shown, int twips) {
+        if (twips == DesignedSize::kNotGiven) return;
+        const bool deviates = row.deviates != nullptr && std::string(row.deviates) == what;
+        const int expected = deviates ? row.held : Twips(twips);
+        if (shown != expected)
+          differences += row.path + " (" + row.design + ") " + what + ": " + std::to_string(shown) + " px for " +
+                         std::to_string(twips) + " twips (" + std::to_string(expected) + " px" +
+                         (deviates ? std::string(", kept: ") + row.why : std::string()) + ")\n";
+      };
+      if (!c.isWindow()) {
+        check("left", place.x(), row.left);
+        check("top", place.y(), row.top);
+      }
+      check("width", place.width(), row.width);
+      check("height", place.height(), row.height);
+      if (row.points > 0 && std::abs(c.font().pointSizeF() - row.points) > 0.01)
+        differences += row.path + " (" + row.design + ") font: " + std::to_string(c.font().pointSizeF()) +
+                       " points for " + std::to_string(row.points) + "\n";
+    }
+  });
+  return differences;
+}
+
+// The rows of a box score window's page frame and bars
+// (common/ui/box_score_frame.h) as `window`'s design gives them: the
+// vertical bar's top and the page's left are the window's own.
+inline std::vector<DesignedSize> BoxScoreFrameDesign(const std::string& window, int downTop, int pageLeft) {
+  return {
+      {window + "/PicBoxScoreFrame", "PicBoxScoreFrame", 180, 468, 12765, 9975},
+      {window + "/PicBoxScoreFrame/PicBoxScoreDisplay", "PicBoxScoreDisplay", pageLeft, 0, 12242, 16562},
+      {window + "/HscrBoxScore", "HscrBoxScore", 180, 10425, 12525, 252},
+      {window + "/VscrBoxScore", "VscrBoxScore", 12720, downTop, 252, 9975},
+  };
+}
+
+// The differences of `rows` in every window of `cases` that any row names,
+// each made for it and destroyed after, and each row naming none of them.
+inline std::string ControlSizeDifferences(const std::vector<FrameCase>& cases, const std::vector<DesignedSize>& rows) {
+  const auto inWindow = [](const DesignedSize& row, const std::string& root) {
+    return row.path == root || row.path.rfind(root + "/", 0) == 0;
+  };
+  std::string differences;
+  std::vector<bool> met(rows.size(), false);
+  for (const FrameCase& c : cases) {
+    std::string root = c.id;
+    for (char& ch : root)
+      if (ch == ' ') ch = '_';
+    bool named = false;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (inWindow(rows[i], root)) named = met[i] = true;
+    if (!named) continue;
+    const std::unique_ptr<QWidget> window = c.make();
+    differences += ControlSizeDifferences(c.id, *window, rows);
+  }
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (!met[i]) differences += rows[i].path + " (" + rows[i].design + "): no such window\n";
+  return differences;
 }
 
 }  // namespace tvr::testing_support

@@ -27,6 +27,7 @@
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/shown_colours_test_support.h"
 #include "common/ui/text.h"
+#include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_look_test_support.h"
 #include "diveved/season/diveved_test_support.h"
 #include "diveved/season/other_games.h"
@@ -389,6 +390,10 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   QObject::connect(grid.pb_seasonschedule, &QProgressBar::valueChanged, [&bar](int value) { bar.push_back(value); });
   grid.dp_teams->setCurrentIndex(1);
   EXPECT_FALSE(grid.MSFlexGrid1->isHidden());
+  // Ten columns of 800 twips and nineteen rows of 700, as the design sizes them.
+  EXPECT_EQ(testing_support::GridSizeDifferences(
+                {{"frmPre17 MSFlexGrid1", grid.MSFlexGrid1, std::vector<int>(10, 800), std::vector<int>(19, 700)}}),
+            "");
   ASSERT_GT(bar.size(), 2u);
   EXPECT_EQ(bar.front(), 1);
   EXPECT_EQ(bar.back(), 0);

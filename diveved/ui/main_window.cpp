@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSoundEffect>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -137,7 +138,7 @@ bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
 
 // ---- Splash.
 
-SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent, Qt::Dialog) {
   setObjectName("frmTVRSplash");
   // A border with no caption and no buttons: no title bar, which X11 window
   // managers draw only together with the border.
@@ -192,16 +193,18 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
   for (const std::string& entry : FillSeasonCombo(ui_.dv.dataRoot)) ComboSeason->addItem(Text(entry));
   toolbar->addWidget(ComboSeason);
   // The buttons stand at the even positions; the odd ones are gaps.
-  toolbar->addSeparator();
-  toolExit = toolbar->addAction("Exit");
-  toolbar->addSeparator();
-  toolPlay = toolbar->addAction("Play Scheduled Game");
-  toolbar->addSeparator();
-  toolContinue = toolbar->addAction("Continue Saved Game");
-  toolbar->addSeparator();
-  toolStats = toolbar->addAction("Stats");
-  toolbar->addSeparator();
-  toolRecap = toolbar->addAction("Replay Cap");
+  // Each button has its picture beside its caption.
+  toolbar->setIconSize(QSize(16, 16));
+  toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  const auto button = [this, toolbar](QStyle::StandardPixmap picture, const char* text) {
+    toolbar->addSeparator();
+    return toolbar->addAction(style()->standardIcon(picture), text);
+  };
+  toolExit = button(QStyle::SP_DialogCloseButton, "Exit");
+  toolPlay = button(QStyle::SP_MediaPlay, "Play Scheduled Game");
+  toolContinue = button(QStyle::SP_MediaSeekForward, "Continue Saved Game");
+  toolStats = button(QStyle::SP_FileDialogContentsView, "Stats");
+  toolRecap = button(QStyle::SP_FileDialogInfoView, "Replay Cap");
 
   QMenu* menu = menuBar()->addMenu("Menu");
   menu->setObjectName("mnuMenu");

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -75,8 +76,10 @@ FrmPre19::FrmPre19(std::filesystem::path databaseFile, int64_t gameNumber, int l
   // This window is designed on the ordinary window colour, not on the game's
   // Box Score window's active border.
   setBackgroundRole(QPalette::Window);
+  // Its page stands at the frame's top left corner, until a bar moves it.
+  PicBoxScoreDisplay->move(0, 0);
   Toolbar1->addSeparator();
-  QAction* notes = Toolbar1->addAction("Box Score Notes");
+  QAction* notes = Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileIcon), "Box Score Notes");
   connect(notes, &QAction::triggered, this, [this] { ShowBoxScoreNotes(); });
   RunNotes = [](FrmPre20& window) { window.exec(); };
   DrawStoredBoxScore();
@@ -120,12 +123,14 @@ FrmPre12::FrmPre12(std::filesystem::path databaseFile, int leagueSeasonCode, QWi
   PaintBackground(this, kDarkGreen);
   Toolbar1 = new QToolBar(this);
   Toolbar1->setAutoFillBackground(true);
-  // Buttons 1 and 3 are separators, 2 "Exit" and 4 "Print"; the club
-  // chooser and the hint stand on the toolbar after them.
+  Toolbar1->setIconSize(QSize(16, 16));
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  // Buttons 1 and 3 are separators, 2 "Exit" and 4 "Print", each with its
+  // picture; the club chooser and the hint stand on the toolbar after them.
   Toolbar1->addSeparator();
-  QAction* exit = Toolbar1->addAction("Exit");
+  QAction* exit = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), "Exit");
   Toolbar1->addSeparator();
-  QAction* print = Toolbar1->addAction("Print");
+  QAction* print = Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), "Print");
   cb_Teams = new QComboBox(Toolbar1);
   cb_Teams->setMinimumWidth(Twips(2400));
   Toolbar1->addWidget(cb_Teams);

@@ -162,7 +162,7 @@ SetGameWindow::SetGameWindow(DivevedUi& ui, ScheduleWindow& schedule)
   setWindowTitle("Set Game#");
   SetWindowFrame(*this, {.closeBox = false, .movable = false});
   setModal(true);
-  setFixedSize(TwipsSize(2580, 960) + QSize(0, 20));
+  setFixedSize(TwipsSize(2580, 960));
   PaintBackground(this, kDarkGreen);
   // As wide as the room left of the button: the caption in a wider face than the design's.
   MakeLabel(this, TwipsRect(100, 120, 1380, 300), "Game Number", BgrColor(kYellow), Qt::transparent, font());
@@ -213,7 +213,7 @@ SeasonGridWindow::SeasonGridWindow(DivevedUi& ui, QWidget* parent) : QDialog(par
   MSFlexGrid1->verticalHeader()->hide();
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid1->setItemDelegate(new RaisedTextDelegate(MSFlexGrid1));
-  for (int c = 0; c < 10; ++c) MSFlexGrid1->setColumnWidth(c, Twips(800) + 10);
+  for (int c = 0; c < 10; ++c) MSFlexGrid1->setColumnWidth(c, Twips(800));
   for (int r = 0; r < 19; ++r) MSFlexGrid1->setRowHeight(r, Twips(700));
   MSFlexGrid1->hide();
   ui_.Guarded(this, [this] {

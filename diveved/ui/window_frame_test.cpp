@@ -94,6 +94,15 @@ class DivevedWindowFrames : public DivevedSeason {
   std::unique_ptr<DivevedUi> ui_;
 };
 
+// The main window's toolbar and the recap windows' take their pictures from
+// their image lists.
+TEST_F(DivevedWindowFrames, EveryToolbarOfDivevedHasThePicturesOfItsDesign) {
+  TVRFrame backdrop;
+  ScheduleWindow schedule(*ui_, nullptr);
+  EXPECT_EQ(
+      testing_support::ToolbarPictureDifferences(Windows(backdrop, schedule), {"frmPre1", "frmPre12", "frmPre19"}), "");
+}
+
 TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasItsFrame) {
   DivevedUi& ui = *ui_;
   TVRFrame backdrop;
@@ -127,6 +136,39 @@ std::vector<testing_support::AcceptedEntry> DivevedWindowsEntries(
   ShowSelectTeamWindow(ui, nullptr);
   EXPECT_TRUE(watch->opened);
   return entries;
+}
+
+// Every window's size, and the places, sizes and font sizes of the controls
+// whose designs give them: the main window, the splash, the schedule window
+// with Set Game# and the season grid, and the recap and box score windows.
+// (The designs of the team and play windows, frmPre2 to frmPre5, frmPre8 to
+// frmPre10, frmPre13, frmPre15, frmPre16 and frmPre18, give no sizes.)
+TEST_F(DivevedWindowFrames, EveryWindowOfDivevedHasTheSizesOfItsDesign) {
+  using testing_support::DesignedSize;
+  constexpr int kNotGiven = DesignedSize::kNotGiven;
+  std::vector<DesignedSize> rows = {
+      {"frmPre1", "frmPre1", kNotGiven, kNotGiven, 15120, 11220},
+      {"frmTVRSplash", "frmTVRSplash", kNotGiven, kNotGiven, 7380, 4245},
+      {"frmTVRSplash/Frame1/QLabel", "lblProductName", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 32.25},
+      {"frmTVRSplash/Frame1/QLabel#2", "lblVersion", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 12},
+      {"frmPre6", "frmPre6", kNotGiven, kNotGiven, 6165, 5970, 8.25},
+      {"frmPre6/QLabel", "future_game(5)", kNotGiven, kNotGiven, 5490},
+      {"frmPre6/QLabel#3", "future_game(0)", kNotGiven, kNotGiven, 5490},
+      {"frmPre6/QLabel#4", "future_game(1)", kNotGiven, kNotGiven, 5490},
+      {"frmPre6/QLabel#5", "future_game(2)", kNotGiven, kNotGiven, 5490},
+      {"frmPre6/QLabel#6", "future_game(3)", kNotGiven, kNotGiven, 5490},
+      {"frmPre6/QLabel#7", "future_game(4)", kNotGiven, kNotGiven, 5490},
+      {"frmPre7", "frmPre7", kNotGiven, kNotGiven, 2580, 960},
+      {"frmPre12", "frmPre12", kNotGiven, kNotGiven, 11535, 7935},
+      {"frmPre17", "frmPre17", kNotGiven, kNotGiven, 10215, 7905},
+      {"frmPre19", "frmPre19", kNotGiven, kNotGiven, 13200, 10815},
+      {"frmPre20", "frmPre20", kNotGiven, kNotGiven, 4680, 3195},
+  };
+  const std::vector<DesignedSize> frame = testing_support::BoxScoreFrameDesign("frmPre19", 468, 0);
+  rows.insert(rows.end(), frame.begin(), frame.end());
+  TVRFrame backdrop;
+  ScheduleWindow schedule(*ui_, nullptr);
+  EXPECT_EQ(testing_support::ControlSizeDifferences(Windows(backdrop, schedule), rows), "");
 }
 
 // The size of every window, the place and size of its controls and the

@@ -51,6 +51,9 @@ FrmTVR59::FrmTVR59(QWidget* parent) : QDialog(parent) {
   setObjectName(kId);
   setWindowTitle(kTitle);
   SetWindowFrame(*this, {.movable = false});
+  // Above every other window while it shows, so that no window of the game
+  // (nor another program's) hides the card a range check reads.
+  setWindowFlag(Qt::WindowStaysOnTopHint);
   setModal(false);
   setFixedSize(TwipsSize(10785, 8670));
   setAutoFillBackground(true);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -105,7 +106,9 @@ FrmTVR10::FrmTVR10(const Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   Toolbar1 = new QToolBar(this);
-  QAction* exit = Toolbar1->addAction("Exit");
+  Toolbar1->setIconSize(QSize(16, 16));
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  QAction* exit = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), "Exit");
   Toolbar1->addSeparator();
   ComboDefense = new QComboBox(Toolbar1);
   ComboDefense->setFont(MakeFont("Arial", 10.5));

@@ -112,7 +112,7 @@ FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
   flxgrdHitters = MakeListGrid(this, kBenchGridRows, kBenchColumns, QRect(10, 330, 940, 220));
   flxgrdHitters->setObjectName("flxgrdHitters");
   static constexpr int kWidths[kBenchColumns] = {1600, 300, 1200, 550, 650, 600, 600, 600, 600, 400, 600, 600};
-  for (int c = 0; c < kBenchColumns; ++c) flxgrdHitters->setColumnWidth(c, Twips(kWidths[c]) + 12);
+  for (int c = 0; c < kBenchColumns; ++c) flxgrdHitters->setColumnWidth(c, Twips(kWidths[c]));
 
   chbIncludePitchers = MakeCheckBox(this, "Include Pitchers", QRect(660, 150, 180, 24));
   Command3 = MakeButton(this, "Roster Vs Righties", QRect(660, 180, 180, 30));

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTime>
@@ -121,7 +122,8 @@ void FrmTVR1::BuildToolbar() {
   Toolbar2->setObjectName("Toolbar2");
   Toolbar2->setGeometry(0, 0, kWidth, Twips(840));
   Toolbar2->setMovable(false);
-  Toolbar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  Toolbar2->setIconSize(QSize(16, 16));
+  Toolbar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   Toolbar2->setFont(MakeFont("MS Sans Serif", 7.5, true));
   Toolbar2->setAutoFillBackground(true);
   Toolbar2->setStyleSheet(
@@ -129,29 +131,31 @@ void FrmTVR1::BuildToolbar() {
       "QToolButton { padding: 2px; }");
   Toolbar2->layout()->setSpacing(0);
   Toolbar2->layout()->setContentsMargins(2, 0, 2, 0);
-  // The tool tips name the buttons; long captions take two lines so that
-  // the whole toolbar fits across the window.
+  // Picture buttons: the tool tips name them; long captions take two lines
+  // so that the whole toolbar fits across the window.
   struct ToolbarCaption {
+    QStyle::StandardPixmap picture;
     const char* caption;
     const char* tip;
   };
   static constexpr std::array<ToolbarCaption, 11> kCaptions = {{
-      {"Settings /\nExit", "Settings / Exit"},
-      {"Box Score", "Box Score"},
-      {"Weather", "Weather"},
-      {"Score Sheet", "Score Sheet"},
-      {"Last Play", "Last Play"},
-      {"Substitution", "Substitution"},
-      {"Defense", "Defense"},
-      {"Erase\nLast Play", "Erase Last Play"},
-      {"Base\nRunners", "Base Runners"},
-      {"Out Of Town\nScoreboard", "Out Of Town Scoreboard"},
-      {"Help", "Help"},
+      {QStyle::SP_DialogCloseButton, "Settings /\nExit", "Settings / Exit"},
+      {QStyle::SP_FileDialogDetailedView, "Box Score", "Box Score"},
+      {QStyle::SP_MessageBoxInformation, "Weather", "Weather"},
+      {QStyle::SP_FileDialogListView, "Score Sheet", "Score Sheet"},
+      {QStyle::SP_MediaSkipBackward, "Last Play", "Last Play"},
+      {QStyle::SP_BrowserReload, "Substitution", "Substitution"},
+      {QStyle::SP_DirHomeIcon, "Defense", "Defense"},
+      {QStyle::SP_TrashIcon, "Erase\nLast Play", "Erase Last Play"},
+      {QStyle::SP_MediaSeekForward, "Base\nRunners", "Base Runners"},
+      {QStyle::SP_DesktopIcon, "Out Of Town\nScoreboard", "Out Of Town Scoreboard"},
+      {QStyle::SP_DialogHelpButton, "Help", "Help"},
   }};
   for (int i = 0; i < 11; ++i) {
     const int index = 2 * i + 1;
     if (i > 0) Toolbar2->addSeparator();
-    QAction* a = Toolbar2->addAction(QString::fromLatin1(kCaptions[i].caption));
+    QAction* a =
+        Toolbar2->addAction(style()->standardIcon(kCaptions[i].picture), QString::fromLatin1(kCaptions[i].caption));
     a->setToolTip(QString::fromLatin1(kCaptions[i].tip));
     QObject::connect(a, &QAction::triggered, this, [this, index] { ToolbarClicked(index); });
     ToolbarButtons[index] = a;
@@ -419,7 +423,8 @@ void FrmTVR1::BuildLineup() {
       OpenSeasonStats({.hitter = true, .player = TrimBlanks(PopupPlayerName), .team = PopupTeam()});
   });
   for (int k = 1; k <= 9; ++k) {
-    const int top = Twips(255 + 296 * (k - 1));
+    // The rows stand 296 twips apart, but for the last, at 2625.
+    const int top = Twips(k == 9 ? 2625 : 255 + 296 * (k - 1));
     lup[k - 1] = MakeLabel(lineup, QRect(4, top, 118, 18), "", BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
     bavg[k - 1] = MakeLabel(lineup, QRect(122, top, 42, 18), "", BgrColor(colours::kWhite), QColor(0, 0, 0, 0), names);
     lup[8 + k] = MakeLabel(lineup, QRect(Twips(2535), top, kDefenseRatingsLeft - Twips(2535), 18), "",

@@ -81,7 +81,7 @@ FrmTVR17::FrmTVR17(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
   flxgrdPitchers->setObjectName("flxgrdPitchers");
   flxgrdPitchers->setContextMenuPolicy(Qt::CustomContextMenu);
   static constexpr int kWidths[kBullpenColumns] = {1600, 1000, 300, 1200, 600, 600, 600, 1200, 600, 600, 600};
-  for (int c = 0; c < kBullpenColumns; ++c) flxgrdPitchers->setColumnWidth(c, Twips(kWidths[c]) + 12);
+  for (int c = 0; c < kBullpenColumns; ++c) flxgrdPitchers->setColumnWidth(c, Twips(kWidths[c]));
   QStringList headings;
   for (const std::string& h : BullpenHeadings()) headings << Text(h);
   flxgrdPitchers->setHorizontalHeaderLabels(headings);

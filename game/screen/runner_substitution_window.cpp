@@ -55,8 +55,8 @@ FrmTVR18::FrmTVR18(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   flxgrdRunners = MakeListGrid(this, kRunnerGridRows, 4, QRect(20, 220, 420, 180));
   flxgrdRunners->setObjectName("flxgrdRunners");
   flxgrdRunners->setHorizontalHeaderLabels({"Runner", "BR", "SB", "SBF"});
-  flxgrdRunners->setColumnWidth(0, Twips(1600) + 20);
-  for (int c = 1; c < 4; ++c) flxgrdRunners->setColumnWidth(c, Twips(600) + 12);
+  flxgrdRunners->setColumnWidth(0, Twips(1600));
+  for (int c = 1; c < 4; ++c) flxgrdRunners->setColumnWidth(c, Twips(600));
   chbIncludePitchers = MakeCheckBox(this, "Include Pitchers", QRect(460, 220, 160, 24));
   Command2 = MakeButton(this, "Return to Game", QRect(460, 360, 160, 32));
   connect(chbIncludePitchers, &QCheckBox::clicked, this, [this] { ShowRunnerWindow(); });

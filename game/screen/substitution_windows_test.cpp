@@ -27,12 +27,16 @@
 #include "common/storage/file_io.h"
 #include "common/ui/design_scroll_bar.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/score_sheet_window.h"
 #include "common/ui/shown_colours_test_support.h"
+#include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_units.h"
 #include "game/engine/season_rules.h"
 #include "game/lineups/cm_change_test_support.h"
 #include "game/lineups/starting_lineups.h"
 #include "game/screen/board_game_window.h"
+#include "game/screen/card_sheets.h"
+#include "game/screen/card_view_window.h"
 #include "game/screen/defensive_ratings_window.h"
 #include "game/screen/hitter_substitution_window.h"
 #include "game/screen/pitcher_substitution_window.h"
@@ -259,6 +263,39 @@ TEST_F(SubstitutionWindowTest, BenchHeadingsStandFromTheFirstPitchOrOnceListed) 
 // Insert New Pitcher names the new pitcher by his surname; a starter chosen
 // before the first pitch is shown with the matchup drawn afresh for him,
 // which gives the name as the lineups hold it.
+// The bench, bullpen and runner lists, the score sheet and the card views
+// have the widths their designs give their columns, not a few pixels more.
+// (The score sheet's heading row grows past its 500 twips to the two lines
+// of "PH Subs" where the carried face is larger than the design's.)
+TEST_F(SubstitutionWindowTest, EveryGridHasTheSizesOfItsDesign) {
+  FrmTVR16 bench(g, Side::Visitors);
+  FrmTVR17 bullpen(g, Side::Home);
+  FrmTVR18 runners(g);
+  FrmTVR12 scoreSheet(g.state);
+  FrmTVR60 hitterCard, pitcherCard;
+  hitterCard.Draw(HitterCardSheet(g));
+  pitcherCard.Draw(PitcherCardSheet(g));
+  std::vector<int> scoreSheetColumns = {2000, 700};
+  scoreSheetColumns.resize(32, 750);
+  EXPECT_EQ(testing_support::GridSizeDifferences({
+                {"frmTVR16 flxgrdHitters",
+                 bench.flxgrdHitters,
+                 {1600, 300, 1200, 550, 650, 600, 600, 600, 600, 400, 600, 600}},
+                {"frmTVR17 flxgrdPitchers",
+                 bullpen.flxgrdPitchers,
+                 {1600, 1000, 300, 1200, 600, 600, 600, 1200, 600, 600, 600}},
+                {"frmTVR18 flxgrdRunners", runners.flxgrdRunners, {1600, 600, 600, 600}},
+                {"frmTVR12 MSFlexGrid1", scoreSheet.MSFlexGrid1, scoreSheetColumns},
+                {"frmTVR60 CardSheet (hitter)",
+                 hitterCard.CardSheet,
+                 {50, 350, 950, 950, 450, 950, 950, 350, 950, 1050, 200}},
+                {"frmTVR60 CardSheet (pitcher)",
+                 pitcherCard.CardSheet,
+                 {50, 350, 950, 950, 350, 950, 950, 350, 950, 1050, 50}},
+            }),
+            "");
+}
+
 TEST_F(SubstitutionWindowTest, InsertedPitcherIsNamedAsTheInsertionOrTheNewMatchupGivesIt) {
   struct Case {
     const char* what;

@@ -180,15 +180,38 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
     bool grid, teams, months;
     int rows, cols;
     const char* title;
+    std::vector<int> widths = {};  // twips, as the page's design gives its columns
   };
+  const std::vector<int> standings = {2000, 650, 650, 700, 650, 700, 700, 700};
+  std::vector<int> leagueHitting = {2000, 700, 700};
+  leagueHitting.resize(14, 600);
   const Case cases[] = {
-      {FrmSta3::kStandings, true, false, true, 21, 8, "1995 AMERICAN LEAGUE STANDINGS(Season)"},
-      {FrmSta3::kStandingsAverages, true, false, true, 21, 10, "1995 AMERICAN LEAGUE STANDINGS(Season)"},
-      {FrmSta3::kLeagueHitting, true, false, false, 18, 14, "1995 AMERICAN LEAGUE HITTING TOTALS"},
-      {FrmSta3::kLeaguePitching, true, false, false, 18, 8, "1995 AMERICAN LEAGUE PITCHING TOTALS"},
+      {FrmSta3::kStandings, true, false, true, 21, 8, "1995 AMERICAN LEAGUE STANDINGS(Season)", standings},
+      {FrmSta3::kStandingsAverages,
+       true,
+       false,
+       true,
+       21,
+       10,
+       "1995 AMERICAN LEAGUE STANDINGS(Season)",
+       {2000, 650, 650, 700, 650, 700, 700, 700, 700, 700}},
+      {FrmSta3::kLeagueHitting, true, false, false, 18, 14, "1995 AMERICAN LEAGUE HITTING TOTALS", leagueHitting},
+      {FrmSta3::kLeaguePitching,
+       true,
+       false,
+       false,
+       18,
+       8,
+       "1995 AMERICAN LEAGUE PITCHING TOTALS",
+       {2000, 700, 700, 600, 800, 800, 1500, 800}},
       {FrmSta3::kLeadersHitting1, false, false, false, 0, 0, ""},
       {FrmSta3::kLeadersHitting2, false, false, false, 0, 0, ""},
       {FrmSta3::kLeadersPitching, false, false, false, 0, 0, ""},
+  };
+  // Every row of a page is 350 twips high.
+  const auto sizes = [&w](const std::string& name, const std::vector<int>& widths) {
+    return tvr::testing_support::GridSizeDifferences(
+        {{name, w->MSFlexGrid1, widths, std::vector<int>(static_cast<size_t>(w->MSFlexGrid1->rowCount()), 350)}});
   };
   for (const Case& c : cases) {
     w->ComboStats->setCurrentIndex(c.report);
@@ -213,6 +236,7 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
               << name << " row " << r << " column " << col;
         }
       }
+      EXPECT_EQ(sizes(name, c.widths), "");
     } else {
       // The leader pages draw on the picture.
       EXPECT_FALSE(IsBlank(w->PicStats->Image())) << name;
@@ -238,12 +262,15 @@ TEST_F(SeasonStatsWindow, EveryReportDrawsItsPage) {
   EXPECT_EQ(selection.WorkingTeamName, "YANKEES");
   EXPECT_EQ(selection.ReportSortColumn, 0);
   EXPECT_EQ(Cell(*w, 0, 0), "1995 YANKEES PITCHING STATS");
+  EXPECT_EQ(sizes("team pitching", {2000, 500, 500, 600, 500, 500, 500, 500, 500, 500, 700, 500, 500, 500, 700, 800}),
+            "");
   Screenshot(*w, "season_stats_5_team");
   look("5_team");
   for (FrmSta3::Report report : {FrmSta3::kTeamHitting, FrmSta3::kTeamHittingPitchers}) {
     w->ComboStats->setCurrentIndex(report);
     Choose(w->ComboTeams, "TIGERS");
     EXPECT_NE(Cell(*w, 0, 0).find("TIGERS HITTING STATS"), std::string::npos) << Cell(*w, 0, 0);
+    EXPECT_EQ(sizes("team hitting", {2000, 500, 600, 700, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500}), "");
     Screenshot(*w, "season_stats_" + std::to_string(report) + "_team");
     look(std::to_string(report) + "_team");
   }
@@ -622,12 +649,49 @@ class DerizozWindows : public SeasonStatsWindow {
   const GameState handOff;
 };
 
+// DERIZOZ's main window and Season Stats take their toolbars' pictures from
+// their image lists; the score sheet's design gives its toolbar none.
+TEST_F(DerizozWindows, EveryToolbarOfDerizozHasThePicturesOfItsDesign) {
+  EXPECT_EQ(tvr::testing_support::ToolbarPictureDifferences(Windows(), {"frmSta1", "frmSta3"}), "");
+}
+
 // The size of every window of DERIZOZ, the place and size of its controls
 // and the widths of its grids' columns, as the designs give them.
 TEST_F(DerizozWindows, EveryWindowOfDerizozKeepsItsAcceptedGeometry) {
   tvr::testing_support::ExpectAcceptedCopies("statistics/ui/testdata/window_geometry.txt",
                                              tvr::testing_support::WindowGeometry(Windows()),
                                              "The geometry of DERIZOZ's windows");
+}
+
+// Every window's size, and the places, sizes and font sizes of the controls
+// whose designs give them, in the main window, Season Stats and the wait
+// window. (The score sheet's design gives its size only in its grid's
+// columns, held with the grids.)
+TEST_F(DerizozWindows, EveryWindowOfDerizozHasTheSizesOfItsDesign) {
+  using tvr::testing_support::DesignedSize;
+  constexpr int kNotGiven = DesignedSize::kNotGiven;
+  const std::vector<DesignedSize> rows = {
+      {"frmSta1", "frmSta1", kNotGiven, kNotGiven, 15270, 11220, 8.25},
+      {"frmSta1/Toolbar1", "Toolbar1", kNotGiven, kNotGiven, kNotGiven, 840},
+      {"frmSta1/Toolbar1/Text1", "Text1", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 10.5},
+      {"frmSta1/Toolbar1/ComboSeason", "ComboSeason", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 10.5},
+      {"frmSta3", "frmSta3", kNotGiven, kNotGiven, 13590, 10905, 0, "height", 722,
+       "the design's outer height less a caption, which leaves HScroll1 (10560 + 228) whole"},
+      {"frmSta3/Toolbar1", "Toolbar1", kNotGiven, kNotGiven, kNotGiven, 420},
+      {"frmSta3/ComboStats", "ComboStats", 2730, 15, 3510, kNotGiven, 10.5},
+      {"frmSta3/cmbMonth", "cmbMonth", 6495, 15, 2268, kNotGiven, 10.5},
+      {"frmSta3/ComboTeams", "ComboTeams", 6510, 30, 2268, kNotGiven, 10.5},
+      {"frmSta3/ckb_nocolorgrid", "ckb_nocolorgrid", 9390, 45, 1635, 345, 8.25},
+      {"frmSta3/chbx_gridlines", "chbx_gridlines", 11145, 45, 2415, 345, 8.25},
+      {"frmSta3/picStatFrame", "picStatFrame", 300, 576, 12975, 9990},
+      {"frmSta3/picStatFrame/PicStats", "PicStats", 0, 0, 12435, 16093, 8.25},
+      {"frmSta3/picStatFrame/PicStats/MSFlexGrid1", "MSFlexGrid1", 0, 0, 7245, 6720},
+      {"frmSta3/VScroll1", "VScroll1", 13200, 576, 255, 9990},
+      {"frmSta3/HScroll1", "HScroll1", 270, 10560, 13185, 228},
+      {"frmSta11", "frmSta11", kNotGiven, kNotGiven, 3660, 945},
+      {"frmSta11/lblMessage", "lblMessage", kNotGiven, kNotGiven, kNotGiven, kNotGiven, 8.25},
+  };
+  EXPECT_EQ(tvr::testing_support::ControlSizeDifferences(Windows(), rows), "");
 }
 
 // What every window of DERIZOZ shows and lets the person do: its controls'
