@@ -53,10 +53,14 @@ constexpr const char* kPostingTables[] = {
     // and why, until DIVEVED has told the user (stopped_games.h).
     "CREATE TABLE IF NOT EXISTS \"StoppedGames\" (\"seasonLeague\" INTEGER PRIMARY KEY, \"Game\" INTEGER NOT NULL, "
     "\"Reason\" TEXT NOT NULL)",
+    // The files the last launch of a game changed, with what they held
+    // before it, until DIVEVED next starts (stopped_games.h).
+    "CREATE TABLE IF NOT EXISTS \"ReadiedGameFiles\" (\"seasonLeague\" INTEGER NOT NULL, \"Game\" INTEGER NOT NULL, "
+    "\"Path\" TEXT NOT NULL, \"Bytes\" BLOB)",
 };
 
-constexpr const char* kPostingTableNames[] = {"PostedGames",    "PendingFileMoves", "PendingRefresh",
-                                              "UnflushedFiles", "RefreshMade",      "StoppedGames"};
+constexpr const char* kPostingTableNames[] = {"PostedGames", "PendingFileMoves", "PendingRefresh",  "UnflushedFiles",
+                                              "RefreshMade", "StoppedGames",     "ReadiedGameFiles"};
 static_assert(std::size(kPostingTableNames) == std::size(kPostingTables));
 
 // A rename is only lasting once its folder is flushed.
