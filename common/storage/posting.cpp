@@ -757,6 +757,9 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
       // place once the disk had room) is stopped no more.
       db.Execute("DELETE FROM \"StoppedGames\" WHERE \"seasonLeague\" = ? AND \"Game\" = ?",
                  {int64_t{plan.Mark->LeagueSeasonCode}, int64_t{plan.Mark->GameNumber}});
+      // The game was played: what its launch changed is kept no more
+      // (stopped_games.h).
+      db.Execute("DELETE FROM \"ReadiedGameFiles\"");
     }
     for (const RowToInsert& row : plan.Rows) InsertRow(db, row);
     if (statements) statements(db);

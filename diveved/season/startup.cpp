@@ -6,7 +6,6 @@
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "common/storage/posting.h"
-#include "common/storage/stopped_games.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/season/schedule_reader.h"
 #include "diveved/season/season_choice.h"
@@ -101,12 +100,6 @@ StartOutcome StartDiveved(Diveved& d) {
       outcome.showSplash = false;
       return outcome;
     }
-  }
-  // What the last launch kept for a start that GAME refuses is of no use
-  // once DIVEVED has started past it.
-  if (d.state.LeagueSeasonCode >= 1) {
-    std::optional<Database> local;
-    ForgetReadiedFiles(d.OpenDatabase(local));
   }
   if (d.state.ResumeMarker != kGameSavedInProgress) {
     // A game the run readied and never played is readied again and played:
