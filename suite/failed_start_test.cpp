@@ -36,7 +36,8 @@ struct Road {
   bool allStar = false;
 };
 
-const std::string kScheduled = "click frmPre1 Menu>Schedule>Play Scheduled Game\nclick frmPre6 Play - Pre Set Season Game\n";
+const std::string kScheduled =
+    "click frmPre1 Menu>Schedule>Play Scheduled Game\nclick frmPre6 Play - Pre Set Season Game\n";
 
 std::string PickTeams(const std::string& menuItem, const std::string& visitor) {
   return "click frmPre1 Menu>Game>" + menuItem + "\nchoose frmPre2 Hometeam " + kOffScheduleHome +
@@ -49,8 +50,8 @@ const Road kRoads[] = {
      kScheduledHome},
     {"Series", kScheduled + "click frmPre8 Menu>Quick Game>Series\n", "", "close frmPre8\n", kScheduledVisitor,
      kScheduledHome},
-    {"GameNumber", kScheduled + "click frmPre8 Menu>Quick Game>Game #\ntype frmPre18 GNUMBER 2\nclick frmPre18 OK\n", "",
-     "close frmPre8\n", kScheduledVisitor, kScheduledHome},
+    {"GameNumber", kScheduled + "click frmPre8 Menu>Quick Game>Game #\ntype frmPre18 GNUMBER 2\nclick frmPre18 OK\n",
+     "", "close frmPre8\n", kScheduledVisitor, kScheduledHome},
     {"NonScheduled", PickTeams("Play Non Scheduled Game", "RED SOX"), kGameConditions, "close frmPre2\n", "RED SOX",
      kOffScheduleHome, true},
     {"Interleague", PickTeams("Play Interleague Game", "GIANTS"), kGameConditions, "close frmPre2\n", "GIANTS",
@@ -59,11 +60,11 @@ const Road kRoads[] = {
 };
 
 enum class Fault {
-  HomeLineupsMissing,    // both lineup files of the home club gone
-  HomeLineupsCutShort,   // both lineup files of the home club cut short
-  VisitorCardMissing,    // the cards of a visiting hitter gone
-  VisitorFileCutShort,   // a visiting hitter's statistics file cut short
-  HomeFileMissing,       // a home hitter's statistics file gone
+  HomeLineupsMissing,   // both lineup files of the home club gone
+  HomeLineupsCutShort,  // both lineup files of the home club cut short
+  VisitorCardMissing,   // the cards of a visiting hitter gone
+  VisitorFileCutShort,  // a visiting hitter's statistics file cut short
+  HomeFileMissing,      // a home hitter's statistics file gone
 };
 
 const struct {
