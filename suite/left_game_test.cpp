@@ -203,8 +203,41 @@ void RunTvrImport(LeftGameTest& t);
 const std::string kOffTheScheduleGamePlayedOut =
     std::string("[GAME]") + kPlayANewGameOut + "click FrmTVR3 Stat Program\n[DERIZOZ]\nclick frmSta1 Menu>Exit\n";
 
+// What a new game's launch over the game left tells the person (once, not
+// a box a club) as the new game starts.
+constexpr const char* kDropped = "answer The game left for later (INDIANS @ ATHLETICS) is dropped => OK\n";
+
+// A statistics file of a club cut short, and put back.
+fs::path MarinersFile(LeftGameTest& t) { return t.Root() / "TVR95" / "MARINERS" / "MARINER.TST"; }
+void CutAMarinersFileShort(LeftGameTest& t) {
+  const fs::path file = MarinersFile(t);
+  fs::copy_file(file, file.string() + ".kept");
+  fs::resize_file(file, fs::file_size(file) / 2);
+}
+void PutTheMarinersFileBack(LeftGameTest& t) {
+  const fs::path file = MarinersFile(t);
+  fs::rename(file.string() + ".kept", file);
+}
+
+// The clubs of a game off the schedule at the home club of the game left,
+// picked in Pick Teams.
+std::string PickAtTheSameHome(const std::string& menuItem) {
+  return "click frmPre1 Menu>Game>" + menuItem +
+         "\nchoose frmPre2 Hometeam ATHLETICS\nchoose frmPre2 visitorteam MARINERS\n";
+}
+
 // One row a thing a person can do between leaving the game and coming back.
 const Meanwhile kMeanwhile[] = {
+    {.name = "Pick Teams at the same home club closed without a pick",
+     .divevedSteps = PickAtTheSameHome("Play Non Scheduled Game") + "close frmPre2\nclose frmPre1\n"},
+    {.name = "Pick Teams at the same home club refused for a file cut short",
+     .divevedSteps = PickAtTheSameHome("Play Interleague Game") +
+                     "click frmPre2 OK\nanswer MARINERS => OK\nclose frmPre2\nclose frmPre1\n",
+     .before = CutAMarinersFileShort,
+     .after = PutTheMarinersFileBack},
+    {.name = "Pick Teams at the same home club, DIVEVED killed at Game Conditions",
+     .divevedSteps = PickAtTheSameHome("Play Non Scheduled Game") + "click frmPre2 OK\nwait frmPre9\ndie\n",
+     .killsAProgram = true},
     {.name = "Nothing; DIVEVED started again and closed", .divevedSteps = "close frmPre1\n"},
     {.name = "DIVEVED's Stats",
      .divevedSteps = "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
@@ -298,25 +331,23 @@ close frmPre13
 close frmPre1
 )"},
     {.name = "The all star game played",
-     .divevedSteps = "click frmPre1 Menu>Game>Play All Star Game\n",
+     .divevedSteps = std::string("click frmPre1 Menu>Game>Play All Star Game\n") + kDropped,
      .sections = std::string("[GAME]") + kPlayANewGameOut + "[DERIZOZ]\nanswer BoxScore? => No\n",
      .before = [](LeftGameTest& t) { t.DraftAllStarTeams(); },
      .abandons = true},
     {.name = "A non scheduled game played",
-     .divevedSteps = OffTheScheduleGame("Play Non Scheduled Game", "RED SOX", "NIGHT"),
+     .divevedSteps = OffTheScheduleGame("Play Non Scheduled Game", "RED SOX", "NIGHT") + kDropped,
      .sections = kOffTheScheduleGamePlayedOut,
      .abandons = true},
     {.name = "An interleague game played",
-     .divevedSteps = OffTheScheduleGame("Play Interleague Game", "GIANTS", "DAY"),
+     .divevedSteps = OffTheScheduleGame("Play Interleague Game", "GIANTS", "DAY") + kDropped,
      .sections = kOffTheScheduleGamePlayedOut,
      .abandons = true},
     {.name = "Play Scheduled Game as a quick game",
      .divevedSteps = R"(click frmPre1 Menu>Schedule>Play Scheduled Game
 click frmPre6 Play - Pre Set Season Game
 click frmPre8 Menu>Quick Game>Game
-answer INDIANS held the statistics of an earlier game that was never posted => OK
-answer ATHLETICS held the statistics of an earlier game that was never posted => OK
-)",
+)" + std::string(kDropped),
      .sections = kQuickGamePosted,
      .abandons = true},
 };

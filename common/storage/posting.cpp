@@ -53,10 +53,14 @@ constexpr const char* kPostingTables[] = {
     // and why, until DIVEVED has told the user (stopped_games.h).
     "CREATE TABLE IF NOT EXISTS \"StoppedGames\" (\"seasonLeague\" INTEGER PRIMARY KEY, \"Game\" INTEGER NOT NULL, "
     "\"Reason\" TEXT NOT NULL)",
+    // The files the last launch of a game changed, with what they held
+    // before it, until DIVEVED next starts (stopped_games.h).
+    "CREATE TABLE IF NOT EXISTS \"ReadiedGameFiles\" (\"seasonLeague\" INTEGER NOT NULL, \"Game\" INTEGER NOT NULL, "
+    "\"Path\" TEXT NOT NULL, \"Bytes\" BLOB)",
 };
 
-constexpr const char* kPostingTableNames[] = {"PostedGames",    "PendingFileMoves", "PendingRefresh",
-                                              "UnflushedFiles", "RefreshMade",      "StoppedGames"};
+constexpr const char* kPostingTableNames[] = {"PostedGames", "PendingFileMoves", "PendingRefresh",  "UnflushedFiles",
+                                              "RefreshMade", "StoppedGames",     "ReadiedGameFiles"};
 static_assert(std::size(kPostingTableNames) == std::size(kPostingTables));
 
 // A rename is only lasting once its folder is flushed.
@@ -753,6 +757,9 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
       // place once the disk had room) is stopped no more.
       db.Execute("DELETE FROM \"StoppedGames\" WHERE \"seasonLeague\" = ? AND \"Game\" = ?",
                  {int64_t{plan.Mark->LeagueSeasonCode}, int64_t{plan.Mark->GameNumber}});
+      // The game was played: what its launch changed is kept no more
+      // (stopped_games.h).
+      db.Execute("DELETE FROM \"ReadiedGameFiles\"");
     }
     for (const RowToInsert& row : plan.Rows) InsertRow(db, row);
     if (statements) statements(db);

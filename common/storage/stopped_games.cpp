@@ -1,5 +1,7 @@
 #include "common/storage/stopped_games.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "common/storage/posting.h"
 
 namespace tvr {
@@ -21,6 +23,41 @@ std::optional<StoppedGame> StoppedGameOf(Database& db, int16_t leagueSeasonCode)
 void ClearStoppedGame(Database& db, int16_t leagueSeasonCode) {
   if (!db.HasTable("StoppedGames")) return;
   db.Execute("DELETE FROM \"StoppedGames\" WHERE \"seasonLeague\" = ?", {int64_t{leagueSeasonCode}});
+}
+
+void KeepReadiedFiles(Database& db, int16_t leagueSeasonCode, int32_t game, const ReadiedFiles& files) {
+  EnsurePostingTables(db);
+  db.EndReading();
+  try {
+    SQLite::Transaction tx(db.Connection());
+    db.Execute("DELETE FROM \"ReadiedGameFiles\"");
+    for (const auto& [file, bytes] : files)
+      db.Execute(
+          "INSERT INTO \"ReadiedGameFiles\" (\"seasonLeague\", \"Game\", \"Path\", \"Bytes\") "
+          "VALUES (?, ?, ?, CAST(? AS BLOB))",
+          {int64_t{leagueSeasonCode}, int64_t{game}, file.generic_string(),
+           bytes ? DbValue(*bytes) : DbValue(std::monostate{})});
+    tx.commit();
+  } catch (const SQLite::Exception& e) {
+    throw DatabaseError(db.File(), std::string("the statement failed: ") + e.what());
+  }
+}
+
+ReadiedFiles ReadiedFilesOf(Database& db, int16_t leagueSeasonCode, int32_t game) {
+  ReadiedFiles files;
+  if (!db.HasTable("ReadiedGameFiles")) return files;
+  for (const DbRow& row : db.Query("SELECT \"Path\", \"Bytes\" FROM \"ReadiedGameFiles\" WHERE \"seasonLeague\" = ? "
+                                   "AND \"Game\" = ? ORDER BY rowid",
+                                   {int64_t{leagueSeasonCode}, int64_t{game}}, "readied game files"))
+    files.emplace_back(row.Text("Path"), row.OptionalText("Bytes"));
+  return files;
+}
+
+void ForgetReadiedFiles(Database& db) {
+  if (!db.HasTable("ReadiedGameFiles") ||
+      !db.QueryFirst("SELECT 1 FROM \"ReadiedGameFiles\" LIMIT 1", {}, "readied game files"))
+    return;
+  db.Execute("DELETE FROM \"ReadiedGameFiles\"");
 }
 
 }  // namespace tvr

@@ -7,8 +7,11 @@
 // own.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/storage/database.h"
 
@@ -26,5 +29,19 @@ void NoteStoppedGame(Database& db, const StoppedGame& game);
 std::optional<StoppedGame> StoppedGameOf(Database& db, int16_t leagueSeasonCode);
 // Drops the note of the league-season.
 void ClearStoppedGame(Database& db, int16_t leagueSeasonCode);
+
+// The files a launch of DIVEVED changed, each with what it held before (none
+// when it was not there), by its path relative to the data root: a game that
+// GAME could not start puts them back, so that the start leaves the season
+// as it was. One launch's files are kept at a time, until DIVEVED next starts.
+using ReadiedFiles = std::vector<std::pair<std::filesystem::path, std::optional<std::string>>>;
+// Keeps the files of the launch of `game` (0 off the schedule) in place of
+// any kept before.
+void KeepReadiedFiles(Database& db, int16_t leagueSeasonCode, int32_t game, const ReadiedFiles& files);
+// The files kept of the launch of that game; none when another was kept.
+// Asking makes nothing.
+ReadiedFiles ReadiedFilesOf(Database& db, int16_t leagueSeasonCode, int32_t game);
+// Drops the files kept, if any.
+void ForgetReadiedFiles(Database& db);
 
 }  // namespace tvr

@@ -5,7 +5,9 @@
 
 #include "common/formats/player_files.h"
 #include "common/formats/season_catalogue.h"
+#include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/teams/all_star_draft.h"
 
@@ -66,7 +68,12 @@ std::optional<LaunchResult> StartAllStarGame(Diveved& d) {
     d.view.Message(kDivevedTitle, missing);
     return std::nullopt;
   }
+  // Everything the launch writes reaches the disk together as GAME is
+  // started (game_launch.h), or not at all.
+  std::optional<Database> local;
+  const FileUnitScope unit(&d.OpenDatabase(local));
   ResetDivevedState(d.state, d.extras);
+  DropGameLeftForLater(d);
   d.state.AllStarGameFlag = true;
   d.state.GameMode = 1;
   d.state.HomeTeamName = pairing->home;
@@ -92,7 +99,7 @@ std::optional<LaunchResult> StartAllStarGame(Diveved& d) {
   WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
   d.view.SpinDelay();
   SaveDivevedState(d.state, d.extras, d.dataRoot);
-  return d.launcher.Launch("GAME");
+  return CommitAndLaunchGame(d);
 }
 
 }  // namespace tvr

@@ -76,6 +76,9 @@ struct Diveved {
   WeatherRecord WeatherBuffer;
   // Set when an automatic run stops at this start: no splash window.
   bool SequenceEnded = false;
+  // What the launch being readied tells the person once it is sure (a game
+  // left for later that it drops).
+  std::string launchNotice;
   DivevedView& view;
   ProgramLauncher& launcher;
   // The weather draws. Made at the launch, seeded for the game, unless a test

@@ -1,13 +1,18 @@
 #include "diveved/season/game_launch.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/formats/card_files.h"
 #include "common/formats/player_files.h"
+#include "common/storage/database.h"
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
+#include "common/storage/stopped_games.h"
+#include "diveved/season/schedule_reader.h"
 #include "diveved/teams/team_eligibility.h"
 
 namespace tvr {
@@ -101,19 +106,45 @@ void PrefetchClubFiles(Diveved& d, const fs::path& folder, std::initializer_list
   unit->Prefetch(files);
 }
 
-void MakeClubReady(Diveved& d, const std::string& club) {
-  d.state.CurrentTeam = club;
-  DiscardLeftLines(d, club);
-  if (!d.state.ManualRosterFlags[static_cast<size_t>(d.state.LeagueSeasonCode)])
-    ComputeTeamEligibility(d.SeasonFolderPath(), d.state.LeagueSeasonCode, club, d.Availability());
-}
-
 WeatherRecord ReadRecord(const fs::path& file, int code) {
   if (!fs::exists(file)) throw DataFileError(file, "the home club's weather file is missing");
   return ReadWeatherRecord(file, code);
 }
 
+// The scheduled game a launch readies: the one before the automatic-series
+// record's next game, as GAME names it; 0 off the schedule.
+int ReadiedGameNumber(Diveved& d) {
+  const GameState& s = d.state;
+  if (s.AllStarGameFlag || s.NonScheduledGameFlag || s.InterleagueFlag) return 0;
+  ReadAutoSeriesBuffer(d);
+  return std::max(d.AutoSeriesBuffer.NextGameNumber - 1, 0);
+}
+
 }  // namespace
+
+void MakeClubReady(Diveved& d, const std::string& club, bool tell) {
+  d.state.CurrentTeam = club;
+  if (tell)
+    DiscardLeftLines(d, club);
+  else
+    ClubLeftLines(d, club, true);
+  if (!d.state.ManualRosterFlags[static_cast<size_t>(d.state.LeagueSeasonCode)])
+    ComputeTeamEligibility(d.SeasonFolderPath(), d.state.LeagueSeasonCode, club, d.Availability());
+}
+
+void DropGameLeftForLater(Diveved& d) {
+  d.launchNotice.clear();
+  GameState left;
+  HandOverExtras extras;
+  LoadDivevedState(left, extras, d.dataRoot);
+  if (left.LeagueSeasonCode != d.state.LeagueSeasonCode || !IsGameSavedInProgress(left)) return;
+  const std::string visitor = TrimBlanks(left.VisitorTeamName), home = TrimBlanks(left.HomeTeamName);
+  // Its lines go with it, whichever clubs the new game has.
+  for (const std::string& club : {visitor, home})
+    if (!club.empty()) ClubLeftLines(d, club, true);
+  d.launchNotice = "The game left for later (" + visitor + " @ " + home +
+                   ") is dropped: the new game takes its place, and its statistics are discarded.";
+}
 
 std::optional<std::string> GameMonthOf(int monthNumber) {
   static constexpr const char* kMonths[] = {"MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER", "OCTOBER"};
@@ -161,6 +192,18 @@ LaunchResult CommitAndLaunchGame(Diveved& d) {
   FileUnit* unit = FileUnit::Active();
   if (unit == nullptr) return d.launcher.Launch("GAME");
   const auto before = unit->ChangedFilesOnDisk();
+  // Kept for a start that GAME refuses (PutBackReadiedFiles), by their
+  // places in the data root.
+  ReadiedFiles kept;
+  for (const auto& [file, bytes] : before) {
+    const fs::path relative = file.lexically_relative(d.dataRoot);
+    if (!relative.empty() && !relative.is_absolute() && *relative.begin() != "..") kept.emplace_back(relative, bytes);
+  }
+  {
+    std::optional<Database> local;
+    KeepReadiedFiles(d.OpenDatabase(local), d.state.LeagueSeasonCode, ReadiedGameNumber(d), kept);
+  }
+  if (!d.launchNotice.empty()) d.view.Message(kDivevedTitle, std::exchange(d.launchNotice, {}));
   unit->Commit();
   const LaunchResult launch = d.launcher.Launch("GAME");
   if (launch.status != LaunchResult::Status::Missing && launch.status != LaunchResult::Status::Failed) return launch;
@@ -173,7 +216,26 @@ LaunchResult CommitAndLaunchGame(Diveved& d) {
       unit->Remove(file);
   }
   unit->Commit();
+  std::optional<Database> local;
+  ForgetReadiedFiles(d.OpenDatabase(local));
   return launch;
+}
+
+bool PutBackReadiedFiles(Diveved& d, Database& db, int16_t leagueSeasonCode, int game) {
+  const ReadiedFiles files = ReadiedFilesOf(db, leagueSeasonCode, game);
+  if (files.empty()) return false;
+  FileUnit unit(&db);
+  for (const auto& [place, bytes] : files) {
+    // Only files inside the data root are put back.
+    const fs::path relative = place.lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") continue;
+    if (bytes)
+      unit.Write(d.dataRoot / relative, *bytes);
+    else
+      unit.Remove(d.dataRoot / relative);
+  }
+  unit.Commit();
+  return true;
 }
 
 LaunchResult LaunchScheduledGame(Diveved& d) {
@@ -183,6 +245,7 @@ LaunchResult LaunchScheduledGame(Diveved& d) {
   const FileUnitScope own = FileUnitScope::UnlessOneIsOpen(&d.OpenDatabase(local));
   const int code = d.state.LeagueSeasonCode;
   const fs::path folder = d.SeasonFolderPath();
+  DropGameLeftForLater(d);
   const std::string homeClub = TrimBlanks(d.WeatherBuffer.HomeClub);
   if (homeClub.empty()) throw DataFileError(folder, "no scheduled game has been read to launch");
   const fs::path weatherFile = WeatherFilePath(folder, homeClub);

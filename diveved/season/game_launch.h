@@ -26,6 +26,17 @@ std::optional<int16_t> TemperatureAdjustmentOf(int temperature, const std::strin
 // before its next game, and the user is told.
 void DiscardLeftLines(Diveved& d, const std::string& club);
 
+// The club made ready for its game, in the unit open now: an earlier game's
+// lines discarded (told when `tell`), the eligibility computed (automatic
+// rosters).
+void MakeClubReady(Diveved& d, const std::string& club, bool tell = true);
+
+// A game left for later (saved at a decision) of the season, which the game
+// being readied takes the place of: its clubs' lines are discarded with it,
+// and the launch tells the person, once the new game is sure, that it is
+// dropped.
+void DropGameLeftForLater(Diveved& d);
+
 // Whether a statistics file of the club holds a game part: the lines of a
 // game not yet posted nor discarded.
 bool HoldsLeftLines(Diveved& d, const std::string& club);
@@ -53,7 +64,13 @@ LaunchResult LaunchScheduledGame(Diveved& d);
 
 // Commits the unit open now, if any, and starts GAME. When GAME cannot be
 // started, the files the unit changed are put back as they were, so that the
-// game is neither skipped nor left readied.
+// game is neither skipped nor left readied. Started, what the files held
+// before is kept in the database until DIVEVED next starts.
 LaunchResult CommitAndLaunchGame(Diveved& d);
+
+// A game that GAME could not start (noted for DIVEVED): the files its launch
+// changed are put back as they were before it. False when nothing is kept of
+// that game's launch.
+bool PutBackReadiedFiles(Diveved& d, Database& db, int16_t leagueSeasonCode, int game);
 
 }  // namespace tvr

@@ -5,6 +5,7 @@
 #include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "diveved/season/game_launch.h"
 #include "diveved/teams/team_eligibility.h"
 
@@ -26,6 +27,16 @@ int InterleaguePartner(int code) {
 }
 
 fs::path HomeWeatherFile(Diveved& d) { return WeatherFilePath(d.SeasonFolderPath(), TrimBlanks(d.state.HomeTeamName)); }
+
+// The home club's weather record, with the two clubs of the game.
+void ReadGameWeather(Diveved& d) {
+  const fs::path weatherFile = HomeWeatherFile(d);
+  if (!fs::exists(weatherFile)) throw DataFileError(weatherFile, "the home club's weather file is missing");
+  d.WeatherBuffer = ReadWeatherRecord(weatherFile, d.state.LeagueSeasonCode);
+  d.WeatherBuffer.VisitorClub = TrimBlanks(d.state.VisitorTeamName);
+  d.WeatherBuffer.HomeClub = TrimBlanks(d.state.HomeTeamName);
+  d.WeatherBuffer = DecodeWeatherRecord(EncodeWeatherRecord(d.WeatherBuffer));
+}
 
 }  // namespace
 
@@ -59,20 +70,11 @@ bool PickTeams(Diveved& d, const std::string& home, const std::string& visitor) 
   }
   d.state.HomeTeamName = home;
   d.state.VisitorTeamName = visitor;
-  const fs::path weatherFile = HomeWeatherFile(d);
-  const int code = d.state.LeagueSeasonCode;
-  if (!fs::exists(weatherFile)) throw DataFileError(weatherFile, "the home club's weather file is missing");
-  d.WeatherBuffer = ReadWeatherRecord(weatherFile, code);
-  d.WeatherBuffer.VisitorClub = TrimBlanks(visitor);
-  d.WeatherBuffer.HomeClub = TrimBlanks(home);
-  d.WeatherBuffer = DecodeWeatherRecord(EncodeWeatherRecord(d.WeatherBuffer));
-  WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
-  for (const std::string& club : {TrimBlanks(visitor), TrimBlanks(home)}) {
-    d.state.CurrentTeam = club;
-    DiscardLeftLines(d, club);
-    if (!d.state.ManualRosterFlags[static_cast<size_t>(code)])
-      ComputeTeamEligibility(d.SeasonFolderPath(), code, club, d.Availability());
-  }
+  // The clubs are made ready here on trial, so that a file that cannot be
+  // read is told at the pick; nothing is written until the game is launched.
+  ReadGameWeather(d);
+  const FileUnit trial(nullptr);
+  for (const std::string& club : {TrimBlanks(visitor), TrimBlanks(home)}) MakeClubReady(d, club, false);
   return true;
 }
 
@@ -88,11 +90,20 @@ std::optional<LaunchResult> PlayOtherGame(Diveved& d, const std::string& month, 
     d.view.Message(kDivevedTitle, "Please choose the month and day or night of the game.");
     return std::nullopt;
   }
+  // Everything the game's launch writes reaches the disk together as GAME is
+  // started (game_launch.h), or not at all.
+  std::optional<Database> local;
+  const FileUnitScope unit(&d.OpenDatabase(local));
   d.state.GameMode = 0;
   d.state.GameMonth = month;
   d.state.DayNight = dayNight;
+  DropGameLeftForLater(d);
   const fs::path weatherFile = HomeWeatherFile(d);
   const int code = d.state.LeagueSeasonCode;
+  ReadGameWeather(d);
+  WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
+  for (const std::string& club : {TrimBlanks(d.state.VisitorTeamName), TrimBlanks(d.state.HomeTeamName)})
+    MakeClubReady(d, club);
   d.WeatherBuffer.TimeOfDay = dayNight == "DAY" ? "DAY  " : "NIGHT";
   WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
   // The home club's generator by its name, in either league of the season;
@@ -101,7 +112,7 @@ std::optional<LaunchResult> PlayOtherGame(Diveved& d, const std::string& month, 
                   [&](WeatherGenerator& w) { return w.GenerateHomeWeatherByName(TrimBlanks(d.state.HomeTeamName)); });
   WriteWeatherRecord(weatherFile, code, d.WeatherBuffer);
   SaveDivevedState(d.state, d.extras, d.dataRoot);
-  return d.launcher.Launch("GAME");
+  return CommitAndLaunchGame(d);
 }
 
 }  // namespace tvr

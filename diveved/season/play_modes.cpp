@@ -297,6 +297,7 @@ std::optional<std::string> EndStoppedRun(Diveved& d) {
   const GameState& s = d.state;
   if (s.GameOver == 1 || TrimBlanks(s.HomeTeamName).empty()) return std::nullopt;
   const bool run = s.GameMode >= 2 && s.GameMode <= 5;
+  const int16_t code = s.LeagueSeasonCode;
   std::optional<Database> local;
   Database& db = d.OpenDatabase(local);
   const auto stopped = StoppedGameOf(db, s.LeagueSeasonCode);
@@ -308,19 +309,34 @@ std::optional<std::string> EndStoppedRun(Diveved& d) {
   const bool atHand = !scheduled || (d.AutoSeriesBuffer.NextGameNumber == stopped->GameNumber + 1 &&
                                      !GamePostedBy(d, stopped->GameNumber));
   if (atHand) {
+    if (d.state.OutOfTownFlag) EndWaitingProgram(d);
+    // The files its launch changed go back as they were: the season is as
+    // it was before the start. What they hold is read again.
+    const bool putBack = PutBackReadiedFiles(d, db, stopped->LeagueSeasonCode, stopped->GameNumber);
+    if (putBack) {
+      LoadDivevedState(d.state, d.extras, d.dataRoot);
+      ReadAutoSeriesBuffer(d);
+    }
     FileUnit unit(&db);
     // A scheduled game is the season's next game again.
-    if (scheduled) {
+    if (scheduled && d.AutoSeriesBuffer.NextGameNumber != stopped->GameNumber) {
       d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(stopped->GameNumber);
       StoreAutoSeries(d);
     }
-    if (d.state.OutOfTownFlag) EndWaitingProgram(d);
-    StopRun(d);
-    SaveDivevedState(d.state, d.extras, d.dataRoot);
+    // A state that a later start would take up as a run (the game before
+    // this one, of the same run, or this one readied) ends the run here: the
+    // game that stopped it is not readied again on its own.
+    const bool goesOnAsARun = !IsGameSavedInProgress(d.state) && d.state.GameMode >= 3 && d.state.GameMode <= 5;
+    if (!putBack || goesOnAsARun) {
+      StopRun(d);
+      SaveDivevedState(d.state, d.extras, d.dataRoot);
+    }
+    d.SequenceEnded = true;
     unit.Commit();
   }
   // A note the season has gone past since tells nothing of this game.
-  ClearStoppedGame(db, s.LeagueSeasonCode);
+  ClearStoppedGame(db, code);
+  ForgetReadiedFiles(db);
   if (!atHand) return std::nullopt;
   const std::string next = std::to_string(stopped->GameNumber) + " is the season's next game.";
   // A game played by hand stops no run.

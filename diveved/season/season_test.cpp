@@ -774,7 +774,7 @@ TEST_F(DivevedSeason, InterleagueGameOfTwoPickedClubs) {
   BeginOtherGame(d, true);
   EXPECT_FALSE(PickTeams(d, "YANKEES", "YANKEES"));
   // Rosters kept by hand stay as they are; automatic ones are made ready for
-  // the game, both clubs'.
+  // the game, both clubs', when it is launched: the pick writes nothing.
   std::vector<fs::path> rosters;
   for (const char* club : {"DODGERS", "YANKEES"}) {
     rosters.push_back(PlayerFileName(d.SeasonFolderPath(), club, TeamFile::Roster));
@@ -784,12 +784,16 @@ TEST_F(DivevedSeason, InterleagueGameOfTwoPickedClubs) {
   }
   d.state.ManualRosterFlags[1] = true;
   ASSERT_TRUE(PickTeams(d, "YANKEES", "DODGERS"));
+  ASSERT_TRUE(PlayOtherGame(d, "JULY", "NIGHT").has_value());
   for (const fs::path& roster : rosters) EXPECT_EQ(ReadRosterRecord(roster, 1).BatterStatus, 1) << roster;
+  launcher_.launched.clear();
   d.state.ManualRosterFlags[1] = false;
   ASSERT_TRUE(PickTeams(d, "YANKEES", "DODGERS"));
-  for (const fs::path& roster : rosters) EXPECT_EQ(ReadRosterRecord(roster, 1).BatterStatus, 0) << roster;
+  for (const fs::path& roster : rosters) EXPECT_EQ(ReadRosterRecord(roster, 1).BatterStatus, 1) << roster;
   EXPECT_FALSE(PlayOtherGame(d, "", "DAY").has_value());  // no month: nothing launched
+  for (const fs::path& roster : rosters) EXPECT_EQ(ReadRosterRecord(roster, 1).BatterStatus, 1) << roster;
   ASSERT_TRUE(PlayOtherGame(d, "JULY", "NIGHT").has_value());
+  for (const fs::path& roster : rosters) EXPECT_EQ(ReadRosterRecord(roster, 1).BatterStatus, 0) << roster;
   EXPECT_EQ(launcher_.launched, std::vector<std::string>{"GAME"});
 
   GameState state;

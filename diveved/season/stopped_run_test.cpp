@@ -2,13 +2,17 @@
 // DIVEVED readies nothing, makes the game the season's next one again and
 // tells why, once.
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/formats/game_state_file.h"
 #include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "common/storage/stopped_games.h"
 #include "diveved/season/diveved_test_support.h"
+#include "diveved/season/other_games.h"
 #include "diveved/season/play_modes.h"
 #include "diveved/season/schedule_reader.h"
 #include "gtest/gtest.h"
@@ -107,6 +111,95 @@ TEST_F(DivevedSeason, AGameByHandThatCouldNotStartIsToldAndNothingOfTheSeasonCha
     // Told once.
     EXPECT_TRUE(Restart(false).stoppedAccount.empty());
   }
+}
+
+// Every file of the root but the database and the commits' staged files
+// (the versions a commit replaced, kept to be written over by the next), by
+// its place in the root.
+std::map<std::string, std::string> RootFiles(const std::filesystem::path& root) {
+  std::map<std::string, std::string> files;
+  for (auto entry = std::filesystem::recursive_directory_iterator(root);
+       entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+    if (entry->is_directory() && entry->path().filename() == ".posting") entry.disable_recursion_pending();
+    if (entry->is_regular_file() && !entry->path().filename().string().starts_with("TVR.db"))
+      files[entry->path().lexically_relative(root).generic_string()] = ReadWholeFile(entry->path());
+  }
+  return files;
+}
+
+// A start that GAME refuses leaves the season as it was before it, on every
+// road that readies a game (the launch's automatic-series record, rosters,
+// weather and state put back), and tells why. A run stopped by it is
+// stopped in the state file too: the game before, of the same run, left as
+// it was, would be taken up again by the next start.
+TEST_F(DivevedSeason, AStartThatGameRefusesLeavesTheSeasonAsItWas) {
+  const struct {
+    const char* name;
+    std::function<bool(Diveved&)> start;
+    bool scheduled = true;
+  } roads[] = {
+      {"a quick game",
+       [](Diveved& d) { return PlayScheduledGame(d, PlayEntry::QuickGame).kind == PlayOutcome::Kind::Launched; }},
+      {"a series",
+       [](Diveved& d) { return PlayScheduledGame(d, PlayEntry::Series).kind == PlayOutcome::Kind::Launched; }},
+      {"a game by hand",
+       [](Diveved& d) { return PlayScheduledGame(d, PlayEntry::ManualGame).kind == PlayOutcome::Kind::Launched; }},
+      {"a run to a game number",
+       [](Diveved& d) { return StartAutoPlayToGame(d, 4).kind == PlayOutcome::Kind::Launched; }},
+      {"a game off the schedule",
+       [](Diveved& d) {
+         BeginOtherGame(d, false);
+         return PickTeams(d, "YANKEES", "RED SOX") && PlayOtherGame(d, "JULY", "NIGHT").has_value();
+       },
+       false},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    Diveved& d = Start(1);
+    d.state.ManualRosterFlags[1] = false;
+    SaveDivevedState(d.state, d.extras, d.dataRoot);
+    ASSERT_TRUE(ReadNextGameForPlay(d));
+    const int16_t next = Series(1).NextGameNumber;
+    const auto before = RootFiles(root_);
+    ASSERT_TRUE(road.start(d));
+    ASSERT_NE(RootFiles(root_), before);
+    {
+      Database db(root_ / "TVR.db");
+      NoteStoppedGame(db, {1, road.scheduled ? next : 0, kWhy});
+    }
+    const StartOutcome told = Restart(false);
+    EXPECT_FALSE(told.launched);
+    EXPECT_FALSE(told.stoppedAccount.empty());
+    EXPECT_EQ(Series(1).NextGameNumber, next);
+    const auto after = RootFiles(root_);
+    for (const auto& [file, bytes] : before) EXPECT_TRUE(after.count(file) && after.at(file) == bytes) << file;
+    EXPECT_EQ(after.size(), before.size());
+    Database db(root_ / "TVR.db");
+    EXPECT_TRUE(ReadiedFilesOf(db, 1, road.scheduled ? next : 0).empty());
+  }
+
+  // The second game of a series refused: the run is over (the state file
+  // says so), the series' record is as the first game left it.
+  Diveved& d = Start(1);
+  ASSERT_TRUE(ReadNextGameForPlay(d));
+  ASSERT_EQ(PlayScheduledGame(d, PlayEntry::Series).kind, PlayOutcome::Kind::Launched);
+  const int16_t first = static_cast<int16_t>(Series(1).NextGameNumber - 1);
+  const StartOutcome second = Restart();
+  ASSERT_TRUE(second.launched);
+  const AutoSeriesRecord series = Series(1);
+  ASSERT_EQ(series.NextGameNumber, first + 2);
+  {
+    Database db(root_ / "TVR.db");
+    NoteStoppedGame(db, {1, first + 1, kWhy});
+  }
+  EXPECT_FALSE(Restart(false).stoppedAccount.empty());
+  EXPECT_EQ(Series(1).NextGameNumber, first + 1);
+  EXPECT_EQ(Series(1).SeriesHomeTeam, series.SeriesHomeTeam);
+  GameState state;
+  HandOverExtras extras;
+  LoadDivevedState(state, extras, root_);
+  EXPECT_EQ(state.GameMode, 0);
+  EXPECT_FALSE(Restart(false).launched);
 }
 
 }  // namespace

@@ -63,6 +63,32 @@ class QtDivevedView : public DivevedView, public WeatherDiceView {
 };
 
 // DIVEVED's running windows and what a command that starts a program does.
+// What DIVEVED holds of the game state and the game read last when a start
+// begins (the automatic-series record is read again by every start), given back when the scope ends unless the start is
+// kept: a start refused, or left by the person, saves nothing of its own afterwards (a game left for later stays as it
+// was).
+class HeldForAStart {
+ public:
+  explicit HeldForAStart(Diveved& d) : d_(d), state_(d.state), extras_(d.extras), weather_(d.WeatherBuffer) {}
+  ~HeldForAStart() {
+    if (kept_) return;
+    d_.state = state_;
+    d_.extras = extras_;
+    d_.WeatherBuffer = weather_;
+  }
+  HeldForAStart(const HeldForAStart&) = delete;
+  HeldForAStart& operator=(const HeldForAStart&) = delete;
+  // The start launched GAME or ended a run: what it left stands.
+  void Keep() { kept_ = true; }
+
+ private:
+  Diveved& d_;
+  const GameState state_;
+  const HandOverExtras extras_;
+  const WeatherRecord weather_;
+  bool kept_ = false;
+};
+
 struct DivevedUi {
   DivevedUi(Diveved& d, QtDivevedView& v) : dv(d), view(v) {}
   Diveved& dv;
@@ -211,6 +237,10 @@ class PlayGameWindow : public QDialog {
   QAction* mnuGameNumber;
   QAction* mnuOutOfTown;
   void Play(PlayEntry entry);
+  // What DIVEVED held before the road to this window began (the starters the
+  // schedule projects are among what the road changes): given back when the
+  // window goes without a game launched or a run ended from it.
+  std::unique_ptr<HeldForAStart> heldSinceTheSchedule;
 
  private:
   DivevedUi& ui_;

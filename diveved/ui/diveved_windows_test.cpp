@@ -463,10 +463,18 @@ TEST_F(DivevedWindows, NonScheduledGameThroughPickTeamsAndGameConditions) {
   pick.Hometeam->setCurrentRow(0);
   pick.visitorteam->setCurrentRow(1);
   Screenshot(pick, "diveved_pick_teams");
+  // The pick writes nothing: the game is not sure until it is launched.
+  const std::filesystem::path weather =
+      WeatherFilePath(shown_->SeasonFolderPath(), TrimBlanks(Cp1252(pick.Hometeam->item(0)->text())));
+  const std::string weatherBefore = ReadWholeFile(weather);
   pick.PTEAM->click();
   EXPECT_EQ(pick.result(), QDialog::Accepted);
+  EXPECT_EQ(ReadWholeFile(weather), weatherBefore);
 
+  // Modal as Pick Teams: nothing of the main window (its "Continue Saved
+  // Game") can be done on the way to the game.
   GameConditionsWindow conditions(*ui_, nullptr);
+  EXPECT_TRUE(conditions.isModal());
   conditions.MON->buttons().at(3)->setChecked(true);       // JUNE
   conditions.DAYNIGHT->buttons().at(0)->setChecked(true);  // DAY
   conditions.TVRPLAY->click();

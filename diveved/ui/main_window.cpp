@@ -261,10 +261,14 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
       ui_.Tell(this, kDivevedProgramName, "Please Select Season...", QMessageBox::NoIcon);
       return;
     }
+    HeldForAStart held(ui_.dv);
     ui_.dv.state.OutOfTownFlag = false;
     ui_.view.window = this;
     std::optional<LaunchResult> launch;
-    if (ui_.Guarded(this, [&] { launch = StartAllStarGame(ui_.dv); }) && launch) ui_.AfterLaunch(*launch, this);
+    if (ui_.Guarded(this, [&] { launch = StartAllStarGame(ui_.dv); }) && launch) {
+      held.Keep();
+      ui_.AfterLaunch(*launch, this);
+    }
   });
   guarded(mnuAllStarDraft, [this] {
     AllStarDraftWindow draft(ui_, this);
@@ -320,10 +324,12 @@ void DivevedMainWindow::ShowSeasonAndSave() {
 }
 
 void DivevedMainWindow::PlayScheduledGame() {
+  auto held = std::make_unique<HeldForAStart>(ui_.dv);
   ScheduleWindow schedule(ui_, this);
   schedule.exec();
   if (!schedule.playChosen) return;
   auto* play = new PlayGameWindow(ui_, this);
+  play->heldSinceTheSchedule = std::move(held);
   play->setAttribute(Qt::WA_DeleteOnClose);
   play->show();
 }
@@ -357,12 +363,17 @@ void DivevedMainWindow::OpenStatistics() {
 }
 
 void DivevedMainWindow::PlayOtherGame(bool interleague) {
+  // Until the game is launched DIVEVED holds what it held before, a game
+  // left for later with it: nothing of the new game is saved meanwhile.
+  HeldForAStart held(ui_.dv);
   BeginOtherGame(ui_.dv, interleague);
   PickTeamsWindow pick(ui_, interleague, this);
-  if (pick.exec() != QDialog::Accepted) return;
-  auto* conditions = new GameConditionsWindow(ui_, this);
-  conditions->setAttribute(Qt::WA_DeleteOnClose);
-  conditions->show();
+  if (pick.exec() == QDialog::Accepted) {
+    // Modal as Pick Teams is: nothing else is done on the way to the game.
+    GameConditionsWindow conditions(ui_, this);
+    conditions.exec();
+  }
+  if (ui_.ended) held.Keep();
 }
 
 void DivevedMainWindow::changeEvent(QEvent* event) {

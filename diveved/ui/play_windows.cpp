@@ -97,6 +97,7 @@ void PlayGameWindow::Play(PlayEntry entry) {
   view.whiteDie = DICE1;
   view.blackDie = DICE2;
   view.window = this;
+  HeldForAStart held(ui_.dv);
   PlayOutcome outcome;
   const bool ran = ui_.Guarded(this, [&] {
     switch (entry) {
@@ -107,6 +108,8 @@ void PlayGameWindow::Play(PlayEntry entry) {
         break;
       }
       case PlayEntry::GameNumber: {
+        // The Auto Play window holds its own start.
+        held.Keep();
         ui_.dv.state.OutOfTownFlag = false;
         AutoPlayWindow autoPlay(ui_, this);
         autoPlay.exec();
@@ -116,6 +119,10 @@ void PlayGameWindow::Play(PlayEntry entry) {
         outcome = PlayScheduledGame(ui_.dv, entry);
     }
   });
+  if (ran && outcome.kind != PlayOutcome::Kind::Refused) {
+    held.Keep();
+    if (heldSinceTheSchedule) heldSinceTheSchedule->Keep();
+  }
   if (ran && outcome.kind == PlayOutcome::Kind::Launched) ui_.AfterLaunch(outcome.launch, this);
 }
 
@@ -177,8 +184,14 @@ AutoPlayWindow::AutoPlayWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
       ui_.Tell(this, kDivevedTitle, "Please enter a game number up to 32767.");
       return;
     }
+    HeldForAStart held(ui_.dv);
     PlayOutcome outcome;
     const bool ran = ui_.Guarded(this, [&] { outcome = StartAutoPlayToGame(ui_.dv, static_cast<int>(target)); });
+    if (ran && outcome.kind != PlayOutcome::Kind::Refused) {
+      held.Keep();
+      if (auto* play = dynamic_cast<PlayGameWindow*>(parentWidget()); play && play->heldSinceTheSchedule)
+        play->heldSinceTheSchedule->Keep();
+    }
     accept();
     if (ran && outcome.kind == PlayOutcome::Kind::Launched) ui_.AfterLaunch(outcome.launch, parentWidget());
   });
@@ -226,6 +239,7 @@ GameConditionsWindow::GameConditionsWindow(DivevedUi& ui, QWidget* parent) : QDi
   setObjectName("frmPre9");
   setWindowTitle("Game Conditions");
   SetWindowFrame(*this, kNoControlBoxInPlace);
+  setModal(true);
   setFixedSize(TwipsSize(5400, 4300));
   PaintBackground(this, kDarkGreen);
   SetCaptionColour(this, Qt::white);  // black captions read badly on the dark green
@@ -249,11 +263,17 @@ GameConditionsWindow::GameConditionsWindow(DivevedUi& ui, QWidget* parent) : QDi
     const QAbstractButton* month = MON->checkedButton();
     const QAbstractButton* time = DAYNIGHT->checkedButton();
     std::optional<LaunchResult> launch;
-    ui_.Guarded(this, [&] {
+    const bool ran = ui_.Guarded(this, [&] {
       launch = PlayOtherGame(ui_.dv, month ? TrimBlanks(Cp1252(month->text())) : "",
                              time ? TrimBlanks(Cp1252(time->text())) : "");
     });
-    if (launch) ui_.AfterLaunch(*launch, this);
+    // A game that cannot be readied (a file that cannot be read) takes the
+    // person back to the main window, nothing written.
+    if (!ran) reject();
+    if (launch) {
+      accept();
+      ui_.AfterLaunch(*launch, parentWidget());
+    }
   });
 }
 
