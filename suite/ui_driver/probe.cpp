@@ -286,7 +286,7 @@ std::string MenusOf(QWidget* window) {
 
 // One line of "offers" or "popups"; none for a place not on the screen.
 std::string Offer(const char* kind, const QString& path, const std::string& place) {
-  if (place == "none" || path.isEmpty() || path.contains('\t')) return {};
+  if (place == "none" || path.isEmpty() || path.endsWith('>') || path.contains('\t')) return {};
   return std::string(kind) + "\t" + path.toStdString() + "\t" + place + "\n";
 }
 

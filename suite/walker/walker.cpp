@@ -20,7 +20,10 @@
 //   (f) a game left for later is as it was left when Continue Saved Game
 //       takes it up again.
 //
-//   walker --seed S --steps N [--replay FILE]
+//   walker --seed S --steps N [--replay FILE] [--known TEXT]...
+//
+// --known: a finding that holds TEXT is printed as known and the walk goes
+// on (to walk past a fault already reported while it is mended).
 //
 // On a finding it stops and prints the seed, the step, what broke and the
 // steps to replay it (also kept in the walk's folder as "replay", for
@@ -42,7 +45,8 @@ namespace {
 struct WalkOptions {
   uint64_t seed = 1;
   int steps = 20;
-  std::string replay;  // a file of steps to take in place of drawn ones
+  std::string replay;              // a file of steps to take in place of drawn ones
+  std::vector<std::string> known;  // findings noted and walked past: a text each holds
 };
 WalkOptions& Options() {
   static WalkOptions options;
@@ -56,9 +60,9 @@ constexpr uint32_t kAlt = 0xffe9;
 
 const std::map<std::string, uint32_t>& KeyNames() {
   static const std::map<std::string, uint32_t> keys{
-      {"Space", kSpace}, {"Escape", kEscape}, {"Return", kReturn}, {"Tab", kTab},     {"Alt", kAlt},
-      {"Down", 0xff54},  {"Up", 0xff52},      {"Right", 0xff53},   {"Left", 0xff51},  {"BackSpace", kBackSpace},
-      {"h", 'h'},        {"c", 'c'},          {"x", 'x'},          {"1", '1'},        {"7", '7'}};
+      {"Space", kSpace}, {"Escape", kEscape}, {"Return", kReturn}, {"Tab", kTab},    {"Alt", kAlt},
+      {"Down", 0xff54},  {"Up", 0xff52},      {"Right", 0xff53},   {"Left", 0xff51}, {"BackSpace", kBackSpace},
+      {"h", 'h'},        {"c", 'c'},          {"x", 'x'},          {"1", '1'},       {"7", '7'}};
   return keys;
 }
 
@@ -175,7 +179,8 @@ std::string Walk::Draw() {
   const std::vector<ProcessInfo> programs = SuitePrograms();
   std::uniform_int_distribution<int> percent(0, 99);
   const int roll = percent(random_);
-  static const std::vector<std::string> names{"DIVEVED", "DIVEVED", "DIVEVED", "GAME", "DERIZOZ", "Scorvex", "TVRImport"};
+  static const std::vector<std::string> names{"DIVEVED", "DIVEVED", "DIVEVED",  "GAME",
+                                              "DERIZOZ", "Scorvex", "TVRImport"};
   if (programs.empty() || roll < 3) {
     if (roll < 1 || (programs.empty() && percent(random_) < 3)) {
       // A data file of the root cut short or removed.
@@ -192,7 +197,7 @@ std::string Walk::Draw() {
     }
     return "start " + Pick(random_, names);
   }
-  // The windows shown, the active program's first.
+  // The windows shown; a person acts mostly in the active one.
   struct Seen {
     pid_t pid;
     std::string program;
@@ -201,16 +206,21 @@ std::string Walk::Draw() {
   std::vector<Seen> shown;
   for (const ProcessInfo& p : programs)
     for (const ShownWindow& w : Windows(p.pid))
-      if (w.title != kBackdrop && w.window != 0 && X().Viewable(w.window)) shown.push_back({p.pid, p.name, w});
+      if (w.title != kBackdrop && w.window != 0 && X().Viewable(w.window) && !IdOf(w).empty())
+        shown.push_back({p.pid, p.name, w});
   if (roll < 12 || shown.empty()) {
-    static const std::vector<std::string> keys{"Escape", "Alt", "Tab", "Return", "Space", "Down",
-                                               "Up",     "Right", "h",  "x",      "7",     "alttab"};
+    static const std::vector<std::string> keys{"Escape", "Alt",   "Tab", "Return", "Space", "Down",
+                                               "Up",     "Right", "h",   "x",      "7",     "alttab"};
     const std::string key = Pick(random_, keys);
     return key == "alttab" ? key : "key " + key;
   }
-  const Seen& seen = Pick(random_, shown);
+  const xcb_window_t active = X().Active();
+  const auto front = std::find_if(shown.begin(), shown.end(), [&](const Seen& s) { return s.window.window == active; });
+  const Seen& seen = front != shown.end() && percent(random_) < 75 ? *front : Pick(random_, shown);
   const std::string at = seen.program + " " + IdOf(seen.window);
-  if (roll < 20) {
+  // A window without a title bar is minimised, moved and closed by no
+  // person's hand.
+  if (roll < 20 && X().TitleBarHeight(seen.window.window) > 0) {
     const int what = percent(random_);
     if (what < 35) return "minimise " + at;
     if (what < 55) return "alttab";
@@ -267,7 +277,8 @@ std::string Walk::DroppedUnder(pid_t pid, const Box& caption, const std::string&
   const bool xRight = std::abs(dropped.x - caption.x) <= kMenuSlack ||
                       (caption.x + dropped.w > screenW && dropped.x + dropped.w <= screenW);
   const bool under = std::abs(dropped.y - (caption.y + caption.h)) <= kMenuSlack;
-  const bool above = caption.y + caption.h + dropped.h > screenH && std::abs(dropped.y + dropped.h - caption.y) <= kMenuSlack;
+  const bool above =
+      caption.y + caption.h + dropped.h > screenH && std::abs(dropped.y + dropped.h - caption.y) <= kMenuSlack;
   if (xRight && (under || above)) return "";
   return what + " dropped at (" + std::to_string(dropped.x) + "," + std::to_string(dropped.y) + ") " +
          std::to_string(dropped.w) + "x" + std::to_string(dropped.h) + ", not under its box at (" +
@@ -429,8 +440,8 @@ std::string Walk::EndingsCheck() {
       const std::vector<std::string> changed = Differences(*beforeStart_, PrintRoot());
       beforeStart_.reset();
       if (!changed.empty())
-        return who + ", started by hand, ended with " + std::to_string(e.code) + " and changed the root: " +
-               Joined(changed);
+        return who + ", started by hand, ended with " + std::to_string(e.code) +
+               " and changed the root: " + Joined(changed);
     }
   }
   return "";
@@ -470,13 +481,21 @@ std::string Walk::Settle() {
       const std::vector<std::string> changed = Differences(*beforeStart_, PrintRoot());
       beforeStart_.reset();
       if (!changed.empty())
-        return names_[handStarted_] + ", started by hand, says it does nothing but changed the root: " +
-               Joined(changed);
+        return names_[handStarted_] +
+               ", started by hand, says it does nothing but changed the root: " + Joined(changed);
     }
   }
+  // A wait with no window of a program whose windows the walk minimised is
+  // the person's doing.
   const std::vector<std::string> waits = watch_->Waits();
-  if (waits.size() > waitsSeen_) return waits[waitsSeen_];
-  waitsSeen_ = waits.size();
+  std::set<pid_t> minimised;
+  for (const Client& c : X().Clients())
+    if (c.hidden) minimised.insert(c.pid);
+  for (; waitsSeen_ < waits.size(); ++waitsSeen_) {
+    const std::string& wait = waits[waitsSeen_];
+    const size_t open = wait.find('(');
+    if (open == std::string::npos || minimised.count(std::atoi(wait.c_str() + open + 1)) == 0) return wait;
+  }
   return "";
 }
 
@@ -576,7 +595,8 @@ std::string Walk::SeasonCheck() {
     for (const DbRow& p : db.Query("SELECT seasonLeague, Game FROM PostedGames")) {
       const int64_t code = p.Int("seasonLeague"), game = p.Int("Game");
       const std::string which = "game " + std::to_string(game) + " of season " + std::to_string(code);
-      const auto log = db.Query("SELECT * FROM QPLog WHERE seasonLeague = ? AND Game = ?", {DbValue(code), DbValue(game)});
+      const auto log =
+          db.Query("SELECT * FROM QPLog WHERE seasonLeague = ? AND Game = ?", {DbValue(code), DbValue(game)});
       const auto box = db.Query("SELECT * FROM BoxScore WHERE l_seasonleague = ? AND l_gamenumber = ?",
                                 {DbValue(code), DbValue(game)});
       if (log.size() != 1 || box.size() != 1)
@@ -652,6 +672,11 @@ void Walk::WalkIt() {
     if (std::getenv("TVR_WALK_VERBOSE") != nullptr) std::cout << Stacking() << Shot() << std::endl;
     if (Newest("GAME") != 0 && !leftState_.empty() && leftState_ != "pending") leftState_.clear();
     walked = step;
+    for (const std::string& known : options.known)
+      if (!finding.empty() && finding.find(known) != std::string::npos) {
+        std::cout << "known finding, seed " << options.seed << ", step " << step << ": " << finding << std::endl;
+        finding.clear();
+      }
     if (!finding.empty()) {
       std::ofstream(folder_ / "replay") << [&] {
         std::string text = "# seed " + std::to_string(options.seed) + "\n";
@@ -661,12 +686,12 @@ void Walk::WalkIt() {
       ADD_FAILURE() << "seed " << options.seed << ", step " << step << ": " << finding << "\n"
                     << Stacking() << Shot() << "\nthe steps to replay it (" << (folder_ / "replay").string()
                     << ", for --replay):\n"
-                    << [&] {
-                         std::string text;
-                         for (size_t i = 0; i < steps_.size(); ++i)
-                           text += "  " + std::to_string(i + 1) + ": " + steps_[i] + "\n";
-                         return text;
-                       }()
+                    <<
+          [&] {
+            std::string text;
+            for (size_t i = 0; i < steps_.size(); ++i) text += "  " + std::to_string(i + 1) + ": " + steps_[i] + "\n";
+            return text;
+          }()
                     << "the root: " << root_.string();
       walked = step - 1;
     }
@@ -700,8 +725,11 @@ int main(int argc, char** argv) {
       options.steps = std::stoi(value);
     } else if (flag == "--replay") {
       options.replay = value;
+    } else if (flag == "--known") {
+      options.known.push_back(value);
     } else {
-      std::cerr << "walker: unknown argument " << flag << "\nusage: walker --seed S --steps N [--replay FILE]\n";
+      std::cerr << "walker: unknown argument " << flag
+                << "\nusage: walker --seed S --steps N [--replay FILE] [--known TEXT]...\n";
       return 2;
     }
   }
