@@ -472,6 +472,16 @@ std::string Walk::Settle() {
     if (all) break;
     std::this_thread::sleep_for(100ms);
   }
+  if (handStarted_ != 0 && beforeStart_) {
+    // The program started by hand shows its first window, or ends.
+    const auto runs = [&] {
+      const std::vector<ProcessInfo> programs = SuitePrograms();
+      return std::any_of(programs.begin(), programs.end(), [&](const ProcessInfo& p) { return p.pid == handStarted_; });
+    };
+    WaitUntil([&] { return !runs() || !Windows(handStarted_).empty(); }, 10s);
+    const std::vector<std::string> box = AskProbe(folder_ / "probe", handStarted_, "box");
+    if (!box.empty() && box.front() != "none") boxed_.insert(handStarted_);
+  }
   if (handStarted_ != 0 && beforeStart_ && boxed_.count(handStarted_) != 0) {
     // A start refused or failed tells so in a box before anything else.
     bool onlyBox = true;
@@ -670,6 +680,8 @@ void Walk::WalkIt() {
     // TVR_WALK_VERBOSE set: what the window manager shows after each step,
     // and a picture of the screen (kept in the folder it names, if any).
     if (std::getenv("TVR_WALK_VERBOSE") != nullptr) std::cout << Stacking() << Shot() << std::endl;
+    // Only the start's own step judges it.
+    beforeStart_.reset();
     if (Newest("GAME") != 0 && !leftState_.empty() && leftState_ != "pending") leftState_.clear();
     walked = step;
     for (const std::string& known : options.known)
