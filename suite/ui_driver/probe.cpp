@@ -136,8 +136,7 @@ QWidget* WindowNamed(const QString& id) {
   // Of several windows of that id, the active one.
   QWidget* found = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->objectName().compare(id, Qt::CaseInsensitive) == 0 &&
-        (found == nullptr || w->isActiveWindow()))
+    if (w->isVisible() && IdOf(w).compare(id, Qt::CaseInsensitive) == 0 && (found == nullptr || w->isActiveWindow()))
       found = w;
   return found;
 }
@@ -324,16 +323,18 @@ std::string Offers(QWidget* window) {
   };
   if (auto* bar = window->findChild<QMenuBar*>(); bar != nullptr && Usable(bar, window))
     for (QAction* a : bar->actions())
-      if (a->isVisible() && a->isEnabled() && a->menu() != nullptr)
-        add("menu", Plain(a->text()), Rect(bar, bar->actionGeometry(a)));
+      if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+        add(a->menu() != nullptr ? "menu" : "click", Plain(a->text()), Rect(bar, bar->actionGeometry(a)));
   for (QToolBar* bar : window->findChildren<QToolBar*>())
     if (Usable(bar, window))
       for (QAction* a : bar->actions())
         if (a->isVisible() && a->isEnabled() && !a->isSeparator())
-          if (QWidget* button = bar->widgetForAction(a); button != nullptr && Usable(button, window))
-            add("click",
-                bar->objectName() + ">" + (Plain(a->text()).isEmpty() ? Plain(a->toolTip()) : Plain(a->text())),
+          if (QWidget* button = bar->widgetForAction(a); button != nullptr && Usable(button, window)) {
+            // A button of a toolbar without an id by its text alone.
+            const QString text = Plain(a->text()).isEmpty() ? Plain(a->toolTip()) : Plain(a->text());
+            add("click", bar->objectName().isEmpty() ? Plain(a->text()) : bar->objectName() + ">" + text,
                 WholeOf(button));
+          }
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
     if (!Usable(b, window) || qobject_cast<QToolBar*>(b->parentWidget()) != nullptr) continue;
     add("click", Plain(b->text()).isEmpty() ? b->objectName() : Plain(b->text()), ClickArea(b));

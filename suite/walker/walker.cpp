@@ -157,6 +157,7 @@ class Walk : public DesktopTest {
   std::string EndingsCheck();
   RootPrint PrintRoot(bool withState = true);
   std::string StateFiles();
+  std::string LeftGameCheck();
 
   std::mt19937_64 random_;
   std::vector<std::string> steps_;
@@ -344,9 +345,8 @@ std::string Walk::Do(const std::string& step) {
     if (!item.Valid()) return "";
     X().MoveTo(item.x + 4, item.CenterY());
     std::this_thread::sleep_for(100ms);
-    if (rest == "Continue Saved Game" && !leftState_.empty() && StateFiles() != leftState_)
-      return "the game left for later is not as it was left when Continue Saved Game takes it up";
     Click(item);
+    if (rest == "Continue Saved Game") return LeftGameCheck();
     // A submenu opened: it must drop beside its item, which the window
     // system places; a drop-down's list is checked when opened.
     return "";
@@ -364,6 +364,7 @@ std::string Walk::Do(const std::string& step) {
     const Box place = ParseBox(AskProbe(folder_ / "probe", pid, "place " + window + " " + rest), X());
     if (place.Valid()) Click(place);
     if (rest == "Exit and Continue Current Game Later") leftState_ = "pending";
+    if (rest.find("Continue Saved Game") != std::string::npos) return LeftGameCheck();
     return "";
   }
   if (verb == "type") {
@@ -553,6 +554,18 @@ std::string Walk::KeysCheck() {
   return fine() ? "" : why;
 }
 
+// (f): the game left for later is as it was left when Continue Saved Game
+// takes it up (a game played meanwhile, or a state file the walk cut, gives
+// nothing to compare with).
+std::string Walk::LeftGameCheck() {
+  if (leftState_.empty() || leftState_ == "pending") return "";
+  for (const std::string& file : cut_)
+    if (file.rfind("TVRVAL", 0) == 0) return "";
+  return StateFiles() == leftState_ ? ""
+                                    : "the game left for later is not as it was left when Continue Saved Game "
+                                      "takes it up (its state file changed meanwhile)";
+}
+
 std::string Walk::StateFiles() {
   std::string text;
   std::error_code ec;
@@ -713,6 +726,12 @@ void Walk::WalkIt() {
     for (const auto& entry : fs::directory_iterator(folder_))
       if (entry.path().extension() == ".png")
         fs::copy_file(entry.path(), fs::path(keep) / entry.path().filename(), fs::copy_options::overwrite_existing);
+  }
+  try {
+    Database db(root_ / "TVR.db");
+    if (db.HasTable("PostedGames"))
+      std::cout << "games posted: " << db.QueryFirst("SELECT COUNT(*) AS n FROM PostedGames")->Int("n") << std::endl;
+  } catch (const std::exception&) {
   }
   std::cout << "walked " << walked << " steps" << std::endl;
 }
