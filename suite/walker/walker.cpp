@@ -548,6 +548,15 @@ std::string Walk::KeysCheck() {
     return true;
   };
   if (WaitUntil(fine, kKeysWithin)) return "";
+  // The window of a program on its way out (a refused start's box just
+  // answered) is let go with it: judged once it has gone.
+  const pid_t owner = X().PidOf(X().Active());
+  if (owner != 0 && ::kill(owner, 0) == 0 && IsSuiteProgram(ProgramName(owner))) {
+    const std::vector<ProcessInfo> running = SuitePrograms();
+    if (std::none_of(running.begin(), running.end(), [&](const ProcessInfo& p) { return p.pid == owner; }) &&
+        WaitUntil(fine, kHang))
+      return "";
+  }
   // A program busy meanwhile is not judged.
   for (const ProcessInfo& p : SuitePrograms())
     if (AskProbe(folder_ / "probe", p.pid, "windows").empty() && !WaitsForAnEvent(p.pid)) return "";
