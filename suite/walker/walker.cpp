@@ -528,7 +528,9 @@ std::string Walk::KeysCheck() {
     const pid_t pid = X().PidOf(active);
     const std::string title = X().Title(active);
     if (windows.count(pid) == 0) {
-      why = "the active window \"" + title + "\" is none of the suite's";
+      why = "the active window \"" + title + "\" (" + std::to_string(active) + ", " +
+            (pid != 0 ? ProgramName(pid) + " " + std::to_string(pid) : std::string("no process named")) +
+            ") is none of the suite's";
       return false;
     }
     if (title == kBackdrop) {
