@@ -46,6 +46,17 @@
 //                           input and holding items, one a line: its id (its class and its
 //                           place in the window where it has none), a tab,
 //                           and its place as "place" gives it
+//   offers WINDOW           what a person can act on in the window, one a
+//                           line: its kind (menu, click, item, list, text),
+//                           the PATH that "place" takes for it, and its
+//                           place as "place" gives it, tab-separated: the
+//                           enabled menu-bar items that drop a menu, toolbar
+//                           buttons, buttons, check boxes and tabs, the
+//                           items of its lists, its drop-down lists and the
+//                           text boxes that take typing
+//   popups                  the same of the menu or list open: its enabled
+//                           items (kind "item", or "menu" for an item that
+//                           opens a submenu), by the ITEM "popup" takes
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -80,6 +91,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 namespace {
@@ -129,8 +141,7 @@ QWidget* WindowNamed(const QString& id) {
   // Of several windows of that id, the active one.
   QWidget* found = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->objectName().compare(id, Qt::CaseInsensitive) == 0 &&
-        (found == nullptr || w->isActiveWindow()))
+    if (w->isVisible() && IdOf(w).compare(id, Qt::CaseInsensitive) == 0 && (found == nullptr || w->isActiveWindow()))
       found = w;
   return found;
 }
@@ -292,6 +303,98 @@ std::string ListsOf(QWidget* window) {
   return lines;
 }
 
+// One line of "offers" or "popups"; none for a place not on the screen.
+std::string Offer(const char* kind, const QString& path, const std::string& place) {
+  if (place == "none" || path.isEmpty() || path.endsWith('>') || path.contains('\t')) return {};
+  return std::string(kind) + "\t" + path.toStdString() + "\t" + place + "\n";
+}
+
+// Usable: of the window itself (not of a window it owns), shown and taking
+// input.
+bool Usable(const QWidget* w, const QWidget* window) {
+  return w->window() == window && w->isVisible() && w->isEnabled();
+}
+
+// The items of a list view a person sees, by the path "place" takes: the
+// list's id, or its class where it has none.
+std::string ListItems(QAbstractItemView* view, const QString& head) {
+  std::string lines;
+  const QAbstractItemModel* model = view->model();
+  if (model == nullptr) return lines;
+  auto* list = qobject_cast<QListView*>(view);
+  const int column = list != nullptr ? list->modelColumn() : 0;
+  for (int row = 0; row < model->rowCount(view->rootIndex()) && row < 200; ++row) {
+    const QModelIndex index = model->index(row, column, view->rootIndex());
+    if (!(model->flags(index) & Qt::ItemIsEnabled)) continue;
+    const QRect item = view->visualRect(index);
+    if (!item.isValid() || !view->viewport()->rect().intersects(item)) continue;
+    const QString text = Plain(index.data().toString());
+    if (!text.isEmpty())
+      lines += Offer("item", head.isEmpty() ? text : head + ">" + text, Rect(view->viewport(), item));
+  }
+  return lines;
+}
+
+std::string Offers(QWidget* window) {
+  std::string lines;
+  std::set<QString> paths;
+  const auto add = [&](const char* kind, const QString& path, const std::string& place) {
+    if (paths.insert(path).second) lines += Offer(kind, path, place);
+  };
+  if (auto* bar = window->findChild<QMenuBar*>(); bar != nullptr && Usable(bar, window))
+    for (QAction* a : bar->actions())
+      if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+        add(a->menu() != nullptr ? "menu" : "click", Plain(a->text()), Rect(bar, bar->actionGeometry(a)));
+  for (QToolBar* bar : window->findChildren<QToolBar*>())
+    if (Usable(bar, window))
+      for (QAction* a : bar->actions())
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+          if (QWidget* button = bar->widgetForAction(a); button != nullptr && Usable(button, window)) {
+            // A button of a toolbar without an id by its text alone.
+            const QString text = Plain(a->text()).isEmpty() ? Plain(a->toolTip()) : Plain(a->text());
+            add("click", bar->objectName().isEmpty() ? Plain(a->text()) : bar->objectName() + ">" + text,
+                WholeOf(button));
+          }
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+    if (!Usable(b, window) || qobject_cast<QToolBar*>(b->parentWidget()) != nullptr) continue;
+    add("click", Plain(b->text()).isEmpty() ? b->objectName() : Plain(b->text()), ClickArea(b));
+  }
+  for (QTabBar* tabs : window->findChildren<QTabBar*>())
+    if (Usable(tabs, window))
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabEnabled(i)) add("click", Plain(tabs->tabText(i)), Rect(tabs, tabs->tabRect(i)));
+  for (QComboBox* combo : window->findChildren<QComboBox*>())
+    if (Usable(combo, window) && !combo->objectName().isEmpty()) add("list", combo->objectName(), WholeOf(combo));
+  for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+    if (!Usable(view, window)) continue;
+    lines +=
+        ListItems(view, view->objectName().isEmpty() ? QString(view->metaObject()->className()) : view->objectName());
+  }
+  for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+    if (Usable(edit, window) && !edit->isReadOnly() && !edit->objectName().isEmpty() &&
+        qobject_cast<QComboBox*>(edit->parentWidget()) == nullptr)
+      add("text", edit->objectName(), WholeOf(edit));
+  for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>())
+    if (Usable(edit, window) && !edit->isReadOnly() && !edit->objectName().isEmpty())
+      add("text", edit->objectName(), WholeOf(edit));
+  return lines;
+}
+
+std::string Popups() {
+  QWidget* popup = QApplication::activePopupWidget();
+  if (popup == nullptr) return {};
+  std::string lines;
+  if (auto* menu = qobject_cast<QMenu*>(popup)) {
+    for (QAction* a : menu->actions())
+      if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+        lines += Offer(a->menu() != nullptr ? "menu" : "item", Plain(a->text()), Rect(menu, menu->actionGeometry(a)));
+    return lines;
+  }
+  for (QAbstractItemView* view : popup->findChildren<QAbstractItemView*>())
+    if (view->isVisible()) lines += ListItems(view, QString());
+  return lines;
+}
+
 std::string Answer(const std::string& question) {
   const QString line = QString::fromStdString(question).trimmed();
   const QString verb = line.section(' ', 0, 0);
@@ -312,6 +415,11 @@ std::string Answer(const std::string& question) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return (box != nullptr && box->isVisible() ? box->text().toStdString() : std::string("none")) + "\n";
   }
+  if (verb == "offers") {
+    QWidget* window = WindowNamed(line.section(' ', 1, 1));
+    return window != nullptr ? Offers(window) : std::string();
+  }
+  if (verb == "popups") return Popups();
   if (verb == "popup") return PopupItem(Plain(line.section(' ', 1))) + "\n";
   if (verb == "place") {
     QWidget* window = WindowNamed(line.section(' ', 1, 1));
