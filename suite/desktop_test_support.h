@@ -256,14 +256,6 @@ class XView {
     }
     return {};
   }
-  // A key held down, or let go (Alt held over a Tab).
-  void KeyDown(uint32_t keysym, bool down = true) {
-    const uint8_t code = KeyCode(keysym);
-    if (code == 0) return;
-    xcb_test_fake_input(connection_, static_cast<uint8_t>(down ? XCB_KEY_PRESS : XCB_KEY_RELEASE), code,
-                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_aux_sync();
-  }
 
  private:
   void xcb_aux_sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }

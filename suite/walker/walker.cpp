@@ -320,7 +320,7 @@ std::string Walk::Do(const std::string& step) {
     X().KeyDown(kAlt);
     X().Key(kTab);
     std::this_thread::sleep_for(100ms);
-    X().KeyDown(kAlt, false);
+    X().KeyUp(kAlt);
     return "";
   }
   if (verb == "cut" || verb == "remove") {
