@@ -8,6 +8,7 @@
 #include <map>
 
 #include "common/formats/card_files.h"
+#include "common/formats/lineup_files.h"
 #include "common/storage/stopped_games.h"
 #include "suite/hand_over_test_support.h"
 
@@ -34,6 +35,9 @@ struct Road {
   bool automaticLineups = false;
   // DIVEVED reads no file of the clubs before GAME starts.
   bool allStar = false;
+  // A person is at the game from its start: GAME tells what is wrong with a
+  // lineup and leaves the slot to the person; it refuses no start for it.
+  bool byHand = false;
 };
 
 const std::string kScheduled =
@@ -42,6 +46,11 @@ const std::string kScheduled =
 std::string PickTeams(const std::string& menuItem, const std::string& visitor) {
   return "click frmPre1 Menu>Game>" + menuItem + "\nchoose frmPre2 Hometeam " + kOffScheduleHome +
          "\nchoose frmPre2 visitorteam " + visitor + "\nclick frmPre2 OK\n";
+}
+// A run of quick games until the Yankees' game: its first is the scheduled one.
+std::string UntilAClubPlays(const std::string& menuItem) {
+  return kScheduled + "click frmPre8 Menu>Quick Game>" + menuItem +
+         "\nchoose frmPre10 Rosters YANKEES\nclick frmPre10 OK\n";
 }
 constexpr const char* kGameConditions = "click frmPre9 JULY\nclick frmPre9 NIGHT\nclick frmPre9 Play TVR\n";
 
@@ -57,6 +66,12 @@ const Road kRoads[] = {
     {"Interleague", PickTeams("Play Interleague Game", "GIANTS"), kGameConditions, "close frmPre2\n", "GIANTS",
      kOffScheduleHome, true},
     {"AllStar", "click frmPre1 Menu>Game>Play All Star Game\n", "", "", "NL All Stars", "AL All Stars", true, true},
+    {"Manual", kScheduled + "click frmPre8 Menu>Manual Game\n", "", "close frmPre8\n", kScheduledVisitor,
+     kScheduledHome, false, false, true},
+    {"BoardGame", kScheduled + "click frmPre8 Menu>Board Game\n", "", "close frmPre8\n", kScheduledVisitor,
+     kScheduledHome, false, false, true},
+    {"Team", UntilAClubPlays("Team"), "", "close frmPre8\n", kScheduledVisitor, kScheduledHome},
+    {"OutOfTown", UntilAClubPlays("Out Of Town"), "", "close frmPre8\n", kScheduledVisitor, kScheduledHome},
 };
 
 enum class Fault {
@@ -65,6 +80,8 @@ enum class Fault {
   VisitorCardMissing,   // the cards of a visiting hitter gone
   VisitorFileCutShort,  // a visiting hitter's statistics file cut short
   HomeFileMissing,      // a home hitter's statistics file gone
+  HomeLineupEmptySlot,  // the first line of both home lineup files without a name
+  HomeLineupStranger,   // the first line of both home lineup files naming a player the club does not have
 };
 
 const struct {
@@ -73,12 +90,17 @@ const struct {
   // A lineup file: read by GAME alone. Else a player's file, which DIVEVED
   // reads first as it makes the clubs ready (but for the all-star game).
   bool lineup;
+  // An empty slot, which automatic lineups fill from the roster before the
+  // start-up check looks at it.
+  bool emptySlot = false;
 } kFaults[] = {
     {Fault::HomeLineupsMissing, "HomeLineupsMissing", true},
     {Fault::HomeLineupsCutShort, "HomeLineupsCutShort", true},
     {Fault::VisitorCardMissing, "VisitorCardMissing", false},
     {Fault::VisitorFileCutShort, "VisitorFileCutShort", false},
     {Fault::HomeFileMissing, "HomeFileMissing", false},
+    {Fault::HomeLineupEmptySlot, "HomeLineupEmptySlot", true, true},
+    {Fault::HomeLineupStranger, "HomeLineupStranger", true},
 };
 
 class FailedStartCell : public HandOverTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
@@ -152,6 +174,15 @@ class FailedStartCell : public HandOverTest, public ::testing::WithParamInterfac
       case Fault::HomeFileMissing:
         fs::remove(PlayerFileName(folder, road.home, FirstHitter(road.home), PlayerFile::Batting));
         break;
+      case Fault::HomeLineupEmptySlot:
+      case Fault::HomeLineupStranger:
+        for (const char* hand : {"L", "R"}) {
+          const fs::path file = LineupFilePath(folder, road.home, hand);
+          std::array<LineupFileLine, 10> lines = ReadLineupFile(file);
+          lines[1].Name = fault == Fault::HomeLineupStranger ? "Z.NOBODY" : "";
+          WriteLineupFile(file, lines);
+        }
+        break;
     }
   }
 };
@@ -161,6 +192,12 @@ TEST_P(FailedStartCell, LeavesTheSeasonAsItWas) {
   const Road& road = kRoads[roadIndex];
   const auto& fault = kFaults[faultIndex];
   if (road.automaticLineups && fault.lineup) GTEST_SKIP() << "no lineup file is read on this road";
+  if (road.byHand && fault.lineup)
+    GTEST_SKIP() << "a person is there from the first pitch: GAME tells what is wrong with the lineup and leaves "
+                    "the slot to the person, and the start goes on";
+  if (fault.emptySlot)
+    GTEST_SKIP() << "the automatic lineups of a quick game fill an empty slot from the roster before the start-up "
+                    "check, and the game is played";
   MakeRoot();
   if (road.allStar) ASSERT_NO_FATAL_FAILURE(DraftAllStarTeams());
   ASSERT_NO_FATAL_FAILURE(Plant(fault.fault, road));
