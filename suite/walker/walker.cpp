@@ -34,6 +34,7 @@
 // steps to replay it (also kept in the walk's folder as "replay", for
 // --replay); it ends with "walked N steps". scripts/walk runs it.
 
+#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 #include <iostream>
@@ -759,6 +760,9 @@ std::string Walk::SeasonCheck() {
 }
 
 void Walk::WalkIt() {
+  // The programs started by a program that ended (DIVEVED's GAME) become
+  // the walk's children: their endings are seen too.
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   const WalkOptions& options = Options();
   random_.seed(options.seed);
   MakeRoot();
