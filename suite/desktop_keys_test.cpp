@@ -28,7 +28,8 @@
 //   DIVEVED's, DERIZOZ's (by hand and beside DIVEVED) and
 //     GAME's main windows minimised and brought back by the
 //     window list or Alt+Tab, their backdrops clicked; the
-//     schedule and GAME's Exit Game window minimised          BackdropKeys
+//     schedule, Player Ratings and GAME's Exit Game window
+//     minimised                                               BackdropKeys
 
 #include "suite/desktop_test_fixture.h"
 
@@ -560,6 +561,7 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
     if (road == "DIVEVED") {
       if (std::string(c.window) == "frmPre6")
         ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
+      if (std::string(c.window) == "frmPre4") ChooseMenu(diveved, "frmPre1", {"Menu", "Player Ratings"});
       return diveved;
     }
     if (road == "DERIZOZ beside DIVEVED") {
@@ -667,6 +669,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    Back::kWindowList},
                       BackdropCase{"GameByAltTab", "GAME", "frmTVR1", Back::kAltTab},
                       BackdropCase{"TheScheduleMinimized", "DIVEVED", "frmPre6", Back::kByItself},
+                      BackdropCase{"PlayerRatingsMinimized", "DIVEVED", "frmPre4", Back::kByItself},
                       BackdropCase{"GamesExitGameMinimized", "GAME", "DialogExit", Back::kByItself}),
     [](const ::testing::TestParamInfo<BackdropCase>& info) { return std::string(info.param.name); });
 
