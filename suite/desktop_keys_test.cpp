@@ -17,6 +17,10 @@
 //     first window, and over the Game Settings window), its
 //     About box, the Game Settings window                     GameBoxes...
 //   TVRImport by hand, and a start refused beside DIVEVED     TvrImport...
+//   the first DIVEVED's greyed window activated after
+//     DERIZOZ beside it started a second DIVEVED              ASetAsideDiveved...
+//   a start by hand refused beside Scorvex or DIVEVED,
+//     its box answered by a click                             RefusedStarts
 //   every hand-back road of desktop_test.cpp: the first key
 //     and the menus of each window it reaches                 ...FirstKey...
 //   Play Game's menu (a window without a frame), shown again
@@ -24,7 +28,8 @@
 //   DIVEVED's, DERIZOZ's (by hand and beside DIVEVED) and
 //     GAME's main windows minimised and brought back by the
 //     window list or Alt+Tab, their backdrops clicked; the
-//     schedule and GAME's Exit Game window minimised          BackdropKeys
+//     schedule, Player Ratings and GAME's Exit Game window
+//     minimised                                               BackdropKeys
 
 #include "suite/desktop_test_fixture.h"
 
@@ -278,6 +283,44 @@ TEST_F(KeysTest, TvrImportsBoxesTakeTheFirstKeyAndDivevedGetsTheKeysBack) {
   AtStop(diveved, "frmPre1", "DIVEVED after the refused start");
 }
 
+// A start by hand refused while another program holds the root: its box
+// stands over the holder's windows, none of its own, and once it is answered
+// by a click the holder has the keys again (openbox gives them to no window
+// kept out of the task bar, Scorvex's, when the box goes).
+struct RefusedStart {
+  const char* name;
+  const char* holder;  // started by hand
+  const char* window;  // the holder's window that gets the keys back
+  const char* refused;
+};
+
+void PrintTo(const RefusedStart& c, std::ostream* out) { *out << c.name; }
+
+class RefusedStarts : public KeysTest, public ::testing::WithParamInterface<RefusedStart> {};
+
+TEST_P(RefusedStarts, GiveTheKeysBackToTheHolder) {
+  const RefusedStart& c = GetParam();
+  MakeRoot();
+  const std::string holderName = c.holder;
+  const pid_t holder = holderName == "DIVEVED" ? StartDiveved() : Start(holderName);
+  ASSERT_NE(holder, 0);
+  ExpectInFront(WaitForWindow(holder, c.window), holderName + " started by hand");
+  const pid_t refused = Start(c.refused, log_.string() + ".refused");
+  AnswerBox(refused, "only one program may work on it at a time", "OK");
+  EXPECT_TRUE(WaitForEnd(refused));
+  const std::string what = std::string(c.holder) + " after the refused start of " + c.refused;
+  ExpectInFront(WaitForWindow(holder, c.window), what);
+  ExpectKeyLands(holder, c.window, what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, RefusedStarts,
+                         ::testing::Values(RefusedStart{"DivevedBesideScorvex", "Scorvex", "frmScv1", "DIVEVED"},
+                                           RefusedStart{"GameBesideScorvex", "Scorvex", "frmScv1", "GAME"},
+                                           RefusedStart{"DerizozBesideDiveved", "DIVEVED", "frmPre1", "DERIZOZ"}),
+                         [](const ::testing::TestParamInfo<RefusedStart>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // ---------------------------------------------------------- the hand-backs
 
 // DIVEVED's Stats opens DERIZOZ beside it, which opens Scorvex beside
@@ -321,6 +364,44 @@ TEST_F(KeysTest, TvrStatProgramAndANewDivevedFromDerizozTakeTheFirstKey) {
   ASSERT_TRUE(WaitForEnd(second));
   ASSERT_TRUE(WaitForEnd(derizoz));
   AtStop(first, "frmPre1", "the first DIVEVED handed back");
+}
+
+// The first DIVEVED, set aside while DERIZOZ (its Stats) works beside it,
+// stays so when DERIZOZ hands the root on to a new DIVEVED and ends. Its
+// greyed main window activated (by the window list, or by Alt+Tab) brings
+// the program that holds the root now forward: the keys never rest in a
+// window that takes none.
+TEST_F(KeysTest, ASetAsideDivevedActivatedBringsTheDivevedDerizozStartedForward) {
+  MakeRoot();
+  const pid_t first = StartDiveved();
+  const ShownWindow greyed = WaitForWindow(first, "frmPre1");
+  Click(Place(first, "frmPre1", "Toolbar1>Stats"));
+  const pid_t derizoz = WaitForProgram("DERIZOZ");
+  ASSERT_NE(derizoz, 0);
+  AtStop(derizoz, "FrmSta1", "DERIZOZ started beside DIVEVED", false);
+  ChooseMenu(derizoz, "FrmSta1", {"Menu", "Diveved"});
+  const pid_t second = WaitForProgram("DIVEVED", first);
+  ASSERT_NE(second, 0);
+  DivevedMainWindow(second);
+  ASSERT_TRUE(WaitForEnd(derizoz));
+  // The person reads the window a while: longer than the first DIVEVED
+  // brings the program it started forward by itself (hand_back.h).
+  std::this_thread::sleep_for(4s);
+  for (const bool altTab : {false, true}) {
+    const std::string what =
+        std::string("the first DIVEVED's greyed window activated by ") + (altTab ? "Alt+Tab" : "the window list");
+    if (altTab) {
+      X().KeyDown(kAlt);
+      std::this_thread::sleep_for(100ms);
+      X().Key(kTab);
+      std::this_thread::sleep_for(300ms);
+      X().KeyUp(kAlt);
+    } else {
+      AskToActivate(X().Connection(), greyed.window);
+    }
+    ExpectInFront(WaitForWindow(second, "frmPre1"), what);
+    ExpectKeyLands(second, "frmPre1", what);
+  }
 }
 
 // The next scheduled game by hand: DIVEVED's schedule and Play Game; GAME's
@@ -480,6 +561,7 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
     if (road == "DIVEVED") {
       if (std::string(c.window) == "frmPre6")
         ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
+      if (std::string(c.window) == "frmPre4") ChooseMenu(diveved, "frmPre1", {"Menu", "Player Ratings"});
       return diveved;
     }
     if (road == "DERIZOZ beside DIVEVED") {
@@ -587,6 +669,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    Back::kWindowList},
                       BackdropCase{"GameByAltTab", "GAME", "frmTVR1", Back::kAltTab},
                       BackdropCase{"TheScheduleMinimized", "DIVEVED", "frmPre6", Back::kByItself},
+                      BackdropCase{"PlayerRatingsMinimized", "DIVEVED", "frmPre4", Back::kByItself},
                       BackdropCase{"GamesExitGameMinimized", "GAME", "DialogExit", Back::kByItself}),
     [](const ::testing::TestParamInfo<BackdropCase>& info) { return std::string(info.param.name); });
 

@@ -42,7 +42,9 @@ ProgramStart StartProgram(const ProgramRules& rules, int argc, char** argv) {
   start.rootLock = TakeRootLock(start.dataRoot, self, &refusal);
   if (!start.rootLock) {
     std::fprintf(stderr, "%s\n", refusal.c_str());
-    ShowMessageWindow(self, refusal.substr(self.size() + 2));
+    // The box stands over the holder's windows, none of them its own: once
+    // it is answered, the holder has the keys again.
+    ShowMessageWindow(self, refusal.substr(self.size() + 2), RootLockHolderProcess(start.dataRoot));
     start.exitCode = kRootHeldExitCode;
     return start;
   }

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace tvr {
@@ -191,32 +192,42 @@ void LetRootGo() {
   SetState(-1, {});
 }
 
-std::string RootLockHolder(const fs::path& dataRoot) {
+namespace {
+
+// The process holding the lock of `dataRoot` and its program's name; none
+// found: 0 and empty.
+std::pair<int64_t, std::string> FindRootLockHolder(const fs::path& dataRoot) {
   struct stat root {};
-  if (::stat(dataRoot.c_str(), &root) != 0) return "";
+  if (::stat(dataRoot.c_str(), &root) != 0) return {0, ""};
   char key[64];
   std::snprintf(key, sizeof key, "%02x:%02x:%llu", major(root.st_dev), minor(root.st_dev),
                 static_cast<unsigned long long>(root.st_ino));
   const std::string self = std::to_string(::getpid());
   // During a hand-over two programs share the lock: the newer one is the
   // one that goes on.
-  std::string holder;
+  std::pair<int64_t, std::string> holder{0, ""};
   unsigned long long newest = 0;
   DIR* proc = ::opendir("/proc");
-  if (proc == nullptr) return "";
+  if (proc == nullptr) return holder;
   while (const dirent* entry = ::readdir(proc)) {
     const std::string pid = entry->d_name;
     if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid == self) continue;
     if (!HoldsLock(pid, key)) continue;
     const unsigned long long started = StartTimeOf(pid);
-    if (holder.empty() || started >= newest) {
+    if (holder.first == 0 || started >= newest) {
       newest = started;
-      holder = ProgramOf(pid) + " (process " + pid + ")";
+      holder = {std::stoll(pid), ProgramOf(pid) + " (process " + pid + ")"};
     }
   }
   ::closedir(proc);
   return holder;
 }
+
+}  // namespace
+
+std::string RootLockHolder(const fs::path& dataRoot) { return FindRootLockHolder(dataRoot).second; }
+
+int64_t RootLockHolderProcess(const fs::path& dataRoot) { return FindRootLockHolder(dataRoot).first; }
 
 std::unique_ptr<RootLock> TakeRootLock(const fs::path& dataRoot, std::string_view program, std::string* refusal) {
   const std::string name(program);

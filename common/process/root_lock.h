@@ -22,6 +22,7 @@
 // shows it (TvrProcessRootLock) and the private copies of this code in its
 // window modules find it there.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -90,6 +91,8 @@ void LetRootGo();
 // found among the processes whose open folder carries it; empty when none is
 // found (no holder, or one this user may not look at).
 std::string RootLockHolder(const std::filesystem::path& dataRoot);
+// Its process; 0 when none is found.
+int64_t RootLockHolderProcess(const std::filesystem::path& dataRoot);
 
 // A descriptor above the hand-over numbers for the same open file, closed on
 // exec; `fd` itself is closed. -1 when none can be had.

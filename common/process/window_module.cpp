@@ -68,13 +68,13 @@ bool HasDisplay() {
   return false;
 }
 
-void ShowMessageWindow(std::string_view title, std::string_view text) {
+void ShowMessageWindow(std::string_view title, std::string_view text, int64_t bringForward) {
   if (!HasDisplay()) return;
   const LoadedWindowModule module = LoadWindowModule(kMessageWindowModule, kMessageWindowEntry);
   if (module.entry == nullptr) return;
   const std::string titleText(title);
   const std::string bodyText(text);
-  CallWindowModule(module, MessageWindowStart{titleText.c_str(), bodyText.c_str()});
+  CallWindowModule(module, MessageWindowStart{titleText.c_str(), bodyText.c_str(), bringForward});
 }
 
 void TellFailure(std::string_view program, std::string_view text) {

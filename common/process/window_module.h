@@ -6,6 +6,7 @@
 // the data root, a seed) in a block of the program's own and returns the
 // program's exit code. Nothing opened on one side is used on the other.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -59,6 +60,7 @@ bool HasDisplay();
 struct MessageWindowStart {
   const char* title;
   const char* text;
+  int64_t bringForward;  // the program whose window gets the keys after the box; 0 for none
 };
 inline constexpr std::string_view kMessageWindowModule = "libTVR_messages.so";
 inline constexpr const char* kMessageWindowEntry = "TvrMessageWindow";
@@ -66,7 +68,11 @@ inline constexpr const char* kMessageWindowEntry = "TvrMessageWindow";
 // Shows `text` in a message box when there is a display (HasDisplay), from
 // the message module beside the executable, and waits until it is closed;
 // without a display, or when the module cannot be loaded, nothing is shown.
-void ShowMessageWindow(std::string_view title, std::string_view text);
+// `bringForward` names a program (another process) whose window the box was
+// shown beside: once the box is answered, that program's topmost window is
+// brought forward (BringProgramForward, common/ui/hand_back.h), unless it is
+// minimised, so that the keys do not go nowhere as this program ends.
+void ShowMessageWindow(std::string_view title, std::string_view text, int64_t bringForward = 0);
 
 // A program that ends on an error says why: "<program>: <text>" on the
 // terminal and, where there is a display, in a message box headed by the

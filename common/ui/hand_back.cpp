@@ -10,9 +10,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "common/process/root_lock.h"
 #include "common/ui/x11_properties.h"
 
 namespace tvr {
@@ -79,7 +81,7 @@ class SetAsideWatch : public QObject {
     if (!bringForward_) return;
     firstWindow_.setInterval(kFirstWindowLookMs);
     QObject::connect(&firstWindow_, &QTimer::timeout, this, [this] {
-      shownLooks_ = !ProgramMinimized(started_) && bringForward_(started_) ? shownLooks_ + 1 : 0;
+      shownLooks_ = !ProgramMinimized(started_) && Forward() ? shownLooks_ + 1 : 0;
       if (shownLooks_ >= kShownLooks || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
     });
     firstWindow_.start();
@@ -101,11 +103,23 @@ class SetAsideWatch : public QObject {
     // greyed window stays where it is: lowered while it is the active one,
     // it would lie under another program's window and take the person's
     // clicks through it.
-    if (bringForward_) bringForward_(started_);
+    if (bringForward_) Forward();
     return false;
   }
 
  private:
+  // Brings the started program forward; where it shows no window, the
+  // program that holds the root now through it (the started program handed
+  // the root on as it ended: DERIZOZ's Diveved, GAME's Stat Program), the
+  // newest holder of the root's lock.
+  bool Forward() {
+    if (bringForward_(started_)) return true;
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::current_path(ec);
+    const int64_t holder = ec ? 0 : RootLockHolderProcess(root);
+    return holder != 0 && holder != started_ && bringForward_(holder);
+  }
+
   int64_t started_;
   std::function<bool(int64_t)> bringForward_;
   std::shared_ptr<std::vector<QPointer<QWidget>>> windows_;
@@ -146,12 +160,20 @@ bool BringProgramForward(int64_t processId) {
   // just opened in it. Nor is the focus taken from another application the
   // person went on to.
   if (focused == topmost && !covered) return true;
-  if (focused != XCB_WINDOW_NONE && focused != topmost) {
+  // A window the window manager does not manage (its own, which it
+  // focuses when the active window went and it found no other) is no
+  // application's.
+  if (focused != XCB_WINDOW_NONE && focused != topmost &&
+      std::find(windows.begin(), windows.end(), focused) != windows.end()) {
     const int64_t owner = ownerOf(focused);
     if (owner != self && owner != processId) return true;
   }
   AskToActivate(connection, topmost);
   return true;
+}
+
+bool BringForwardUnlessMinimized(int64_t processId) {
+  return !ProgramMinimized(processId) && BringProgramForward(processId);
 }
 
 void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function<void()> handedBack,

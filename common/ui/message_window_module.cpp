@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "common/process/window_module.h"
+#include "common/ui/hand_back.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/text.h"
 #include "common/ui/window_fonts.h"
@@ -23,5 +24,9 @@ TVR_WINDOW_MODULE_ENTRY int TvrMessageWindow(const tvr::MessageWindowStart* star
   tvr::UseRunningProgramIcon();
   QMessageBox box(QMessageBox::Warning, tvr::Text(start->title), tvr::Text(start->text), QMessageBox::Ok);
   box.exec();
+  // The box was the active window: as it goes, the window manager may give
+  // the keys to none (openbox gives them to no window kept out of the task
+  // bar, Scorvex's).
+  if (start->bringForward > 0) tvr::BringForwardUnlessMinimized(start->bringForward);
   return 0;
 }

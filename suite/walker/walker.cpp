@@ -12,7 +12,12 @@
 //       unexplained status (a signal, or a code other than 0, 1, 3 and 4,
 //       those the programs' pages name);
 //   (d) a start by hand refused or failed leaves the root's files and rows
-//       as they were, but for the stopped-game note;
+//       as they were, but for the stopped-game note; and a start one
+//       program makes of another that fails at its start (DIVEVED's of a
+//       GAME that shows no window but its box and ends with a failure) is
+//       undone by the time a DIVEVED is back and idle: the root's files and
+//       rows as they were before the step that launched it, but for the
+//       stopped-game note and the launch's kept files (ReadiedGameFiles);
 //   (e) the season adds up whenever no program works on it: every posted
 //       game once in QPLog and once in BoxScore, its box score's innings
 //       summing to its runs and its runs those of the game log, and each
@@ -29,6 +34,7 @@
 // steps to replay it (also kept in the walk's folder as "replay", for
 // --replay); it ends with "walked N steps". scripts/walk runs it.
 
+#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 #include <iostream>
@@ -115,6 +121,7 @@ class Walk : public DesktopTest {
     std::string kind, path;
     Box box;
   };
+  const Offered& Toward(const std::vector<Offered>& from);
   std::vector<Offered> Parse(const std::vector<std::string>& lines) {
     std::vector<Offered> offers;
     for (const std::string& line : lines) {
@@ -155,7 +162,9 @@ class Walk : public DesktopTest {
   std::string KeysCheck();
   std::string SeasonCheck();
   std::string EndingsCheck();
-  RootPrint PrintRoot(bool withState = true);
+  // withLaunchNotes false: the files a launch kept to put back
+  // (ReadiedGameFiles) left out.
+  RootPrint PrintRoot(bool withState = true, bool withLaunchNotes = true);
   std::string StateFiles();
   std::string LeftGameCheck();
 
@@ -169,11 +178,42 @@ class Walk : public DesktopTest {
   std::string leftState_;      // the state files of a game left for later
   std::optional<RootPrint> beforeStart_;
   pid_t handStarted_ = 0;
+  // (d) for a start DIVEVED makes: the root before a step DIVEVED alone
+  // took, the GAME processes that showed a window of their own, and the
+  // root before the launch of a GAME that failed at its start, with the
+  // time it ended.
+  std::optional<RootPrint> beforeStep_;
+  std::set<pid_t> gameShown_;
+  std::optional<RootPrint> beforeFailedLaunch_;
+  std::string failedLaunch_;
+  std::string FailedLaunchCheck();
+  void NoteBeforeStep(const std::string& action);
 };
 
 template <class T>
 const T& Pick(std::mt19937_64& random, const std::vector<T>& from) {
   return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
+}
+
+// One of `from`, drawn as a whole, or, a third of the time, among those on
+// the road to a game played in GAME's main window (DIVEVED's Play and Game
+// Conditions, GAME's Auto Lineups and its substitution menu's Game), where
+// a walk drawn evenly seldom comes.
+const Walk::Offered& Walk::Toward(const std::vector<Offered>& from) {
+  static const std::vector<std::string> road{"Play",         "Auto Lineups", "Game", "Hometeam>",
+                                             "visitorteam>", "OK",           "JULY", "NIGHT"};
+  std::vector<Offered> toward;
+  for (const Offered& o : from)
+    for (const std::string& word : road)
+      if (o.path.find(word) != std::string::npos) {
+        toward.push_back(o);
+        break;
+      }
+  if (toward.empty() || std::uniform_int_distribution<int>(0, 2)(random_) != 0) return Pick(random_, from);
+  const Offered& chosen = Pick(random_, toward);
+  for (const Offered& o : from)
+    if (o.path == chosen.path && o.kind == chosen.kind) return o;
+  return from.front();
 }
 
 std::string Walk::Draw() {
@@ -234,12 +274,12 @@ std::string Walk::Draw() {
   }
   if (!X().Popups(seen.pid).empty()) {
     const std::vector<Offered> items = Parse(AskProbe(folder_ / "probe", seen.pid, "popups"));
-    if (!items.empty() && percent(random_) < 85) return "popup " + seen.program + " " + Pick(random_, items).path;
+    if (!items.empty() && percent(random_) < 85) return "popup " + seen.program + " " + Toward(items).path;
     return "key Escape";
   }
   const std::vector<Offered> offers = OffersOf(seen.pid, seen.window);
   if (offers.empty()) return "clickwin " + at;
-  const Offered& o = Pick(random_, offers);
+  const Offered& o = Toward(offers);
   if (o.kind == "menu") return "menu " + at + " " + o.path;
   if (o.kind == "list") return "list " + at + " " + o.path;
   if (o.kind == "text") {
@@ -300,6 +340,7 @@ std::string Walk::Do(const std::string& step) {
   in >> verb;
   if (verb == "start") {
     in >> program;
+    if (program != "DIVEVED") beforeFailedLaunch_.reset();
     beforeStart_ = PrintRoot();
     handStarted_ = SpawnProgram(Program(program), {}, WalkEnvironment(), log_, root_);
     names_[handStarted_] = program;
@@ -329,6 +370,7 @@ std::string Walk::Do(const std::string& step) {
     uintmax_t size = 0;
     in >> size;
     cut_.insert(file);
+    beforeFailedLaunch_.reset();
     std::error_code ec;
     if (verb == "cut")
       fs::resize_file(root_ / file, size, ec);
@@ -434,6 +476,12 @@ std::string Walk::EndingsCheck() {
     const std::string who = e.program + " (" + std::to_string(e.pid) + ")";
     if (e.code > 128) return who + " was ended by signal " + std::to_string(e.code - 128);
     if (e.code == 0) continue;
+    if (e.program == "GAME" && e.pid != handStarted_ && gameShown_.count(e.pid) == 0 && e.code != 3 && beforeStep_ &&
+        !beforeFailedLaunch_) {
+      beforeFailedLaunch_ = std::move(beforeStep_);
+      beforeStep_.reset();
+      failedLaunch_ = who + " ended with " + std::to_string(e.code) + " at its start";
+    }
     // The statuses the programs' pages name: a failure told (1), a game
     // over (3), a start refused (4).
     if (e.code != 1 && e.code != 3 && e.code != 4) return who + " ended with status " + std::to_string(e.code);
@@ -461,7 +509,10 @@ std::string Walk::Settle() {
       names_.emplace(p.pid, p.name);
       if (!AskProbe(folder_ / "probe", p.pid, "clicks").empty()) {
         for (const ShownWindow& w : Windows(p.pid))
-          if (w.modal && w.id.find("MessageBox") != std::string::npos) boxed_.insert(p.pid);
+          if (w.modal && w.id.find("MessageBox") != std::string::npos)
+            boxed_.insert(p.pid);
+          else if (p.name == "GAME" && w.title != kBackdrop)
+            gameShown_.insert(p.pid);
         silentSince.erase(p.pid);
         continue;
       }
@@ -565,6 +616,38 @@ std::string Walk::KeysCheck() {
   return fine() ? "" : why;
 }
 
+// The root before a step DIVEVED alone takes that may start GAME (a click,
+// a menu's item, a key), kept while the GAME it started runs.
+void Walk::NoteBeforeStep(const std::string& action) {
+  const std::vector<ProcessInfo> programs = SuitePrograms();
+  if (std::any_of(programs.begin(), programs.end(), [](const ProcessInfo& p) { return p.name == "GAME"; })) return;
+  const std::string verb = action.substr(0, action.find(' '));
+  const bool divevedAlone = !programs.empty() && std::all_of(programs.begin(), programs.end(),
+                                                             [](const ProcessInfo& p) { return p.name == "DIVEVED"; });
+  if (divevedAlone && (verb == "click" || verb == "popup" || verb == "key"))
+    beforeStep_ = PrintRoot(true, false);
+  else
+    beforeStep_.reset();
+}
+
+// (d) for a start DIVEVED made of a GAME that failed at its start: once a
+// DIVEVED started since is back and every program idle, the root is as it
+// was before the launch. A walk that changed the root meanwhile by hand (a
+// file cut, another program started) gives nothing to compare with.
+std::string Walk::FailedLaunchCheck() {
+  if (!beforeFailedLaunch_) return "";
+  bool back = false;
+  for (const ProcessInfo& p : SuitePrograms()) {
+    if (p.name != "DIVEVED" || !WaitsForAnEvent(p.pid)) return "";
+    back = back || p.pid > 0;
+  }
+  if (!back) return "";
+  const std::vector<std::string> changed = Differences(*beforeFailedLaunch_, PrintRoot(true, false));
+  beforeFailedLaunch_.reset();
+  if (changed.empty()) return "";
+  return failedLaunch_ + ", and DIVEVED back does not have the root as before the launch: " + Joined(changed);
+}
+
 // (f): the game left for later is as it was left when Continue Saved Game
 // takes it up (a game played meanwhile, or a state file the walk cut, gives
 // nothing to compare with).
@@ -586,7 +669,7 @@ std::string Walk::StateFiles() {
   return text;
 }
 
-RootPrint Walk::PrintRoot(bool withState) {
+RootPrint Walk::PrintRoot(bool withState, bool withLaunchNotes) {
   RootPrint print;
   std::error_code ec;
   for (const auto& entry : fs::recursive_directory_iterator(root_, ec)) {
@@ -602,6 +685,7 @@ RootPrint Walk::PrintRoot(bool withState) {
     for (const DbRow& t : db.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
       const std::string table = t.Text("name");
       if (table == "StoppedGames" || table.rfind("sqlite_", 0) == 0) continue;
+      if (!withLaunchNotes && table == "ReadiedGameFiles") continue;
       std::string rows;
       db.ForEachRow("SELECT * FROM \"" + table + "\"", {}, table, [&](const DbCursor& row) {
         for (int c = 0; c < row.ColumnCount(); ++c) {
@@ -676,6 +760,9 @@ std::string Walk::SeasonCheck() {
 }
 
 void Walk::WalkIt() {
+  // The programs started by a program that ended (DIVEVED's GAME) become
+  // the walk's children: their endings are seen too.
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   const WalkOptions& options = Options();
   random_.seed(options.seed);
   MakeRoot();
@@ -692,6 +779,7 @@ void Walk::WalkIt() {
     const std::string action = replay.empty() ? Draw() : replay[step - 1];
     steps_.push_back(action);
     std::cout << "step " << step << ": " << action << std::endl;
+    NoteBeforeStep(action);
     finding = Do(action);
     if (finding.empty()) finding = Settle();
     if (finding.empty() && leftState_ == "pending" && Newest("GAME") == 0) leftState_ = StateFiles();
@@ -700,6 +788,7 @@ void Walk::WalkIt() {
       bool idle = true;
       for (const ProcessInfo& p : SuitePrograms()) idle = idle && WaitsForAnEvent(p.pid);
       if (idle) finding = SeasonCheck();
+      if (idle && finding.empty()) finding = FailedLaunchCheck();
     }
     // TVR_WALK_VERBOSE set: what the window manager shows after each step,
     // and a picture of the screen (kept in the folder it names, if any).
