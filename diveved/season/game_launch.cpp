@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/formats/card_files.h"
+#include "common/formats/game_part.h"
 #include "common/formats/player_files.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
@@ -35,10 +36,11 @@ bool LeftLines(const fs::path& file, Record (*read)(const fs::path&),
                void (*write)(const fs::path&, const Record&, bool), bool clear) {
   if (!StatisticsFileExists(file)) return false;
   Record record = read(file);
-  Record cleared = record;
-  ClearGamePart(cleared);
-  if (cleared == record) return false;
-  if (clear) write(file, cleared, false);
+  if (GamePartIsEmpty(record)) return false;
+  if (clear) {
+    ClearGamePart(record);
+    write(file, record, false);
+  }
   return true;
 }
 
