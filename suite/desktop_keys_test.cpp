@@ -27,7 +27,9 @@
 //     and again after DERIZOZ handed DIVEVED back            PlayGamesMenu...
 //   DIVEVED's, DERIZOZ's (by hand and beside DIVEVED) and
 //     GAME's main windows minimised and brought back by the
-//     window list or Alt+Tab, their backdrops clicked; the
+//     window list or Alt+Tab (DERIZOZ beside DIVEVED takes
+//     DIVEVED's greyed windows with it, and comes back with
+//     them), their backdrops clicked; the
 //     schedule, Player Ratings and GAME's Exit Game window
 //     minimised                                               BackdropKeys
 
@@ -535,8 +537,12 @@ TEST_F(KeysTest, GameOffTheScheduleAndItsStatProgramTakeTheFirstKey) {
 // How the person comes back to a window: brought back from minimised by a
 // window list (a task bar's, openbox's, which asks the window manager to
 // activate it) or by Alt+Tab; by a click on the program's backdrop beside
-// it; or, for a modal window, it comes back by itself once minimised.
-enum class Back { kWindowList, kAltTab, kBackdropClick, kByItself };
+// it; or, for a modal window, it comes back by itself once minimised. A
+// program started beside another (DERIZOZ beside DIVEVED) minimised takes
+// the greyed windows of the one that started it with it, and also comes
+// back when the person brings the starter's main window back by the window
+// list.
+enum class Back { kWindowList, kAltTab, kBackdropClick, kByItself, kStartersWindowList };
 
 struct BackdropCase {
   const char* name;
@@ -565,6 +571,7 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
       return diveved;
     }
     if (road == "DERIZOZ beside DIVEVED") {
+      starter_ = diveved;
       Click(Place(diveved, "frmPre1", "Toolbar1>Stats"));
       const pid_t derizoz = WaitForProgram("DERIZOZ");
       AtStop(derizoz, "FrmSta1", "DERIZOZ started beside DIVEVED", false);
@@ -594,6 +601,35 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
       if (c.window == window) return c.hidden;
     return false;
   }
+
+  // The starter's windows but its backdrop, minimised with the program it
+  // started, and the keys on none of them: they take no input.
+  bool StarterMinimized() {
+    bool any = false;
+    for (const Client& c : X().Clients())
+      if (c.pid == starter_ && c.title != "Tolvara II") {
+        if (!c.hidden) return false;
+        any = true;
+      }
+    return any && X().PidOf(X().Active()) != starter_;
+  }
+
+  // Brought back with the program it started, the starter's main window
+  // stands behind that program's, greyed.
+  void ExpectStarterBehind(const ShownWindow& started, const std::string& what) {
+    const std::optional<ShownWindow> main = WindowOf(starter_, "frmPre1");
+    ASSERT_TRUE(main.has_value()) << what << ": DIVEVED shows no main window; " << Stacking();
+    EXPECT_FALSE(main->enabled) << what << ": DIVEVED's main window takes input";
+    EXPECT_TRUE(WaitUntil([&] { return !Minimized(main->window) && X().Viewable(main->window); }, 10s))
+        << what << ": DIVEVED's main window stayed minimised; " << Stacking() << Shot();
+    const auto clients = X().Clients();
+    const auto at = [&](xcb_window_t w) {
+      return std::find_if(clients.begin(), clients.end(), [&](const Client& c) { return c.window == w; });
+    };
+    EXPECT_LT(at(main->window), at(started.window)) << what << ": DIVEVED's main window is not behind; " << Stacking();
+  }
+
+  pid_t starter_ = 0;
 
   // A point of the screen where the backdrop lies on top, beside the
   // program's windows.
@@ -635,8 +671,15 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
       // watch allows): it stays minimised.
       std::this_thread::sleep_for(800ms);
       EXPECT_TRUE(Minimized(window.window)) << what << ": it came back by itself; " << Stacking() << Shot();
+      if (starter_ != 0)
+        EXPECT_TRUE(WaitUntil([&] { return StarterMinimized(); }, 10s))
+            << what << ": DIVEVED's greyed windows stay shown, or hold the keys; " << Stacking() << Shot();
       if (c.back == Back::kWindowList) {
         AskToActivate(X().Connection(), window.window);
+      } else if (c.back == Back::kStartersWindowList) {
+        const std::optional<ShownWindow> greyed = WindowOf(starter_, "frmPre1");
+        ASSERT_TRUE(greyed.has_value()) << what << ": DIVEVED shows no main window; " << Stacking();
+        AskToActivate(X().Connection(), greyed->window);
       } else {
         X().KeyDown(kAlt);
         std::this_thread::sleep_for(100ms);
@@ -648,6 +691,7 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
   }
   ExpectInFront(window, what);
   ExpectKeyLands(pid, c.window, what);
+  if (starter_ != 0) ExpectStarterBehind(window, what);
   // The backdrop stands as it stood: it covers the screen, its title bar on it.
   const std::optional<Client> backdrop = BackdropOf(pid);
   ASSERT_TRUE(backdrop.has_value()) << what << ": no backdrop; " << Stacking();
@@ -667,6 +711,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BackdropCase{"DerizozsBackdropClicked", "DERIZOZ", "FrmSta1", Back::kBackdropClick},
                       BackdropCase{"DerizozBesideDivevedByTheWindowList", "DERIZOZ beside DIVEVED", "FrmSta1",
                                    Back::kWindowList},
+                      BackdropCase{"DerizozBesideDivevedByAltTab", "DERIZOZ beside DIVEVED", "FrmSta1", Back::kAltTab},
+                      BackdropCase{"DerizozBesideDivevedByDivevedsWindowList", "DERIZOZ beside DIVEVED", "FrmSta1",
+                                   Back::kStartersWindowList},
                       BackdropCase{"GameByAltTab", "GAME", "frmTVR1", Back::kAltTab},
                       BackdropCase{"TheScheduleMinimized", "DIVEVED", "frmPre6", Back::kByItself},
                       BackdropCase{"PlayerRatingsMinimized", "DIVEVED", "frmPre4", Back::kByItself},

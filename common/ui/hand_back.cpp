@@ -35,13 +35,16 @@ std::vector<uint32_t> Stacking(xcb_connection_t* connection) {
   return X11Values(connection, screen->root, X11Atom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
 }
 
-// Whether the program `processId` shows windows on this X11 display, all of
-// them minimised (_NET_WM_STATE_HIDDEN) but those kept under the others (a
-// backdrop, which the program minimises after its main window: the window
-// manager activates another program's window before).
-bool ProgramMinimized(int64_t processId) {
+// What the program `processId` shows on this X11 display, leaving out the
+// windows kept under the others (a backdrop, which the program minimises
+// after its main window: the window manager activates another program's
+// window before): nothing, a window, or windows all minimised
+// (_NET_WM_STATE_HIDDEN).
+enum class Shows { kNothing, kWindow, kMinimized };
+
+Shows ProgramShows(int64_t processId) {
   xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr || processId <= 0) return false;
+  if (connection == nullptr || processId <= 0) return Shows::kNothing;
   const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
   const xcb_atom_t hidden = X11Atom(connection, "_NET_WM_STATE_HIDDEN");
   const xcb_atom_t below = X11Atom(connection, "_NET_WM_STATE_BELOW");
@@ -50,10 +53,21 @@ bool ProgramMinimized(int64_t processId) {
     if (OwnerOf(connection, window) != processId) continue;
     const std::vector<uint32_t> states = X11Values(connection, window, state, XCB_ATOM_ATOM);
     if (std::find(states.begin(), states.end(), below) != states.end()) continue;
-    if (std::find(states.begin(), states.end(), hidden) == states.end()) return false;
+    if (std::find(states.begin(), states.end(), hidden) == states.end()) return Shows::kWindow;
     any = true;
   }
-  return any;
+  return any ? Shows::kMinimized : Shows::kNothing;
+}
+
+bool ProgramMinimized(int64_t processId) { return ProgramShows(processId) == Shows::kMinimized; }
+
+// The program that holds the root now through the started one (the started
+// program handed the root on as it ended: DERIZOZ's Diveved, GAME's Stat
+// Program), the newest holder of the root's lock; 0 for none.
+int64_t RootHolder() {
+  std::error_code ec;
+  const std::filesystem::path root = std::filesystem::current_path(ec);
+  return ec ? 0 : RootLockHolderProcess(root);
 }
 
 // How often, and for how long, a set-aside program looks for the windows
@@ -65,6 +79,11 @@ bool ProgramMinimized(int64_t processId) {
 constexpr int kFirstWindowLookMs = 100;
 constexpr int kFirstWindowLooks = 600;
 constexpr int kShownLooks = 30;
+// How often a set-aside program looks whether the person minimised the
+// program it waits for, or brought it or the set-aside windows back; and
+// for how many looks a program brought back may take to show again.
+constexpr int kFollowLookMs = 150;
+constexpr int kComingBackLooks = 20;
 
 // Brings the program it started forward as its windows show: the
 // set-aside program has the person's focus, which a window manager that
@@ -85,13 +104,23 @@ class SetAsideWatch : public QObject {
       if (shownLooks_ >= kShownLooks || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
     });
     firstWindow_.start();
+    if (X11Connection() == nullptr) return;
+    follow_.setInterval(kFollowLookMs);
+    QObject::connect(&follow_, &QTimer::timeout, this, [this] { Follow(); });
+    follow_.start();
+  }
+
+  // Handed back while minimised with the program it waited for (that one
+  // ended meanwhile), the program shows its windows again.
+  ~SetAsideWatch() override {
+    if (away_ != Away::kNo) ShowOwn();
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::WindowActivate && event->type() != QEvent::MouseButtonPress) return false;
     // The window manager activates a greyed window when the person minimises
-    // the started program: that program stays minimised until the person
-    // clicks a greyed window (or brings it back themselves).
+    // the started program: that program stays minimised, and the greyed
+    // windows go after it (Follow).
     if (event->type() == QEvent::WindowActivate && ProgramMinimized(started_)) return false;
     // A click on a widget inside comes on to its window: the set-aside
     // widgets take none.
@@ -114,10 +143,82 @@ class SetAsideWatch : public QObject {
   // newest holder of the root's lock.
   bool Forward() {
     if (bringForward_(started_)) return true;
-    std::error_code ec;
-    const std::filesystem::path root = std::filesystem::current_path(ec);
-    const int64_t holder = ec ? 0 : RootLockHolderProcess(root);
+    const int64_t holder = RootHolder();
     return holder != 0 && holder != started_ && bringForward_(holder);
+  }
+
+  // The set-aside windows go with the program this one waits for (the
+  // started one, or where it shows nothing, the one holding the root now
+  // through it): minimised with it by the person, they are minimised too,
+  // so that the window manager leaves the keys on no greyed window; brought
+  // back, they come back too, and the person brings either back (the
+  // window list, Alt+Tab, a click): the program waited for comes back on
+  // top with the keys.
+  void Follow() {
+    const int64_t followed = Followed();
+    const bool minimized = followed != 0 && ProgramMinimized(followed);
+    switch (away_) {
+      case Away::kNo:
+        if (minimized) MinimizeOwn();
+        return;
+      case Away::kGoing:
+        if (!minimized)
+          ComeBack();
+        else if (ProgramShows(::getpid()) != Shows::kWindow)
+          away_ = Away::kAway;
+        return;
+      case Away::kAway:
+        if (!minimized) {
+          ComeBack();
+        } else if (ProgramShows(::getpid()) == Shows::kWindow) {
+          // A set-aside window brought back: the program waited for comes
+          // back with it and over it.
+          ComeBack();
+          if (bringForward_) bringForward_(followed);
+          away_ = Away::kComingBack;
+        }
+        return;
+      case Away::kComingBack:
+        if (!minimized || ++comingBackLooks_ >= kComingBackLooks) away_ = Away::kNo;
+        return;
+    }
+  }
+
+  int64_t Followed() const {
+    if (ProgramShows(started_) != Shows::kNothing) return started_;
+    const int64_t holder = RootHolder();
+    return holder != ::getpid() ? holder : 0;
+  }
+
+  // Minimises the set-aside windows but the backdrop, which follows its
+  // main window.
+  void MinimizeOwn() {
+    minimized_.clear();
+    for (const QPointer<QWidget>& window : *windows_)
+      if (window && window->isVisible() && !window->isMinimized() &&
+          !window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) {
+        minimized_.emplace_back(window);
+        window->showMinimized();
+      }
+    away_ = Away::kGoing;
+  }
+
+  void ShowOwn() {
+    for (const QPointer<QWidget>& window : minimized_)
+      if (window) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    minimized_.clear();
+  }
+
+  // The set-aside windows shown again, and the program waited for brought
+  // forward over them until it has stood in front for a while.
+  void ComeBack() {
+    ShowOwn();
+    away_ = Away::kNo;
+    comingBackLooks_ = 0;
+    if (!bringForward_) return;
+    looks_ = 0;
+    shownLooks_ = 0;
+    firstWindow_.start();
   }
 
   int64_t started_;
@@ -126,6 +227,14 @@ class SetAsideWatch : public QObject {
   QTimer firstWindow_;
   int looks_ = 0;
   int shownLooks_ = 0;
+  // Where the set-aside windows stand with the program waited for: shown;
+  // being minimised with it; minimised with it; shown again by the person,
+  // that program on its way back.
+  enum class Away { kNo, kGoing, kAway, kComingBack };
+  Away away_ = Away::kNo;
+  std::vector<QPointer<QWidget>> minimized_;
+  QTimer follow_;
+  int comingBackLooks_ = 0;
 };
 
 }  // namespace

@@ -36,10 +36,15 @@ bool BringForwardUnlessMinimized(int64_t processId);
 // bar) or clicked brings the started program `startedProcess` forward with
 // `bringForward`, so that the greyed window does not hide the program the
 // person works in; where that finds no window, the greyed window stays as it
-// is. A started program that the person minimised stays so when the window
-// manager activates a greyed window in its place (it does as the program is
-// minimised), until a greyed window is clicked. A started program set aside
-// in turn passes it on to the one it started.
+// is. A started program set aside in turn passes it on to the one it
+// started.
+//
+// The set-aside windows go with the started program (or the program that
+// holds the root through it): when the person has minimised every window of
+// it but its backdrop, they are minimised too, so that the window manager
+// gives the keys to no greyed window; when the person brings either back
+// (the window list, Alt+Tab), both come back, the started program on top.
+// Handed back meanwhile, the windows are shown again.
 void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function<void()> handedBack,
                              std::function<bool(int64_t)> bringForward = BringProgramForward);
 
