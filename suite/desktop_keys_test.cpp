@@ -27,9 +27,10 @@
 //     and again after DERIZOZ handed DIVEVED back            PlayGamesMenu...
 //   DIVEVED's, DERIZOZ's (by hand and beside DIVEVED) and
 //     GAME's main windows minimised and brought back by the
-//     window list or Alt+Tab (DERIZOZ beside DIVEVED takes
-//     DIVEVED's greyed windows with it, and comes back with
-//     them), their backdrops clicked; the
+//     window list or Alt+Tab (DERIZOZ beside DIVEVED, and the
+//     DIVEVED its Diveved started, take the first DIVEVED's
+//     greyed windows with them, and come back with them),
+//     their backdrops clicked; the
 //     schedule, Player Ratings and GAME's Exit Game window
 //     minimised                                               BackdropKeys
 
@@ -538,15 +539,17 @@ TEST_F(KeysTest, GameOffTheScheduleAndItsStatProgramTakeTheFirstKey) {
 // window list (a task bar's, openbox's, which asks the window manager to
 // activate it) or by Alt+Tab; by a click on the program's backdrop beside
 // it; or, for a modal window, it comes back by itself once minimised. A
-// program started beside another (DERIZOZ beside DIVEVED) minimised takes
-// the greyed windows of the one that started it with it, and also comes
-// back when the person brings the starter's main window back by the window
-// list.
+// program started beside another (DERIZOZ beside DIVEVED), or the one it
+// handed the root on to (DERIZOZ's Diveved), minimised takes the greyed
+// windows of the starter with it, and also comes back when the person
+// brings the starter's main window back by the window list.
 enum class Back { kWindowList, kAltTab, kBackdropClick, kByItself, kStartersWindowList };
 
 struct BackdropCase {
   const char* name;
-  const char* road;  // "DIVEVED", "DERIZOZ", "DERIZOZ beside DIVEVED", "GAME"
+  // "DIVEVED", "DERIZOZ", "DERIZOZ beside DIVEVED", "DIVEVED from DERIZOZ
+  // beside DIVEVED" (the DIVEVED DERIZOZ's Diveved started), "GAME"
+  const char* road;
   const char* window;
   Back back;
 };
@@ -570,12 +573,20 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
       if (std::string(c.window) == "frmPre4") ChooseMenu(diveved, "frmPre1", {"Menu", "Player Ratings"});
       return diveved;
     }
-    if (road == "DERIZOZ beside DIVEVED") {
+    if (road == "DERIZOZ beside DIVEVED" || road == "DIVEVED from DERIZOZ beside DIVEVED") {
       starter_ = diveved;
       Click(Place(diveved, "frmPre1", "Toolbar1>Stats"));
       const pid_t derizoz = WaitForProgram("DERIZOZ");
       AtStop(derizoz, "FrmSta1", "DERIZOZ started beside DIVEVED", false);
-      return derizoz;
+      if (road == "DERIZOZ beside DIVEVED") return derizoz;
+      // DERIZOZ's Diveved hands the root on to a new DIVEVED and ends; the
+      // first one waits for that one now.
+      ChooseMenu(derizoz, "FrmSta1", {"Menu", "Diveved"});
+      const pid_t second = WaitForProgram("DIVEVED", diveved);
+      if (second == 0) return 0;
+      DivevedMainWindow(second);
+      EXPECT_TRUE(WaitForEnd(derizoz));
+      return second;
     }
     const pid_t game = PlayGameOffTheSchedule(diveved);
     AtStop(game, "FrmTVR3", "GAME started by DIVEVED", false);
@@ -603,7 +614,7 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
   }
 
   // The starter's windows but its backdrop, minimised with the program it
-  // started, and the keys on none of them: they take no input.
+  // waits for, and the keys on none of them: they take no input.
   bool StarterMinimized() {
     bool any = false;
     for (const Client& c : X().Clients())
@@ -614,7 +625,7 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
     return any && X().PidOf(X().Active()) != starter_;
   }
 
-  // Brought back with the program it started, the starter's main window
+  // Brought back with the program it waits for, the starter's main window
   // stands behind that program's, greyed.
   void ExpectStarterBehind(const ShownWindow& started, const std::string& what) {
     const std::optional<ShownWindow> main = WindowOf(starter_, "frmPre1");
@@ -714,6 +725,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BackdropCase{"DerizozBesideDivevedByAltTab", "DERIZOZ beside DIVEVED", "FrmSta1", Back::kAltTab},
                       BackdropCase{"DerizozBesideDivevedByDivevedsWindowList", "DERIZOZ beside DIVEVED", "FrmSta1",
                                    Back::kStartersWindowList},
+                      BackdropCase{"DivevedFromDerizozBesideDivevedByTheWindowList",
+                                   "DIVEVED from DERIZOZ beside DIVEVED", "frmPre1", Back::kWindowList},
+                      BackdropCase{"DivevedFromDerizozBesideDivevedByTheFirstDivevedsWindowList",
+                                   "DIVEVED from DERIZOZ beside DIVEVED", "frmPre1", Back::kStartersWindowList},
                       BackdropCase{"GameByAltTab", "GAME", "frmTVR1", Back::kAltTab},
                       BackdropCase{"TheScheduleMinimized", "DIVEVED", "frmPre6", Back::kByItself},
                       BackdropCase{"PlayerRatingsMinimized", "DIVEVED", "frmPre4", Back::kByItself},

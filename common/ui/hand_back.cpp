@@ -100,7 +100,7 @@ class SetAsideWatch : public QObject {
     if (!bringForward_) return;
     firstWindow_.setInterval(kFirstWindowLookMs);
     QObject::connect(&firstWindow_, &QTimer::timeout, this, [this] {
-      shownLooks_ = !ProgramMinimized(started_) && Forward() ? shownLooks_ + 1 : 0;
+      shownLooks_ = !ProgramMinimized(Followed()) && Forward() ? shownLooks_ + 1 : 0;
       if (shownLooks_ >= kShownLooks || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
     });
     firstWindow_.start();
@@ -119,9 +119,9 @@ class SetAsideWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::WindowActivate && event->type() != QEvent::MouseButtonPress) return false;
     // The window manager activates a greyed window when the person minimises
-    // the started program: that program stays minimised, and the greyed
-    // windows go after it (Follow).
-    if (event->type() == QEvent::WindowActivate && ProgramMinimized(started_)) return false;
+    // the started program (or the one holding the root through it): that
+    // program stays minimised, and the greyed windows go after it (Follow).
+    if (event->type() == QEvent::WindowActivate && ProgramMinimized(Followed())) return false;
     // A click on a widget inside comes on to its window: the set-aside
     // widgets take none.
     if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
