@@ -100,7 +100,7 @@ class SetAsideWatch : public QObject {
     if (!bringForward_) return;
     firstWindow_.setInterval(kFirstWindowLookMs);
     QObject::connect(&firstWindow_, &QTimer::timeout, this, [this] {
-      shownLooks_ = !ProgramMinimized(Followed()) && Forward() ? shownLooks_ + 1 : 0;
+      shownLooks_ = !GoneWithIt() && !ProgramMinimized(Followed()) && Forward() ? shownLooks_ + 1 : 0;
       if (shownLooks_ >= kShownLooks || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
     });
     firstWindow_.start();
@@ -121,7 +121,7 @@ class SetAsideWatch : public QObject {
     // The window manager activates a greyed window when the person minimises
     // the started program (or the one holding the root through it): that
     // program stays minimised, and the greyed windows go after it (Follow).
-    if (event->type() == QEvent::WindowActivate && ProgramMinimized(Followed())) return false;
+    if (event->type() == QEvent::WindowActivate && (GoneWithIt() || ProgramMinimized(Followed()))) return false;
     // A click on a widget inside comes on to its window: the set-aside
     // widgets take none.
     if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
@@ -132,7 +132,11 @@ class SetAsideWatch : public QObject {
     // greyed window stays where it is: lowered while it is the active one,
     // it would lie under another program's window and take the person's
     // clicks through it.
-    if (bringForward_) Forward();
+    if (!bringForward_) return false;
+    if (const int64_t followed = Followed(); event->type() == QEvent::MouseButtonPress && ProgramMinimized(followed))
+      BringProgramBack(followed);
+    else
+      Forward();
     return false;
   }
 
@@ -156,7 +160,11 @@ class SetAsideWatch : public QObject {
   // top with the keys.
   void Follow() {
     const int64_t followed = Followed();
-    const bool minimized = followed != 0 && ProgramMinimized(followed);
+    const Shows shows = followed != 0 ? ProgramShows(followed) : Shows::kNothing;
+    // A look that finds no window of it (a program between two, or a helper
+    // process that held the root for a moment) changes nothing.
+    if (shows == Shows::kNothing) return;
+    const bool minimized = shows == Shows::kMinimized;
     switch (away_) {
       case Away::kNo:
         if (minimized) MinimizeOwn();
@@ -174,15 +182,24 @@ class SetAsideWatch : public QObject {
           // A set-aside window brought back: the program waited for comes
           // back with it and over it.
           ComeBack();
-          if (bringForward_) bringForward_(followed);
+          BringProgramBack(followed);
           away_ = Away::kComingBack;
         }
         return;
       case Away::kComingBack:
-        if (!minimized || ++comingBackLooks_ >= kComingBackLooks) away_ = Away::kNo;
+        // Asked again until it shows: a window manager busy with the
+        // windows shown may not have had the first ask.
+        if (!minimized || ++comingBackLooks_ >= kComingBackLooks)
+          away_ = Away::kNo;
+        else
+          BringProgramBack(followed);
         return;
     }
   }
+
+  // Whether the set-aside windows are minimised, or being minimised, with
+  // the program waited for.
+  bool GoneWithIt() const { return away_ == Away::kGoing || away_ == Away::kAway; }
 
   int64_t Followed() const {
     if (ProgramShows(started_) != Shows::kNothing) return started_;
@@ -248,20 +265,28 @@ bool BringProgramForward(int64_t processId) {
   if (active == XCB_ATOM_NONE) return false;
   const auto ownerOf = [&](uint32_t window) { return OwnerOf(connection, window); };
   const int64_t self = ::getpid();
-  // The window manager's windows bottom to top: the program's topmost one is
-  // the one the person last worked in; this program's windows above it
-  // cover it.
+  const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
+  const xcb_atom_t hidden = X11Atom(connection, "_NET_WM_STATE_HIDDEN");
+  const xcb_atom_t below = X11Atom(connection, "_NET_WM_STATE_BELOW");
+  // The window manager's windows bottom to top: the program's topmost one
+  // that is not minimised is the one the person last worked in; this
+  // program's windows above it cover it. A program the person minimised
+  // (every window of it but those kept under the others) is left so: its
+  // state is read here, right before the ask, for the person may minimise
+  // it at any moment.
   const std::vector<uint32_t> windows = Stacking(connection);
   uint32_t topmost = XCB_WINDOW_NONE;
-  bool covered = false;
-  for (auto w = windows.rbegin(); w != windows.rend() && topmost == XCB_WINDOW_NONE; ++w) {
+  bool covered = false, put = false, shown = false;
+  for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
     const int64_t owner = ownerOf(*w);
-    if (owner == processId)
-      topmost = *w;
-    else if (owner == self)
-      covered = true;
+    if (owner == self && topmost == XCB_WINDOW_NONE) covered = true;
+    if (owner != processId) continue;
+    const std::vector<uint32_t> states = X11Values(connection, *w, state, XCB_ATOM_ATOM);
+    const bool isHidden = std::find(states.begin(), states.end(), hidden) != states.end();
+    if (std::find(states.begin(), states.end(), below) == states.end()) (isHidden ? put : shown) = true;
+    if (!isHidden && topmost == XCB_WINDOW_NONE) topmost = *w;
   }
-  if (topmost == XCB_WINDOW_NONE) return false;
+  if (topmost == XCB_WINDOW_NONE || (put && !shown)) return false;
   const std::vector<uint32_t> current = X11Values(connection, screen->root, active, XCB_ATOM_WINDOW);
   const uint32_t focused = current.empty() ? XCB_WINDOW_NONE : current.front();
   // In front already, it is left alone: asked to activate it again, the
@@ -279,6 +304,22 @@ bool BringProgramForward(int64_t processId) {
   }
   AskToActivate(connection, topmost);
   return true;
+}
+
+bool BringProgramBack(int64_t processId) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || processId <= 0) return false;
+  const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
+  const xcb_atom_t below = X11Atom(connection, "_NET_WM_STATE_BELOW");
+  const std::vector<uint32_t> windows = Stacking(connection);
+  for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
+    if (OwnerOf(connection, *w) != processId) continue;
+    const std::vector<uint32_t> states = X11Values(connection, *w, state, XCB_ATOM_ATOM);
+    if (std::find(states.begin(), states.end(), below) != states.end()) continue;
+    AskToActivate(connection, *w);
+    return true;
+  }
+  return false;
 }
 
 bool BringForwardUnlessMinimized(int64_t processId) {

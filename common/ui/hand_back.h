@@ -11,13 +11,19 @@
 namespace tvr {
 
 // Brings the program `processId` forward: on an X11 display, asks the window
-// manager to activate the topmost window it manages of that process
-// (_NET_ACTIVE_WINDOW, as a pager asks), unless that window is the active one
-// already and no window of this program covers it, or the person works in
-// another application. True when the program has such a window (it stands in
-// front, or was asked to); false where it has none or there is no X11
-// display (offscreen).
+// manager to activate the topmost window it manages of that process and that
+// is not minimised (_NET_ACTIVE_WINDOW, as a pager asks), unless that window
+// is the active one already and no window of this program covers it, or the
+// person works in another application. True when the program has such a
+// window (it stands in front, or was asked to); false where it has none, the
+// person minimised it (every window but those kept under the others), or
+// there is no X11 display (offscreen).
 bool BringProgramForward(int64_t processId);
+
+// Brings the program `processId` back from minimised, as the person does
+// from a window list: its topmost window but those kept under the others is
+// activated. False where it has none or there is no X11 display.
+bool BringProgramBack(int64_t processId);
 
 // BringProgramForward, unless every window of that program that the person
 // can minimise is minimised: the person put it away.
