@@ -438,6 +438,7 @@ class Desktop {
   }
   ~Desktop() {
     view_.reset();
+    HoldWindowManager(false);
     for (const pid_t pid : {windowManager_, xserver_})
       if (pid > 0) {
         ::kill(pid, SIGTERM);
@@ -445,6 +446,11 @@ class Desktop {
       }
   }
   bool Up() const { return up_; }
+  // Stops the window manager (`held`) or lets it go on: while held it hears
+  // of nothing, as a window manager busy elsewhere.
+  void HoldWindowManager(bool held) {
+    if (windowManager_ > 0) ::kill(windowManager_, held ? SIGSTOP : SIGCONT);
+  }
   std::string Why() const { return ReadText(folder_ / "xvfb.log") + ReadText(folder_ / "openbox.log"); }
   const std::string& Display() const { return display_; }
   XView& X() { return *view_; }
