@@ -20,7 +20,8 @@
 //   the first DIVEVED's greyed window activated after
 //     DERIZOZ beside it started a second DIVEVED              ASetAsideDiveved...
 //   a start by hand refused beside Scorvex or DIVEVED,
-//     its box answered by a click                             RefusedStarts
+//     its box answered by a click, or by Return while the
+//     window manager hears of nothing                         RefusedStarts
 //   every hand-back road of desktop_test.cpp: the first key
 //     and the menus of each window it reaches                 ...FirstKey...
 //   Play Game's menu (a window without a frame), shown again
@@ -289,12 +290,16 @@ TEST_F(KeysTest, TvrImportsBoxesTakeTheFirstKeyAndDivevedGetsTheKeysBack) {
 // A start by hand refused while another program holds the root: its box
 // stands over the holder's windows, none of its own, and once it is answered
 // by a click the holder has the keys again (openbox gives them to no window
-// kept out of the task bar, Scorvex's, when the box goes).
+// kept out of the task bar, Scorvex's, when the box goes). Answered by Return
+// while the window manager is held until the refused program has ended, the
+// window manager still lists the box, gone, as the active window when the
+// refused program gives the keys back.
 struct RefusedStart {
   const char* name;
   const char* holder;  // started by hand
   const char* window;  // the holder's window that gets the keys back
   const char* refused;
+  bool windowManagerLate = false;
 };
 
 void PrintTo(const RefusedStart& c, std::ostream* out) { *out << c.name; }
@@ -309,20 +314,40 @@ TEST_P(RefusedStarts, GiveTheKeysBackToTheHolder) {
   ASSERT_NE(holder, 0);
   ExpectInFront(WaitForWindow(holder, c.window), holderName + " started by hand");
   const pid_t refused = Start(c.refused, log_.string() + ".refused");
-  AnswerBox(refused, "only one program may work on it at a time", "OK");
-  EXPECT_TRUE(WaitForEnd(refused));
+  constexpr const char* kRefusal = "only one program may work on it at a time";
+  if (c.windowManagerLate) {
+    std::optional<ShownWindow> box;
+    ASSERT_TRUE(WaitUntil([&] {
+      const std::vector<std::string> said = AskProbe(folder_ / "probe", refused, "box");
+      if (said.empty() || said.front().find(kRefusal) == std::string::npos) return false;
+      for (const ShownWindow& w : Windows(refused))
+        if (w.modal) box = w;
+      return box.has_value();
+    })) << "no refusal box";
+    ExpectInFront(*box, "the refusal box");
+    desktop_->HoldWindowManager(true);
+    X().Key(kReturn);
+    const bool ended = WaitForEnd(refused, 10s);
+    desktop_->HoldWindowManager(false);
+    EXPECT_TRUE(ended);
+  } else {
+    AnswerBox(refused, kRefusal, "OK");
+    EXPECT_TRUE(WaitForEnd(refused));
+  }
   const std::string what = std::string(c.holder) + " after the refused start of " + c.refused;
   ExpectInFront(WaitForWindow(holder, c.window), what);
   ExpectKeyLands(holder, c.window, what);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, RefusedStarts,
-                         ::testing::Values(RefusedStart{"DivevedBesideScorvex", "Scorvex", "frmScv1", "DIVEVED"},
-                                           RefusedStart{"GameBesideScorvex", "Scorvex", "frmScv1", "GAME"},
-                                           RefusedStart{"DerizozBesideDiveved", "DIVEVED", "frmPre1", "DERIZOZ"}),
-                         [](const ::testing::TestParamInfo<RefusedStart>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, RefusedStarts,
+    ::testing::Values(RefusedStart{"DivevedBesideScorvex", "Scorvex", "frmScv1", "DIVEVED"},
+                      RefusedStart{"GameBesideScorvex", "Scorvex", "frmScv1", "GAME"},
+                      RefusedStart{"ScorvexBesideScorvex", "Scorvex", "frmScv1", "Scorvex"},
+                      RefusedStart{"ScorvexBesideScorvexTheWindowManagerLate", "Scorvex", "frmScv1", "Scorvex", true},
+                      RefusedStart{"DerizozBesideDivevedTheWindowManagerLate", "DIVEVED", "frmPre1", "DERIZOZ", true},
+                      RefusedStart{"DerizozBesideDiveved", "DIVEVED", "frmPre1", "DERIZOZ"}),
+    [](const ::testing::TestParamInfo<RefusedStart>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------- the hand-backs
 

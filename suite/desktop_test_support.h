@@ -320,31 +320,46 @@ class BlankScreenWatch {
     if (thread_.joinable()) thread_.join();
   }
   // One line a wait seen: "GAME (4711) waited 9.4 s with no window on the screen".
-  std::vector<std::string> Waits() {
+  // With `minimisedLeftOut`, the time a window of the program stood
+  // minimised meanwhile is left out of each wait (the person put it out of
+  // sight, the program did not), and a wait whose rest is no longer than
+  // the limit is not listed.
+  std::vector<std::string> Waits(bool minimisedLeftOut = false) {
     const std::lock_guard<std::mutex> hold(mutex_);
-    std::vector<std::string> waits = waits_;
-    for (const auto& [pid, spell] : spells_)
-      if (spell.waitedMs > kBlankWaitLimitMs) waits.push_back(Line(pid, spell));
+    std::vector<std::string> waits;
+    const auto add = [&](pid_t pid, const Spell& spell) {
+      if (spell.waitedMs - (minimisedLeftOut ? spell.minimisedMs : 0) > kBlankWaitLimitMs)
+        waits.push_back(Line(pid, spell, minimisedLeftOut));
+    };
+    for (const auto& [pid, spell] : waits_) add(pid, spell);
+    for (const auto& [pid, spell] : spells_) add(pid, spell);
     return waits;
   }
 
  private:
   struct Spell {
     std::string name;
-    int waitedMs = 0;  // waiting with no window since it last had one
+    int waitedMs = 0;     // waiting with no window since it last had one
+    int minimisedMs = 0;  // of which a window of the program stood minimised
   };
-  static std::string Line(pid_t pid, const Spell& s) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s (%d) waited %.1f s with no window on the screen", s.name.c_str(), pid,
-                  s.waitedMs / 1000.0);
+  static std::string Line(pid_t pid, const Spell& s, bool minimisedLeftOut = false) {
+    char text[200];
+    if (minimisedLeftOut && s.minimisedMs > 0)
+      std::snprintf(text, sizeof text, "%s (%d) waited %.1f s with no window on the screen (and %.1f s minimised)",
+                    s.name.c_str(), pid, (s.waitedMs - s.minimisedMs) / 1000.0, s.minimisedMs / 1000.0);
+    else
+      std::snprintf(text, sizeof text, "%s (%d) waited %.1f s with no window on the screen", s.name.c_str(), pid,
+                    s.waitedMs / 1000.0);
     return text;
   }
   void Watch(const std::string& display) {
     XView x(display);
     while (!stop_ && x.Connected()) {
-      std::set<pid_t> shown;
-      for (const Client& c : x.Clients())
+      std::set<pid_t> shown, minimised;
+      for (const Client& c : x.Clients()) {
         if (c.viewable && !c.hidden && c.title != backdrop_) shown.insert(c.pid);
+        if (c.hidden) minimised.insert(c.pid);
+      }
       std::set<pid_t> running;
       for (const ProcessInfo& p : RunningDescendants()) {
         if (!IsSuiteProgram(p.name)) continue;
@@ -353,18 +368,18 @@ class BlankScreenWatch {
         Spell& s = spells_[p.pid];
         s.name = p.name;
         if (shown.count(p.pid) != 0) {
-          if (s.waitedMs > kBlankWaitLimitMs) waits_.push_back(Line(p.pid, s));
-          s.waitedMs = 0;
+          if (s.waitedMs > kBlankWaitLimitMs) waits_.emplace_back(p.pid, s);
+          s.waitedMs = s.minimisedMs = 0;
         } else if (WaitsForAnEvent(p.pid)) {
           s.waitedMs += kWatchLookMs;
+          if (minimised.count(p.pid) != 0) s.minimisedMs += kWatchLookMs;
         }
       }
       {
         // A program that ended closed its windows as it went.
         const std::lock_guard<std::mutex> hold(mutex_);
         for (auto s = spells_.begin(); s != spells_.end();) {
-          if (running.count(s->first) == 0 && s->second.waitedMs > kBlankWaitLimitMs)
-            waits_.push_back(Line(s->first, s->second));
+          if (running.count(s->first) == 0 && s->second.waitedMs > kBlankWaitLimitMs) waits_.emplace_back(*s);
           s = running.count(s->first) == 0 ? spells_.erase(s) : std::next(s);
         }
       }
@@ -375,7 +390,7 @@ class BlankScreenWatch {
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::map<pid_t, Spell> spells_;
-  std::vector<std::string> waits_;
+  std::vector<std::pair<pid_t, Spell>> waits_;  // ended
   std::thread thread_;
 };
 
@@ -423,6 +438,7 @@ class Desktop {
   }
   ~Desktop() {
     view_.reset();
+    HoldWindowManager(false);
     for (const pid_t pid : {windowManager_, xserver_})
       if (pid > 0) {
         ::kill(pid, SIGTERM);
@@ -430,6 +446,11 @@ class Desktop {
       }
   }
   bool Up() const { return up_; }
+  // Stops the window manager (`held`) or lets it go on: while held it hears
+  // of nothing, as a window manager busy elsewhere.
+  void HoldWindowManager(bool held) {
+    if (windowManager_ > 0) ::kill(windowManager_, held ? SIGSTOP : SIGCONT);
+  }
   std::string Why() const { return ReadText(folder_ / "xvfb.log") + ReadText(folder_ / "openbox.log"); }
   const std::string& Display() const { return display_; }
   XView& X() { return *view_; }

@@ -28,6 +28,17 @@ int64_t OwnerOf(xcb_connection_t* connection, uint32_t window) {
   return owner.empty() ? int64_t{0} : int64_t{owner.front()};
 }
 
+// Whether this program made `window`: its id lies in the range the X server
+// gave this connection. So is told a window of its own just destroyed (a
+// box answered: Qt lets its window go as it hides it), whose process can no
+// longer be read, while the window manager has not yet heard of it and still
+// lists it, the active one.
+bool MadeHere(xcb_connection_t* connection, uint32_t window) {
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  return window != XCB_WINDOW_NONE && setup != nullptr &&
+         (window & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
 // The window manager's windows, bottom to top.
 std::vector<uint32_t> Stacking(xcb_connection_t* connection) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
@@ -263,8 +274,10 @@ bool BringProgramForward(int64_t processId) {
   if (screen == nullptr) return false;
   const xcb_atom_t active = X11Atom(connection, "_NET_ACTIVE_WINDOW");
   if (active == XCB_ATOM_NONE) return false;
-  const auto ownerOf = [&](uint32_t window) { return OwnerOf(connection, window); };
   const int64_t self = ::getpid();
+  const auto ownerOf = [&](uint32_t window) {
+    return MadeHere(connection, window) ? self : OwnerOf(connection, window);
+  };
   const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
   const xcb_atom_t hidden = X11Atom(connection, "_NET_WM_STATE_HIDDEN");
   const xcb_atom_t below = X11Atom(connection, "_NET_WM_STATE_BELOW");

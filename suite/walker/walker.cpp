@@ -173,7 +173,7 @@ class Walk : public DesktopTest {
   std::map<pid_t, std::string> names_;
   std::set<pid_t> boxed_;  // programs that showed a message box
   std::set<pid_t> ended_;
-  size_t waitsSeen_ = 0, endingsRead_ = 0;
+  size_t endingsRead_ = 0;
   std::set<std::string> cut_;  // files the walk cut short or removed
   std::string leftState_;      // the state files of a game left for later
   std::optional<RootPrint> beforeStart_;
@@ -547,18 +547,12 @@ std::string Walk::Settle() {
                ", started by hand, says it does nothing but changed the root: " + Joined(changed);
     }
   }
-  // A wait with no window of a program whose windows the walk minimised is
-  // the person's doing.
-  const std::vector<std::string> waits = watch_->Waits();
-  std::set<pid_t> minimised;
-  for (const Client& c : X().Clients())
-    if (c.hidden) minimised.insert(c.pid);
-  for (; waitsSeen_ < waits.size(); ++waitsSeen_) {
-    const std::string& wait = waits[waitsSeen_];
-    const size_t open = wait.find('(');
-    if (open == std::string::npos || minimised.count(std::atoi(wait.c_str() + open + 1)) == 0) return wait;
-  }
-  return "";
+  // A wait with no window is judged on the time none of the program's
+  // windows stood minimised: the walk's minimise is the person's doing, and
+  // the wait it began ends only once the window is back (by Alt+Tab, say),
+  // when the program no longer stands minimised.
+  const std::vector<std::string> waits = watch_->Waits(true);
+  return waits.empty() ? "" : waits.front();
 }
 
 // (a): the active window takes the keys.
@@ -838,9 +832,9 @@ void Walk::WalkIt() {
 
 TEST_F(Walk, Walk) {
   WalkIt();
-  // The blank-screen watch was judged step by step, a wait of a program
-  // whose windows the walk minimised left out: it is not judged again
-  // without that.
+  // The blank-screen watch was judged step by step, the time the walk had
+  // a program's windows minimised left out: it is not judged again without
+  // that.
   watch_.reset();
 }
 
