@@ -310,6 +310,9 @@ std::optional<std::string> EndStoppedRun(Diveved& d) {
                                      !GamePostedBy(d, stopped->GameNumber));
   if (atHand) {
     if (d.state.OutOfTownFlag) EndWaitingProgram(d);
+    // One commit for all of it: a stop in between would leave files put
+    // back under a state that a later start takes up as a run.
+    FileUnit unit(&db);
     // The files its launch changed go back as they were: the season is as
     // it was before the start. What they hold is read again.
     const bool putBack = PutBackReadiedFiles(d, db, stopped->LeagueSeasonCode, stopped->GameNumber);
@@ -317,7 +320,6 @@ std::optional<std::string> EndStoppedRun(Diveved& d) {
       LoadDivevedState(d.state, d.extras, d.dataRoot);
       ReadAutoSeriesBuffer(d);
     }
-    FileUnit unit(&db);
     // A scheduled game is the season's next game again.
     if (scheduled && d.AutoSeriesBuffer.NextGameNumber != stopped->GameNumber) {
       d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(stopped->GameNumber);
