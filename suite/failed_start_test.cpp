@@ -9,6 +9,7 @@
 
 #include "common/formats/card_files.h"
 #include "common/formats/lineup_files.h"
+#include "common/storage/root_files_test_support.h"
 #include "common/storage/stopped_games.h"
 #include "suite/hand_over_test_support.h"
 
@@ -120,29 +121,8 @@ class FailedStartCell : public HandOverTest, public ::testing::WithParamInterfac
     return files;
   }
 
-  // Every row of every table, as text; a table that is not there has none.
-  // The commits' own bookkeeping is left out: the files they put in place
-  // this boot (kept against a power cut) and SQLite's counters.
-  std::map<std::string, std::vector<std::string>> Rows() const {
-    Database db(root_ / "TVR.db");
-    std::map<std::string, std::vector<std::string>> tables;
-    for (const DbRow& t : db.Query("SELECT name FROM sqlite_master WHERE type = 'table'", {}, "tables")) {
-      const std::string table = t.Text("name");
-      if (table == "UnflushedFiles" || table == "sqlite_sequence") continue;
-      std::vector<std::string>& rows = tables[table];
-      db.ForEachRow("SELECT * FROM \"" + table + "\"", {}, table, [&](const DbCursor& row) {
-        std::string text;
-        for (int i = 0; i < row.ColumnCount(); ++i) {
-          if (!row.AppendText(i, text)) text += "NULL";
-          text += "|";
-        }
-        rows.push_back(text);
-      });
-      std::sort(rows.begin(), rows.end());
-      if (rows.empty()) tables.erase(table);
-    }
-    return tables;
-  }
+  // Every row of every table, as text.
+  testing_support::RootRows Rows() const { return testing_support::RowsOf(root_ / "TVR.db"); }
 
   // A hitter of the club's roster, the first one.
   std::string FirstHitter(const std::string& club) const {

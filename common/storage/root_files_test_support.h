@@ -2,9 +2,11 @@
 // The files of a data root as the tests compare them: what a run left
 // against what another run left, by name and bytes.
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/storage/file_io.h"
 #include "common/storage/posting.h"
@@ -28,15 +30,45 @@ inline RootFiles FilesOf(const std::filesystem::path& root) {
   return files;
 }
 
-// The files that differ, by name ("+name": only in `got`), for a failure
+// The entries that differ, by name ("+name": only in `got`), for a failure
 // message; empty when both hold the same.
-inline std::string DifferingFiles(const RootFiles& want, const RootFiles& got) {
+template <typename Entries>
+std::string DifferingEntries(const Entries& want, const Entries& got) {
   std::string out;
-  for (const auto& [name, bytes] : want)
-    if (!got.contains(name) || got.at(name) != bytes) out += " " + name;
-  for (const auto& [name, bytes] : got)
+  for (const auto& [name, held] : want)
+    if (!got.contains(name) || got.at(name) != held) out += " " + name;
+  for (const auto& [name, held] : got)
     if (!want.contains(name)) out += " +" + name;
   return out;
+}
+
+// The files that differ, by name.
+inline std::string DifferingFiles(const RootFiles& want, const RootFiles& got) { return DifferingEntries(want, got); }
+
+// Every row of every table of a database, as text, by table; a table that
+// holds none is left out. The commits' own bookkeeping is left out too: the
+// files they put in place this boot (kept against a power cut) and SQLite's
+// counters.
+using RootRows = std::map<std::string, std::vector<std::string>>;
+inline RootRows RowsOf(const std::filesystem::path& database) {
+  Database db(database);
+  RootRows tables;
+  for (const DbRow& t : db.Query("SELECT name FROM sqlite_master WHERE type = 'table'", {}, "tables")) {
+    const std::string table = t.Text("name");
+    if (table == "UnflushedFiles" || table == "sqlite_sequence") continue;
+    std::vector<std::string> rows;
+    db.ForEachRow("SELECT * FROM \"" + table + "\"", {}, table, [&rows](const DbCursor& row) {
+      std::string text;
+      for (int i = 0; i < row.ColumnCount(); ++i) {
+        if (!row.AppendText(i, text)) text += "NULL";
+        text += "|";
+      }
+      rows.push_back(std::move(text));
+    });
+    std::sort(rows.begin(), rows.end());
+    if (!rows.empty()) tables[table] = std::move(rows);
+  }
+  return tables;
 }
 
 }  // namespace tvr::testing_support

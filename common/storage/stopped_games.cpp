@@ -60,4 +60,16 @@ void ForgetReadiedFiles(Database& db) {
   db.Execute("DELETE FROM \"ReadiedGameFiles\"");
 }
 
+void DropStoppedGame(Database& db, int16_t leagueSeasonCode) {
+  db.EndReading();
+  try {
+    SQLite::Transaction tx(db.Connection());
+    ClearStoppedGame(db, leagueSeasonCode);
+    ForgetReadiedFiles(db);
+    tx.commit();
+  } catch (const SQLite::Exception& e) {
+    throw DatabaseError(db.File(), std::string("the statement failed: ") + e.what());
+  }
+}
+
 }  // namespace tvr

@@ -43,5 +43,8 @@ void KeepReadiedFiles(Database& db, int16_t leagueSeasonCode, int32_t game, cons
 ReadiedFiles ReadiedFilesOf(Database& db, int16_t leagueSeasonCode, int32_t game);
 // Drops the files kept, if any.
 void ForgetReadiedFiles(Database& db);
+// Drops the note of the league-season and the files kept, together: a stop
+// leaves both or neither.
+void DropStoppedGame(Database& db, int16_t leagueSeasonCode);
 
 }  // namespace tvr

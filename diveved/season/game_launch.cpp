@@ -226,7 +226,10 @@ LaunchResult CommitAndLaunchGame(Diveved& d) {
 bool PutBackReadiedFiles(Diveved& d, Database& db, int16_t leagueSeasonCode, int game) {
   const ReadiedFiles files = ReadiedFilesOf(db, leagueSeasonCode, game);
   if (files.empty()) return false;
-  FileUnit unit(&db);
+  // Within the caller's unit when one is open: the files then go back in
+  // the same commit as what the caller makes of them.
+  FileUnitScope own = FileUnitScope::UnlessOneIsOpen(&db);
+  FileUnit& unit = *FileUnit::Active();
   for (const auto& [place, bytes] : files) {
     // Only files inside the data root are put back.
     const fs::path relative = place.lexically_normal();
@@ -236,7 +239,7 @@ bool PutBackReadiedFiles(Diveved& d, Database& db, int16_t leagueSeasonCode, int
     else
       unit.Remove(d.dataRoot / relative);
   }
-  unit.Commit();
+  if (own.Unit() != nullptr) own.Unit()->Commit();
   return true;
 }
 

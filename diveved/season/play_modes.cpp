@@ -292,10 +292,15 @@ PlayOutcome ContinueTeamAutoPlay(Diveved& d, bool again) {
 }
 
 std::optional<std::string> EndStoppedRun(Diveved& d) {
-  // GAME notes only a game it could not play; for a game over, or a state
-  // that holds no game, the database is not even opened.
   const GameState& s = d.state;
-  if (s.GameOver == 1 || TrimBlanks(s.HomeTeamName).empty()) return std::nullopt;
+  // GAME notes only a game it could not play: a game over, or a state that
+  // holds no game, is none. Such a state still has a note to tell when a
+  // start was stopped after it had put back the files and ended the run; it
+  // is asked for through a connection the start has open already (the
+  // program's start opens one to finish postings), and no database is
+  // opened for it otherwise.
+  const bool holdsTheGame = s.GameOver != 1 && !TrimBlanks(s.HomeTeamName).empty();
+  if (!holdsTheGame && d.sharedDatabase == nullptr) return std::nullopt;
   const bool run = s.GameMode >= 2 && s.GameMode <= 5;
   const int16_t code = s.LeagueSeasonCode;
   std::optional<Database> local;
@@ -303,13 +308,32 @@ std::optional<std::string> EndStoppedRun(Diveved& d) {
   const auto stopped = StoppedGameOf(db, s.LeagueSeasonCode);
   if (!stopped) return std::nullopt;
   ReadAutoSeriesBuffer(d);
-  // The note is of the game at hand: the one the state file holds (a game
+  // The note is of the game at hand: the one whose launch's files are still
+  // kept (a start stopped after it had put them back and before it dropped
+  // the note leaves them so), or the one the state file holds (a game
   // outside the schedule has no number).
   const bool scheduled = stopped->GameNumber >= 1;
-  const bool atHand = !scheduled || (d.AutoSeriesBuffer.NextGameNumber == stopped->GameNumber + 1 &&
-                                     !GamePostedBy(d, stopped->GameNumber));
+  const bool kept = !ReadiedFilesOf(db, stopped->LeagueSeasonCode, stopped->GameNumber).empty();
+  const bool atHand =
+      kept || (holdsTheGame && (!scheduled || (d.AutoSeriesBuffer.NextGameNumber == stopped->GameNumber + 1 &&
+                                               !GamePostedBy(d, stopped->GameNumber))));
+  // What the person is told, made once: the note holds it from then on,
+  // so that a start stopped after the run's end was saved tells the same.
+  const std::string next = std::to_string(stopped->GameNumber) + " is the season's next game.";
+  const auto endOfRun = [&](bool ofARun) -> std::string {
+    // A game played by hand stops no run.
+    if (!ofARun) return scheduled ? " Game " + next : "";
+    return scheduled ? " The run has stopped; game " + next : " The run has stopped.";
+  };
+  const auto holds = [&stopped](const std::string& end) { return !end.empty() && stopped->Reason.ends_with(end); };
+  const bool told = holds(endOfRun(true)) || holds(endOfRun(false));
+  const std::string account = told ? stopped->Reason : stopped->Reason + endOfRun(run);
   if (atHand) {
+    if (!told) NoteStoppedGame(db, {stopped->LeagueSeasonCode, stopped->GameNumber, account});
     if (d.state.OutOfTownFlag) EndWaitingProgram(d);
+    // One commit for all of it: a stop in between would leave files put
+    // back under a state that a later start takes up as a run.
+    FileUnit unit(&db);
     // The files its launch changed go back as they were: the season is as
     // it was before the start. What they hold is read again.
     const bool putBack = PutBackReadiedFiles(d, db, stopped->LeagueSeasonCode, stopped->GameNumber);
@@ -317,7 +341,6 @@ std::optional<std::string> EndStoppedRun(Diveved& d) {
       LoadDivevedState(d.state, d.extras, d.dataRoot);
       ReadAutoSeriesBuffer(d);
     }
-    FileUnit unit(&db);
     // A scheduled game is the season's next game again.
     if (scheduled && d.AutoSeriesBuffer.NextGameNumber != stopped->GameNumber) {
       d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(stopped->GameNumber);
@@ -334,14 +357,14 @@ std::optional<std::string> EndStoppedRun(Diveved& d) {
     d.SequenceEnded = true;
     unit.Commit();
   }
-  // A note the season has gone past since tells nothing of this game.
-  ClearStoppedGame(db, code);
-  ForgetReadiedFiles(db);
+  // A note the season has gone past since tells nothing of this game. The
+  // files of the launch go with the note: until then a start stopped in
+  // between finds the game at hand and tells it. Nothing waits for the disk
+  // between the drop and the telling: a machine that loses the drop tells
+  // it again, which is better than never.
+  WithoutFlush(db, [&db, code] { DropStoppedGame(db, code); });
   if (!atHand) return std::nullopt;
-  const std::string next = std::to_string(stopped->GameNumber) + " is the season's next game.";
-  // A game played by hand stops no run.
-  if (!run) return stopped->Reason + (scheduled ? " Game " + next : "");
-  return stopped->Reason + (scheduled ? " The run has stopped; game " + next : " The run has stopped.");
+  return account;
 }
 
 void EndWaitingProgram(Diveved& d) {
