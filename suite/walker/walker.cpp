@@ -39,7 +39,7 @@
 //
 // A file of steps (--replay) holds one step a line, as a walk prints them;
 // "#" begins a comment, and "expect CHECK" is a finding unless the check
-// named was made by then: failed-launch, abandoned-start, left-game (the
+// named was made since the step before that expected it: failed-launch, abandoned-start, left-game (the
 // checks (d) and (f)) or main-window (GAME's main window shown). The files
 // of replays/ are walked in CTest against the programs as built
 // (Walk.Replay/NAME).
@@ -200,9 +200,9 @@ class Walk : public DesktopTest {
   // GAME has ended; its season, and the files cut by then.
   std::string leftState_;
   std::optional<CurrentSeason> leftSeason_;
-  size_t cutWhenLeft_ = 0;
-  std::set<std::string> made_;  // the checks made, for a replay's "expect"
-  int step_ = 0, pitches_ = 0;  // pitches played on GAME's main window
+  std::vector<std::string> leftFolders_;  // its clubs' folders in the root
+  std::set<std::string> made_;            // the checks made, for a replay's "expect"
+  int step_ = 0, pitches_ = 0;            // pitches played on GAME's main window
   std::optional<RootPrint> beforeStart_;
   pid_t handStarted_ = 0;
   // (d) for a start DIVEVED makes: the root before a step DIVEVED alone
@@ -419,7 +419,10 @@ std::string Walk::Do(const std::string& step) {
   }
   if (verb == "expect") {
     in >> rest;
-    return made_.count(rest) != 0 ? "" : "the replay expected the check " + rest + " to be made by now; it was not";
+    return made_.erase(rest) != 0 ? ""
+                                  : "the replay expected the check " + rest +
+                                        " to be made since the last step that "
+                                        "expected it; it was not";
   }
   if (verb == "wait") {
     int seconds = 0;
@@ -441,7 +444,6 @@ std::string Walk::Do(const std::string& step) {
     in >> size;
     cut_.insert(file);
     beforeFailedLaunch_.reset();
-    road_.reset();
     std::error_code ec;
     if (verb == "cut")
       fs::resize_file(root_ / file, size, ec);
@@ -711,7 +713,7 @@ void Walk::NoteBeforeStep(const std::string& action) {
 // was before the launch. A walk that changed the root meanwhile by hand (a
 // file cut, another program started) gives nothing to compare with.
 std::string Walk::FailedLaunchCheck() {
-  if (!beforeFailedLaunch_ || PostingUnfinished()) return "";
+  if (!beforeFailedLaunch_) return "";
   bool back = false;
   for (const ProcessInfo& p : SuitePrograms()) {
     if (p.name != "DIVEVED" || !WaitsForAnEvent(p.pid)) return "";
@@ -728,8 +730,8 @@ std::string Walk::FailedLaunchCheck() {
 // (d) for a start the person left on its road: Pick Teams, Game Conditions,
 // Select Team or Auto Play shown by the one DIVEVED running, then gone with
 // no GAME started and DIVEVED idle; the root is then as it was before the
-// step that opened the road. A program started meanwhile (a start refused)
-// or a file the walk cut gives nothing to compare with.
+// step that opened the road, but for the files the walk cut. A program
+// started meanwhile (a start refused) gives nothing to compare with.
 std::string Walk::AbandonedStartCheck() {
   static const std::set<std::string> roadWindows{"frmpre2", "frmpre9", "frmpre10", "frmpre18"};
   const std::vector<ProcessInfo> programs = SuitePrograms();
@@ -745,21 +747,29 @@ std::string Walk::AbandonedStartCheck() {
     if (!road_ && beforeStep_ && beforeStepAt_ == step_) road_ = Road{*beforeStep_, diveved, w.id};
     return "";
   }
-  if (!road_ || PostingUnfinished()) return "";
+  if (!road_) return "";
   const Road road = std::move(*road_);
   road_.reset();
   if (road.diveved != diveved) return "";
   made_.insert("abandoned-start");
-  const std::vector<std::string> changed = Differences(road.before, PrintRoot(true, false));
+  // A file the walk cut meanwhile is left out, and what it changed.
+  RootPrint before = road.before, after = PrintRoot(true, false);
+  for (const std::string& file : cut_) before.erase(file), after.erase(file);
+  const std::vector<std::string> changed = Differences(before, after);
   if (changed.empty()) return "";
   return "a start left at " + road.window + " with no GAME started changed the root: " + Joined(changed);
 }
 
 // (f): the game left for later is as it was left when Continue Saved Game
 // takes it up, judged before the person's click (a game played meanwhile,
-// or a file the walk cut, gives nothing to compare with).
+// or a file of it the walk cut, gives nothing to compare with).
 std::string Walk::LeftGameCheck() {
-  if (leftState_.empty() || leftState_ == "pending" || cut_.size() != cutWhenLeft_) return "";
+  if (leftState_.empty() || leftState_ == "pending") return "";
+  for (const std::string& file : cut_) {
+    if (fs::path(file).filename().string().rfind("TVRVAL", 0) == 0) return "";
+    for (const std::string& folder : leftFolders_)
+      if (file.rfind(folder, 0) == 0) return "";
+  }
   made_.insert("left-game");
   const std::string now = LeftGame();
   if (now == leftState_) return "";
@@ -793,11 +803,14 @@ std::string Walk::LeftGame() {
   });
   const std::optional<fs::path> season = SeasonFolderPath(root_, leftSeason_->SeasonFolder);
   if (!season) return text;
+  leftFolders_.clear();
   for (const std::string& club : {TrimBlanks(s.VisitorTeamName), TrimBlanks(s.HomeTeamName)}) {
     if (club.empty()) continue;
+    const fs::path folder = TeamFolder(*season, club);
+    leftFolders_.push_back(fs::relative(folder, root_).string() + "/");
     std::error_code ec;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(TeamFolder(*season, club), ec)) files.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder, ec)) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
       const std::string ext = file.extension().string();
@@ -963,7 +976,6 @@ void Walk::WalkIt() {
         leftSeason_.reset();
       }
       leftState_ = LeftGame();
-      cutWhenLeft_ = cut_.size();
     }
     if (finding.empty()) finding = KeysCheck();
     if (finding.empty()) {
