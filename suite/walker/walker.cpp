@@ -19,9 +19,10 @@
 //       rows as they were before the step that launched it, but for the
 //       stopped-game note and the launch's kept files (ReadiedGameFiles);
 //       and a start the person leaves on its road (Pick Teams, Game
-//       Conditions, Select Team or Auto Play closed or cancelled, no GAME
-//       started) has the root's files and rows as they were before the
-//       step that opened the road, once DIVEVED is back and idle;
+//       Conditions, or Play Game's Select Team or Auto Play closed,
+//       cancelled or refused, no GAME started) has the root's files and rows
+//       as they were before the step that opened the road, but for the files
+//       the walk cut meanwhile, once DIVEVED is back and idle;
 //   (e) the season adds up whenever no program works on it: every posted
 //       game once in QPLog and once in BoxScore, its box score's innings
 //       summing to its runs and its runs those of the game log, and each
@@ -39,10 +40,11 @@
 //
 // A file of steps (--replay) holds one step a line, as a walk prints them;
 // "#" begins a comment, and "expect CHECK" is a finding unless the check
-// named was made since the step before that expected it: failed-launch, abandoned-start, left-game (the
-// checks (d) and (f)) or main-window (GAME's main window shown). The files
-// of replays/ are walked in CTest against the programs as built
-// (Walk.Replay/NAME).
+// named was made since the step before that expected it: failed-launch,
+// abandoned-start, left-game (the checks (d) and (f)) or main-window (GAME's
+// main window shown). The files of replays/ are walked in CTest against the
+// programs as built (Walk.Replay/NAME): each road walked for real, its check
+// made and passed.
 //
 // --known: a finding that holds TEXT is printed as known and the walk goes
 // on (to walk past a fault already reported while it is mended).
@@ -250,7 +252,9 @@ bool OnTheRoad(const std::string& path) {
                                           "Lineup Options",
                                           "Auto Lineups",
                                           "Pitch"};
-  return road.count(path) != 0 || path.rfind("Hometeam>", 0) == 0 || path.rfind("visitorteam>", 0) == 0;
+  // The all-star clubs have no lineups of their own to play with.
+  const bool club = path.rfind("Hometeam>", 0) == 0 || path.rfind("visitorteam>", 0) == 0;
+  return road.count(path) != 0 || (club && path.find("All Stars") == std::string::npos);
 }
 
 // One of `from`, drawn as a whole, or, a third of the time, among those on
@@ -740,10 +744,15 @@ std::string Walk::AbandonedStartCheck() {
     return "";
   }
   const pid_t diveved = programs.front().pid;
-  for (const ShownWindow& w : Windows(diveved)) {
+  const std::vector<ShownWindow> windows = Windows(diveved);
+  // Select Team is a start's only when Play Game asked it (Roster
+  // Management asks it too).
+  const bool playGame = std::any_of(windows.begin(), windows.end(),
+                                    [](const ShownWindow& w) { return strcasecmp(w.id.c_str(), "frmPre8") == 0; });
+  for (const ShownWindow& w : windows) {
     std::string id = w.id;
     std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (roadWindows.count(id) == 0) continue;
+    if (roadWindows.count(id) == 0 || (id == "frmpre10" && !playGame)) continue;
     if (!road_ && beforeStep_ && beforeStepAt_ == step_) road_ = Road{*beforeStep_, diveved, w.id};
     return "";
   }
