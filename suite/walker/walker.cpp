@@ -14,7 +14,8 @@
 //   (d) a start by hand refused or failed leaves the root's files and rows
 //       as they were, but for the stopped-game note; and a start one
 //       program makes of another that fails at its start (DIVEVED's of a
-//       GAME that shows no window but its box and ends with a failure) is
+//       GAME that shows no window but its box, or a quick game's Quick Play
+//       Linescore, and ends with a failure) is
 //       undone by the time a DIVEVED is back and idle: the root's files and
 //       rows as they were before the step that launched it, but for the
 //       stopped-game note and the launch's kept files (ReadiedGameFiles);
@@ -203,8 +204,15 @@ class Walk : public DesktopTest {
   std::string leftState_;
   std::optional<CurrentSeason> leftSeason_;
   std::vector<std::string> leftFolders_;  // its clubs' folders in the root
-  std::set<std::string> made_;            // the checks made, for a replay's "expect"
-  int step_ = 0, pitches_ = 0;            // pitches played on GAME's main window
+  // The checks made, how often (a replay's "expect" asks for one since the
+  // last), and the times each was made in the walk.
+  std::set<std::string> made_;
+  std::map<std::string, int> madeInAll_;
+  void Made(const std::string& check) {
+    made_.insert(check);
+    ++madeInAll_[check];
+  }
+  int step_ = 0, pitches_ = 0;  // pitches played on GAME's main window
   std::optional<RootPrint> beforeStart_;
   pid_t handStarted_ = 0;
   // (d) for a start DIVEVED makes: the root before a step DIVEVED alone
@@ -221,7 +229,8 @@ class Walk : public DesktopTest {
     std::string window;
   };
   std::optional<Road> road_;
-  std::set<pid_t> gameShown_;
+  std::set<pid_t> gameShown_, gamesSeen_;
+  bool settled_ = true;  // the last step ended with every program idle, every ending taken
   std::optional<RootPrint> beforeFailedLaunch_;
   std::string failedLaunch_;
   std::string FailedLaunchCheck();
@@ -423,6 +432,19 @@ std::string Walk::Do(const std::string& step) {
   }
   if (verb == "expect") {
     in >> rest;
+    // The checks owed once every program is idle are made first.
+    if (made_.count(rest) == 0) {
+      WaitUntil(
+          [&] {
+            const std::vector<ProcessInfo> programs = SuitePrograms();
+            return std::all_of(programs.begin(), programs.end(),
+                               [&](const ProcessInfo& p) { return WaitsForAnEvent(p.pid); });
+          },
+          kHang);
+      std::string found = FailedLaunchCheck();
+      if (found.empty()) found = AbandonedStartCheck();
+      if (!found.empty()) return found;
+    }
     return made_.erase(rest) != 0 ? ""
                                   : "the replay expected the check " + rest +
                                         " to be made since the last step that "
@@ -554,6 +576,9 @@ std::string Walk::EndingsCheck() {
     if (!IsSuiteProgram(e.program)) continue;
     const std::string who = e.program + " (" + std::to_string(e.pid) + ")";
     if (e.code > 128) return who + " was ended by signal " + std::to_string(e.code - 128);
+    // A game played, or posted, since the step: the root before it is no
+    // longer the root before the launch of a GAME that fails after it.
+    if (e.code == 0 && e.program != "DIVEVED") beforeStep_.reset();
     if (e.code == 0) continue;
     if (e.program == "GAME" && e.pid != handStarted_ && gameShown_.count(e.pid) == 0 && e.code != 3 && beforeStep_ &&
         !beforeFailedLaunch_) {
@@ -586,13 +611,14 @@ std::string Walk::Settle() {
     const auto now = std::chrono::steady_clock::now();
     for (const ProcessInfo& p : SuitePrograms()) {
       names_.emplace(p.pid, p.name);
+      if (p.name == "GAME") gamesSeen_.insert(p.pid);
       if (!AskProbe(folder_ / "probe", p.pid, "clicks").empty()) {
         for (const ShownWindow& w : Windows(p.pid))
           if (w.modal && w.id.find("MessageBox") != std::string::npos)
             boxed_.insert(p.pid);
-          else if (p.name == "GAME" && w.title != kBackdrop) {
+          else if (p.name == "GAME" && w.title != kBackdrop && strcasecmp(w.id.c_str(), "frmTVR53") != 0) {
             gameShown_.insert(p.pid);
-            if (strcasecmp(w.id.c_str(), "frmTVR1") == 0) made_.insert("main-window");
+            if (strcasecmp(w.id.c_str(), "frmTVR1") == 0 && made_.count("main-window") == 0) Made("main-window");
           }
         silentSince.erase(p.pid);
         continue;
@@ -702,7 +728,16 @@ std::string Walk::KeysCheck() {
 void Walk::NoteBeforeStep(const std::string& action) {
   const std::vector<ProcessInfo> programs = SuitePrograms();
   if (std::any_of(programs.begin(), programs.end(), [](const ProcessInfo& p) { return p.name == "GAME"; })) return;
+  if (programs.empty()) {
+    beforeStep_.reset();
+    return;
+  }
+  // The step before left programs at work, or an ending not yet taken (a
+  // GAME that failed as it started): the root before it is kept for them.
+  if (!settled_) return;
   const std::string verb = action.substr(0, action.find(' '));
+  // A replay's wait or expect does nothing on the screen.
+  if (verb == "wait" || verb == "expect") return;
   const bool divevedAlone = !programs.empty() && std::all_of(programs.begin(), programs.end(),
                                                              [](const ProcessInfo& p) { return p.name == "DIVEVED"; });
   if (divevedAlone && (verb == "click" || verb == "popup" || verb == "key")) {
@@ -726,7 +761,7 @@ std::string Walk::FailedLaunchCheck() {
   if (!back) return "";
   const std::vector<std::string> changed = Differences(*beforeFailedLaunch_, PrintRoot(true, false));
   beforeFailedLaunch_.reset();
-  made_.insert("failed-launch");
+  Made("failed-launch");
   if (changed.empty()) return "";
   return failedLaunch_ + ", and DIVEVED back does not have the root as before the launch: " + Joined(changed);
 }
@@ -760,7 +795,7 @@ std::string Walk::AbandonedStartCheck() {
   const Road road = std::move(*road_);
   road_.reset();
   if (road.diveved != diveved) return "";
-  made_.insert("abandoned-start");
+  Made("abandoned-start");
   // A file the walk cut meanwhile is left out, and what it changed.
   RootPrint before = road.before, after = PrintRoot(true, false);
   for (const std::string& file : cut_) before.erase(file), after.erase(file);
@@ -779,7 +814,7 @@ std::string Walk::LeftGameCheck() {
     for (const std::string& folder : leftFolders_)
       if (file.rfind(folder, 0) == 0) return "";
   }
-  made_.insert("left-game");
+  Made("left-game");
   const std::string now = LeftGame();
   if (now == leftState_) return "";
   // The first line that differs says what.
@@ -989,7 +1024,13 @@ void Walk::WalkIt() {
     if (finding.empty()) finding = KeysCheck();
     if (finding.empty()) {
       bool idle = true;
-      for (const ProcessInfo& p : SuitePrograms()) idle = idle && WaitsForAnEvent(p.pid);
+      const std::vector<ProcessInfo> programs = SuitePrograms();
+      for (const ProcessInfo& p : programs) idle = idle && WaitsForAnEvent(p.pid);
+      siginfo_t info{};
+      const bool endingOwed = ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+      settled_ = idle && !programs.empty() && !endingOwed &&
+                 std::none_of(gamesSeen_.begin(), gamesSeen_.end(),
+                              [&](pid_t game) { return ended_.count(game) == 0 && ::kill(game, 0) == 0; });
       if (idle) finding = SeasonCheck();
       if (idle && finding.empty()) finding = FailedLaunchCheck();
       if (idle && finding.empty()) finding = AbandonedStartCheck();
@@ -1038,6 +1079,9 @@ void Walk::WalkIt() {
   } catch (const std::exception&) {
   }
   std::cout << "pitches on GAME's main window: " << pitches_ << std::endl;
+  std::cout << "checks of a road made:";
+  for (const auto& [check, times] : madeInAll_) std::cout << " " << check << " " << times;
+  std::cout << std::endl;
   std::cout << "walked " << walked << " steps" << std::endl;
 }
 
