@@ -200,10 +200,10 @@ class Walk : public DesktopTest {
   size_t waitsSeen_ = 0, endingsRead_ = 0;
   std::set<std::string> cut_;  // files the walk cut short or removed
   // The game left for later (LeftGame) as it was left, "pending" until its
-  // GAME has ended; its season, and the files cut by then.
+  // GAME has ended; its season, and its clubs' folders in the root.
   std::string leftState_;
   std::optional<CurrentSeason> leftSeason_;
-  std::vector<std::string> leftFolders_;  // its clubs' folders in the root
+  std::vector<std::string> leftFolders_;
   // The checks made, how often (a replay's "expect" asks for one since the
   // last), and the times each was made in the walk.
   std::set<std::string> made_;
