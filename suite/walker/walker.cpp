@@ -14,18 +14,38 @@
 //   (d) a start by hand refused or failed leaves the root's files and rows
 //       as they were, but for the stopped-game note; and a start one
 //       program makes of another that fails at its start (DIVEVED's of a
-//       GAME that shows no window but its box and ends with a failure) is
+//       GAME that shows no window but its box, or a quick game's Quick Play
+//       Linescore, and ends with a failure) is
 //       undone by the time a DIVEVED is back and idle: the root's files and
 //       rows as they were before the step that launched it, but for the
 //       stopped-game note and the launch's kept files (ReadiedGameFiles);
+//       and a start the person leaves on its road (Pick Teams, Game
+//       Conditions, or Play Game's Select Team or Auto Play closed,
+//       cancelled or refused, no GAME started) has the root's files and rows
+//       as they were before the step that opened the road, but for the files
+//       the walk cut meanwhile, once DIVEVED is back and idle;
 //   (e) the season adds up whenever no program works on it: every posted
 //       game once in QPLog and once in BoxScore, its box score's innings
 //       summing to its runs and its runs those of the game log, and each
 //       club's won-lost the games it won and lost in the log;
 //   (f) a game left for later is as it was left when Continue Saved Game
-//       takes it up again.
+//       takes it up again: every item of its state file but DIVEVED's own
+//       working values and its windows' flags, and the game's lines in
+//       every statistics file of its two clubs.
 //
 //   walker --seed S --steps N [--replay FILE] [--known TEXT]...
+//
+// A third of the steps, and most of them once the walk has taken one, follow
+// the road to a game played on GAME's main window (OnTheRoad); the walk ends
+// telling how many pitches it played there.
+//
+// A file of steps (--replay) holds one step a line, as a walk prints them;
+// "#" begins a comment, and "expect CHECK" is a finding unless the check
+// named was made since the step before that expected it: failed-launch,
+// abandoned-start, left-game (the checks (d) and (f)) or main-window (GAME's
+// main window shown). The files of replays/ are walked in CTest against the
+// programs as built (Walk.Replay/NAME): each road walked for real, its check
+// made and passed.
 //
 // --known: a finding that holds TEXT is printed as known and the walk goes
 // on (to walk past a fault already reported while it is mended).
@@ -40,6 +60,7 @@
 #include <iostream>
 #include <random>
 
+#include "common/formats/game_state_file.h"
 #include "common/formats/player_files.h"
 #include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
@@ -165,17 +186,33 @@ class Walk : public DesktopTest {
   // withLaunchNotes false: the files a launch kept to put back
   // (ReadiedGameFiles) left out.
   RootPrint PrintRoot(bool withState = true, bool withLaunchNotes = true);
-  std::string StateFiles();
+  std::string LeftGame();
   std::string LeftGameCheck();
+  std::string AbandonedStartCheck();
+  bool PostingUnfinished();
 
   std::mt19937_64 random_;
+  bool onTheRoad_ = false;  // the walk follows the road to a game on the screen
   std::vector<std::string> steps_;
   std::map<pid_t, std::string> names_;
   std::set<pid_t> boxed_;  // programs that showed a message box
   std::set<pid_t> ended_;
   size_t endingsRead_ = 0;
   std::set<std::string> cut_;  // files the walk cut short or removed
-  std::string leftState_;      // the state files of a game left for later
+  // The game left for later (LeftGame) as it was left, "pending" until its
+  // GAME has ended; its season, and its clubs' folders in the root.
+  std::string leftState_;
+  std::optional<CurrentSeason> leftSeason_;
+  std::vector<std::string> leftFolders_;
+  // The checks made, how often (a replay's "expect" asks for one since the
+  // last), and the times each was made in the walk.
+  std::set<std::string> made_;
+  std::map<std::string, int> madeInAll_;
+  void Made(const std::string& check) {
+    made_.insert(check);
+    ++madeInAll_[check];
+  }
+  int step_ = 0, pitches_ = 0;  // pitches played on GAME's main window
   std::optional<RootPrint> beforeStart_;
   pid_t handStarted_ = 0;
   // (d) for a start DIVEVED makes: the root before a step DIVEVED alone
@@ -183,7 +220,17 @@ class Walk : public DesktopTest {
   // root before the launch of a GAME that failed at its start, with the
   // time it ended.
   std::optional<RootPrint> beforeStep_;
-  std::set<pid_t> gameShown_;
+  int beforeStepAt_ = 0;
+  // A start on its road: the root before the step that opened it, the
+  // DIVEVED showing it and the window.
+  struct Road {
+    RootPrint before;
+    pid_t diveved;
+    std::string window;
+  };
+  std::optional<Road> road_;
+  std::set<pid_t> gameShown_, gamesSeen_;
+  bool settled_ = true;  // the last step ended with every program idle, every ending taken
   std::optional<RootPrint> beforeFailedLaunch_;
   std::string failedLaunch_;
   std::string FailedLaunchCheck();
@@ -195,31 +242,62 @@ const T& Pick(std::mt19937_64& random, const std::vector<T>& from) {
   return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
 }
 
+// Whether the offer `path` lies on the road to a game played in GAME's main
+// window: DIVEVED's Play Non Scheduled Game (Pick Teams, Game Conditions) or
+// its schedule's Manual Game, GAME's Auto Lineups and its substitution
+// menu's Game, then the pitches. By whole captions: "Quick Play Game" or
+// "Board Game" leave the road.
+bool OnTheRoad(const std::string& path) {
+  static const std::set<std::string> road{"Menu",
+                                          "Game",
+                                          "Play Non Scheduled Game",
+                                          "Play Scheduled Game",
+                                          "Play - Pre Set Season Game",
+                                          "Manual Game",
+                                          "OK",
+                                          "JULY",
+                                          "NIGHT",
+                                          "Play TVR",
+                                          "Lineup Options",
+                                          "Auto Lineups",
+                                          "Pitch"};
+  // The all-star clubs have no lineups of their own to play with.
+  const bool club = path.rfind("Hometeam>", 0) == 0 || path.rfind("visitorteam>", 0) == 0;
+  return road.count(path) != 0 || (club && path.find("All Stars") == std::string::npos);
+}
+
 // One of `from`, drawn as a whole, or, a third of the time, among those on
-// the road to a game played in GAME's main window (DIVEVED's Play and Game
-// Conditions, GAME's Auto Lineups and its substitution menu's Game), where
-// a walk drawn evenly seldom comes.
+// the road to a game played in GAME's main window, where a walk drawn evenly
+// seldom comes. A walk that took a step of the road goes on along it most
+// of the time, as a person set on playing a game does, until the road ends
+// or it wanders off.
 const Walk::Offered& Walk::Toward(const std::vector<Offered>& from) {
-  static const std::vector<std::string> road{"Play",         "Auto Lineups", "Game", "Hometeam>",
-                                             "visitorteam>", "OK",           "JULY", "NIGHT"};
-  std::vector<Offered> toward;
+  std::vector<const Offered*> toward;
   for (const Offered& o : from)
-    for (const std::string& word : road)
-      if (o.path.find(word) != std::string::npos) {
-        toward.push_back(o);
-        break;
-      }
-  if (toward.empty() || std::uniform_int_distribution<int>(0, 2)(random_) != 0) return Pick(random_, from);
-  const Offered& chosen = Pick(random_, toward);
-  for (const Offered& o : from)
-    if (o.path == chosen.path && o.kind == chosen.kind) return o;
-  return from.front();
+    if (OnTheRoad(o.path)) toward.push_back(&o);
+  const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
+  if (toward.empty() || roll >= (onTheRoad_ ? 85 : 33)) {
+    const Offered& chosen = Pick(random_, from);
+    onTheRoad_ = onTheRoad_ && OnTheRoad(chosen.path);
+    return chosen;
+  }
+  onTheRoad_ = true;
+  // A list's items count as one step of the road: its OK is not lost among
+  // them.
+  const auto group = [](const Offered* o) { return o->path.substr(0, o->path.find('>')); };
+  const std::string chosen = group(Pick(random_, toward));
+  std::vector<const Offered*> items;
+  for (const Offered* o : toward)
+    if (group(o) == chosen) items.push_back(o);
+  return *Pick(random_, items);
 }
 
 std::string Walk::Draw() {
   const std::vector<ProcessInfo> programs = SuitePrograms();
   std::uniform_int_distribution<int> percent(0, 99);
-  const int roll = percent(random_);
+  // On the road, the keys and the title bars are left alone most of the time.
+  const int roll = onTheRoad_ && percent(random_) < 80 ? 20 + percent(random_) % 80 : percent(random_);
+  if (programs.empty()) onTheRoad_ = false;
   static const std::vector<std::string> names{"DIVEVED", "DIVEVED", "DIVEVED",  "GAME",
                                               "DERIZOZ", "Scorvex", "TVRImport"};
   if (programs.empty() || roll < 3) {
@@ -257,7 +335,7 @@ std::string Walk::Draw() {
   }
   const xcb_window_t active = X().Active();
   const auto front = std::find_if(shown.begin(), shown.end(), [&](const Seen& s) { return s.window.window == active; });
-  const Seen& seen = front != shown.end() && percent(random_) < 75 ? *front : Pick(random_, shown);
+  const Seen& seen = front != shown.end() && (onTheRoad_ || percent(random_) < 75) ? *front : Pick(random_, shown);
   const std::string at = seen.program + " " + IdOf(seen.window);
   // A window without a title bar is minimised, moved and closed by no
   // person's hand.
@@ -274,7 +352,8 @@ std::string Walk::Draw() {
   }
   if (!X().Popups(seen.pid).empty()) {
     const std::vector<Offered> items = Parse(AskProbe(folder_ / "probe", seen.pid, "popups"));
-    if (!items.empty() && percent(random_) < 85) return "popup " + seen.program + " " + Toward(items).path;
+    if (!items.empty() && (onTheRoad_ || percent(random_) < 85))
+      return "popup " + seen.program + " " + Toward(items).path;
     return "key Escape";
   }
   const std::vector<Offered> offers = OffersOf(seen.pid, seen.window);
@@ -351,6 +430,26 @@ std::string Walk::Do(const std::string& step) {
     X().Key(KeyNames().at(rest));
     return "";
   }
+  if (verb == "expect") {
+    in >> rest;
+    // The checks owed once every program is idle are made first.
+    if (made_.count(rest) == 0) {
+      WaitUntil(
+          [&] {
+            const std::vector<ProcessInfo> programs = SuitePrograms();
+            return std::all_of(programs.begin(), programs.end(),
+                               [&](const ProcessInfo& p) { return WaitsForAnEvent(p.pid); });
+          },
+          kHang);
+      std::string found = FailedLaunchCheck();
+      if (found.empty()) found = AbandonedStartCheck();
+      if (!found.empty()) return found;
+    }
+    return made_.erase(rest) != 0 ? ""
+                                  : "the replay expected the check " + rest +
+                                        " to be made since the last step that "
+                                        "expected it; it was not";
+  }
   if (verb == "wait") {
     int seconds = 0;
     in >> seconds;
@@ -385,13 +484,14 @@ std::string Walk::Do(const std::string& step) {
     std::getline(in >> std::ws, rest);
     const Box item = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + rest), X());
     if (!item.Valid()) return "";
+    // The game left is judged as the person comes back to it.
+    const std::string left = rest == "Continue Saved Game" ? LeftGameCheck() : "";
     X().MoveTo(item.x + 4, item.CenterY());
     std::this_thread::sleep_for(100ms);
     Click(item);
-    if (rest == "Continue Saved Game") return LeftGameCheck();
     // A submenu opened: it must drop beside its item, which the window
     // system places; a drop-down's list is checked when opened.
-    return "";
+    return left;
   }
   in >> window;
   std::getline(in >> std::ws, rest);
@@ -404,10 +504,11 @@ std::string Walk::Do(const std::string& step) {
   if (verb == "list") return OpenAndCheck(pid, window, rest, "the list " + what);
   if (verb == "click") {
     const Box place = ParseBox(AskProbe(folder_ / "probe", pid, "place " + window + " " + rest), X());
+    const std::string left = rest.find("Continue Saved Game") != std::string::npos ? LeftGameCheck() : "";
     if (place.Valid()) Click(place);
     if (rest == "Exit and Continue Current Game Later") leftState_ = "pending";
-    if (rest.find("Continue Saved Game") != std::string::npos) return LeftGameCheck();
-    return "";
+    if (place.Valid() && program == "GAME" && window == "frmTVR1" && rest == "Pitch") ++pitches_;
+    return left;
   }
   if (verb == "type") {
     const size_t blank = rest.rfind(' ');
@@ -475,6 +576,9 @@ std::string Walk::EndingsCheck() {
     if (!IsSuiteProgram(e.program)) continue;
     const std::string who = e.program + " (" + std::to_string(e.pid) + ")";
     if (e.code > 128) return who + " was ended by signal " + std::to_string(e.code - 128);
+    // A game played, or posted, since the step: the root before it is no
+    // longer the root before the launch of a GAME that fails after it.
+    if (e.code == 0 && e.program != "DIVEVED") beforeStep_.reset();
     if (e.code == 0) continue;
     if (e.program == "GAME" && e.pid != handStarted_ && gameShown_.count(e.pid) == 0 && e.code != 3 && beforeStep_ &&
         !beforeFailedLaunch_) {
@@ -507,12 +611,15 @@ std::string Walk::Settle() {
     const auto now = std::chrono::steady_clock::now();
     for (const ProcessInfo& p : SuitePrograms()) {
       names_.emplace(p.pid, p.name);
+      if (p.name == "GAME") gamesSeen_.insert(p.pid);
       if (!AskProbe(folder_ / "probe", p.pid, "clicks").empty()) {
         for (const ShownWindow& w : Windows(p.pid))
           if (w.modal && w.id.find("MessageBox") != std::string::npos)
             boxed_.insert(p.pid);
-          else if (p.name == "GAME" && w.title != kBackdrop)
+          else if (p.name == "GAME" && w.title != kBackdrop && strcasecmp(w.id.c_str(), "frmTVR53") != 0) {
             gameShown_.insert(p.pid);
+            if (strcasecmp(w.id.c_str(), "frmTVR1") == 0 && made_.count("main-window") == 0) Made("main-window");
+          }
         silentSince.erase(p.pid);
         continue;
       }
@@ -615,12 +722,22 @@ std::string Walk::KeysCheck() {
 void Walk::NoteBeforeStep(const std::string& action) {
   const std::vector<ProcessInfo> programs = SuitePrograms();
   if (std::any_of(programs.begin(), programs.end(), [](const ProcessInfo& p) { return p.name == "GAME"; })) return;
+  if (programs.empty()) {
+    beforeStep_.reset();
+    return;
+  }
+  // The step before left programs at work, or an ending not yet taken (a
+  // GAME that failed as it started): the root before it is kept for them.
+  if (!settled_) return;
   const std::string verb = action.substr(0, action.find(' '));
+  // A replay's wait or expect does nothing on the screen.
+  if (verb == "wait" || verb == "expect") return;
   const bool divevedAlone = !programs.empty() && std::all_of(programs.begin(), programs.end(),
                                                              [](const ProcessInfo& p) { return p.name == "DIVEVED"; });
-  if (divevedAlone && (verb == "click" || verb == "popup" || verb == "key"))
+  if (divevedAlone && (verb == "click" || verb == "popup" || verb == "key")) {
     beforeStep_ = PrintRoot(true, false);
-  else
+    beforeStepAt_ = step_;
+  } else
     beforeStep_.reset();
 }
 
@@ -638,28 +755,127 @@ std::string Walk::FailedLaunchCheck() {
   if (!back) return "";
   const std::vector<std::string> changed = Differences(*beforeFailedLaunch_, PrintRoot(true, false));
   beforeFailedLaunch_.reset();
+  Made("failed-launch");
   if (changed.empty()) return "";
   return failedLaunch_ + ", and DIVEVED back does not have the root as before the launch: " + Joined(changed);
 }
 
-// (f): the game left for later is as it was left when Continue Saved Game
-// takes it up (a game played meanwhile, or a state file the walk cut, gives
-// nothing to compare with).
-std::string Walk::LeftGameCheck() {
-  if (leftState_.empty() || leftState_ == "pending") return "";
-  for (const std::string& file : cut_)
-    if (file.rfind("TVRVAL", 0) == 0) return "";
-  return StateFiles() == leftState_ ? ""
-                                    : "the game left for later is not as it was left when Continue Saved Game "
-                                      "takes it up (its state file changed meanwhile)";
+// (d) for a start the person left on its road: Pick Teams, Game Conditions,
+// Select Team or Auto Play shown by the one DIVEVED running, then gone with
+// no GAME started and DIVEVED idle; the root is then as it was before the
+// step that opened the road, but for the files the walk cut. A program
+// started meanwhile (a start refused) gives nothing to compare with.
+std::string Walk::AbandonedStartCheck() {
+  static const std::set<std::string> roadWindows{"frmpre2", "frmpre9", "frmpre10", "frmpre18"};
+  const std::vector<ProcessInfo> programs = SuitePrograms();
+  if (programs.size() != 1 || programs.front().name != "DIVEVED") {
+    road_.reset();
+    return "";
+  }
+  const pid_t diveved = programs.front().pid;
+  const std::vector<ShownWindow> windows = Windows(diveved);
+  // Select Team is a start's only when Play Game asked it (Roster
+  // Management asks it too).
+  const bool playGame = std::any_of(windows.begin(), windows.end(),
+                                    [](const ShownWindow& w) { return strcasecmp(w.id.c_str(), "frmPre8") == 0; });
+  for (const ShownWindow& w : windows) {
+    std::string id = w.id;
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (roadWindows.count(id) == 0 || (id == "frmpre10" && !playGame)) continue;
+    if (!road_ && beforeStep_ && beforeStepAt_ == step_) road_ = Road{*beforeStep_, diveved, w.id};
+    return "";
+  }
+  if (!road_) return "";
+  const Road road = std::move(*road_);
+  road_.reset();
+  if (road.diveved != diveved) return "";
+  Made("abandoned-start");
+  // A file the walk cut meanwhile is left out, and what it changed.
+  RootPrint before = road.before, after = PrintRoot(true, false);
+  for (const std::string& file : cut_) before.erase(file), after.erase(file);
+  const std::vector<std::string> changed = Differences(before, after);
+  if (changed.empty()) return "";
+  return "a start left at " + road.window + " with no GAME started changed the root: " + Joined(changed);
 }
 
-std::string Walk::StateFiles() {
+// (f): the game left for later is as it was left when Continue Saved Game
+// takes it up, judged before the person's click (a game played meanwhile,
+// or a file of it the walk cut, gives nothing to compare with).
+std::string Walk::LeftGameCheck() {
+  if (leftState_.empty() || leftState_ == "pending") return "";
+  for (const std::string& file : cut_) {
+    if (fs::path(file).filename().string().rfind("TVRVAL", 0) == 0) return "";
+    for (const std::string& folder : leftFolders_)
+      if (file.rfind(folder, 0) == 0) return "";
+  }
+  Made("left-game");
+  const std::string now = LeftGame();
+  if (now == leftState_) return "";
+  // The first line that differs says what.
+  std::istringstream was(leftState_), is(now);
+  std::string a, b;
+  while (std::getline(was, a) && std::getline(is, b) && a == b) {
+  }
+  return "the game left for later is not as it was left when Continue Saved Game takes it up: \"" + a + "\" is now \"" +
+         b + "\"";
+}
+
+// The game left for later as the person would find it again, a line a
+// value: every item of its season's state file but DIVEVED's own working
+// values and the flags of its windows, then the game's lines (the game part)
+// of every statistics file of its two clubs.
+std::string Walk::LeftGame() {
+  if (!leftSeason_) return "";
+  GameState s;
+  try {
+    if (!LoadSeasonGameState(s, root_, *leftSeason_)) return "no state file";
+  } catch (const std::exception& e) {
+    return std::string("the state file cannot be read: ") + e.what();
+  }
+  static const std::set<int> kNotTheGames = {56, 82, 122, 123, 124, 129, 146, 156, 161, 187, 203, 209};
   std::string text;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(root_, ec))
-    if (entry.path().filename().string().rfind("TVRVAL", 0) == 0)
-      text += entry.path().filename().string() + "\n" + ReadText(entry.path()) + "\n";
+  state_file_detail::ForEachValue(GameStateItems(), [&](const StateItem& item, int row, int col) {
+    if (kNotTheGames.count(item.number) == 0)
+      text += state_file_detail::ValueLabel(item, row, col) + " = " +
+              state_file_detail::FormatValue(item, s, row, col) + "\n";
+  });
+  const std::optional<fs::path> season = SeasonFolderPath(root_, leftSeason_->SeasonFolder);
+  if (!season) return text;
+  leftFolders_.clear();
+  for (const std::string& club : {TrimBlanks(s.VisitorTeamName), TrimBlanks(s.HomeTeamName)}) {
+    if (club.empty()) continue;
+    const fs::path folder = TeamFolder(*season, club);
+    leftFolders_.push_back(fs::relative(folder, root_).string() + "/");
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      const std::string ext = file.extension().string();
+      std::string part;
+      try {
+        if (strcasecmp(ext.c_str(), ".BST") == 0) {
+          BattingRecord game;
+          TakeGamePart(game, ReadBattingRecord(file));
+          part = Encode(game).Bytes();
+        } else if (strcasecmp(ext.c_str(), ".PST") == 0) {
+          PitchingRecord game;
+          TakeGamePart(game, ReadPitchingRecord(file));
+          part = Encode(game).Bytes();
+        } else if (strcasecmp(ext.c_str(), ".TST") == 0) {
+          TeamRecord game;
+          TakeGamePart(game, ReadTeamRecord(file));
+          part = Encode(game).Bytes();
+        } else {
+          continue;
+        }
+      } catch (const std::exception& e) {
+        part = std::string("unreadable: ") + e.what();
+      }
+      text += club + "/" + file.filename().string() + " game lines " + std::to_string(std::hash<std::string>{}(part)) +
+              "\n";
+    }
+  }
   return text;
 }
 
@@ -670,6 +886,8 @@ RootPrint Walk::PrintRoot(bool withState, bool withLaunchNotes) {
     if (!entry.is_regular_file()) continue;
     const std::string name = fs::relative(entry.path(), root_).string();
     if (name.rfind("TVR.db", 0) == 0) continue;
+    // The posting's staged copies are its own, not the season's.
+    if (entry.path().parent_path().filename() == ".posting") continue;
     if (!withState && name.rfind("TVRVAL", 0) == 0) continue;
     const std::string bytes = ReadText(entry.path());
     print[name] = std::to_string(bytes.size()) + ":" + std::to_string(std::hash<std::string>{}(bytes));
@@ -678,7 +896,9 @@ RootPrint Walk::PrintRoot(bool withState, bool withLaunchNotes) {
     Database db(root_ / "TVR.db");
     for (const DbRow& t : db.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
       const std::string table = t.Text("name");
-      if (table == "StoppedGames" || table.rfind("sqlite_", 0) == 0) continue;
+      // The stopped-game note, and the posting's note of the files it put in
+      // place that may not be on the disk yet, are no part of the season.
+      if (table == "StoppedGames" || table == "UnflushedFiles" || table.rfind("sqlite_", 0) == 0) continue;
       if (!withLaunchNotes && table == "ReadiedGameFiles") continue;
       std::string rows;
       db.ForEachRow("SELECT * FROM \"" + table + "\"", {}, table, [&](const DbCursor& row) {
@@ -697,13 +917,23 @@ RootPrint Walk::PrintRoot(bool withState, bool withLaunchNotes) {
   return print;
 }
 
+// Whether a posting is not finished yet (its moves still listed): the root
+// is judged once it is.
+bool Walk::PostingUnfinished() {
+  try {
+    Database db(root_ / "TVR.db");
+    return db.HasTable("PendingFileMoves") && db.QueryFirst("SELECT COUNT(*) AS n FROM PendingFileMoves")->Int("n") > 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 // (e): the season adds up. A finding, or none.
 std::string Walk::SeasonCheck() {
   try {
     Database db(root_ / "TVR.db");
     if (!db.HasTable("PostedGames")) return "";
-    if (db.HasTable("PendingFileMoves") && db.QueryFirst("SELECT COUNT(*) AS n FROM PendingFileMoves")->Int("n") > 0)
-      return "";  // a posting not finished: the next start finishes it
+    if (PostingUnfinished()) return "";  // a posting not finished: the next start finishes it
     for (const DbRow& p : db.Query("SELECT seasonLeague, Game FROM PostedGames")) {
       const int64_t code = p.Int("seasonLeague"), game = p.Int("Game");
       const std::string which = "game " + std::to_string(game) + " of season " + std::to_string(code);
@@ -772,17 +1002,32 @@ void Walk::WalkIt() {
   for (int step = 1; step <= steps && finding.empty(); ++step) {
     const std::string action = replay.empty() ? Draw() : replay[step - 1];
     steps_.push_back(action);
+    step_ = step;
     std::cout << "step " << step << ": " << action << std::endl;
     NoteBeforeStep(action);
     finding = Do(action);
     if (finding.empty()) finding = Settle();
-    if (finding.empty() && leftState_ == "pending" && Newest("GAME") == 0) leftState_ = StateFiles();
+    if (finding.empty() && leftState_ == "pending" && Newest("GAME") == 0) {
+      try {
+        leftSeason_ = ReadActiveDir(root_);
+      } catch (const std::exception&) {
+        leftSeason_.reset();
+      }
+      leftState_ = LeftGame();
+    }
     if (finding.empty()) finding = KeysCheck();
     if (finding.empty()) {
       bool idle = true;
-      for (const ProcessInfo& p : SuitePrograms()) idle = idle && WaitsForAnEvent(p.pid);
+      const std::vector<ProcessInfo> programs = SuitePrograms();
+      for (const ProcessInfo& p : programs) idle = idle && WaitsForAnEvent(p.pid);
+      siginfo_t info{};
+      const bool endingOwed = ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+      settled_ = idle && !programs.empty() && !endingOwed &&
+                 std::none_of(gamesSeen_.begin(), gamesSeen_.end(),
+                              [&](pid_t game) { return ended_.count(game) == 0 && ::kill(game, 0) == 0; });
       if (idle) finding = SeasonCheck();
       if (idle && finding.empty()) finding = FailedLaunchCheck();
+      if (idle && finding.empty()) finding = AbandonedStartCheck();
     }
     // TVR_WALK_VERBOSE set: what the window manager shows after each step,
     // and a picture of the screen (kept in the folder it names, if any).
@@ -827,6 +1072,10 @@ void Walk::WalkIt() {
       std::cout << "games posted: " << db.QueryFirst("SELECT COUNT(*) AS n FROM PostedGames")->Int("n") << std::endl;
   } catch (const std::exception&) {
   }
+  std::cout << "pitches on GAME's main window: " << pitches_ << std::endl;
+  std::cout << "checks of a road made:";
+  for (const auto& [check, times] : madeInAll_) std::cout << " " << check << " " << times;
+  std::cout << std::endl;
   std::cout << "walked " << walked << " steps" << std::endl;
 }
 
