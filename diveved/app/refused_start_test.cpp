@@ -1,6 +1,7 @@
 // A start that is refused changes no file of the data root, the database
 // included: while another program holds the root, when GAME is started on a
-// game that is over, and when GAME finds a damaged state file.
+// game that is over or on a state that names no game, and when GAME finds a
+// damaged state file.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,24 @@ TEST_F(RefusedStart, GameOnAGameThatIsOverChangesNothingAndSaysSo) {
   EXPECT_TRUE(again.exited);
   EXPECT_EQ(again.code, 3) << again.output;
   EXPECT_NE(again.output.find("is over; there is no game to play"), std::string::npos) << again.output;
+  EXPECT_EQ(RootFiles(root_), before);
+}
+
+// The state a game deleted from GAME leaves (Exit Current Game) names no
+// game: GAME started on it has none to play. It is no game that could not
+// start: no note is left for DIVEVED, whose next start would otherwise take
+// it for the last launch's game and put that launch's files back.
+TEST_F(RefusedStart, GameOnAStateThatNamesNoGameChangesNothingAndSaysSo) {
+  GameState state;
+  LoadGameState(state, root_);
+  ResetGameState(state);
+  SaveGameState(state, root_);
+  const auto before = RootFiles(root_);
+  const RunResult run = Run(GAME_EXECUTABLE);
+  EXPECT_TRUE(run.exited);
+  EXPECT_EQ(run.code, 3) << run.output;
+  EXPECT_NE(run.output.find("The game-state file names no game; there is no game to play."), std::string::npos)
+      << run.output;
   EXPECT_EQ(RootFiles(root_), before);
 }
 

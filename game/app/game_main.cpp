@@ -85,14 +85,18 @@ tvr::LoadedWindowModule LoadGameWindows() {
 }
 
 // A game that is over is not played again: its statistics are counted and
-// its state handed over already. Nothing is written; a person is told in a
-// message box when the game would have been shown. GAME started by another
-// program of the suite (`handedOver`) hands the person back to DIVEVED,
-// which readies the next game; started by hand, it just ends.
-int RefuseFinishedGame(const tvr::GameState& s, const std::filesystem::path& dataRoot, bool handedOver) {
-  const std::string text = "The game of the " + tvr::TrimBlanks(s.VisitorTeamName) + " at the " +
-                           tvr::TrimBlanks(s.HomeTeamName) +
-                           " is over; there is no game to play. DIVEVED readies the next one. Nothing was changed.";
+// its state handed over already. A state that names no game (the one the
+// game deleted from GAME leaves) has none to play either; its start is no
+// game that failed, and it leaves no note for DIVEVED. Nothing is written; a
+// person is told in a message box when the game would have been shown. GAME
+// started by another program of the suite (`handedOver`) hands the person
+// back to DIVEVED, which readies the next game; started by hand, it just ends.
+int RefuseNoGameToPlay(const tvr::GameState& s, const std::filesystem::path& dataRoot, bool handedOver) {
+  const std::string visitor = tvr::TrimBlanks(s.VisitorTeamName), home = tvr::TrimBlanks(s.HomeTeamName);
+  const std::string text =
+      (visitor.empty() || home.empty() ? std::string("The game-state file names no game")
+                                       : "The game of the " + visitor + " at the " + home + " is over") +
+      "; there is no game to play. DIVEVED readies the next one. Nothing was changed.";
   std::fprintf(stderr, "TVR: %s\n", text.c_str());
   if (s.GameMode == 0 || s.GameMode == 1) tvr::ShowMessageWindow("TVR", text);
   if (handedOver) {
@@ -151,7 +155,9 @@ int main(int argc, char** argv) {
     // finished may have changed the state file: it is read again.
     database.emplace(dataRoot / "TVR.db");
     if (tvr::FinishPendingPostings(*database) != 0 || !early) tvr::LoadGameStateInPlace(state, dataRoot);
-    if (state.GameOver == 1) return RefuseFinishedGame(state, dataRoot, start.rootLock->HandedOver());
+    if (state.GameOver == 1 || tvr::TrimBlanks(state.VisitorTeamName).empty() ||
+        tvr::TrimBlanks(state.HomeTeamName).empty())
+      return RefuseNoGameToPlay(state, dataRoot, start.rootLock->HandedOver());
     const uint64_t seed = tvr::SeedForRun(WorkId(state, dataRoot));
     if (const auto kind = WindowsFor(state)) {
       if (windows.entry == nullptr) windows = LoadGameWindows();
