@@ -46,6 +46,21 @@ std::vector<uint32_t> Stacking(xcb_connection_t* connection) {
   return X11Values(connection, screen->root, X11Atom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
 }
 
+// How the window manager has a window: minimised (_NET_WM_STATE_HIDDEN),
+// and kept under the others (_NET_WM_STATE_BELOW: a backdrop).
+struct Standing {
+  bool hidden = false, below = false;
+};
+
+Standing StandingOf(xcb_connection_t* connection, uint32_t window) {
+  const std::vector<uint32_t> states =
+      X11Values(connection, window, X11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+  const auto holds = [&states](xcb_atom_t atom) {
+    return std::find(states.begin(), states.end(), atom) != states.end();
+  };
+  return {holds(X11Atom(connection, "_NET_WM_STATE_HIDDEN")), holds(X11Atom(connection, "_NET_WM_STATE_BELOW"))};
+}
+
 // What the program `processId` shows on this X11 display, leaving out the
 // windows kept under the others (a backdrop, which the program minimises
 // after its main window: the window manager activates another program's
@@ -56,21 +71,16 @@ enum class Shows { kNothing, kWindow, kMinimized };
 Shows ProgramShows(int64_t processId) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr || processId <= 0) return Shows::kNothing;
-  const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
-  const xcb_atom_t hidden = X11Atom(connection, "_NET_WM_STATE_HIDDEN");
-  const xcb_atom_t below = X11Atom(connection, "_NET_WM_STATE_BELOW");
   bool any = false;
   for (const uint32_t window : Stacking(connection)) {
     if (OwnerOf(connection, window) != processId) continue;
-    const std::vector<uint32_t> states = X11Values(connection, window, state, XCB_ATOM_ATOM);
-    if (std::find(states.begin(), states.end(), below) != states.end()) continue;
-    if (std::find(states.begin(), states.end(), hidden) == states.end()) return Shows::kWindow;
+    const Standing standing = StandingOf(connection, window);
+    if (standing.below) continue;
+    if (!standing.hidden) return Shows::kWindow;
     any = true;
   }
   return any ? Shows::kMinimized : Shows::kNothing;
 }
-
-bool ProgramMinimized(int64_t processId) { return ProgramShows(processId) == Shows::kMinimized; }
 
 // The program that holds the root now through the started one (the started
 // program handed the root on as it ended: DERIZOZ's Diveved, GAME's Stat
@@ -111,7 +121,7 @@ class SetAsideWatch : public QObject {
     if (!bringForward_) return;
     firstWindow_.setInterval(kFirstWindowLookMs);
     QObject::connect(&firstWindow_, &QTimer::timeout, this, [this] {
-      shownLooks_ = !GoneWithIt() && !ProgramMinimized(Followed()) && Forward() ? shownLooks_ + 1 : 0;
+      shownLooks_ = !GoneWithIt() && Followed().shows != Shows::kMinimized && Forward() ? shownLooks_ + 1 : 0;
       if (shownLooks_ >= kShownLooks || ++looks_ >= kFirstWindowLooks) firstWindow_.stop();
     });
     firstWindow_.start();
@@ -132,7 +142,8 @@ class SetAsideWatch : public QObject {
     // The window manager activates a greyed window when the person minimises
     // the started program (or the one holding the root through it): that
     // program stays minimised, and the greyed windows go after it (Follow).
-    if (event->type() == QEvent::WindowActivate && (GoneWithIt() || ProgramMinimized(Followed()))) return false;
+    if (event->type() == QEvent::WindowActivate && (GoneWithIt() || Followed().shows == Shows::kMinimized))
+      return false;
     // A click on a widget inside comes on to its window: the set-aside
     // widgets take none.
     if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
@@ -144,8 +155,9 @@ class SetAsideWatch : public QObject {
     // it would lie under another program's window and take the person's
     // clicks through it.
     if (!bringForward_) return false;
-    if (const int64_t followed = Followed(); event->type() == QEvent::MouseButtonPress && ProgramMinimized(followed))
-      BringProgramBack(followed);
+    if (const Waited followed = Followed();
+        event->type() == QEvent::MouseButtonPress && followed.shows == Shows::kMinimized)
+      BringProgramBack(followed.process);
     else
       Forward();
     return false;
@@ -170,8 +182,7 @@ class SetAsideWatch : public QObject {
   // window list, Alt+Tab, a click): the program waited for comes back on
   // top with the keys.
   void Follow() {
-    const int64_t followed = Followed();
-    const Shows shows = followed != 0 ? ProgramShows(followed) : Shows::kNothing;
+    const auto [followed, shows] = Followed();
     // A look that finds no window of it (a program between two, or a helper
     // process that held the root for a moment) changes nothing.
     if (shows == Shows::kNothing) return;
@@ -212,10 +223,16 @@ class SetAsideWatch : public QObject {
   // the program waited for.
   bool GoneWithIt() const { return away_ == Away::kGoing || away_ == Away::kAway; }
 
-  int64_t Followed() const {
-    if (ProgramShows(started_) != Shows::kNothing) return started_;
+  // The program waited for, with what it shows.
+  struct Waited {
+    int64_t process = 0;
+    Shows shows = Shows::kNothing;
+  };
+  Waited Followed() const {
+    if (const Shows shows = ProgramShows(started_); shows != Shows::kNothing) return {started_, shows};
     const int64_t holder = RootHolder();
-    return holder != ::getpid() ? holder : 0;
+    if (holder == 0 || holder == ::getpid()) return {};
+    return {holder, ProgramShows(holder)};
   }
 
   // Minimises the set-aside windows but the backdrop, which follows its
@@ -278,9 +295,6 @@ bool BringProgramForward(int64_t processId) {
   const auto ownerOf = [&](uint32_t window) {
     return MadeHere(connection, window) ? self : OwnerOf(connection, window);
   };
-  const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
-  const xcb_atom_t hidden = X11Atom(connection, "_NET_WM_STATE_HIDDEN");
-  const xcb_atom_t below = X11Atom(connection, "_NET_WM_STATE_BELOW");
   // The window manager's windows bottom to top: the program's topmost one
   // that is not minimised is the one the person last worked in; this
   // program's windows above it cover it. A program the person minimised
@@ -294,10 +308,9 @@ bool BringProgramForward(int64_t processId) {
     const int64_t owner = ownerOf(*w);
     if (owner == self && topmost == XCB_WINDOW_NONE) covered = true;
     if (owner != processId) continue;
-    const std::vector<uint32_t> states = X11Values(connection, *w, state, XCB_ATOM_ATOM);
-    const bool isHidden = std::find(states.begin(), states.end(), hidden) != states.end();
-    if (std::find(states.begin(), states.end(), below) == states.end()) (isHidden ? put : shown) = true;
-    if (!isHidden && topmost == XCB_WINDOW_NONE) topmost = *w;
+    const Standing standing = StandingOf(connection, *w);
+    if (!standing.below) (standing.hidden ? put : shown) = true;
+    if (!standing.hidden && topmost == XCB_WINDOW_NONE) topmost = *w;
   }
   if (topmost == XCB_WINDOW_NONE || (put && !shown)) return false;
   const std::vector<uint32_t> current = X11Values(connection, screen->root, active, XCB_ATOM_WINDOW);
@@ -322,21 +335,13 @@ bool BringProgramForward(int64_t processId) {
 bool BringProgramBack(int64_t processId) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr || processId <= 0) return false;
-  const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
-  const xcb_atom_t below = X11Atom(connection, "_NET_WM_STATE_BELOW");
   const std::vector<uint32_t> windows = Stacking(connection);
   for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
-    if (OwnerOf(connection, *w) != processId) continue;
-    const std::vector<uint32_t> states = X11Values(connection, *w, state, XCB_ATOM_ATOM);
-    if (std::find(states.begin(), states.end(), below) != states.end()) continue;
+    if (OwnerOf(connection, *w) != processId || StandingOf(connection, *w).below) continue;
     AskToActivate(connection, *w);
     return true;
   }
   return false;
-}
-
-bool BringForwardUnlessMinimized(int64_t processId) {
-  return !ProgramMinimized(processId) && BringProgramForward(processId);
 }
 
 void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function<void()> handedBack,

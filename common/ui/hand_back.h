@@ -25,10 +25,6 @@ bool BringProgramForward(int64_t processId);
 // activated. False where it has none or there is no X11 display.
 bool BringProgramBack(int64_t processId);
 
-// BringProgramForward, unless every window of that program that the person
-// can minimise is minimised: the person put it away.
-bool BringForwardUnlessMinimized(int64_t processId);
-
 // Disables every window of the program until the hand-back pipe `handBack`
 // (the launch's) ends, then enables them again and runs `handedBack`.
 // Returns at once; the program's event loop goes on. Owns `handBack`. With

@@ -27,6 +27,6 @@ TVR_WINDOW_MODULE_ENTRY int TvrMessageWindow(const tvr::MessageWindowStart* star
   // The box was the active window: as it goes, the window manager may give
   // the keys to none (openbox gives them to no window kept out of the task
   // bar, Scorvex's).
-  if (start->bringForward > 0) tvr::BringForwardUnlessMinimized(start->bringForward);
+  if (start->bringForward > 0) tvr::BringProgramForward(start->bringForward);
   return 0;
 }
