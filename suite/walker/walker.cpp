@@ -64,6 +64,7 @@
 #include "common/formats/player_files.h"
 #include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
+#include "common/storage/root_files_test_support.h"
 #include "suite/desktop_test_fixture.h"
 
 namespace tvr::desktop {
@@ -185,7 +186,7 @@ class Walk : public DesktopTest {
   std::string EndingsCheck();
   // withLaunchNotes false: the files a launch kept to put back
   // (ReadiedGameFiles) left out.
-  RootPrint PrintRoot(bool withState = true, bool withLaunchNotes = true);
+  RootPrint PrintRoot(bool withLaunchNotes = true);
   std::string LeftGame();
   std::string LeftGameCheck();
   std::string AbandonedStartCheck();
@@ -735,7 +736,7 @@ void Walk::NoteBeforeStep(const std::string& action) {
   const bool divevedAlone = !programs.empty() && std::all_of(programs.begin(), programs.end(),
                                                              [](const ProcessInfo& p) { return p.name == "DIVEVED"; });
   if (divevedAlone && (verb == "click" || verb == "popup" || verb == "key")) {
-    beforeStep_ = PrintRoot(true, false);
+    beforeStep_ = PrintRoot(false);
     beforeStepAt_ = step_;
   } else
     beforeStep_.reset();
@@ -753,7 +754,7 @@ std::string Walk::FailedLaunchCheck() {
     back = back || p.pid > 0;
   }
   if (!back) return "";
-  const std::vector<std::string> changed = Differences(*beforeFailedLaunch_, PrintRoot(true, false));
+  const std::vector<std::string> changed = Differences(*beforeFailedLaunch_, PrintRoot(false));
   beforeFailedLaunch_.reset();
   Made("failed-launch");
   if (changed.empty()) return "";
@@ -791,7 +792,7 @@ std::string Walk::AbandonedStartCheck() {
   if (road.diveved != diveved) return "";
   Made("abandoned-start");
   // A file the walk cut meanwhile is left out, and what it changed.
-  RootPrint before = road.before, after = PrintRoot(true, false);
+  RootPrint before = road.before, after = PrintRoot(false);
   for (const std::string& file : cut_) before.erase(file), after.erase(file);
   const std::vector<std::string> changed = Differences(before, after);
   if (changed.empty()) return "";
@@ -879,7 +880,7 @@ std::string Walk::LeftGame() {
   return text;
 }
 
-RootPrint Walk::PrintRoot(bool withState, bool withLaunchNotes) {
+RootPrint Walk::PrintRoot(bool withLaunchNotes) {
   RootPrint print;
   std::error_code ec;
   for (const auto& entry : fs::recursive_directory_iterator(root_, ec)) {
@@ -888,28 +889,18 @@ RootPrint Walk::PrintRoot(bool withState, bool withLaunchNotes) {
     if (name.rfind("TVR.db", 0) == 0) continue;
     // The posting's staged copies are its own, not the season's.
     if (entry.path().parent_path().filename() == ".posting") continue;
-    if (!withState && name.rfind("TVRVAL", 0) == 0) continue;
     const std::string bytes = ReadText(entry.path());
     print[name] = std::to_string(bytes.size()) + ":" + std::to_string(std::hash<std::string>{}(bytes));
   }
   try {
-    Database db(root_ / "TVR.db");
-    for (const DbRow& t : db.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
-      const std::string table = t.Text("name");
-      // The stopped-game note, and the posting's note of the files it put in
-      // place that may not be on the disk yet, are no part of the season.
-      if (table == "StoppedGames" || table == "UnflushedFiles" || table.rfind("sqlite_", 0) == 0) continue;
-      if (!withLaunchNotes && table == "ReadiedGameFiles") continue;
-      std::string rows;
-      db.ForEachRow("SELECT * FROM \"" + table + "\"", {}, table, [&](const DbCursor& row) {
-        for (int c = 0; c < row.ColumnCount(); ++c) {
-          row.AppendText(c, rows);
-          rows += '\t';
-        }
-        rows += '\n';
-      });
-      // A table made empty is no row changed.
-      if (!rows.empty()) print["TVR.db:" + table] = std::to_string(std::hash<std::string>{}(rows));
+    for (const auto& [table, rows] : testing_support::RowsOf(root_ / "TVR.db")) {
+      // The stopped-game note is no part of the season (nor is the
+      // posting's note of the files it put in place that may not be on the
+      // disk yet, which RowsOf leaves out).
+      if (table == "StoppedGames" || (!withLaunchNotes && table == "ReadiedGameFiles")) continue;
+      std::string text;
+      for (const std::string& row : rows) text += row + '\n';
+      print["TVR.db:" + table] = std::to_string(std::hash<std::string>{}(text));
     }
   } catch (const std::exception& e) {
     print["TVR.db"] = std::string("unreadable: ") + e.what();
