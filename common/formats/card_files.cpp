@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 #include "common/formats/player_files.h"
@@ -60,7 +59,6 @@ constexpr IntField<HitterCard> kHitterInts[] = {
 };
 
 constexpr size_t kHitterCellsOffset = 66;
-constexpr size_t kHitterRatingLevelOffset = 630;
 constexpr size_t kHitterGradeValueOffset = 626;
 
 constexpr TextField<PitcherCard> kPitcherTexts[] = {
@@ -159,57 +157,6 @@ std::string_view CardRecordView(const std::filesystem::path& file, size_t length
   return bytes;
 }
 
-// True when `text` holds no byte that CheckText refuses (1 to 0x1f, or
-// 0x7f), looked at eight bytes at a time: every card's texts are checked
-// before a game.
-bool Printable(std::string_view text) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull;
-  constexpr uint64_t kHigh = kOnes * 0x80;
-  constexpr uint64_t kLow = kOnes * 0x7f;
-  auto refused = [](uint64_t x) {
-    // Bytes whose high bit is clear and whose low seven bits lie in 1..0x1f
-    // (no byte carries into the next in these sums).
-    const uint64_t control = (kOnes * (0x7f + 0x20) - (x & kLow)) & ~x & ((x & kLow) + kLow) & kHigh;
-    // Bytes equal to 0x7f: a zero byte of x ^ 0x7f...
-    const uint64_t y = x ^ kLow;
-    const uint64_t del = (y - kOnes) & ~y & kHigh;
-    return (control | del) != 0;
-  };
-  size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t x;
-    std::memcpy(&x, text.data() + i, sizeof x);
-    if (refused(x)) return false;
-  }
-  for (; i < text.size(); ++i) {
-    if (IsControlCharacter(text[i]) && text[i] != '\0') return false;
-  }
-  return true;
-}
-
-// Texts of a card are blank-padded; a control character means the bytes
-// were damaged (or the file is no card).
-// `item()` names the text, made only for the message.
-template <typename Item>
-void CheckText(const std::filesystem::path& file, const Item& item, std::string_view text) {
-  if (Printable(text)) return;
-  for (char ch : text)
-    if (IsControlCharacter(ch) && ch != '\0')
-      throw DataFileError(file, item() + " holds \"" + ReadableText(text) + "\", expected printable text");
-}
-
-// CheckText for `count` texts of `width` bytes each, one after the other
-// from `offset`: the run is looked at whole, text by text only to name a
-// damaged one. `item(i)` names text i (from 0).
-template <typename Item>
-void CheckTextRun(const std::filesystem::path& file, std::string_view bytes, size_t offset, size_t count, size_t width,
-                  const Item& item) {
-  if (Printable(bytes.substr(offset, count * width))) return;
-  for (size_t i = 0; i < count; ++i)
-    CheckText(
-        file, [&] { return item(i); }, bytes.substr(offset + i * width, width));
-}
-
 }  // namespace
 
 int HitterCardCellOfRoll(int diceRoll) {
@@ -280,29 +227,23 @@ std::filesystem::path PitcherCardPath(const std::filesystem::path& seasonFolder,
 
 namespace {
 
-// The checks a card's bytes pass before the card is used: its texts are
-// printable, a hitter's rating level is 1 to 5. Made on the bytes as they
+// A result cell's text is kept in the game-state file while its play is
+// resolved (the cell of the last roll). A line break there would leave a file
+// that no program reads back, and a double quote would stop its save: the
+// game could be neither continued nor posted. A card is otherwise played as
+// it stands: a rating level outside 1 to 5 marks no cell, and a cell the play
+// does not know is named when a roll comes to it. Made on the bytes as they
 // lie, so that a card can be checked without being decoded.
-void CheckHitterCardBytes(const std::filesystem::path& file, std::string_view bytes) {
-  CheckText(
-      file, [] { return std::string("the name"); }, bytes.substr(kHitterTexts[0].offset, kHitterTexts[0].width));
-  CheckTextRun(file, bytes, kHitterCellsOffset, kHitterCardCellCount, kHitterCardCellWidth,
-               [](size_t i) { return "result cell " + std::to_string(i + 1); });
-  int16_t ratingLevel = 0;  // stored as RecordBytes::I16 reads it
-  std::memcpy(&ratingLevel, bytes.data() + kHitterRatingLevelOffset, sizeof ratingLevel);
-  if (ratingLevel < 1 || ratingLevel > 5)
-    throw DataFileError(file,
-                        "the rating level (offset 630) holds " + std::to_string(ratingLevel) + ", expected 1 to 5");
-}
+constexpr std::string_view kUnsavableInACell("\r\n\"", 3);
 
-void CheckPitcherCardBytes(const std::filesystem::path& file, std::string_view bytes) {
-  CheckText(
-      file, [] { return std::string("the name"); }, bytes.substr(kPitcherTexts[0].offset, kPitcherTexts[0].width));
-  const char* const names[] = {"hit", "walk", "strikeout"};
-  for (size_t c = 0; c < std::size(kPitcherColumns); ++c)
-    CheckTextRun(
-        file, bytes, kPitcherColumns[c].offset, kPitcherColumnEntryCount, kPitcherColumnEntryWidth,
-        [&](size_t i) { return std::string("entry ") + std::to_string(i) + " of the " + names[c] + " column"; });
+void CheckHitterCardBytes(const std::filesystem::path& file, std::string_view bytes) {
+  const std::string_view cells = bytes.substr(kHitterCellsOffset, kHitterCardCellCount * kHitterCardCellWidth);
+  const size_t at = cells.find_first_of(kUnsavableInACell);
+  if (at == std::string_view::npos) return;
+  const size_t cell = at / kHitterCardCellWidth;
+  throw DataFileError(file, "result cell " + std::to_string(cell + 1) + " holds \"" +
+                                ReadableText(cells.substr(cell * kHitterCardCellWidth, kHitterCardCellWidth)) +
+                                "\", expected no line break or double quote (a saved game keeps the cell's text)");
 }
 
 HitterCard DecodeHitterCardFile(const std::filesystem::path& file) {
@@ -314,9 +255,7 @@ HitterCard DecodeHitterCardFile(const std::filesystem::path& file) {
 
 PitcherCard DecodePitcherCardFile(const std::filesystem::path& file) {
   std::string storage;
-  const std::string_view bytes = CardRecordView(file, kPitcherCardLength, storage);
-  CheckPitcherCardBytes(file, bytes);
-  return DecodePitcherCard(RecordBytes(bytes));
+  return DecodePitcherCard(RecordBytes(CardRecordView(file, kPitcherCardLength, storage)));
 }
 
 }  // namespace
@@ -381,7 +320,7 @@ void CheckHitterCardFile(const std::filesystem::path& file) {
 
 void CheckPitcherCardFile(const std::filesystem::path& file) {
   std::string storage;
-  CheckPitcherCardBytes(file, CardRecordView(file, kPitcherCardLength, storage));
+  CardRecordView(file, kPitcherCardLength, storage);
 }
 
 HitterCard ReadHitterCardFile(const std::filesystem::path& file) { return *ReadSharedHitterCard(file); }

@@ -52,7 +52,7 @@ struct HitterCard {
   int16_t GradeAdjustmentR = 0;      // 622
   int16_t GradeAdjustmentOther = 0;  // 624
   float GradeValue = 0.0f;           // 626
-  int16_t RatingLevel = 1;           // 630: 1..5
+  int16_t RatingLevel = 1;           // 630: 1..5; another level marks no cell
   std::string GradeLetter;           // 632, 1: HR rating letter, the batter's grade
   int16_t DoublePlayRating = 0;      // 633
   std::string BuntRating;            // 635, 2: Ex, Vg, Fr, Md, Pr
@@ -138,8 +138,9 @@ std::shared_ptr<const PitcherCard> SharedPitcherCardOf(const std::filesystem::pa
                                                        std::string_view teamName, OpposingHand hand,
                                                        std::string_view playerName,
                                                        std::filesystem::path* file = nullptr);
-// Checks a card file as reading it would (its size, its texts, a hitter's
-// rating level) without decoding a card: a check of every card before a game.
+// Checks a card file as reading it would (its size; a hitter's result cells
+// hold nothing that a saved game cannot keep) without decoding a card: a check
+// of every card before a game.
 void CheckHitterCardFile(const std::filesystem::path& file);
 void CheckPitcherCardFile(const std::filesystem::path& file);
 

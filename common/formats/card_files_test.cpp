@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "common/formats/game_state_file.h"
 #include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 
 namespace tvr {
 namespace {
@@ -231,10 +235,34 @@ TEST_F(CardFiles, MissingOrShortCardIsReportedByNameAndNeverCreated) {
   }
 }
 
-// Every byte value, in every place of a hitter's result cells and of a
-// pitcher's columns: a control character (other than NUL) or DEL stops the
-// read and names its cell, anything else passes.
-TEST_F(CardFiles, EveryControlCharacterInACellIsFoundWhereverItStands) {
+// Every byte value, in places of a hitter's result cells, of the names and of
+// a pitcher's columns. A card is refused only for a result cell whose text a
+// saved game could not keep (the state file holds the cell of the last roll):
+// the check refuses exactly the bytes that do not come back from a saved
+// state, and never a byte anywhere else of a card.
+TEST_F(CardFiles, OnlyACellTheSavedGameCannotKeepIsRefused) {
+  fs::create_directories(season / "TVR69");
+  GameState state;
+  state.LeagueSeasonCode = 11;
+  state.SeasonFolder = (season / "TVR69").string() + "/";
+  // Whether a state whose cell of the last roll holds the byte comes back
+  // whole once saved; held in one file unit, so nothing reaches the disk.
+  std::array<bool, 256> kept{};
+  {
+    const FileUnitScope held(nullptr);
+    for (int value = 0; value < 256; ++value) {
+      state.CardCellText = TrimBlanks(std::string(" 5") + static_cast<char>(value) + "2  ");
+      try {
+        SaveGameState(state, season);
+        GameState loaded;
+        LoadGameState(loaded, season);
+        kept[value] = loaded.CardCellText == state.CardCellText;
+      } catch (const std::exception&) {
+        kept[value] = false;
+      }
+    }
+  }
+
   std::string hitterBytes(kHitterCardLength, ' ');
   hitterBytes[630] = 3;  // rating level 3, a 16-bit number
   hitterBytes[631] = 0;
@@ -242,39 +270,63 @@ TEST_F(CardFiles, EveryControlCharacterInACellIsFoundWhereverItStands) {
     fs::path file;
     std::string bytes;
     void (*check)(const fs::path&);
-    // Places across the eight-byte steps of the check, the first and last
-    // bytes of the cells among them.
+    // Places in the cells (their first and last bytes among them), the
+    // name and any other text.
     std::vector<size_t> places;
-    std::string (*named)(size_t at);
+    bool inACell(size_t at) const { return at >= 66 && at < 66 + 36 * 15 && file.extension() == ".hit"; }
   };
   const Kind kinds[] = {
       {season / "WHITE SOX" / "RBYTES.hit",
        hitterBytes,
        CheckHitterCardFile,
-       {66, 67, 73, 74, 80, 81, 330, 597, 604, 605},
-       [](size_t at) { return "result cell " + std::to_string((at - 66) / 15 + 1) + " holds"; }},
+       {0, 15, 54, 66, 67, 80, 81, 330, 604, 605, 606, 632}},
       {season / "WHITE SOX" / "RBYTES.PIT",
        std::string(kPitcherCardLength, ' '),
        CheckPitcherCardFile,
-       {60, 61, 67, 68, 179, 180, 300, 411, 418, 419},
-       [](size_t at) { return "entry " + std::to_string((at - 60) % 120 / 15) + " of the"; }},
+       {0, 19, 50, 60, 61, 179, 180, 300, 419, 424}},
   };
-  for (const Kind& kind : kinds)
+  for (const Kind& kind : kinds) {
+    std::ofstream(kind.file, std::ios::binary) << kind.bytes;
     for (int value = 0; value < 256; ++value) {
-      const bool refused = (value < 0x20 && value != 0) || value == 0x7f;
       for (const size_t at : kind.places) {
         std::string bytes = kind.bytes;
         bytes[at] = static_cast<char>(value);
-        std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << bytes;
+        const bool refused = kind.inACell(at) && !kept[value];
+        // Written over in place: a file cut and written again waits for the
+        // disk each time.
+        std::fstream(kind.file, std::ios::binary | std::ios::in | std::ios::out) << bytes;
         try {
           kind.check(kind.file);
           EXPECT_FALSE(refused) << "byte " << value << " at " << at << " passed";
         } catch (const DataFileError& e) {
           EXPECT_TRUE(refused) << "byte " << value << " at " << at << ": " << e.what();
-          EXPECT_NE(std::string(e.what()).find(kind.named(at)), std::string::npos) << e.what();
+          const std::string cell = "result cell " + std::to_string((at - 66) / 15 + 1) + " holds";
+          EXPECT_NE(std::string(e.what()).find(cell), std::string::npos) << e.what();
         }
       }
     }
+  }
+  // A line break (CR or LF) and the double quote.
+  EXPECT_EQ(std::count(kept.begin(), kept.end(), false), 3);
+}
+
+// A rating level the table does not know marks no cell; the card is read.
+TEST_F(CardFiles, ARatingLevelOutsideOneToFiveIsReadAndMarksNoCell) {
+  for (const int16_t level : {int16_t{0}, int16_t{6}, int16_t{-1}, int16_t{32767}}) {
+    HitterCard card = SampleHitter();
+    card.RatingLevel = level;
+    const fs::path file = HitterCardPath(season, "WHITE SOX", OpposingHand::Right, "LEVEL" + std::to_string(level));
+    WriteHitterCardFile(file, card);
+    try {
+      CheckHitterCardFile(file);
+      const HitterCard read = ReadHitterCardFile(file);
+      EXPECT_EQ(read.RatingLevel, level);
+      for (const char* cell : {"300(3)", "300(2)", "200(2)", "300(1)", "200(1)"})
+        EXPECT_EQ(GetRatingLevelMark(cell, read.RatingLevel), "") << cell << " at level " << level;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "level " << level << ": " << e.what();
+    }
+  }
 }
 
 TEST_F(CardFiles, FileNamesUseTheHandAndTheSevenCharacterStem) {

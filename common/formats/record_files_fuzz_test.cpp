@@ -271,7 +271,10 @@ TEST_F(RecordFilesFuzz, MessagesNameTheRecordTheItemAndWhatWasExpected) {
        "the file is larger than 66 bytes, more than this file can hold"},
       {"batting", [&] { WriteFileWhole(file, ReadWholeFile(file).substr(0, 60), false); },
        "the file is damaged: its size 60 is not a whole number of 66-byte records"},
-      {"hitter card", [&] { setI16(630, 0); }, "the rating level (offset 630) holds 0, expected 1 to 5"},
+      // Cell 2 reads "K" and blanks: a CR after the K.
+      {"hitter card", [&] { setI16(66 + 15 + 1, '\r' | ' ' << 8); },
+       "result cell 2 holds \"K\\x0D             \", expected no line break or double quote (a saved game keeps the "
+       "cell's text)"},
       {"automatic series", [&] { setI16(4 * 31, -2); },
        "record 5: the next game number holds -2, expected 0 (none yet) or a game number"},
   };

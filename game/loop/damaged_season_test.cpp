@@ -1,12 +1,14 @@
 // GAME started on a damaged season stops before the first play with a
 // message naming the damaged file, and every file of the data root stays as
 // it was: a database that lacks a table, is empty or is no database at all,
-// and a damaged card of any player, one who may never come in as well.
+// and a damaged card of any player, one who may never come in as well. A
+// card the play can take as it stands is played.
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,7 +64,13 @@ void ExpectStoppedBeforeThePlay(const fs::path& root, const std::string& named, 
     EXPECT_NE(what.find(named), std::string::npos) << what;
     EXPECT_NE(what.find(said), std::string::npos) << what;
   }
-  EXPECT_EQ(Snapshot(root), before) << "a file was changed";
+  const auto after = Snapshot(root);
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : after)
+    if (auto was = before.find(name); was == before.end() || was->second != bytes) changed.push_back(name);
+  for (const auto& [name, bytes] : before)
+    if (!after.contains(name)) changed.push_back(name);
+  EXPECT_TRUE(changed.empty()) << "changed: " << testing::PrintToString(changed);
 }
 
 TEST(DamagedSeason, ADamagedDatabaseStopsTheGameBeforeAnythingIsWritten) {
@@ -98,6 +106,25 @@ TEST(DamagedSeason, ADamagedDatabaseStopsTheGameBeforeAnythingIsWritten) {
   fs::remove_all(base);
 }
 
+// The card of `extension` that comes last in the home club's folder of
+// `root`'s game, or every card of that kind there.
+std::vector<fs::path> HomeCards(const fs::path& root, const char* extension, bool every) {
+  GameState state;
+  LoadGameState(state, root);
+  std::vector<fs::path> cards;
+  for (const auto& e : fs::directory_iterator(root / "TVR95" / TrimBlanks(state.HomeTeamName)))
+    if (e.path().extension() == extension) cards.push_back(e.path());
+  std::sort(cards.begin(), cards.end());
+  if (!every && !cards.empty()) cards.erase(cards.begin(), cards.end() - 1);
+  return cards;
+}
+
+void Damage(const fs::path& card, const std::function<void(std::string&)>& damage) {
+  std::string bytes = ReadWholeFile(card);
+  damage(bytes);
+  WriteFileWhole(card, bytes, false);
+}
+
 TEST(DamagedSeason, ADamagedCardOfAnyPlayerStopsTheGameBeforeThePlay) {
   const fs::path base = fs::temp_directory_path() / ("tvr_game_cards_" + std::to_string(::getpid()));
   const fs::path made = MadeSeason(base);
@@ -108,12 +135,10 @@ TEST(DamagedSeason, ADamagedCardOfAnyPlayerStopsTheGameBeforeThePlay) {
     const char* said;
   };
   const Case cases[] = {
-      {"a control character in result cell 21", ".hit", [](std::string& b) { b[66 + 20 * 15] = '\x01'; },
+      {"a line break in result cell 21", ".hit", [](std::string& b) { b[66 + 20 * 15 + 6] = '\n'; },
        "result cell 21 holds"},
-      {"rating level 0", ".hit", [](std::string& b) { b[630] = 0, b[631] = 0; },
-       "the rating level (offset 630) holds 0, expected 1 to 5"},
-      {"a control character in the walk column", ".PIT", [](std::string& b) { b[180 + 3 * 15] = '\x02'; },
-       "entry 3 of the walk column holds"},
+      {"a double quote in result cell 36", ".hit", [](std::string& b) { b[66 + 35 * 15 + 1] = '"'; },
+       "result cell 36 holds"},
       {"one byte short", ".PIT", [](std::string& b) { b.pop_back(); }, "is not a whole number of 432-byte records"},
   };
   int n = 0;
@@ -121,16 +146,49 @@ TEST(DamagedSeason, ADamagedCardOfAnyPlayerStopsTheGameBeforeThePlay) {
     SCOPED_TRACE(c.name);
     const fs::path root = base / ("case" + std::to_string(++n));
     fs::copy(made, root, fs::copy_options::recursive);
-    GameState state;
-    LoadGameState(state, root);
-    fs::path card;
-    for (const auto& e : fs::directory_iterator(root / "TVR95" / TrimBlanks(state.HomeTeamName)))
-      if (e.path().extension() == c.extension && (card.empty() || e.path() > card)) card = e.path();
-    ASSERT_FALSE(card.empty());
-    std::string bytes = ReadWholeFile(card);
-    c.damage(bytes);
-    WriteFileWhole(card, bytes, false);
-    ExpectStoppedBeforeThePlay(root, card.filename().string(), c.said);
+    const std::vector<fs::path> card = HomeCards(root, c.extension, false);
+    ASSERT_EQ(card.size(), 1u);
+    Damage(card[0], c.damage);
+    ExpectStoppedBeforeThePlay(root, card[0].filename().string(), c.said);
+  }
+  fs::remove_all(base);
+}
+
+// What a card holds is played as it stands wherever a play can take it: a
+// rating level outside 1 to 5 marks no cell, other texts are shown or read
+// as they are. Every card of the home club is changed, so the game meets them.
+TEST(DamagedSeason, ACardThePlayCanTakeIsPlayed) {
+  const fs::path base = fs::temp_directory_path() / ("tvr_game_played_cards_" + std::to_string(::getpid()));
+  const fs::path made = MadeSeason(base);
+  struct Case {
+    const char* name;
+    const char* extension;
+    std::function<void(std::string&)> change;
+  };
+  const Case cases[] = {
+      {"rating level 0", ".hit", [](std::string& b) { b[630] = 0, b[631] = 0; }},
+      {"rating level 6", ".hit", [](std::string& b) { b[630] = 6, b[631] = 0; }},
+      // Cell 21 begins " 41-": the "-" of its prefix.
+      {"a control character in the prefix of result cell 21", ".hit",
+       [](std::string& b) { b[66 + 20 * 15 + 3] = '\x01'; }},
+      {"a control character in the name", ".hit", [](std::string& b) { b[1] = '\x1b'; }},
+      {"a control character in the walk column", ".PIT", [](std::string& b) { b[180 + 3 * 15] = '\x02'; }},
+      {"a control character in the name", ".PIT", [](std::string& b) { b[2] = '\x7f'; }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " of every " + c.extension);
+    const fs::path root = base / ("case" + std::to_string(++n));
+    fs::copy(made, root, fs::copy_options::recursive);
+    for (const fs::path& card : HomeCards(root, c.extension, true)) Damage(card, c.change);
+    testing_support::HeadlessGame game(root, 5);
+    try {
+      StartGameProgram(game.g);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the game stopped: " << e.what();
+      continue;
+    }
+    EXPECT_EQ(game.g.state.GameOver, 1);
   }
   fs::remove_all(base);
 }
