@@ -116,10 +116,9 @@ bool ReplaceHitterByHand(Game& g, Side side, int slot, const std::string& player
     for (int i = 1; i <= s.GamePlayersUsedCount && i < static_cast<int>(s.GamePlayersUsed.size()); ++i) {
       if (TrimBlanks(s.GamePlayersUsed[i]) == replaced) {
         s.GamePlayersUsed[i] = name;
-        return true;
+        break;
       }
     }
-    AppendPlayerUsed(g, name);
     return true;
   }
   AppendPlayerUsed(g, name);
@@ -130,16 +129,17 @@ bool ReplaceHitterByHand(Game& g, Side side, int slot, const std::string& player
   return true;
 }
 
-bool MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::string& player, bool designatedHitter) {
+DoubleSwitch MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::string& player,
+                                    bool designatedHitter) {
   GameState& s = g.state;
   const std::string name = TrimBlanks(player);
-  if (name.empty()) return false;
-  if (s.GameStarted != 1 && !designatedHitter) return false;
-  if (s.GameStarted == 1 && IsPlayerUsed(s, name)) return false;
+  if (name.empty()) return DoubleSwitch::NotMade;
+  if (s.GameStarted != 1 && !designatedHitter) return DoubleSwitch::NotMade;
+  if (s.GameStarted == 1 && IsPlayerUsed(s, name)) return DoubleSwitch::AlreadyInGame;
   const int leaving = SlotOfPosition(s, side, position);
   const int pitcherSlot = SlotOfPosition(s, side, 1);
   // With the designated hitter no slot bats the pitcher: nothing to switch.
-  if (leaving == 0 || pitcherSlot == 0 || leaving == pitcherSlot) return false;
+  if (leaving == 0 || pitcherSlot == 0 || leaving == pitcherSlot) return DoubleSwitch::NotMade;
   auto& lineup = Of(s, side, sides::Lineup);
   auto& positions = Of(s, side, sides::Positions);
   lineup[pitcherSlot] = name;
@@ -151,7 +151,7 @@ bool MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::str
   MarkPitcherBattedFor(s, side);
   lineup[leaving] = TrimBlanks(Of(s, side, sides::Pitcher));
   positions[leaving] = 1;
-  return true;
+  return DoubleSwitch::Made;
 }
 
 bool SwapLineupSlotsBeforeGame(Game& g, Side side, int from, int to) {

@@ -14,7 +14,9 @@ namespace tvr {
 
 // Puts `player` into batting slot `slot` (1..9) at `position`. Before the
 // first pitch this edits the starting lineup: the replaced starter's entry
-// in the players used becomes the new player. During the game it is a
+// in the players used becomes the new player, and nothing else is recorded
+// (while a stored lineup is completed the lists are not made yet: they are
+// made from the completed lineups). During the game it is a
 // substitution: listed as used, a score-sheet row, a box-score substitute,
 // and the current pitcher marked as batted for when `position` is 1.
 // False, and nothing changed, when the name is empty, the slot is out of
@@ -25,8 +27,11 @@ bool ReplaceHitterByHand(Game& g, Side side, int slot, const std::string& player
 // batting slot and the side's pitcher moves to the slot that held
 // `position`, whose player leaves. Nothing happens before the first pitch
 // without the designated hitter, when no slot holds the pitcher or
-// `position`, or when the player has already been in the game.
-bool MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::string& player, bool designatedHitter);
+// `position`, or when the player has already been in the game (which the
+// window says, as it does for a replacement).
+enum class DoubleSwitch { Made, NotMade, AlreadyInGame };
+DoubleSwitch MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::string& player,
+                                    bool designatedHitter);
 
 // Before the first pitch: exchanges two batting slots (names and positions
 // together, so the pitcher's slot moves with him) and rebuilds the players

@@ -126,11 +126,19 @@ TEST_F(ManualSubstitutionTest, BeforeTheGameAReplacedStarterReturnsToTheBench) {
   EXPECT_TRUE(IsPlayerUsed(s, "Q.NEWBAT"));
   EXPECT_EQ(s.VisitorSubstitutionCount, 0);
   EXPECT_EQ(s.VisitorBoxScoreSubCount, 0);
+
+  // A starter who has no entry yet (a stored lineup completed before its
+  // lists are made): his slot is filled and nothing else is recorded.
+  s.GamePlayersUsedCount = 0;
+  ASSERT_TRUE(ReplaceHitterByHand(g, Side::Visitors, 5, "Q.FILLIN", 9));
+  EXPECT_EQ(s.VisitorLineup[5], "Q.FILLIN");
+  EXPECT_EQ(s.GamePlayersUsedCount, 0);
+  EXPECT_FALSE(IsPlayerUsed(s, "Q.FILLIN"));
 }
 
 TEST_F(ManualSubstitutionTest, DoubleSwitchMovesThePitcherToTheLeavingSlot) {
   GameState& s = g.state;
-  ASSERT_TRUE(MakeDoubleSwitchByHand(g, Side::Home, 6, "Q.GLOVE", false));
+  ASSERT_EQ(MakeDoubleSwitchByHand(g, Side::Home, 6, "Q.GLOVE", false), DoubleSwitch::Made);
   EXPECT_EQ(s.HomeLineup[9], "Q.GLOVE");
   EXPECT_EQ(s.HomePositions[9], 6);
   EXPECT_EQ(s.HomeLineup[6], "P.ACE");
@@ -151,20 +159,21 @@ TEST_F(ManualSubstitutionTest, DoubleSwitchThatCannotBeMadeChangesNothing) {
     bool designatedHitter;
     int16_t pitcherSlotPosition;  // slot 9's position
     std::string player;
+    DoubleSwitch answer;
     const char* why;
   };
   const Case cases[] = {
-      {0, false, 1, "Q.GLOVE", "before the game without the designated hitter"},
-      {1, true, 10, "Q.GLOVE", "no slot bats the pitcher"},
-      {1, false, 1, "", "no bench player selected"},
-      {1, false, 1, "C.THIRD", "a player in the game already"},
+      {0, false, 1, "Q.GLOVE", DoubleSwitch::NotMade, "before the game without the designated hitter"},
+      {1, true, 10, "Q.GLOVE", DoubleSwitch::NotMade, "no slot bats the pitcher"},
+      {1, false, 1, "", DoubleSwitch::NotMade, "no bench player selected"},
+      {1, false, 1, "C.THIRD", DoubleSwitch::AlreadyInGame, "a player in the game already"},
   };
   for (const Case& c : cases) {
     s.GameStarted = c.gameStarted;
     s.HomePositions[9] = c.pitcherSlotPosition;
     const auto lineup = s.HomeLineup;
     const auto positions = s.HomePositions;
-    EXPECT_FALSE(MakeDoubleSwitchByHand(g, Side::Home, 6, c.player, c.designatedHitter)) << c.why;
+    EXPECT_EQ(MakeDoubleSwitchByHand(g, Side::Home, 6, c.player, c.designatedHitter), c.answer) << c.why;
     EXPECT_EQ(s.HomeLineup, lineup) << c.why;
     EXPECT_EQ(s.HomePositions, positions) << c.why;
   }

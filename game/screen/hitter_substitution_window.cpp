@@ -40,15 +40,19 @@ std::string RatingOf(const std::string& cell) {
   return value.empty() ? "4" : value;
 }
 
-// The label's background by the player's batter status.
-QString StatusStyle(int16_t status) {
+QString LabelStyle(const char* background) {
+  return QString("QLabel { color: black; background: ") + background + "; }";
+}
+
+// The label's background by the player's batter status; none for a status
+// the roster does not define, which leaves the colour the label had.
+const char* StatusBackground(int16_t status) {
   static constexpr const char* kBackgrounds[] = {
       "rgb(0,255,0)",    // 0 available
       "rgb(255,0,0)",    // 1 does not play
       "rgb(255,255,0)",  // 2 pinch hitter only
   };
-  const QString back = status >= 0 && status <= 2 ? kBackgrounds[status] : "white";
-  return "QLabel { color: black; background: " + back + "; }";
+  return status >= 0 && status <= 2 ? kBackgrounds[status] : nullptr;
 }
 
 QColor RowColour(BenchAvailability a) {
@@ -83,7 +87,7 @@ FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
     sh_CurrentHitter[i]->hide();
     lb_hitter[i] = MakeLabel(this, QRect(22, top, 220, 24));
     lb_hitter[i]->setObjectName(QString("lb_hitter_%1").arg(i));
-    lb_hitter[i]->setStyleSheet("QLabel { color: black; background: white; }");
+    lb_hitter[i]->setStyleSheet(LabelStyle("white"));
     lb_hitter[i]->setIndent(kBoxedTextIndent);
     lb_hitter[i]->installEventFilter(this);
     QStringList items;
@@ -223,19 +227,23 @@ void FrmTVR16::ShowSlot(int index) {
 
 void FrmTVR16::ColourSlot(int index) {
   const std::string name = lb_hitter[index]->text().toStdString();
+  Roster roster;
   try {
-    const Roster roster =
+    roster =
         ReadRoster(PlayerFileName(g_.seasonFolder, TrimBlanks(Of(g_.state, side_, sides::TeamName)), TeamFile::Roster));
-    for (const RosterRecord& r : roster.Hitters) {
-      if (TrimBlanks(r.BatterCode) == name) {
-        lb_hitter[index]->setStyleSheet(StatusStyle(r.BatterStatus));
-        return;
-      }
-    }
   } catch (const std::exception&) {
     // An unreadable roster leaves the colour; the Roster buttons name it.
+    return;
   }
-  lb_hitter[index]->setStyleSheet("QLabel { color: black; background: white; }");
+  for (const RosterRecord& r : roster.Hitters) {
+    if (TrimBlanks(r.BatterCode) != name) continue;
+    if (const char* background = StatusBackground(r.BatterStatus))
+      lb_hitter[index]->setStyleSheet(LabelStyle(background));
+    return;
+  }
+  // A name the roster lacks has no status: white, not the colour of another
+  // player.
+  lb_hitter[index]->setStyleSheet(LabelStyle("white"));
 }
 
 std::string FrmTVR16::SelectedBenchPlayer() const {
@@ -281,12 +289,15 @@ void FrmTVR16::ClickSlot(int index) {
   if (!bench.empty()) {
     const std::string slotPlayer = lb_hitter[index]->text().toStdString();
     const int16_t position = static_cast<int16_t>(Pos[index]->currentIndex() + 1);
+    const auto alreadyInTheGame = [&] {
+      g_.screen.ShowMessageBox(bench + " has already been in the game.", "TVR", GameScreen::MessageIcon::Exclamation);
+    };
     if (ask("Replace " + slotPlayer + " With " + bench, "Substitution")) {
-      if (!ReplaceHitterByHand(g_, side_, index + 1, bench, position)) {
-        g_.screen.ShowMessageBox(bench + " has already been in the game.", "TVR", GameScreen::MessageIcon::Exclamation);
-      }
+      if (!ReplaceHitterByHand(g_, side_, index + 1, bench, position)) alreadyInTheGame();
     } else if (ask("Double Switch?", "TVR")) {
-      MakeDoubleSwitchByHand(g_, side_, position, bench, IsDesignatedHitterInUse(g_));
+      if (MakeDoubleSwitchByHand(g_, side_, position, bench, IsDesignatedHitterInUse(g_)) ==
+          DoubleSwitch::AlreadyInGame)
+        alreadyInTheGame();
     }
   }
   // Every slot is shown from the lineup again, so the labels never differ

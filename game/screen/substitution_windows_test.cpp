@@ -158,6 +158,35 @@ TEST_F(SubstitutionWindowTest, DoubleSwitchByHandAfterDecliningTheReplacement) {
   EXPECT_TRUE(s.HomePitcherPinchHitFlags[1]);
 }
 
+// A bench player who has been in the game by the time he is chosen (the
+// list shows him still) is refused by the replacement and by the double
+// switch alike, with the reason, and nothing changes.
+TEST_F(SubstitutionWindowTest, APlayerWhoHasBeenInTheGameIsRefusedWithTheReasonByEitherChange) {
+  for (const bool doubleSwitch : {false, true}) {
+    SCOPED_TRACE(doubleSwitch ? "double switch" : "replacement");
+    screen.messages.clear();
+    FrmTVR16 window(g, Side::Home);
+    window.show();
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    SelectBenchRow(window.flxgrdHitters, "J.BENCHSS");
+    g.state.GamePlayersUsed[++g.state.GamePlayersUsedCount] = "J.BENCHSS";
+    const GameState before = g.state;
+    Script(window, doubleSwitch ? std::deque<bool>{false, true} : std::deque<bool>{true});
+    QTest::mouseClick(window.lb_hitter[5], Qt::LeftButton);  // F.SHORT, position 6
+    ASSERT_EQ(screen.messages.size(), 1u);
+    EXPECT_EQ(screen.messages[0].text, "J.BENCHSS has already been in the game.");
+    EXPECT_EQ(screen.messages[0].title, "TVR");
+    EXPECT_EQ(screen.messages[0].icon, GameScreen::MessageIcon::Exclamation);
+    EXPECT_EQ(g.state.HomeLineup, before.HomeLineup);
+    EXPECT_EQ(g.state.HomePositions, before.HomePositions);
+    EXPECT_EQ(g.state.HomeBoxScoreSubCount, before.HomeBoxScoreSubCount);
+    EXPECT_EQ(window.lb_hitter[5]->text(), "F.SHORT");
+    EXPECT_EQ(window.lb_hitter[8]->text(), "P.ACE");
+    g.state = before;
+    g.state.GamePlayersUsedCount--;
+  }
+}
+
 TEST_F(SubstitutionWindowTest, LineupWithAPositionTwiceIsRefusedAndTheWindowStays) {
   FrmTVR16 window(g, Side::Visitors);
   window.show();
@@ -482,6 +511,37 @@ TEST_F(SubstitutionWindowTest, EachSlotAndBenchRowShowsItsOwnHittersStatusAndThe
     if (i != 5) {
       EXPECT_NE(testing_support::ColoursOf(*window.Pos[i]).back, yellow) << i;
     }
+}
+
+// A roster that cannot be read leaves each slot the colour it had (the
+// Roster buttons name the damage); a name the roster lacks has no status of
+// its own and is white.
+TEST_F(SubstitutionWindowTest, AnUnreadableRosterLeavesTheSlotsColoursAndANameOffTheRosterIsWhite) {
+  std::vector<testing_support::TestHitter> hitters = testing_support::DefaultHitters();
+  for (testing_support::TestHitter& h : hitters) {
+    if (h.code == "A.LEADOFF") h.status = 1;
+    if (h.code == "C.THIRD") h.status = 2;
+  }
+  WriteTeam("BLUE JAYS", hitters, testing_support::DefaultPitchers("R"));
+  g.state.VisitorLineup[4] = "Z.STRANGER";
+  FrmTVR16 window(g, Side::Visitors);
+  const auto backs = [&] {
+    std::vector<std::string> colours;
+    for (QLabel* label : window.lb_hitter)
+      colours.push_back(testing_support::ColoursOf(*label).back.name().toStdString());
+    return colours;
+  };
+  const std::vector<std::string> shown = backs();
+  // Red, green, yellow by status; Z.STRANGER white.
+  EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4),
+            (std::vector<std::string>{"#ff0000", "#00ff00", "#ffff00", "#ffffff"}));
+
+  const std::filesystem::path rosterFile = PlayerFileName(g.seasonFolder, "BLUE JAYS", TeamFile::Roster);
+  std::string bytes = ReadWholeFile(rosterFile);
+  bytes.resize(bytes.size() - 1);
+  WriteFileWhole(rosterFile, bytes, false);
+  window.ClickSlot(1);  // no bench row chosen: every slot is shown again
+  EXPECT_EQ(backs(), shown);
 }
 
 // The opposing batter due up stands out in yellow on dark red once the game
