@@ -65,7 +65,10 @@ void TellTrouble(PostingQuestions& questions, const PostingOutcome& outcome) {
 // leaders asked for could not be written (said).
 bool PostAfterDialogue(StatsProgram& p, const PostingSetup& base, PostingQuestions& questions) {
   PostingSetup setup = base;
-  setup.progress = questions.ShowProgress(kSavingGameStatsLine);
+  // After an out-of-town run the Please Wait window is never shown; the
+  // posting writes its lines and its progress all the same.
+  StatsProgress unseen;
+  setup.progress = p.handOff.OutOfTownFlag ? &unseen : questions.ShowProgress(kSavingGameStatsLine);
   const PostingOutcome outcome = PostFinishedGame(p, setup);
   if (!outcome.Posted()) {
     questions.CloseProgress();

@@ -213,6 +213,26 @@ TEST_F(StartupTest, AnAllStarGameIsShownThenThrownAwayWithoutDiveved) {
   EXPECT_TRUE(q.told.empty()) << q.told.front();
 }
 
+// The Please Wait window comes up while the game is saved, but never after
+// an out-of-town run; the game is posted either way.
+TEST_F(StartupTest, ThePleaseWaitWindowIsNeverShownAfterAnOutOfTownRun) {
+  for (const bool outOfTown : {false, true}) {
+    SCOPED_TRACE(outOfTown ? "out of town" : "at home");
+    MakeSeason();
+    state.GameMode = 1;
+    state.GameOver = 1;
+    state.OutOfTownFlag = outOfTown;
+    SaveHandOff();
+    ScriptedQuestions q(kYesToAll);
+    RecordingLauncher launcher;
+    EXPECT_EQ(Start(q, launcher), StartupNext::MainWindow);
+    EXPECT_TRUE(Posted());
+    const std::vector<std::string> windows = outOfTown ? std::vector<std::string>{"score sheet"}
+                                                       : std::vector<std::string>{"score sheet", "Saving Game Stats"};
+    EXPECT_EQ(q.shown, windows);
+  }
+}
+
 TEST_F(StartupTest, ASecondAutomaticRunSaysTheGameIsPostedAndGoesOnToDiveved) {
   state.GameMode = 3;
   SaveHandOff();

@@ -44,12 +44,14 @@ constexpr const char* kTvr = "TVR";
 constexpr const char* kAreYouSure = "Are You Sure?";
 
 // The progress window for the length of a command; the main window takes no
-// input meanwhile, so no second command starts inside the first.
+// input meanwhile, so no second command starts inside the first. After an
+// out-of-town run it is never shown; the command writes its lines and its
+// progress into it all the same.
 class ProgressScope {
  public:
-  ProgressScope(QWidget* owner, const char* message) : owner_(owner), window_(owner) {
+  ProgressScope(QWidget* owner, const char* message, bool outOfTown) : owner_(owner), window_(owner) {
     owner_->setEnabled(false);
-    window_.show();  // in the middle of the screen, wherever the main window was moved
+    if (!outOfTown) window_.show();  // in the middle of the screen, wherever the main window was moved
     window_.SetMessage(message);
   }
   ~ProgressScope() {
@@ -296,9 +298,7 @@ void FrmSta1::SaveGameStats() {
   if (services_.posting == nullptr) return;
   std::string trouble;
   {
-    // Shown whatever run handed the game over: only the automatic posting
-    // of an out-of-town run works unseen.
-    ProgressScope progress(this, kSavingGameStatsLine);
+    ProgressScope progress(this, kSavingGameStatsLine, p_.handOff.OutOfTownFlag);
     trouble = services_.posting->SaveGameStats(progress.Window());
     const auto season = p_.SeasonPath();
     if (trouble.empty() && season && services_.database != nullptr) {
@@ -338,7 +338,7 @@ void FrmSta1::ClearSeasonStats() {
   if (!season || services_.database == nullptr) return;
   std::string trouble;
   {
-    ProgressScope progress(this, kClearingSeasonStatsLine);
+    ProgressScope progress(this, kClearingSeasonStatsLine, p_.handOff.OutOfTownFlag);
     QApplication::processEvents();
     try {
       tvr::stats::ClearSeasonStats(*services_.database, *season, p_.LeagueSeasonCode, &progress.Window());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -47,6 +48,7 @@ struct RecordingPosting : MainWindowPosting {
     // What the person sees while the game is saved.
     auto* window = dynamic_cast<FrmSta11*>(&progress);
     shownWhileSaving = window != nullptr && window->isVisible() ? window->lblMessage->text().toStdString() : "";
+    lineWhileSaving = window != nullptr ? window->lblMessage->text().toStdString() : "";
     return saveAnswer;
   }
   std::string ClearGameStats() override {
@@ -56,6 +58,7 @@ struct RecordingPosting : MainWindowPosting {
   int saves = 0, clears = 0;
   std::string saveAnswer;
   std::string shownWhileSaving;  // the progress window's line; empty when it is not shown
+  std::string lineWhileSaving;   // its line, shown or not
 };
 
 struct RecordingLauncher : ProgramLauncher {
@@ -257,21 +260,40 @@ TEST_F(StatsMainWindow, SaveGameStatsPostsAndThenUpdatesTheLeaders) {
   EXPECT_TRUE(w->isEnabled());
 }
 
-// Posting from the menu shows its progress, whether or not an out-of-town
-// run (which only the automatic posting keeps quiet) handed the game over.
-TEST_F(StatsMainWindow, SaveGameStatsShowsItsProgressEvenAfterAnOutOfTownRun) {
+// Counts the Please Wait windows shown, whatever shows them.
+struct WaitWindowsShown : QObject {
+  WaitWindowsShown() { QApplication::instance()->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<tvr::FrmSta11*>(watched) != nullptr) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+// The menu's commands show their progress in the Please Wait window, but
+// never after an out-of-town run; the work is done and its lines written
+// either way.
+TEST_F(StatsMainWindow, ThePleaseWaitWindowIsNeverShownAfterAnOutOfTownRun) {
   Install("TVR95");
   auto w = Open();
   w->show();
   Choose(*w, "1995 AL");
   program.handOff.TeamRuns = {4, 3};
   for (const bool outOfTown : {false, true}) {
+    SCOPED_TRACE(outOfTown ? "out of town" : "at home");
     program.handOff.OutOfTownFlag = outOfTown;
+    WaitWindowsShown shown;
     prompts.answers = {true};
     const int saves = posting.saves;
     w->sgameitem->trigger();
     ASSERT_EQ(posting.saves, saves + 1);
-    EXPECT_EQ(posting.shownWhileSaving, "Saving Game Stats") << "out of town " << outOfTown;
+    EXPECT_EQ(posting.shownWhileSaving, outOfTown ? "" : "Saving Game Stats");
+    EXPECT_EQ(posting.lineWhileSaving, "Saving Game Stats");
+    prompts.answers = {true};
+    w->cssitem->trigger();
+    EXPECT_EQ(prompts.asked.back(), "Clear Season Stats: Are You Sure?");
+    EXPECT_EQ(shown.count, outOfTown ? 0 : 2);
+    EXPECT_TRUE(w->isEnabled());
   }
 }
 
