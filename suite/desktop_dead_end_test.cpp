@@ -54,7 +54,7 @@ class DeadEndTest : public DesktopTest {
     return false;
   }
 
-  // Damages the card of the club's last hitter: a control character in a
+  // Damages the card of the club's last hitter: a line break in a
   // result cell, which GAME finds before the first play.
   static void DamageLastHittersCard(const fs::path& club) {
     fs::path card;
@@ -64,7 +64,7 @@ class DeadEndTest : public DesktopTest {
     if (card.empty()) return;
     std::fstream file(card, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(66 + 20 * 15);
-    file.put('\x01');
+    file.put('\n');
   }
 
   // DIVEVED back after a game GAME could not play: its main window in front

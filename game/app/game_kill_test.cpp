@@ -274,7 +274,7 @@ TEST_F(GameKillTrials, AFullDiskLeavesTheSeasonAsItWas) {
 TEST_F(GameKillTrials, AMissingOrDamagedFileIsFoundBeforeThePlay) {
   struct Case {
     const char* extension;
-    bool remove;  // else one result cell gets a control character
+    bool remove;  // else one result cell gets a line break
   } cases[] = {{".PIT", true}, {".hit", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extension);
@@ -291,7 +291,7 @@ TEST_F(GameKillTrials, AMissingOrDamagedFileIsFoundBeforeThePlay) {
       fs::remove(card);
     } else {
       std::string damaged = bytes;
-      damaged[66 + 20 * 15] = '\x01';
+      damaged[66 + 20 * 15] = '\n';
       WriteFileWhole(card, damaged, false);
     }
     const RunResult game = RunGame();
