@@ -234,11 +234,9 @@ namespace {
 // it stands: a rating level outside 1 to 5 marks no cell, and a cell the play
 // does not know is named when a roll comes to it. Made on the bytes as they
 // lie, so that a card can be checked without being decoded.
-constexpr std::string_view kUnsavableInACell("\r\n\"", 3);
-
 void CheckHitterCardBytes(const std::filesystem::path& file, std::string_view bytes) {
   const std::string_view cells = bytes.substr(kHitterCellsOffset, kHitterCardCellCount * kHitterCardCellWidth);
-  const size_t at = cells.find_first_of(kUnsavableInACell);
+  const size_t at = cells.find_first_of(kUnquotableCharacters);
   if (at == std::string_view::npos) return;
   const size_t cell = at / kHitterCardCellWidth;
   throw DataFileError(file, "result cell " + std::to_string(cell + 1) + " holds \"" +

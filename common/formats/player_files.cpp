@@ -341,24 +341,24 @@ std::vector<RecordBytes> ReadRosterRecords(const fs::path& rosterFile) {
 }
 
 // The values of a player's record whose meaning has a range; the other
-// numbers are ratings the Player Ratings window takes as typed.
+// numbers are ratings the Player Ratings window takes as typed. A status
+// other than the ones a roster defines colours no row and is otherwise taken
+// as it stands. A code names the player's files: a control character there
+// is refused, as the windows that write codes refuse it; and the game-state
+// file keeps it, which holds no double quote.
 void CheckRosterRecord(const RosterRecord& r, int number, const fs::path& rosterFile) {
   auto bad = [&](const std::string& item, const std::string& found, const char* expected) {
     throw DataFileError(
         rosterFile, "record " + std::to_string(number) + ": " + item + " holds " + found + ", expected " + expected);
   };
-  if (r.BatterStatus < 0 || r.BatterStatus > 2)
-    bad("the batter status", std::to_string(r.BatterStatus), "0 (available), 1 (does not play) or 2 (pinch hitter)");
-  if (r.PitcherStatus < 0 || r.PitcherStatus > 1)
-    bad("the pitcher status", std::to_string(r.PitcherStatus), "0 (does not play) or 1 (available)");
   for (size_t i = 1; i <= 4; ++i)
     if (!IsRosterPosition(r.Positions[i]))
       bad("position " + std::to_string(i), std::to_string(r.Positions[i]), kRosterPositionValues);
   for (const auto* code : {&r.BatterCode, &r.PitcherCode})
     for (char ch : *code)
-      if (IsControlCharacter(ch) && ch != '\0')
+      if ((IsControlCharacter(ch) && ch != '\0') || ch == '"')
         bad(code == &r.BatterCode ? "the batter code" : "the pitcher code", "\"" + ReadableText(*code) + "\"",
-            "printable text");
+            "printable text without a double quote");
 }
 
 }  // namespace

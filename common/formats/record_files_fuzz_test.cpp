@@ -226,24 +226,12 @@ TEST_F(RecordFilesFuzz, MessagesNameTheRecordTheItemAndWhatWasExpected) {
     std::string message;
   };
   const Case cases[] = {
-      {"schedule game", [&] { setI16(8 + 4, 11); },
-       "game 2 (record 2): the month holds 11, expected 3 (March) to 10 (October)"},
       {"schedule game", [&] { setI16(16 + 2, -3); },
        "game 3 (record 3): the home club's number holds -3, expected 1 to 30, or 0 for no game"},
-      {"schedule game", [&] { setI16(6, 0); },
-       "game 1 (record 1): the day or night code holds 0, expected 1 (day) or 2 (night)"},
       {"schedule", [&] { WriteFileWhole(file, std::string(8 * 32768, '\0'), false); },
        "the file is larger than 262136 bytes, more than this file can hold"},
-      {"weather", [&] { setI16(2 * 73 + 54, 9); }, "record 3: the wind direction holds 9, expected 0 (no wind) to 8"},
       {"weather", [&] { setI16(2 * 73 + 71, 2); },
        "record 3: the park's league holds 2, expected 0 (American League) or 1 (National League)"},
-      {"weather",
-       [&] {
-         std::string b = ReadWholeFile(file);
-         b.replace(2 * 73 + 58, 5, "DUSK ");
-         WriteFileWhole(file, b, false);
-       },
-       "record 3: the time of day holds \"DUSK \", expected DAY or NIGHT"},
       {"weather",
        [&] {
          std::string b = ReadWholeFile(file);
@@ -257,9 +245,15 @@ TEST_F(RecordFilesFuzz, MessagesNameTheRecordTheItemAndWhatWasExpected) {
          b[2 * 73 + 1] = '\x1b';
          WriteFileWhole(file, b, false);
        },
-       "record 3: the home club holds \"T\\x1BGERS      \", expected printable text"},
-      {"roster", [&] { setI16(105 * 1 + 0, 5); },
-       "record 2: the batter status holds 5, expected 0 (available), 1 (does not play) or 2 (pinch hitter)"},
+       "record 3: the home club holds \"T\\x1BGERS      \", expected printable text without a double quote"},
+      {"weather",
+       [&] {
+         std::string b = ReadWholeFile(file);
+         b[2 * 73 + 58 + 1] = '\r';
+         WriteFileWhole(file, b, false);
+       },
+       "record 3: the time of day holds \"N\\x0DGHT\", expected no line break or double quote"},
+      {"roster", [&] { setI16(105 * 1 + 50, 12); }, "record 2: position 1 holds 12, expected 0 (none) or 1 to 9"},
       {"roster",
        [&] {
          std::string b = ReadWholeFile(file);
@@ -286,6 +280,58 @@ TEST_F(RecordFilesFuzz, MessagesNameTheRecordTheItemAndWhatWasExpected) {
       reader.writeGood(file);
       c.damage();
       EXPECT_EQ(refusal([&] { reader.read(file); }), c.message);
+    }
+  }
+}
+
+// Values the games know what to do with, though no season data holds them,
+// are taken as they stand: a schedule's month or day-or-night code outside
+// its table, a weather record's wind direction, negative speed or unknown
+// time of day, a roster's status outside those it defines, a series club
+// with a control character.
+TEST_F(RecordFilesFuzz, ValuesTheGamesHandleAreTakenAsTheyStand) {
+  const fs::path file = folder_ / "FILE";
+  auto setI16 = [&](size_t offset, int16_t v) {
+    std::string bytes = ReadWholeFile(file);
+    bytes[offset] = static_cast<char>(v & 0xff);
+    bytes[offset + 1] = static_cast<char>((v >> 8) & 0xff);
+    WriteFileWhole(file, bytes, false);
+  };
+  auto setText = [&](size_t offset, const std::string& text) {
+    std::string bytes = ReadWholeFile(file);
+    bytes.replace(offset, text.size(), text);
+    WriteFileWhole(file, bytes, false);
+  };
+  struct Case {
+    const char* reader;
+    std::function<void()> change;
+    std::function<bool()> readBack;  // reads the file and tells whether the value came back
+  };
+  const Case cases[] = {
+      {"schedule game", [&] { setI16(8 + 4, 11); }, [&] { return ReadScheduleGame(file, 2).MonthNumber == 11; }},
+      {"schedule game", [&] { setI16(6, 0); }, [&] { return ReadScheduleGame(file, 1).DayNightCode == 0; }},
+      {"weather", [&] { setI16(2 * 73 + 54, 9); }, [&] { return ReadGameWeatherRecord(file, 3).WindDirection == 9; }},
+      {"weather", [&] { setI16(2 * 73 + 67, -4); }, [&] { return ReadGameWeatherRecord(file, 3).WindSpeed == -4; }},
+      {"weather", [&] { setText(2 * 73 + 58, "DUSK "); },
+       [&] { return ReadGameWeatherRecord(file, 3).TimeOfDay == "DUSK "; }},
+      {"weather", [&] { setText(2 * 73 + 24, "\x01"); },
+       [&] { return ReadGameWeatherRecord(file, 3).ParkName.front() == '\x01'; }},
+      {"roster", [&] { setI16(105 * 1 + 0, 5); }, [&] { return ReadRosterRecord(file, 2).BatterStatus == 5; }},
+      {"roster", [&] { setI16(105 * 4 + 2, -1); }, [&] { return ReadRoster(file).Pitchers[0].PitcherStatus == -1; }},
+      {"automatic series", [&] { setText(4 * 31 + 2, "\x1b"); },
+       [&] { return ReadAutoSeries(file, 5).SeriesHomeTeam.front() == '\x1b'; }},
+  };
+  for (const Case& c : cases) {
+    for (const Reader& reader : Readers()) {
+      if (std::string(reader.name) != c.reader) continue;
+      fs::remove(file);
+      reader.writeGood(file);
+      c.change();
+      try {
+        EXPECT_TRUE(c.readBack()) << c.reader;
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << c.reader << ": " << e.what();
+      }
     }
   }
 }

@@ -10,8 +10,9 @@ namespace tvr {
 namespace {
 
 // The ids of a game hold a club's number in its season's schedule: 1 to 30
-// at most (the shared files of 2002 and 2004 number both leagues). A record
-// without a game is not looked at further.
+// at most (the shared files of 2002 and 2004 number both leagues). A month
+// or a day or night code the launch does not know leaves the launch's
+// earlier value, so it is taken as it stands.
 void CheckScheduleRecord(const std::filesystem::path& file, int gameNumber, const ScheduleRecord& game) {
   auto bad = [&](const char* item, int16_t found, const char* expected) {
     throw DataFileError(file, "game " + std::to_string(gameNumber) + " (record " + std::to_string(gameNumber) +
@@ -21,10 +22,6 @@ void CheckScheduleRecord(const std::filesystem::path& file, int gameNumber, cons
     bad("the visiting club's number", game.VisitorScheduleId, "1 to 30, or 0 for no game");
   if (game.HomeScheduleId < 0 || game.HomeScheduleId > kMaxScheduleId)
     bad("the home club's number", game.HomeScheduleId, "1 to 30, or 0 for no game");
-  if (!game.HasGame()) return;
-  if (game.MonthNumber < 3 || game.MonthNumber > 10) bad("the month", game.MonthNumber, "3 (March) to 10 (October)");
-  if (game.DayNightCode < 1 || game.DayNightCode > 2)
-    bad("the day or night code", game.DayNightCode, "1 (day) or 2 (night)");
 }
 
 }  // namespace
@@ -138,12 +135,7 @@ AutoSeriesRecord ReadAutoSeries(const std::filesystem::path& file, int leagueSea
     bad("the next game number", std::to_string(record.NextGameNumber), "0 (none yet) or a game number");
   if (record.TargetGameNumber < 0)
     bad("the target game number", std::to_string(record.TargetGameNumber), "0 (none) or a game number");
-  const std::pair<const char*, const std::string*> names[] = {{"the series home club", &record.SeriesHomeTeam},
-                                                              {"the series visiting club", &record.SeriesVisitorTeam},
-                                                              {"the club to stop at", &record.StopAtTeam}};
-  for (const auto& [item, name] : names)
-    for (char ch : *name)
-      if (IsControlCharacter(ch) && ch != '\0') bad(item, "\"" + ReadableText(*name) + "\"", "a club name");
+  // The club names are only compared with others: taken as they stand.
   return record;
 }
 

@@ -96,6 +96,11 @@ std::string ReadableText(std::string_view text, size_t longest = 40);
 // one was damaged, or the file is not what it is taken for.
 inline bool IsControlCharacter(char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; }
 
+// The characters a quoted text of this form cannot hold: a line break ends
+// its line, a double quote its quotes. A text read from elsewhere that the
+// game-state file keeps must be free of them.
+inline constexpr std::string_view kUnquotableCharacters("\r\n\"", 3);
+
 // Conversions of a read value to the receiving kind. An empty value gives 0,
 // false or empty text; anything else that does not fit throws TextFormValueError.
 int16_t TokenToInt16(const TextFormToken& token);

@@ -76,17 +76,22 @@ WeatherRecord ReadWeatherRecord(const std::filesystem::path& weatherFile, int le
     throw DataFileError(weatherFile, "record " + std::to_string(leagueSeasonCode) + ": " + item + " holds " + found +
                                          ", expected " + expected);
   };
-  const std::pair<const char*, const std::string*> texts[] = {
-      {"the home club", &w.HomeClub}, {"the visiting club", &w.VisitorClub}, {"the ballpark", &w.ParkName}};
-  for (const auto& [item, text] : texts)
+  // The clubs name their folders: a control character there is refused, as
+  // the roster's player codes are; and the game-state file keeps them, which
+  // holds no double quote.
+  for (const auto& [item, text] :
+       {std::pair{"the home club", &w.HomeClub}, std::pair{"the visiting club", &w.VisitorClub}})
     for (char ch : *text)
-      if (IsControlCharacter(ch) && ch != '\0') bad(item, "\"" + ReadableText(*text) + "\"", "printable text");
-  const std::string time = TrimBlanks(w.TimeOfDay);
-  if (time != "DAY" && time != "NIGHT" && w.TimeOfDay.find_first_not_of(std::string(" \0", 2)) != std::string::npos)
-    bad("the time of day", "\"" + ReadableText(w.TimeOfDay) + "\"", "DAY or NIGHT");
-  if (w.WindDirection < 0 || w.WindDirection > 8)
-    bad("the wind direction", std::to_string(w.WindDirection), "0 (no wind) to 8");
-  if (w.WindSpeed < 0) bad("the wind speed", std::to_string(w.WindSpeed), "0 or more miles per hour");
+      if ((IsControlCharacter(ch) && ch != '\0') || ch == '"')
+        bad(item, "\"" + ReadableText(*text) + "\"", "printable text without a double quote");
+  // The park and the time of day are kept in the game-state file.
+  for (const auto& [item, text] : {std::pair{"the ballpark", &w.ParkName}, std::pair{"the time of day", &w.TimeOfDay}})
+    if (text->find_first_of(kUnquotableCharacters) != std::string::npos)
+      bad(item, "\"" + ReadableText(*text) + "\"", "no line break or double quote");
+  // The game carries the league into the state file's HomeLeague, which a
+  // saved game reads back as 0 or 1 alone. A time of day, a wind direction
+  // or a speed the game does not know is taken as it stands: it tells no
+  // sentence and moves no ball.
   if (w.ParkLeague < 0 || w.ParkLeague > 1)
     bad("the park's league", std::to_string(w.ParkLeague), "0 (American League) or 1 (National League)");
   return w;

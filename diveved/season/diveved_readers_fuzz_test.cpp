@@ -112,9 +112,8 @@ TEST_F(DivevedReadersFuzz, ScheduleGames) {
   Fuzz({"schedule", file, kScheduleRecordLength, 2000, [&](Damage& damage) {
           for (int game : {1, 2, games, 1 + static_cast<int>(damage.Pick(static_cast<size_t>(games) + 5))}) {
             if (!ReadCurrentScheduleGame(*d_, game)) continue;
-            const ScheduleRecord& r = d_->ScheduleBuffer;
-            ASSERT_TRUE(r.MonthNumber >= 3 && r.MonthNumber <= 10) << r.MonthNumber;
-            ASSERT_TRUE(r.DayNightCode == 1 || r.DayNightCode == 2) << r.DayNightCode;
+            // A month or day-or-night code outside the tables is taken as it
+            // stands: the launch keeps its earlier values for it.
             ASSERT_FALSE(TrimBlanks(d_->WeatherBuffer.HomeClub).empty());
           }
         }});
@@ -126,9 +125,10 @@ TEST_F(DivevedReadersFuzz, HomeClubWeatherRecord) {
   for (const auto& entry : fs::recursive_directory_iterator(d_->SeasonFolderPath()))
     if (EqualsIgnoreCase(entry.path().filename().string(), "WEATHER.WST")) file = entry.path();
   Fuzz({"weather", file, kWeatherRecordLength, 3000, [&](Damage& damage) {
+          // A wind the game does not know is taken as it stands (it tells no
+          // sentence and moves no ball); the park's league is 0 or 1.
           const WeatherRecord w = ReadWeatherRecord(file, static_cast<int>(1 + damage.Pick(2)));
-          ASSERT_TRUE(w.WindDirection >= 0 && w.WindDirection <= 8) << w.WindDirection;
-          ASSERT_GE(w.WindSpeed, 0);
+          ASSERT_TRUE(w.ParkLeague == 0 || w.ParkLeague == 1) << w.ParkLeague;
         }});
 }
 

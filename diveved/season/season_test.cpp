@@ -218,7 +218,11 @@ TEST_F(DivevedSeason, LaunchMakesRostersReadyOnlyWhenTheyAreAutomatic) {
   EXPECT_EQ(ReadRosterRecord(home, 1).BatterStatus, 0);
 
   // The visitor's roster comes first: with both damaged, it is the one named.
-  for (const fs::path& roster : {visitor, home}) setFirstStatus(roster, 7);
+  for (const fs::path& roster : {visitor, home}) {
+    RosterRecord r = ReadRosterRecord(roster, 1);
+    r.Positions[1] = 12;
+    WriteRosterRecord(roster, 1, r);
+  }
   try {
     launchGameOne(false);
     ADD_FAILURE() << "a damaged roster was taken";
@@ -251,7 +255,7 @@ TEST_F(DivevedSeason, EligibilityWritesOnlyChangedRecordsAndNamesADamagedOneAtIt
   for (int number : {1, 3, counts.Hitters + counts.Pitchers}) {
     for (bool inUnit : {false, true}) {
       RosterRecord damaged = ReadRosterRecord(roster, number);
-      damaged.BatterStatus = 7;
+      damaged.Positions[1] = 12;
       WriteRosterRecord(roster, number, damaged);
       const std::string written = ReadWholeFile(roster);
       try {
@@ -260,7 +264,7 @@ TEST_F(DivevedSeason, EligibilityWritesOnlyChangedRecordsAndNamesADamagedOneAtIt
         if (unit.Unit() != nullptr) unit.Unit()->Commit();
         ADD_FAILURE() << "record " << number << " was taken";
       } catch (const DataFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("record " + std::to_string(number) + ": the batter status holds 7"),
+        EXPECT_NE(std::string(e.what()).find("record " + std::to_string(number) + ": position 1 holds 12"),
                   std::string::npos)
             << e.what();
       }

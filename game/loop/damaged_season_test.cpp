@@ -19,6 +19,7 @@
 
 #include "common/formats/damaged_file_test_support.h"
 #include "common/formats/game_state_file.h"
+#include "common/formats/player_files.h"
 #include "common/storage/file_io.h"
 #include "game/loop/headless_game_test_support.h"
 #include "game/loop/startup.h"
@@ -154,33 +155,67 @@ TEST(DamagedSeason, ADamagedCardOfAnyPlayerStopsTheGameBeforeThePlay) {
   fs::remove_all(base);
 }
 
-// What a card holds is played as it stands wherever a play can take it: a
-// rating level outside 1 to 5 marks no cell, other texts are shown or read
-// as they are. Every card of the home club is changed, so the game meets them.
-TEST(DamagedSeason, ACardThePlayCanTakeIsPlayed) {
+// The home club's folder of `root`'s game.
+fs::path HomeFolder(const fs::path& root) {
+  GameState state;
+  LoadGameState(state, root);
+  return root / "TVR95" / TrimBlanks(state.HomeTeamName);
+}
+
+void SetI16(std::string& b, size_t at, int16_t value) {
+  b[at] = static_cast<char>(value & 0xff);
+  b[at + 1] = static_cast<char>((value >> 8) & 0xff);
+}
+
+// What the files hold is played as it stands wherever a play can take it: a
+// card's rating level outside 1 to 5 marks no cell, a wind direction outside
+// the table tells no sentence and moves no ball, a time of day neither DAY nor
+// NIGHT and a status a roster does not define are taken as they are, other
+// texts are shown or read as they are. Every file of a kind of the home club
+// is changed, so the game meets them.
+TEST(DamagedSeason, WhatThePlayCanTakeAsItStandsIsPlayed) {
   const fs::path base = fs::temp_directory_path() / ("tvr_game_played_cards_" + std::to_string(::getpid()));
   const fs::path made = MadeSeason(base);
+  const auto cards = [](const char* extension) {
+    return [extension](const fs::path& root) { return HomeCards(root, extension, true); };
+  };
+  const auto weather = [](const fs::path& root) {
+    return std::vector<fs::path>{ResolveCaseInsensitive(HomeFolder(root), "WEATHER.WST")};
+  };
+  const auto roster = [](const fs::path& root) {
+    return std::vector<fs::path>{
+        PlayerFileName(root / "TVR95", HomeFolder(root).filename().string(), TeamFile::Roster)};
+  };
+  // 1995 AL's weather is record 1 of the file.
   struct Case {
     const char* name;
-    const char* extension;
+    std::function<std::vector<fs::path>(const fs::path&)> files;
     std::function<void(std::string&)> change;
   };
   const Case cases[] = {
-      {"rating level 0", ".hit", [](std::string& b) { b[630] = 0, b[631] = 0; }},
-      {"rating level 6", ".hit", [](std::string& b) { b[630] = 6, b[631] = 0; }},
+      {"rating level 0 of every hitter card", cards(".hit"), [](std::string& b) { SetI16(b, 630, 0); }},
+      {"rating level 6 of every hitter card", cards(".hit"), [](std::string& b) { SetI16(b, 630, 6); }},
       // Cell 21 begins " 41-": the "-" of its prefix.
-      {"a control character in the prefix of result cell 21", ".hit",
+      {"a control character in the prefix of every hitter's result cell 21", cards(".hit"),
        [](std::string& b) { b[66 + 20 * 15 + 3] = '\x01'; }},
-      {"a control character in the name", ".hit", [](std::string& b) { b[1] = '\x1b'; }},
-      {"a control character in the walk column", ".PIT", [](std::string& b) { b[180 + 3 * 15] = '\x02'; }},
-      {"a control character in the name", ".PIT", [](std::string& b) { b[2] = '\x7f'; }},
+      {"a control character in every hitter card's name", cards(".hit"), [](std::string& b) { b[1] = '\x1b'; }},
+      {"a control character in every pitcher's walk column", cards(".PIT"),
+       [](std::string& b) { b[180 + 3 * 15] = '\x02'; }},
+      {"a control character in every pitcher card's name", cards(".PIT"), [](std::string& b) { b[2] = '\x7f'; }},
+      {"wind direction 9 at a speed of 20", weather, [](std::string& b) { SetI16(b, 54, 9), SetI16(b, 67, 20); }},
+      {"a time of day of DUSK", weather, [](std::string& b) { b.replace(58, 5, "DUSK "); }},
+      {"batter status 5 of every hitter", roster,
+       [](std::string& b) {
+         const int hitters = static_cast<unsigned char>(b[99 * 105 + 58]);
+         for (int k = 0; k < hitters; ++k) SetI16(b, static_cast<size_t>(k) * 105, 5);
+       }},
   };
   int n = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " of every " + c.extension);
+    SCOPED_TRACE(c.name);
     const fs::path root = base / ("case" + std::to_string(++n));
     fs::copy(made, root, fs::copy_options::recursive);
-    for (const fs::path& card : HomeCards(root, c.extension, true)) Damage(card, c.change);
+    for (const fs::path& file : c.files(root)) Damage(file, c.change);
     testing_support::HeadlessGame game(root, 5);
     try {
       StartGameProgram(game.g);

@@ -513,10 +513,10 @@ TEST_F(SubstitutionWindowTest, EachSlotAndBenchRowShowsItsOwnHittersStatusAndThe
     }
 }
 
-// A roster that cannot be read leaves each slot the colour it had (the
-// Roster buttons name the damage); a name the roster lacks has no status of
-// its own and is white.
-TEST_F(SubstitutionWindowTest, AnUnreadableRosterLeavesTheSlotsColoursAndANameOffTheRosterIsWhite) {
+// A status the roster does not define leaves the slot the colour it had, and
+// so does a roster that cannot be read (the Roster buttons name the damage);
+// a name the roster lacks has no status of its own and is white.
+TEST_F(SubstitutionWindowTest, AnUnknownStatusOrAnUnreadableRosterLeavesTheColourAndANameOffTheRosterIsWhite) {
   std::vector<testing_support::TestHitter> hitters = testing_support::DefaultHitters();
   for (testing_support::TestHitter& h : hitters) {
     if (h.code == "A.LEADOFF") h.status = 1;
@@ -535,6 +535,12 @@ TEST_F(SubstitutionWindowTest, AnUnreadableRosterLeavesTheSlotsColoursAndANameOf
   // Red, green, yellow by status; Z.STRANGER white.
   EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4),
             (std::vector<std::string>{"#ff0000", "#00ff00", "#ffff00", "#ffffff"}));
+
+  for (testing_support::TestHitter& h : hitters)
+    if (h.code == "C.THIRD") h.status = 7;
+  WriteTeam("BLUE JAYS", hitters, testing_support::DefaultPitchers("R"));
+  window.ClickSlot(1);  // no bench row chosen: every slot is shown again
+  EXPECT_EQ(backs(), shown);
 
   const std::filesystem::path rosterFile = PlayerFileName(g.seasonFolder, "BLUE JAYS", TeamFile::Roster);
   std::string bytes = ReadWholeFile(rosterFile);
