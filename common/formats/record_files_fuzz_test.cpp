@@ -254,6 +254,11 @@ TEST_F(RecordFilesFuzz, MessagesNameTheRecordTheItemAndWhatWasExpected) {
        },
        "record 3: the time of day holds \"N\\x0DGHT\", expected no line break or double quote"},
       {"roster", [&] { setI16(105 * 1 + 50, 12); }, "record 2: position 1 holds 12, expected 0 (none) or 1 to 9"},
+      // A double quote in a name the game-state file keeps.
+      {"roster", [&] { setI16(105 * 1 + 62 + 3, '"' | 'E' << 8); },
+       "record 2: the batter code holds \"HIT\"ER 1            \", expected printable text without a double quote"},
+      {"weather", [&] { setI16(2 * 73 + 12, '"' | 'A' << 8); },
+       "record 3: the visiting club holds \"\"ANKEES     \", expected printable text without a double quote"},
       {"roster",
        [&] {
          std::string b = ReadWholeFile(file);
