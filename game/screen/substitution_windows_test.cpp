@@ -877,6 +877,71 @@ TEST_F(DemoGameWindowTest, BullpenAgainstLeftHandersAndAnEmptyMoundRefused) {
   EXPECT_TRUE(window.isVisible());
 }
 
+// A right click on a name of either substitution window shows that player's
+// card: in the hitter window a batter of the lineup, or the opposing
+// pitcher; in the pitcher window the pitcher, or a batter he faces. A left
+// click shows none, and nothing but a click does.
+TEST_F(DemoGameWindowTest, ARightClickOnANameShowsThatPlayersCard) {
+  GameState& s = g.state;
+  // The name on each card shown; each is closed as it shows. A window that
+  // shows a card for another event than the click would show one again for
+  // every event the closed card leaves it, without end: its labels are cut
+  // off from it then, so that the test fails instead of hanging.
+  std::vector<std::string> shown;
+  bool clicking = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* card = qobject_cast<FrmTVR60*>(QApplication::activeModalWidget());
+    if (card == nullptr || !card->isVisible()) return;
+    const QTableWidgetItem* name = card->CardSheet->item(1, 2);
+    shown.push_back(name != nullptr ? name->text().toStdString() : "");
+    if (QWidget* window = card->parentWidget(); window != nullptr && (!clicking || shown.size() > 1))
+      for (QLabel* label : window->findChildren<QLabel*>()) label->removeEventFilter(window);
+    card->reject();
+  });
+  closer.start(1);
+  FrmTVR16 hitters(g, Side::Visitors);
+  FrmTVR17 pitchers(g, Side::Home);
+  hitters.show();
+  pitchers.show();
+  QApplication::processEvents();
+  EXPECT_EQ(shown, std::vector<std::string>{}) << "cards shown without a click";
+
+  const std::string visitors = TrimBlanks(s.VisitorTeamName), home = TrimBlanks(s.HomeTeamName);
+  const auto hitter = [&](QLabel* label) {
+    return std::vector<std::string>{
+        HitterCardSheet(g, TrimBlanks(label->text().toStdString()), visitors).At(1, 2).Text};
+  };
+  const std::vector<std::string> homePitcher{PitcherCardSheet(g, TrimBlanks(s.HomePitcher), home).At(1, 2).Text};
+  ASSERT_NE(hitter(hitters.lb_hitter[0]), hitter(hitters.lb_hitter[8]));
+  struct Case {
+    const char* what;
+    QLabel* label;
+    Qt::MouseButton button;
+    std::vector<std::string> cards;
+  };
+  const Case cases[] = {
+      {"the first batter", hitters.lb_hitter[0], Qt::RightButton, hitter(hitters.lb_hitter[0])},
+      {"the ninth batter", hitters.lb_hitter[8], Qt::RightButton, hitter(hitters.lb_hitter[8])},
+      {"the opposing pitcher", hitters.lb_Pitcher, Qt::RightButton, homePitcher},
+      {"a batter, by the left button", hitters.lb_hitter[0], Qt::LeftButton, {}},
+      {"the opposing pitcher, by the left button", hitters.lb_Pitcher, Qt::LeftButton, {}},
+      {"the pitcher in his own window", pitchers.lb_Pitcher, Qt::RightButton, homePitcher},
+      {"a batter he faces", pitchers.lb_hitter[2], Qt::RightButton, hitter(pitchers.lb_hitter[2])},
+      {"the pitcher, by the left button", pitchers.lb_Pitcher, Qt::LeftButton, {}},
+      {"a batter he faces, by the left button", pitchers.lb_hitter[2], Qt::LeftButton, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shown.clear();
+    clicking = true;
+    QTest::mouseClick(c.label, c.button);
+    QApplication::processEvents();
+    clicking = false;
+    EXPECT_EQ(shown, c.cards);
+  }
+}
+
 TEST_F(DemoGameWindowTest, MenuClosesWhenThePitcherWindowReturnsToTheGame) {
   FrmTVR15 menu(g);
   menu.show();
