@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/shown_colours_test_support.h"
+#include "common/ui/widgets.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_units.h"
 #include "game/engine/season_rules.h"
@@ -955,7 +957,16 @@ TEST_F(DemoGameWindowTest, MenuClosesWhenThePitcherWindowReturnsToTheGame) {
 TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   FrmTVR27 window(g);
   int printed = 0;
-  window.print = [&](const auto&) { ++printed; };
+  // The printer: a page of the screen's size and scale, in the page's font.
+  QImage paper;
+  window.print = [&](const std::function<void(QPainter&, double)>& draw) {
+    ++printed;
+    paper = QImage(window.Page().size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.setFont(MakeFont("Arial", 9, true));
+    draw(painter, 1.0 / kTwipsPerPixel);
+  };
   window.show();
   window.mnuPrint->trigger();  // nothing shown yet: nothing printed
   EXPECT_EQ(printed, 0);
@@ -974,6 +985,9 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   Snap(*window.PicScoreSheet, "board_game_lineups_page");
   window.mnuPrint->trigger();
   EXPECT_EQ(printed, 1);
+  // The printed page is the page shown.
+  EXPECT_TRUE(paper == page) << "the printed lineups page differs from the one shown";
+  if (const char* dir = std::getenv("TVR_WINDOW_SHOTS")) paper.save(QString(dir) + "/board_game_lineups_printed.png");
 
   window.mnuDisplayScoreSheet->trigger();
   EXPECT_TRUE(window.SheetShown);
@@ -993,6 +1007,7 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   EXPECT_EQ(printed, 1);
   window.mnuPrintScoreSheet->trigger();
   EXPECT_EQ(printed, 2);
+  EXPECT_TRUE(paper == window.Page()) << "the printed score sheet differs from the one shown";
 
   window.mnuPlayBoardGame->trigger();
   EXPECT_TRUE(g.ProgramEndRequested);
