@@ -10,20 +10,25 @@ set(TVR_LIST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/list_suites.cmake)
 
 # Every suite has a time limit (CTest's TIMEOUT), so that a test that hangs
 # fails the run instead of holding it for ever: TVR_SUITE_TIMEOUT seconds, or
-# the suite's own below where it normally takes longer (each about five times
-# its time on a busy machine in a Release build). Builds with sanitizers or
+# the suite's own below where it normally takes 20 s or more (each about ten
+# times its time in a Release build: a machine busy with builds and other
+# runs has been seen to take five times as long). Builds with sanitizers or
 # without optimisation run the tests slower: TVR_TEST_TIME_SCALE multiplies
 # every limit (and the test programs' own, TVR_TEST_STEP_LIMIT).
 set(TVR_SUITE_TIMEOUT 300)
 set(TVR_SUITE_TIMEOUTS
-    RefusedStartKillTrials=1200
-    HandPlayedGame=900
-    PlayByPlaySoak=900
-    QuickGame=600
-    DivevedFilesFuzz=600
-    GameTranscript=600
-    RefusedStart=600
-    SeasonRun=600)
+    RefusedStartKillTrials=1800
+    HandPlayedGame=1200
+    PlayByPlaySoak=1200
+    QuickGame=900
+    DivevedFilesFuzz=900
+    GameTranscript=900
+    RefusedStart=900
+    SeasonRun=900
+    GameKillTrials=600
+    HostileRoot=600
+    DivevedSeason=600
+    DivevedReadersFuzz=600)
 if(NOT DEFINED TVR_TEST_TIME_SCALE)
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
     set(TVR_TEST_TIME_SCALE 5)
@@ -34,9 +39,10 @@ if(NOT DEFINED TVR_TEST_TIME_SCALE)
   endif()
 endif()
 # The longest a test program may spend on one step (a suite's set-up, a
-# test, a suite's tear-down) before it takes itself for hung and ends, failed:
-# a hang fails also where the program runs without CTest (run whole).
-math(EXPR TVR_TEST_STEP_LIMIT "600 * ${TVR_TEST_TIME_SCALE}")
+# test, what follows it) before it takes itself for hung and ends, failed: a
+# hang fails also where the program runs without CTest (run whole). The
+# longest test takes about two and a half minutes.
+math(EXPR TVR_TEST_STEP_LIMIT "1200 * ${TVR_TEST_TIME_SCALE}")
 
 function(tvr_suite_tests target)
   cmake_parse_arguments(arg "" "TEST_FILTER;TEST_SUFFIX" "PROPERTIES" ${ARGN})
