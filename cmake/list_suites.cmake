@@ -19,6 +19,7 @@ endif()
 string(REGEX REPLACE "  #[^\n]*" "" out "${out}")
 string(REPLACE ";" "" out "${out}")
 string(REPLACE "\n" ";" lines "${out}")
+string(REPLACE "," ";" timeouts "${TIMEOUTS}")
 set(text "")
 set(suite "")
 set(tests "")
@@ -30,8 +31,18 @@ macro(flush)
       set(filter "${suite}*")
     endif()
     set(test_name "${suite}*${SUFFIX}")
+    # The suite's time limit ("Suite." as listed): its own, or the default
+    # (SuiteTests.cmake).
+    set(limit ${TIMEOUT})
+    foreach(entry IN LISTS timeouts)
+      string(REGEX REPLACE "=.*" "" limited_suite "${entry}")
+      if("${limited_suite}." STREQUAL suite)
+        string(REGEX REPLACE "^.*=" "" limit "${entry}")
+      endif()
+    endforeach()
+    math(EXPR limit "${limit} * ${SCALE}")
     string(APPEND text "add_test([==[${test_name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
-           "set_tests_properties([==[${test_name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==])\n"
+           "set_tests_properties([==[${test_name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] TIMEOUT ${limit})\n"
            "list(APPEND tvr_suites [==[${test_name}]==])\n")
   endif()
 endmacro()

@@ -23,10 +23,34 @@
 //   A run out of town -> GAME by hand; left -> DIVEVED        ARunOutOfTown...
 //   TVRImport started by hand; a start refused                BoxesOfProgramsStartedByHand...
 
+#include <unistd.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+
 #include "suite/desktop_test_fixture.h"
 
 namespace tvr::desktop {
 namespace {
+
+// The share of a stretch of `wait` that the process spends on the processor.
+double ProcessorShare(pid_t pid, std::chrono::milliseconds wait) {
+  const auto used = [pid] {
+    const std::string line = ReadText("/proc/" + std::to_string(pid) + "/stat");
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 3; field <= 13; ++field) fields >> skipped;  // the state to cmajflt
+    unsigned long long user = 0, system = 0;
+    fields >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  };
+  const double before = used();
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(wait);
+  return (used() - before) / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // DIVEVED's Stats opens DERIZOZ beside it, which opens Scorvex beside itself;
 // each started program comes to the front and takes the first click, and each
@@ -43,6 +67,9 @@ TEST_F(DesktopTest, StatsBesideDivevedAndScorvexBesideDerizozEachTakeTheFirstCli
   ASSERT_NE(derizoz, 0);
   ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ started beside DIVEVED");
   ExpectFirstClickOpensMenu(derizoz, "FrmSta1", "Menu", "DERIZOZ started beside DIVEVED");
+  // Set aside, DIVEVED waits without working: it looks for what DERIZOZ
+  // shows a few times a second, not at every turn of its event loop.
+  EXPECT_LT(ProcessorShare(diveved, 2s), 0.2) << "DIVEVED set aside beside DERIZOZ";
 
   for (const bool byTitleBar : {true, false}) {
     const std::string how = byTitleBar ? "closed by its title bar" : "left by its Exit";

@@ -245,6 +245,22 @@ TEST_F(DatabaseCopy, AMarkWithAnyFieldDamagedIsPassedOver) {
       {"a frame less", false, [&](Fields& f, std::string&) { f[8] = plus(f[8], -1); }, true},
       {"the first checksum", false, [&](Fields& f, std::string&) { f[9] = plus(f[9], 1); }, true},
       {"the second checksum", false, [&](Fields& f, std::string&) { f[10] = plus(f[10], 1); }, true},
+      // The checksums are the log's own, as its frame header holds them: a
+      // mark another build wrote, or one made from the log by hand, is taken.
+      {"the checksums as the log's last frame holds them", false,
+       [&](Fields& f, std::string&) {
+         const std::string wal = Bytes(dir / "TVR.db-wal");
+         const size_t at = 32 + (std::stoull(f[8]) - 1) * (24 + 4096) + 16;
+         ASSERT_GE(wal.size(), at + 8);
+         const auto big = [&](size_t from) {
+           uint32_t v = 0;
+           for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(wal[from + i]);
+           return std::to_string(v);
+         };
+         f[9] = big(at);
+         f[10] = big(at + 4);
+       },
+       false},
       {"another page size", false, [](Fields& f, std::string&) { f[11] = "1024"; }, true},
       {"another page size, closed", true, [](Fields& f, std::string&) { f[11] = "1024"; }, true},
       {"another boot", false, [](Fields&, std::string& boot) { boot = "one star"; }, true},

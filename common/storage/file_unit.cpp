@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "common/storage/batch_read.h"
@@ -350,7 +351,14 @@ std::vector<std::pair<fs::path, std::optional<std::string>>> FileUnit::ChangedFi
   return files;
 }
 
-void FileUnit::Commit(const PostingStepHook& hook, bool flushReplaced) {
+void FileUnit::Commit(const PostingStepHook& hook, bool flushReplaced) { CommitChanges({}, hook, flushReplaced); }
+
+void FileUnit::CommitWith(const PostingStatements& statements, const PostingStepHook& hook) {
+  if (db_ == nullptr) throw std::logic_error("statements are committed only by a unit with a database");
+  CommitChanges(statements, hook, true);
+}
+
+void FileUnit::CommitChanges(const PostingStatements& statements, const PostingStepHook& hook, bool flushReplaced) {
   // In the order of the files' names, whatever the order they are held in.
   std::vector<const std::pair<const std::string, Entry>*> changed;
   for (const auto& kv : files_)
@@ -365,13 +373,13 @@ void FileUnit::Commit(const PostingStepHook& hook, bool flushReplaced) {
     else
       removed.push_back(key);
   }
-  if (plan.Files.empty() && removed.empty()) return;
+  if (plan.Files.empty() && removed.empty() && !statements) return;
 
   FileUnit* self = g_active;
   g_active = nullptr;  // the commit writes to the disk itself
   try {
     if (db_ != nullptr) {
-      CommitPosting(*db_, plan, hook);
+      CommitPostingWith(*db_, plan, statements, hook);
     } else {
       for (const ReplacedFile& f : plan.Files) WriteFileAtomically(f.Target, f.Bytes, flushReplaced);
     }

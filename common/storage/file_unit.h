@@ -143,6 +143,11 @@ class FileUnit {
   // without a database replaces its files flushed unless `flushReplaced`
   // is false (files a refresh owes until they are made: posting.h).
   void Commit(const PostingStepHook& hook = {}, bool flushReplaced = true);
+  // The same with `statements` run in the database transaction that commits
+  // the files, so that what they store goes to the disk with the files, in
+  // the same flush: a commit with no file changed still runs them. Only a
+  // unit with a database takes them.
+  void CommitWith(const PostingStatements& statements, const PostingStepHook& hook = {});
 
   // Drops every change not committed and forgets what was read.
   void Discard();
@@ -190,6 +195,7 @@ class FileUnit {
     bool ListsRegularFile(std::string_view name) const;
   };
 
+  void CommitChanges(const PostingStatements& statements, const PostingStepHook& hook, bool flushReplaced);
   Entry& Load(const std::filesystem::path& file);
   // The index of a folder (the working folder when `folder` is empty).
   Folder& IndexOf(std::string_view folder);

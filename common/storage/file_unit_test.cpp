@@ -13,6 +13,7 @@
 #include "common/storage/batch_read.h"
 #include "common/storage/database.h"
 #include "common/storage/file_io.h"
+#include "common/storage/stopped_games.h"
 
 namespace tvr {
 namespace {
@@ -95,28 +96,41 @@ TEST_F(FileUnitTest, ADroppedUnitWritesNothing) {
 // stopped while it staged them, and the new ones after the next start
 // finishes the list once the list is in the database, before any file is
 // put in place. (A failure leaves the old ones too:
-// AFailedCommitKeepsTheChangesAndTheDiskAsItWas.)
+// AFailedCommitKeepsTheChangesAndTheDiskAsItWas.) Rows a commit stores with
+// its files (CommitWith: a launch's kept files) are stored with them or not
+// at all.
 TEST_F(FileUnitTest, ACommitStoppedAtAnyStepIsAllOrNothing) {
   struct Stop {};
-  for (PostingStep stopAt : {PostingStep::FileStaged, PostingStep::Committed, PostingStep::FileMoved}) {
-    SCOPED_TRACE(static_cast<int>(stopAt));
-    WriteFileAtomically(root_ / "state.txt", "old state");
-    WriteFileAtomically(root_ / "Club" / "ABLE.BST", std::string(8, 'a'));
-    Database db(root_ / "TVR.db", Database::OpenMode::CreateIfMissing);
-    {
-      FileUnit unit(&db);
-      WriteFileAtomically(root_ / "state.txt", "new state");
-      WriteFileAtomically(root_ / "Club" / "ABLE.BST", std::string(8, 'z'));
-      EXPECT_THROW(unit.Commit([&](PostingStep step, size_t) {
-        if (step == stopAt) throw Stop{};
-      }),
-                   Stop);
+  const auto keep = [](int game) {
+    return [game](Database& db) { KeepReadiedFiles(db, 1, game, {{"state.txt", "old state"}}); };
+  };
+  for (const bool withRows : {false, true})
+    for (PostingStep stopAt : {PostingStep::FileStaged, PostingStep::Committed, PostingStep::FileMoved}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(stopAt)) + (withRows ? " with rows" : ""));
+      WriteFileAtomically(root_ / "state.txt", "old state");
+      WriteFileAtomically(root_ / "Club" / "ABLE.BST", std::string(8, 'a'));
+      Database db(root_ / "TVR.db", Database::OpenMode::CreateIfMissing);
+      ForgetReadiedFiles(db);
+      {
+        FileUnit unit(&db);
+        WriteFileAtomically(root_ / "state.txt", "new state");
+        WriteFileAtomically(root_ / "Club" / "ABLE.BST", std::string(8, 'z'));
+        const PostingStepHook stop = [&](PostingStep step, size_t) {
+          if (step == stopAt) throw Stop{};
+        };
+        EXPECT_THROW(withRows ? unit.CommitWith(keep(5), stop) : unit.Commit(stop), Stop);
+      }
+      FinishPendingPostings(db);
+      const bool committed = stopAt != PostingStep::FileStaged;
+      EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), committed ? "new state" : "old state");
+      EXPECT_EQ(ReadWholeFile(root_ / "Club" / "ABLE.BST"), std::string(8, committed ? 'z' : 'a'));
+      EXPECT_EQ(ReadiedFilesOf(db, 1, 5).size(), withRows && committed ? 1u : 0u);
     }
-    FinishPendingPostings(db);
-    const bool committed = stopAt != PostingStep::FileStaged;
-    EXPECT_EQ(ReadWholeFile(root_ / "state.txt"), committed ? "new state" : "old state");
-    EXPECT_EQ(ReadWholeFile(root_ / "Club" / "ABLE.BST"), std::string(8, committed ? 'z' : 'a'));
-  }
+  // With no file changed the rows are stored all the same.
+  Database db(root_ / "TVR.db", Database::OpenMode::CreateIfMissing);
+  FileUnit unit(&db);
+  unit.CommitWith(keep(6));
+  EXPECT_EQ(ReadiedFilesOf(db, 1, 6).size(), 1u);
 }
 
 TEST_F(FileUnitTest, AFailedCommitKeepsTheChangesAndTheDiskAsItWas) {

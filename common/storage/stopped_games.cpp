@@ -27,20 +27,13 @@ void ClearStoppedGame(Database& db, int16_t leagueSeasonCode) {
 
 void KeepReadiedFiles(Database& db, int16_t leagueSeasonCode, int32_t game, const ReadiedFiles& files) {
   EnsurePostingTables(db);
-  db.EndReading();
-  try {
-    SQLite::Transaction tx(db.Connection());
-    db.Execute("DELETE FROM \"ReadiedGameFiles\"");
-    for (const auto& [file, bytes] : files)
-      db.Execute(
-          "INSERT INTO \"ReadiedGameFiles\" (\"seasonLeague\", \"Game\", \"Path\", \"Bytes\") "
-          "VALUES (?, ?, ?, CAST(? AS BLOB))",
-          {int64_t{leagueSeasonCode}, int64_t{game}, file.generic_string(),
-           bytes ? DbValue(*bytes) : DbValue(std::monostate{})});
-    tx.commit();
-  } catch (const SQLite::Exception& e) {
-    throw DatabaseError(db.File(), std::string("the statement failed: ") + e.what());
-  }
+  db.Execute("DELETE FROM \"ReadiedGameFiles\"");
+  for (const auto& [file, bytes] : files)
+    db.Execute(
+        "INSERT INTO \"ReadiedGameFiles\" (\"seasonLeague\", \"Game\", \"Path\", \"Bytes\") "
+        "VALUES (?, ?, ?, CAST(? AS BLOB))",
+        {int64_t{leagueSeasonCode}, int64_t{game}, file.generic_string(),
+         bytes ? DbValue(*bytes) : DbValue(std::monostate{})});
 }
 
 ReadiedFiles ReadiedFilesOf(Database& db, int16_t leagueSeasonCode, int32_t game) {

@@ -33,10 +33,12 @@ void ClearStoppedGame(Database& db, int16_t leagueSeasonCode);
 // The files a launch of DIVEVED changed, each with what it held before (none
 // when it was not there), by its path relative to the data root: a game that
 // GAME could not start puts them back, so that the start leaves the season
-// as it was. One launch's files are kept at a time, until DIVEVED next starts.
+// as it was. One launch's files are kept at a time, until the game is posted
+// or the next launch.
 using ReadiedFiles = std::vector<std::pair<std::filesystem::path, std::optional<std::string>>>;
 // Keeps the files of the launch of `game` (0 off the schedule) in place of
-// any kept before.
+// any kept before. Run inside the transaction that commits the launch's
+// files (FileUnit::CommitWith): they go to the disk together, in one flush.
 void KeepReadiedFiles(Database& db, int16_t leagueSeasonCode, int32_t game, const ReadiedFiles& files);
 // The files kept of the launch of that game; none when another was kept.
 // Asking makes nothing.

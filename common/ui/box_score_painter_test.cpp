@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -47,23 +48,38 @@ TEST(BoxScorePainter, PageIsTheDesignedSizeAndGrowsForLongRows) {
   EXPECT_GT(BoxScoreImage(wide).width(), BoxScorePageSize().width());
 }
 
-// The page printed into a PDF file: the file's bytes, the file removed.
-std::string PrintedPdf(const BoxScorePage& page) {
+// What `print` prints into a PDF file: the file's bytes, the file removed.
+std::string PrintedPdf(const std::function<bool(QPrinter&)>& print) {
   const fs::path file = fs::temp_directory_path() / ("tvr_box_score_" + std::to_string(::getpid()) + ".pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(file.string()));
-  const bool printed = PrintBoxScorePage(printer, page);
+  const bool printed = print(printer);
   std::ifstream in(file, std::ios::binary);
   std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   in.close();
   fs::remove(file);
   return printed ? pdf : "";
 }
+std::string PrintedPdf(const BoxScorePage& page) {
+  return PrintedPdf([&](QPrinter& printer) { return PrintBoxScorePage(printer, page); });
+}
 
 TEST(BoxScorePainter, PrintingToAFileWritesAPdf) {
   testing_support::EnsureQtApplication();
-  EXPECT_EQ(PrintedPdf(SmallPage()).substr(0, 5), "%PDF-");
+  const std::string pdf = PrintedPdf(SmallPage());
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_TRUE(testing_support::PdfHoldsText(pdf)) << "the page printed blank";
+  EXPECT_FALSE(testing_support::PdfHoldsAPicture(pdf));
+}
+
+// A grid's picture printed: the page holds it.
+TEST(BoxScorePainter, APrintedPictureIsOnThePage) {
+  testing_support::EnsureQtApplication();
+  const QImage picture = BoxScoreImage(SmallPage());
+  const std::string pdf = PrintedPdf([&](QPrinter& printer) { return PrintPicture(printer, picture); });
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_TRUE(testing_support::PdfHoldsAPicture(pdf)) << "the page printed blank";
 }
 
 // A page as the stored box score draws it: its first line before any size is

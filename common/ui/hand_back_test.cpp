@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "common/ui/dialog_test_support.h"
@@ -20,6 +21,16 @@ namespace {
 void Activate(QWidget& window) {
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&window, &activate);
+}
+
+// Runs the program's events for `ms` milliseconds.
+void RunEventsFor(int ms) {
+  QElapsedTimer since;
+  since.start();
+  while (since.elapsed() < ms) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
 }
 
 // A program set aside beside the one it started: its windows take no input,
@@ -99,14 +110,6 @@ TEST(HandBack, HandedBackEachWindowsFocusedControlHasTheKeysAgain) {
 // elsewhere.
 TEST(HandBack, TheStartedProgramIsBroughtForwardUntilItHasStoodInFront) {
   testing_support::EnsureQtApplication();
-  const auto runEventsFor = [](int ms) {
-    QElapsedTimer since;
-    since.start();
-    while (since.elapsed() < ms) {
-      QApplication::processEvents();
-      QThread::msleep(5);
-    }
-  };
   int pipeEnds[2];
   ASSERT_EQ(::pipe(pipeEnds), 0);
   // No window at the first two looks; in front at the next five; its main
@@ -122,12 +125,42 @@ TEST(HandBack, TheStartedProgramIsBroughtForwardUntilItHasStoodInFront) {
   int before = -1;
   for (int turn = 0; turn < 500 && asked != before; ++turn) {
     before = asked;
-    runEventsFor(600);
+    RunEventsFor(600);
   }
   // Thirty looks in a row in front, counted from the ninth.
   EXPECT_EQ(asked, 8 + 30);
   ::close(pipeEnds[1]);
-  for (int turn = 0; turn < 100 && !handedBack; ++turn) runEventsFor(20);
+  for (int turn = 0; turn < 100 && !handedBack; ++turn) RunEventsFor(20);
+  EXPECT_TRUE(handedBack);
+}
+
+// A program started beside another may show its first window late: the
+// looks for it are spread over a minute, a tenth of a second apart, not
+// spent at once, and a window that shows after a second and a half is
+// still brought forward.
+TEST(HandBack, AStartedProgramWhoseFirstWindowShowsLateIsStillBroughtForward) {
+  testing_support::EnsureQtApplication();
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  QElapsedTimer since;
+  std::vector<qint64> asked;  // when the started program was asked for, in ms
+  const auto shownLate = [&](int64_t process) {
+    if (process != 4242) return false;
+    asked.push_back(since.elapsed());
+    return since.elapsed() >= 1500;
+  };
+  bool handedBack = false;
+  since.start();
+  SetAsideUntilHandedBack(
+      pipeEnds[0], 4242, [&] { handedBack = true; }, shownLate);
+  RunEventsFor(2000);
+  const auto inFirstSecond = std::count_if(asked.begin(), asked.end(), [](qint64 at) { return at < 1000; });
+  EXPECT_GE(inFirstSecond, 1);
+  EXPECT_LE(inFirstSecond, 12) << "looks a tenth of a second apart";
+  EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](qint64 at) { return at >= 1500; }))
+      << "asked " << asked.size() << " times, the last at " << (asked.empty() ? -1 : asked.back()) << " ms";
+  ::close(pipeEnds[1]);
+  for (int turn = 0; turn < 100 && !handedBack; ++turn) RunEventsFor(20);
   EXPECT_TRUE(handedBack);
 }
 

@@ -22,6 +22,11 @@ inline std::vector<std::string> PdfFaces(const std::string& pdf) {
   return faces;
 }
 
+// Whether a printout draws anything: text names a face, a picture makes an
+// image object. A page printed blank holds neither.
+inline bool PdfHoldsText(const std::string& pdf) { return !PdfFaces(pdf).empty(); }
+inline bool PdfHoldsAPicture(const std::string& pdf) { return pdf.find("/Subtype /Image") != std::string::npos; }
+
 // A printout that sets no face of its own: every face it names is the one a
 // painter on a printer starts in (the application's font), none a serif.
 inline void ExpectOnlyThePrintersOwnFace(const std::string& pdf) {

@@ -195,31 +195,29 @@ LaunchResult CommitAndLaunchGame(Diveved& d) {
   if (unit == nullptr) return d.launcher.Launch("GAME");
   const auto before = unit->ChangedFilesOnDisk();
   // Kept for a start that GAME refuses (PutBackReadiedFiles), by their
-  // places in the data root.
+  // places in the data root, and stored in the commit of the launch's files:
+  // the launch costs the disk one flush, and a stop leaves both or neither.
   ReadiedFiles kept;
   for (const auto& [file, bytes] : before) {
     const fs::path relative = file.lexically_relative(d.dataRoot);
     if (!relative.empty() && !relative.is_absolute() && *relative.begin() != "..") kept.emplace_back(relative, bytes);
   }
-  {
-    std::optional<Database> local;
-    KeepReadiedFiles(d.OpenDatabase(local), d.state.LeagueSeasonCode, ReadiedGameNumber(d), kept);
-  }
+  const int16_t code = d.state.LeagueSeasonCode;
+  const int game = ReadiedGameNumber(d);
   if (!d.launchNotice.empty()) d.view.Message(kDivevedTitle, std::exchange(d.launchNotice, {}));
-  unit->Commit();
+  unit->CommitWith([&](Database& db) { KeepReadiedFiles(db, code, game, kept); });
   const LaunchResult launch = d.launcher.Launch("GAME");
   if (launch.status != LaunchResult::Status::Missing && launch.status != LaunchResult::Status::Failed) return launch;
   // GAME did not start: the season goes back to how it was, so the game is
-  // neither skipped nor left readied for a program that never ran.
+  // neither skipped nor left readied for a program that never ran; the
+  // files kept go in the same commit.
   for (const auto& [file, bytes] : before) {
     if (bytes)
       unit->Write(file, *bytes);
     else
       unit->Remove(file);
   }
-  unit->Commit();
-  std::optional<Database> local;
-  ForgetReadiedFiles(d.OpenDatabase(local));
+  unit->CommitWith([](Database& db) { ForgetReadiedFiles(db); });
   return launch;
 }
 

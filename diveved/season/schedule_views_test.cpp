@@ -181,7 +181,9 @@ TEST_F(DivevedSeason, ScheduleWindowShowsTheNextGamesAndTheHomeStand) {
   EXPECT_EQ(model.caption, "95 NL");
   EXPECT_TRUE(model.canPlay);
   EXPECT_EQ(model.nextGame.rfind("Game 1 ", 0), 0u) << model.nextGame;
-  EXPECT_EQ(model.nextFive[0].rfind("Game 2 ", 0), 0u);
+  // The five games after it, the fifth too.
+  for (size_t k = 0; k < 5; ++k)
+    EXPECT_EQ(model.nextFive[k].rfind("Game " + std::to_string(k + 2) + " ", 0), 0u) << model.nextFive[k];
   // The match-ups: game 1 and the games right after it at the same home club.
   size_t homeStand = 1;
   while (homeStand < 7 && games[homeStand].HomeScheduleId == games[0].HomeScheduleId) ++homeStand;

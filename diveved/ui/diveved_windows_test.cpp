@@ -262,7 +262,9 @@ TEST_F(DivevedWindows, ScheduleWindowLeadsToAQuickGame) {
   ScheduleWindow schedule(*ui_, nullptr);
   EXPECT_EQ(schedule.windowTitle(), "95 AL");
   EXPECT_TRUE(schedule.future_game[5]->text().startsWith("Game 1 "));
-  EXPECT_TRUE(schedule.future_game[0]->text().startsWith("Game 2 "));
+  for (int k = 0; k < 5; ++k)  // the five games after it, the fifth too
+    EXPECT_TRUE(schedule.future_game[k]->text().startsWith(QString("Game %1 ").arg(k + 2)))
+        << schedule.future_game[k]->text().toStdString();
   EXPECT_TRUE(schedule.txtStarters->toPlainText().contains("Game 1"));
   Screenshot(schedule, "diveved_schedule_window");
   schedule.PPSGITEM->trigger();

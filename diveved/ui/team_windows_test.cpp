@@ -320,6 +320,23 @@ TEST_F(TeamWindows, LineupsInsertSaveAndLoad) {
   window.Load();
   const QString first = window.LUR[0]->text();
   ASSERT_FALSE(first.isEmpty());
+  // Every place of both lineups, the ninth batter's too, as the files hold them.
+  for (const char* hand : {"L", "R"}) {
+    const auto lines = ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", hand));
+    const auto& names = std::string(hand) == "L" ? window.LUL : window.LUR;
+    const auto& codes = std::string(hand) == "L" ? window.PLL : window.PRR;
+    for (size_t k = 1; k <= 9; ++k) {
+      SCOPED_TRACE(std::string("vs ") + hand + ", place " + std::to_string(k));
+      ASSERT_FALSE(TrimBlanks(lines[k].Name).empty());
+      EXPECT_EQ(TrimBlanks(names[k - 1]->text().toStdString()), TrimBlanks(lines[k].Name));
+      EXPECT_EQ(codes[k - 1]->text().trimmed().toInt(), lines[k].Position == 0 ? 10 : lines[k].Position);
+      // The lineup against righties is the one the state file keeps.
+      if (std::string(hand) == "R") {
+        EXPECT_EQ(d_->state.LineupFileNames[k], lines[k].Name);
+        EXPECT_EQ(d_->state.LineupFilePositions[k], lines[k].Position);
+      }
+    }
+  }
   // "VS R", slot 4, shortstop: the selected batter and "6".
   window.TEAMLIST4->setCurrentRow(2);
   window.LVSR->setChecked(true);
@@ -353,6 +370,13 @@ TEST_F(TeamWindows, LineupsInsertSaveAndLoad) {
   const auto right = ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "R"));
   EXPECT_EQ(TrimBlanks(right[4].Name), TrimBlanks(window.TEAMLIST4->item(2)->text().toStdString()));
   EXPECT_EQ(right[4].Position, 6);
+  // Every place of both files, the ninth too, holds its box's name.
+  const auto left = ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "L"));
+  for (size_t k = 1; k <= 9; ++k) {
+    EXPECT_EQ(TrimBlanks(left[k].Name), TrimBlanks(window.LUL[k - 1]->text().toStdString())) << "place " << k;
+    EXPECT_EQ(TrimBlanks(right[k].Name), TrimBlanks(window.LUR[k - 1]->text().toStdString())) << "place " << k;
+    EXPECT_EQ(d_->state.LineupFileNames[k], right[k].Name) << "place " << k;
+  }
   EXPECT_EQ(ReadLineupFile(LineupFilePath(d_->SeasonFolderPath(), "YANKEES", "L"))[1].Position, 0);
   window.Load();
   EXPECT_EQ(window.PLL[0]->text(), "10");

@@ -25,7 +25,9 @@
 #include "common/process/program_launcher_test_support.h"
 #include "common/process/random_source.h"
 #include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/printed_pdf_test_support.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/window_units.h"
 #include "game/boxscore/box_score_renderer.h"
@@ -133,6 +135,7 @@ TEST_F(BoxScoreWindows, BoxScoreWindowSavesPrintsAndCancels) {
     EXPECT_EQ(fs::exists(pdf), accepted);
   }
   EXPECT_GT(fs::file_size(pdf), 1000u);
+  EXPECT_TRUE(testing_support::PdfHoldsText(ReadWholeFile(pdf))) << "the box score printed blank";
   fs::remove(pdf);
 }
 
@@ -169,6 +172,17 @@ TEST_F(BoxScoreWindows, ScoreSheetWindowOpensOnTheSideAtBatAndSavesTheSelection)
   window.PrintGrid();
   EXPECT_TRUE(asked);
   EXPECT_TRUE(window.PrintCancelled);
+  // Printed, the page holds the sheet's picture.
+  const fs::path pdf = Scratch("sheet.pdf");
+  window.AskPrinter = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    return true;
+  };
+  window.PrintGrid();
+  EXPECT_FALSE(window.PrintCancelled);
+  EXPECT_TRUE(testing_support::PdfHoldsAPicture(ReadWholeFile(pdf))) << "the score sheet printed blank";
+  fs::remove(pdf);
 }
 
 TEST_F(BoxScoreWindows, DefensiveRatingsShowTheFieldersOfTheChosenClub) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/score_sheet_window.h"
 #include "common/ui/shown_colours_test_support.h"
+#include "common/ui/widgets.h"
 #include "common/ui/window_geometry_test_support.h"
 #include "common/ui/window_units.h"
 #include "game/engine/season_rules.h"
@@ -943,6 +945,71 @@ TEST_F(DemoGameWindowTest, BullpenAgainstLeftHandersAndAnEmptyMoundRefused) {
   EXPECT_TRUE(window.isVisible());
 }
 
+// A right click on a name of either substitution window shows that player's
+// card: in the hitter window a batter of the lineup, or the opposing
+// pitcher; in the pitcher window the pitcher, or a batter he faces. A left
+// click shows none, and nothing but a click does.
+TEST_F(DemoGameWindowTest, ARightClickOnANameShowsThatPlayersCard) {
+  GameState& s = g.state;
+  // The name on each card shown; each is closed as it shows. A window that
+  // shows a card for another event than the click would show one again for
+  // every event the closed card leaves it, without end: its labels are cut
+  // off from it then, so that the test fails instead of hanging.
+  std::vector<std::string> shown;
+  bool clicking = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* card = qobject_cast<FrmTVR60*>(QApplication::activeModalWidget());
+    if (card == nullptr || !card->isVisible()) return;
+    const QTableWidgetItem* name = card->CardSheet->item(1, 2);
+    shown.push_back(name != nullptr ? name->text().toStdString() : "");
+    if (QWidget* window = card->parentWidget(); window != nullptr && (!clicking || shown.size() > 1))
+      for (QLabel* label : window->findChildren<QLabel*>()) label->removeEventFilter(window);
+    card->reject();
+  });
+  closer.start(1);
+  FrmTVR16 hitters(g, Side::Visitors);
+  FrmTVR17 pitchers(g, Side::Home);
+  hitters.show();
+  pitchers.show();
+  QApplication::processEvents();
+  EXPECT_EQ(shown, std::vector<std::string>{}) << "cards shown without a click";
+
+  const std::string visitors = TrimBlanks(s.VisitorTeamName), home = TrimBlanks(s.HomeTeamName);
+  const auto hitter = [&](QLabel* label) {
+    return std::vector<std::string>{
+        HitterCardSheet(g, TrimBlanks(label->text().toStdString()), visitors).At(1, 2).Text};
+  };
+  const std::vector<std::string> homePitcher{PitcherCardSheet(g, TrimBlanks(s.HomePitcher), home).At(1, 2).Text};
+  ASSERT_NE(hitter(hitters.lb_hitter[0]), hitter(hitters.lb_hitter[8]));
+  struct Case {
+    const char* what;
+    QLabel* label;
+    Qt::MouseButton button;
+    std::vector<std::string> cards;
+  };
+  const Case cases[] = {
+      {"the first batter", hitters.lb_hitter[0], Qt::RightButton, hitter(hitters.lb_hitter[0])},
+      {"the ninth batter", hitters.lb_hitter[8], Qt::RightButton, hitter(hitters.lb_hitter[8])},
+      {"the opposing pitcher", hitters.lb_Pitcher, Qt::RightButton, homePitcher},
+      {"a batter, by the left button", hitters.lb_hitter[0], Qt::LeftButton, {}},
+      {"the opposing pitcher, by the left button", hitters.lb_Pitcher, Qt::LeftButton, {}},
+      {"the pitcher in his own window", pitchers.lb_Pitcher, Qt::RightButton, homePitcher},
+      {"a batter he faces", pitchers.lb_hitter[2], Qt::RightButton, hitter(pitchers.lb_hitter[2])},
+      {"the pitcher, by the left button", pitchers.lb_Pitcher, Qt::LeftButton, {}},
+      {"a batter he faces, by the left button", pitchers.lb_hitter[2], Qt::LeftButton, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shown.clear();
+    clicking = true;
+    QTest::mouseClick(c.label, c.button);
+    QApplication::processEvents();
+    clicking = false;
+    EXPECT_EQ(shown, c.cards);
+  }
+}
+
 TEST_F(DemoGameWindowTest, MenuClosesWhenThePitcherWindowReturnsToTheGame) {
   FrmTVR15 menu(g);
   menu.show();
@@ -956,7 +1023,16 @@ TEST_F(DemoGameWindowTest, MenuClosesWhenThePitcherWindowReturnsToTheGame) {
 TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   FrmTVR27 window(g);
   int printed = 0;
-  window.print = [&](const auto&) { ++printed; };
+  // The printer: a page of the screen's size and scale, in the page's font.
+  QImage paper;
+  window.print = [&](const std::function<void(QPainter&, double)>& draw) {
+    ++printed;
+    paper = QImage(window.Page().size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.setFont(MakeFont("Arial", 9, true));
+    draw(painter, 1.0 / kTwipsPerPixel);
+  };
   window.show();
   window.mnuPrint->trigger();  // nothing shown yet: nothing printed
   EXPECT_EQ(printed, 0);
@@ -975,6 +1051,9 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   Snap(*window.PicScoreSheet, "board_game_lineups_page");
   window.mnuPrint->trigger();
   EXPECT_EQ(printed, 1);
+  // The printed page is the page shown.
+  EXPECT_TRUE(paper == page) << "the printed lineups page differs from the one shown";
+  if (const char* dir = std::getenv("TVR_WINDOW_SHOTS")) paper.save(QString(dir) + "/board_game_lineups_printed.png");
 
   window.mnuDisplayScoreSheet->trigger();
   EXPECT_TRUE(window.SheetShown);
@@ -994,6 +1073,7 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   EXPECT_EQ(printed, 1);
   window.mnuPrintScoreSheet->trigger();
   EXPECT_EQ(printed, 2);
+  EXPECT_TRUE(paper == window.Page()) << "the printed score sheet differs from the one shown";
 
   window.mnuPlayBoardGame->trigger();
   EXPECT_TRUE(g.ProgramEndRequested);

@@ -21,12 +21,14 @@
 #include <memory>
 #include <utility>
 
+#include "common/storage/file_io.h"
 #include "common/storage/fingerprint_test_support.h"
 #include "common/ui/box_score_window.h"
 #include "common/ui/design_screen_test_support.h"
 #include "common/ui/dialog_test_support.h"
 #include "common/ui/file_dialog_test_support.h"
 #include "common/ui/painted_texts_test_support.h"
+#include "common/ui/printed_pdf_test_support.h"
 #include "common/ui/shown_colours_test_support.h"
 #include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
@@ -494,10 +496,13 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   dialogs.printOk = true;
   w->Toolbar1Button(6)->trigger();
   EXPECT_GT(fs::file_size(Temp("standings.pdf")), 0u);
+  // The grid's picture on the page, the leader page's text.
+  EXPECT_TRUE(tvr::testing_support::PdfHoldsAPicture(tvr::ReadWholeFile(Temp("standings.pdf")))) << "printed blank";
   w->ComboStats->setCurrentIndex(FrmSta3::kLeadersPitching);
   dialogs.pdf = QString::fromStdString(Temp("leaders.pdf").string());
   w->Toolbar1Button(6)->trigger();
   EXPECT_GT(fs::file_size(Temp("leaders.pdf")), 0u);
+  EXPECT_TRUE(tvr::testing_support::PdfHoldsText(tvr::ReadWholeFile(Temp("leaders.pdf")))) << "printed blank";
   EXPECT_EQ(dialogs.printAsked, 3);
   // A team report without its team prints nothing and asks nothing.
   w->ComboStats->setCurrentIndex(FrmSta3::kTeamPitching);
