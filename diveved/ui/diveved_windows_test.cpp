@@ -488,5 +488,75 @@ TEST_F(DivevedWindows, NonScheduledGameThroughPickTeamsAndGameConditions) {
   EXPECT_EQ(state.DayNight, "DAY");
 }
 
+// A road to a new game asks, with a game left for later in the season,
+// before it reaches the window that only goes on to the game (Game
+// Conditions, Play Game) or launches: No keeps the game left for later
+// (the road ends there, nothing written), Yes goes on.
+TEST_F(DivevedWindows, AGameLeftForLaterIsAskedAboutBeforeTheRoadOnlyGoesOn) {
+  StartShown(1);
+  GameState left = shown_->state;
+  left.ResumeMarker = kGameSavedInProgress;
+  left.VisitorTeamName = "INDIANS";
+  left.HomeTeamName = "ATHLETICS";
+  SaveDivevedState(left, shown_->extras, root_);
+  const fs::path stateFile = SeasonStateFilePath(root_, "TVRVAL", 1, shown_->state.SeasonFolder);
+  const std::string kept = ReadWholeFile(stateFile);
+  std::vector<std::string> asked;
+  bool answer = false;
+  ui_->ask = [&](QWidget*, const std::string& title, const std::string& text) {
+    asked.push_back(title + ": " + text);
+    return answer;
+  };
+  const std::string question =
+      "TVR Diveved: Playing this game drops the game left for later (INDIANS @ ATHLETICS): the new game takes its "
+      "place, and its statistics are discarded. Play this game?";
+  // Each road up to its question; whether it went on.
+  const struct {
+    const char* road;
+    std::function<bool()> take;
+  } kRoads[] = {
+      {"Pick Teams' OK",
+       [&] {
+         BeginOtherGame(*shown_, false);
+         PickTeamsWindow pick(*ui_, false, nullptr);
+         pick.Hometeam->setCurrentRow(0);
+         pick.visitorteam->setCurrentRow(1);
+         pick.PTEAM->click();
+         return pick.result() == QDialog::Accepted;
+       }},
+      {"Play - Pre Set Season Game",
+       [&] {
+         ScheduleWindow schedule(*ui_, nullptr);
+         schedule.PPSGITEM->trigger();
+         return schedule.playChosen && schedule.result() == QDialog::Accepted;
+       }},
+  };
+  for (const auto& road : kRoads)
+    for (const bool yes : {false, true}) {
+      asked.clear();
+      answer = yes;
+      EXPECT_EQ(road.take(), yes) << road.road << (yes ? ", Yes" : ", No");
+      EXPECT_EQ(asked, std::vector<std::string>{question}) << road.road;
+      EXPECT_EQ(ReadWholeFile(stateFile), kept) << road.road;
+    }
+  // "Play All Star Game" launches at once: No launches nothing.
+  LoadDivevedState(shown_->state, shown_->extras, root_);
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  {
+    const QSignalBlocker shownOnly(window.ComboSeason);
+    window.ComboSeason->setCurrentText("1995 AL");
+  }
+  // A box of the launch, had it gone on, is answered.
+  const auto box = testing_support::WhenModalShown<QDialog>([](QDialog* w) { w->reject(); });
+  asked.clear();
+  answer = false;
+  window.mnuAllStarGame->trigger();
+  EXPECT_EQ(asked, std::vector<std::string>{question});
+  EXPECT_TRUE(launcher_.launched.empty());
+  EXPECT_EQ(ReadWholeFile(stateFile), kept);
+  EXPECT_EQ(shown_->state.ResumeMarker, kGameSavedInProgress) << "the game left for later as DIVEVED holds it";
+}
+
 }  // namespace
 }  // namespace tvr

@@ -25,6 +25,7 @@
 #include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "diveved/season/all_star_game.h"
+#include "diveved/season/game_launch.h"
 #include "diveved/season/other_games.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
@@ -134,6 +135,16 @@ bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
     Tell(parent, kDivevedTitle, e.what());
     return false;
   }
+}
+
+bool DivevedUi::DropsGameLeftForLater(QWidget* parent) {
+  std::optional<std::string> left;
+  if (!Guarded(parent, [&] { left = GameLeftForLater(dv); })) return false;
+  if (!left) return true;
+  const std::string question = DropGameLeftForLaterQuestion(*left);
+  dv.dropOfLeftGameAgreed = ask ? ask(parent, kDivevedTitle, question)
+                                : AskYesNo(parent, QMessageBox::Question, Text(kDivevedTitle), Text(question));
+  return dv.dropOfLeftGameAgreed;
 }
 
 // ---- Splash.
@@ -262,6 +273,7 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
       return;
     }
     HeldForAStart held(ui_.dv);
+    if (!ui_.DropsGameLeftForLater(this)) return;
     ui_.dv.state.OutOfTownFlag = false;
     ui_.view.window = this;
     std::optional<LaunchResult> launch;

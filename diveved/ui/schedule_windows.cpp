@@ -18,6 +18,7 @@
 #include "common/ui/widgets.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
+#include "diveved/season/game_launch.h"
 #include "diveved/ui/diveved_windows.h"
 
 namespace tvr {
@@ -119,8 +120,13 @@ ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
   btnPrint->setToolTip("Print current series Match-Ups");
 
   connect(PPSGITEM, &QAction::triggered, this, [this] {
-    playChosen = true;
-    accept();
+    // Play Game only goes on to the game: a game left for later is let go
+    // here, or kept and the road left.
+    playChosen = ui_.DropsGameLeftForLater(this);
+    if (playChosen)
+      accept();
+    else
+      reject();
   });
   connect(SUSSITEM, &QAction::triggered, this, [this] {
     SetGameWindow set(ui_, *this);
