@@ -211,6 +211,9 @@ constexpr const char* kLetItGo =
     "answer Playing this game drops the game left for later (INDIANS @ ATHLETICS) => Yes\n";
 constexpr const char* kKeepIt = "answer Playing this game drops the game left for later (INDIANS @ ATHLETICS) => No\n";
 
+// Continue Saved Game with no game left for later.
+constexpr const char* kNothingToContinue = "answer There is no saved game of 1995 AL to continue. => OK\n";
+
 // A statistics file of a club cut short, and put back.
 fs::path MarinersFile(LeftGameTest& t) { return t.Root() / "TVR95" / "MARINERS" / "MARINER.TST"; }
 void CutAMarinersFileShort(LeftGameTest& t) {
@@ -396,8 +399,8 @@ TEST_P(LeftGameCell, IsTheSameGameWhenContinuedOrAbandonedByANewGame) {
                             (row % 2 == 0 ? "Menu>Game>Continue Saved Game" : "Toolbar1>Continue Saved Game") + "\n";
   if (meanwhile.abandons) {
     EXPECT_FALSE(IsGameSavedInProgress(State()));
-    // Nothing is continued.
-    const FlowResult back = Drive("DIVEVED", again + "close frmPre1\n");
+    // Nothing is continued, and DIVEVED says so.
+    const FlowResult back = Drive("DIVEVED", again + kNothingToContinue + "close frmPre1\n");
     EXPECT_FLOW_WENT_WELL(back);
     const std::vector<std::string> all = Posted();
     EXPECT_EQ(std::count(all.begin(), all.end(), std::to_string(game) + " DERIZOZ"), 0);
@@ -473,9 +476,9 @@ close frmPre1
                                          "click frmSta1 Menu>Exit\n"},
   };
   InDiveved(meanwhile[row].steps, meanwhile[row].sections);
-  const FlowResult back = Drive("DIVEVED",
-                                "[DIVEVED]\ndismiss frmTVRSplash\nclick frmPre1 "
-                                "Toolbar1>Continue Saved Game\nclose frmPre1\n");
+  const FlowResult back = Drive("DIVEVED", std::string("[DIVEVED]\ndismiss frmTVRSplash\nclick frmPre1 "
+                                                       "Toolbar1>Continue Saved Game\n") +
+                                               kNothingToContinue + "close frmPre1\n");
   EXPECT_FLOW_WENT_WELL(back);
   EXPECT_TRUE(Posted().empty());
   EXPECT_EQ(Logged(), 0);

@@ -98,7 +98,8 @@ TEST_F(DivevedWindows, MainWindowListsSeasonsAndGuardsItsCommands) {
   EXPECT_TRUE(offered.contains("Roster Management")) << offered.join(", ").toStdString();
   EXPECT_FALSE(offered.contains("Rosters")) << offered.join(", ").toStdString();
 
-  // With no season chosen the guarded commands do nothing.
+  // With no season chosen the guarded commands start nothing (they ask for
+  // a season: EveryCommandOfTheSeasonAsksForOneWhileNoneIsChosen).
   window.TVRSITEM->trigger();
   EXPECT_TRUE(launcher_.launched.empty());
 
@@ -371,7 +372,7 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   // "Set" is a picture button, in the system's button colour.
   EXPECT_FALSE(set.DSCH->icon().isNull());
   EXPECT_EQ(set.DSCH->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
-  set.DSCH->click();  // an empty box stores nothing and the window stays
+  set.DSCH->click();  // an empty box stores nothing and the window stays (SetGameNumberSaysWhatItNeeds)
   EXPECT_FALSE(schedule.PPSGITEM->isEnabled());
   EXPECT_NE(set.result(), QDialog::Accepted);
   set.GNUMBER->setText("25");
@@ -486,6 +487,92 @@ TEST_F(DivevedWindows, NonScheduledGameThroughPickTeamsAndGameConditions) {
   EXPECT_TRUE(state.NonScheduledGameFlag);
   EXPECT_EQ(state.GameMonth, "JUNE");
   EXPECT_EQ(state.DayNight, "DAY");
+}
+
+// Every command of the season (each menu item and toolbar button but Help
+// and About, Exit included) asks for a season while the list shows "Select
+// Season", as "Play All Star Game" does, and starts or opens nothing.
+TEST_F(DivevedWindows, EveryCommandOfTheSeasonAsksForOneWhileNoneIsChosen) {
+  StartShown(1);
+  shown_->state.LeagueSeasonCode = 0;
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  ASSERT_EQ(window.ComboSeason->currentText(), "Select Season");
+  const auto opened = testing_support::WhenModalShown<QDialog>([](QDialog* w) { w->reject(); });
+  const struct {
+    const char* command;
+    QAction* DivevedMainWindow::*action;
+  } kCommands[] = {
+      {"Exit", &DivevedMainWindow::toolExit},
+      {"Play Scheduled Game (toolbar)", &DivevedMainWindow::toolPlay},
+      {"Continue Saved Game (toolbar)", &DivevedMainWindow::toolContinue},
+      {"Stats", &DivevedMainWindow::toolStats},
+      {"Replay Cap", &DivevedMainWindow::toolRecap},
+      {"Play Non Scheduled Game", &DivevedMainWindow::PNSGITEM},
+      {"Play Interleague Game", &DivevedMainWindow::mnuInterleague},
+      {"Play All Star Game", &DivevedMainWindow::mnuAllStarGame},
+      {"Continue Saved Game", &DivevedMainWindow::CSGITEM},
+      {"All Star Draft", &DivevedMainWindow::mnuAllStarDraft},
+      {"Player Ratings", &DivevedMainWindow::manageritem},
+      {"Roster Management", &DivevedMainWindow::mnuManualRosters},
+      {"Lineups", &DivevedMainWindow::lineupitem},
+      {"Actual Lineups", &DivevedMainWindow::mnu_ActualLineups},
+      {"Play Scheduled Game", &DivevedMainWindow::PSGame},
+      {"Clear Season Schedule", &DivevedMainWindow::CSSchedule},
+      {"TVR Stat Program", &DivevedMainWindow::TVRSITEM},
+  };
+  for (const auto& c : kCommands) {
+    told_.clear();
+    (window.*c.action)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(told_, std::vector<std::string>{"DIVEVED: Please Select Season..."}) << c.command;
+  }
+  EXPECT_FALSE(opened->opened);
+  EXPECT_TRUE(launcher_.launched.empty());
+  EXPECT_EQ(ended_, 0);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible() && w != &window && w != &backdrop) << w->objectName().toStdString() << " opened";
+}
+
+// "Continue Saved Game", from the toolbar and from the menu, with no game
+// left for later in the season says so; nothing starts.
+TEST_F(DivevedWindows, ContinueSavedGameWithoutAGameLeftForLaterSaysSo) {
+  StartShown(1);
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  window.ShowSeasonAndSave();
+  for (QAction* command : {window.toolContinue, window.CSGITEM}) {
+    told_.clear();
+    command->trigger();
+    EXPECT_EQ(told_, std::vector<std::string>{"TVR Diveved: There is no saved game of 1995 AL to continue."})
+        << command->text().toStdString();
+  }
+  EXPECT_TRUE(launcher_.launched.empty());
+  EXPECT_EQ(ended_, 0);
+}
+
+// Set Game#'s "Set" with no game number it can store says what it needs;
+// nothing is stored and the window, which has no other way out, stays.
+TEST_F(DivevedWindows, SetGameNumberSaysWhatItNeeds) {
+  StartShown(1);
+  ScheduleWindow schedule(*ui_, nullptr);
+  SetGameWindow set(*ui_, schedule);
+  const int next = NextGame(1);
+  const struct {
+    const char* typed;
+    const char* said;
+  } kTyped[] = {{"", "Please enter a game number."},
+                {"0", "Please enter a game number."},
+                {"000", "Please enter a game number."},
+                {"40000", "Please enter a game number up to 32767."}};
+  for (const auto& t : kTyped) {
+    told_.clear();
+    set.GNUMBER->setText(t.typed);
+    set.DSCH->click();
+    EXPECT_EQ(told_, std::vector<std::string>{std::string("TVR Diveved: ") + t.said}) << '"' << t.typed << '"';
+    EXPECT_NE(set.result(), QDialog::Accepted) << '"' << t.typed << '"';
+    EXPECT_EQ(NextGame(1), next) << '"' << t.typed << '"';
+  }
 }
 
 // A road to a new game asks, with a game left for later in the season,

@@ -181,7 +181,7 @@ AutoPlayWindow::AutoPlayWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
     const long target = GNUMBER->text().toLong();
     if (target == 0) return;
     if (target > 32767) {
-      ui_.Tell(this, kDivevedTitle, "Please enter a game number up to 32767.");
+      ui_.Tell(this, kDivevedTitle, kEnterAGameNumberUpTo32767);
       return;
     }
     HeldForAStart held(ui_.dv);
