@@ -3,6 +3,10 @@
 // window manager and real input (desktop_test_support.h). Each window of a
 // road, as it is reached:
 //   - is the active window in front;
+//   - shows which control holds the keys from the moment it shows, and
+//     again after its first menu was opened by a click and closed by Escape:
+//     that control looks then as it does once Tab and Shift+Tab have
+//     brought the keys back to it (its focus drawn);
 //   - takes a key: a character typed appears in its focused text box, Space
 //     presses its focused button, or a key it answers to does its work
 //     (a list's Down, a check box's Space, the splash's any key);
@@ -119,7 +123,8 @@ class DesktopTour : public DesktopTest {
       Visit(road, nullptr);
       if (HasFatalFailure()) break;
     }
-    std::cout << "\n| program | window | road | keys | menus | drop-down lists |\n|---|---|---|---|---|---|\n";
+    std::cout << "\n| program | window | road | focus shown | keys | menus | drop-down lists |\n"
+                 "|---|---|---|---|---|---|---|\n";
     for (const std::string& row : table_) std::cout << row << "\n";
   }
 
@@ -164,6 +169,8 @@ class DesktopTour : public DesktopTest {
       ExpectInFront(shown, what);
     }
     reached_.push_back({road.window, pid});
+    // A window that any key closes shows no control holding the keys.
+    const std::string focus = passive || key.rfind("closes ", 0) == 0 ? "-" : ExpectFocusShown(pid, road.window, what);
     std::string keys = CheckKey(pid, road.window, key, what);
     std::vector<std::string> menus, lists;
     if (!HasFatalFailure()) menus = ExpectMenusDropUnderTheirCaptions(pid, road.window, what);
@@ -173,7 +180,7 @@ class DesktopTour : public DesktopTest {
     }
     if (!HasFatalFailure() && road.window != "box") lists = ExpectListsDropUnderTheirBoxes(pid, road.window, what);
     table_.push_back("| " + road.program + " | " + road.window + " \"" + shown.title + "\" | " + Joined(road.reach) +
-                     " | " + keys + " | " + (menus.empty() ? "no menu bar" : Joined(menus)) + " | " +
+                     " | " + focus + " | " + keys + " | " + (menus.empty() ? "no menu bar" : Joined(menus)) + " | " +
                      (lists.empty() ? "-" : Joined(lists)) + " |" + Found(failures));
     for (const Road& next : road.within) {
       if (HasFatalFailure()) break;
@@ -193,7 +200,114 @@ class DesktopTour : public DesktopTest {
     ExpectInFront(Shown(back, over->window), again);
     const std::string next = CheckKey(back, over->window, over->back.empty() ? over->key : over->back, again);
     table_.push_back("| " + over->program + " | " + over->window + " | back after " + road.window + " closed (" +
-                     Joined(road.close) + ") | " + next + " | | |" + Found(closing));
+                     Joined(road.close) + ") | | " + next + " | | |" + Found(closing));
+  }
+
+  // The control that holds the keys as the window shows, and again after
+  // the window's first menu was opened by a click and closed by Escape (the
+  // menu bar, where it kept the keys, left by Escape), is drawn as it is
+  // once Tab and Shift+Tab have brought the keys back to it: the focus is
+  // shown from the start, not only once a key has moved it. The pointer
+  // rests on the menu's caption throughout, so that no control is drawn
+  // under it at one look and not at another. What was seen, for the note.
+  std::string ExpectFocusShown(pid_t pid, const std::string& window, const std::string& what) {
+    const std::string id = window == "box" ? Shown(pid, window).id : window;
+    std::optional<FocusedWidget> focus;
+    if (!WaitUntil([&] { return (focus = FocusedWidgetOf(pid)) && strcasecmp(focus->window.c_str(), id.c_str()) == 0; },
+                   3s))
+      return "no control holds the keys";
+    const auto same = [&](const std::optional<FocusedWidget>& f) {
+      return f && f->window == focus->window && f->kind == focus->kind && f->id == focus->id;
+    };
+    const Box control = ParseBox(AskProbe(folder_ / "probe", pid, "focusplace"), X());
+    if (!control.Valid()) return "the control holding the keys not on the screen";
+    const std::vector<std::string> menus = MenuBarMenus(pid, window);
+    const Box caption = menus.empty() ? Box{} : Place(pid, window, menus.front());
+    if (caption.Valid()) X().MoveTo(caption.CenterX(), caption.CenterY());
+    const QImage shown = SettledPart(control);
+    std::optional<QImage> afterTheMenu;
+    if (caption.Valid()) {
+      ClickAt(caption.CenterX(), caption.CenterY());
+      if (WaitUntil([&] { return !X().Popups(pid).empty(); }, 10s)) {
+        X().Key(kEscape);
+        WaitUntil([&] { return X().Popups(pid).empty(); }, 5s);
+        // The menu bar keeps the keys (lit) until Escape again.
+        auto escaped = std::chrono::steady_clock::now();
+        const bool back = WaitUntil(
+            [&] {
+              const std::optional<FocusedWidget> now = FocusedWidgetOf(pid);
+              if (same(now)) return true;
+              if (now && now->kind == "QMenuBar" && std::chrono::steady_clock::now() - escaped > 500ms) {
+                X().Key(kEscape);
+                escaped = std::chrono::steady_clock::now();
+              }
+              return false;
+            },
+            5s);
+        EXPECT_TRUE(back) << what << ": after \"" << menus.front() << "\" was closed by Escape the keys go to "
+                          << FocusSaid(pid) << ", not back to " << focus->Said() << Shot();
+        if (back) afterTheMenu = SettledPart(control);
+      }
+    }
+    X().Key(kTab);
+    const bool moved = WaitUntil([&] { return !same(FocusedWidgetOf(pid)); }, 2s);
+    X().KeyDown(kShift);
+    X().Key(kTab);
+    X().KeyUp(kShift);
+    bool back = WaitUntil([&] { return same(FocusedWidgetOf(pid)); }, 3s);
+    // A table moves along its cells by Shift+Tab: the keys are given back
+    // to the drop-down list they left by a click (its list closed again),
+    // and nothing is compared.
+    const std::optional<FocusedWidget> now = FocusedWidgetOf(pid);
+    if (!back && now && now->kind == "QTableWidget" && focus->kind == "QComboBox") {
+      Click(control);
+      if (WaitUntil([&] { return !X().Popups(pid).empty(); }, 5s)) X().Key(kEscape);
+      back = WaitUntil([&] { return same(FocusedWidgetOf(pid)) && X().Popups(pid).empty(); }, 5s);
+      EXPECT_TRUE(back) << what << ": a click did not give the keys back to " << focus->Said() << Shot();
+      return focus->Said() + ": not compared, Shift+Tab moves along the cells of the table Tab reached";
+    }
+    EXPECT_TRUE(back) << what << ": Tab and Shift+Tab left the keys with " << FocusSaid(pid) << ", not with "
+                      << focus->Said() << Shot();
+    if (!back) return "Tab and Shift+Tab did not bring the keys back";
+    // A text box taken by Tab has its text selected; the caret is put back
+    // where it was.
+    if (moved && focus->kind == "QLineEdit") X().Key(kEnd);
+    const QImage reference = SettledPart(control);
+    const std::string said = focus->Said();
+    EXPECT_TRUE(shown == reference) << what << ": " << said
+                                    << " as the window shows is drawn otherwise than after Tab and Shift+Tab (its "
+                                       "focus not shown)"
+                                    << KeptPictures(shown, reference);
+    if (afterTheMenu) {
+      EXPECT_TRUE(*afterTheMenu == reference)
+          << what << ": " << said << " after \"" << menus.front()
+          << "\" was closed by Escape is drawn otherwise than after Tab and Shift+Tab (its focus not shown)"
+          << KeptPictures(*afterTheMenu, reference);
+    }
+    return said + (moved ? "" : " (Tab moves the keys nowhere else)") +
+           (shown == reference ? ", shown" : ", NOT shown") +
+           (!afterTheMenu                ? ""
+            : *afterTheMenu == reference ? "; after a menu, shown"
+                                         : "; after a menu, NOT shown");
+  }
+
+  // A part of the screen once it is drawn: two looks a moment apart agree.
+  QImage SettledPart(const Box& box) {
+    QImage part = ScreenPart(box), before;
+    for (int look = 0; look < 20 && part != before; ++look) {
+      std::this_thread::sleep_for(100ms);
+      before = std::exchange(part, ScreenPart(box));
+    }
+    return part;
+  }
+
+  // Two pictures of a control kept for a failure to be looked at.
+  std::string KeptPictures(const QImage& seen, const QImage& reference) {
+    static int count = 0;
+    const std::string stem = (folder_ / ("control-" + std::to_string(++count))).string();
+    seen.save(QString::fromStdString(stem + "-seen.png"));
+    reference.save(QString::fromStdString(stem + "-after-tab.png"));
+    return "\n(the control: " + stem + "-seen.png, after Tab and Shift+Tab: " + stem + "-after-tab.png)";
   }
 
   // The key of the road typed and its work seen; what happened, for the note.

@@ -446,11 +446,13 @@ class HandOverTest : public ::testing::Test {
 
 // DIVEVED's steps from its main window to a game off the schedule (menu
 // item "Play Non Scheduled Game" or "Play Interleague Game") of the Yankees
-// at home, started in GAME.
+// at home, started in GAME; `afterThePick`, the steps right after Pick
+// Teams' OK (the question about a game left for later answered).
 inline std::string OffTheScheduleGame(const std::string& menuItem, const std::string& visitor,
-                                      const std::string& dayOrNight) {
+                                      const std::string& dayOrNight, const std::string& afterThePick = "") {
   return "click frmPre1 Menu>Game>" + menuItem + "\nchoose frmPre2 Hometeam YANKEES\nchoose frmPre2 visitorteam " +
-         visitor + "\nclick frmPre2 OK\nclick frmPre9 JULY\nclick frmPre9 " + dayOrNight + "\nclick frmPre9 Play TVR\n";
+         visitor + "\nclick frmPre2 OK\n" + afterThePick + "click frmPre9 JULY\nclick frmPre9 " + dayOrNight +
+         "\nclick frmPre9 Play TVR\n";
 }
 
 // What every flow must show: all programs ended by themselves and well (none

@@ -203,9 +203,16 @@ void RunTvrImport(LeftGameTest& t);
 const std::string kOffTheScheduleGamePlayedOut =
     std::string("[GAME]") + kPlayANewGameOut + "click FrmTVR3 Stat Program\n[DERIZOZ]\nclick frmSta1 Menu>Exit\n";
 
-// What a new game's launch over the game left tells the person (once, not
-// a box a club) as the new game starts.
-constexpr const char* kDropped = "answer The game left for later (INDIANS @ ATHLETICS) is dropped => OK\n";
+// A new game's road asks, before it reaches a window that only goes on to
+// the game, whether the game left for later may be dropped: Yes lets it go
+// (the road goes on, and its launch says no more of it), No keeps it (the
+// road ends there, nothing written).
+constexpr const char* kLetItGo =
+    "answer Playing this game drops the game left for later (INDIANS @ ATHLETICS) => Yes\n";
+constexpr const char* kKeepIt = "answer Playing this game drops the game left for later (INDIANS @ ATHLETICS) => No\n";
+
+// Continue Saved Game with no game left for later.
+constexpr const char* kNothingToContinue = "answer There is no saved game of 1995 AL to continue. => OK\n";
 
 // A statistics file of a club cut short, and put back.
 fs::path MarinersFile(LeftGameTest& t) { return t.Root() / "TVR95" / "MARINERS" / "MARINER.TST"; }
@@ -236,8 +243,11 @@ const Meanwhile kMeanwhile[] = {
      .before = CutAMarinersFileShort,
      .after = PutTheMarinersFileBack},
     {.name = "Pick Teams at the same home club, DIVEVED killed at Game Conditions",
-     .divevedSteps = PickAtTheSameHome("Play Non Scheduled Game") + "click frmPre2 OK\nwait frmPre9\ndie\n",
+     .divevedSteps =
+         PickAtTheSameHome("Play Non Scheduled Game") + "click frmPre2 OK\n" + kLetItGo + "wait frmPre9\ndie\n",
      .killsAProgram = true},
+    {.name = "Pick Teams at the same home club, the game left for later kept",
+     .divevedSteps = PickAtTheSameHome("Play Non Scheduled Game") + "click frmPre2 OK\n" + kKeepIt + "close frmPre1\n"},
     {.name = "Nothing; DIVEVED started again and closed", .divevedSteps = "close frmPre1\n"},
     {.name = "DIVEVED's Stats",
      .divevedSteps = "click frmPre1 Toolbar1>Stats\nwait frmPre1\nclose frmPre1\n",
@@ -331,23 +341,23 @@ close frmPre13
 close frmPre1
 )"},
     {.name = "The all star game played",
-     .divevedSteps = std::string("click frmPre1 Menu>Game>Play All Star Game\n") + kDropped,
+     .divevedSteps = std::string("click frmPre1 Menu>Game>Play All Star Game\n") + kLetItGo,
      .sections = std::string("[GAME]") + kPlayANewGameOut + "[DERIZOZ]\nanswer BoxScore? => No\n",
      .before = [](LeftGameTest& t) { t.DraftAllStarTeams(); },
      .abandons = true},
     {.name = "A non scheduled game played",
-     .divevedSteps = OffTheScheduleGame("Play Non Scheduled Game", "RED SOX", "NIGHT") + kDropped,
+     .divevedSteps = OffTheScheduleGame("Play Non Scheduled Game", "RED SOX", "NIGHT", kLetItGo),
      .sections = kOffTheScheduleGamePlayedOut,
      .abandons = true},
     {.name = "An interleague game played",
-     .divevedSteps = OffTheScheduleGame("Play Interleague Game", "GIANTS", "DAY") + kDropped,
+     .divevedSteps = OffTheScheduleGame("Play Interleague Game", "GIANTS", "DAY", kLetItGo),
      .sections = kOffTheScheduleGamePlayedOut,
      .abandons = true},
     {.name = "Play Scheduled Game as a quick game",
      .divevedSteps = R"(click frmPre1 Menu>Schedule>Play Scheduled Game
 click frmPre6 Play - Pre Set Season Game
-click frmPre8 Menu>Quick Game>Game
-)" + std::string(kDropped),
+)" + std::string(kLetItGo) +
+                     "click frmPre8 Menu>Quick Game>Game\n",
      .sections = kQuickGamePosted,
      .abandons = true},
 };
@@ -389,8 +399,8 @@ TEST_P(LeftGameCell, IsTheSameGameWhenContinuedOrAbandonedByANewGame) {
                             (row % 2 == 0 ? "Menu>Game>Continue Saved Game" : "Toolbar1>Continue Saved Game") + "\n";
   if (meanwhile.abandons) {
     EXPECT_FALSE(IsGameSavedInProgress(State()));
-    // Nothing is continued.
-    const FlowResult back = Drive("DIVEVED", again + "close frmPre1\n");
+    // Nothing is continued, and DIVEVED says so.
+    const FlowResult back = Drive("DIVEVED", again + kNothingToContinue + "close frmPre1\n");
     EXPECT_FLOW_WENT_WELL(back);
     const std::vector<std::string> all = Posted();
     EXPECT_EQ(std::count(all.begin(), all.end(), std::to_string(game) + " DERIZOZ"), 0);
@@ -466,9 +476,9 @@ close frmPre1
                                          "click frmSta1 Menu>Exit\n"},
   };
   InDiveved(meanwhile[row].steps, meanwhile[row].sections);
-  const FlowResult back = Drive("DIVEVED",
-                                "[DIVEVED]\ndismiss frmTVRSplash\nclick frmPre1 "
-                                "Toolbar1>Continue Saved Game\nclose frmPre1\n");
+  const FlowResult back = Drive("DIVEVED", std::string("[DIVEVED]\ndismiss frmTVRSplash\nclick frmPre1 "
+                                                       "Toolbar1>Continue Saved Game\n") +
+                                               kNothingToContinue + "close frmPre1\n");
   EXPECT_FLOW_WENT_WELL(back);
   EXPECT_TRUE(Posted().empty());
   EXPECT_EQ(Logged(), 0);

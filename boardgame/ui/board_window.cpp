@@ -827,11 +827,20 @@ void FrmScv1::ShowPitcherSeason() {
   }
 }
 
+bool FrmScv1::OfTheLineScore() {
+  // Lines belong to a club of the line score: one set again with other
+  // clubs after the team button was pressed leaves the lists of a club whose
+  // lines no lock-down would post.
+  if (SelectedTeam_ == p_.WinningTeam || SelectedTeam_ == p_.LosingTeam) return true;
+  Inform(Icon::Exclamation, Text("The line is not set: " + SelectedTeam_ +
+                                 " is not a team of the line score. Press the team's button again."));
+  return false;
+}
+
 void FrmScv1::SetHitterGameStats() {
   if (!SeasonGuard()) return;
   if (cbHitters->count() == 0 || cbHitters->currentIndex() <= 0) return;
-  // Lines belong to a club of the line score.
-  if (SelectedTeam_ != p_.WinningTeam && SelectedTeam_ != p_.LosingTeam) return;
+  if (!OfTheLineScore()) return;
   const auto boxes = HitterBoxes();
   std::array<int16_t, 14> v{};
   for (size_t i = 0; i < boxes.size(); ++i) {
@@ -862,7 +871,7 @@ void FrmScv1::SetHitterGameStats() {
 void FrmScv1::SetPitcherGameStats() {
   if (!SeasonGuard()) return;
   if (cbPitchers->currentText().isEmpty() || cbPitchers->count() == 0 || cbPitchers->currentIndex() <= 0) return;
-  if (SelectedTeam_ != p_.WinningTeam && SelectedTeam_ != p_.LosingTeam) return;
+  if (!OfTheLineScore()) return;
   if (!ParseTypedInnings(Str(TxtInningsPitched))) {
     Inform(Icon::Critical,
            QString("The innings pitched \"%1\" are not a number such as 6.33 or 7.").arg(TxtInningsPitched->text()));

@@ -189,6 +189,9 @@ class FrmScv1 : public QMainWindow {
   QLineEdit* EntryBox(QWidget* parent, const QRect& geometry, EntryKind kind, int length, const QString& name);
 
   bool SeasonGuard();
+  // Whether the club whose lists are shown is a team of the line score; it
+  // says so when not, and a line of it is not set.
+  bool OfTheLineScore();
   void Inform(ScorvexPrompts::Icon icon, const QString& text);
   bool Ask(ScorvexPrompts::Icon icon, const QString& text);
   bool CheckGameNumber();

@@ -385,6 +385,29 @@ TEST_F(BoardWindowTest, RosterListsPutPitchersLastAndSelectOnlyResetsTheLists) {
   EXPECT_EQ(window->TxtAtBats->text(), "4");  // a team button leaves the boxes alone
 }
 
+// A line set for a club the line score no longer names (the line score set
+// again with other clubs after the team button was pressed) is not set, and
+// Scorvex says why: a hitter's and a pitcher's alike.
+TEST_F(BoardWindowTest, ALineOfAClubNoLongerOfTheLineScoreIsRefusedAndSaid) {
+  season.AddClub("RED SOX", {{"MVAUGHN", 90}}, {{"RCLEMENS", 7.0f}});
+  ChooseSeason();
+  EnterLineScore("TIGERS", "YANKEES", "1", "2");
+  window->CmdTeamStatsClick();
+  QTest::mouseClick(window->btnLosingTeam, Qt::LeftButton);  // the Tigers' lists
+  EnterLineScore("RED SOX", "YANKEES", "1", "2");
+  window->CmdTeamStatsClick();
+  ASSERT_TRUE(prompts.said.empty()) << prompts.Last();
+  const std::string said =
+      "The line is not set: TIGERS is not a team of the line score. Press the team's button again.";
+  ASSERT_EQ(p.LosingTeam, "RED SOX");
+  SetHitter("DTRAMMEL", {"4"}, "3");
+  EXPECT_EQ(prompts.said, std::vector<std::string>{said});
+  SetPitcher("JMORRIS", "6.2", "7", "5", {});
+  EXPECT_EQ(prompts.said, (std::vector<std::string>{said, said}));
+  EXPECT_EQ(p.lines.HitterLine("TIGERS", "DTRAMMEL"), nullptr);
+  EXPECT_EQ(p.lines.PitcherLine("TIGERS", "JMORRIS"), nullptr);
+}
+
 TEST_F(BoardWindowTest, APitcherChosenAgainShowsHisLineAsTheClubsRoleKeepsIt) {
   ChooseSeason();
   EnterLineScore("TIGERS", "YANKEES", "1", "2");

@@ -1,6 +1,7 @@
 #include "common/ui/window_style.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -16,7 +17,27 @@ constexpr const char* kStyleProperty = "tvrWindowStyle";
 
 class WindowStyle : public QProxyStyle {
  public:
+  using QProxyStyle::polish;
   using QProxyStyle::QProxyStyle;
+  using QProxyStyle::unpolish;
+
+  void polish(QWidget* widget) override {
+    if (widget->isWindow()) widget->installEventFilter(this);
+    QProxyStyle::polish(widget);
+  }
+  void unpolish(QWidget* widget) override {
+    if (widget->isWindow()) widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+  }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    // Every window shown counts as one whose keys were moved by the
+    // keyboard, which is when the platform's style draws the focus (a
+    // window's showing clears the mark, so it is set as the window shows).
+    if (event->type() == QEvent::Show && object->isWidgetType())
+      static_cast<QWidget*>(object)->setAttribute(Qt::WA_KeyboardFocusChange);
+    return QProxyStyle::eventFilter(object, event);
+  }
 
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returned) const override {

@@ -11,6 +11,11 @@
 //   person sees so. The platform's style draws nothing there, and the keys
 //   went on in a state nobody could see (Alt again gave them back to the
 //   window, whose next Down changed a list).
+// - the control that holds the keys shows it (its focus drawn) from the
+//   moment its window shows, and again when a menu or a box over it
+//   closes: the platform's style draws the focus only in a window where
+//   Tab or a shortcut has moved it, and a key such as Down then changed a
+//   list nobody could see held the keys.
 // Every program calls UseWindowStyle() right after it makes its
 // QApplication, before it makes any window.
 

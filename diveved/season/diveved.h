@@ -79,6 +79,9 @@ struct Diveved {
   // What the launch being readied tells the person once it is sure (a game
   // left for later that it drops).
   std::string launchNotice;
+  // The person answered Yes to DropGameLeftForLaterQuestion on the road to
+  // the game being readied: its launch says no more of the game it drops.
+  bool dropOfLeftGameAgreed = false;
   DivevedView& view;
   ProgramLauncher& launcher;
   // The weather draws. Made at the launch, seeded for the game, unless a test

@@ -134,18 +134,43 @@ void MakeClubReady(Diveved& d, const std::string& club, bool tell) {
     ComputeTeamEligibility(d.SeasonFolderPath(), d.state.LeagueSeasonCode, club, d.Availability());
 }
 
-void DropGameLeftForLater(Diveved& d) {
-  d.launchNotice.clear();
+namespace {
+
+// The game left for later of the season the launch readies a game of.
+std::optional<GameState> LeftGameState(Diveved& d) {
   GameState left;
   HandOverExtras extras;
   LoadDivevedState(left, extras, d.dataRoot);
-  if (left.LeagueSeasonCode != d.state.LeagueSeasonCode || !IsGameSavedInProgress(left)) return;
-  const std::string visitor = TrimBlanks(left.VisitorTeamName), home = TrimBlanks(left.HomeTeamName);
+  if (left.LeagueSeasonCode != d.state.LeagueSeasonCode || !IsGameSavedInProgress(left)) return std::nullopt;
+  return left;
+}
+
+std::string Pairing(const GameState& s) { return TrimBlanks(s.VisitorTeamName) + " @ " + TrimBlanks(s.HomeTeamName); }
+
+constexpr const char* kTakesItsPlace = "the new game takes its place, and its statistics are discarded.";
+
+}  // namespace
+
+std::optional<std::string> GameLeftForLater(Diveved& d) {
+  const std::optional<GameState> left = LeftGameState(d);
+  if (!left) return std::nullopt;
+  return Pairing(*left);
+}
+
+std::string DropGameLeftForLaterQuestion(const std::string& game) {
+  return "Playing this game drops the game left for later (" + game + "): " + kTakesItsPlace + " Play this game?";
+}
+
+void DropGameLeftForLater(Diveved& d) {
+  d.launchNotice.clear();
+  const bool agreed = std::exchange(d.dropOfLeftGameAgreed, false);
+  const std::optional<GameState> left = LeftGameState(d);
+  if (!left) return;
   // Its lines go with it, whichever clubs the new game has.
-  for (const std::string& club : {visitor, home})
+  for (const std::string& club : {TrimBlanks(left->VisitorTeamName), TrimBlanks(left->HomeTeamName)})
     if (!club.empty()) ClubLeftLines(d, club, true);
-  d.launchNotice = "The game left for later (" + visitor + " @ " + home +
-                   ") is dropped: the new game takes its place, and its statistics are discarded.";
+  // Told once the new game is sure, unless the person agreed to it already.
+  if (!agreed) d.launchNotice = "The game left for later (" + Pairing(*left) + ") is dropped: " + kTakesItsPlace;
 }
 
 std::optional<std::string> GameMonthOf(int monthNumber) {

@@ -34,8 +34,17 @@ void MakeClubReady(Diveved& d, const std::string& club, bool tell = true);
 // A game left for later (saved at a decision) of the season, which the game
 // being readied takes the place of: its clubs' lines are discarded with it,
 // and the launch tells the person, once the new game is sure, that it is
-// dropped.
+// dropped, unless they agreed to it before (dropOfLeftGameAgreed).
 void DropGameLeftForLater(Diveved& d);
+
+// The season's game left for later, which a new game's launch would drop,
+// as "VISITOR @ HOME"; nothing when there is none.
+std::optional<std::string> GameLeftForLater(Diveved& d);
+
+// The question a road to a new game asks, while the person can still turn
+// back, when the season has a game left for later (`game`, as
+// GameLeftForLater gives it): Yes plays the new game and drops it.
+std::string DropGameLeftForLaterQuestion(const std::string& game);
 
 // Whether a statistics file of the club holds a game part: the lines of a
 // game not yet posted nor discarded.

@@ -100,15 +100,33 @@ void LoadScheduleWindow(Diveved& d, ScheduleWindowModel& model) {
   FillScheduleWindow(d, model);
 }
 
-bool SetNextGameNumber(Diveved& d, const std::string& typedNumber, ScheduleWindowModel& model) {
-  model.canPlay = false;
+namespace {
+
+// The game number typed: its leading digits, empty 0; past the largest
+// game number a record holds, 32768.
+long TypedGameNumber(const std::string& typedNumber) {
   long n = 0;
   for (char c : typedNumber) {
     if (!std::isdigit(static_cast<unsigned char>(c))) break;
     n = n * 10 + (c - '0');
-    if (n > 32767) return false;
+    if (n > 32767) return 32768;
   }
-  if (n == 0) return false;
+  return n;
+}
+
+}  // namespace
+
+std::string SetGameNumberRefusal(const std::string& typedNumber) {
+  const long n = TypedGameNumber(typedNumber);
+  if (n == 0) return kEnterAGameNumber;
+  if (n > 32767) return kEnterAGameNumberUpTo32767;
+  return "";
+}
+
+bool SetNextGameNumber(Diveved& d, const std::string& typedNumber, ScheduleWindowModel& model) {
+  model.canPlay = false;
+  if (!SetGameNumberRefusal(typedNumber).empty()) return false;
+  const long n = TypedGameNumber(typedNumber);
   ReadAutoSeriesBuffer(d);
   d.AutoSeriesBuffer.NextGameNumber = static_cast<int16_t>(n);
   StoreAutoSeries(d);

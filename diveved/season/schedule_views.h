@@ -41,6 +41,12 @@ void LoadScheduleWindow(Diveved& d, ScheduleWindowModel& model);
 // and the first three of the five lines as the window shows them at once.
 bool SetNextGameNumber(Diveved& d, const std::string& typedNumber, ScheduleWindowModel& model);
 
+// Why SetNextGameNumber stores nothing for `typedNumber`, for the person
+// (the Auto Play window's refusals too); empty for a number it stores.
+inline constexpr const char* kEnterAGameNumber = "Please enter a game number.";
+inline constexpr const char* kEnterAGameNumberUpTo32767 = "Please enter a game number up to 32767.";
+std::string SetGameNumberRefusal(const std::string& typedNumber);
+
 // The short city of a club for the season grid ("Tor", "KC" for the
 // Athletics of 1956 to 1964, ...); empty for a club it does not know.
 std::string GetTeamAbbreviation(const std::string& club, int leagueSeasonCode);

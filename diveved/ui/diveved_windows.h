@@ -69,12 +69,14 @@ class QtDivevedView : public DivevedView, public WeatherDiceView {
 // was).
 class HeldForAStart {
  public:
-  explicit HeldForAStart(Diveved& d) : d_(d), state_(d.state), extras_(d.extras), weather_(d.WeatherBuffer) {}
+  explicit HeldForAStart(Diveved& d)
+      : d_(d), state_(d.state), extras_(d.extras), weather_(d.WeatherBuffer), agreed_(d.dropOfLeftGameAgreed) {}
   ~HeldForAStart() {
     if (kept_) return;
     d_.state = state_;
     d_.extras = extras_;
     d_.WeatherBuffer = weather_;
+    d_.dropOfLeftGameAgreed = agreed_;
   }
   HeldForAStart(const HeldForAStart&) = delete;
   HeldForAStart& operator=(const HeldForAStart&) = delete;
@@ -86,6 +88,7 @@ class HeldForAStart {
   const GameState state_;
   const HandOverExtras extras_;
   const WeatherRecord weather_;
+  const bool agreed_;
   bool kept_ = false;
 };
 
@@ -118,6 +121,13 @@ struct DivevedUi {
   }
   // Runs a command; a damaged or missing file is named in a message box.
   bool Guarded(QWidget* parent, const std::function<void()>& command);
+  // A question with Yes and No (true for Yes); tests put a recorder here.
+  std::function<bool(QWidget*, const std::string&, const std::string&)> ask;
+  // Asked by a road to a new game before it reaches a window that can only
+  // go forward: with a game left for later in the season, whether the person
+  // lets the new game drop it. False keeps it: the road stops there, having
+  // written nothing.
+  bool DropsGameLeftForLater(QWidget* parent);
 };
 
 class SplashWindow : public QDialog {
@@ -174,6 +184,8 @@ class DivevedMainWindow : public QMainWindow {
 
  private:
   bool SeasonChosen() const;
+  // "Please Select Season...": a command of the season while none is chosen.
+  void AskForSeason();
   DivevedUi& ui_;
   TVRFrame* backdrop_;
 };

@@ -98,7 +98,8 @@ TEST_F(DivevedWindows, MainWindowListsSeasonsAndGuardsItsCommands) {
   EXPECT_TRUE(offered.contains("Roster Management")) << offered.join(", ").toStdString();
   EXPECT_FALSE(offered.contains("Rosters")) << offered.join(", ").toStdString();
 
-  // With no season chosen the guarded commands do nothing.
+  // With no season chosen the guarded commands start nothing (they ask for
+  // a season: EveryCommandOfTheSeasonAsksForOneWhileNoneIsChosen).
   window.TVRSITEM->trigger();
   EXPECT_TRUE(launcher_.launched.empty());
 
@@ -373,7 +374,7 @@ TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
   // "Set" is a picture button, in the system's button colour.
   EXPECT_FALSE(set.DSCH->icon().isNull());
   EXPECT_EQ(set.DSCH->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
-  set.DSCH->click();  // an empty box stores nothing and the window stays
+  set.DSCH->click();  // an empty box stores nothing and the window stays (SetGameNumberSaysWhatItNeeds)
   EXPECT_FALSE(schedule.PPSGITEM->isEnabled());
   EXPECT_NE(set.result(), QDialog::Accepted);
   set.GNUMBER->setText("25");
@@ -488,6 +489,162 @@ TEST_F(DivevedWindows, NonScheduledGameThroughPickTeamsAndGameConditions) {
   EXPECT_TRUE(state.NonScheduledGameFlag);
   EXPECT_EQ(state.GameMonth, "JUNE");
   EXPECT_EQ(state.DayNight, "DAY");
+}
+
+// Every command of the season (each menu item and toolbar button but Help
+// and About, Exit included) asks for a season while the list shows "Select
+// Season", as "Play All Star Game" does, and starts or opens nothing.
+TEST_F(DivevedWindows, EveryCommandOfTheSeasonAsksForOneWhileNoneIsChosen) {
+  StartShown(1);
+  shown_->state.LeagueSeasonCode = 0;
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  ASSERT_EQ(window.ComboSeason->currentText(), "Select Season");
+  const auto opened = testing_support::WhenModalShown<QDialog>([](QDialog* w) { w->reject(); });
+  const struct {
+    const char* command;
+    QAction* DivevedMainWindow::*action;
+  } kCommands[] = {
+      {"Exit", &DivevedMainWindow::toolExit},
+      {"Play Scheduled Game (toolbar)", &DivevedMainWindow::toolPlay},
+      {"Continue Saved Game (toolbar)", &DivevedMainWindow::toolContinue},
+      {"Stats", &DivevedMainWindow::toolStats},
+      {"Replay Cap", &DivevedMainWindow::toolRecap},
+      {"Play Non Scheduled Game", &DivevedMainWindow::PNSGITEM},
+      {"Play Interleague Game", &DivevedMainWindow::mnuInterleague},
+      {"Play All Star Game", &DivevedMainWindow::mnuAllStarGame},
+      {"Continue Saved Game", &DivevedMainWindow::CSGITEM},
+      {"All Star Draft", &DivevedMainWindow::mnuAllStarDraft},
+      {"Player Ratings", &DivevedMainWindow::manageritem},
+      {"Roster Management", &DivevedMainWindow::mnuManualRosters},
+      {"Lineups", &DivevedMainWindow::lineupitem},
+      {"Actual Lineups", &DivevedMainWindow::mnu_ActualLineups},
+      {"Play Scheduled Game", &DivevedMainWindow::PSGame},
+      {"Clear Season Schedule", &DivevedMainWindow::CSSchedule},
+      {"TVR Stat Program", &DivevedMainWindow::TVRSITEM},
+  };
+  for (const auto& c : kCommands) {
+    told_.clear();
+    (window.*c.action)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(told_, std::vector<std::string>{"DIVEVED: Please Select Season..."}) << c.command;
+  }
+  EXPECT_FALSE(opened->opened);
+  EXPECT_TRUE(launcher_.launched.empty());
+  EXPECT_EQ(ended_, 0);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible() && w != &window && w != &backdrop) << w->objectName().toStdString() << " opened";
+}
+
+// "Continue Saved Game", from the toolbar and from the menu, with no game
+// left for later in the season says so; nothing starts.
+TEST_F(DivevedWindows, ContinueSavedGameWithoutAGameLeftForLaterSaysSo) {
+  StartShown(1);
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  window.ShowSeasonAndSave();
+  for (QAction* command : {window.toolContinue, window.CSGITEM}) {
+    told_.clear();
+    command->trigger();
+    EXPECT_EQ(told_, std::vector<std::string>{"TVR Diveved: There is no saved game of 1995 AL to continue."})
+        << command->text().toStdString();
+  }
+  EXPECT_TRUE(launcher_.launched.empty());
+  EXPECT_EQ(ended_, 0);
+}
+
+// Set Game#'s "Set" with no game number it can store says what it needs;
+// nothing is stored and the window, which has no other way out, stays.
+TEST_F(DivevedWindows, SetGameNumberSaysWhatItNeeds) {
+  StartShown(1);
+  ScheduleWindow schedule(*ui_, nullptr);
+  SetGameWindow set(*ui_, schedule);
+  const int next = NextGame(1);
+  const struct {
+    const char* typed;
+    const char* said;
+  } kTyped[] = {{"", "Please enter a game number."},
+                {"0", "Please enter a game number."},
+                {"000", "Please enter a game number."},
+                {"40000", "Please enter a game number up to 32767."}};
+  for (const auto& t : kTyped) {
+    told_.clear();
+    set.GNUMBER->setText(t.typed);
+    set.DSCH->click();
+    EXPECT_EQ(told_, std::vector<std::string>{std::string("TVR Diveved: ") + t.said}) << '"' << t.typed << '"';
+    EXPECT_NE(set.result(), QDialog::Accepted) << '"' << t.typed << '"';
+    EXPECT_EQ(NextGame(1), next) << '"' << t.typed << '"';
+  }
+}
+
+// A road to a new game asks, with a game left for later in the season,
+// before it reaches the window that only goes on to the game (Game
+// Conditions, Play Game) or launches: No keeps the game left for later
+// (the road ends there, nothing written), Yes goes on.
+TEST_F(DivevedWindows, AGameLeftForLaterIsAskedAboutBeforeTheRoadOnlyGoesOn) {
+  StartShown(1);
+  GameState left = shown_->state;
+  left.ResumeMarker = kGameSavedInProgress;
+  left.VisitorTeamName = "INDIANS";
+  left.HomeTeamName = "ATHLETICS";
+  SaveDivevedState(left, shown_->extras, root_);
+  const fs::path stateFile = SeasonStateFilePath(root_, "TVRVAL", 1, shown_->state.SeasonFolder);
+  const std::string kept = ReadWholeFile(stateFile);
+  std::vector<std::string> asked;
+  bool answer = false;
+  ui_->ask = [&](QWidget*, const std::string& title, const std::string& text) {
+    asked.push_back(title + ": " + text);
+    return answer;
+  };
+  const std::string question =
+      "TVR Diveved: Playing this game drops the game left for later (INDIANS @ ATHLETICS): the new game takes its "
+      "place, and its statistics are discarded. Play this game?";
+  // Each road up to its question; whether it went on.
+  const struct {
+    const char* road;
+    std::function<bool()> take;
+  } kRoads[] = {
+      {"Pick Teams' OK",
+       [&] {
+         BeginOtherGame(*shown_, false);
+         PickTeamsWindow pick(*ui_, false, nullptr);
+         pick.Hometeam->setCurrentRow(0);
+         pick.visitorteam->setCurrentRow(1);
+         pick.PTEAM->click();
+         return pick.result() == QDialog::Accepted;
+       }},
+      {"Play - Pre Set Season Game",
+       [&] {
+         ScheduleWindow schedule(*ui_, nullptr);
+         schedule.PPSGITEM->trigger();
+         return schedule.playChosen && schedule.result() == QDialog::Accepted;
+       }},
+  };
+  for (const auto& road : kRoads)
+    for (const bool yes : {false, true}) {
+      asked.clear();
+      answer = yes;
+      EXPECT_EQ(road.take(), yes) << road.road << (yes ? ", Yes" : ", No");
+      EXPECT_EQ(asked, std::vector<std::string>{question}) << road.road;
+      EXPECT_EQ(ReadWholeFile(stateFile), kept) << road.road;
+    }
+  // "Play All Star Game" launches at once: No launches nothing.
+  LoadDivevedState(shown_->state, shown_->extras, root_);
+  TVRFrame backdrop;
+  DivevedMainWindow window(*ui_, &backdrop);
+  {
+    const QSignalBlocker shownOnly(window.ComboSeason);
+    window.ComboSeason->setCurrentText("1995 AL");
+  }
+  // A box of the launch, had it gone on, is answered.
+  const auto box = testing_support::WhenModalShown<QDialog>([](QDialog* w) { w->reject(); });
+  asked.clear();
+  answer = false;
+  window.mnuAllStarGame->trigger();
+  EXPECT_EQ(asked, std::vector<std::string>{question});
+  EXPECT_TRUE(launcher_.launched.empty());
+  EXPECT_EQ(ReadWholeFile(stateFile), kept);
+  EXPECT_EQ(shown_->state.ResumeMarker, kGameSavedInProgress) << "the game left for later as DIVEVED holds it";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
 #include "diveved/season/all_star_game.h"
+#include "diveved/season/game_launch.h"
 #include "diveved/season/other_games.h"
 #include "diveved/season/season_choice.h"
 #include "diveved/season/startup.h"
@@ -136,6 +137,16 @@ bool DivevedUi::Guarded(QWidget* parent, const std::function<void()>& command) {
   }
 }
 
+bool DivevedUi::DropsGameLeftForLater(QWidget* parent) {
+  std::optional<std::string> left;
+  if (!Guarded(parent, [&] { left = GameLeftForLater(dv); })) return false;
+  if (!left) return true;
+  const std::string question = DropGameLeftForLaterQuestion(*left);
+  dv.dropOfLeftGameAgreed = ask ? ask(parent, kDivevedTitle, question)
+                                : AskYesNo(parent, QMessageBox::Question, Text(kDivevedTitle), Text(question));
+  return dv.dropOfLeftGameAgreed;
+}
+
 // ---- Splash.
 
 SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent, Qt::Dialog) {
@@ -237,9 +248,13 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
 
   connect(ComboSeason, &QComboBox::currentTextChanged, this,
           [this](const QString& text) { ui_.Guarded(this, [&] { ChooseSeason(ui_.dv, Cp1252(text)); }); });
+  // A command of the season asks for one while none is chosen, Exit too.
   auto guarded = [this](QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this, [this, command] {
-      if (SeasonChosen()) command();
+      if (SeasonChosen())
+        command();
+      else
+        AskForSeason();
     });
   };
   guarded(toolExit, [] { QApplication::exit(0); });
@@ -258,10 +273,11 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
   guarded(mnuInterleague, [this] { PlayOtherGame(true); });
   guarded(mnuAllStarGame, [this] {
     if (ui_.dv.state.LeagueSeasonCode == 0) {
-      ui_.Tell(this, kDivevedProgramName, "Please Select Season...", QMessageBox::NoIcon);
+      AskForSeason();
       return;
     }
     HeldForAStart held(ui_.dv);
+    if (!ui_.DropsGameLeftForLater(this)) return;
     ui_.dv.state.OutOfTownFlag = false;
     ui_.view.window = this;
     std::optional<LaunchResult> launch;
@@ -317,6 +333,10 @@ void DivevedMainWindow::ShowOnStart() { show(); }
 
 bool DivevedMainWindow::SeasonChosen() const { return ComboSeason->currentText() != kSelectSeason; }
 
+void DivevedMainWindow::AskForSeason() {
+  ui_.Tell(this, kDivevedProgramName, "Please Select Season...", QMessageBox::NoIcon);
+}
+
 void DivevedMainWindow::ShowSeasonAndSave() {
   const QString text = Text(tvr::ShowSeasonAndSave(ui_.dv));
   QSignalBlocker block(ComboSeason);  // ShowSeasonAndSave has already chosen it
@@ -336,7 +356,11 @@ void DivevedMainWindow::PlayScheduledGame() {
 
 void DivevedMainWindow::ContinueSaved() {
   ui_.Guarded(this, [this] {
-    if (auto launch = ContinueSavedGame(ui_.dv)) ui_.AfterLaunch(*launch, this);
+    if (auto launch = ContinueSavedGame(ui_.dv))
+      ui_.AfterLaunch(*launch, this);
+    else
+      ui_.Tell(this, kDivevedTitle,
+               "There is no saved game of " + Cp1252(ComboSeason->currentText()) + " to continue.");
   });
 }
 

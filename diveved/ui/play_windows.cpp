@@ -181,7 +181,7 @@ AutoPlayWindow::AutoPlayWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
     const long target = GNUMBER->text().toLong();
     if (target == 0) return;
     if (target > 32767) {
-      ui_.Tell(this, kDivevedTitle, "Please enter a game number up to 32767.");
+      ui_.Tell(this, kDivevedTitle, kEnterAGameNumberUpTo32767);
       return;
     }
     HeldForAStart held(ui_.dv);
@@ -231,7 +231,13 @@ PickTeamsWindow::PickTeamsWindow(DivevedUi& ui, bool interleague, QWidget* paren
     ui_.Guarded(this, [&] {
       picked = PickTeams(ui_.dv, Cp1252(Hometeam->currentItem()->text()), Cp1252(visitorteam->currentItem()->text()));
     });
-    if (picked) accept();
+    if (!picked) return;
+    // Game Conditions only goes on to the game: a game left for later is
+    // let go here, or kept and the road left.
+    if (ui_.DropsGameLeftForLater(this))
+      accept();
+    else
+      reject();
   });
 }
 

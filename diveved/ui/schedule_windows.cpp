@@ -18,6 +18,7 @@
 #include "common/ui/widgets.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
+#include "diveved/season/game_launch.h"
 #include "diveved/ui/diveved_windows.h"
 
 namespace tvr {
@@ -119,8 +120,13 @@ ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
   btnPrint->setToolTip("Print current series Match-Ups");
 
   connect(PPSGITEM, &QAction::triggered, this, [this] {
-    playChosen = true;
-    accept();
+    // Play Game only goes on to the game: a game left for later is let go
+    // here, or kept and the road left.
+    playChosen = ui_.DropsGameLeftForLater(this);
+    if (playChosen)
+      accept();
+    else
+      reject();
   });
   connect(SUSSITEM, &QAction::triggered, this, [this] {
     SetGameWindow set(ui_, *this);
@@ -173,12 +179,18 @@ SetGameWindow::SetGameWindow(DivevedUi& ui, ScheduleWindow& schedule)
   DSCH = MakeButton(this, "Set", TwipsRect(1500, 300, 900, 450));
   MakeGraphical(DSCH, QStyle::SP_DialogApplyButton);  // a picture button, of no colour of its own
   connect(DSCH, &QPushButton::clicked, this, [this] {
-    bool stored = false;
-    WithHourglass([&] {
-      ui_.Guarded(this, [&] { stored = SetNextGameNumber(ui_.dv, Cp1252(GNUMBER->text()), schedule_.model); });
-    });
+    const std::string typed = Cp1252(GNUMBER->text());
+    bool stored = false, ran = false;
+    WithHourglass(
+        [&] { ran = ui_.Guarded(this, [&] { stored = SetNextGameNumber(ui_.dv, typed, schedule_.model); }); });
     schedule_.PPSGITEM->setEnabled(schedule_.model.canPlay);
-    if (stored) accept();
+    if (stored) {
+      accept();
+      return;
+    }
+    // The window is left only with a number set: it says what it needs.
+    if (const std::string refusal = SetGameNumberRefusal(typed); ran && !refusal.empty())
+      ui_.Tell(this, kDivevedTitle, refusal);
   });
 }
 

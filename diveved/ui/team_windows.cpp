@@ -513,7 +513,11 @@ void LineupsWindow::Insert() {
 
 void LineupsWindow::Load() {
   const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
-  if (team.empty()) return;
+  // No club picked yet (DIVEVED's start clears it): a club without files.
+  if (team.empty()) {
+    ui_.Warn(this, kDivevedProgramName, "No Lineups Exist For Team");
+    return;
+  }
   for (const char* hand : {"L", "R"}) {
     std::array<LineupFileLine, 10> lines;
     try {
@@ -539,7 +543,11 @@ void LineupsWindow::Load() {
 
 void LineupsWindow::Save() {
   const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
-  if (team.empty()) return;
+  // No club picked yet: no club's files to write.
+  if (team.empty()) {
+    ui_.Warn(this, kDivevedProgramName, "Please Select Team");
+    return;
+  }
   std::array<std::array<LineupFileLine, 10>, 2> files{};
   for (int side = 0; side < 2; ++side) {
     auto& names = side == 0 ? LUL : LUR;

@@ -464,6 +464,28 @@ TEST_F(TeamWindows, LineupsOfAClubWithoutFilesAndOfTheAllStars) {
   EXPECT_EQ(after, shown);
 }
 
+// Load and Save before any club is picked (DIVEVED's start leaves none)
+// say why they do nothing: no club has files to load, or to write.
+TEST_F(TeamWindows, LineupsBeforeAClubIsPickedSayWhy) {
+  d_->state.CurrentTeam.clear();
+  LineupsWindow window(*ui_, nullptr);
+  window.LUL[0]->setText("DMATTNGL");
+  const struct {
+    const char* command;
+    QPushButton* LineupsWindow::*button;
+    const char* said;
+  } kCommands[] = {{"Load Existing Lineups", &LineupsWindow::llineups, "DIVEVED: No Lineups Exist For Team"},
+                   {"Save Lineups", &LineupsWindow::slineups, "DIVEVED: Please Select Team"}};
+  for (const auto& c : kCommands) {
+    told_.clear();
+    icons_.clear();
+    (window.*c.button)->click();
+    EXPECT_EQ(told_, std::vector<std::string>{c.said}) << c.command;
+    EXPECT_EQ(icons_, std::vector<QMessageBox::Icon>{QMessageBox::Warning}) << c.command;
+  }
+  EXPECT_EQ(window.LUL[0]->text(), "DMATTNGL");
+}
+
 TEST_F(TeamWindows, ManualRostersActivateEveryPlayerAndFlagsAreSetOneByOne) {
   const fs::path folder = d_->SeasonFolderPath();
   const fs::path tigers = PlayerFileName(folder, "TIGERS", TeamFile::Roster);

@@ -21,6 +21,10 @@ namespace tvr {
 // After a take-back the caller goes on with NextBatter.
 bool TakeBackLastPlay(Game& g);
 
+// What "Erase Last Play" says before this run's first play, when it has no
+// play to take back.
+inline constexpr const char* kNoPlayToTakeBack = "There is no play to take back.";
+
 // Puts back every game field that the current play's recorders changed and
 // forgets the changes. Nothing in quick play. A file that cannot be read or
 // written is a DataFileError, raised once every other file is done.

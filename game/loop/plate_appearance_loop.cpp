@@ -64,6 +64,12 @@ void ApplyDecisionInput(GameState& s, const DecisionInput& in) {
 
 // "E": restore the one-play backup and bring the same batter up again.
 std::optional<LoopStep> TryTakeBack(Game& g) {
+  // Before the first play of this run (a game begun or taken up again) the
+  // backup holds no play of it: the person is told, not left wondering.
+  if (!IsQuickPlay(g) && !g.StatUndo.armed) {
+    g.screen.ShowMessageBox(kNoPlayToTakeBack, "TVR", GameScreen::MessageIcon::Information);
+    return std::nullopt;
+  }
   if (!TakeBackLastPlay(g)) return std::nullopt;
   g.state.PitcherCardReloadPending = true;
   g.state.NormalPlayChosen = false;

@@ -504,6 +504,7 @@ TEST_F(PlateAppearanceLoop, EveryLetterGivenByHandLeadsToItsStep) {
     LoopStep next;
     bool weatherTold;
     bool substitutionMenu;
+    const char* said = nullptr;  // the message box shown
   };
   const DecisionPanel defense = DecisionPanel::Defense, offense = DecisionPanel::Offense;
   const Case cases[] = {
@@ -514,13 +515,13 @@ TEST_F(PlateAppearanceLoop, EveryLetterGivenByHandLeadsToItsStep) {
       {defense, {"W"}, LoopStep::AwaitDefenseDecision, true, false},
       {defense, {"C"}, LoopStep::AwaitDefenseDecision, false, true},
       {defense, {"X"}, LoopStep::AwaitDefenseDecision, false, false},
-      {defense, {"E"}, LoopStep::AwaitDefenseDecision, false, false},  // no play yet to take back
+      {defense, {"E"}, LoopStep::AwaitDefenseDecision, false, false, "TVR: There is no play to take back."},
       {offense, {"H"}, LoopStep::DispatchOffenseDecision, false, false},
       {offense, {"S"}, LoopStep::DispatchOffenseDecision, false, false},
       {offense, {"W"}, LoopStep::AwaitOffenseDecision, true, false},
       {offense, {"C"}, LoopStep::AwaitDefenseDecision, false, true},
       {offense, {"X"}, LoopStep::AwaitDefenseDecision, false, false},
-      {offense, {"E"}, LoopStep::AwaitDefenseDecision, false, false},
+      {offense, {"E"}, LoopStep::AwaitDefenseDecision, false, false, "TVR: There is no play to take back."},
       {offense, {"H", false, false, true}, LoopStep::AwaitDefenseDecision, false, false},  // a toolbar command
   };
   for (const Case& c : cases) {
@@ -534,11 +535,15 @@ TEST_F(PlateAppearanceLoop, EveryLetterGivenByHandLeadsToItsStep) {
       ASSERT_EQ(AwaitDefenseDecision(game.g), LoopStep::AwaitOffenseDecision);
     }
     game.screen.lines.clear();
+    game.screen.messages.clear();
     game.screen.decisions = {c.input};
     const LoopStep next = c.panel == defense ? AwaitDefenseDecision(game.g) : AwaitOffenseDecision(game.g);
     EXPECT_EQ(next, c.next);
     EXPECT_EQ(!game.screen.lines.empty(), c.weatherTold);
     EXPECT_EQ(game.screen.opened == std::vector<std::string>{"Subsitution"}, c.substitutionMenu);
+    std::vector<std::string> said;
+    for (const auto& m : game.screen.messages) said.push_back(m.title + ": " + m.text);
+    EXPECT_EQ(said, c.said != nullptr ? std::vector<std::string>{c.said} : std::vector<std::string>{});
     if (next == LoopStep::DispatchOffenseDecision) {
       EXPECT_EQ(game.g.state.DecisionLetter, c.input.Letter);
     }

@@ -34,6 +34,8 @@
 //                           item) and whether it takes
 //                           typing (1: a text box that is not read-only),
 //                           tab-separated; or "none"
+//   focusplace              where the widget that takes the keys is, as
+//                           "place" gives it; or "none"
 //   keys                    how many key presses the program's widgets have
 //                           been given, and the id of the window the last
 //                           one went to, tab-separated
@@ -84,6 +86,7 @@
 #include <QScrollBar>
 #include <QSocketNotifier>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTextEdit>
@@ -401,6 +404,10 @@ std::string Answer(const std::string& question) {
   if (verb == "windows") return Windows();
   if (verb == "clicks") return std::to_string(Clicks()) + "\n";
   if (verb == "focus") return Focused() + "\n";
+  if (verb == "focusplace") {
+    QWidget* w = QApplication::focusWidget();
+    return (w != nullptr ? WholeOf(w) : std::string("none")) + "\n";
+  }
   if (verb == "keys") return std::to_string(KeysTaken().count) + "\t" + KeysTaken().window.toStdString() + "\n";
   if (verb == "pressed") return std::to_string(PressedButtons().count) + "\t" + PressedButtons().last + "\n";
   if (verb == "menus") {
@@ -500,6 +507,9 @@ void StartProbe() {
   }
   QCoreApplication* app = QCoreApplication::instance();
   app->installEventFilter(new ClickCounter);
+  // A text box's caret shown steadily, not blinking, so that a control can
+  // be compared with itself as drawn at another moment.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
   auto* notifier = new QSocketNotifier(listener, QSocketNotifier::Read, app);
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [listener] { Serve(listener); });
   QObject::connect(app, &QCoreApplication::aboutToQuit, [path] { ::unlink(path.c_str()); });
