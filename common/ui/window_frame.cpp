@@ -279,12 +279,15 @@ class FrameWatch : public QObject {
       if (!event->spontaneous()) {
         window->setProperty(kMinimizedByProgramProperty, window->isMinimized());
         window->setProperty(kProgramStateProperty, static_cast<int>(window->windowState()));
-      } else if (window->isMinimized())
+      } else if (window->isMinimized()) {
         // Once the window system's other news of the moment has come in
         // (the window this one belongs to, minimised with it); the window
         // the person acted on is the one active now, before the window
         // manager activates another.
         QTimer::singleShot(0, window, [window, target = lastActive_] { Restore(*window, target); });
+      } else if (frame && !frame->maximizeBox && !window->isMaximized()) {
+        QTimer::singleShot(0, window, [window] { KeepMaximized(*window); });
+      }
       return false;
     }
     if (!event->spontaneous() && frame) {
@@ -374,6 +377,18 @@ class FrameWatch : public QObject {
     if (asked.isValid() && !Qt::WindowStates(asked.toInt()).testFlag(Qt::WindowMinimized))
       state = Qt::WindowStates(asked.toInt()) & ~Qt::WindowActive;
     window.setWindowState(state);
+  }
+
+  // A window the program maximised stays so where its frame offers no
+  // maximise button: openbox draws one all the same (and lets a double-click
+  // on the title bar, or its window menu, toggle the maximising), and a
+  // backdrop let go of would stand with its title bar off the screen.
+  static void KeepMaximized(QWidget& window) {
+    const QVariant asked = window.property(kProgramStateProperty);
+    if (!asked.isValid() || window.isMinimized() || window.isMaximized() || !window.isVisible()) return;
+    const Qt::WindowStates state(asked.toInt());
+    if (state.testFlag(Qt::WindowMaximized) && !state.testFlag(Qt::WindowMinimized))
+      window.setWindowState(window.windowState() | Qt::WindowMaximized);
   }
 
   QPointer<QWidget> lastActive_;
