@@ -33,9 +33,9 @@
 //     greyed windows with them, and come back with them),
 //     their backdrops clicked; the
 //     schedule, Player Ratings and GAME's Exit Game window
-//     minimised                                               BackdropKeys
-//   a backdrop's maximise button, its title bar double-
-//     clicked, a pager's request to let go of its maximising  BackdropTitleBar
+//     minimised (Exit Game from openbox's window menu)        BackdropKeys
+//   a backdrop's own caption dragged or double-clicked, a
+//     pager's request to let go of its maximising             BackdropTitleBar
 //   Scorvex beside DERIZOZ beside DIVEVED (and beside the
 //     DIVEVED DERIZOZ started), DERIZOZ beside the DIVEVED
 //     DERIZOZ beside DIVEVED started: a window of the chain
@@ -657,6 +657,34 @@ class BackdropTest : public KeysTest {
     return false;
   }
 
+  // The person minimises the window as openbox lets them: by its title
+  // bar's minimise button, or, where openbox draws no title bar (a window
+  // without a control box draws its own caption, with no button), by
+  // "Iconify" of openbox's window menu (Alt+Space).
+  ::testing::AssertionResult MinimizeAsAPerson(const ShownWindow& window) {
+    if (const Box minimize = X().MinimizeButton(window.window); minimize.Valid()) {
+      Click(minimize);
+      return ::testing::AssertionSuccess();
+    }
+    if (X().TitleBarHeight(window.window) > 0)
+      return ::testing::AssertionFailure() << "the title bar has no minimise button";
+    X().KeyDown(kAlt);
+    X().Key(kSpace);
+    X().KeyUp(kAlt);
+    std::this_thread::sleep_for(300ms);
+    X().Key('n');  // the menu's "Ico_nify"
+    return ::testing::AssertionSuccess();
+  }
+
+  // A point on the backdrop's own caption, not covered by another window.
+  std::optional<std::pair<int, int>> CaptionPoint(pid_t pid, xcb_window_t backdrop) {
+    const Box caption = Place(pid, "TVRFrame", "tvrOwnCaption");
+    if (!caption.Valid()) return std::nullopt;
+    for (int x = caption.x + caption.w / 3; x < caption.x + caption.w; x += 40)
+      if (X().ClientAt(x, caption.CenterY()) == backdrop) return std::pair{x, caption.CenterY()};
+    return std::nullopt;
+  }
+
   // The starter's windows but its backdrop, minimised with the program it
   // waits for, and the keys on none of them: they take no input.
   bool StarterMinimized() {
@@ -715,9 +743,7 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
     ASSERT_TRUE(point.has_value()) << what << ": no backdrop to click beside the window; " << Stacking() << Shot();
     ClickAt(point->first, point->second);
   } else {
-    const Box minimize = X().MinimizeButton(window.window);
-    ASSERT_TRUE(minimize.Valid()) << what << ": the title bar has no minimise button" << Shot();
-    Click(minimize);
+    ASSERT_TRUE(MinimizeAsAPerson(window)) << what << Shot();
     if (c.back == Back::kByItself) {
       // It comes back at once; the backdrop with it.
       std::this_thread::sleep_for(1s);
@@ -749,7 +775,7 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
   ExpectInFront(window, what);
   ExpectKeyLands(pid, c.window, what);
   if (starter_ != 0) ExpectStarterBehind(window, what);
-  // The backdrop stands as it stood: it covers the screen, its title bar on it.
+  // The backdrop stands as it stood: it covers the screen, its caption on it.
   const std::optional<Client> backdrop = BackdropOf(pid);
   ASSERT_TRUE(backdrop.has_value()) << what << ": no backdrop; " << Stacking();
   EXPECT_TRUE(CoversTheScreen(backdrop->window)) << what << ": " << Where(backdrop->window) << Shot();
@@ -777,11 +803,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BackdropCase{"GamesExitGameMinimized", "GAME", "DialogExit", Back::kByItself}),
     [](const ::testing::TestParamInfo<BackdropCase>& info) { return std::string(info.param.name); });
 
-// A backdrop's title bar, which openbox draws with a maximise button all
-// the same: whatever it is asked (its maximise button, a double-click on
-// it, a request as a pager or a keyboard tool sends it), the backdrop stays
-// maximised over the screen, and the keys stay in the program's window.
-enum class Unmaximize { kMaximizeButton, kDoubleClick, kRequest };
+// A backdrop's caption, its own (openbox drew a title bar with a maximise
+// button on it all the same, until the backdrop drew its caption itself):
+// whatever a person does to it (a drag, a double-click) and whatever a pager
+// or a keyboard tool asks of it, the backdrop stays maximised over the
+// screen, and the keys stay in the program's window.
+enum class Unmaximize { kCaptionDragged, kDoubleClick, kRequest };
 
 struct TitleBarCase {
   const char* name;
@@ -807,20 +834,25 @@ TEST_P(BackdropTitleBar, LeavesTheBackdropMaximized) {
   ASSERT_TRUE(found.has_value()) << what << ": no backdrop; " << Stacking();
   const xcb_window_t backdrop = found->window;
   ASSERT_TRUE(WaitUntil([&] { return CoversTheScreen(backdrop); }, 10s)) << what << ": " << Where(backdrop) << Shot();
+  const std::optional<std::pair<int, int>> caption = CaptionPoint(pid, backdrop);
+  if (c.ask != Unmaximize::kRequest) {
+    ASSERT_TRUE(caption.has_value()) << what << ": no caption of the backdrop's in sight; " << Stacking() << Shot();
+  }
   switch (c.ask) {
-    case Unmaximize::kMaximizeButton: {
-      const Box button = X().TitleBarButton(backdrop, 1);
-      ASSERT_TRUE(button.Valid()) << what << ": the backdrop's title bar has no maximise button" << Shot();
-      ASSERT_EQ(X().ClientAt(button.CenterX(), button.CenterY()), backdrop)
-          << what << ": the backdrop's maximise button is covered; " << Stacking() << Shot();
-      Click(button);
+    case Unmaximize::kCaptionDragged: {
+      const auto [x, y] = *caption;
+      X().MoveTo(x, y);
+      std::this_thread::sleep_for(60ms);
+      X().Press();
+      for (int step = 1; step <= 5; ++step) {
+        std::this_thread::sleep_for(30ms);
+        X().MoveTo(x + 30 * step, y + 30 * step);
+      }
+      X().Release();
       break;
     }
     case Unmaximize::kDoubleClick: {
-      const Box label = X().TitleLabel(backdrop);
-      ASSERT_EQ(X().ClientAt(label.CenterX(), label.CenterY()), backdrop)
-          << what << ": the backdrop's title bar is covered; " << Stacking() << Shot();
-      X().MoveTo(label.CenterX(), label.CenterY());
+      X().MoveTo(caption->first, caption->second);
       std::this_thread::sleep_for(60ms);
       for (int click = 0; click < 2; ++click) {
         X().Press();
@@ -859,12 +891,12 @@ TEST_P(BackdropTitleBar, LeavesTheBackdropMaximized) {
 
 INSTANTIATE_TEST_SUITE_P(
     Desktop, BackdropTitleBar,
-    ::testing::Values(TitleBarCase{"DivevedsMaximizeButton", "DIVEVED", "frmPre1", Unmaximize::kMaximizeButton},
-                      TitleBarCase{"DivevedsTitleBarDoubleClicked", "DIVEVED", "frmPre1", Unmaximize::kDoubleClick},
+    ::testing::Values(TitleBarCase{"DivevedsCaptionDragged", "DIVEVED", "frmPre1", Unmaximize::kCaptionDragged},
+                      TitleBarCase{"DivevedsCaptionDoubleClicked", "DIVEVED", "frmPre1", Unmaximize::kDoubleClick},
                       TitleBarCase{"DivevedsAskedByAPager", "DIVEVED", "frmPre1", Unmaximize::kRequest},
-                      TitleBarCase{"DerizozsMaximizeButton", "DERIZOZ", "FrmSta1", Unmaximize::kMaximizeButton},
-                      TitleBarCase{"GamesMaximizeButton", "GAME", "frmTVR1", Unmaximize::kMaximizeButton},
-                      TitleBarCase{"GamesTitleBarDoubleClicked", "GAME", "frmTVR1", Unmaximize::kDoubleClick}),
+                      TitleBarCase{"DerizozsCaptionDragged", "DERIZOZ", "FrmSta1", Unmaximize::kCaptionDragged},
+                      TitleBarCase{"GamesCaptionDragged", "GAME", "frmTVR1", Unmaximize::kCaptionDragged},
+                      TitleBarCase{"GamesCaptionDoubleClicked", "GAME", "frmTVR1", Unmaximize::kDoubleClick}),
     [](const ::testing::TestParamInfo<TitleBarCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------- chains of three

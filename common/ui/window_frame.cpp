@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/window_caption.h"
 #include "common/ui/x11_properties.h"
 
 namespace tvr {
@@ -61,7 +62,9 @@ constexpr Qt::WindowFlags kFrameFlags =
     Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint | Qt::WindowFullscreenButtonHint;
 
 Qt::WindowFlags FlagsOf(const WindowFrame& f) {
-  if (!f.titleBar) return Qt::FramelessWindowHint;
+  // A window that draws its own caption asks for no frame: a window manager
+  // that draws one may draw a close button on it all the same.
+  if (!f.titleBar || DrawsItsOwnCaption(f)) return Qt::FramelessWindowHint;
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   // The system menu goes with the buttons, as a control box holds both.
   if (f.closeBox || f.minimizeBox || f.maximizeBox) flags |= Qt::WindowSystemMenuHint;
@@ -239,6 +242,10 @@ class FrameWatch : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize) {
+      KeepUnderOwnCaption(*object, *event);
+      return false;
+    }
     if (type != QEvent::Close && type != QEvent::WindowStateChange && type != QEvent::Show &&
         type != QEvent::WindowDeactivate && type != QEvent::WindowActivate && type != QEvent::KeyPress)
       return false;
@@ -291,6 +298,7 @@ class FrameWatch : public QObject {
       return false;
     }
     if (!event->spontaneous() && frame) {
+      KeepUnderOwnCaption(*window, *event);
       if (!frame->movable) KeepInPlace(*window, *frame);
       if (!frame->taskBar) KeepOffTheTaskBar(*window);
     }
@@ -412,6 +420,10 @@ void WatchWindowFrames() {
 void SetWindowFrame(QWidget& window, WindowFrame frame) {
   window.setWindowFlags((window.windowFlags() & ~kFrameFlags) | FlagsOf(frame));
   window.setProperty(kFrameProperty, Encode(frame));
+  if (DrawsItsOwnCaption(frame))
+    GiveOwnCaption(window);
+  else
+    TakeOwnCaptionAway(window);
   WatchWindowFrames();
 }
 
