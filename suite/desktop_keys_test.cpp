@@ -33,7 +33,13 @@
 //     greyed windows with them, and come back with them),
 //     their backdrops clicked; the
 //     schedule, Player Ratings and GAME's Exit Game window
-//     minimised                                               BackdropKeys
+//     minimised (Exit Game from openbox's window menu)        BackdropKeys
+//   a backdrop's own caption dragged or double-clicked, a
+//     pager's request to let go of its maximising             BackdropTitleBar
+//   Scorvex beside DERIZOZ beside DIVEVED (and beside the
+//     DIVEVED DERIZOZ started), DERIZOZ beside the DIVEVED
+//     DERIZOZ beside DIVEVED started: a window of the chain
+//     minimised, and brought back by the window list          ChainKeys
 
 #include "suite/desktop_test_fixture.h"
 
@@ -581,11 +587,12 @@ struct BackdropCase {
 
 void PrintTo(const BackdropCase& c, std::ostream* out) { *out << c.name; }
 
-class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<BackdropCase> {
+// The roads to a program's window beside its backdrop, and what the window
+// manager shows of the backdrop.
+class BackdropTest : public KeysTest {
  protected:
-  // The road to the window; the process that shows it.
-  pid_t Reach(const BackdropCase& c) {
-    const std::string road = c.road;
+  // The road to the window `id`; the process that shows it.
+  pid_t Reach(const std::string& road, const std::string& id) {
     if (road == "DERIZOZ") {
       const pid_t derizoz = Start("DERIZOZ");
       ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ started by hand");
@@ -593,9 +600,8 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
     }
     const pid_t diveved = StartDiveved();
     if (road == "DIVEVED") {
-      if (std::string(c.window) == "frmPre6")
-        ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
-      if (std::string(c.window) == "frmPre4") ChooseMenu(diveved, "frmPre1", {"Menu", "Player Ratings"});
+      if (id == "frmPre6") ChooseMenu(diveved, "frmPre1", {"Menu", "Schedule", "Play Scheduled Game"});
+      if (id == "frmPre4") ChooseMenu(diveved, "frmPre1", {"Menu", "Player Ratings"});
       return diveved;
     }
     if (road == "DERIZOZ beside DIVEVED" || road == "DIVEVED from DERIZOZ beside DIVEVED") {
@@ -619,7 +625,7 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
     AtStop(game, "frmTVR15", "GAME's substitution menu", false);
     ChooseMenu(game, "frmTVR15", {"Menu", "Game"});
     const ShownWindow main = WaitForWindow(game, "frmTVR1");
-    if (std::string(c.window) == "DialogExit") {
+    if (id == "DialogExit") {
       ExpectInFront(main, "GAME's main window");
       CloseByTitleBar(main);
     }
@@ -632,10 +638,51 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
       if (c.pid == pid && c.title == "Tolvara II") return c;
     return std::nullopt;
   }
+  // The backdrop covers the screen, its title bar on it, and is maximised.
+  bool CoversTheScreen(xcb_window_t backdrop) {
+    const Box frame = X().FrameOf(backdrop), screen = X().ScreenBox();
+    return X().Viewable(backdrop) && !Minimized(backdrop) && X().Maximized(backdrop) && frame.x == screen.x &&
+           frame.y == screen.y && frame.w == screen.w && frame.h == screen.h;
+  }
+  std::string Where(xcb_window_t backdrop) {
+    const Box frame = X().FrameOf(backdrop), screen = X().ScreenBox();
+    return "the backdrop stands at " + std::to_string(frame.w) + "x" + std::to_string(frame.h) + "+" +
+           std::to_string(frame.x) + "+" + std::to_string(frame.y) + (Minimized(backdrop) ? " minimised" : "") +
+           (X().Maximized(backdrop) ? "" : " not maximised") + ", not over the screen " + std::to_string(screen.w) +
+           "x" + std::to_string(screen.h);
+  }
   bool Minimized(xcb_window_t window) {
     for (const Client& c : X().Clients())
       if (c.window == window) return c.hidden;
     return false;
+  }
+
+  // The person minimises the window as openbox lets them: by its title
+  // bar's minimise button, or, where openbox draws no title bar (a window
+  // without a control box draws its own caption, with no button), by
+  // "Iconify" of openbox's window menu (Alt+Space).
+  ::testing::AssertionResult MinimizeAsAPerson(const ShownWindow& window) {
+    if (const Box minimize = X().MinimizeButton(window.window); minimize.Valid()) {
+      Click(minimize);
+      return ::testing::AssertionSuccess();
+    }
+    if (X().TitleBarHeight(window.window) > 0)
+      return ::testing::AssertionFailure() << "the title bar has no minimise button";
+    X().KeyDown(kAlt);
+    X().Key(kSpace);
+    X().KeyUp(kAlt);
+    std::this_thread::sleep_for(300ms);
+    X().Key('n');  // the menu's "Ico_nify"
+    return ::testing::AssertionSuccess();
+  }
+
+  // A point on the backdrop's own caption, not covered by another window.
+  std::optional<std::pair<int, int>> CaptionPoint(pid_t pid, xcb_window_t backdrop) {
+    const Box caption = Place(pid, "TVRFrame", "tvrOwnCaption");
+    if (!caption.Valid()) return std::nullopt;
+    for (int x = caption.x + caption.w / 3; x < caption.x + caption.w; x += 40)
+      if (X().ClientAt(x, caption.CenterY()) == backdrop) return std::pair{x, caption.CenterY()};
+    return std::nullopt;
   }
 
   // The starter's windows but its backdrop, minimised with the program it
@@ -680,10 +727,12 @@ class BackdropKeys : public KeysTest, public ::testing::WithParamInterface<Backd
   }
 };
 
+class BackdropKeys : public BackdropTest, public ::testing::WithParamInterface<BackdropCase> {};
+
 TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
   const BackdropCase& c = GetParam();
   MakeRoot();
-  const pid_t pid = Reach(c);
+  const pid_t pid = Reach(c.road, c.window);
   ASSERT_NE(pid, 0);
   if (HasFatalFailure()) return;
   const ShownWindow window = WaitForWindow(pid, c.window);
@@ -694,9 +743,7 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
     ASSERT_TRUE(point.has_value()) << what << ": no backdrop to click beside the window; " << Stacking() << Shot();
     ClickAt(point->first, point->second);
   } else {
-    const Box minimize = X().MinimizeButton(window.window);
-    ASSERT_TRUE(minimize.Valid()) << what << ": the title bar has no minimise button" << Shot();
-    Click(minimize);
+    ASSERT_TRUE(MinimizeAsAPerson(window)) << what << Shot();
     if (c.back == Back::kByItself) {
       // It comes back at once; the backdrop with it.
       std::this_thread::sleep_for(1s);
@@ -728,14 +775,10 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
   ExpectInFront(window, what);
   ExpectKeyLands(pid, c.window, what);
   if (starter_ != 0) ExpectStarterBehind(window, what);
-  // The backdrop stands as it stood: it covers the screen, its title bar on it.
+  // The backdrop stands as it stood: it covers the screen, its caption on it.
   const std::optional<Client> backdrop = BackdropOf(pid);
   ASSERT_TRUE(backdrop.has_value()) << what << ": no backdrop; " << Stacking();
-  const Box frame = X().FrameOf(backdrop->window), screen = X().ScreenBox();
-  EXPECT_TRUE(backdrop->viewable && !backdrop->hidden && frame.x == screen.x && frame.y == screen.y &&
-              frame.w == screen.w && frame.h == screen.h)
-      << what << ": the backdrop stands at " << frame.w << "x" << frame.h << "+" << frame.x << "+" << frame.y
-      << (backdrop->hidden ? " minimised" : "") << ", not over the screen " << screen.w << "x" << screen.h << Shot();
+  EXPECT_TRUE(CoversTheScreen(backdrop->window)) << what << ": " << Where(backdrop->window) << Shot();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -759,6 +802,257 @@ INSTANTIATE_TEST_SUITE_P(
                       BackdropCase{"PlayerRatingsMinimized", "DIVEVED", "frmPre4", Back::kByItself},
                       BackdropCase{"GamesExitGameMinimized", "GAME", "DialogExit", Back::kByItself}),
     [](const ::testing::TestParamInfo<BackdropCase>& info) { return std::string(info.param.name); });
+
+// A backdrop's caption, its own (openbox drew a title bar with a maximise
+// button on it all the same, until the backdrop drew its caption itself):
+// whatever a person does to it (a drag, a double-click) and whatever a pager
+// or a keyboard tool asks of it, the backdrop stays maximised over the
+// screen, and the keys stay in the program's window.
+enum class Unmaximize { kCaptionDragged, kDoubleClick, kRequest };
+
+struct TitleBarCase {
+  const char* name;
+  const char* road;  // as BackdropCase's
+  const char* window;
+  Unmaximize ask;
+};
+
+void PrintTo(const TitleBarCase& c, std::ostream* out) { *out << c.name; }
+
+class BackdropTitleBar : public BackdropTest, public ::testing::WithParamInterface<TitleBarCase> {};
+
+TEST_P(BackdropTitleBar, LeavesTheBackdropMaximized) {
+  const TitleBarCase& c = GetParam();
+  const std::string what = c.name;
+  MakeRoot();
+  const pid_t pid = Reach(c.road, c.window);
+  ASSERT_NE(pid, 0);
+  if (HasFatalFailure()) return;
+  const ShownWindow window = WaitForWindow(pid, c.window);
+  ExpectInFront(window, what + ": before");
+  const std::optional<Client> found = BackdropOf(pid);
+  ASSERT_TRUE(found.has_value()) << what << ": no backdrop; " << Stacking();
+  const xcb_window_t backdrop = found->window;
+  ASSERT_TRUE(WaitUntil([&] { return CoversTheScreen(backdrop); }, 10s)) << what << ": " << Where(backdrop) << Shot();
+  const std::optional<std::pair<int, int>> caption = CaptionPoint(pid, backdrop);
+  if (c.ask != Unmaximize::kRequest) {
+    ASSERT_TRUE(caption.has_value()) << what << ": no caption of the backdrop's in sight; " << Stacking() << Shot();
+  }
+  switch (c.ask) {
+    case Unmaximize::kCaptionDragged: {
+      const auto [x, y] = *caption;
+      X().MoveTo(x, y);
+      std::this_thread::sleep_for(60ms);
+      X().Press();
+      for (int step = 1; step <= 5; ++step) {
+        std::this_thread::sleep_for(30ms);
+        X().MoveTo(x + 30 * step, y + 30 * step);
+      }
+      X().Release();
+      break;
+    }
+    case Unmaximize::kDoubleClick: {
+      X().MoveTo(caption->first, caption->second);
+      std::this_thread::sleep_for(60ms);
+      for (int click = 0; click < 2; ++click) {
+        X().Press();
+        X().Release();
+        std::this_thread::sleep_for(30ms);
+      }
+      break;
+    }
+    case Unmaximize::kRequest: {
+      // Remove both maximisings (_NET_WM_STATE), asked as a pager asks.
+      xcb_client_message_event_t message{};
+      message.response_type = XCB_CLIENT_MESSAGE;
+      message.format = 32;
+      message.window = backdrop;
+      message.type = X().Atom("_NET_WM_STATE");
+      message.data.data32[0] = 0;
+      message.data.data32[1] = X().Atom("_NET_WM_STATE_MAXIMIZED_VERT");
+      message.data.data32[2] = X().Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+      message.data.data32[3] = 2;
+      xcb_send_event(X().Connection(), 0, X().Root(),
+                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                     reinterpret_cast<const char*>(&message));
+      xcb_flush(X().Connection());
+      break;
+    }
+  }
+  // The window manager hears of it and lets the maximising go.
+  WaitUntil([&] { return !CoversTheScreen(backdrop); }, 2s);
+  EXPECT_TRUE(WaitUntil([&] { return CoversTheScreen(backdrop); }, 10s)) << what << ": " << Where(backdrop) << Shot();
+  // A person's glance: it stays so.
+  std::this_thread::sleep_for(800ms);
+  EXPECT_TRUE(CoversTheScreen(backdrop)) << what << ": later " << Where(backdrop) << Shot();
+  ExpectInFront(window, what);
+  ExpectKeyLands(pid, c.window, what);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, BackdropTitleBar,
+    ::testing::Values(TitleBarCase{"DivevedsCaptionDragged", "DIVEVED", "frmPre1", Unmaximize::kCaptionDragged},
+                      TitleBarCase{"DivevedsCaptionDoubleClicked", "DIVEVED", "frmPre1", Unmaximize::kDoubleClick},
+                      TitleBarCase{"DivevedsAskedByAPager", "DIVEVED", "frmPre1", Unmaximize::kRequest},
+                      TitleBarCase{"DerizozsCaptionDragged", "DERIZOZ", "FrmSta1", Unmaximize::kCaptionDragged},
+                      TitleBarCase{"GamesCaptionDragged", "GAME", "frmTVR1", Unmaximize::kCaptionDragged},
+                      TitleBarCase{"GamesCaptionDoubleClicked", "GAME", "frmTVR1", Unmaximize::kDoubleClick}),
+    [](const ::testing::TestParamInfo<TitleBarCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------- chains of three
+
+// A program started beside one that was itself started beside another (or
+// by another that ended): whatever window of theirs the person minimises by
+// its title bar (one not covered: the greyed windows of the oldest lie
+// under the newer ones' title bars), a program still shown holds the keys (the newest, the one
+// not set aside), or everything goes down together; brought back by the
+// window list, the newest program is on top with the keys, the set-aside
+// windows behind it.
+struct ChainCase {
+  const char* name;
+  // "Scorvex beside DERIZOZ beside DIVEVED" (DIVEVED's Stats, DERIZOZ's
+  // Board Game Stats / Edit Stats), "Scorvex beside DERIZOZ beside the
+  // DIVEVED DERIZOZ started" (DERIZOZ by hand, its Diveved, then the same),
+  // "DERIZOZ beside the DIVEVED DERIZOZ beside DIVEVED started" (DIVEVED's
+  // Stats, DERIZOZ's Diveved, the new DIVEVED's Stats)
+  const char* road;
+  size_t minimized;  // the window minimised: its program's place in the chain, oldest first
+  bool allDown;      // the newest program is the one minimised: everything goes down
+};
+
+void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
+
+class ChainKeys : public KeysTest, public ::testing::WithParamInterface<ChainCase> {
+ protected:
+  struct Stop {
+    pid_t pid = 0;
+    std::string window;
+  };
+
+  // DERIZOZ started beside `beside` by its Stats, and Scorvex beside
+  // DERIZOZ where `scorvex`: the stops added.
+  void StatsBeside(pid_t beside, pid_t before, bool scorvex, std::vector<Stop>& stops) {
+    Click(Place(beside, "frmPre1", "Toolbar1>Stats"));
+    const pid_t derizoz = WaitForProgram("DERIZOZ", before);
+    ASSERT_NE(derizoz, 0);
+    AtStop(derizoz, "FrmSta1", "DERIZOZ started beside DIVEVED", false);
+    stops.push_back({derizoz, "FrmSta1"});
+    if (!scorvex) return;
+    ChooseMenu(derizoz, "FrmSta1", {"Menu", "Stats Utility", "Board Game Stats / Edit Stats"});
+    const pid_t board = WaitForProgram("Scorvex");
+    ASSERT_NE(board, 0);
+    AtStop(board, "frmScv1", "Scorvex started beside DERIZOZ", false);
+    stops.push_back({board, "frmScv1"});
+  }
+
+  // The DIVEVED that DERIZOZ's Diveved hands the root on to.
+  pid_t DivevedFrom(pid_t derizoz, pid_t before) {
+    ChooseMenu(derizoz, "FrmSta1", {"Menu", "Diveved"});
+    const pid_t diveved = WaitForProgram("DIVEVED", before);
+    if (diveved == 0) return 0;
+    DivevedMainWindow(diveved);
+    EXPECT_TRUE(WaitForEnd(derizoz));
+    return diveved;
+  }
+
+  // The programs of the road, oldest first, each with its window.
+  std::vector<Stop> Reach(const std::string& road) {
+    std::vector<Stop> stops;
+    if (road == "Scorvex beside DERIZOZ beside the DIVEVED DERIZOZ started") {
+      const pid_t derizoz = Start("DERIZOZ");
+      ExpectInFront(WaitForWindow(derizoz, "FrmSta1"), "DERIZOZ started by hand");
+      const pid_t diveved = DivevedFrom(derizoz, 0);
+      if (diveved == 0) return {};
+      stops.push_back({diveved, "frmPre1"});
+      StatsBeside(diveved, derizoz, true, stops);
+      return stops;
+    }
+    const pid_t diveved = StartDiveved();
+    stops.push_back({diveved, "frmPre1"});
+    if (road == "Scorvex beside DERIZOZ beside DIVEVED") {
+      StatsBeside(diveved, 0, true, stops);
+      return stops;
+    }
+    StatsBeside(diveved, 0, false, stops);
+    if (HasFatalFailure()) return {};
+    const pid_t second = DivevedFrom(stops.back().pid, diveved);
+    if (second == 0) return {};
+    stops.back() = {second, "frmPre1"};
+    StatsBeside(second, 0, false, stops);
+    return stops;
+  }
+
+  // Every window of the program but its backdrop minimised.
+  bool AllMinimized(pid_t pid) {
+    bool any = false;
+    for (const Client& c : X().Clients())
+      if (c.pid == pid && c.title != "Tolvara II") {
+        if (!c.hidden) return false;
+        any = true;
+      }
+    return any;
+  }
+};
+
+TEST_P(ChainKeys, AProgramShownHoldsTheKeysOrAllGoDownTogether) {
+  const ChainCase& c = GetParam();
+  MakeRoot();
+  const std::vector<Stop> stops = Reach(c.road);
+  if (HasFatalFailure()) return;
+  ASSERT_GT(stops.size(), c.minimized);
+  const Stop& newest = stops.back();
+  const ShownWindow top = WaitForWindow(newest.pid, newest.window);
+  ExpectInFront(top, std::string(c.name) + ": before");
+  // The person reads the window a while: longer than the programs that
+  // started it bring it forward by themselves (hand_back.h).
+  std::this_thread::sleep_for(4s);
+  const std::optional<ShownWindow> minimized = WindowOf(stops[c.minimized].pid, stops[c.minimized].window);
+  ASSERT_TRUE(minimized.has_value()) << c.name << ": no window to minimise; " << Stacking();
+  const Box button = X().MinimizeButton(minimized->window);
+  ASSERT_TRUE(button.Valid()) << c.name << ": the title bar has no minimise button" << Shot();
+  ASSERT_EQ(X().ClientAt(button.CenterX(), button.CenterY()), minimized->window)
+      << c.name << ": the minimise button is covered; " << Stacking() << Shot();
+  Click(button);
+  std::string what = std::string(c.name) + ": after the minimise";
+  if (c.allDown) {
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          for (const Stop& stop : stops)
+            if (!AllMinimized(stop.pid)) return false;
+          return true;
+        },
+        10s))
+        << what << ": not everything went down; " << Stacking() << Shot();
+  } else {
+    // The person looks at what is left, and types.
+    std::this_thread::sleep_for(1s);
+    ExpectInFront(top, what);
+    ExpectKeyLands(newest.pid, newest.window, what);
+  }
+  // The person's way back: the window minimised, from the window list.
+  what = std::string(c.name) + ": brought back by the window list";
+  if (const std::optional<ShownWindow> again = WindowOf(stops[c.minimized].pid, stops[c.minimized].window);
+      again && AllMinimized(stops[c.minimized].pid))
+    AskToActivate(X().Connection(), again->window);
+  ExpectInFront(top, what);
+  ExpectKeyLands(newest.pid, newest.window, what);
+  // The set-aside windows are back behind it.
+  for (size_t i = 0; i + 1 < stops.size(); ++i)
+    EXPECT_TRUE(WaitUntil([&] { return !AllMinimized(stops[i].pid); }, 10s))
+        << what << ": " << ProgramName(stops[i].pid) << " stayed minimised; " << Stacking() << Shot();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, ChainKeys,
+    ::testing::Values(ChainCase{"ScorvexBesideDerizozBesideDivevedDerizozMinimized",
+                                "Scorvex beside DERIZOZ beside DIVEVED", 1, false},
+                      ChainCase{"ScorvexBesideDerizozBesideDivevedScorvexMinimized",
+                                "Scorvex beside DERIZOZ beside DIVEVED", 2, false},
+                      ChainCase{"ScorvexBesideDerizozBesideDivevedFromDerizozDerizozMinimized",
+                                "Scorvex beside DERIZOZ beside the DIVEVED DERIZOZ started", 1, false},
+                      ChainCase{"DerizozBesideDivevedFromDerizozBesideDivevedDerizozMinimized",
+                                "DERIZOZ beside the DIVEVED DERIZOZ beside DIVEVED started", 2, true}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ menus
 

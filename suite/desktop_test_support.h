@@ -237,10 +237,11 @@ class XView {
     std::free(tree);
     return children;
   }
-  // The minimise button of the client's title bar, as openbox lays it out
-  // (its label, then minimise, maximise and close on the right): the first
-  // button right of the title's label, the widest part of the title bar.
-  Box MinimizeButton(xcb_window_t client) {
+  // The buttons of the client's title bar, as openbox lays them out (its
+  // label, then minimise, maximise and close on the right): the `n`th button
+  // right of the title's label, the widest part of the title bar (0 the
+  // minimise button, 1 the maximise button, 2 the close button).
+  Box TitleBarButton(xcb_window_t client, size_t n) {
     const int title = TitleBarHeight(client);
     const Box frame = FrameOf(client);
     for (const auto& [part, box] : ViewableChildren(Parent(client))) {
@@ -251,10 +252,23 @@ class XView {
       std::sort(buttons.begin(), buttons.end(), [](const Box& a, const Box& b) { return a.x < b.x; });
       const auto label =
           std::max_element(buttons.begin(), buttons.end(), [](const Box& a, const Box& b) { return a.w < b.w; });
-      if (label != buttons.end() && std::next(label) != buttons.end() && std::next(label) + 1 != buttons.end())
-        return *std::next(label);
+      if (label != buttons.end() && static_cast<size_t>(buttons.end() - label) > n + 1) return *(label + 1 + n);
     }
     return {};
+  }
+  Box MinimizeButton(xcb_window_t client) { return TitleBarButton(client, 0); }
+  // The title's label: where a double-click toggles the maximising.
+  Box TitleLabel(xcb_window_t client) {
+    const Box frame = FrameOf(client);
+    const int title = TitleBarHeight(client);
+    return {frame.x + frame.w / 3, frame.y, frame.w / 3, title};
+  }
+  // Whether the window manager has the client maximised both ways.
+  bool Maximized(xcb_window_t client) {
+    int found = 0;
+    for (const uint32_t state : Values(client, "_NET_WM_STATE", XCB_ATOM_ATOM))
+      found += state == Atom("_NET_WM_STATE_MAXIMIZED_HORZ") || state == Atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    return found == 2;
   }
 
  private:

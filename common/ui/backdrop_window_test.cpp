@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "common/ui/dialog_test_support.h"
+#include "common/ui/window_caption.h"
 #include "common/ui/window_units.h"
 
 namespace tvr {
@@ -29,7 +30,10 @@ TEST(Backdrop, IsAPlainDarkGreyScreenWithoutControlBoxOrTaskBarEntry) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(backdrop.windowType(), Qt::Tool);  // no task bar entry
-  EXPECT_TRUE(backdrop.children().isEmpty());
+  // No control; its caption is its frame's.
+  for (const QObject* child : backdrop.children())
+    EXPECT_TRUE(IsOwnCaption(*child)) << child->objectName().toStdString();
+  EXPECT_GT(OwnCaptionHeight(backdrop), 0);
   backdrop.ShowBackdrop();
   EXPECT_TRUE(backdrop.isVisible());
   EXPECT_TRUE(backdrop.isMaximized());

@@ -189,22 +189,29 @@ class SetAsideWatch : public QObject {
     const bool minimized = shows == Shows::kMinimized;
     switch (away_) {
       case Away::kNo:
-        if (minimized) MinimizeOwn();
+        if (minimized)
+          MinimizeOwn();
+        else if (bringForward_ && ProgramShows(::getpid()) == Shows::kMinimized)
+          // The person minimised the set-aside windows themselves: the
+          // program waited for, still shown, holds the keys, which the
+          // window manager would leave nowhere (openbox gives them to no
+          // window kept out of the task bar, Scorvex's), or with another
+          // set-aside program's greyed window that goes down in turn.
+          bringForward_(followed);
         return;
       case Away::kGoing:
         if (!minimized)
-          ComeBack();
+          ComeBack(followed);
         else if (ProgramShows(::getpid()) != Shows::kWindow)
           away_ = Away::kAway;
         return;
       case Away::kAway:
         if (!minimized) {
-          ComeBack();
+          ComeBack(followed);
         } else if (ProgramShows(::getpid()) == Shows::kWindow) {
           // A set-aside window brought back: the program waited for comes
           // back with it and over it.
-          ComeBack();
-          BringProgramBack(followed);
+          ComeBack(followed);
           away_ = Away::kComingBack;
         }
         return;
@@ -255,9 +262,19 @@ class SetAsideWatch : public QObject {
   }
 
   // The set-aside windows shown again, and the program waited for brought
-  // forward over them until it has stood in front for a while.
-  void ComeBack() {
+  // forward over them until it has stood in front for a while. A window
+  // manager activates a window it brings back from minimised (openbox: each
+  // one mapped again), over the program waited for: the newest program of
+  // the chain (the newest holder of the root, where the one waited for is
+  // set aside in turn) is asked for at once, behind the windows shown, so
+  // that the window manager puts it back on top in the same breath rather
+  // than once this program has heard of its greyed windows' activation,
+  // which on a busy machine is long enough for the person to see a greyed
+  // window on top and type into it.
+  void ComeBack(int64_t followed) {
     ShowOwn();
+    const int64_t newest = RootHolder();
+    if (!(newest != 0 && newest != ::getpid() && BringProgramBack(newest)) && followed != 0) BringProgramBack(followed);
     away_ = Away::kNo;
     comingBackLooks_ = 0;
     if (!bringForward_) return;
@@ -295,6 +312,19 @@ bool BringProgramForward(int64_t processId) {
   const auto ownerOf = [&](uint32_t window) {
     return MadeHere(connection, window) ? self : OwnerOf(connection, window);
   };
+  // What the window manager shows is read whole, the server held meanwhile:
+  // a window the person minimises between two readings (its state read
+  // shown, the focus read already gone from it) would be brought back by
+  // the ask. Held, the window manager's news of a minimise is all in, or
+  // none of it.
+  struct Held {
+    xcb_connection_t* connection;
+    explicit Held(xcb_connection_t* c) : connection(c) { xcb_grab_server(connection); }
+    ~Held() {
+      xcb_ungrab_server(connection);
+      xcb_flush(connection);
+    }
+  } held(connection);
   // The window manager's windows bottom to top: the program's topmost one
   // that is not minimised is the one the person last worked in; this
   // program's windows above it cover it. A program the person minimised
@@ -306,7 +336,8 @@ bool BringProgramForward(int64_t processId) {
   bool covered = false, put = false, shown = false;
   for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
     const int64_t owner = ownerOf(*w);
-    if (owner == self && topmost == XCB_WINDOW_NONE) covered = true;
+    // A window of this program minimised covers nothing.
+    if (owner == self && topmost == XCB_WINDOW_NONE && !StandingOf(connection, *w).hidden) covered = true;
     if (owner != processId) continue;
     const Standing standing = StandingOf(connection, *w);
     if (!standing.below) (standing.hidden ? put : shown) = true;

@@ -335,7 +335,7 @@ class Walker {
     // The properties the code gives a control of its own (how it behaves
     // when it takes the focus, say).
     for (const QByteArray& own : object.dynamicPropertyNames())
-      if (!own.startsWith("_q_"))
+      if (!own.startsWith("_q_") && !IsOwnCaptionProperty(own))
         Add(name + ":" + own.toStdString(), Shown(object.property(own.constData()).toString()));
   }
 
@@ -392,7 +392,7 @@ class Walker {
         }
         continue;
       }
-      if (w->isWindow()) continue;
+      if (w->isWindow() || IsOwnCaption(*w)) continue;
       Control(name, *w, &parent);
       if (qobject_cast<const QToolBar*>(w) != nullptr || qobject_cast<const QMenuBar*>(w) != nullptr) continue;
       if (const auto* status = qobject_cast<const QStatusBar*>(w)) {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/window_caption.h"
 #include "common/ui/x11_properties.h"
 
 namespace tvr {
@@ -61,7 +62,9 @@ constexpr Qt::WindowFlags kFrameFlags =
     Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint | Qt::WindowFullscreenButtonHint;
 
 Qt::WindowFlags FlagsOf(const WindowFrame& f) {
-  if (!f.titleBar) return Qt::FramelessWindowHint;
+  // A window that draws its own caption asks for no frame: a window manager
+  // that draws one may draw a close button on it all the same.
+  if (!f.titleBar || DrawsItsOwnCaption(f)) return Qt::FramelessWindowHint;
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   // The system menu goes with the buttons, as a control box holds both.
   if (f.closeBox || f.minimizeBox || f.maximizeBox) flags |= Qt::WindowSystemMenuHint;
@@ -239,6 +242,10 @@ class FrameWatch : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize) {
+      KeepUnderOwnCaption(*object, *event);
+      return false;
+    }
     if (type != QEvent::Close && type != QEvent::WindowStateChange && type != QEvent::Show &&
         type != QEvent::WindowDeactivate && type != QEvent::WindowActivate && type != QEvent::KeyPress)
       return false;
@@ -279,15 +286,19 @@ class FrameWatch : public QObject {
       if (!event->spontaneous()) {
         window->setProperty(kMinimizedByProgramProperty, window->isMinimized());
         window->setProperty(kProgramStateProperty, static_cast<int>(window->windowState()));
-      } else if (window->isMinimized())
+      } else if (window->isMinimized()) {
         // Once the window system's other news of the moment has come in
         // (the window this one belongs to, minimised with it); the window
         // the person acted on is the one active now, before the window
         // manager activates another.
         QTimer::singleShot(0, window, [window, target = lastActive_] { Restore(*window, target); });
+      } else if (frame && !frame->maximizeBox && !window->isMaximized()) {
+        QTimer::singleShot(0, window, [window] { KeepMaximized(*window); });
+      }
       return false;
     }
     if (!event->spontaneous() && frame) {
+      KeepUnderOwnCaption(*window, *event);
       if (!frame->movable) KeepInPlace(*window, *frame);
       if (!frame->taskBar) KeepOffTheTaskBar(*window);
     }
@@ -376,6 +387,18 @@ class FrameWatch : public QObject {
     window.setWindowState(state);
   }
 
+  // A window the program maximised stays so where its frame offers no
+  // maximise button: openbox draws one all the same (and lets a double-click
+  // on the title bar, or its window menu, toggle the maximising), and a
+  // backdrop let go of would stand with its title bar off the screen.
+  static void KeepMaximized(QWidget& window) {
+    const QVariant asked = window.property(kProgramStateProperty);
+    if (!asked.isValid() || window.isMinimized() || window.isMaximized() || !window.isVisible()) return;
+    const Qt::WindowStates state(asked.toInt());
+    if (state.testFlag(Qt::WindowMaximized) && !state.testFlag(Qt::WindowMinimized))
+      window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  }
+
   QPointer<QWidget> lastActive_;
   bool everActive_ = false;
   // The program's windows in the order the person met them, each with the
@@ -397,6 +420,10 @@ void WatchWindowFrames() {
 void SetWindowFrame(QWidget& window, WindowFrame frame) {
   window.setWindowFlags((window.windowFlags() & ~kFrameFlags) | FlagsOf(frame));
   window.setProperty(kFrameProperty, Encode(frame));
+  if (DrawsItsOwnCaption(frame))
+    GiveOwnCaption(window);
+  else
+    TakeOwnCaptionAway(window);
   WatchWindowFrames();
 }
 

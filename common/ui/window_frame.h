@@ -8,8 +8,10 @@
 //
 // The frame becomes the window's flags, which most window managers follow:
 // they draw no button the frame lacks. Some draw their buttons all the same
-// (openbox keeps close and minimise on every window), so the window also
-// keeps to its frame by itself:
+// (openbox keeps close and minimise on every frame it draws). A window with
+// a title bar but no close box therefore asks for no frame at all and draws
+// its caption itself (window_caption.h): no window manager then offers a
+// close it would refuse. The window also keeps to its frame by itself:
 // - a close that the window manager asks of a window without a close box
 //   (its close button, Alt+F4) is refused, and so is Escape, which a dialog
 //   takes as its close; the program's own closes work;
@@ -67,6 +69,10 @@ inline constexpr WindowFrame kCloseBoxOnly{};
 // A title bar without any button: the window is left through its own
 // controls only.
 inline constexpr WindowFrame kNoControlBox{.closeBox = false};
+
+// Whether a window of `frame` draws its caption itself: it has a title bar
+// and no close box.
+constexpr bool DrawsItsOwnCaption(const WindowFrame& frame) { return frame.titleBar && !frame.closeBox; }
 
 // Installs the watch that keeps the windows to their frames and brings a
 // minimised modal window back, once per program (giving a window its frame

@@ -4,8 +4,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,9 +25,11 @@
 #include "common/ui/picture_converter_window.h"
 #include "common/ui/please_wait_window.h"
 #include "common/ui/score_sheet_window.h"
+#include "common/ui/window_caption.h"
 #include "common/ui/window_controls_test_support.h"
 #include "common/ui/window_frame_test_support.h"
 #include "common/ui/window_geometry_test_support.h"
+#include "common/ui/window_units.h"
 
 namespace tvr {
 namespace {
@@ -134,7 +142,9 @@ TEST(WindowFrame, FlagsFollowTheFrameAndKeepTheWindowsKind) {
   EXPECT_EQ(tool.windowType(), Qt::Tool);
   EXPECT_TRUE(tool.windowFlags() & Qt::WindowStaysOnBottomHint);
   EXPECT_EQ(tool.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint), Qt::WindowFlags());
-  EXPECT_TRUE(tool.windowFlags() & Qt::WindowTitleHint);
+  // No close box: no frame is asked for, the window draws its caption.
+  EXPECT_TRUE(tool.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_GT(OwnCaptionHeight(tool), 0);
 
   QDialog dialog;
   SetWindowFrame(dialog, {.titleBar = false, .closeBox = false});
@@ -145,8 +155,129 @@ TEST(WindowFrame, FlagsFollowTheFrameAndKeepTheWindowsKind) {
   SetWindowFrame(main, {.minimizeBox = true, .movable = false});
   EXPECT_EQ(main.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(main.windowFlags() & Qt::WindowTitleHint);
+  EXPECT_EQ(OwnCaptionHeight(main), 0);
   EXPECT_FALSE(FrameOf(main)->movable);
   EXPECT_FALSE(FrameOf(QWidget()).has_value());
+}
+
+// A window without a close box draws its caption across its top, and its
+// controls stand under it as its code places them, before it shows or after,
+// whenever they are placed; a window of fixed size grows by the caption, also
+// when its code sizes it again while it shows; a window laid out by a layout
+// keeps the caption in its layout's margin; a window the window manager sizes
+// keeps its size.
+TEST(WindowFrame, AWindowWithoutACloseBoxHasItsControlsUnderItsOwnCaption) {
+  testing_support::EnsureQtApplication();
+  QDialog placed;
+  SetWindowFrame(placed, kNoControlBox);
+  placed.setFixedSize(200, 100);
+  auto* button = new QPushButton("Set", &placed);
+  button->setGeometry(10, 10, 60, 25);
+  CentreOnScreen(&placed);
+  const int caption = OwnCaptionHeight(placed);
+  ASSERT_GT(caption, 0);
+  placed.show();
+  RunPendingEvents();
+  EXPECT_EQ(placed.size(), QSize(200, 100 + caption));
+  EXPECT_EQ(button->geometry(), QRect(10, 10 + caption, 60, 25));
+  EXPECT_EQ(testing_support::OwnCaptionDifferences(placed), "");
+  // In the middle of the screen, caption and all.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(std::abs(placed.frameGeometry().center().y() - area.center().y()), 1);
+
+  // Placed again, and a control made, while it shows; sized again.
+  button->move(20, 30);
+  auto* late = new QLabel("Game Number", &placed);
+  late->setGeometry(5, 0, 80, 20);
+  late->show();
+  placed.setFixedSize(300, 120);
+  RunPendingEvents();
+  EXPECT_EQ(button->pos(), QPoint(20, 30 + caption));
+  EXPECT_EQ(late->pos(), QPoint(5, caption));
+  EXPECT_EQ(placed.size(), QSize(300, 120 + caption));
+  EXPECT_EQ(testing_support::OwnCaptionDifferences(placed), "");
+  // Shown again, nothing moves twice.
+  placed.hide();
+  placed.show();
+  RunPendingEvents();
+  EXPECT_EQ(button->pos(), QPoint(20, 30 + caption));
+  EXPECT_EQ(placed.size(), QSize(300, 120 + caption));
+
+  // The same window laid out, with a caption and with a title bar.
+  const auto laidOut = [](QDialog& window, WindowFrame frame) {
+    SetWindowFrame(window, frame);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(new QPushButton("Yes", &window));
+    window.setFixedSize(150, 60);
+    window.show();
+    RunPendingEvents();
+    return window.findChild<QPushButton*>()->geometry();
+  };
+  QDialog captioned, titled;
+  const QRect yes = laidOut(captioned, kNoControlBox);
+  EXPECT_EQ(yes, laidOut(titled, kCloseBoxOnly).translated(0, caption));
+  EXPECT_EQ(captioned.layout()->contentsMargins().top(), 4 + caption);
+  EXPECT_EQ(captioned.size(), QSize(150, 60 + caption));
+  EXPECT_EQ(testing_support::OwnCaptionDifferences(captioned), "");
+
+  QWidget sized(nullptr, Qt::Tool);
+  SetWindowFrame(sized, kNoControlBox);
+  sized.resize(400, 300);
+  sized.show();
+  RunPendingEvents();
+  EXPECT_EQ(sized.size(), QSize(400, 300));
+  EXPECT_EQ(testing_support::OwnCaptionDifferences(sized), "");
+}
+
+// The caption shows the window's title, the one it has now, and looks as
+// the title bar of an active window while the window is the active one;
+// nothing of a close or any other button is on it.
+TEST(WindowFrame, AnOwnCaptionShowsTheTitleAndWhetherTheWindowIsActive) {
+  testing_support::EnsureQtApplication();
+  QDialog window;
+  SetWindowFrame(window, kNoControlBox);
+  window.setFixedSize(240, 80);
+  window.setWindowTitle("Game Conditions");
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+  window.show();
+  RunPendingEvents();
+  const int caption = OwnCaptionHeight(window);
+  const auto picture = [&] { return window.grab(QRect(0, 0, window.width(), caption)).toImage(); };
+  QApplication::setActiveWindow(&window);
+  RunPendingEvents();
+  ASSERT_TRUE(window.isActiveWindow());
+  const QImage active = picture();
+  const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+  // Shaded toward the highlight colour at its foot.
+  const auto near = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+  };
+  EXPECT_TRUE(near(active.pixelColor(active.width() - 2, caption - 3), highlight));
+  window.setWindowTitle("Set Game#");
+  RunPendingEvents();
+  EXPECT_NE(picture(), active) << "the caption kept the old title";
+  window.setWindowTitle("Game Conditions");
+  RunPendingEvents();
+  EXPECT_EQ(picture(), active);
+  QApplication::setActiveWindow(&other);
+  RunPendingEvents();
+  ASSERT_FALSE(window.isActiveWindow());
+  const QImage inactive = picture();
+  EXPECT_NE(inactive, active) << "the caption looks active while another window is";
+  EXPECT_FALSE(near(inactive.pixelColor(inactive.width() - 2, caption - 3), highlight));
+  // The title's text is drawn at the left; the right end is bare (no button).
+  const auto bare = [](const QImage& image, int from) {
+    for (int x = from; x < image.width() - 1; ++x)
+      for (int y = 1; y < image.height() - 2; ++y)
+        if (image.pixel(x, y) != image.pixel(image.width() - 2, y)) return false;
+    return true;
+  };
+  EXPECT_FALSE(bare(active, 1)) << "no title drawn";
+  EXPECT_TRUE(bare(active, active.width() * 2 / 3)) << "something drawn at the caption's right end";
 }
 
 // The window manager's close is refused by a window without a close box;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/window_caption.h"
 #include "common/ui/window_frame.h"
 
 namespace tvr::testing_support {
@@ -63,6 +64,30 @@ inline void MinimizeFromWindowManager(QWidget& window) {
   RunPendingEvents();
 }
 
+// How the caption a window draws itself differs from a title bar's place
+// as the window shows: a line each ("the caption does not span the
+// window"), none where it lies across the window's top, shown, with every
+// control under it.
+inline std::string OwnCaptionDifferences(const QWidget& window) {
+  const int height = OwnCaptionHeight(window);
+  const QWidget* caption = OwnCaptionOf(window);
+  std::string differences;
+  for (const QObject* child : window.children()) {
+    const auto* w = qobject_cast<const QWidget*>(child);
+    if (w == nullptr || w->isWindow() || !w->isVisibleTo(&window) || IsOwnCaption(*w)) continue;
+    if (w->geometry().top() < height)
+      differences +=
+          "has " +
+          (w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString()) +
+          " under its caption; ";
+  }
+  if (caption == nullptr || !caption->isVisibleTo(&window))
+    differences += "shows no caption; ";
+  else if (caption->geometry() != QRect(0, 0, window.width(), height))
+    differences += "has a caption that does not lie across its top; ";
+  return differences;
+}
+
 // Each way the window `id` differs from `expected`, a line each ("id: has
 // a close button"), none when it has its frame: its flags, its size,
 // whether it may be moved, where it stands among the other windows, and how
@@ -76,11 +101,15 @@ inline std::string FrameDifferences(const std::string& id, QWidget& window, cons
     if (has != wanted) note(std::string(wanted ? "has no " : "has a ") + what);
   };
   const Qt::WindowFlags flags = window.windowFlags();
+  // A title bar the window manager draws, or the window's own caption.
   const bool titleBar = !(flags & Qt::FramelessWindowHint) && (flags & Qt::WindowTitleHint);
-  check("title bar", titleBar, expected.titleBar);
+  const bool ownCaption = OwnCaptionHeight(window) > 0;
+  check("title bar", titleBar || ownCaption, expected.titleBar);
   check("close button", titleBar && (flags & Qt::WindowCloseButtonHint), expected.closeBox);
   check("minimize button", titleBar && (flags & Qt::WindowMinimizeButtonHint), expected.minimizeBox);
   check("maximize button", titleBar && (flags & Qt::WindowMaximizeButtonHint), expected.maximizeBox);
+  // A window manager may draw a close button on any title bar it draws.
+  if (titleBar && !expected.closeBox) note("has a title bar the window manager draws, which may offer a close");
   check("fixed size", window.minimumSize() == window.maximumSize(), expected.fixedSize);
   const std::optional<WindowFrame> frame = FrameOf(window);
   if (!frame)
@@ -95,6 +124,7 @@ inline std::string FrameDifferences(const std::string& id, QWidget& window, cons
 
   window.show();
   RunPendingEvents();
+  if (const std::string caption = ownCaption ? OwnCaptionDifferences(window) : ""; !caption.empty()) note(caption);
   if (!expected.closeBox) {
     CloseFromWindowManager(window);
     if (!window.isVisible()) note("closes on the window manager's close");

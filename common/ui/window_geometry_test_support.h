@@ -75,6 +75,17 @@ inline std::string NameIn(const QWidget& parent, const QWidget& w) {
   return name;
 }
 
+// Where a control stands in its container as its code places it: in a
+// window that draws its own caption, the caption's height higher.
+inline QRect Placed(const QWidget& w) {
+  const QWidget* parent = w.parentWidget();
+  const bool underCaption = parent != nullptr && parent->isWindow() && parent->layout() == nullptr;
+  return w.geometry().translated(0, underCaption ? -OwnCaptionHeight(*parent) : 0);
+}
+
+// A window's inside: its size without the caption it draws itself.
+inline QSize Inside(const QWidget& window) { return window.size() - QSize(0, OwnCaptionHeight(window)); }
+
 inline std::string Size(const QSize& s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
 
 inline std::string Rect(const QRect& r) {
@@ -101,7 +112,8 @@ inline void Visit(const QWidget& parent, const std::string& path, const Visitor&
   for (const QObject* child : parent.children()) {
     // A control's own windows (a menu, a dialog it owns) are not its parts.
     const auto* w = qobject_cast<const QWidget*>(child);
-    if (w == nullptr || w->isWindow()) continue;
+    // A window's own caption is its frame's.
+    if (w == nullptr || w->isWindow() || IsOwnCaption(*w)) continue;
     const std::string name = path + "/" + NameIn(parent, *w);
     visit(name, *w);
     if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
@@ -136,7 +148,7 @@ inline void WalkLaidOut(const QWidget& w, const std::string& name, std::vector<A
 inline void Walk(const QWidget& window, const std::string& path, std::vector<AcceptedEntry>& entries) {
   const auto geometry = [&entries](const std::string& name, const QWidget& w) {
     if (w.parentWidget()->layout() == nullptr) {
-      entries.emplace_back(name, Rect(w.geometry()));
+      entries.emplace_back(name, Rect(Placed(w)));
     } else if (w.minimumSize() != QSize(0, 0) || w.maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
       // A layout places it; the sizes it is held to are the design's.
       entries.emplace_back(name, "min=" + Size(w.minimumSize()) + ",max=" + Size(w.maximumSize()));
@@ -194,7 +206,7 @@ inline std::vector<AcceptedEntry> WindowGeometry(const std::string& id, QWidget&
   return ShownWindowEntries(id, window, [](const std::string& name, QWidget& w, std::vector<AcceptedEntry>& entries) {
     // A window the person may size has no size of its own.
     const bool fixed = w.minimumSize() == w.maximumSize();
-    entries.emplace_back(name, fixed ? window_geometry::Size(w.size()) : "sizeable");
+    entries.emplace_back(name, fixed ? window_geometry::Size(window_geometry::Inside(w)) : "sizeable");
     window_geometry::WalkLaidOut(w, name, entries);
     window_geometry::Walk(w, name, entries);
   });
@@ -280,7 +292,7 @@ inline std::string ControlSizeDifferences(const std::string& id, QWidget& window
         continue;
       }
       const QWidget& c = *named;
-      const QRect place = c.isWindow() ? QRect(QPoint(0, 0), c.size()) : c.geometry();
+      const QRect place = c.isWindow() ? QRect(QPoint(0, 0), window_geometry::Inside(c)) : window_geometry::Placed(c);
       const auto check = [&](const char* what, int shown, int twips) {
         if (twips == DesignedSize::kNotGiven) return;
         const bool deviates = row.deviates != nullptr && std::string(row.deviates) == what;

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/ui/window_caption.h"
+
 namespace tvr {
 
 constexpr int kTwipsPerPixel = 15;
@@ -75,7 +77,8 @@ inline void CentreOnScreen(QWidget* window) {
   const QScreen* screen = owner->screen() != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  QRect place(QPoint(0, 0), window->size());
+  // Its own caption counts, which a window of fixed size grows by as it shows.
+  QRect place(QPoint(0, 0), OuterSize(*window));
   place.moveCenter(area.center());
   window->move(std::max(area.left(), place.left()), std::max(area.top(), place.top()));
 }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "common/ui/window_geometry_test_support.h"
 #include "game/cards/ballpark_card.h"
 #include "game/engine/waits.h"
 #include "game/screen/ballpark_card_window.h"
@@ -41,8 +42,8 @@ TEST_F(CardViewTest, AChartIsShownAtItsSizeAndACellIsMarkedByInversion) {
   ASSERT_NE(chart, nullptr);
   EXPECT_TRUE(chart->isVisible());
   EXPECT_EQ(chart->windowTitle(), "Charts");
-  // 4050 x 2865 twips at 15 twips a pixel.
-  EXPECT_EQ(chart->size(), QSize(270, 191));
+  // 4050 x 2865 twips at 15 twips a pixel, under the window's own caption.
+  EXPECT_EQ(testing_support::window_geometry::Inside(*chart), QSize(270, 191));
   ASSERT_FALSE(chart->Picture().isNull());
   EXPECT_EQ(chart->Picture().size(), QSize(270, 191));
 
@@ -59,7 +60,7 @@ TEST_F(CardViewTest, AChartIsShownAtItsSizeAndACellIsMarkedByInversion) {
   // A second chart takes the first one's place in the same window.
   ShowChart(g(), 5);
   EXPECT_EQ(screen().ChartWindow(), chart);
-  EXPECT_EQ(chart->size(), QSize(191, 604));
+  EXPECT_EQ(testing_support::window_geometry::Inside(*chart), QSize(191, 604));
 
   g().screen.CloseChart();
   EXPECT_EQ(screen().ChartWindow(), nullptr);
@@ -102,7 +103,7 @@ TEST_F(CardViewTest, AMissingChartPictureIsToldOnceAndTheGameGoesOn) {
   fs::rename(aside, file);
   ASSERT_NE(screen().ChartWindow(), nullptr);
   EXPECT_TRUE(screen().ChartWindow()->Picture().isNull());
-  EXPECT_EQ(screen().ChartWindow()->size(), QSize(310, 120));
+  EXPECT_EQ(testing_support::window_geometry::Inside(*screen().ChartWindow()), QSize(310, 120));
   EXPECT_EQ(MissingPictureMessages(), 1);
   CloseMissingPictureMessages();
   g().screen.CloseChart();

@@ -133,14 +133,13 @@ void FrmTVR20::closeEvent(QCloseEvent* event) {
 std::optional<ManualDiceRoll> FrmTVR20::Roll(ManualDiceLists lists) {
   SetLists(lists);
   // At the marker's height, beside the flip-card panel that begins at the
-  // marker's left edge: the window's frame ends there, so that the flip card
-  // of the play stays in sight. The frame is taken to be as wide as the main
-  // window's own (this window's is not known before it shows).
+  // marker's left edge: the window ends there, so that the flip card of the
+  // play stays in sight. It has no frame of the window manager's (it draws
+  // its own caption, having no control box).
   const QPoint marker = TwipsPoint(kMarkerLeftTwips, kMarkerTopTwips);
   const QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
   const QPoint at = main != nullptr ? main->mapToGlobal(marker) : marker;
-  const int frame = main != nullptr ? main->frameGeometry().width() - main->width() : 0;
-  move(at.x() - width() - frame, at.y());
+  move(at.x() - width(), at.y());
   exec();
   return roll_;
 }

@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <cstdio>
 
 #include "common/ui/text.h"
@@ -98,8 +96,7 @@ void QuickPlayLineScore::Load(Game& g) {
   window_->VISITORT->setText(Text(visitorName_));
   window_->HOMET->setText(Text(homeName_));
   if (!s.OutOfTownFlag) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      window_->move(screen->availableGeometry().center() - window_->rect().center());
+    CentreOnScreen(window_.get());
     window_->show();
   }
   QCoreApplication::processEvents();
