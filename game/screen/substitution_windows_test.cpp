@@ -983,8 +983,18 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   int printed = 0;
   window.print = [&](const auto&) { ++printed; };
   window.show();
-  window.mnuPrint->trigger();  // nothing shown yet: nothing printed
+  // Nothing shown yet: nothing printed, and the window says why.
+  window.mnuPrint->trigger();
+  window.mnuPrintScoreSheet->trigger();
   EXPECT_EQ(printed, 0);
+  ASSERT_EQ(screen.messages.size(), 2u);
+  EXPECT_EQ(screen.messages[0].text, "Please display the computer lineups first.");
+  EXPECT_EQ(screen.messages[1].text, "Please display the score sheet first.");
+  for (const auto& m : screen.messages) {
+    EXPECT_EQ(m.title, "Tolvara");
+    EXPECT_EQ(m.icon, GameScreen::MessageIcon::Information);
+  }
+  screen.messages.clear();
 
   window.mnuDisplayComputerLineups->trigger();
   EXPECT_TRUE(window.LineupsShown);
@@ -1017,8 +1027,11 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   Snap(window, "board_game_dragged");
   window.mnuPrint->trigger();  // the lineups are no longer shown
   EXPECT_EQ(printed, 1);
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text, "Please display the computer lineups first.");
   window.mnuPrintScoreSheet->trigger();
   EXPECT_EQ(printed, 2);
+  EXPECT_EQ(screen.messages.size(), 1u);
 
   window.mnuPlayBoardGame->trigger();
   EXPECT_TRUE(g.ProgramEndRequested);
