@@ -133,5 +133,7 @@ class SharedDatabaseScope {
 inline constexpr const char* kDivevedTitle = "TVR Diveved";
 // The title of the main and Play Game windows' messages: the executable's name.
 inline constexpr const char* kDivevedProgramName = "DIVEVED";
+// A command of a club while none is chosen.
+inline constexpr const char* kPleaseSelectTeam = "Please Select Team";
 
 }  // namespace tvr

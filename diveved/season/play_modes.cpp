@@ -204,7 +204,7 @@ PlayOutcome StartTeamAutoPlay(Diveved& d, bool outOfTown, const std::string& cho
   SetQuickPlay(d, 4);
   d.state.CurrentTeam = TrimBlanks(chosenTeam);
   if (d.state.CurrentTeam.empty()) {
-    d.view.Warning(kDivevedProgramName, "Please Select Team");
+    d.view.Warning(kDivevedProgramName, kPleaseSelectTeam);
     return {};
   }
   const LaunchUnit unit(d);

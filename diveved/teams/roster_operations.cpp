@@ -57,7 +57,7 @@ RosterChange Delete(const fs::path& seasonFolder, const std::string& club, const
   Roster roster = ReadOrEmpty(file);
   auto& list = batter ? roster.Hitters : roster.Pitchers;
   const auto found = FindCode(list, code, batter ? &RosterRecord::BatterCode : &RosterRecord::PitcherCode);
-  if (found == list.end()) return RosterChange::Nothing;
+  if (found == list.end()) return RosterChange::NotOnRoster;
   list.erase(found);
   WriteRoster(file, roster);
   return RosterChange::Done;
@@ -67,6 +67,10 @@ RosterChange Delete(const fs::path& seasonFolder, const std::string& club, const
 
 std::string RosterChangeMessage(RosterChange change, const std::string& otherPlayer) {
   switch (change) {
+    case RosterChange::Nothing:
+      return "Please type or select a player.";
+    case RosterChange::NotOnRoster:
+      return "Player is not on the Roster!";
     case RosterChange::AlreadyBatter:
       return "Batter is already on the Roster!";
     case RosterChange::AlreadyPitcher:
@@ -149,7 +153,7 @@ RosterChange TradeRosterPlayer(const fs::path& seasonFolder, const std::string& 
   const auto pitcher = FindCode(from.Pitchers, code, &RosterRecord::PitcherCode);
   const bool moveBatter = batter != from.Hitters.end();
   const bool movePitcher = pitcher != from.Pitchers.end();
-  if (!moveBatter && !movePitcher) return RosterChange::Nothing;
+  if (!moveBatter && !movePitcher) return RosterChange::NotOnRoster;
   if (Players(to) + (moveBatter ? 1 : 0) + (movePitcher ? 1 : 0) > kMostPlayers) return RosterChange::RosterFull;
   if (moveBatter) {
     // After the position players, ahead of the batter records of the pitchers.

@@ -16,7 +16,8 @@ namespace tvr {
 
 enum class RosterChange {
   Done,
-  Nothing,         // an empty code, or a player who is not on the roster
+  Nothing,         // an empty code
+  NotOnRoster,     // a player who is not on the roster (a delete, a trade)
   AlreadyBatter,   // "Batter is already on the Roster!"
   AlreadyPitcher,  // "Pithcher is already on the Roster!"
   RosterFull,      // 99 players
@@ -25,7 +26,7 @@ enum class RosterChange {
   UnstorableCode,  // a code with a control character or a path separator
 };
 
-// The message a window shows for a refused change; empty for Done and Nothing.
+// The message a window shows for a change not made; empty for Done.
 std::string RosterChangeMessage(RosterChange change, const std::string& otherPlayer = "");
 
 // The code as the window stores it: upper case, at most 20 characters.

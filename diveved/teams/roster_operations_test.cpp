@@ -70,7 +70,7 @@ TEST_F(RosterOperations, NinetyNinePlayersAtMost) {
 TEST_F(RosterOperations, DeletesCloseTheGap) {
   EXPECT_EQ(DeleteRosterBatter(season_, "METS", "aljones"), RosterChange::Done);
   EXPECT_EQ(Codes("METS", true), (std::vector<std::string>{"JOSMITH", "PEPITCH"}));
-  EXPECT_EQ(DeleteRosterPitcher(season_, "METS", "NOBODY"), RosterChange::Nothing);
+  EXPECT_EQ(DeleteRosterPitcher(season_, "METS", "NOBODY"), RosterChange::NotOnRoster);
   EXPECT_EQ(DeleteRosterPitcher(season_, "METS", "BOARM"), RosterChange::Done);
   EXPECT_EQ(Codes("METS", false), std::vector<std::string>{"PEPITCH"});
 }
@@ -99,7 +99,7 @@ TEST_F(RosterOperations, TypedCodesAreUpperCasedButNotTrimmed) {
   // trailing blank is not seen as the same player.
   EXPECT_EQ(DraftBatter(season_, "METS", "josmith "), RosterChange::Done);
   EXPECT_EQ(Codes("METS", true), (std::vector<std::string>{"JOSMITH", "ALJONES", "PEPITCH", "JOSMITH"}));
-  EXPECT_EQ(DeleteRosterBatter(season_, "METS", "aljones "), RosterChange::Nothing);
+  EXPECT_EQ(DeleteRosterBatter(season_, "METS", "aljones "), RosterChange::NotOnRoster);
 }
 
 // A code no roster reader takes, or that cannot name a file, never reaches

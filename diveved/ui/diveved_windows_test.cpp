@@ -347,20 +347,55 @@ TEST_F(DivevedWindows, AChoiceNotMadeIsToldWithItsIcon) {
   EXPECT_TRUE(launcher_.launched.empty());
 }
 
-// "OK" waits for a game number: an empty box or 0 starts nothing and the
-// window stays.
+// "OK" waits for a game number: an empty box or 0 starts nothing, asks for
+// one, and the window stays.
 TEST_F(DivevedWindows, AutoPlayWaitsForAGameNumber) {
   StartShown(1);
   AutoPlayWindow autoPlay(*ui_, nullptr);
   bool closed = false;
   QObject::connect(&autoPlay, &QDialog::finished, [&] { closed = true; });
   for (const char* typed : {"", "0", "000"}) {
+    told_.clear();
     autoPlay.GNUMBER->setText(typed);
     autoPlay.DSCH->click();
     EXPECT_FALSE(closed) << typed;
+    EXPECT_EQ(told_, std::vector<std::string>{"TVR Diveved: Please enter a game number."}) << '"' << typed << '"';
   }
   EXPECT_TRUE(launcher_.launched.empty());
-  EXPECT_TRUE(told_.empty());
+}
+
+// Select Team's "OK" with no club chosen asks for one and the window stays
+// until a club is chosen.
+TEST_F(DivevedWindows, SelectTeamWaitsForAClub) {
+  StartShown(1);
+  std::vector<std::string> toldWhileOpen;
+  const auto selectTeam = testing_support::WhenModalShown<QDialog>([&](QDialog* w) {
+    auto* ok = w->findChild<QPushButton*>();
+    auto* clubs = w->findChild<QListWidget*>("Rosters");
+    ASSERT_TRUE(ok && clubs);
+    ok->click();
+    EXPECT_TRUE(w->isVisible());
+    toldWhileOpen = told_;
+    clubs->setCurrentRow(0);
+    ok->click();
+  });
+  const std::string chosen = ShowSelectTeamWindow(*ui_, nullptr);
+  EXPECT_TRUE(selectTeam->opened);
+  EXPECT_EQ(toldWhileOpen, std::vector<std::string>{"DIVEVED: Please Select Team"});
+  EXPECT_FALSE(chosen.empty());
+}
+
+// The schedule's "Print" with no match-ups shown prints nothing and says
+// so once the printer is chosen.
+TEST_F(DivevedWindows, PrintingNoMatchUpsSaysSo) {
+  StartShown(1);
+  ScheduleWindow schedule(*ui_, nullptr);
+  schedule.txtStarters->clear();
+  told_.clear();
+  const auto printer = testing_support::WhenModalShown<QDialog>([](QDialog* w) { w->accept(); });
+  schedule.btnPrint->click();
+  EXPECT_TRUE(printer->opened);
+  EXPECT_EQ(told_, std::vector<std::string>{"TVR Diveved: There are no match-ups to print."});
 }
 
 TEST_F(DivevedWindows, SetGameNumberAndTheSeasonGrid) {
@@ -461,9 +496,14 @@ TEST_F(DivevedWindows, NonScheduledGameThroughPickTeamsAndGameConditions) {
   BeginOtherGame(*shown_, false);
   PickTeamsWindow pick(*ui_, false, nullptr);
   ASSERT_GE(pick.Hometeam->count(), 2);
-  pick.PTEAM->click();  // nothing chosen: nothing happens
-  EXPECT_NE(pick.result(), QDialog::Accepted);
+  // Nothing chosen, or one club only: nothing happens, and the window asks
+  // for both.
+  pick.PTEAM->click();
   pick.Hometeam->setCurrentRow(0);
+  pick.PTEAM->click();
+  EXPECT_NE(pick.result(), QDialog::Accepted);
+  EXPECT_EQ(told_, std::vector<std::string>(2, "TVR Diveved: Please pick a home team and a visiting team."));
+  told_.clear();
   pick.visitorteam->setCurrentRow(1);
   Screenshot(pick, "diveved_pick_teams");
   // The pick writes nothing: the game is not sure until it is launched.

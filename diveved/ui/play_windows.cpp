@@ -151,7 +151,7 @@ std::string ShowSelectTeamWindow(DivevedUi& ui, QWidget* parent) {
   });
   std::string chosen;
   QObject::connect(PTEAM, &QPushButton::clicked, &window, [&] {
-    if (!Rosters->currentItem()) return;
+    if (!Rosters->currentItem()) return ui.Warn(&window, kDivevedProgramName, kPleaseSelectTeam);
     chosen = TrimBlanks(Cp1252(Rosters->currentItem()->text()));
     window.accept();
   });
@@ -179,7 +179,10 @@ AutoPlayWindow::AutoPlayWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
   DSCH = MakeButton(this, "OK", TwipsRect(1500, 300, 900, 450));
   connect(DSCH, &QPushButton::clicked, this, [this] {
     const long target = GNUMBER->text().toLong();
-    if (target == 0) return;
+    if (target == 0) {
+      ui_.Tell(this, kDivevedTitle, kEnterAGameNumber);
+      return;
+    }
     if (target > 32767) {
       ui_.Tell(this, kDivevedTitle, kEnterAGameNumberUpTo32767);
       return;
@@ -225,7 +228,10 @@ PickTeamsWindow::PickTeamsWindow(DivevedUi& ui, bool interleague, QWidget* paren
   });
   PTEAM = MakeButton(this, "OK", TwipsRect(2400, 4100, 1200, 450));
   connect(PTEAM, &QPushButton::clicked, this, [this] {
-    if (!Hometeam->currentItem() || !visitorteam->currentItem()) return;
+    if (!Hometeam->currentItem() || !visitorteam->currentItem()) {
+      ui_.Tell(this, kDivevedTitle, "Please pick a home team and a visiting team.");
+      return;
+    }
     bool picked = false;
     ui_.view.window = this;
     ui_.Guarded(this, [&] {

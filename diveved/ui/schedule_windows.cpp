@@ -140,8 +140,10 @@ ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
   connect(btnPrint, &QPushButton::clicked, this, [this] {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
-    // A cancelled dialog prints nothing; nothing is printed without text.
-    if (dialog.exec() != QDialog::Accepted || txtStarters->toPlainText().isEmpty()) return;
+    // A cancelled dialog prints nothing; with no match-ups shown nothing is
+    // printed, and the person is told.
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (txtStarters->toPlainText().isEmpty()) return ui_.Tell(this, kDivevedTitle, "There are no match-ups to print.");
     txtStarters->print(&printer);
   });
   Rebuild();

@@ -70,6 +70,11 @@ std::vector<std::string> SeasonClubs(DivevedUi& ui) {
 
 QString Selected(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 
+// A command of a batter or a pitcher while neither kind is chosen.
+void AskForTheKind(DivevedUi& ui, QWidget* window) {
+  ui.Warn(window, kDivevedProgramName, "Please choose BATTER or PITCHER.");
+}
+
 }  // namespace
 
 // ---- Roster Management.
@@ -125,7 +130,7 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent) :
   });
   TRADEP->setReadOnly(true);
   connect(DRBATTER, &QPushButton::clicked, this, [this, folder] {
-    if (!BATTER1->isChecked() && !PITCHER1->isChecked()) return;
+    if (!BATTER1->isChecked() && !PITCHER1->isChecked()) return AskForTheKind(ui_, this);
     ui_.Guarded(this, [&] {
       Report((BATTER1->isChecked() ? DraftBatter : DraftPitcher)(folder(), ui_.dv.state.CurrentTeam,
                                                                  Cp1252(PLAYERSN->text())));
@@ -133,7 +138,7 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent) :
     PLAYERSN->setFocus();
   });
   connect(DELPLAYER, &QPushButton::clicked, this, [this, folder] {
-    if (!BATTER1->isChecked() && !PITCHER1->isChecked()) return;
+    if (!BATTER1->isChecked() && !PITCHER1->isChecked()) return AskForTheKind(ui_, this);
     ui_.Guarded(this, [&] {
       Report((BATTER1->isChecked() ? DeleteRosterBatter : DeleteRosterPitcher)(folder(), ui_.dv.state.CurrentTeam,
                                                                                Cp1252(PLAYERSN->text())));
@@ -141,7 +146,7 @@ RosterManagementWindow::RosterManagementWindow(DivevedUi& ui, QWidget* parent) :
     PLAYERSN->setFocus();
   });
   connect(DeleterRoster, &QPushButton::clicked, this, [this, folder] {
-    if (ui_.dv.state.CurrentTeam.empty()) return;
+    if (TrimBlanks(ui_.dv.state.CurrentTeam).empty()) return ui_.Warn(this, kDivevedProgramName, kPleaseSelectTeam);
     // A roster deleted is gone: ask first.
     if (!AskYesNo(this, QMessageBox::Question, kDivevedProgramName,
                   Text("Delete the roster of " + TrimBlanks(ui_.dv.state.CurrentTeam) + "?")))
@@ -297,10 +302,10 @@ void PlayerRatingsWindow::ShowPlayer(bool pitcher) {
 }
 
 void PlayerRatingsWindow::Save() {
-  if (!BATTER2->isChecked() && !PITCHER2->isChecked()) return;
+  if (!BATTER2->isChecked() && !PITCHER2->isChecked()) return AskForTheKind(ui_, this);
   const bool pitcher = PITCHER2->isChecked();
   const QString code = Selected(pitcher ? TEAMLIST3 : TEAMLIST2);
-  if (code.isEmpty()) return;
+  if (code.isEmpty()) return ui_.Warn(this, kDivevedProgramName, "Please select a player.");
   std::vector<std::string> values;
   if (pitcher)
     for (const char* box : kPitcherBoxes) values.push_back(Cp1252(boxes[box]->text()));
@@ -379,14 +384,21 @@ AllStarDraftWindow::AllStarDraftWindow(DivevedUi& ui, QWidget* parent) : QDialog
   };
   connect(Batters, &QListWidget::itemDoubleClicked, this, [draft] { draft(false); });
   connect(Pitchers, &QListWidget::itemDoubleClicked, this, [draft] { draft(true); });
+  // A remove with nobody chosen in the all-star list says so.
   connect(DRBATTER, &QPushButton::clicked, this, [this, folder, code] {
     const std::string player = TrimBlanks(Cp1252(Selected(AllStarHitters)));
-    if (!player.empty()) ui_.Guarded(this, [&] { RemoveAllStarBatter(folder(), code(), player); });
+    if (!player.empty())
+      ui_.Guarded(this, [&] { RemoveAllStarBatter(folder(), code(), player); });
+    else
+      ui_.Warn(this, kDivevedProgramName, "Please select a hitter of the All Star Roster.");
     ShowAllStarRosterLists();
   });
   connect(Command1, &QPushButton::clicked, this, [this, folder, code] {
     const std::string player = TrimBlanks(Cp1252(Selected(AllStarPitchers)));
-    if (!player.empty()) ui_.Guarded(this, [&] { RemoveAllStarPitcher(folder(), code(), player); });
+    if (!player.empty())
+      ui_.Guarded(this, [&] { RemoveAllStarPitcher(folder(), code(), player); });
+    else
+      ui_.Warn(this, kDivevedProgramName, "Please select a pitcher of the All Star Roster.");
     ShowAllStarRosterLists();
   });
 }
@@ -545,7 +557,7 @@ void LineupsWindow::Save() {
   const std::string team = TrimBlanks(ui_.dv.state.CurrentTeam);
   // No club picked yet: no club's files to write.
   if (team.empty()) {
-    ui_.Warn(this, kDivevedProgramName, "Please Select Team");
+    ui_.Warn(this, kDivevedProgramName, kPleaseSelectTeam);
     return;
   }
   std::array<std::array<LineupFileLine, 10>, 2> files{};

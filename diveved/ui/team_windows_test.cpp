@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
 
 #include "common/formats/lineup_files.h"
 #include "common/formats/player_files.h"
@@ -160,6 +161,72 @@ TEST_F(TeamWindows, RosterManagementRefusesACodeNoProgramCouldReadBack) {
   EXPECT_EQ(window.PLAYERSN->text(), "zz/new");  // kept for mending
 }
 
+// A command of the roster or the ratings that needs a kind, a player or a
+// club chosen says which when none is, or that the player is not on the
+// roster; nothing is written.
+TEST_F(TeamWindows, ARosterCommandWithNothingToWorkOnSaysWhy) {
+  RosterManagementWindow roster(*ui_, nullptr);
+  PlayerRatingsWindow ratings(*ui_, nullptr);
+  const fs::path tigers = PlayerFileName(d_->SeasonFolderPath(), "TIGERS", TeamFile::Roster);
+  const std::string before = ReadWholeFile(tigers);
+  const struct {
+    const char* command;
+    std::function<void()> give;
+    const char* said;
+  } kCommands[] = {
+      {"Delete Roster with no club", [&] { roster.DeleterRoster->click(); }, "DIVEVED: Please Select Team"},
+      {"Draft with no kind",
+       [&] {
+         Pick(roster.Rosters, "TIGERS");
+         roster.PLAYERSN->setText("zznewbat");
+         roster.DRBATTER->click();
+       },
+       "DIVEVED: Please choose BATTER or PITCHER."},
+      {"Draft with no code",
+       [&] {
+         roster.BATTER1->setChecked(true);
+         roster.PLAYERSN->clear();
+         roster.DRBATTER->click();
+       },
+       "DIVEVED: Please type or select a player."},
+      {"Delete Player not on the roster",
+       [&] {
+         roster.PLAYERSN->setText("NOBODY");
+         roster.DELPLAYER->click();
+       },
+       "DIVEVED: Player is not on the Roster!"},
+      {"Make Trade with no player",
+       [&] {
+         roster.TEAMLIST1->setCurrentRow(-1);
+         Pick(roster.teams, "ORIOLES");
+         roster.TRADEPT->click();
+       },
+       "DIVEVED: Please type or select a player."},
+      {"Save Ratings with no kind",
+       [&] {
+         Pick(ratings.Rosters, "TIGERS");
+         ratings.SaveRatings->click();
+       },
+       "DIVEVED: Please choose BATTER or PITCHER."},
+      {"Save Ratings with no player",
+       [&] {
+         ratings.BATTER2->setChecked(true);
+         ratings.TEAMLIST2->setCurrentRow(-1);
+         ratings.SaveRatings->click();
+       },
+       "DIVEVED: Please select a player."},
+  };
+  d_->state.CurrentTeam.clear();
+  for (const auto& c : kCommands) {
+    told_.clear();
+    icons_.clear();
+    c.give();
+    EXPECT_EQ(told_, std::vector<std::string>{c.said}) << c.command;
+    EXPECT_EQ(icons_, std::vector<QMessageBox::Icon>{QMessageBox::Warning}) << c.command;
+  }
+  EXPECT_EQ(ReadWholeFile(tigers), before);
+}
+
 TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
   RosterManagementWindow window(*ui_, nullptr);
   // All-star clubs are neither edited nor traded to.
@@ -170,11 +237,14 @@ TEST_F(TeamWindows, RosterManagementDraftsAndTrades) {
   window.TEAMLIST1->setCurrentRow(0);
   EXPECT_EQ(window.PLAYERSN->text(), window.TEAMLIST1->item(0)->text().trimmed());
   window.PLAYERSN->setText("zznewbat");
-  window.DRBATTER->click();  // no kind chosen: nothing
+  window.DRBATTER->click();  // no kind chosen: nothing, and asked for
   EXPECT_EQ(window.TEAMLIST1->count(), before);
   window.PLAYERSN->setText(window.TEAMLIST1->item(0)->text());
   window.DELPLAYER->click();
   EXPECT_EQ(window.TEAMLIST1->count(), before);
+  EXPECT_EQ(told_, std::vector<std::string>(2, "DIVEVED: Please choose BATTER or PITCHER."));
+  told_.clear();
+  icons_.clear();
   window.PLAYERSN->setText("zznewbat");
   window.BATTER1->setChecked(true);
   window.DRBATTER->click();
@@ -282,10 +352,15 @@ TEST_F(TeamWindows, AllStarDraftByDoubleClick) {
   window.Command1->click();
   EXPECT_EQ(window.AllStarPitchers->count(), 0);
   EXPECT_EQ(window.lblRosterSize->text(), "1");  // the hitter record stays
-  // Nothing selected: the lists are only shown again.
+  // Nothing selected: the lists are only shown again, and the window says
+  // what a remove needs.
+  told_.clear();
   window.AllStarHitters->setCurrentRow(-1);
   window.DRBATTER->click();
   EXPECT_EQ(window.AllStarHitters->count(), 1);
+  window.Command1->click();
+  EXPECT_EQ(told_, (std::vector<std::string>{"DIVEVED: Please select a hitter of the All Star Roster.",
+                                             "DIVEVED: Please select a pitcher of the All Star Roster."}));
   // A club without hitter records leaves the lists of the club before.
   const QString shown = window.Pitchers->item(0)->text();
   const fs::path orioles = PlayerFileName(d_->SeasonFolderPath(), "ORIOLES", TeamFile::Roster);

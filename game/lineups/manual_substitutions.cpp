@@ -129,17 +129,20 @@ bool ReplaceHitterByHand(Game& g, Side side, int slot, const std::string& player
   return true;
 }
 
-DoubleSwitch MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::string& player,
-                                    bool designatedHitter) {
+std::string MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::string& player,
+                                   bool designatedHitter) {
   GameState& s = g.state;
   const std::string name = TrimBlanks(player);
-  if (name.empty()) return DoubleSwitch::NotMade;
-  if (s.GameStarted != 1 && !designatedHitter) return DoubleSwitch::NotMade;
-  if (s.GameStarted == 1 && IsPlayerUsed(s, name)) return DoubleSwitch::AlreadyInGame;
+  if (name.empty()) return kSelectABenchPlayer;
+  if (s.GameStarted != 1 && !designatedHitter) return "A double switch can be made once the game has begun.";
+  if (s.GameStarted == 1 && IsPlayerUsed(s, name)) return name + " has already been in the game.";
   const int leaving = SlotOfPosition(s, side, position);
   const int pitcherSlot = SlotOfPosition(s, side, 1);
   // With the designated hitter no slot bats the pitcher: nothing to switch.
-  if (leaving == 0 || pitcherSlot == 0 || leaving == pitcherSlot) return DoubleSwitch::NotMade;
+  if (pitcherSlot == 0) return "No batting slot holds the pitcher, so there is no double switch to make.";
+  if (leaving == 0) return "No batting slot plays position " + std::to_string(position) + ".";
+  if (leaving == pitcherSlot)
+    return "The pitcher's own slot cannot take part in a double switch: click the slot of the player who leaves.";
   auto& lineup = Of(s, side, sides::Lineup);
   auto& positions = Of(s, side, sides::Positions);
   lineup[pitcherSlot] = name;
@@ -151,7 +154,7 @@ DoubleSwitch MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const 
   MarkPitcherBattedFor(s, side);
   lineup[leaving] = TrimBlanks(Of(s, side, sides::Pitcher));
   positions[leaving] = 1;
-  return DoubleSwitch::Made;
+  return "";
 }
 
 bool SwapLineupSlotsBeforeGame(Game& g, Side side, int from, int to) {

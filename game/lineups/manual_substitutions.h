@@ -12,6 +12,12 @@
 
 namespace tvr {
 
+// What a substitution window says to a command that needs a player chosen
+// from its list when none is.
+inline constexpr const char* kSelectABenchPlayer = "Please select a player from the bench.";
+inline constexpr const char* kSelectABullpenPitcher = "Please select a pitcher from the bullpen.";
+inline constexpr const char* kSelectARunner = "Please select a runner from the list.";
+
 // Puts `player` into batting slot `slot` (1..9) at `position`. Before the
 // first pitch this edits the starting lineup: the replaced starter's entry
 // in the players used becomes the new player, and nothing else is recorded
@@ -25,13 +31,12 @@ bool ReplaceHitterByHand(Game& g, Side side, int slot, const std::string& player
 
 // The double switch: `player` takes position `position` in the pitcher's
 // batting slot and the side's pitcher moves to the slot that held
-// `position`, whose player leaves. Nothing happens before the first pitch
-// without the designated hitter, when no slot holds the pitcher or
-// `position`, or when the player has already been in the game (which the
-// window says, as it does for a replacement).
-enum class DoubleSwitch { Made, NotMade, AlreadyInGame };
-DoubleSwitch MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::string& player,
-                                    bool designatedHitter);
+// `position`, whose player leaves. Returns "" when made, else why nothing
+// was changed, for the person: before the first pitch without the
+// designated hitter, no slot holding the pitcher or `position`, `position`
+// the pitcher's own, or the player already in the game.
+std::string MakeDoubleSwitchByHand(Game& g, Side side, int16_t position, const std::string& player,
+                                   bool designatedHitter);
 
 // Before the first pitch: exchanges two batting slots (names and positions
 // together, so the pitcher's slot moves with him) and rebuilds the players

@@ -138,7 +138,7 @@ TEST_F(ManualSubstitutionTest, BeforeTheGameAReplacedStarterReturnsToTheBench) {
 
 TEST_F(ManualSubstitutionTest, DoubleSwitchMovesThePitcherToTheLeavingSlot) {
   GameState& s = g.state;
-  ASSERT_EQ(MakeDoubleSwitchByHand(g, Side::Home, 6, "Q.GLOVE", false), DoubleSwitch::Made);
+  ASSERT_EQ(MakeDoubleSwitchByHand(g, Side::Home, 6, "Q.GLOVE", false), "");
   EXPECT_EQ(s.HomeLineup[9], "Q.GLOVE");
   EXPECT_EQ(s.HomePositions[9], 6);
   EXPECT_EQ(s.HomeLineup[6], "P.ACE");
@@ -152,30 +152,36 @@ TEST_F(ManualSubstitutionTest, DoubleSwitchMovesThePitcherToTheLeavingSlot) {
   EXPECT_EQ(s.HomeSubstitutionCount, 0);
 }
 
-TEST_F(ManualSubstitutionTest, DoubleSwitchThatCannotBeMadeChangesNothing) {
+// A double switch that cannot be made changes nothing and says why.
+TEST_F(ManualSubstitutionTest, DoubleSwitchThatCannotBeMadeChangesNothingAndSaysWhy) {
   GameState& s = g.state;
   struct Case {
     int16_t gameStarted;
     bool designatedHitter;
     int16_t pitcherSlotPosition;  // slot 9's position
+    int16_t position;             // the position of the slot clicked
     std::string player;
-    DoubleSwitch answer;
-    const char* why;
+    const char* said;
   };
   const Case cases[] = {
-      {0, false, 1, "Q.GLOVE", DoubleSwitch::NotMade, "before the game without the designated hitter"},
-      {1, true, 10, "Q.GLOVE", DoubleSwitch::NotMade, "no slot bats the pitcher"},
-      {1, false, 1, "", DoubleSwitch::NotMade, "no bench player selected"},
-      {1, false, 1, "C.THIRD", DoubleSwitch::AlreadyInGame, "a player in the game already"},
+      {0, false, 1, 6, "Q.GLOVE", "A double switch can be made once the game has begun."},
+      {1, true, 10, 6, "Q.GLOVE", "No batting slot holds the pitcher, so there is no double switch to make."},
+      {1, false, 1, 6, "", "Please select a player from the bench."},
+      {1, false, 1, 6, "C.THIRD", "C.THIRD has already been in the game."},
+      {1, false, 1, 1, "Q.GLOVE",
+       "The pitcher's own slot cannot take part in a double switch: click the slot of the player who leaves."},
+      {1, false, 1, 10, "Q.GLOVE", "No batting slot plays position 10."},
   };
   for (const Case& c : cases) {
     s.GameStarted = c.gameStarted;
     s.HomePositions[9] = c.pitcherSlotPosition;
     const auto lineup = s.HomeLineup;
     const auto positions = s.HomePositions;
-    EXPECT_EQ(MakeDoubleSwitchByHand(g, Side::Home, 6, c.player, c.designatedHitter), c.answer) << c.why;
-    EXPECT_EQ(s.HomeLineup, lineup) << c.why;
-    EXPECT_EQ(s.HomePositions, positions) << c.why;
+    const int used = s.GamePlayersUsedCount;
+    EXPECT_EQ(MakeDoubleSwitchByHand(g, Side::Home, c.position, c.player, c.designatedHitter), c.said);
+    EXPECT_EQ(s.HomeLineup, lineup) << c.said;
+    EXPECT_EQ(s.HomePositions, positions) << c.said;
+    EXPECT_EQ(s.GamePlayersUsedCount, used) << c.said;
   }
 }
 

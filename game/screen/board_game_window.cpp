@@ -230,15 +230,20 @@ void FrmTVR27::DisplayScoreSheet() {
 }
 
 void FrmTVR27::PrintComputerLineups() {
-  if (!LineupsShown) return;
+  // A print is of the page shown: with another page shown it says so.
+  if (!LineupsShown) return TellToDisplayFirst("the computer lineups");
   print([this](QPainter& painter, double pixelsPerTwip) {
     const int width = static_cast<int>(painter.device()->width() / pixelsPerTwip);
     PaintPagePrints(painter, ComputerLineupsPage(g_, width), pixelsPerTwip);
   });
 }
 
+void FrmTVR27::TellToDisplayFirst(const std::string& page) {
+  g_.screen.ShowMessageBox("Please display " + page + " first.", "Tolvara", GameScreen::MessageIcon::Information);
+}
+
 void FrmTVR27::PrintScoreSheet() {
-  if (!SheetShown) return;
+  if (!SheetShown) return TellToDisplayFirst("the score sheet");
   // The sheet as it shows on the screen, in the page's size.
   print([this](QPainter& painter, double pixelsPerTwip) {
     painter.drawImage(QRectF(0, 0, kBoardPageWidth * pixelsPerTwip, kBoardPageHeight * pixelsPerTwip), page_);

@@ -66,6 +66,8 @@ class FrmTVR27 : public QDialog {
   void DisplayScoreSheet();
   void PrintComputerLineups();
   void PrintScoreSheet();
+  // "Please display <page> first.": a Print item while its page is not shown.
+  void TellToDisplayFirst(const std::string& page);
   void PlayBoardGame();
   void ShowPage();
 

@@ -144,11 +144,14 @@ FrmTVR16::FrmTVR16(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
   mnu_hitterstats = mnu_hitters->addAction("Show Player Season Stats");
   connect(flxgrdHitters, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { mnu_hitters->popup(flxgrdHitters->viewport()->mapToGlobal(at)); });
-  connect(mnu_hittercards, &QAction::triggered, this,
-          [this] { ShowCard(false, SelectedBenchPlayer(), TrimBlanks(Of(g_.state, side_, sides::TeamName))); });
+  connect(mnu_hittercards, &QAction::triggered, this, [this] {
+    const std::string name = SelectedBenchPlayer();
+    if (name.empty()) return AskForABenchPlayer();
+    ShowCard(false, name, TrimBlanks(Of(g_.state, side_, sides::TeamName)));
+  });
   connect(mnu_hitterstats, &QAction::triggered, this, [this] {
     const std::string name = SelectedBenchPlayer();
-    if (name.empty()) return;
+    if (name.empty()) return AskForABenchPlayer();
     ShowSeasonStatsWindow(g_, this, true, false, name, TrimBlanks(Of(g_.state, side_, sides::TeamName)));
   });
   lb_Pitcher->installEventFilter(this);
@@ -283,8 +286,19 @@ void FrmTVR16::FillBench(bool force, bool includePitchers) {
   PlaceCurrentCellBelowList(*flxgrdHitters, shown);
 }
 
+void FrmTVR16::AskForABenchPlayer() {
+  g_.screen.ShowMessageBox(kSelectABenchPlayer, "TVR", GameScreen::MessageIcon::Exclamation);
+}
+
 void FrmTVR16::ClickSlot(int index) {
   if (index < 0 || index > 8) return;
+  // A click puts the bench player chosen in; with none chosen it says so
+  // (a drop, which swaps slots, needs none).
+  if (SelectedBenchPlayer().empty()) return AskForABenchPlayer();
+  Substitute(index);
+}
+
+void FrmTVR16::Substitute(int index) {
   const std::string bench = SelectedBenchPlayer();
   if (!bench.empty()) {
     const std::string slotPlayer = lb_hitter[index]->text().toStdString();
@@ -295,9 +309,9 @@ void FrmTVR16::ClickSlot(int index) {
     if (ask("Replace " + slotPlayer + " With " + bench, "Substitution")) {
       if (!ReplaceHitterByHand(g_, side_, index + 1, bench, position)) alreadyInTheGame();
     } else if (ask("Double Switch?", "TVR")) {
-      if (MakeDoubleSwitchByHand(g_, side_, position, bench, IsDesignatedHitterInUse(g_)) ==
-          DoubleSwitch::AlreadyInGame)
-        alreadyInTheGame();
+      // A switch that cannot be made says why, as the replacement does.
+      const std::string refused = MakeDoubleSwitchByHand(g_, side_, position, bench, IsDesignatedHitterInUse(g_));
+      if (!refused.empty()) g_.screen.ShowMessageBox(refused, "TVR", GameScreen::MessageIcon::Exclamation);
     }
   }
   // Every slot is shown from the lineup again, so the labels never differ
@@ -309,7 +323,8 @@ void FrmTVR16::ClickSlot(int index) {
 }
 
 void FrmTVR16::DropSlot(int from, int to) {
-  ClickSlot(to);
+  if (to < 0 || to > 8) return;
+  Substitute(to);
   if (g_.state.GameStarted == 1 || from == to) return;
   SwapLineupSlotsBeforeGame(g_, side_, from + 1, to + 1);
   for (int i = 0; i < 9; ++i) ShowSlot(i);

@@ -81,6 +81,12 @@ class FrmTVR16 : public QDialog {
   void ShowSlot(int index);
   void ColourSlot(int index);
   void Leave(bool toGame);
+  // The bench player chosen put in at slot `index` (0..8), or, declined, a
+  // double switch; nothing without a bench player chosen.
+  void Substitute(int index);
+  // "Please select a player from the bench.": a command of the bench with
+  // no bench player chosen.
+  void AskForABenchPlayer();
   std::string SelectedBenchPlayer() const;
   // The Card Image window with a hitter's or a pitcher's card of `team`.
   void ShowCard(bool pitcher, const std::string& player, const std::string& team);

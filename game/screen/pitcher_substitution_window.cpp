@@ -110,11 +110,12 @@ FrmTVR17::FrmTVR17(Game& g, Side side, QWidget* parent, bool menuButton) : QDial
           [this](const QPoint& at) { mnu_pitchers->popup(flxgrdPitchers->viewport()->mapToGlobal(at)); });
   connect(mnu_pitchercard, &QAction::triggered, this, [this] {
     const std::string name = SelectedPitcher();
-    if (!name.empty()) ShowCard(true, name, TrimBlanks(Of(g_.state, side_, sides::TeamName)));
+    if (name.empty()) return AskForABullpenPitcher();
+    ShowCard(true, name, TrimBlanks(Of(g_.state, side_, sides::TeamName)));
   });
   connect(mnu_pitcherstats, &QAction::triggered, this, [this] {
     const std::string name = SelectedPitcher();
-    if (name.empty()) return;
+    if (name.empty()) return AskForABullpenPitcher();
     ShowSeasonStatsWindow(g_, this, false, true, name, TrimBlanks(Of(g_.state, side_, sides::TeamName)));
   });
 
@@ -205,9 +206,13 @@ void FrmTVR17::FillBullpen(bool force) {
   PlaceCurrentCellBelowList(*flxgrdPitchers, shown);
 }
 
+void FrmTVR17::AskForABullpenPitcher() {
+  g_.screen.ShowMessageBox(kSelectABullpenPitcher, "TVR", GameScreen::MessageIcon::Exclamation);
+}
+
 void FrmTVR17::InsertNewPitcher() {
   const std::string name = SelectedPitcher();
-  if (name.empty()) return;
+  if (name.empty()) return AskForABullpenPitcher();
   std::string refusal;
   try {
     refusal = InsertPitcherByHand(g_, side_, name);

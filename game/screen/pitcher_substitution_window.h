@@ -66,6 +66,9 @@ class FrmTVR17 : public QDialog {
   void FillBullpen(bool force);
   void ShowCard(bool pitcher, const std::string& player, const std::string& team);
   void ReturnToGame();
+  // "Please select a pitcher from the bullpen.": a command of the bullpen
+  // with no pitcher chosen.
+  void AskForABullpenPitcher();
 
   Game& g_;
   Side side_;

@@ -102,6 +102,18 @@ void FrmTVR18::ChangeRunner(int index) {
   const int row = flxgrdRunners->currentRow();
   const QTableWidgetItem* item = row >= 0 ? flxgrdRunners->item(row, 0) : nullptr;
   const std::string player = item ? TrimBlanks(item->text().toStdString()) : std::string();
+  // A change with nobody on the base, or no runner chosen, says why.
+  static constexpr const char* kBases[] = {"1st", "2nd", "3rd"};
+  const std::string* runners[] = {&g_.state.RunnerNameFirst, &g_.state.RunnerNameSecond, &g_.state.RunnerNameThird};
+  std::string refused;
+  if (TrimBlanks(*runners[index]).empty())
+    refused = std::string("There is no runner on ") + kBases[index] + ".";
+  else if (player.empty())
+    refused = kSelectARunner;
+  if (!refused.empty()) {
+    g_.screen.ShowMessageBox(refused, "TVR", GameScreen::MessageIcon::Exclamation);
+    return;
+  }
   switch (ChangeRunnerByHand(g_, index + 1, player)) {
     case RunnerChange::NotMade:
       return;

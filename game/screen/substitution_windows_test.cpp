@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -187,6 +188,96 @@ TEST_F(SubstitutionWindowTest, APlayerWhoHasBeenInTheGameIsRefusedWithTheReasonB
     g.state = before;
     g.state.GamePlayersUsedCount--;
   }
+}
+
+// A double switch that cannot be made says why, as a replacement of a
+// player already used does, and leaves the lineup as it was.
+TEST_F(SubstitutionWindowTest, ADoubleSwitchThatCannotBeMadeSaysWhy) {
+  const struct {
+    const char* road;
+    int16_t gameStarted;
+    int slot;      // the label clicked
+    int position;  // its position combo's number, as the person left it
+    const char* said;
+  } kRoads[] = {
+      {"before the first pitch", 0, 5, 6, "A double switch can be made once the game has begun."},
+      {"the pitcher's own slot", 1, 8, 1,
+       "The pitcher's own slot cannot take part in a double switch: click the slot of the player who leaves."},
+      {"no slot holds the position", 1, 5, 10, "No batting slot plays position 10."},
+  };
+  for (const auto& r : kRoads) {
+    g.state.GameStarted = r.gameStarted;
+    screen.messages.clear();
+    questions.clear();
+    FrmTVR16 window(g, Side::Home);
+    window.show();
+    const auto lineup = g.state.HomeLineup;
+    Script(window, {false, true});
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    SelectBenchRow(window.flxgrdHitters, "J.BENCHSS");
+    window.Pos[r.slot]->setCurrentIndex(r.position - 1);
+    QTest::mouseClick(window.lb_hitter[r.slot], Qt::LeftButton);
+    EXPECT_EQ(questions.size(), 2u) << r.road;
+    ASSERT_EQ(screen.messages.size(), 1u) << r.road;
+    EXPECT_EQ(screen.messages[0].text, r.said) << r.road;
+    EXPECT_EQ(screen.messages[0].title, "TVR") << r.road;
+    EXPECT_EQ(screen.messages[0].icon, GameScreen::MessageIcon::Exclamation) << r.road;
+    EXPECT_EQ(g.state.HomeLineup, lineup) << r.road;
+    window.reject();
+  }
+}
+
+// A command of a substitution window that needs a player chosen from its
+// list, or a runner on the base, says so when there is none, and changes
+// nothing.
+TEST_F(SubstitutionWindowTest, ACommandThatNeedsAPlayerChosenSaysSoWhenNoneIs) {
+  g.state.RunnerNameFirst = "B.SECOND";
+  FrmTVR16 hitters(g, Side::Visitors);
+  FrmTVR17 pitchers(g, Side::Visitors);
+  FrmTVR18 runners(g);
+  QTest::mouseClick(hitters.Command3, Qt::LeftButton);  // the bench listed, none chosen
+  QTest::mouseClick(pitchers.Command3, Qt::LeftButton);
+  Script(hitters, {});
+  const struct {
+    const char* command;
+    QDialog* window;
+    std::function<void()> give;
+    const char* said;
+  } kCommands[] = {
+      {"a lineup slot clicked", &hitters, [&] { QTest::mouseClick(hitters.lb_hitter[0], Qt::LeftButton); },
+       "Please select a player from the bench."},
+      {"Show Hitter Card", &hitters, [&] { hitters.mnu_hittercards->trigger(); },
+       "Please select a player from the bench."},
+      {"Show Player Season Stats", &hitters, [&] { hitters.mnu_hitterstats->trigger(); },
+       "Please select a player from the bench."},
+      {"Insert New Pitcher", &pitchers, [&] { QTest::mouseClick(pitchers.Command2, Qt::LeftButton); },
+       "Please select a pitcher from the bullpen."},
+      {"Show Pitcher Card", &pitchers, [&] { pitchers.mnu_pitchercard->trigger(); },
+       "Please select a pitcher from the bullpen."},
+      {"Show Pitcher Season Stats", &pitchers, [&] { pitchers.mnu_pitcherstats->trigger(); },
+       "Please select a pitcher from the bullpen."},
+      {"Change Runner on 1st", &runners, [&] { QTest::mouseClick(runners.cmdRunners[0], Qt::LeftButton); },
+       "Please select a runner from the list."},
+      {"Change Runner on 2nd", &runners, [&] { QTest::mouseClick(runners.cmdRunners[1], Qt::LeftButton); },
+       "There is no runner on 2nd."},
+  };
+  const auto opened = testing_support::WhenModalShown<QDialog>([](QDialog* w) { w->reject(); });
+  const GameState before = g.state;
+  for (const auto& c : kCommands) {
+    // One window shown at a time: each is modal.
+    for (QDialog* w : std::initializer_list<QDialog*>{&hitters, &pitchers, &runners}) w->setVisible(w == c.window);
+    screen.messages.clear();
+    c.give();
+    ASSERT_EQ(screen.messages.size(), 1u) << c.command;
+    EXPECT_EQ(screen.messages[0].text, c.said) << c.command;
+    EXPECT_EQ(screen.messages[0].title, "TVR") << c.command;
+    EXPECT_EQ(screen.messages[0].icon, GameScreen::MessageIcon::Exclamation) << c.command;
+  }
+  EXPECT_FALSE(opened->opened);
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(g.state.VisitorLineup, before.VisitorLineup);
+  EXPECT_EQ(g.state.VisitorPitcher, before.VisitorPitcher);
+  EXPECT_EQ(g.state.RunnerNameFirst, before.RunnerNameFirst);
 }
 
 TEST_F(SubstitutionWindowTest, LineupWithAPositionTwiceIsRefusedAndTheWindowStays) {
@@ -1034,8 +1125,18 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
     draw(painter, 1.0 / kTwipsPerPixel);
   };
   window.show();
-  window.mnuPrint->trigger();  // nothing shown yet: nothing printed
+  // Nothing shown yet: nothing printed, and the window says why.
+  window.mnuPrint->trigger();
+  window.mnuPrintScoreSheet->trigger();
   EXPECT_EQ(printed, 0);
+  ASSERT_EQ(screen.messages.size(), 2u);
+  EXPECT_EQ(screen.messages[0].text, "Please display the computer lineups first.");
+  EXPECT_EQ(screen.messages[1].text, "Please display the score sheet first.");
+  for (const auto& m : screen.messages) {
+    EXPECT_EQ(m.title, "Tolvara");
+    EXPECT_EQ(m.icon, GameScreen::MessageIcon::Information);
+  }
+  screen.messages.clear();
 
   window.mnuDisplayComputerLineups->trigger();
   EXPECT_TRUE(window.LineupsShown);
@@ -1071,9 +1172,12 @@ TEST_F(DemoGameWindowTest, BoardGameWindowShowsTheLineupsPageAndTheScoreSheet) {
   Snap(window, "board_game_dragged");
   window.mnuPrint->trigger();  // the lineups are no longer shown
   EXPECT_EQ(printed, 1);
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text, "Please display the computer lineups first.");
   window.mnuPrintScoreSheet->trigger();
   EXPECT_EQ(printed, 2);
   EXPECT_TRUE(paper == window.Page()) << "the printed score sheet differs from the one shown";
+  EXPECT_EQ(screen.messages.size(), 1u);
 
   window.mnuPlayBoardGame->trigger();
   EXPECT_TRUE(g.ProgramEndRequested);

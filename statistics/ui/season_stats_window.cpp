@@ -586,9 +586,17 @@ void FrmSta3::SavePicture(const QImage& picture) {
 
 void FrmSta3::SaveGrid() { SavePicture(GridPicture()); }
 
+bool FrmSta3::TeamReportWithoutItsTeam() {
+  if (!IsTeamReport(ChosenReport()) || ComboTeams->currentIndex() > 0) return false;
+  Inform(kTvr, "Please Select Team");
+  return true;
+}
+
 void FrmSta3::SaveReport() {
+  // A team report without its team shows nothing: nothing is saved, and the
+  // team is asked for.
+  if (TeamReportWithoutItsTeam()) return;
   const Report report = ChosenReport();
-  if (IsTeamReport(report) && ComboTeams->currentIndex() <= 0) return;
   if (IsGridReport(report))
     SaveGrid();
   else
@@ -596,14 +604,14 @@ void FrmSta3::SaveReport() {
 }
 
 void FrmSta3::PrintReport() {
-  // A team report without its team shows nothing, so it prints nothing, as
-  // it saves nothing, and asks nothing.
-  if (IsTeamReport(ChosenReport()) && ComboTeams->currentIndex() <= 0) return;
+  // A team report without its team, or no report, shows nothing to print:
+  // the printer is not asked for, and what is missing is.
+  if (TeamReportWithoutItsTeam()) return;
+  const Report report = ChosenReport();
+  if (report == kNone) return Inform(kTvr, "Please Select Report");
   QPrinter printer(QPrinter::HighResolution);
   // A cancelled print dialog prints nothing.
   if (!dialogs_->AskPrint(this, printer)) return;
-  const Report report = ChosenReport();
-  if (report == kNone) return;
   if (IsGridReport(report)) {
     // The grid's picture at its own size, at the page's top left corner.
     const QImage picture = GridPicture();

@@ -147,6 +147,8 @@ class FrmSta3 : public QDialog {
   // The toolbar's commands.
   void SaveReport();
   void PrintReport();
+  // True, and the team asked for, for a team report without its team.
+  bool TeamReportWithoutItsTeam();
 
   QToolBar* Toolbar1;
   QComboBox* ComboStats;

@@ -473,13 +473,17 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   EXPECT_LT(block.width(), grid.width());
   EXPECT_FALSE(w->MSFlexGrid1->isRowHidden(10));
 
-  // Cancelled: nothing saved, nothing said. A team report without a team asks nothing.
+  // Cancelled: nothing saved, nothing said. A team report without a team
+  // asks for no file but for its team.
   dialogs.saveAs.reset();
   w->Toolbar1Button(4)->trigger();
+  EXPECT_TRUE(dialogs.said.empty());
   w->ComboStats->setCurrentIndex(FrmSta3::kTeamHitting);
   const int asked = dialogs.saveAsked;
   w->Toolbar1Button(4)->trigger();
   EXPECT_EQ(dialogs.saveAsked, asked);
+  EXPECT_EQ(dialogs.said, std::vector<std::string>{"TVR: Please Select Team"});
+  dialogs.said.clear();
   // A file that cannot be written is named.
   dialogs.saveAs = QString::fromStdString((root / "no such folder" / "x.bmp").string());
   w->ComboStats->setCurrentIndex(FrmSta3::kNone);
@@ -504,17 +508,19 @@ TEST_F(SeasonStatsWindow, SavesAndPrintsWhatIsShownAndCancelDoesNothing) {
   EXPECT_GT(fs::file_size(Temp("leaders.pdf")), 0u);
   EXPECT_TRUE(tvr::testing_support::PdfHoldsText(tvr::ReadWholeFile(Temp("leaders.pdf")))) << "printed blank";
   EXPECT_EQ(dialogs.printAsked, 3);
-  // A team report without its team prints nothing and asks nothing.
+  // A team report without its team, and "____SELECT____", print nothing,
+  // ask for no printer and say what is missing.
+  dialogs.said.clear();
   w->ComboStats->setCurrentIndex(FrmSta3::kTeamPitching);
   dialogs.pdf = QString::fromStdString(Temp("team.pdf").string());
   w->Toolbar1Button(6)->trigger();
   EXPECT_FALSE(fs::exists(Temp("team.pdf")));
-  EXPECT_EQ(dialogs.printAsked, 3);
-  // "____SELECT____" prints nothing.
   w->ComboStats->setCurrentIndex(FrmSta3::kNone);
   dialogs.pdf = QString::fromStdString(Temp("nothing.pdf").string());
   w->Toolbar1Button(6)->trigger();
   EXPECT_FALSE(fs::exists(Temp("nothing.pdf")));
+  EXPECT_EQ(dialogs.printAsked, 3);
+  EXPECT_EQ(dialogs.said, (std::vector<std::string>{"TVR: Please Select Team", "TVR: Please Select Report"}));
   // A leader page saves the whole picture, drawing and all.
   w->ComboStats->setCurrentIndex(FrmSta3::kLeadersHitting2);
   dialogs.saveAs = QString::fromStdString(Temp("leaders.bmp").string());
