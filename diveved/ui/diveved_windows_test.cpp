@@ -98,8 +98,8 @@ TEST_F(DivevedWindows, MainWindowListsSeasonsAndGuardsItsCommands) {
   EXPECT_TRUE(offered.contains("Roster Management")) << offered.join(", ").toStdString();
   EXPECT_FALSE(offered.contains("Rosters")) << offered.join(", ").toStdString();
 
-  // With no season chosen the guarded commands start nothing (they ask for
-  // a season: EveryCommandOfTheSeasonAsksForOneWhileNoneIsChosen).
+  // With no season chosen the guarded commands start nothing
+  // (EveryCommandOfTheSeasonDoesNothingWhileNoneIsChosen).
   window.TVRSITEM->trigger();
   EXPECT_TRUE(launcher_.launched.empty());
 
@@ -532,9 +532,9 @@ TEST_F(DivevedWindows, NonScheduledGameThroughPickTeamsAndGameConditions) {
 }
 
 // Every command of the season (each menu item and toolbar button but Help
-// and About, Exit included) asks for a season while the list shows "Select
-// Season", as "Play All Star Game" does, and starts or opens nothing.
-TEST_F(DivevedWindows, EveryCommandOfTheSeasonAsksForOneWhileNoneIsChosen) {
+// and About, Exit included) does nothing and says nothing while the list
+// shows "Select Season": it starts, opens and ends nothing.
+TEST_F(DivevedWindows, EveryCommandOfTheSeasonDoesNothingWhileNoneIsChosen) {
   StartShown(1);
   shown_->state.LeagueSeasonCode = 0;
   TVRFrame backdrop;
@@ -567,7 +567,7 @@ TEST_F(DivevedWindows, EveryCommandOfTheSeasonAsksForOneWhileNoneIsChosen) {
     told_.clear();
     (window.*c.action)->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(told_, std::vector<std::string>{"DIVEVED: Please Select Season..."}) << c.command;
+    EXPECT_TRUE(told_.empty()) << c.command;
   }
   EXPECT_FALSE(opened->opened);
   EXPECT_TRUE(launcher_.launched.empty());

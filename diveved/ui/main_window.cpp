@@ -248,13 +248,11 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
 
   connect(ComboSeason, &QComboBox::currentTextChanged, this,
           [this](const QString& text) { ui_.Guarded(this, [&] { ChooseSeason(ui_.dv, Cp1252(text)); }); });
-  // A command of the season asks for one while none is chosen, Exit too.
+  // A command of the season does nothing and shows nothing while none is
+  // chosen, Exit too: the list's "Select Season" says what is missing.
   auto guarded = [this](QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this, [this, command] {
-      if (SeasonChosen())
-        command();
-      else
-        AskForSeason();
+      if (SeasonChosen()) command();
     });
   };
   guarded(toolExit, [] { QApplication::exit(0); });
