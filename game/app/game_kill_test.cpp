@@ -65,7 +65,7 @@ class GameKillTrials : public ::testing::Test {
         files[e.path().filename()] = ReadWholeFile(e.path());
     for (const auto& e : fs::recursive_directory_iterator(*season_))
       if (e.is_regular_file() && e.path().parent_path().filename() != kPostingStagingFolder)
-        files[fs::relative(e.path(), *root_)] = ReadWholeFile(e.path());
+        files[e.path().lexically_relative(*root_)] = ReadWholeFile(e.path());
     return files;
   }
   // The rows of each table of the suite in TVR.db that holds any, as text,
