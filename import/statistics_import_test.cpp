@@ -50,7 +50,7 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
   std::map<std::string, std::string> out;
   for (const auto& e : fs::recursive_directory_iterator(folder))
     if (e.is_regular_file() && e.path().filename().string().rfind("TVR.db", 0) != 0)
-      out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
+      out[e.path().lexically_relative(folder).string()] = ReadWholeFile(e.path());
   return out;
 }
 

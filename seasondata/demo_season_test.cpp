@@ -332,7 +332,7 @@ TEST(DemoSeason, TheSeasonASeedDrawsAsAccepted) {
   std::vector<testing_support::AcceptedEntry> entries;
   for (const auto& entry : fs::recursive_directory_iterator(root / "TVR56"))
     if (entry.is_regular_file())
-      entries.emplace_back(fs::relative(entry.path(), root).generic_string(),
+      entries.emplace_back(entry.path().lexically_relative(root).generic_string(),
                            testing_support::FingerprintText(testing_support::Fingerprint(ReadWholeFile(entry.path()))));
   fs::remove_all(root);
   testing_support::ExpectAcceptedCopies("seasondata/testdata/demo_season_1956.txt", std::move(entries),

@@ -265,7 +265,8 @@ class HandOverTest : public ::testing::Test {
       args.push_back("--ready-game");
       args.insert(args.end(), readyGame.begin(), readyGame.end());
     }
-    const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, args, {}, log_);
+    const RunResult made = readyGame.empty() ? MakeDemoRoot(MAKE_DEMO_SEASON_EXECUTABLE, root_, log_)
+                                             : RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, args, {}, log_);
     ASSERT_TRUE(made.exited && made.code == 0) << made.output;
   }
 

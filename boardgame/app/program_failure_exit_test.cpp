@@ -31,12 +31,9 @@ class ProgramFailureExit : public ::testing::Test {
     fs::remove_all(Work());
     fs::create_directories(Work());
     const fs::path log = Work() / "setup.log";
-    const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {Played().string()}, {}, log);
+    const RunResult made =
+        MakeDemoRoot(MAKE_DEMO_SEASON_EXECUTABLE, Played(), log, {"TVR95", "TVR.db", "activeDir", "PlaySpeed"});
     ASSERT_TRUE(made.exited && made.code == 0) << made.output;
-    for (const auto& entry : fs::directory_iterator(Played())) {
-      const std::string name = entry.path().filename().string();
-      if (name != "TVR95" && name != "TVR.db" && name != "activeDir" && name != "PlaySpeed") fs::remove_all(entry);
-    }
     const std::vector<std::string> env = {"TVR_HOME=" + Played().string(), "TVR_NO_LAUNCH=1", "TVR_SEED=3"};
     const RunResult readied = RunProgram(DIVEVED_EXECUTABLE, {"--season", "1", "--play-to", "9"}, env, log);
     ASSERT_TRUE(readied.exited && readied.code == 0) << readied.output;

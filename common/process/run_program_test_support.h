@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,6 +96,39 @@ inline RunResult RunProgramWithin(const std::filesystem::path& program, const st
 inline RunResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                             const std::vector<std::string>& environment, const std::filesystem::path& outputFile) {
   return RunProgramWithin(program, args, environment, outputFile, 0);
+}
+
+// Writes the demo data root `root` as `make-demo-season ROOT` writes it (the
+// maker's default seed), the maker's output in `outputFile`; with `kept`,
+// only those entries of the root stay. Where the test run made that root
+// once (TVR_TEST_DEMO_ROOT: a folder, or a name in the temporary folder; the
+// CTest fixture tvr_demo_root), it is copied from there instead: the seed
+// writes the same files every time, and a copy takes a quarter of the time.
+inline RunResult MakeDemoRoot(const std::filesystem::path& maker, const std::filesystem::path& root,
+                              const std::filesystem::path& outputFile, const std::vector<std::string>& kept = {}) {
+  namespace fs = std::filesystem;
+  fs::path made;
+  if (const char* name = std::getenv("TVR_TEST_DEMO_ROOT"); name != nullptr && *name != '\0')
+    made = fs::temp_directory_path() / name;  // an absolute name stays as it is
+  std::error_code error;
+  if (made.empty() || !fs::is_directory(made, error)) {
+    RunResult result = RunProgram(maker, {root.string()}, {}, outputFile);
+    if (result.exited && result.code == 0 && !kept.empty())
+      for (const auto& entry : fs::directory_iterator(root))
+        if (std::find(kept.begin(), kept.end(), entry.path().filename().string()) == kept.end())
+          fs::remove_all(entry.path());
+    return result;
+  }
+  fs::create_directories(root);
+  for (const auto& entry : fs::directory_iterator(made))
+    if (kept.empty() || std::find(kept.begin(), kept.end(), entry.path().filename().string()) != kept.end())
+      fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
+  std::ofstream(outputFile) << "Demo data root copied from " << made.string() << "\n";
+  RunResult result;
+  result.exited = true;
+  result.code = 0;
+  result.output = "Demo data root copied from " + made.string() + "\n";
+  return result;
 }
 
 }  // namespace tvr

@@ -39,7 +39,7 @@ inline uint32_t TreeFingerprint(const std::filesystem::path& folder) {
   std::sort(files.begin(), files.end());
   uint32_t crc = 0;
   for (const std::filesystem::path& file : files) {
-    crc = Fingerprint(std::filesystem::relative(file, folder).generic_string() + '\0', crc);
+    crc = Fingerprint(file.lexically_relative(folder).generic_string() + '\0', crc);
     crc = Fingerprint(ReadWholeFile(file), crc);
   }
   return crc;

@@ -25,7 +25,7 @@ inline RootFiles FilesOf(const std::filesystem::path& root) {
        e != std::filesystem::recursive_directory_iterator(); ++e) {
     if (e->is_directory() && e->path().filename() == kPostingStagingFolder) e.disable_recursion_pending();
     if (e->is_regular_file() && !e->path().filename().string().starts_with("TVR.db"))
-      files[std::filesystem::relative(e->path(), root).string()] = ReadWholeFile(e->path());
+      files[e->path().lexically_relative(root).string()] = ReadWholeFile(e->path());
   }
   return files;
 }

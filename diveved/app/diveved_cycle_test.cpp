@@ -52,7 +52,7 @@ TEST(AutomaticRun, ThirtyGamesArePlayedAndPostedOnceEachAndTheRunEnds) {
   const fs::path root = fs::canonical(fs::temp_directory_path()) / ("tvr_cycle_" + std::to_string(::getpid()));
   fs::remove_all(root);
   const fs::path log = root.string() + ".log";
-  const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root.string()}, {}, log);
+  const RunResult made = MakeDemoRoot(MAKE_DEMO_SEASON_EXECUTABLE, root, log);
   ASSERT_TRUE(made.exited && made.code == 0) << made.output;
   const fs::path series = root / "TVR95" / "AutoSeries";
   const int first = ReadAutoSeries(series, 1).NextGameNumber;
@@ -110,7 +110,7 @@ TEST(AllStarGame, PlaysInQuickPlayOnTheAllStarCopies) {
   const fs::path root = fs::canonical(fs::temp_directory_path()) / ("tvr_all_star_" + std::to_string(::getpid()));
   fs::remove_all(root);
   const fs::path log = root.string() + ".log";
-  const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root.string()}, {}, log);
+  const RunResult made = MakeDemoRoot(MAKE_DEMO_SEASON_EXECUTABLE, root, log);
   ASSERT_TRUE(made.exited && made.code == 0) << made.output;
 
   QuietDivevedView view;

@@ -86,7 +86,7 @@ TEST(DivevedStart, FinishesAPostingThatAStopLeftHalfDone) {
       fs::canonical(fs::temp_directory_path()) / ("tvr_diveved_posting_" + std::to_string(::getpid()));
   const fs::path log = root.string() + ".log";
   fs::remove_all(root);
-  const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root.string()}, {}, log);
+  const RunResult made = MakeDemoRoot(MAKE_DEMO_SEASON_EXECUTABLE, root, log);
   ASSERT_TRUE(made.exited && made.code == 0) << made.output;
 
   // The posting: the season's next game moved on and a club's record with

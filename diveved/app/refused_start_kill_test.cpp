@@ -111,14 +111,10 @@ class RefusedStartKillTrials : public ::testing::Test {
   // files are gone), left as GAME leaves it; then the next start of DIVEVED
   // killed at each of its calls and started again.
   void KillEveryCall(int gameOfRun) {
-    const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root_.string()}, {}, log_);
-    ASSERT_TRUE(made.exited && made.code == 0) << made.output;
     // Only the season the run plays, so that each trial's copy is quick.
-    for (const auto& e : fs::directory_iterator(root_)) {
-      const std::string name = e.path().filename().string();
-      if (name != "TVR95" && !name.starts_with("TVR.db") && name != "activeDir" && name != "PlaySpeed")
-        fs::remove_all(e.path());
-    }
+    const RunResult made =
+        MakeDemoRoot(MAKE_DEMO_SEASON_EXECUTABLE, root_, log_, {"TVR95", "TVR.db", "activeDir", "PlaySpeed"});
+    ASSERT_TRUE(made.exited && made.code == 0) << made.output;
     // The run starts at the first game from the season's next on whose
     // broken club plays no game of the run before the refused one.
     const fs::path series = root_ / "TVR95" / "AutoSeries";

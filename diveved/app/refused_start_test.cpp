@@ -29,7 +29,7 @@ std::map<std::string, std::string> RootFiles(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(root))
     if (e.is_regular_file() && !testing_support::IsLogIndex(e.path()))
-      files[fs::relative(e.path(), root).string()] = ReadWholeFile(e.path());
+      files[e.path().lexically_relative(root).string()] = ReadWholeFile(e.path());
   return files;
 }
 

@@ -36,7 +36,7 @@ class SeasonRun : public ::testing::Test {
                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     log_ = root_.string() + ".log";
-    const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root_.string()}, {}, log_);
+    const RunResult made = MakeDemoRoot(MAKE_DEMO_SEASON_EXECUTABLE, root_, log_);
     ASSERT_TRUE(made.exited && made.code == 0) << made.output;
   }
   void TearDown() override {

@@ -504,7 +504,7 @@ std::map<std::string, std::string> RootFiles(const fs::path& root) {
       continue;
     }
     if (it->is_regular_file() && !it->path().filename().string().starts_with("TVR.db"))
-      files[fs::relative(it->path(), root).string()] = ReadWholeFile(it->path());
+      files[it->path().lexically_relative(root).string()] = ReadWholeFile(it->path());
   }
   return files;
 }

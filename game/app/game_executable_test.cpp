@@ -36,7 +36,7 @@ class GameExecutable : public ::testing::Test {
   static void SetUpTestSuite() {
     root_ = new fs::path(fs::temp_directory_path() / ("tvr_game_executable_" + std::to_string(::getpid())));
     fs::remove_all(*root_);
-    const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root_->string()}, {}, Log());
+    const RunResult made = MakeDemoRoot(MAKE_DEMO_SEASON_EXECUTABLE, *root_, Log());
     ASSERT_TRUE(made.exited && made.code == 0) << made.output;
   }
   static void TearDownTestSuite() {

@@ -37,7 +37,7 @@ class GameKillTrials : public ::testing::Test {
   static void SetUpTestSuite() {
     root_ = new fs::path(fs::temp_directory_path() / ("tvr_game_kill_" + std::to_string(::getpid())));
     fs::remove_all(*root_);
-    const RunResult made = RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root_->string()}, {}, Log());
+    const RunResult made = MakeDemoRoot(MAKE_DEMO_SEASON_EXECUTABLE, *root_, Log());
     ASSERT_TRUE(made.exited && made.code == 0) << made.output;
     const RunResult ready =
         RunProgram(MAKE_DEMO_SEASON_EXECUTABLE, {root_->string(), "--ready-game", "1", "7", "2"}, {}, Log());
@@ -65,7 +65,7 @@ class GameKillTrials : public ::testing::Test {
         files[e.path().filename()] = ReadWholeFile(e.path());
     for (const auto& e : fs::recursive_directory_iterator(*season_))
       if (e.is_regular_file() && e.path().parent_path().filename() != kPostingStagingFolder)
-        files[fs::relative(e.path(), *root_)] = ReadWholeFile(e.path());
+        files[e.path().lexically_relative(*root_)] = ReadWholeFile(e.path());
     return files;
   }
   // The rows of each table of the suite in TVR.db that holds any, as text,

@@ -36,7 +36,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
   for (const auto& e : fs::recursive_directory_iterator(root)) {
     if (!e.is_regular_file() || testing_support::IsLogIndex(e.path())) continue;
     std::ifstream in(e.path(), std::ios::binary);
-    files[fs::relative(e.path(), root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    files[e.path().lexically_relative(root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
   }
   return files;
 }

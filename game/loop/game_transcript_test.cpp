@@ -259,7 +259,7 @@ std::map<std::string, uint32_t> FilePrints(const fs::path& folder) {
   std::map<std::string, uint32_t> prints;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     if (entry.is_regular_file())
-      prints[fs::relative(entry.path(), folder).generic_string()] = Fingerprint(ReadWholeFile(entry.path()));
+      prints[entry.path().lexically_relative(folder).generic_string()] = Fingerprint(ReadWholeFile(entry.path()));
   return prints;
 }
 

@@ -219,7 +219,7 @@ class FinishedGameFixture : public ::testing::Test {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(season()))
       if (e.is_regular_file() && e.path().parent_path().filename() != kPostingStagingFolder)
-        out[fs::relative(e.path(), season()).string()] = ReadWholeFile(e.path());
+        out[e.path().lexically_relative(season()).string()] = ReadWholeFile(e.path());
     return out;
   }
 

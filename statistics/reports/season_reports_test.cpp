@@ -186,7 +186,7 @@ class SeasonClear : public PostedSeasonReports {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(folder))
       if (e.is_regular_file() && e.path().parent_path().filename() != kPostingStagingFolder)
-        out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
+        out[e.path().lexically_relative(folder).string()] = ReadWholeFile(e.path());
     return out;
   }
   int64_t Rows(const std::string& table, int code) {
