@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/ui/grid_reports.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_frame.h"
@@ -133,9 +133,8 @@ ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
   });
   connect(btnPrint, &QPushButton::clicked, this, [this] {
     QPrinter printer;
-    QPrintDialog dialog(&printer, this);
     // A cancelled dialog prints nothing; nothing is printed without text.
-    if (dialog.exec() != QDialog::Accepted || txtStarters->toPlainText().isEmpty()) return;
+    if (!StandardPrintDialog(this)(printer) || txtStarters->toPlainText().isEmpty()) return;
     txtStarters->print(&printer);
   });
   Rebuild();
