@@ -57,6 +57,11 @@
 //   popups                  the same of the menu or list open: its enabled
 //                           items (kind "item", or "menu" for an item that
 //                           opens a submenu), by the ITEM "popup" takes
+//
+// With TVR_UI_STEADY set, the program's screen changes only with what it
+// does and what the person does, never by itself over time: the text
+// cursor does not blink and no tool tip comes up (the walker waits for a
+// screen that has settled, and draws its next step from it).
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -84,6 +89,7 @@
 #include <QScrollBar>
 #include <QSocketNotifier>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTextEdit>
@@ -465,6 +471,12 @@ class ClickCounter : public QObject {
   quint64 lastTime_ = 0;
 };
 
+// Keeps the screen steady (TVR_UI_STEADY): tool tips never come up.
+class NoToolTips : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
 void Serve(int listener) {
   const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
   if (connection < 0) return;
@@ -500,6 +512,10 @@ void StartProbe() {
   }
   QCoreApplication* app = QCoreApplication::instance();
   app->installEventFilter(new ClickCounter);
+  if (std::getenv("TVR_UI_STEADY") != nullptr) {
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    app->installEventFilter(new NoToolTips);
+  }
   auto* notifier = new QSocketNotifier(listener, QSocketNotifier::Read, app);
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [listener] { Serve(listener); });
   QObject::connect(app, &QCoreApplication::aboutToQuit, [path] { ::unlink(path.c_str()); });
