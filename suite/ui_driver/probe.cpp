@@ -488,7 +488,9 @@ void Serve(int listener) {
   while (::read(connection, &c, 1) == 1 && c != '\n') question += c;
   const std::string answer = Answer(question) + "\n";
   for (size_t done = 0; done < answer.size();) {
-    const ssize_t n = ::write(connection, answer.data() + done, answer.size() - done);
+    // A test that gave up on the answer (the program was busy) has closed
+    // its end: the answer goes nowhere, and the program goes on.
+    const ssize_t n = ::send(connection, answer.data() + done, answer.size() - done, MSG_NOSIGNAL);
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }

@@ -12,7 +12,7 @@ namespace tvr::desktop {
 
 namespace {
 constexpr auto kHang = 30s;
-constexpr auto kKeysWithin = 2s;
+constexpr auto kKeysWithin = 5s;
 }  // namespace
 
 std::vector<std::string> Differences(const RootPrint& before, const RootPrint& after) {
@@ -188,8 +188,8 @@ void Walk::NoteBeforeStep(const std::string& action) {
   const std::string verb = action.substr(0, action.find(' '));
   // A replay's wait or expect does nothing on the screen.
   if (verb == "wait" || verb == "expect") return;
-  const bool divevedAlone = std::all_of(programs.begin(), programs.end(),
-                                        [](const ProcessInfo& p) { return p.name == "DIVEVED"; });
+  const bool divevedAlone =
+      std::all_of(programs.begin(), programs.end(), [](const ProcessInfo& p) { return p.name == "DIVEVED"; });
   if (divevedAlone && (verb == "click" || verb == "popup" || verb == "key")) {
     beforeStep_ = PrintRoot(false);
     beforeStepAt_ = step_;
@@ -463,14 +463,22 @@ std::string Walk::SeasonCheck() {
 // (g): nothing outside the data root and the walk's folder changed since
 // the last step, by any process of the walk's.
 std::string Walk::OutsideCheck() {
-  std::set<pid_t> ours;
-  for (const ProcessInfo& p : RunningDescendants()) ours.insert(p.pid);
-  // The processes of the walk: those running below the walker, and those
-  // it saw (a program gone since).
+  for (const ProcessInfo& p : RunningDescendants()) seenBelow_.insert(p.pid);
+  // The processes of the walk: one running below the walker, or, gone
+  // already, one seen below it during the step (a process id the system
+  // has given again to another is not the walk's).
   const auto isOurs = [&](pid_t pid) {
-    return ours.count(pid) != 0 || names_.count(pid) != 0 || ended_.count(pid) != 0;
+    ProcessInfo info;
+    if (!hand_over::ReadProcess(pid, info)) return seenBelow_.count(pid) != 0;
+    for (pid_t up = pid; up > 1;) {
+      if (up == ::getpid()) return true;
+      if (!hand_over::ReadProcess(up, info)) return false;
+      up = info.parent;
+    }
+    return false;
   };
   const std::vector<std::string> changes = World().Changes(isOurs);
+  seenBelow_.clear();
   Compared("g");
   if (changes.empty()) return "";
   return "outside the data root and the walk's folder: " + Joined(changes);

@@ -54,7 +54,7 @@ struct Walk::Errand {
     int times = 1;       // taken this many times in a row
   };
   std::string name;
-  std::string start;              // started when no program runs
+  std::string start;               // started when no program runs
   std::vector<std::string> first;  // steps taken before anything else (files cut)
   std::vector<Way> ways;
   std::function<bool(Walk&)> done;
@@ -100,9 +100,119 @@ void Add(std::vector<Way>& to, const std::vector<Way>& ways) { to.insert(to.end(
 
 }  // namespace
 
+// The roads to windows a walk seldom meets by chance: a window's id, and
+// the ways there from the program's first window. A tour goes to one the
+// walk has not met yet.
+struct Tour {
+  const char* window;
+  const char* start;
+  std::vector<Way> ways;
+};
+const std::vector<Tour>& Tours() {
+  static const Way kSplash{"DIVEVED", "frmTVRSplash", "", "key Space"};
+  const auto diveved = [](std::vector<Way> ways) {
+    ways.insert(ways.begin(), kSplash);
+    return ways;
+  };
+  const auto schedule = [&](std::vector<Way> then) {
+    std::vector<Way> ways{kSplash, {"DIVEVED", "frmPre1", "", "click Toolbar1>Play Scheduled Game"}};
+    ways.insert(ways.end(), then.begin(), then.end());
+    return ways;
+  };
+  // Play Game's menu, then what follows.
+  const auto playGame = [&](const std::string& entry, std::vector<Way> then) {
+    std::vector<Way> ways = schedule({{"DIVEVED", "frmPre6", "", "click Play - Pre Set Season Game"},
+                                      {"DIVEVED", "frmPre8", "", "menu Menu>" + entry}});
+    ways.insert(ways.end(), then.begin(), then.end());
+    return ways;
+  };
+  // GAME's main window through a game played by hand.
+  const auto game = [&](std::vector<Way> then) {
+    std::vector<Way> ways =
+        playGame("Manual Game", {{"GAME", "FrmTVR3", "", "menu Menu>Lineup Options>Auto Lineups", 1},
+                                 {"GAME", "frmTVR15", "", "menu Menu>Game", 1},
+                                 {"GAME", "frmTVR1", "", "click Pitch", 1, 2}});
+    ways.insert(ways.end(), then.begin(), then.end());
+    return ways;
+  };
+  const auto stats = [&](std::vector<Way> then) {
+    std::vector<Way> ways{kSplash, {"DIVEVED", "frmPre1", "", "click Toolbar1>Stats"}};
+    ways.insert(ways.end(), then.begin(), then.end());
+    return ways;
+  };
+  static const std::vector<Tour> tours{
+      {"frmpre2", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Game>Play Non Scheduled Game"}})},
+      {"frmpre4", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Player Ratings"}})},
+      {"frmpre5", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Lineups"}})},
+      {"frmpre13", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Roster Management"}})},
+      {"frmpre14", "DIVEVED",
+       diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Roster Management"},
+                {"DIVEVED", "frmPre13", "", "click (Manual Rosters) All Players for league are eligible."}})},
+      {"frmpre15", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>All Star Draft"}})},
+      {"frmpre16", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Actual Lineups"}})},
+      {"frmpre12", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}})},
+      {"frmpre19", "DIVEVED",
+       diveved(
+           {{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}, {"DIVEVED", "frmPre12", "", "item ListView1"}})},
+      {"frmpre20", "DIVEVED",
+       diveved({{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"},
+                {"DIVEVED", "frmPre12", "", "item ListView1"},
+                {"DIVEVED", "frmPre19", "", "click Toolbar1>Box Score Notes"}})},
+      {"frmabout", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "click About"}})},
+      {"frmpre7", "DIVEVED", schedule({{"DIVEVED", "frmPre6", "", "click Set - Up Season Schedule"}})},
+      {"frmpre17", "DIVEVED", schedule({{"DIVEVED", "frmPre6", "", "click Season Schedule"}})},
+      {"qprintdialog", "DIVEVED", schedule({{"DIVEVED", "frmPre6", "", "click Print"}})},
+      {"frmpre10", "DIVEVED", playGame("Quick Game>Team", {})},
+      {"frmpre18", "DIVEVED", playGame("Quick Game>Game #", {})},
+      {"frmtvr27", "DIVEVED", playGame("Board Game", {{"GAME", "frmTVR15", "", "menu Menu>Board Game"}})},
+      {"outoftown", "DIVEVED",
+       playGame("Quick Game>Out Of Town",
+                {{"DIVEVED", "frmPre10", "", "item Rosters"}, {"DIVEVED", "frmPre10", "", "click OK"}})},
+      {"frmtvr4", "DIVEVED",
+       game({{"GAME", "frmTVR1", "", "click Toolbar2>Settings / Exit"},
+             {"GAME", "FrmTVR3", "", "click Toolbar1>Game Settings", 2}})},
+      {"frmtvr12", "DIVEVED", game({{"GAME", "frmTVR1", "", "click Toolbar2>Score Sheet"}})},
+      {"frmtvr62", "DIVEVED", game({{"GAME", "frmTVR1", "", "click Toolbar2>Box Score"}})},
+      {"frmtvr10", "DIVEVED", game({{"GAME", "frmTVR1", "", "click Toolbar2>Defense"}})},
+      {"frmtvr16", "DIVEVED",
+       game({{"GAME", "frmTVR1", "", "click Toolbar2>Substitution"},
+             {"GAME", "frmTVR15", "", "click Home Batters", 2}})},
+      {"frmtvr17", "DIVEVED",
+       game({{"GAME", "frmTVR1", "", "click Toolbar2>Substitution"},
+             {"GAME", "frmTVR15", "", "click Home Pitchers", 2}})},
+      {"frmtvr18", "DIVEVED", game({{"GAME", "frmTVR1", "", "click Toolbar2>Base Runners"}})},
+      {"dialogexit", "DIVEVED", game({{"GAME", "frmTVR1", "", "close"}})},
+      {"frmsta3", "DIVEVED", stats({{"DERIZOZ", "FrmSta1", "", "click Toolbar1>Season Stats"}})},
+      {"frmconverter", "DIVEVED",
+       stats({{"DERIZOZ", "FrmSta1", "", "click Toolbar1>Season Stats"},
+              {"DERIZOZ", "FrmSta3", "", "click Toolbar1>Convert Stat Report Image"}})},
+      {"qfiledialog", "DIVEVED",
+       stats({{"DERIZOZ", "FrmSta1", "", "click Toolbar1>Season Stats"},
+              {"DERIZOZ", "FrmSta3", "", "click Toolbar1>Save Report"}})},
+      {"frmsta10", "DIVEVED", stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Game Stats>Show Score Sheet"}})},
+  };
+  return tours;
+}
+
 // The errands a walk may go on now, each made afresh.
 void Walk::ChooseErrand(const std::string& only) {
   std::vector<std::shared_ptr<Errand>> errands;
+  {
+    // A window not met yet, by its road.
+    std::vector<const Tour*> unmet;
+    for (const Tour& tour : Tours())
+      if (met_.count(tour.window) == 0) unmet.push_back(&tour);
+    if (!unmet.empty()) {
+      const Tour& road = *Pick(random_, unmet);
+      auto e = std::make_shared<Errand>();
+      e->name = std::string("tour-") + road.window;
+      e->start = road.start;
+      e->ways = road.ways;
+      const std::string window = road.window;
+      e->done = [window](Walk& w) { return w.met_.count(window) != 0; };
+      errands.push_back(e);
+    }
+  }
   const int posted = Posted();
   const auto postedAndBack = [posted](Walk& w) {
     if (w.Posted() <= posted) return false;
@@ -247,16 +357,16 @@ void Walk::ChooseErrand(const std::string& only) {
                {"Scorvex", "frmScv1", "", "choose cmbDayNight"},
                {"Scorvex", "frmScv1", "", "click Set Team Stats"}};
     // A hitter of each club with its runs: the lines add up to the line score.
-    for (const auto& [team, scored] : {std::pair{"btnWinningTeam", std::max(visitors, home)},
-                                       std::pair{"btnLosingTeam", std::min(visitors, home)}})
+    for (const auto& [team, scored] :
+         {std::pair{"btnWinningTeam", std::max(visitors, home)}, std::pair{"btnLosingTeam", std::min(visitors, home)}})
       Add(e->ways, {{"Scorvex", "frmScv1", "", std::string("click ") + team},
                     {"Scorvex", "frmScv1", "", "choose cbHitters"},
                     {"Scorvex", "frmScv1", "", "type TxtAtBats 4"},
                     {"Scorvex", "frmScv1", "", "type txtRuns " + std::to_string(scored)},
                     {"Scorvex", "frmScv1", "", "click Set Hitter Game Stats"}});
     Add(e->ways, {{"Scorvex", "frmScv1", "", "click Toolbar1>Lock Down Game Stats"},
-               {"Scorvex", "box", "Lock Down", "click Yes"},
-               {"Scorvex", "frmScv1", "", "click Toolbar1>Exit", 2}});
+                  {"Scorvex", "box", "Lock Down", "click Yes"},
+                  {"Scorvex", "frmScv1", "", "click Toolbar1>Exit", 2}});
     const int posted = Posted();
     e->done = [posted](Walk& w) { return w.Posted() > posted; };
     errands.push_back(e);
@@ -271,11 +381,11 @@ void Walk::ChooseErrand(const std::string& only) {
     };
     errands.push_back(e);
   }
-  // Those not reached yet weigh four times those reached.
-  if (!only.empty()) std::erase_if(errands, [&](const auto& e) { return e->name != only; });
+  // Those not reached yet weigh eight times those reached.
+  if (!only.empty()) std::erase_if(errands, [&](const auto& e) { return e->name.rfind(only, 0) != 0; });
   if (errands.empty()) return;
   std::vector<int> weights;
-  for (const auto& e : errands) weights.push_back(errandsDone_[e->name] == 0 ? 4 : 1);
+  for (const auto& e : errands) weights.push_back(e->name.rfind("tour-", 0) == 0 || errandsDone_[e->name] == 0 ? 8 : 1);
   std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
   errand_ = errands[pick(random_)];
   errandSince_ = step_;
@@ -289,8 +399,8 @@ std::vector<std::string> Walk::SeasonClubs() {
   try {
     const CurrentSeason season = ReadActiveDir(root_);
     Database db(root_ / "TVR.db");
-    for (const DbRow& row :
-         db.Query("SELECT Team FROM Teams WHERE LeagueID = ? ORDER BY rowid", {DbValue(int64_t{season.LeagueSeasonCode})}))
+    for (const DbRow& row : db.Query("SELECT Team FROM Teams WHERE LeagueID = ? ORDER BY rowid",
+                                     {DbValue(int64_t{season.LeagueSeasonCode})}))
       if (const std::string club = TrimBlanks(row.Text("Team")); club.find("All Stars") == std::string::npos)
         clubs.push_back(club);
   } catch (const std::exception&) {
@@ -326,6 +436,17 @@ std::string Walk::NextGameHomeLineups() {
   }
 }
 
+// Whether the window at hand is a box the errand answers.
+bool Walk::ErrandAtBox(const Screen& screen) {
+  const Seen* at = screen.Active();
+  if (at == nullptr || at->Id() != "box") return false;
+  const std::vector<std::string> box = AskProbe(folder_ / "probe", at->pid, "box");
+  const std::string said = box.empty() ? "" : box.front();
+  return std::any_of(errand_->ways.begin(), errand_->ways.end(), [&](const Errand::Way& w) {
+    return w.program == at->name && w.window == "box" && !w.text.empty() && said.find(w.text) != std::string::npos;
+  });
+}
+
 bool Walk::ErrandDone() { return errand_ && errand_->done && errand_->done(*this); }
 
 // The windows that came up since the last step, each a visit of its kind.
@@ -349,22 +470,6 @@ std::string Walk::ErrandStep(const Screen& screen) {
     e.first.erase(e.first.begin());
     return step;
   }
-  if (!menuItems_.empty()) {
-    const pid_t pid = Resolve(menuProgram_);
-    if (pid != 0 && !X().Popups(pid).empty()) {
-      const std::string want = menuItems_.front();
-      menuItems_.erase(menuItems_.begin());
-      std::vector<std::string> items;
-      for (const Offered& o : PopupsOf(pid))
-        if (o.path == want || (want == "*" && o.path.find("All Stars") == std::string::npos &&
-                               o.path.rfind("Select", 0) == std::string::npos))
-          items.push_back(o.path);
-      if (!items.empty()) return "popup " + menuProgram_ + " " + Pick(random_, items);
-      menuItems_.clear();
-      return "key Escape";
-    }
-    menuItems_.clear();
-  }
   if (screen.programs.empty()) return e.start.empty() ? "" : "start " + e.start;
   // The window at hand: the active one, else the topmost window taking
   // input.
@@ -372,8 +477,7 @@ std::string Walk::ErrandStep(const Screen& screen) {
   if (at == nullptr || at->backdrop || !at->window.enabled || at->hidden) {
     at = nullptr;
     for (const Seen& s : screen.windows)
-      if (s.viewable && !s.hidden && !s.backdrop && s.window.enabled && (at == nullptr || s.stack > at->stack))
-        at = &s;
+      if (s.viewable && !s.hidden && !s.backdrop && s.window.enabled && (at == nullptr || s.stack > at->stack)) at = &s;
   }
   if (at == nullptr) return "";
   std::string key = at->name + " " + at->window.id;
@@ -619,6 +723,57 @@ std::string Walk::DrawInWindow(const Screen& screen) {
   return "click " + seen.At() + " " + o.path;
 }
 
+// The next item of a menu or list the walk opened on purpose (an errand's,
+// a repair's): "*" an item drawn; Escape where it is not offered.
+std::string Walk::PendingMenu() {
+  if (menuItems_.empty()) return "";
+  const pid_t pid = Resolve(menuProgram_);
+  if (pid == 0 || X().Popups(pid).empty()) {
+    menuItems_.clear();
+    return "";
+  }
+  const std::string want = menuItems_.front();
+  menuItems_.erase(menuItems_.begin());
+  std::vector<std::string> items;
+  for (const Offered& o : PopupsOf(pid))
+    if (o.path == want || (want == "*" && o.path.find("All Stars") == std::string::npos &&
+                           o.path.rfind("Select", 0) == std::string::npos))
+      items.push_back(o.path);
+  if (!items.empty()) return "popup " + menuProgram_ + " " + Pick(random_, items);
+  menuItems_.clear();
+  return "key Escape";
+}
+
+// GAME keeps the person in Hitter Substitution until the positions make a
+// whole defence ("Need to check player positions!"): a person puts them
+// right, a position to each hitter, and goes back to the game. The box's
+// title says whether the designated hitter is in use ("Lineups").
+std::string Walk::LineupRepair(const Screen& screen) {
+  const Seen* at = screen.Active();
+  if (at != nullptr && at->name == "GAME" && at->Id() == "box") {
+    const std::vector<std::string> box = AskProbe(folder_ / "probe", at->pid, "box");
+    if (!box.empty() && box.front().find("player positions!") != std::string::npos) {
+      repair_ = Repair{at->window.title == "Lineups", 0};
+      return "click " + at->At() + " OK";
+    }
+  }
+  if (!repair_) return "";
+  if (at == nullptr || at->name != "GAME" || strcasecmp(at->window.id.c_str(), "frmTVR16") != 0) {
+    if (!screen.Shows("GAME", "frmTVR16")) repair_.reset();
+    return "";
+  }
+  Repair& r = *repair_;
+  if (r.slot < 9) {
+    // With the designated hitter: 2 to 9 and the hitter (10); else 1 to 9.
+    const int position = r.designatedHitter ? (r.slot < 8 ? r.slot + 2 : 10) : r.slot + 1;
+    menuProgram_ = at->program;
+    menuItems_ = {std::to_string(position)};
+    return "list " + at->At() + " Pos_" + std::to_string(r.slot++);
+  }
+  repair_.reset();
+  return "click " + at->At() + " Return to Game";
+}
+
 std::string Walk::Draw(const Screen& screen) {
   std::uniform_int_distribution<int> percent(0, 99);
   // A splash a step is drawn on goes by its own timer after the step.
@@ -637,7 +792,11 @@ std::string Walk::Draw(const Screen& screen) {
     if (errand_) std::cout << "  (errand " << errand_->name << ")" << std::endl;
   }
   if (errand_) NoteVisits(screen);
-  if (errand_ && (!menuItems_.empty() || percent(random_) < 92))
+  if (std::string step = PendingMenu(); !step.empty()) return step;
+  if (std::string step = LineupRepair(screen); !step.empty()) return step;
+  // On an errand most steps take its way, and every question on its road
+  // is answered its way.
+  if (errand_ && (ErrandAtBox(screen) || percent(random_) < 92))
     if (std::string step = ErrandStep(screen); !step.empty()) return step;
   if (screen.programs.empty()) return DrawStart(screen);
   const int roll = percent(random_);

@@ -38,7 +38,7 @@ std::optional<int64_t> NextTimer(pid_t pid) {
   for (std::string& a : args) call >> a;
   const auto value = [](const std::string& hex) { return hex.empty() ? 0ull : std::stoull(hex, nullptr, 16); };
   if (number == 7) return static_cast<int32_t>(static_cast<uint32_t>(value(args[2])));  // poll(fds, n, ms)
-  if (number == 271) {                                                                   // ppoll(fds, n, timespec*, ...)
+  if (number == 271) {                                                                  // ppoll(fds, n, timespec*, ...)
     const uint64_t at = value(args[2]);
     if (at == 0) return -1;
     int64_t spec[2] = {0, 0};
@@ -55,11 +55,13 @@ std::optional<int64_t> NextTimer(pid_t pid) {
 std::vector<ProcessInfo> Walk::Programs() {
   std::vector<ProcessInfo> found;
   std::set<pid_t> running;
-  for (const ProcessInfo& p : RunningDescendants())
+  for (const ProcessInfo& p : RunningDescendants()) {
+    seenBelow_.insert(p.pid);
     if (IsSuiteProgram(p.name)) {
       found.push_back(p);
       running.insert(p.pid);
     }
+  }
   // A process id the system gives again is another program.
   std::erase_if(order_, [&](const auto& o) { return running.count(o.first) == 0; });
   for (const ProcessInfo& p : found)
@@ -101,7 +103,9 @@ Screen Walk::Look() {
   for (const ProcessInfo& p : screen.programs) {
     names_.emplace(p.pid, p.name);
     if (p.name == "GAME") gamesSeen_.insert(p.pid);
-    if (AskProbe(folder_ / "probe", p.pid, "clicks").empty()) {
+    // A program at work is not asked (it answers once it waits again):
+    // questions left unanswered would pile up before it.
+    if (!WaitsForAnEvent(p.pid) || AskProbe(folder_ / "probe", p.pid, "clicks").empty()) {
       screen.answered = false;
       screen.silent.insert(p.pid);
       print += p.name + " silent\n";
@@ -240,8 +244,9 @@ std::string Walk::Settle() {
       break;
     }
     if (now - start > kSettleLimit) {
-      std::cout << "  (the screen did not settle in " << std::chrono::duration_cast<std::chrono::seconds>(kSettleLimit).count()
-                << " s: " << why << "; taken as it is)" << std::endl;
+      std::cout << "  (the screen did not settle in "
+                << std::chrono::duration_cast<std::chrono::seconds>(kSettleLimit).count() << " s: " << why
+                << "; taken as it is)" << std::endl;
       break;
     }
     std::this_thread::sleep_for(100ms);
@@ -266,7 +271,8 @@ std::string Walk::Settle() {
       beforeStart_.reset();
       Compared("d");
       if (!changed.empty())
-        return names_[handStarted_] + ", started by hand, says it does nothing but changed the root: " + Joined(changed);
+        return names_[handStarted_] +
+               ", started by hand, says it does nothing but changed the root: " + Joined(changed);
     }
   }
   // A wait with no window is judged on the time none of the program's
@@ -405,8 +411,7 @@ std::string Walk::Do(const std::string& step) {
     const std::string left = rest.find("Continue Saved Game") != std::string::npos ? LeftGameCheck() : "";
     if (place.Valid()) Click(place);
     if (rest == "Exit and Continue Current Game Later") leftState_ = "pending";
-    if (place.Valid() && program == "GAME" && strcasecmp(window.c_str(), "frmTVR1") == 0 && rest == "Pitch")
-      ++pitches_;
+    if (place.Valid() && program == "GAME" && strcasecmp(window.c_str(), "frmTVR1") == 0 && rest == "Pitch") ++pitches_;
     return left;
   }
   if (verb == "type") {

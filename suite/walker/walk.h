@@ -53,11 +53,11 @@ struct Seen {
   std::string program;  // as a step names it: "DIVEVED", "DIVEVED.1" for an older one beside the newest
   std::string name;     // the program's name
   ShownWindow window;
-  bool viewable = false;    // mapped (shown, or minimised by openbox: hidden)
-  bool hidden = false;      // minimised
-  bool backdrop = false;    // the program's backdrop
-  bool inTaskBar = false;   // listed by a window list (not kept out of the task bar)
-  int stack = -1;           // its place among the managed windows, bottom first; -1 unmanaged
+  bool viewable = false;   // mapped (shown, or minimised by openbox: hidden)
+  bool hidden = false;     // minimised
+  bool backdrop = false;   // the program's backdrop
+  bool inTaskBar = false;  // listed by a window list (not kept out of the task bar)
+  int stack = -1;          // its place among the managed windows, bottom first; -1 unmanaged
   Box frame;
   // The id a step names it by: "box" for a message box.
   std::string Id() const {
@@ -72,9 +72,9 @@ struct Screen {
   std::vector<ProcessInfo> programs;
   std::vector<Seen> windows;
   xcb_window_t active = 0;
-  bool answered = true;  // every program answered its probe
+  bool answered = true;    // every program answered its probe
   std::set<pid_t> silent;  // those that did not
-  std::string print;     // all of it as text, to see it settle
+  std::string print;       // all of it as text, to see it settle
   const Seen* Active() const {
     for (const Seen& s : windows)
       if (s.window.window == active && active != 0) return &s;
@@ -120,7 +120,7 @@ class Walk : public DesktopTest {
   std::vector<std::string> WalkEnvironment() const;
 
   // ---- the steps
-  std::string Draw(const Screen& screen);  // draw.cpp
+  std::string Draw(const Screen& screen);   // draw.cpp
   std::string Do(const std::string& step);  // steps.cpp
   std::string Settle();
 
@@ -152,6 +152,9 @@ class Walk : public DesktopTest {
   void NoteVisits(const Screen& screen);
   void ChooseErrand(const std::string& only);
   bool ErrandDone();
+  bool ErrandAtBox(const Screen& screen);
+  std::string PendingMenu();
+  std::string LineupRepair(const Screen& screen);
   std::string NextGameHomeLineups();
   std::vector<std::string> SeasonClubs();
 
@@ -171,15 +174,16 @@ class Walk : public DesktopTest {
   std::map<pid_t, std::string> names_;
   std::set<pid_t> boxed_;  // programs that showed a message box
   std::set<pid_t> ended_;
+  std::set<pid_t> seenBelow_;  // every process seen below the walker since the last look outside
   size_t endingsRead_ = 0;
   std::set<std::string> cut_;  // files the walk cut short or removed
 
   // What the walk met and did, for its reach and its coverage line.
-  std::set<std::string> met_;                              // windows met, by lower-case id
-  std::map<std::string, std::set<std::string>> taken_;     // window id -> offers taken there
-  std::set<std::string> wmDone_;                           // window-manager actions done, "minimise DIVEVED frmPre1"
-  std::set<std::pair<pid_t, xcb_window_t>> splashSeen_;    // splash windows a step was drawn on
-  std::map<std::string, int> compared_;                    // check letter -> times it compared something
+  std::set<std::string> met_;                            // windows met, by lower-case id
+  std::map<std::string, std::set<std::string>> taken_;   // window id -> offers taken there
+  std::set<std::string> wmDone_;                         // window-manager actions done, "minimise DIVEVED frmPre1"
+  std::set<std::pair<pid_t, xcb_window_t>> splashSeen_;  // splash windows a step was drawn on
+  std::map<std::string, int> compared_;                  // check letter -> times it compared something
   void Compared(const char* check) { ++compared_[check]; }
   int postedAtStart_ = 0;
 
@@ -223,7 +227,13 @@ class Walk : public DesktopTest {
   std::shared_ptr<Errand> errand_;
   std::map<std::string, int> errandsDone_;  // name -> times reached
   int errandSince_ = 0;
-  // A menu an errand opened: the items still to choose, and whose.
+  // A lineup put right in Hitter Substitution: the slot reached.
+  struct Repair {
+    bool designatedHitter = false;
+    int slot = 0;
+  };
+  std::optional<Repair> repair_;
+  // A menu the walk opened on purpose: the items still to choose, and whose.
   std::string menuProgram_;
   std::vector<std::string> menuItems_;
 };
