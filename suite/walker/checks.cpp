@@ -37,7 +37,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 // above it where there is no room under it. A finding of (b), or none.
 std::string Walk::DroppedUnder(pid_t pid, const Box& caption, const std::string& what) {
   std::vector<xcb_window_t> popups;
-  if (!WaitUntil([&] { return !(popups = X().Popups(pid)).empty(); }, 3s)) return "";
+  // A loaded machine may take seconds to show it.
+  if (!WaitUntil([&] { return !(popups = X().Popups(pid)).empty(); }, 10s)) return "";
   std::this_thread::sleep_for(150ms);  // where it settles
   popups = X().Popups(pid);
   if (popups.empty()) return "";
@@ -445,10 +446,17 @@ std::string Walk::SeasonCheck() {
       (v > h ? visitor.first : visitor.second)++;
       (h > v ? home.first : home.second)++;
     }
-    if (!cut_.empty()) return "";
+    // A club with a file the walk cut short or removed is not judged: what
+    // its team file holds then is whatever the programs made of the damage.
+    const auto damaged = [&](const fs::path& folder) {
+      const std::string inRoot = fs::relative(folder, root_).lexically_normal().string() + "/";
+      return std::any_of(cut_.begin(), cut_.end(), [&](const std::string& file) { return file.rfind(inRoot, 0) == 0; });
+    };
     for (const auto& [club, wl] : record) {
+      if (damaged(TeamFolder(root_ / club.first, club.second))) continue;
       const fs::path file = PlayerFileName(root_ / club.first, club.second, TeamFile::Team);
       const TeamRecord team = ReadTeamRecord(file);
+      Compared("e");
       if (team.Wins != wl.first || team.Losses != wl.second)
         return club.second + " of " + club.first + " stands " + std::to_string(team.Wins) + "-" +
                std::to_string(team.Losses) + ", its posted games " + std::to_string(wl.first) + "-" +

@@ -11,8 +11,9 @@
 // And a walk goes on errands: the deep states a person reaches on purpose
 // (a game played by hand to its end and posted, a quick game and a series
 // posted, a game left for later and continued after other things, a launch
-// that GAME refuses, Pick Teams with a damaged file, a board game entered
-// in Scorvex, an import, DERIZOZ beside DIVEVED handing back). An errand is
+// that GAME refuses, a game picked in Pick Teams, Pick Teams with a damaged
+// file, a board game entered in Scorvex, an import, DERIZOZ beside DIVEVED
+// handing back). An errand is
 // a list of ways, each an action in a window of a program; on an errand
 // most steps take its next way in the window at hand, the others are drawn
 // as any step, so that the walk also wanders off its road.
@@ -84,6 +85,19 @@ std::vector<Way> RoadToPlayGame(const std::string& entry) {
           {"DIVEVED", "frmPre1", "", "click Toolbar1>Play Scheduled Game"},
           {"DIVEVED", "frmPre6", "", "click Play - Pre Set Season Game"},
           {"DIVEVED", "frmPre8", "", "menu Menu>" + entry}};
+}
+
+// The road from DIVEVED's main window through Pick Teams (the home club by
+// `home`, the visitors drawn) and Game Conditions to GAME.
+std::vector<Way> RoadThroughPickTeams(const std::string& home) {
+  return {{"DIVEVED", "frmTVRSplash", "", "key Space"},
+          {"DIVEVED", "frmPre1", "", "menu Menu>Game>Play Non Scheduled Game"},
+          {"DIVEVED", "frmPre2", "", home},
+          {"DIVEVED", "frmPre2", "", "item visitorteam"},
+          {"DIVEVED", "frmPre2", "", "click OK"},
+          {"DIVEVED", "frmPre9", "", "click JULY"},
+          {"DIVEVED", "frmPre9", "", "click NIGHT"},
+          {"DIVEVED", "frmPre9", "", "click Play TVR"}};
 }
 
 // DERIZOZ after a game: its questions answered so that the game is posted,
@@ -290,11 +304,21 @@ void Walk::ChooseErrand(const std::string& only) {
     e->name = "launch-refused";
     e->start = "DIVEVED";
     std::istringstream files(lineups);
-    for (std::string file; files >> file;) e->first.push_back("cut " + file + " 10");
+    for (std::string file; std::getline(files, file);) e->first.push_back("cut " + file + " 10");
     e->ways = RoadToPlayGame("Quick Game>Game");
     Add(e->ways, {{"GAME", "box", "", "click OK"}, {"DIVEVED", "box", "", "click OK"}});
     const int failed = madeInAll_["failed-launch"];
     e->done = [failed](Walk& w) { return w.madeInAll_["failed-launch"] > failed; };
+    errands.push_back(e);
+  }
+  {
+    // A game of the person's own choosing: two clubs picked, a month and a
+    // time of day, and GAME started.
+    auto e = std::make_shared<Errand>();
+    e->name = "pick-teams-played";
+    e->start = "DIVEVED";
+    e->ways = RoadThroughPickTeams("item Hometeam");
+    e->done = [](Walk& w) { return w.errand_ && w.errand_->programsSeen.count("GAME") != 0; };
     errands.push_back(e);
   }
   if (const std::vector<std::string> clubs = SeasonClubs(); !clubs.empty()) {
@@ -307,14 +331,7 @@ void Walk::ChooseErrand(const std::string& only) {
       e->name = "pick-teams-damaged";
       e->start = "DIVEVED";
       e->first = {"cut " + fs::relative(roster, root_).string() + " 10"};
-      e->ways = {{"DIVEVED", "frmTVRSplash", "", "key Space"},
-                 {"DIVEVED", "frmPre1", "", "menu Menu>Game>Play Non Scheduled Game"},
-                 {"DIVEVED", "frmPre2", "", "click Hometeam>" + club},
-                 {"DIVEVED", "frmPre2", "", "item visitorteam"},
-                 {"DIVEVED", "frmPre2", "", "click OK"},
-                 {"DIVEVED", "frmPre9", "", "click JULY"},
-                 {"DIVEVED", "frmPre9", "", "click NIGHT"},
-                 {"DIVEVED", "frmPre9", "", "click Play TVR"}};
+      e->ways = RoadThroughPickTeams("click Hometeam>" + club);
       e->done = [](Walk& w) { return w.errand_ && w.errand_->lastTaken; };
       errands.push_back(e);
     }
@@ -410,7 +427,7 @@ std::vector<std::string> Walk::SeasonClubs() {
 }
 
 // The lineup files of the home club of the season's next scheduled game,
-// blank-separated; empty where it cannot be told.
+// one a line; empty where it cannot be told.
 std::string Walk::NextGameHomeLineups() {
   try {
     const CurrentSeason season = ReadActiveDir(root_);
@@ -428,7 +445,7 @@ std::string Walk::NextGameHomeLineups() {
     std::string files;
     for (const char hand : {'L', 'R'}) {
       const fs::path file = LineupFilePath(folder, name, hand == 'L' ? "L" : "R");
-      if (fs::exists(file)) files += fs::relative(file, root_).string() + " ";
+      if (fs::exists(file)) files += fs::relative(file, root_).string() + "\n";
     }
     return files;
   } catch (const std::exception&) {

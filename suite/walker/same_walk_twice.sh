@@ -7,8 +7,11 @@ set -euo pipefail
 walker="$1" seed="$2" steps="$3"
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
+# Started in the folder of its steps files, which the walk watches: the
+# files it was asked to write are no finding.
+cd "$folder"
 for run in first second; do
-  "$walker" --seed "$seed" --steps "$steps" --steps-file "$folder/$run" >"$folder/$run.out" 2>&1 || {
+  "$walker" --seed "$seed" --steps "$steps" --steps-file "$run" >"$folder/$run.out" 2>&1 || {
     cat "$folder/$run.out"
     echo "the $run walk of seed $seed found something (above)"
     exit 1

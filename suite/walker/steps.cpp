@@ -283,6 +283,37 @@ std::string Walk::Settle() {
   return waits.empty() ? "" : waits.front();
 }
 
+std::map<pid_t, std::string> Walk::InputTaken() {
+  std::map<pid_t, std::string> taken;
+  for (const ProcessInfo& p : Programs()) {
+    const std::vector<std::string> clicks = AskProbe(folder_ / "probe", p.pid, "clicks");
+    const std::vector<std::string> keys = AskProbe(folder_ / "probe", p.pid, "keys");
+    taken[p.pid] = clicks.empty() || keys.empty() ? "" : clicks.front() + " " + keys.front();
+  }
+  return taken;
+}
+
+// A press the walk gave reaches its program through the X server and the
+// program's event queue: on a loaded machine the program may still sleep,
+// the press not yet read, when the walk looks again, and the screen looks
+// settled before the step had any effect. So the walk waits until a program
+// took a press (or one ended, or another started); a press that reaches no
+// widget (a greyed window's) is given up after a while.
+void Walk::WaitForInputTaken(const std::map<pid_t, std::string>& before) {
+  WaitUntil(
+      [&] {
+        const std::map<pid_t, std::string> now = InputTaken();
+        if (now.size() != before.size()) return true;
+        for (const auto& [pid, taken] : now) {
+          const auto was = before.find(pid);
+          if (was == before.end()) return true;
+          if (!taken.empty() && !was->second.empty() && taken != was->second) return true;
+        }
+        return false;
+      },
+      5s);
+}
+
 // The title bar's button `fromRight` places from its right end (0 the close
 // button, 2 minimise).
 void Walk::TitleBarClick(const Seen& w, int fromRight) {
@@ -365,10 +396,17 @@ std::string Walk::Do(const std::string& step) {
     return "";
   }
   if (verb == "cut" || verb == "remove") {
+    // The file's name may hold blanks ("RED SOX"): a cut's size is the
+    // last word.
     std::string file;
-    in >> file;
+    std::getline(in >> std::ws, file);
     uintmax_t size = 0;
-    in >> size;
+    if (verb == "cut") {
+      const size_t blank = file.rfind(' ');
+      if (blank == std::string::npos) return "";
+      size = std::stoull(file.substr(blank + 1));
+      file.erase(blank);
+    }
     cut_.insert(file);
     beforeFailedLaunch_.reset();
     std::error_code ec;
@@ -383,7 +421,10 @@ std::string Walk::Do(const std::string& step) {
   if (pid == 0) return "";
   if (verb == "popup") {
     std::getline(in >> std::ws, rest);
-    const Box item = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + rest), X());
+    // A submenu opened by the step before may not be shown yet.
+    Box item;
+    WaitUntil([&] { return (item = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + rest), X())).Valid(); },
+              X().Popups(pid).empty() ? 0s : 10s);
     if (!item.Valid()) return "";
     // The game left is judged as the person comes back to it.
     const std::string left = rest == "Continue Saved Game" ? LeftGameCheck() : "";

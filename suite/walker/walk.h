@@ -123,6 +123,11 @@ class Walk : public DesktopTest {
   std::string Draw(const Screen& screen);   // draw.cpp
   std::string Do(const std::string& step);  // steps.cpp
   std::string Settle();
+  // The presses of buttons and keys each program has taken (the probe's
+  // "clicks" and "keys"), empty for one that does not answer; and a wait
+  // until one of them took what the step gave it.
+  std::map<pid_t, std::string> InputTaken();
+  void WaitForInputTaken(const std::map<pid_t, std::string>& before);
 
   // ---- the checks (checks.cpp)
   std::string KeysCheck();

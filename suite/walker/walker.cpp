@@ -148,6 +148,7 @@ void Walk::WalkIt() {
   }
   std::ofstream stepsFile;
   if (!options.stepsFile.empty()) {
+    World().Allow(options.stepsFile);
     stepsFile.open(options.stepsFile);
     stepsFile << "# seed " << options.seed << std::endl;
   }
@@ -162,7 +163,13 @@ void Walk::WalkIt() {
     if (stepsFile.is_open()) stepsFile << action << std::endl;
     std::cout << "step " << step << ": " << action << std::endl;
     NoteBeforeStep(action);
+    // A press given to a program: taken before the screen is judged settled
+    // (a menu or a list waits for its own press as it opens).
+    const std::string verb = action.substr(0, action.find(' '));
+    const bool press = verb == "click" || verb == "popup" || verb == "key" || verb == "type";
+    const std::map<pid_t, std::string> before = press ? InputTaken() : std::map<pid_t, std::string>{};
     finding = Do(action);
+    if (press && finding.empty()) WaitForInputTaken(before);
     if (finding.empty()) finding = Settle();
     if (finding.empty() && leftState_ == "pending" && Resolve("GAME") == 0) {
       try {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -156,7 +157,7 @@ std::vector<std::string> WalkWorld::Events(const std::function<bool(pid_t)>& our
         at += info->hdr.len;
       }
       const fs::path path = name.empty() || name == "." ? fs::path(where) : fs::path(where) / name;
-      if (Inside(path, folder_)) continue;
+      if (Inside(path, folder_) || Allowed(path)) continue;
       const char* what = (e->mask & FAN_CREATE)       ? "made"
                          : (e->mask & FAN_DELETE)     ? "removed"
                          : (e->mask & FAN_MOVED_FROM) ? "moved away"
@@ -182,7 +183,9 @@ std::vector<std::string> WalkWorld::Changes(const std::function<bool(pid_t)>& ou
   std::vector<std::string> changes;
   const auto compare = [&](const fs::path& folder, Listing& was, const Listing& is) {
     for (const auto& [name, how] : is)
-      if (const auto found = was.find(name); found == was.end())
+      if (Allowed(folder / name))
+        continue;
+      else if (const auto found = was.find(name); found == was.end())
         changes.push_back((folder / name).string() + " made");
       else if (found->second != how)
         changes.push_back((folder / name).string() + " written");
@@ -197,6 +200,10 @@ std::vector<std::string> WalkWorld::Changes(const std::function<bool(pid_t)>& ou
   }
   for (auto& [folder, listing] : listings_) compare(folder, listing, Names(folder));
   return changes;
+}
+
+bool WalkWorld::Allowed(const fs::path& path) const {
+  return std::find(allowed_.begin(), allowed_.end(), path.lexically_normal()) != allowed_.end();
 }
 
 void WalkWorld::Remove() {

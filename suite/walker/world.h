@@ -37,6 +37,9 @@ class WalkWorld {
   bool Make(const std::filesystem::path& base);
   // The programs' home from now on: the window manager keeps its own.
   void ForPrograms();
+  // A file outside that the person asked the walk to write (its steps):
+  // its changes are no finding.
+  void Allow(const std::filesystem::path& file) { allowed_.push_back(file.lexically_normal()); }
   // Starts the watch on what lies outside, as it is now.
   void Watch();
   // What changed outside since the last look, one line a change: made by a
@@ -58,7 +61,10 @@ class WalkWorld {
   void MarkFolder(const std::filesystem::path& folder);
   std::vector<std::string> Events(const std::function<bool(pid_t)>& ours);
 
+  bool Allowed(const std::filesystem::path& path) const;
+
   std::filesystem::path folder_, home_, started_, realHome_;
+  std::vector<std::filesystem::path> allowed_;
   Listing homeListing_;
   // Without the kernel's word: the names in these folders.
   std::map<std::filesystem::path, Listing> listings_;
