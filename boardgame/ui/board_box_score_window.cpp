@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
 #include <utility>
 
 #include "common/ui/box_score_painter.h"
+#include "common/ui/grid_reports.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
@@ -42,10 +42,7 @@ FrmScv2::FrmScv2(BoxScorePage page, bool printable, QWidget* parent)
   static_cast<BoxScoreFrame&>(*this) = MakeBoxScoreFrame(*this, 480, 0);
   ShowBoxScorePicture(*this, BoxScoreImage(page_), page_.Problems);
 
-  AskPrinter = [this](QPrinter& printer) {
-    QPrintDialog dialog(&printer, this);
-    return dialog.exec() == QDialog::Accepted;
-  };
+  AskPrinter = StandardPrintDialog(this);
   ShowError = [this](const QString& text) { ShowMessageBox(this, QMessageBox::Information, "Tolvara", text); };
   connect(exit, &QAction::triggered, this, [this] { Toolbar1ButtonClick(kExit); });
   connect(print, &QAction::triggered, this, [this] { Toolbar1ButtonClick(kPrint); });

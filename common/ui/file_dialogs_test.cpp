@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <filesystem>
 #include <functional>
@@ -16,8 +18,10 @@
 #include <vector>
 
 #include "common/formats/game_state.h"
+#include "common/process/alone_test_support.h"
 #include "common/ui/box_score_window.h"
 #include "common/ui/file_dialog_test_support.h"
+#include "common/ui/grid_reports.h"
 #include "common/ui/picture_converter_window.h"
 #include "common/ui/score_sheet_window.h"
 
@@ -121,6 +125,67 @@ TEST_F(FileDialogsTest, TheConverterBrowsesForEachTabsPicturesInTheDataRoot) {
     EXPECT_EQ(window.Source[t.tab]->text(), Root() + "/" + t.file);
     EXPECT_EQ(window.Target[t.tab]->text(), Root() + "/" + t.target);
   }
+}
+
+// A person who went to another folder in one dialog meets the next in the
+// data root again: Qt opens a program's next file dialog where the last was
+// left, unless told where, and a "New Folder" there wrote outside the root.
+TEST_F(FileDialogsTest, EveryDialogOpensInTheDataRootWhereverTheLastWasLeft) {
+  const fs::path elsewhere = fs::temp_directory_path() / ("tvr_file_dialogs_elsewhere_" + std::to_string(::getpid()));
+  fs::create_directories(elsewhere);
+  std::function<void()> save;
+  const std::unique_ptr<QWidget> boxScore = SaveCases().front().make(save);
+  FrmConverter converter;
+  const std::pair<const char*, std::function<void()>> kDialogs[] = {
+      {"the box score's save dialog", save},
+      {"the converter's open dialog", [&] { converter.Browse[0]->click(); }},
+  };
+  for (const auto& [what, ask] : kDialogs) {
+    SCOPED_TRACE(what);
+    const auto leftElsewhere = testing_support::WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(QString::fromStdString(elsewhere.string()));
+      dialog->reject();
+    });
+    ask();
+    ASSERT_TRUE(leftElsewhere->opened);
+    const FileDialogSeen next = AnswerFileDialog(ask, "");
+    ASSERT_TRUE(next.opened);
+    EXPECT_EQ(next.folder.toStdString(), Root().toStdString());
+  }
+  fs::remove_all(elsewhere);
+}
+
+// A print to a file is offered in the data root: Qt offers the person's home
+// where the current folder is not inside it, and Print wrote print.pdf there.
+TEST_F(FileDialogsTest, APrintToAFileIsOfferedInTheDataRoot) {
+  QString offered = "no file box";
+  const auto watch = testing_support::WhenModalShown<QPrintDialog>([&](QPrintDialog* dialog) {
+    if (const auto* file = dialog->findChild<QLineEdit*>("filename")) offered = file->text();
+    dialog->reject();
+  });
+  QPrinter printer;
+  EXPECT_FALSE(StandardPrintDialog(nullptr)(printer));
+  ASSERT_TRUE(watch->opened);
+  EXPECT_EQ(offered.toStdString(), (Root() + "/print.pdf").toStdString());
+}
+
+// The dialogs keep nothing in the person's settings: Qt writes what a file
+// dialog showed last (QtProject.conf, in the home's .config) as it closes.
+// In a process of its own, whose settings are read from the test's folder.
+TEST_F(FileDialogsTest, TheDialogsKeepNothingInThePersonsSettings) {
+  if (!testing_support::RunsInAProcessOfItsOwn()) return;
+  const fs::path config = fs::temp_directory_path() / ("tvr_file_dialogs_config_" + std::to_string(::getpid()));
+  fs::create_directories(config);
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  std::function<void()> save;
+  const std::unique_ptr<QWidget> boxScore = SaveCases().front().make(save);
+  EXPECT_TRUE(AnswerFileDialog(save, "").opened);
+  FrmConverter converter;
+  EXPECT_TRUE(AnswerFileDialog([&] { converter.Browse[0]->click(); }, "").opened);
+  std::vector<std::string> written;
+  for (const auto& entry : fs::recursive_directory_iterator(config)) written.push_back(entry.path().string());
+  EXPECT_EQ(written, std::vector<std::string>{});
+  fs::remove_all(config);
 }
 
 }  // namespace

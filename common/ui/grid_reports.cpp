@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QTableWidget>
 #include <algorithm>
 #include <optional>
@@ -151,9 +155,32 @@ void ShowReportGrid(QTableWidget& t, const ReportGrid& grid, const QFont& font) 
   t.show();
 }
 
+namespace {
+
+// Qt keeps what its file dialogs last showed (the folder, the folders
+// before it, the view) in the person's settings, QtProject.conf in the
+// home's .config, as each dialog closes, and opens the next one of the
+// program where the last was left. The programs write nothing into the
+// person's home unasked: settings of the person's scope go where nothing
+// can be written, or read.
+void KeepNoDialogSettings() {
+  static const bool kept = [] {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+    return true;
+  }();
+  (void)kept;
+}
+
+// The data root: the programs' current folder.
+QString DataRootFolder() { return QDir::currentPath(); }
+
+}  // namespace
+
 ChooseSaveFileDialog StandardSaveDialog(QWidget* parent, const QString& saveTitle) {
   return [parent, saveTitle] {
-    QFileDialog dialog(parent, saveTitle, {}, "Report Files (*.bmp)");
+    KeepNoDialogSettings();
+    QFileDialog dialog(parent, saveTitle, DataRootFolder(), "Report Files (*.bmp)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("bmp");
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
@@ -161,9 +188,22 @@ ChooseSaveFileDialog StandardSaveDialog(QWidget* parent, const QString& saveTitl
   };
 }
 
+QString StandardOpenDialog(QWidget* parent, const QString& title, const QString& filter) {
+  KeepNoDialogSettings();
+  return QFileDialog::getOpenFileName(parent, title, DataRootFolder(), filter);
+}
+
 AskPrinterDialog StandardPrintDialog(QWidget* parent) {
   return [parent](QPrinter& printer) {
+    KeepNoDialogSettings();
     QPrintDialog dialog(&printer, parent);
+    // A print to a file is offered in the data root, under the name Qt
+    // gives it; Qt offers the person's home where the current folder is
+    // not inside it.
+    if (auto* file = dialog.findChild<QLineEdit*>("filename"); file != nullptr && printer.outputFileName().isEmpty()) {
+      const QString name = QFileInfo(file->text()).fileName();
+      file->setText(QDir(DataRootFolder()).filePath(name.isEmpty() ? QStringLiteral("print.pdf") : name));
+    }
     return dialog.exec() == QDialog::Accepted;
   };
 }

@@ -51,8 +51,13 @@ using ShowErrorBox = std::function<void(const QString& text, const QString& titl
 
 // The standard dialogs over `parent`: a save dialog with `saveTitle` for
 // bitmaps ("Report Files (*.bmp)"), the print dialog, an information box.
+// The file dialogs open in the data root (the programs' current folder),
+// wherever the person left the one before; a print to a file is offered
+// there; and none keeps anything in the person's settings.
 ChooseSaveFileDialog StandardSaveDialog(QWidget* parent, const QString& saveTitle);
 AskPrinterDialog StandardPrintDialog(QWidget* parent);
+// The standard open dialog over `parent`: the file chosen, or empty.
+QString StandardOpenDialog(QWidget* parent, const QString& title, const QString& filter);
 ShowErrorBox StandardErrorBox(QWidget* parent);
 
 // A report's picture saved as a bitmap under the name chosen, ".bmp" added

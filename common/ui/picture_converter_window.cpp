@@ -1,6 +1,5 @@
 #include "common/ui/picture_converter_window.h"
 
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "common/ui/grid_reports.h"
 #include "common/ui/message_boxes.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
@@ -139,9 +139,7 @@ FrmConverter::FrmConverter(QWidget* parent) : QDialog(parent) {
   CentreOnScreen(this);        // not over the report it converts, wherever that was moved
   SSTab1->setCurrentIndex(1);  // "BmpToGif"
 
-  ChooseFile = [this](const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(this, title, {}, filter);
-  };
+  ChooseFile = [this](const QString& title, const QString& filter) { return StandardOpenDialog(this, title, filter); };
   ConfirmReplace = [this](const QString& file) {
     return AskYesNo(this, QMessageBox::Question, "File Conversion", file + " already exists. Replace it?");
   };

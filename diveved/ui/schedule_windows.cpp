@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/ui/grid_reports.h"
 #include "common/ui/text.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_frame.h"
@@ -139,10 +139,9 @@ ScheduleWindow::ScheduleWindow(DivevedUi& ui, QWidget* parent) : QDialog(parent)
   });
   connect(btnPrint, &QPushButton::clicked, this, [this] {
     QPrinter printer;
-    QPrintDialog dialog(&printer, this);
     // A cancelled dialog prints nothing; with no match-ups shown nothing is
     // printed, and the person is told.
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!StandardPrintDialog(this)(printer)) return;
     if (txtStarters->toPlainText().isEmpty()) return ui_.Tell(this, kDivevedTitle, "There are no match-ups to print.");
     txtStarters->print(&printer);
   });

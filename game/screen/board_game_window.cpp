@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "common/storage/file_io.h"
 #include "common/storage/file_unit.h"
 #include "common/ui/design_scroll_bar.h"
+#include "common/ui/grid_reports.h"
 #include "common/ui/widgets.h"
 #include "common/ui/window_frame.h"
 #include "common/ui/window_units.h"
@@ -174,9 +174,8 @@ FrmTVR27::FrmTVR27(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
 
   print = [this](const std::function<void(QPainter&, double)>& draw) {
     QPrinter printer;
-    QPrintDialog dialog(&printer, this);
     // Cancel prints nothing.
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!StandardPrintDialog(this)(printer)) return;
     QPainter painter;
     if (!painter.begin(&printer)) {
       QMessageBox::information(this, "Tolvara", "The printer could not be started.");

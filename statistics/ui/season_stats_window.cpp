@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <QTableWidget>
@@ -111,10 +110,7 @@ std::optional<QString> QtSeasonStatsDialogs::AskSaveFile(QWidget* parent) {
   return file;
 }
 
-bool QtSeasonStatsDialogs::AskPrint(QWidget* parent, QPrinter& printer) {
-  QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
-}
+bool QtSeasonStatsDialogs::AskPrint(QWidget* parent, QPrinter& printer) { return StandardPrintDialog(parent)(printer); }
 
 void QtSeasonStatsDialogs::Inform(QWidget* parent, const QString& title, const QString& text) {
   ShowMessageBox(parent, QMessageBox::Information, title, text);

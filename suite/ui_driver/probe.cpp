@@ -59,6 +59,11 @@
 //   popups                  the same of the menu or list open: its enabled
 //                           items (kind "item", or "menu" for an item that
 //                           opens a submenu), by the ITEM "popup" takes
+//
+// With TVR_UI_STEADY set, the program's screen changes only with what it
+// does and what the person does, never by itself over time: the text
+// cursor does not blink and no tool tip comes up (the walker waits for a
+// screen that has settled, and draws its next step from it).
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -472,6 +477,12 @@ class ClickCounter : public QObject {
   quint64 lastTime_ = 0;
 };
 
+// Keeps the screen steady (TVR_UI_STEADY): tool tips never come up.
+class NoToolTips : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
 void Serve(int listener) {
   const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
   if (connection < 0) return;
@@ -483,7 +494,9 @@ void Serve(int listener) {
   while (::read(connection, &c, 1) == 1 && c != '\n') question += c;
   const std::string answer = Answer(question) + "\n";
   for (size_t done = 0; done < answer.size();) {
-    const ssize_t n = ::write(connection, answer.data() + done, answer.size() - done);
+    // A test that gave up on the answer (the program was busy) has closed
+    // its end: the answer goes nowhere, and the program goes on.
+    const ssize_t n = ::send(connection, answer.data() + done, answer.size() - done, MSG_NOSIGNAL);
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
@@ -510,6 +523,7 @@ void StartProbe() {
   // A text box's caret shown steadily, not blinking, so that a control can
   // be compared with itself as drawn at another moment.
   QGuiApplication::styleHints()->setCursorFlashTime(0);
+  if (std::getenv("TVR_UI_STEADY") != nullptr) app->installEventFilter(new NoToolTips);
   auto* notifier = new QSocketNotifier(listener, QSocketNotifier::Read, app);
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [listener] { Serve(listener); });
   QObject::connect(app, &QCoreApplication::aboutToQuit, [path] { ::unlink(path.c_str()); });
