@@ -674,7 +674,7 @@ class BackdropTest : public KeysTest {
   // Brought back with the program it waits for, the starter's main window
   // stands behind that program's, greyed.
   void ExpectStarterBehind(const ShownWindow& started, const std::string& what) {
-    const std::optional<ShownWindow> main = WindowOf(starter_, "frmPre1");
+    const std::optional<ShownWindow> main = ShownWindowOf(starter_, "frmPre1");
     ASSERT_TRUE(main.has_value()) << what << ": DIVEVED shows no main window; " << Stacking();
     EXPECT_FALSE(main->enabled) << what << ": DIVEVED's main window takes input";
     EXPECT_TRUE(WaitUntil([&] { return !Minimized(main->window) && X().Viewable(main->window); }, 10s))
@@ -736,7 +736,7 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
       if (c.back == Back::kWindowList) {
         AskToActivate(X().Connection(), window.window);
       } else if (c.back == Back::kStartersWindowList) {
-        const std::optional<ShownWindow> greyed = WindowOf(starter_, "frmPre1");
+        const std::optional<ShownWindow> greyed = ShownWindowOf(starter_, "frmPre1");
         ASSERT_TRUE(greyed.has_value()) << what << ": DIVEVED shows no main window; " << Stacking();
         AskToActivate(X().Connection(), greyed->window);
       } else {
@@ -978,7 +978,7 @@ TEST_P(ChainKeys, AProgramShownHoldsTheKeysOrAllGoDownTogether) {
   // started it bring it forward by themselves (hand_back.h).
   std::this_thread::sleep_for(4s);
   if (c.gameNumberClicked) Click(Place(newest.pid, newest.window, "txt_game"));
-  const std::optional<ShownWindow> minimized = WindowOf(stops[c.minimized].pid, stops[c.minimized].window);
+  const std::optional<ShownWindow> minimized = ShownWindowOf(stops[c.minimized].pid, stops[c.minimized].window);
   ASSERT_TRUE(minimized.has_value()) << c.name << ": no window to minimise; " << Stacking();
   if (c.byTaskBar) {
     AskToMinimize(minimized->window);
@@ -1018,7 +1018,7 @@ TEST_P(ChainKeys, AProgramShownHoldsTheKeysOrAllGoDownTogether) {
   }
   // The person's way back: the window minimised, from the window list.
   what = std::string(c.name) + ": brought back by the window list";
-  if (const std::optional<ShownWindow> again = WindowOf(stops[c.minimized].pid, stops[c.minimized].window);
+  if (const std::optional<ShownWindow> again = ShownWindowOf(stops[c.minimized].pid, stops[c.minimized].window);
       again && AllMinimized(stops[c.minimized].pid))
     AskToActivate(X().Connection(), again->window);
   ExpectInFront(top, what);

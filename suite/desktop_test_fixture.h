@@ -162,6 +162,13 @@ class DesktopTest : public hand_over::HandOverTest {
   }
 
   // The window `id` of the program shown and taking input (not set aside).
+  // The window `id` the program shows, asked again for a while: a program
+  // busy on a loaded machine may leave a question of the probe unanswered.
+  std::optional<ShownWindow> ShownWindowOf(pid_t pid, const std::string& id) {
+    std::optional<ShownWindow> shown;
+    WaitUntil([&] { return (shown = WindowOf(pid, id)).has_value(); }, 10s);
+    return shown;
+  }
   ShownWindow WaitForWindow(pid_t pid, const std::string& id) {
     std::optional<ShownWindow> shown;
     WaitUntil([&] { return (shown = WindowOf(pid, id)) && shown->enabled; }, 60s);
