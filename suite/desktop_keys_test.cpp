@@ -36,10 +36,12 @@
 //     minimised (Exit Game from openbox's window menu)        BackdropKeys
 //   a backdrop's own caption dragged or double-clicked, a
 //     pager's request to let go of its maximising             BackdropTitleBar
-//   Scorvex beside DERIZOZ beside DIVEVED (and beside the
-//     DIVEVED DERIZOZ started), DERIZOZ beside the DIVEVED
-//     DERIZOZ beside DIVEVED started: a window of the chain
-//     minimised, and brought back by the window list          ChainKeys
+//   Scorvex beside DERIZOZ beside DIVEVED (by Stats or TVR
+//     Stat Program; and beside the DIVEVED DERIZOZ started),
+//     DERIZOZ beside the DIVEVED DERIZOZ beside DIVEVED
+//     started, and Scorvex beside that DERIZOZ: a window of
+//     the chain minimised by its title bar on a busy machine
+//     or by a task bar, and brought back by the window list   ChainKeys
 
 #include "suite/desktop_test_fixture.h"
 
@@ -700,7 +702,7 @@ class BackdropTest : public KeysTest {
   // Brought back with the program it waits for, the starter's main window
   // stands behind that program's, greyed.
   void ExpectStarterBehind(const ShownWindow& started, const std::string& what) {
-    const std::optional<ShownWindow> main = WindowOf(starter_, "frmPre1");
+    const std::optional<ShownWindow> main = ShownWindowOf(starter_, "frmPre1");
     ASSERT_TRUE(main.has_value()) << what << ": DIVEVED shows no main window; " << Stacking();
     EXPECT_FALSE(main->enabled) << what << ": DIVEVED's main window takes input";
     EXPECT_TRUE(WaitUntil([&] { return !Minimized(main->window) && X().Viewable(main->window); }, 10s))
@@ -760,7 +762,7 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
       if (c.back == Back::kWindowList) {
         AskToActivate(X().Connection(), window.window);
       } else if (c.back == Back::kStartersWindowList) {
-        const std::optional<ShownWindow> greyed = WindowOf(starter_, "frmPre1");
+        const std::optional<ShownWindow> greyed = ShownWindowOf(starter_, "frmPre1");
         ASSERT_TRUE(greyed.has_value()) << what << ": DIVEVED shows no main window; " << Stacking();
         AskToActivate(X().Connection(), greyed->window);
       } else {
@@ -863,19 +865,9 @@ TEST_P(BackdropTitleBar, LeavesTheBackdropMaximized) {
     }
     case Unmaximize::kRequest: {
       // Remove both maximisings (_NET_WM_STATE), asked as a pager asks.
-      xcb_client_message_event_t message{};
-      message.response_type = XCB_CLIENT_MESSAGE;
-      message.format = 32;
-      message.window = backdrop;
-      message.type = X().Atom("_NET_WM_STATE");
-      message.data.data32[0] = 0;
-      message.data.data32[1] = X().Atom("_NET_WM_STATE_MAXIMIZED_VERT");
-      message.data.data32[2] = X().Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-      message.data.data32[3] = 2;
-      xcb_send_event(X().Connection(), 0, X().Root(),
-                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                     reinterpret_cast<const char*>(&message));
-      xcb_flush(X().Connection());
+      AskWindowManagerAbout(
+          backdrop, "_NET_WM_STATE",
+          {0, X().Atom("_NET_WM_STATE_MAXIMIZED_VERT"), X().Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2, 0});
       break;
     }
   }
@@ -911,13 +903,20 @@ INSTANTIATE_TEST_SUITE_P(
 struct ChainCase {
   const char* name;
   // "Scorvex beside DERIZOZ beside DIVEVED" (DIVEVED's Stats, DERIZOZ's
-  // Board Game Stats / Edit Stats), "Scorvex beside DERIZOZ beside the
+  // Board Game Stats / Edit Stats; "... by TVR Stat Program": DIVEVED's
+  // menu instead of its Stats), "Scorvex beside DERIZOZ beside the
   // DIVEVED DERIZOZ started" (DERIZOZ by hand, its Diveved, then the same),
   // "DERIZOZ beside the DIVEVED DERIZOZ beside DIVEVED started" (DIVEVED's
-  // Stats, DERIZOZ's Diveved, the new DIVEVED's Stats)
+  // Stats, DERIZOZ's Diveved, the new DIVEVED's Stats), and "Scorvex beside"
+  // that DERIZOZ
   const char* road;
   size_t minimized;  // the window minimised: its program's place in the chain, oldest first
   bool allDown;      // the newest program is the one minimised: everything goes down
+  // Minimised by a task bar's request rather than by its title bar (where
+  // newer programs' windows cover its minimise button).
+  bool byTaskBar = false;
+  // Scorvex's Game# clicked before the minimise.
+  bool gameNumberClicked = false;
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
@@ -931,8 +930,11 @@ class ChainKeys : public KeysTest, public ::testing::WithParamInterface<ChainCas
 
   // DERIZOZ started beside `beside` by its Stats, and Scorvex beside
   // DERIZOZ where `scorvex`: the stops added.
-  void StatsBeside(pid_t beside, pid_t before, bool scorvex, std::vector<Stop>& stops) {
-    Click(Place(beside, "frmPre1", "Toolbar1>Stats"));
+  void StatsBeside(pid_t beside, pid_t before, bool scorvex, std::vector<Stop>& stops, bool byMenu = false) {
+    if (byMenu)
+      ChooseMenu(beside, "frmPre1", {"Menu", "TVR Stat Program"});
+    else
+      Click(Place(beside, "frmPre1", "Toolbar1>Stats"));
     const pid_t derizoz = WaitForProgram("DERIZOZ", before);
     ASSERT_NE(derizoz, 0);
     AtStop(derizoz, "FrmSta1", "DERIZOZ started beside DIVEVED", false);
@@ -969,8 +971,9 @@ class ChainKeys : public KeysTest, public ::testing::WithParamInterface<ChainCas
     }
     const pid_t diveved = StartDiveved();
     stops.push_back({diveved, "frmPre1"});
-    if (road == "Scorvex beside DERIZOZ beside DIVEVED") {
-      StatsBeside(diveved, 0, true, stops);
+    if (road == "Scorvex beside DERIZOZ beside DIVEVED" ||
+        road == "Scorvex beside DERIZOZ by TVR Stat Program beside DIVEVED") {
+      StatsBeside(diveved, 0, true, stops, road != "Scorvex beside DERIZOZ beside DIVEVED");
       return stops;
     }
     StatsBeside(diveved, 0, false, stops);
@@ -978,7 +981,7 @@ class ChainKeys : public KeysTest, public ::testing::WithParamInterface<ChainCas
     const pid_t second = DivevedFrom(stops.back().pid, diveved);
     if (second == 0) return {};
     stops.back() = {second, "frmPre1"};
-    StatsBeside(second, 0, false, stops);
+    StatsBeside(second, 0, road.starts_with("Scorvex"), stops);
     return stops;
   }
 
@@ -1006,13 +1009,29 @@ TEST_P(ChainKeys, AProgramShownHoldsTheKeysOrAllGoDownTogether) {
   // The person reads the window a while: longer than the programs that
   // started it bring it forward by themselves (hand_back.h).
   std::this_thread::sleep_for(4s);
-  const std::optional<ShownWindow> minimized = WindowOf(stops[c.minimized].pid, stops[c.minimized].window);
+  if (c.gameNumberClicked) Click(Place(newest.pid, newest.window, "txt_game"));
+  const std::optional<ShownWindow> minimized = ShownWindowOf(stops[c.minimized].pid, stops[c.minimized].window);
   ASSERT_TRUE(minimized.has_value()) << c.name << ": no window to minimise; " << Stacking();
-  const Box button = X().MinimizeButton(minimized->window);
-  ASSERT_TRUE(button.Valid()) << c.name << ": the title bar has no minimise button" << Shot();
-  ASSERT_EQ(X().ClientAt(button.CenterX(), button.CenterY()), minimized->window)
-      << c.name << ": the minimise button is covered; " << Stacking() << Shot();
-  Click(button);
+  if (c.byTaskBar) {
+    AskToMinimize(minimized->window);
+  } else {
+    const Box button = X().MinimizeButton(minimized->window);
+    ASSERT_TRUE(button.Valid()) << c.name << ": the title bar has no minimise button" << Shot();
+    ASSERT_EQ(X().ClientAt(button.CenterX(), button.CenterY()), minimized->window)
+        << c.name << ": the minimise button is covered; " << Stacking() << Shot();
+    // Clicked as a click tool clicks (the press and the release at once), on
+    // a busy machine: the window manager activates the window at the press
+    // and minimises it at the release, and the programs hear of it all only
+    // once it is done. They are let go from beside: one of them may hold
+    // the X server for a moment.
+    for (const Stop& stop : stops) ::kill(stop.pid, SIGSTOP);
+    std::thread busy([&] {
+      std::this_thread::sleep_for(700ms);
+      for (const Stop& stop : stops) ::kill(stop.pid, SIGCONT);
+    });
+    SnapClick(button);
+    busy.join();
+  }
   std::string what = std::string(c.name) + ": after the minimise";
   if (c.allDown) {
     EXPECT_TRUE(WaitUntil(
@@ -1031,7 +1050,7 @@ TEST_P(ChainKeys, AProgramShownHoldsTheKeysOrAllGoDownTogether) {
   }
   // The person's way back: the window minimised, from the window list.
   what = std::string(c.name) + ": brought back by the window list";
-  if (const std::optional<ShownWindow> again = WindowOf(stops[c.minimized].pid, stops[c.minimized].window);
+  if (const std::optional<ShownWindow> again = ShownWindowOf(stops[c.minimized].pid, stops[c.minimized].window);
       again && AllMinimized(stops[c.minimized].pid))
     AskToActivate(X().Connection(), again->window);
   ExpectInFront(top, what);
@@ -1051,7 +1070,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"ScorvexBesideDerizozBesideDivevedFromDerizozDerizozMinimized",
                                 "Scorvex beside DERIZOZ beside the DIVEVED DERIZOZ started", 1, false},
                       ChainCase{"DerizozBesideDivevedFromDerizozBesideDivevedDerizozMinimized",
-                                "DERIZOZ beside the DIVEVED DERIZOZ beside DIVEVED started", 2, true}),
+                                "DERIZOZ beside the DIVEVED DERIZOZ beside DIVEVED started", 2, true},
+                      ChainCase{"ScorvexGameNumberClickedBesideDerizozByTvrStatProgramDerizozMinimized",
+                                "Scorvex beside DERIZOZ by TVR Stat Program beside DIVEVED", 1, false, false, true},
+                      ChainCase{"ScorvexBesideDerizozBesideDivevedDivevedMinimizedByTheTaskBar",
+                                "Scorvex beside DERIZOZ beside DIVEVED", 0, false, true},
+                      ChainCase{"ScorvexBesideDerizozBesideDivevedFromDerizozBesideDivevedDerizozMinimized",
+                                "Scorvex beside DERIZOZ beside the DIVEVED DERIZOZ beside DIVEVED started", 2, false},
+                      ChainCase{"ScorvexBesideDerizozBesideDivevedFromDerizozBesideDivevedDivevedMinimizedByTheTaskBar",
+                                "Scorvex beside DERIZOZ beside the DIVEVED DERIZOZ beside DIVEVED started", 1, false,
+                                true}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ menus

@@ -22,6 +22,7 @@
 //   An automatic run ended -> DIVEVED                         AnAutomaticRun...
 //   A run out of town -> GAME by hand; left -> DIVEVED        ARunOutOfTown...
 //   TVRImport started by hand; a start refused                BoxesOfProgramsStartedByHand...
+//   a program answering the test after it gave up             AProgramAnsweringTheTestLate...
 
 #include <unistd.h>
 
@@ -324,6 +325,25 @@ TEST_F(DesktopTest, BoxesOfProgramsStartedByHandAskAsTheActiveWindow) {
   ExpectFirstClickOpensMenu(diveved, "frmPre1", "Menu", "DIVEVED after the refused start");
   Click(Place(diveved, "frmPre1", "Toolbar1>Exit"));
   EXPECT_TRUE(WaitForEnd(diveved));
+}
+
+// A program too busy to answer the test's question in time (a loaded
+// machine) answers after the test has given up and closed its end: it goes
+// on, its answer dropped, and answers the next question.
+TEST_F(DesktopTest, AProgramAnsweringTheTestLateGoesOn) {
+  MakeRoot();
+  const pid_t derizoz = Start("DERIZOZ");
+  ASSERT_NE(WaitForWindow(derizoz, "FrmSta1").window, 0u);
+  ::kill(derizoz, SIGSTOP);
+  std::thread busy([&] {
+    std::this_thread::sleep_for(3s);
+    ::kill(derizoz, SIGCONT);
+  });
+  EXPECT_TRUE(Windows(derizoz).empty());
+  busy.join();
+  std::this_thread::sleep_for(1s);
+  EXPECT_FALSE(Ended(derizoz)) << "DERIZOZ ended" << HowTheyEnded();
+  EXPECT_TRUE(WindowOf(derizoz, "FrmSta1").has_value());
 }
 
 }  // namespace

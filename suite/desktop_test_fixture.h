@@ -67,7 +67,9 @@ class DesktopTest : public hand_over::HandOverTest {
 
   // Starts `program` as a person does on the display.
   pid_t Start(const std::string& program, const std::string& log = "") {
-    return SpawnProgram(Program(program), {}, Environment(), log.empty() ? log_ : fs::path(log), root_);
+    const pid_t pid = SpawnProgram(Program(program), {}, Environment(), log.empty() ? log_ : fs::path(log), root_);
+    if (pid > 0) started_[pid] = program;
+    return pid;
   }
   std::vector<std::string> Environment() const {
     return {"TVR_HOME=" + root_.string(),
@@ -76,7 +78,7 @@ class DesktopTest : public hand_over::HandOverTest {
             "TVR_SEED=7",
             std::string("LD_PRELOAD=") + UI_DRIVER,
             "TVR_UI_PROBE=" + (folder_ / "probe").string(),
-            "TVR_DEBUG_FORWARD=1",
+            "TVR_UI_ENDINGS=" + Endings().string(),
             RuntimeFolder(folder_ / "runtime")};
   }
 
@@ -103,8 +105,39 @@ class DesktopTest : public hand_over::HandOverTest {
     return pid != other ? pid : 0;
   }
   bool Ended(pid_t pid) {
-    ::waitpid(pid, nullptr, WNOHANG);
+    if (started_.count(pid) == 0) ::waitpid(pid, nullptr, WNOHANG);
+    Reap();
     return ::kill(pid, 0) != 0;
+  }
+
+  // The programs this test started that have ended, taken with how they
+  // ended: a program that ends by itself says why only so.
+  void Reap() {
+    for (const auto& [pid, name] : started_)
+      if (int status = 0; endings_.count(pid) == 0 && ::waitpid(pid, &status, WNOHANG) == pid)
+        endings_[pid] = name + " (" + std::to_string(pid) + ") " + HowEnded(status);
+  }
+  static std::string HowEnded(int status) {
+    return WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                             : "killed by signal " + std::to_string(WTERMSIG(status));
+  }
+  // Every program of the test that has ended, and how: those the test
+  // started, and those the programs waited for (the driver notes them:
+  // "<time> <process> <code> <name>", the code 128 + a signal).
+  std::string HowTheyEnded() {
+    Reap();
+    std::string text;
+    for (const auto& [pid, said] : endings_) text += "\n  " + said;
+    std::istringstream noted(ReadText(Endings()));
+    std::string when, name;
+    for (pid_t pid = 0; noted >> when >> pid;) {
+      int code = 0;
+      noted >> code;
+      std::getline(noted >> std::ws, name);
+      text += "\n  " + name + " (" + std::to_string(pid) + ") " +
+              (code > 128 ? "killed by signal " + std::to_string(code - 128) : "exit code " + std::to_string(code));
+    }
+    return text.empty() ? "" : "\nthe programs ended:" + text;
   }
 
   std::vector<ShownWindow> Windows(pid_t pid) { return ParseWindows(AskProbe(folder_ / "probe", pid, "windows")); }
@@ -129,6 +162,13 @@ class DesktopTest : public hand_over::HandOverTest {
   }
 
   // The window `id` of the program shown and taking input (not set aside).
+  // The window `id` the program shows, asked again for a while: a program
+  // busy on a loaded machine may leave a question of the probe unanswered.
+  std::optional<ShownWindow> ShownWindowOf(pid_t pid, const std::string& id) {
+    std::optional<ShownWindow> shown;
+    WaitUntil([&] { return (shown = WindowOf(pid, id)).has_value(); }, 10s);
+    return shown;
+  }
   ShownWindow WaitForWindow(pid_t pid, const std::string& id) {
     std::optional<ShownWindow> shown;
     WaitUntil([&] { return (shown = WindowOf(pid, id)) && shown->enabled; }, 60s);
@@ -157,6 +197,31 @@ class DesktopTest : public hand_over::HandOverTest {
     X().Release();
   }
   void Click(const Box& box) { ClickAt(box.CenterX(), box.CenterY()); }
+  // A click as a click tool makes it (xdotool): the button goes down and up
+  // at once, before a program has heard of what the press did.
+  void SnapClick(const Box& box) {
+    X().MoveTo(box.CenterX(), box.CenterY());
+    std::this_thread::sleep_for(60ms);
+    X().Press();
+    X().Release();
+  }
+
+  // Asks the window manager about `window` as a pager or a task bar asks:
+  // the message `type` sent to the root.
+  void AskWindowManagerAbout(xcb_window_t window, const char* type, const std::array<uint32_t, 5>& data) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = X().Atom(type);
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(X().Connection(), 0, X().Root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(X().Connection());
+  }
+  // Minimises `window` as a task bar (or a click tool) asks: IconicState.
+  void AskToMinimize(xcb_window_t window) { AskWindowManagerAbout(window, "WM_CHANGE_STATE", {3, 0, 0, 0, 0}); }
 
   static std::string ProgramName(pid_t pid) {
     std::string name = ReadText("/proc/" + std::to_string(pid) + "/comm");
@@ -176,7 +241,7 @@ class DesktopTest : public hand_over::HandOverTest {
         for (const ShownWindow& w : Windows(p.pid))
           probe += "\n  " + p.name + " shows " + w.id + " \"" + w.title + "\"" + (w.enabled ? "" : " (disabled)") +
                    (w.modal ? " (modal)" : "") + (w.active ? " (active)" : "");
-    return "\nthe programs say:" + probe + "\n(the screen: " + file.string() + ")";
+    return "\nthe programs say:" + probe + HowTheyEnded() + "\n(the screen: " + file.string() + ")";
   }
 
   // What the window manager shows, for a failure's message.
@@ -653,6 +718,8 @@ class DesktopTest : public hand_over::HandOverTest {
   }
 
   fs::path folder_;
+  // The programs the test started, and those of them ended, with how.
+  std::map<pid_t, std::string> started_, endings_;
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<BlankScreenWatch> watch_;
 };

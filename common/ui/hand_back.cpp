@@ -82,6 +82,18 @@ Shows ProgramShows(int64_t processId) {
   return any ? Shows::kMinimized : Shows::kNothing;
 }
 
+// Whether the window manager's active window is one of this program's.
+bool HoldsTheKeys() {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return false;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return false;
+  const std::vector<uint32_t> active =
+      X11Values(connection, screen->root, X11Atom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+  if (active.empty() || active.front() == XCB_WINDOW_NONE) return false;
+  return MadeHere(connection, active.front()) || OwnerOf(connection, active.front()) == ::getpid();
+}
+
 // The program that holds the root now through the started one (the started
 // program handed the root on as it ended: DERIZOZ's Diveved, GAME's Stat
 // Program), the newest holder of the root's lock; 0 for none.
@@ -191,12 +203,15 @@ class SetAsideWatch : public QObject {
       case Away::kNo:
         if (minimized)
           MinimizeOwn();
-        else if (bringForward_ && ProgramShows(::getpid()) == Shows::kMinimized)
+        else if (bringForward_ && (ProgramShows(::getpid()) == Shows::kMinimized || HoldsTheKeys()))
           // The person minimised the set-aside windows themselves: the
           // program waited for, still shown, holds the keys, which the
           // window manager would leave nowhere (openbox gives them to no
           // window kept out of the task bar, Scorvex's), or with another
-          // set-aside program's greyed window that goes down in turn.
+          // set-aside program's greyed window that goes down in turn. So too
+          // where a greyed window holds them with no activation heard of (a
+          // backdrop brought back late on a busy machine, which Qt does not
+          // report as activated while disabled).
           bringForward_(followed);
         return;
       case Away::kGoing:

@@ -493,9 +493,10 @@ void Serve(int listener) {
   char c = 0;
   while (::read(connection, &c, 1) == 1 && c != '\n') question += c;
   const std::string answer = Answer(question) + "\n";
+  // A test that gave up waiting (the program busy on a loaded machine) has
+  // closed its end: the answer is dropped, and the program goes on rather
+  // than being ended by SIGPIPE.
   for (size_t done = 0; done < answer.size();) {
-    // A test that gave up on the answer (the program was busy) has closed
-    // its end: the answer goes nowhere, and the program goes on.
     const ssize_t n = ::send(connection, answer.data() + done, answer.size() - done, MSG_NOSIGNAL);
     if (n <= 0) break;
     done += static_cast<size_t>(n);
