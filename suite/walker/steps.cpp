@@ -370,9 +370,15 @@ std::string Walk::Do(const std::string& step) {
   }
   if (verb == "expect") {
     in >> rest;
-    // The checks owed once every program is idle are made first.
-    if (made_.count(rest) == 0) {
-      std::string found = FailedLaunchCheck();
+    // The checks owed once every program is idle are made first. On a busy
+    // machine the program that makes one due (a GAME that fails at its
+    // start) may not have ended yet when the screen first looks settled:
+    // the endings are read again until the check is made or the time is up.
+    for (const auto start = std::chrono::steady_clock::now();
+         made_.count(rest) == 0 && std::chrono::steady_clock::now() - start < kSettleLimit;
+         std::this_thread::sleep_for(200ms)) {
+      std::string found = EndingsCheck();
+      if (found.empty()) found = FailedLaunchCheck();
       if (found.empty()) found = RoadCheck();
       if (!found.empty()) return found;
     }
