@@ -47,7 +47,9 @@
 // A program that waits for one it started (a starter that stays open beside
 // it) takes its ending from the test: the driver notes each such ending in
 // the file TVR_UI_ENDINGS, with the time, the process, its name and its exit
-// code (128 + the signal when it was killed), for the test to see.
+// code (128 + the signal when it was killed), for the test to see. With
+// TVR_UI_EXITS naming a file, each program notes there the time it ends (as
+// it returns from main or exits), with its process.
 //
 // WINDOW is a window's id (its object name, in any case). Each step waits until its window is shown,
 // takes input and no other window holds the program modally. A step that
@@ -526,6 +528,35 @@ __attribute__((constructor)) void Load() {
 
 }  // namespace
 
+namespace {
+
+// CLOCK_MONOTONIC, in nanoseconds.
+int64_t Now() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+void Note(const char* file, const std::string& line) {
+  const int fd = ::open(file, O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) return;
+  if (::write(fd, line.data(), line.size()) < 0) {
+  }
+  ::close(fd);
+}
+
+// The program notes the moment it ends in TVR_UI_EXITS, while its files are
+// still open: a program waiting for one of them to close (a hand-back pipe)
+// goes on only after that. Whoever takes its ending later (the test, a
+// subreaper that takes the processes ended meanwhile in the order they were
+// started, not the order they ended) cannot tell.
+__attribute__((destructor)) void NoteExit() {
+  if (const char* exits = std::getenv("TVR_UI_EXITS"))
+    Note(exits, std::to_string(Now()) + " " + std::to_string(::getpid()) + "\n");
+}
+
+}  // namespace
+
 // The programs' own waits for the programs they started, noted for the test.
 extern "C" __attribute__((visibility("default"))) pid_t waitpid(pid_t pid, int* status, int options) {
   using Wait = pid_t (*)(pid_t, int*, int);
@@ -547,17 +578,8 @@ extern "C" __attribute__((visibility("default"))) pid_t waitpid(pid_t pid, int* 
   const pid_t taken = real(pid, &own, options);
   if (status != nullptr) *status = own;
   if (taken == pid) {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
     const int code = WIFEXITED(own) ? WEXITSTATUS(own) : 128 + WTERMSIG(own);
-    const std::string line = std::to_string(now.tv_sec * 1000000000LL + now.tv_nsec) + " " + std::to_string(pid) + " " +
-                             std::to_string(code) + " " + name + "\n";
-    const int fd = ::open(endings, O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (fd >= 0) {
-      if (::write(fd, line.data(), line.size()) < 0) {
-      }
-      ::close(fd);
-    }
+    Note(endings, std::to_string(Now()) + " " + std::to_string(pid) + " " + std::to_string(code) + " " + name + "\n");
   }
   return taken;
 }
