@@ -361,9 +361,11 @@ class HandOverTest : public ::testing::Test {
 
   // The endings taken here joined by those of the programs waited for by the
   // programs that started them (`waitedFor`), in the order the programs
-  // ended. Where a program noted its own end (`exits`) that is when it
-  // ended: the programs that end close together, taken here in one look,
-  // are taken in the order they were started.
+  // ended. Where a program noted its own end (`exits`: its event loop ended,
+  // it exited) that is when it ended: the programs that end close together,
+  // taken here in one look, are taken in the order they were started, and a
+  // program is given the root back by one it waits for before that one's
+  // process has ended.
   static void PutInOrder(std::vector<Ending>& endings, const fs::path& waitedFor, const fs::path& exits) {
     std::istringstream waited(ReadText(waitedFor));
     for (Ending e; waited >> e.when >> e.pid >> e.code && std::getline(waited >> std::ws, e.program);)

@@ -49,7 +49,7 @@
 // the file TVR_UI_ENDINGS, with the time, the process, its name and its exit
 // code (128 + the signal when it was killed), for the test to see. With
 // TVR_UI_EXITS naming a file, each program notes there the time it ends (as
-// it returns from main or exits), with its process.
+// its event loop ends, and as it exits), with its process.
 //
 // WINDOW is a window's id (its object name, in any case). Each step waits until its window is shown,
 // takes input and no other window holds the program modally. A step that
@@ -521,15 +521,6 @@ void StartKeepingIcons() {
   QCoreApplication::instance()->installEventFilter(new IconKeeper(folder));
 }
 
-__attribute__((constructor)) void Load() {
-  if (std::getenv("TVR_UI_SCRIPT") != nullptr) qAddPreRoutine(&StartDriving);
-  if (std::getenv("TVR_UI_ICONS") != nullptr) qAddPreRoutine(&StartKeepingIcons);
-}
-
-}  // namespace
-
-namespace {
-
 // CLOCK_MONOTONIC, in nanoseconds.
 int64_t Now() {
   timespec now{};
@@ -545,14 +536,26 @@ void Note(const char* file, const std::string& line) {
   ::close(fd);
 }
 
-// The program notes the moment it ends in TVR_UI_EXITS, while its files are
-// still open: a program waiting for one of them to close (a hand-back pipe)
-// goes on only after that. Whoever takes its ending later (the test, a
-// subreaper that takes the processes ended meanwhile in the order they were
-// started, not the order they ended) cannot tell.
-__attribute__((destructor)) void NoteExit() {
+// The program notes the moment it ends in TVR_UI_EXITS: as its event loop
+// ends, before it lets the root go (and with it the hand-back ends of the
+// programs waiting for it), and as it exits, while its files are still open.
+// Whoever takes its ending later (the test, a subreaper that takes the
+// processes ended meanwhile in the order they were started, not the order
+// they ended) cannot tell; nor can it tell a program waiting for this one,
+// given the root back while this one's windows and Qt go.
+void NoteEnd() {
   if (const char* exits = std::getenv("TVR_UI_EXITS"))
     Note(exits, std::to_string(Now()) + " " + std::to_string(::getpid()) + "\n");
+}
+
+__attribute__((destructor)) void NoteExit() { NoteEnd(); }
+
+void NoteQuitting() { QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &NoteEnd); }
+
+__attribute__((constructor)) void Load() {
+  if (std::getenv("TVR_UI_SCRIPT") != nullptr) qAddPreRoutine(&StartDriving);
+  if (std::getenv("TVR_UI_ICONS") != nullptr) qAddPreRoutine(&StartKeepingIcons);
+  if (std::getenv("TVR_UI_EXITS") != nullptr) qAddPreRoutine(&NoteQuitting);
 }
 
 }  // namespace
