@@ -320,6 +320,33 @@ click frmSta1 Menu>Diveved)" + std::string(kBackToDiveved));
   EXPECT_LT(run.EndingOf("DIVEVED", run.first), run.EndingOf(run.first)) << run.Story();
 }
 
+// Programs that end close together and are taken in one look are in the
+// order they ended, not the order they were started: the one started first
+// reads a pipe until its writer, started second, has ended, as a set-aside
+// program waits on its hand-back pipe.
+TEST_F(HandOverTest, EndingsTakenInOneLookAreInTheOrderTheProgramsEnded) {
+  const fs::path folder = fs::temp_directory_path() / ("tvr_endings_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path pipe = folder / "pipe", exits = folder / "exits";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::vector<std::string> env{std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_EXITS=" + exits.string()};
+  const pid_t reader = SpawnProgram("/bin/cat", {pipe.string()}, env, folder / "reader.log");
+  // The writing end closes as the writer ends.
+  const pid_t writer =
+      SpawnProgram("/bin/sh", {"-c", "exec 3>\"$0\"; exec /bin/true", pipe.string()}, env, folder / "writer.log");
+  for (const pid_t pid : {reader, writer}) {
+    siginfo_t info{};
+    ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+  }
+  std::vector<Ending> endings;
+  ASSERT_TRUE(WaitForAll(endings));
+  PutInOrder(endings, folder / "none", exits);
+  ASSERT_EQ(endings.size(), 2u);
+  EXPECT_EQ(endings[0].pid, writer);
+  EXPECT_EQ(endings[1].pid, reader);
+  fs::remove_all(folder);
+}
+
 // A quick game's questions are each closed first, as the window manager
 // closes a window (its title bar's close button, Alt+F4): a close is no
 // answer, the question stays, and answered Yes the game is posted once.

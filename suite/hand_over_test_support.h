@@ -274,7 +274,8 @@ class HandOverTest : public ::testing::Test {
     if (HasFailure()) return;  // kept to be looked at
     fs::remove_all(root_);
     fs::remove_all(log_.string() + ".runtime");
-    for (const char* end : {"", ".hand", ".hand-code", ".signal", ".claims", ".endings", ".import", ".refused"})
+    for (const char* end :
+         {"", ".hand", ".hand-code", ".signal", ".claims", ".endings", ".exits", ".import", ".refused"})
       fs::remove(log_.string() + end);
     fs::remove_all(log_.string() + ".icons");
   }
@@ -301,9 +302,11 @@ class HandOverTest : public ::testing::Test {
     const std::vector<std::string> env{
         "TVR_HOME=" + root_.string(),           "QT_QPA_PLATFORM=offscreen",      "TVR_SEED=7",
         std::string("LD_PRELOAD=") + UI_DRIVER, "TVR_UI_SCRIPT=" + script,        "TVR_UI_CLAIMS=" + Claims().string(),
-        "TVR_UI_ENDINGS=" + Endings().string(), "TVR_UI_ICONS=" + icons.string(), RuntimeFolder()};
+        "TVR_UI_ENDINGS=" + Endings().string(), "TVR_UI_ICONS=" + icons.string(), RuntimeFolder(),
+        "TVR_UI_EXITS=" + Exits().string()};
     fs::remove(Claims());
     fs::remove(Endings());
+    fs::remove(Exits());
     RootWatch watch(root_);
     FlowResult result;
     const pid_t first = SpawnProgram(Program(program), {}, env, log_);
@@ -313,12 +316,7 @@ class HandOverTest : public ::testing::Test {
     if (during) beside = std::thread(during);
     result.finished = WaitForAll(result.endings);
     if (beside.joinable()) beside.join();
-    // The programs waited for by the programs that started them.
-    std::istringstream waited(ReadText(Endings()));
-    for (Ending e; waited >> e.when >> e.pid >> e.code && std::getline(waited >> std::ws, e.program);)
-      result.endings.push_back(e);
-    std::stable_sort(result.endings.begin(), result.endings.end(),
-                     [](const Ending& a, const Ending& b) { return a.when < b.when; });
+    PutInOrder(result.endings, Endings(), Exits());
     watch.Stop();
     result.gaps = watch.Gaps();
     if (!watch.EverHeld()) result.gaps.push_back("the root was never seen locked");
@@ -361,6 +359,25 @@ class HandOverTest : public ::testing::Test {
     }
   }
 
+  // The endings taken here joined by those of the programs waited for by the
+  // programs that started them (`waitedFor`), in the order the programs
+  // ended. Where a program noted its own end (`exits`: its event loop ended,
+  // it exited) that is when it ended: the programs that end close together,
+  // taken here in one look, are taken in the order they were started, and a
+  // program is given the root back by one it waits for before that one's
+  // process has ended.
+  static void PutInOrder(std::vector<Ending>& endings, const fs::path& waitedFor, const fs::path& exits) {
+    std::istringstream waited(ReadText(waitedFor));
+    for (Ending e; waited >> e.when >> e.pid >> e.code && std::getline(waited >> std::ws, e.program);)
+      endings.push_back(e);
+    std::istringstream noted(ReadText(exits));
+    int64_t when = 0;
+    for (pid_t pid = 0; noted >> when >> pid;)
+      for (Ending& e : endings)
+        if (e.pid == pid) e.when = std::min(e.when, when);
+    std::stable_sort(endings.begin(), endings.end(), [](const Ending& a, const Ending& b) { return a.when < b.when; });
+  }
+
   // A person starts `program` by hand from a shell once a program named
   // `after` holds the root (while the flow works on it): once it has taken
   // its section of the script, at its first window, which comes after it
@@ -389,6 +406,8 @@ class HandOverTest : public ::testing::Test {
   fs::path Claims() const { return log_.string() + ".claims"; }
   // Where the drivers note the programs their programs waited for.
   fs::path Endings() const { return log_.string() + ".endings"; }
+  // Where the programs of a flow note when each ended.
+  fs::path Exits() const { return log_.string() + ".exits"; }
   std::string HandOutput() const { return ReadText(log_.string() + ".hand"); }
   std::string HandCode() const { return ReadText(log_.string() + ".hand-code"); }
 

@@ -47,7 +47,9 @@
 // A program that waits for one it started (a starter that stays open beside
 // it) takes its ending from the test: the driver notes each such ending in
 // the file TVR_UI_ENDINGS, with the time, the process, its name and its exit
-// code (128 + the signal when it was killed), for the test to see.
+// code (128 + the signal when it was killed), for the test to see. With
+// TVR_UI_EXITS naming a file, each program notes there the time it ends (as
+// its event loop ends, and as it exits), with its process.
 //
 // WINDOW is a window's id (its object name, in any case). Each step waits until its window is shown,
 // takes input and no other window holds the program modally. A step that
@@ -519,9 +521,41 @@ void StartKeepingIcons() {
   QCoreApplication::instance()->installEventFilter(new IconKeeper(folder));
 }
 
+// CLOCK_MONOTONIC, in nanoseconds.
+int64_t Now() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+void Note(const char* file, const std::string& line) {
+  const int fd = ::open(file, O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) return;
+  if (::write(fd, line.data(), line.size()) < 0) {
+  }
+  ::close(fd);
+}
+
+// The program notes the moment it ends in TVR_UI_EXITS: as its event loop
+// ends, before it lets the root go (and with it the hand-back ends of the
+// programs waiting for it), and as it exits, while its files are still open.
+// Whoever takes its ending later (the test, a subreaper that takes the
+// processes ended meanwhile in the order they were started, not the order
+// they ended) cannot tell; nor can it tell a program waiting for this one,
+// given the root back while this one's windows and Qt go.
+void NoteEnd() {
+  if (const char* exits = std::getenv("TVR_UI_EXITS"))
+    Note(exits, std::to_string(Now()) + " " + std::to_string(::getpid()) + "\n");
+}
+
+__attribute__((destructor)) void NoteExit() { NoteEnd(); }
+
+void NoteQuitting() { QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &NoteEnd); }
+
 __attribute__((constructor)) void Load() {
   if (std::getenv("TVR_UI_SCRIPT") != nullptr) qAddPreRoutine(&StartDriving);
   if (std::getenv("TVR_UI_ICONS") != nullptr) qAddPreRoutine(&StartKeepingIcons);
+  if (std::getenv("TVR_UI_EXITS") != nullptr) qAddPreRoutine(&NoteQuitting);
 }
 
 }  // namespace
@@ -547,17 +581,8 @@ extern "C" __attribute__((visibility("default"))) pid_t waitpid(pid_t pid, int* 
   const pid_t taken = real(pid, &own, options);
   if (status != nullptr) *status = own;
   if (taken == pid) {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
     const int code = WIFEXITED(own) ? WEXITSTATUS(own) : 128 + WTERMSIG(own);
-    const std::string line = std::to_string(now.tv_sec * 1000000000LL + now.tv_nsec) + " " + std::to_string(pid) + " " +
-                             std::to_string(code) + " " + name + "\n";
-    const int fd = ::open(endings, O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (fd >= 0) {
-      if (::write(fd, line.data(), line.size()) < 0) {
-      }
-      ::close(fd);
-    }
+    Note(endings, std::to_string(Now()) + " " + std::to_string(pid) + " " + std::to_string(code) + " " + name + "\n");
   }
   return taken;
 }
