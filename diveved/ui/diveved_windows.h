@@ -184,8 +184,6 @@ class DivevedMainWindow : public QMainWindow {
 
  private:
   bool SeasonChosen() const;
-  // "Please Select Season...": a command of the season while none is chosen.
-  void AskForSeason();
   DivevedUi& ui_;
   TVRFrame* backdrop_;
 };

@@ -271,7 +271,7 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
   guarded(mnuInterleague, [this] { PlayOtherGame(true); });
   guarded(mnuAllStarGame, [this] {
     if (ui_.dv.state.LeagueSeasonCode == 0) {
-      AskForSeason();
+      ui_.Tell(this, kDivevedProgramName, "Please Select Season...", QMessageBox::NoIcon);
       return;
     }
     HeldForAStart held(ui_.dv);
@@ -330,10 +330,6 @@ DivevedMainWindow::DivevedMainWindow(DivevedUi& ui, TVRFrame* backdrop)
 void DivevedMainWindow::ShowOnStart() { show(); }
 
 bool DivevedMainWindow::SeasonChosen() const { return ComboSeason->currentText() != kSelectSeason; }
-
-void DivevedMainWindow::AskForSeason() {
-  ui_.Tell(this, kDivevedProgramName, "Please Select Season...", QMessageBox::NoIcon);
-}
 
 void DivevedMainWindow::ShowSeasonAndSave() {
   const QString text = Text(tvr::ShowSeasonAndSave(ui_.dv));
