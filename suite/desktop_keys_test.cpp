@@ -30,7 +30,8 @@
 //     GAME's main windows minimised and brought back by the
 //     window list or Alt+Tab (DERIZOZ beside DIVEVED, and the
 //     DIVEVED its Diveved started, take the first DIVEVED's
-//     greyed windows with them, and come back with them),
+//     greyed windows with them, and come back with them, DIVEVED
+//     busy or not),
 //     their backdrops clicked; the
 //     schedule, Player Ratings and GAME's Exit Game window
 //     minimised (Exit Game from openbox's window menu)        BackdropKeys
@@ -575,8 +576,11 @@ TEST_F(KeysTest, GameOffTheScheduleAndItsStatProgramTakeTheFirstKey) {
 // program started beside another (DERIZOZ beside DIVEVED), or the one it
 // handed the root on to (DERIZOZ's Diveved), minimised takes the greyed
 // windows of the starter with it, and also comes back when the person
-// brings the starter's main window back by the window list.
-enum class Back { kWindowList, kAltTab, kBackdropClick, kByItself, kStartersWindowList };
+// brings the starter's main window back by the window list; so too where
+// the starter is busy (held) from the moment its windows went down until
+// the window manager has brought its main window back, as on a loaded
+// machine, where it hears of both only then.
+enum class Back { kWindowList, kAltTab, kBackdropClick, kByItself, kStartersWindowList, kStartersWindowListBusy };
 
 struct BackdropCase {
   const char* name;
@@ -745,8 +749,25 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
     ASSERT_TRUE(point.has_value()) << what << ": no backdrop to click beside the window; " << Stacking() << Shot();
     ClickAt(point->first, point->second);
   } else {
+    // The starter's main window, named while the starter still answers.
+    const std::optional<ShownWindow> greyed =
+        starter_ != 0 ? ShownWindowOf(starter_, "frmPre1") : std::optional<ShownWindow>();
+    ASSERT_TRUE(starter_ == 0 || greyed.has_value()) << what << ": DIVEVED shows no main window; " << Stacking();
     ASSERT_TRUE(MinimizeAsAPerson(window)) << what << Shot();
-    if (c.back == Back::kByItself) {
+    if (c.back == Back::kStartersWindowListBusy) {
+      // Held the moment its windows are down, before it looks again.
+      const auto deadline = std::chrono::steady_clock::now() + 10s;
+      while (!StarterMinimized() && std::chrono::steady_clock::now() < deadline) {
+      }
+      ::kill(starter_, SIGSTOP);
+      const bool down = StarterMinimized();
+      AskToActivate(X().Connection(), greyed->window);
+      const bool back = WaitUntil([&] { return !Minimized(greyed->window) && X().Viewable(greyed->window); }, 10s);
+      ::kill(starter_, SIGCONT);
+      ASSERT_TRUE(down) << what << ": DIVEVED's greyed windows stay shown, or hold the keys; " << Stacking() << Shot();
+      ASSERT_TRUE(back) << what << ": the window list did not bring DIVEVED's main window back; " << Stacking()
+                        << Shot();
+    } else if (c.back == Back::kByItself) {
       // It comes back at once; the backdrop with it.
       std::this_thread::sleep_for(1s);
     } else {
@@ -762,8 +783,6 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
       if (c.back == Back::kWindowList) {
         AskToActivate(X().Connection(), window.window);
       } else if (c.back == Back::kStartersWindowList) {
-        const std::optional<ShownWindow> greyed = ShownWindowOf(starter_, "frmPre1");
-        ASSERT_TRUE(greyed.has_value()) << what << ": DIVEVED shows no main window; " << Stacking();
         AskToActivate(X().Connection(), greyed->window);
       } else {
         X().KeyDown(kAlt);
@@ -795,6 +814,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BackdropCase{"DerizozBesideDivevedByAltTab", "DERIZOZ beside DIVEVED", "FrmSta1", Back::kAltTab},
                       BackdropCase{"DerizozBesideDivevedByDivevedsWindowList", "DERIZOZ beside DIVEVED", "FrmSta1",
                                    Back::kStartersWindowList},
+                      BackdropCase{"DerizozBesideDivevedByDivevedsWindowListDivevedBusy", "DERIZOZ beside DIVEVED",
+                                   "FrmSta1", Back::kStartersWindowListBusy},
                       BackdropCase{"DivevedFromDerizozBesideDivevedByTheWindowList",
                                    "DIVEVED from DERIZOZ beside DIVEVED", "frmPre1", Back::kWindowList},
                       BackdropCase{"DivevedFromDerizozBesideDivevedByTheFirstDivevedsWindowList",

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "common/process/root_lock.h"
@@ -124,12 +126,13 @@ constexpr int kComingBackLooks = 20;
 // window. Then sends the window activations of its windows, and the clicks
 // on them, on to that program: a window that was still the active one when
 // it was set aside gets no new activation when clicked.
-class SetAsideWatch : public QObject {
+class SetAsideWatch : public QObject, public QAbstractNativeEventFilter {
  public:
   SetAsideWatch(int64_t started, std::function<bool(int64_t)> bringForward,
                 std::shared_ptr<std::vector<QPointer<QWidget>>> windows)
       : QObject(qApp), started_(started), bringForward_(std::move(bringForward)), windows_(std::move(windows)) {
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
     if (!bringForward_) return;
     firstWindow_.setInterval(kFirstWindowLookMs);
     QObject::connect(&firstWindow_, &QTimer::timeout, this, [this] {
@@ -146,7 +149,27 @@ class SetAsideWatch : public QObject {
   // Handed back while minimised with the program it waited for (that one
   // ended meanwhile), the program shows its windows again.
   ~SetAsideWatch() override {
+    qApp->removeNativeEventFilter(this);
     if (away_ != Away::kNo) ShowOwn();
+  }
+
+  // The window manager unmaps a window it minimises and maps it again when
+  // it is brought back (ICCCM): a set-aside window minimised with the
+  // program waited for and mapped again was brought back by the person. Heard
+  // in the order the X server saw it, where two looks at the window manager's
+  // state (Follow) may both find it shown, the minimise and the way back both
+  // done between them on a busy machine.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t" || !GoneWithIt()) return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const uint8_t kind = event->response_type & 0x7f;
+    if (kind == XCB_UNMAP_NOTIFY) {
+      const xcb_window_t window = reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
+      if (minimizedIds_.count(window) != 0) unmapped_.insert(window);
+    } else if (kind == XCB_MAP_NOTIFY) {
+      if (unmapped_.count(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window) != 0) broughtBack_ = true;
+    }
+    return false;
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -199,6 +222,13 @@ class SetAsideWatch : public QObject {
     // process that held the root for a moment) changes nothing.
     if (shows == Shows::kNothing) return;
     const bool minimized = shows == Shows::kMinimized;
+    if (GoneWithIt() && minimized && broughtBack_) {
+      // A set-aside window brought back, perhaps before a look found it
+      // minimised: the program waited for comes back with it and over it.
+      ComeBack(followed);
+      away_ = Away::kComingBack;
+      return;
+    }
     switch (away_) {
       case Away::kNo:
         if (minimized)
@@ -261,10 +291,14 @@ class SetAsideWatch : public QObject {
   // main window.
   void MinimizeOwn() {
     minimized_.clear();
+    minimizedIds_.clear();
+    unmapped_.clear();
+    broughtBack_ = false;
     for (const QPointer<QWidget>& window : *windows_)
       if (window && window->isVisible() && !window->isMinimized() &&
           !window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) {
         minimized_.emplace_back(window);
+        minimizedIds_.insert(static_cast<xcb_window_t>(window->winId()));
         window->showMinimized();
       }
     away_ = Away::kGoing;
@@ -310,6 +344,10 @@ class SetAsideWatch : public QObject {
   enum class Away { kNo, kGoing, kAway, kComingBack };
   Away away_ = Away::kNo;
   std::vector<QPointer<QWidget>> minimized_;
+  // Their X11 windows; those the window manager has unmapped since; whether
+  // one of those was mapped again.
+  std::set<xcb_window_t> minimizedIds_, unmapped_;
+  bool broughtBack_ = false;
   QTimer follow_;
   int comingBackLooks_ = 0;
 };
