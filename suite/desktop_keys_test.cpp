@@ -1064,8 +1064,9 @@ TEST_P(ChainKeys, AProgramShownHoldsTheKeysOrAllGoDownTogether) {
         10s))
         << what << ": not everything went down; " << Stacking() << Shot();
   } else {
-    // The person looks at what is left, and types.
-    std::this_thread::sleep_for(1s);
+    // The person looks at what is left a while (longer than a program may
+    // wait with no window of its own doing), and types.
+    std::this_thread::sleep_for(2s);
     ExpectInFront(top, what);
     ExpectKeyLands(newest.pid, newest.window, what);
   }

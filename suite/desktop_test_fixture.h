@@ -49,7 +49,9 @@ class DesktopTest : public hand_over::HandOverTest {
       X().Screen().save(QString::fromStdString((folder_ / "screen.png").string()));
     if (watch_) {
       watch_->Stop();
-      EXPECT_EQ(watch_->Waits(), std::vector<std::string>{});
+      // A program the person minimised (or one gone down with the program
+      // it waits for) shows no window by the person's doing, not its own.
+      EXPECT_EQ(watch_->Waits(true), std::vector<std::string>{});
     }
     for (const ProcessInfo& p : RunningDescendants())
       if (IsSuiteProgram(p.name)) ::kill(p.pid, SIGKILL);
