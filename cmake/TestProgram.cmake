@@ -1,8 +1,38 @@
 # tvr_test_program(<target>): how every test program is compiled. The tests'
 # own code needs no full optimisation or debug tables; the libraries they
 # drive keep the build type's flags. Halves the test build.
+#
+# A test program of several files reads Google Test and the standard headers
+# its files use most from one header compiled once for the program, which
+# takes a sixth of the time off each file (measured at about 1.2 s of a
+# file's 7); for a program of a few files that header would cost more than it
+# saves. The flags of the programs differ, so each compiles its own.
+set(TVR_TEST_PRECOMPILED_HEADERS
+    <algorithm>
+    <array>
+    <chrono>
+    <cstdint>
+    <cstdlib>
+    <cstring>
+    <filesystem>
+    <fstream>
+    <functional>
+    <map>
+    <memory>
+    <optional>
+    <set>
+    <sstream>
+    <string>
+    <vector>
+    <gtest/gtest.h>)
+set(TVR_TEST_PRECOMPILED_FROM 5)
 function(tvr_test_program target)
   if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
     target_compile_options(${target} PRIVATE -O1 -g0)
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  if(count GREATER_EQUAL TVR_TEST_PRECOMPILED_FROM)
+    target_precompile_headers(${target} PRIVATE ${TVR_TEST_PRECOMPILED_HEADERS})
   endif()
 endfunction()
