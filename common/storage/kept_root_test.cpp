@@ -75,8 +75,8 @@ TEST(KeptRoot, SeesAndPutsBackEveryKindOfChange) {
     change.make(root);
     const auto seen = kept_root.Files();
     EXPECT_EQ(seen, FilesOf(root));
-    struct stat before {
-    }, after{};
+    struct stat before {};
+    struct stat after {};
     ::lstat((kept / "activeDir").c_str(), &before);
     kept_root.PutBack();
     EXPECT_EQ(kept_root.Files(), keptFiles);
