@@ -4,9 +4,11 @@
 #
 # A test program of several files reads Google Test and the standard headers
 # its files use most from one header compiled once for the program, which
-# takes a sixth of the time off each file (measured at about 1.2 s of a
-# file's 7); for a program of a few files that header would cost more than it
-# saves. The flags of the programs differ, so each compiles its own.
+# takes about a fifth of the time off each file (measured over the test files
+# of a clean build); for a program of a few files that header, some 8 s of
+# its own, would cost more than it saves. The flags of the programs differ
+# (Qt's definitions, position-independent code), so each compiles its own.
+# Qt's headers stay out: the many test files that use no Qt lose by them.
 set(TVR_TEST_PRECOMPILED_HEADERS
     <algorithm>
     <array>
