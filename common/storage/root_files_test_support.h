@@ -2,9 +2,14 @@
 // The files of a data root as the tests compare them: what a run left
 // against what another run left, by name and bytes.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,127 @@ inline RootFiles FilesOf(const std::filesystem::path& root) {
   }
   return files;
 }
+
+// A data root that trials start from again and again: put back, between
+// them, to a kept copy, and listed as FilesOf lists it, both touching only
+// what a trial changed. An entry counts as unchanged while it keeps its
+// inode, kind, permissions, size and time of status change (ctime): every
+// change of a file's bytes, permissions or times, and every file put in its
+// place, gives it a later ctime, which nobody can set back, and each put-back
+// waits until the clock has passed the ctimes it notes.
+class KeptRoot {
+ public:
+  // Makes `root` a copy of `kept` (a root FilesOf lists).
+  KeptRoot(std::filesystem::path root, std::filesystem::path kept)
+      : root_(std::move(root)), kept_(std::move(kept)), keptFiles_(FilesOf(kept_)) {
+    std::filesystem::remove_all(root_);
+    std::filesystem::copy(kept_, root_, std::filesystem::copy_options::recursive);
+    Note();
+  }
+
+  // Puts back what changed since the root was last the kept copy.
+  void PutBack() {
+    // A folder copied again whole comes before its entries.
+    std::vector<std::string> copied;
+    for (const std::string& name : Changed()) {
+      if (std::any_of(copied.begin(), copied.end(),
+                      [&name](const std::string& folder) { return name.starts_with(folder + "/"); }))
+        continue;
+      std::filesystem::remove_all(root_ / name);
+      if (std::filesystem::symlink_status(kept_ / name).type() != std::filesystem::file_type::not_found) {
+        std::filesystem::copy(kept_ / name, root_ / name,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+        copied.push_back(name);
+      }
+    }
+    Note();
+  }
+
+  // The files of the root as FilesOf(root) gives them.
+  RootFiles Files() const {
+    RootFiles files = keptFiles_;
+    for (const std::string& name : Changed()) {
+      files.erase(name);
+      const std::filesystem::path place(name);
+      bool listed = !place.filename().string().starts_with("TVR.db");
+      for (const auto& part : place.parent_path())
+        if (part == kPostingStagingFolder) listed = false;
+      if (listed && std::filesystem::is_regular_file(root_ / place)) files[name] = ReadWholeFile(root_ / place);
+    }
+    return files;
+  }
+
+ private:
+  struct Stamp {
+    ino_t inode = 0;
+    mode_t mode = 0;
+    off_t size = 0;
+    struct timespec changed {};  // zero for a folder, whose ctime follows its entries'
+    bool operator==(const Stamp& o) const {
+      return inode == o.inode && mode == o.mode && size == o.size && changed.tv_sec == o.changed.tv_sec &&
+             changed.tv_nsec == o.changed.tv_nsec;
+    }
+  };
+  using Stamps = std::map<std::string, Stamp>;
+
+  Stamps StampsNow() const {
+    Stamps stamps;
+    for (auto e = std::filesystem::recursive_directory_iterator(root_);
+         e != std::filesystem::recursive_directory_iterator(); ++e) {
+      struct stat st {};
+      if (::lstat(e->path().c_str(), &st) != 0) continue;
+      Stamp& stamp = stamps[e->path().lexically_relative(root_).string()];
+      stamp.inode = st.st_ino;
+      stamp.mode = st.st_mode;
+      if (!S_ISDIR(st.st_mode)) {
+        stamp.size = st.st_size;
+        stamp.changed = st.st_ctim;
+      }
+    }
+    return stamps;
+  }
+
+  // The entries added, gone or changed since the last Note, in order (a
+  // folder before its entries).
+  std::vector<std::string> Changed() const {
+    const Stamps now = StampsNow();
+    std::vector<std::string> changed;
+    // A link is taken as changed always: what it leads to may have.
+    for (const auto& [name, stamp] : now)
+      if (!noted_.contains(name) || !(noted_.at(name) == stamp) || S_ISLNK(stamp.mode)) changed.push_back(name);
+    for (const auto& [name, stamp] : noted_)
+      if (!now.contains(name)) changed.push_back(name);
+    std::sort(changed.begin(), changed.end());
+    return changed;
+  }
+
+  // Notes the root as the kept copy, and waits until a change would take a
+  // later ctime than any noted.
+  void Note() {
+    noted_ = StampsNow();
+    struct timespec latest {};
+    for (const auto& [name, stamp] : noted_)
+      if (stamp.changed.tv_sec > latest.tv_sec ||
+          (stamp.changed.tv_sec == latest.tv_sec && stamp.changed.tv_nsec > latest.tv_nsec))
+        latest = stamp.changed;
+    // The clock file times take, read from a file of no name beside the root.
+    for (;;) {
+      const int fd = ::open(root_.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+      struct stat st {};
+      const bool read = fd >= 0 && ::futimens(fd, nullptr) == 0 && ::fstat(fd, &st) == 0;
+      if (fd >= 0) ::close(fd);
+      if (!read) throw std::runtime_error("no file can be made beside " + root_.string());
+      if (st.st_ctim.tv_sec > latest.tv_sec ||
+          (st.st_ctim.tv_sec == latest.tv_sec && st.st_ctim.tv_nsec > latest.tv_nsec))
+        return;
+      ::usleep(500);
+    }
+  }
+
+  std::filesystem::path root_, kept_;
+  RootFiles keptFiles_;
+  Stamps noted_;
+};
 
 // The entries that differ, by name ("+name": only in `got`), for a failure
 // message; empty when both hold the same.

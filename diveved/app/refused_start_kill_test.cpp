@@ -187,11 +187,12 @@ class RefusedStartKillTrials : public ::testing::Test {
     ASSERT_EQ(state.GameMode, 0);
     ASSERT_EQ(NextGame(), refused);
 
+    // Each trial starts from the refused run's root, put back from its copy.
+    testing_support::KeptRoot refusedRoot(root_, refused_);
     int killed = 0;
     for (uint64_t call = 1; call <= calls; ++call) {
       SCOPED_TRACE("killed at call " + std::to_string(call) + " of " + std::to_string(calls));
-      fs::remove_all(root_);
-      fs::copy(refused_, root_, fs::copy_options::recursive);
+      refusedRoot.PutBack();
       if (StartKilledAt(call)) ++killed;
       const std::string before = ReadWholeFile(log_);
       const RunResult again = Step(DIVEVED_EXECUTABLE);
@@ -199,7 +200,7 @@ class RefusedStartKillTrials : public ::testing::Test {
       // game readied again by itself would change the state file and the
       // series record.
       EXPECT_EQ(TimesTold(before) + TimesTold(again.output), 1) << before << "\n--\n" << again.output;
-      EXPECT_EQ(DifferingFiles(endedFiles, FilesOf(root_)), "");
+      EXPECT_EQ(DifferingFiles(endedFiles, refusedRoot.Files()), "");
       EXPECT_EQ(DifferingEntries(endedRows, RowsOf(root_ / "TVR.db")), "");
       if (::testing::Test::HasFailure()) return;
     }
