@@ -50,6 +50,28 @@ std::optional<int64_t> NextTimer(pid_t pid) {
   return std::nullopt;
 }
 
+// The processes of the walk (the X server, the window manager, the
+// programs) that have a thread running or waiting for the disk, by name.
+// Every thread counts: a program's input is read by a thread of its own
+// before its main thread hears of it, and a window a program shows waits
+// for the window manager, so that on a loaded machine the one starved of
+// the processor may be the only one at work.
+std::map<pid_t, std::string> AtWork() {
+  std::map<pid_t, std::string> busy;
+  for (const ProcessInfo& p : RunningDescendants()) {
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(p.pid) + "/task", ec)) {
+      const std::string line = ReadText(task.path() / "stat");
+      const size_t close = line.rfind(')');
+      if (close != std::string::npos && close + 2 < line.size() && (line[close + 2] == 'R' || line[close + 2] == 'D')) {
+        busy[p.pid] = p.name;
+        break;
+      }
+    }
+  }
+  return busy;
+}
+
 }  // namespace
 
 std::vector<ProcessInfo> Walk::Programs() {
@@ -185,15 +207,13 @@ std::vector<Offered> Walk::OffersOf(const Seen& seen) {
   return reachable;
 }
 
-bool Walk::Quiet(pid_t pid, const std::vector<Seen>& windows) {
-  if (!WaitsForAnEvent(pid)) return false;
+bool Walk::Quiet(pid_t pid, const std::vector<Seen>& windows, std::optional<int64_t> due) {
   // A program set aside beside the one it started looks after it all the
   // while (hand_back.h): its windows greyed, it waits for that one.
   bool any = false, greyed = true;
   for (const Seen& s : windows)
     if (s.pid == pid) any = true, greyed = greyed && !s.window.enabled;
   if (any && greyed) return true;
-  const std::optional<int64_t> due = NextTimer(pid);
   return due && (*due < 0 || *due > kDueMs);
 }
 
@@ -209,10 +229,19 @@ std::string Walk::Settle() {
   settled_ = false;
   for (;;) {
     if (std::string found = EndingsCheck(); !found.empty()) return found;
+    // Who is at work, and the programs' timers, before the look: its
+    // questions wake the programs and the X server.
+    const std::map<pid_t, std::string> atWork = AtWork();
+    std::map<pid_t, std::optional<int64_t>> due;
+    for (const ProcessInfo& p : Programs()) due[p.pid] = NextTimer(p.pid);
     const Screen screen = Look();
     const auto now = std::chrono::steady_clock::now();
     bool ready = screen.answered && !screen.programs.empty();
     std::string why = ready ? "" : "a program does not answer";
+    if (!atWork.empty()) {
+      ready = false;
+      why = atWork.begin()->second + " is at work";
+    }
     for (const ProcessInfo& p : screen.programs) {
       if (screen.silent.count(p.pid) != 0) {
         const auto since = silentSince.emplace(p.pid, now).first->second;
@@ -221,10 +250,11 @@ std::string Walk::Settle() {
         continue;
       }
       silentSince.erase(p.pid);
-      if (!Quiet(p.pid, screen.windows)) {
+      const std::optional<int64_t> timer = due.count(p.pid) != 0 ? due[p.pid] : std::nullopt;
+      if (!Quiet(p.pid, screen.windows, timer)) {
         ready = false;
-        const std::optional<int64_t> due = NextTimer(p.pid);
-        why = p.name + " is at work (" + (due ? "a timer due in " + std::to_string(*due) + " ms" : "not waiting") + ")";
+        why = p.name + " is at work (" + (timer ? "a timer due in " + std::to_string(*timer) + " ms" : "not waiting") +
+              ")";
       }
     }
     siginfo_t info{};

@@ -111,8 +111,8 @@ class Walk : public DesktopTest {
   std::vector<Offered> OffersOf(const Seen& seen);
   std::vector<Offered> PopupsOf(pid_t pid) { return Parse(AskProbe(folder_ / "probe", pid, "popups")); }
   // Whether the program waits for the person: its event loop asleep with no
-  // timer due soon.
-  bool Quiet(pid_t pid, const std::vector<Seen>& windows);
+  // timer due soon (`due`, the main thread's next timer as it fell asleep).
+  bool Quiet(pid_t pid, const std::vector<Seen>& windows, std::optional<int64_t> due);
 
   // The programs' environment: the walk's seed, the screen kept steady
   // (no blinking cursor, no tool tips), and the endings of the programs a
