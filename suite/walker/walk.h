@@ -15,6 +15,7 @@
 
 #include "common/formats/game_state_file.h"
 #include "suite/desktop_test_fixture.h"
+#include "suite/walker/file_prints.h"
 #include "suite/walker/world.h"
 
 namespace tvr::desktop {
@@ -182,6 +183,7 @@ class Walk : public DesktopTest {
   std::set<pid_t> seenBelow_;  // every process seen below the walker since the last look outside
   size_t endingsRead_ = 0;
   std::set<std::string> cut_;  // files the walk cut short or removed
+  FilePrints prints_;          // the root's files as PrintRoot last read them
 
   // What the walk met and did, for its reach and its coverage line.
   std::set<std::string> met_;                            // windows met, by lower-case id
