@@ -22,9 +22,7 @@ class FilePrintsTest : public ::testing::Test {
     folder_ = pattern;
   }
   void TearDown() override { fs::remove_all(folder_); }
-  static void Write(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-  }
+  static void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
   // The print of the bytes, as a reader that keeps nothing makes it.
   static std::string Fresh(const std::string& text) {
     return std::to_string(text.size()) + ":" + std::to_string(std::hash<std::string>{}(text));

@@ -10,11 +10,17 @@ namespace {
 
 constexpr auto kHang = 30s;
 // A screen settles when it stays the same this long with every program
-// waiting for the person.
-constexpr auto kSettledFor = 400ms;
-// A program with a timer due within this waits for it, not for the person
-// (a pause of the play-by-play, the dice rolling, a window shown next).
-constexpr int kDueMs = 1500;
+// waiting for the person and nothing at work: longer than the looks of a
+// set-aside program (hand_back.cpp, every 150 ms at the most), which may
+// act on what it sees.
+constexpr auto kSettledFor = 250ms;
+constexpr auto kLookEvery = 50ms;
+// A program with a timer due within this waits for it, not for the person:
+// a pause of the play-by-play (5 s at the slowest), the dice rolling, a
+// window shown next, DIVEVED's splash going by itself after 5 s. Were the
+// screen judged before such a timer, the step drawn from it would depend
+// on how long the walk took to draw it.
+constexpr int kDueMs = 6000;
 // A screen that never settles (something on it keeps changing) is taken as
 // it is after this, and said.
 constexpr auto kSettleLimit = 60s;
@@ -221,7 +227,6 @@ bool Walk::Quiet(pid_t pid, const std::vector<Seen>& windows, std::optional<int6
 // screen stays as it is, noting the programs' endings and boxes; a finding
 // of (c), or none.
 std::string Walk::Settle() {
-  std::this_thread::sleep_for(200ms);
   std::map<pid_t, std::chrono::steady_clock::time_point> silentSince;
   const auto start = std::chrono::steady_clock::now();
   std::string last;
@@ -279,7 +284,7 @@ std::string Walk::Settle() {
                 << "; taken as it is)" << std::endl;
       break;
     }
-    std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(kLookEvery);
   }
   if (handStarted_ != 0 && beforeStart_) {
     // The program started by hand shows its first window, or ends.
@@ -457,10 +462,16 @@ std::string Walk::Do(const std::string& step) {
   if (pid == 0) return "";
   if (verb == "popup") {
     std::getline(in >> std::ws, rest);
-    // A submenu opened by the step before may not be shown yet.
+    // A submenu opened by the step before may not be shown yet: looked for
+    // until it is, or until nothing is at work any more (judged before the
+    // look, which wakes the program).
     Box item;
-    WaitUntil([&] { return (item = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + rest), X())).Valid(); },
-              X().Popups(pid).empty() ? 0s : 10s);
+    WaitUntil(
+        [&] {
+          const bool atRest = AtWork().empty();
+          return (item = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + rest), X())).Valid() || atRest;
+        },
+        X().Popups(pid).empty() ? 0s : kSettleLimit);
     if (!item.Valid()) return "";
     // The game left is judged as the person comes back to it.
     const std::string left = rest == "Continue Saved Game" ? LeftGameCheck() : "";

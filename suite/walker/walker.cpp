@@ -319,10 +319,9 @@ std::vector<pid_t> ThreadsNamed(const std::string& name) {
 // active.
 TEST_F(Walk, SettlesOnceTheStepIsDone) {
   MakeRoot();
-  for (const std::string step : {"start DIVEVED", "key Space"}) {
-    ASSERT_EQ(Do(step), "");
-    ASSERT_EQ(Settle(), "");
-  }
+  ASSERT_EQ(Do("start DIVEVED"), "");
+  ASSERT_TRUE(WaitUntil([&] { return Look().Shows("DIVEVED", "frmPre1"); }, 60s));
+  ASSERT_EQ(Settle(), "");
   const std::vector<pid_t> threads = ThreadsNamed("openbox");
   ASSERT_FALSE(threads.empty());
   std::optional<Screen> judged;
@@ -334,6 +333,17 @@ TEST_F(Walk, SettlesOnceTheStepIsDone) {
   }
   const Seen* active = judged->Active();
   EXPECT_TRUE(judged->Shows("DIVEVED", "frmAbout") && active != nullptr && active->Id() == "frmAbout") << judged->print;
+}
+
+// A screen that a program's own timer changes within seconds is not taken
+// as settled: DIVEVED's splash, which goes by itself after 5 s, has gone
+// before a step is drawn, however long the walk takes to draw it.
+TEST_F(Walk, SettlesAfterTheTimersDueSoon) {
+  MakeRoot();
+  ASSERT_EQ(Do("start DIVEVED"), "");
+  ASSERT_EQ(Settle(), "");
+  const Screen judged = Look();
+  EXPECT_TRUE(judged.Shows("DIVEVED", "frmPre1") && !judged.Shows("DIVEVED", "frmTVRSplash")) << judged.print;
 }
 
 TEST_F(Walk, Walk) {
