@@ -10,10 +10,11 @@ namespace {
 
 constexpr auto kHang = 30s;
 // A screen settles when it stays the same this long with every program
-// waiting for the person and nothing at work: longer than the looks of a
-// set-aside program (hand_back.cpp, every 150 ms at the most), which may
-// act on what it sees.
-constexpr auto kSettledFor = 250ms;
+// waiting for the person and nothing at work; where a program stands set
+// aside, longer than its looks (hand_back.cpp, every 150 ms at the most),
+// on which it may act by what it sees.
+constexpr auto kSettledFor = 100ms;
+constexpr auto kSettledBesideSetAside = 250ms;
 constexpr auto kLookEvery = 50ms;
 // A program with a timer due within this waits for it, not for the person:
 // a pause of the play-by-play (5 s at the slowest), the dice rolling, a
@@ -66,6 +67,13 @@ std::map<pid_t, std::string> AtWork() {
   std::map<pid_t, std::string> busy;
   for (const ProcessInfo& p : RunningDescendants()) {
     std::error_code ec;
+    // The window manager's own timers (openbox draws a minimise over a
+    // few frames) change the screen as much as a program's.
+    if (p.name == "openbox")
+      if (const std::optional<int64_t> due = NextTimer(p.pid); due && *due >= 0 && *due <= kDueMs) {
+        busy[p.pid] = p.name;
+        continue;
+      }
     for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(p.pid) + "/task", ec)) {
       const std::string line = ReadText(task.path() / "stat");
       const size_t close = line.rfind(')');
@@ -213,13 +221,17 @@ std::vector<Offered> Walk::OffersOf(const Seen& seen) {
   return reachable;
 }
 
-bool Walk::Quiet(pid_t pid, const std::vector<Seen>& windows, std::optional<int64_t> due) {
-  // A program set aside beside the one it started looks after it all the
-  // while (hand_back.h): its windows greyed, it waits for that one.
+// A program set aside beside the one it started looks after it all the
+// while (hand_back.h): its windows greyed, it waits for that one.
+static bool SetAside(pid_t pid, const std::vector<Seen>& windows) {
   bool any = false, greyed = true;
   for (const Seen& s : windows)
     if (s.pid == pid) any = true, greyed = greyed && !s.window.enabled;
-  if (any && greyed) return true;
+  return any && greyed;
+}
+
+bool Walk::Quiet(pid_t pid, const std::vector<Seen>& windows, std::optional<int64_t> due) {
+  if (SetAside(pid, windows)) return true;
   return due && (*due < 0 || *due > kDueMs);
 }
 
@@ -273,8 +285,11 @@ std::string Walk::Settle() {
       ready = false;
       why = "the screen changes";
     }
-    if (screen.programs.empty() && now - lastSince >= kSettledFor) break;
-    if (ready && now - lastSince >= kSettledFor) {
+    const bool setAside = std::any_of(screen.programs.begin(), screen.programs.end(),
+                                      [&](const ProcessInfo& p) { return SetAside(p.pid, screen.windows); });
+    const auto settledFor = setAside ? kSettledBesideSetAside : kSettledFor;
+    if (screen.programs.empty() && now - lastSince >= settledFor) break;
+    if (ready && now - lastSince >= settledFor) {
       settled_ = true;
       break;
     }
