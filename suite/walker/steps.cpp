@@ -170,7 +170,7 @@ Screen Walk::Look() {
       windows.push_back(s);
       std::string id = s.Id();
       std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (s.viewable) met_.insert(id == "box" ? "qmessagebox" : id);
+      if (s.viewable) glimpsed_.insert(id == "box" ? "qmessagebox" : id);
       if (w.modal && w.id.find("MessageBox") != std::string::npos)
         boxed_.insert(p.pid);
       else if (p.name == "GAME" && !s.backdrop && id != "frmtvr53") {
@@ -200,6 +200,14 @@ Screen Walk::Look() {
   }
   screen.print = print;
   return screen;
+}
+
+void Walk::NoteMet(const Screen& screen) {
+  for (const Seen& s : screen.windows) {
+    std::string id = s.Id() == "box" ? "qmessagebox" : s.Id();
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (s.viewable) met_.insert(id);
+  }
 }
 
 std::vector<Offered> Walk::Parse(const std::vector<std::string>& lines) {

@@ -186,7 +186,12 @@ class Walk : public DesktopTest {
   FilePrints prints_;          // the root's files as PrintRoot last read them
 
   // What the walk met and did, for its reach and its coverage line.
-  std::set<std::string> met_;                            // windows met, by lower-case id
+  std::set<std::string> met_;       // windows met on a screen a step was drawn from, by lower-case id
+  std::set<std::string> glimpsed_;  // and those seen only while a screen settled
+  // The windows of the screen a step is drawn from, met: only these steer
+  // the walk, as a window shown for a moment while a screen settles is seen
+  // or not by how fast the walk looks.
+  void NoteMet(const Screen& screen);
   std::map<std::string, std::set<std::string>> taken_;   // window id -> offers taken there
   std::set<std::string> wmDone_;                         // window-manager actions done, "minimise DIVEVED frmPre1"
   std::set<std::pair<pid_t, xcb_window_t>> splashSeen_;  // splash windows a step was drawn on

@@ -164,7 +164,9 @@ void Walk::WalkIt() {
   std::string finding = Settle();
   for (int step = 1; step <= steps && finding.empty(); ++step) {
     step_ = step;
-    const std::string action = replay.empty() ? Draw(Look()) : replay[step - 1];
+    const Screen screen = Look();
+    NoteMet(screen);
+    const std::string action = replay.empty() ? Draw(screen) : replay[step - 1];
     steps_.push_back(action);
     if (stepsFile.is_open()) stepsFile << action << std::endl;
     std::cout << "step " << step << ": " << action << std::endl;
@@ -238,14 +240,16 @@ void Walk::WalkIt() {
   for (const auto& [errand, times] : errandsDone_) std::cout << " " << errand << " " << times;
   std::cout << std::endl << "windows not met:";
   int reached = 0;
+  std::set<std::string> met = met_;
+  met.insert(glimpsed_.begin(), glimpsed_.end());
   for (const std::string& w : SuiteWindows()) {
-    if (met_.count(w) != 0)
+    if (met.count(w) != 0)
       ++reached;
     else
       std::cout << " " << w;
   }
   std::cout << std::endl << "windows met outside the list:";
-  for (const std::string& w : met_)
+  for (const std::string& w : met)
     if (SuiteWindows().count(w) == 0) std::cout << " " << w;
   std::cout << std::endl;
   char rate[64];
