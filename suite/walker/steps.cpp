@@ -282,8 +282,17 @@ std::string Walk::Settle() {
               ")";
       }
     }
+    // A program on its way out is no longer listed, but its ending is
+    // yet to be taken.
     siginfo_t info{};
-    if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0) ready = false;
+    bool ending = ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+    for (const auto& [pid, name] : names_) {
+      ProcessInfo p;
+      constexpr unsigned long kExiting = 0x4;  // PF_EXITING
+      if (hand_over::ReadProcess(pid, p) && p.state != 'Z' && p.state != 'X' && (p.flags & kExiting) != 0)
+        ending = true;
+    }
+    if (ending) ready = false, why = "a program is ending";
     // A splash a step was drawn on goes by its own timer: waited for.
     for (const Seen& s : screen.windows)
       if (splashSeen_.count({s.pid, s.window.window}) != 0 && s.viewable) ready = false, why = "the splash is up";
@@ -296,7 +305,7 @@ std::string Walk::Settle() {
     const bool setAside = std::any_of(screen.programs.begin(), screen.programs.end(),
                                       [&](const ProcessInfo& p) { return SetAside(p.pid, screen.windows); });
     const auto settledFor = setAside ? kSettledBesideSetAside : kSettledFor;
-    if (screen.programs.empty() && now - lastSince >= settledFor) break;
+    if (screen.programs.empty() && atWork.empty() && !ending && now - lastSince >= settledFor) break;
     if (ready && now - lastSince >= settledFor) {
       settled_ = true;
       break;
