@@ -354,12 +354,11 @@ RootPrint Walk::PrintRoot(bool withLaunchNotes) {
   std::error_code ec;
   for (const auto& entry : fs::recursive_directory_iterator(root_, ec)) {
     if (!entry.is_regular_file()) continue;
-    const std::string name = fs::relative(entry.path(), root_).string();
+    const std::string name = entry.path().lexically_relative(root_).string();
     if (name.rfind("TVR.db", 0) == 0) continue;
     // The posting's staged copies are its own, not the season's.
     if (entry.path().parent_path().filename() == ".posting") continue;
-    const std::string bytes = ReadText(entry.path());
-    print[name] = std::to_string(bytes.size()) + ":" + std::to_string(std::hash<std::string>{}(bytes));
+    print[name] = prints_.Of(entry.path());
   }
   try {
     for (const auto& [table, rows] : testing_support::RowsOf(root_ / "TVR.db")) {

@@ -10,11 +10,18 @@ namespace {
 
 constexpr auto kHang = 30s;
 // A screen settles when it stays the same this long with every program
-// waiting for the person.
-constexpr auto kSettledFor = 400ms;
-// A program with a timer due within this waits for it, not for the person
-// (a pause of the play-by-play, the dice rolling, a window shown next).
-constexpr int kDueMs = 1500;
+// waiting for the person and nothing at work; where a program stands set
+// aside, longer than its looks (hand_back.cpp, every 150 ms at the most),
+// on which it may act by what it sees.
+constexpr auto kSettledFor = 100ms;
+constexpr auto kSettledBesideSetAside = 250ms;
+constexpr auto kLookEvery = 50ms;
+// A program with a timer due within this waits for it, not for the person:
+// a pause of the play-by-play (5 s at the slowest), the dice rolling, a
+// window shown next, DIVEVED's splash going by itself after 5 s. Were the
+// screen judged before such a timer, the step drawn from it would depend
+// on how long the walk took to draw it.
+constexpr int kDueMs = 6000;
 // A screen that never settles (something on it keeps changing) is taken as
 // it is after this, and said.
 constexpr auto kSettleLimit = 60s;
@@ -48,6 +55,35 @@ std::optional<int64_t> NextTimer(pid_t pid) {
     return spec[0] * 1000 + spec[1] / 1000000;
   }
   return std::nullopt;
+}
+
+// The processes of the walk (the X server, the window manager, the
+// programs) that have a thread running or waiting for the disk, by name.
+// Every thread counts: a program's input is read by a thread of its own
+// before its main thread hears of it, and a window a program shows waits
+// for the window manager, so that on a loaded machine the one starved of
+// the processor may be the only one at work.
+std::map<pid_t, std::string> AtWork() {
+  std::map<pid_t, std::string> busy;
+  for (const ProcessInfo& p : RunningDescendants()) {
+    std::error_code ec;
+    // The window manager's own timers (openbox draws a minimise over a
+    // few frames) change the screen as much as a program's.
+    if (p.name == "openbox")
+      if (const std::optional<int64_t> due = NextTimer(p.pid); due && *due >= 0 && *due <= kDueMs) {
+        busy[p.pid] = p.name;
+        continue;
+      }
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(p.pid) + "/task", ec)) {
+      const std::string line = ReadText(task.path() / "stat");
+      const size_t close = line.rfind(')');
+      if (close != std::string::npos && close + 2 < line.size() && (line[close + 2] == 'R' || line[close + 2] == 'D')) {
+        busy[p.pid] = p.name;
+        break;
+      }
+    }
+  }
+  return busy;
 }
 
 }  // namespace
@@ -134,7 +170,7 @@ Screen Walk::Look() {
       windows.push_back(s);
       std::string id = s.Id();
       std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (s.viewable) met_.insert(id == "box" ? "qmessagebox" : id);
+      if (s.viewable) glimpsed_.insert(id == "box" ? "qmessagebox" : id);
       if (w.modal && w.id.find("MessageBox") != std::string::npos)
         boxed_.insert(p.pid);
       else if (p.name == "GAME" && !s.backdrop && id != "frmtvr53") {
@@ -166,6 +202,14 @@ Screen Walk::Look() {
   return screen;
 }
 
+void Walk::NoteMet(const Screen& screen) {
+  for (const Seen& s : screen.windows) {
+    std::string id = s.Id() == "box" ? "qmessagebox" : s.Id();
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (s.viewable) met_.insert(id);
+  }
+}
+
 std::vector<Offered> Walk::Parse(const std::vector<std::string>& lines) {
   std::vector<Offered> offers;
   for (const std::string& line : lines) {
@@ -185,15 +229,17 @@ std::vector<Offered> Walk::OffersOf(const Seen& seen) {
   return reachable;
 }
 
-bool Walk::Quiet(pid_t pid, const std::vector<Seen>& windows) {
-  if (!WaitsForAnEvent(pid)) return false;
-  // A program set aside beside the one it started looks after it all the
-  // while (hand_back.h): its windows greyed, it waits for that one.
+// A program set aside beside the one it started looks after it all the
+// while (hand_back.h): its windows greyed, it waits for that one.
+static bool SetAside(pid_t pid, const std::vector<Seen>& windows) {
   bool any = false, greyed = true;
   for (const Seen& s : windows)
     if (s.pid == pid) any = true, greyed = greyed && !s.window.enabled;
-  if (any && greyed) return true;
-  const std::optional<int64_t> due = NextTimer(pid);
+  return any && greyed;
+}
+
+bool Walk::Quiet(pid_t pid, const std::vector<Seen>& windows, std::optional<int64_t> due) {
+  if (SetAside(pid, windows)) return true;
   return due && (*due < 0 || *due > kDueMs);
 }
 
@@ -201,7 +247,6 @@ bool Walk::Quiet(pid_t pid, const std::vector<Seen>& windows) {
 // screen stays as it is, noting the programs' endings and boxes; a finding
 // of (c), or none.
 std::string Walk::Settle() {
-  std::this_thread::sleep_for(200ms);
   std::map<pid_t, std::chrono::steady_clock::time_point> silentSince;
   const auto start = std::chrono::steady_clock::now();
   std::string last;
@@ -209,10 +254,19 @@ std::string Walk::Settle() {
   settled_ = false;
   for (;;) {
     if (std::string found = EndingsCheck(); !found.empty()) return found;
+    // Who is at work, and the programs' timers, before the look: its
+    // questions wake the programs and the X server.
+    const std::map<pid_t, std::string> atWork = AtWork();
+    std::map<pid_t, std::optional<int64_t>> due;
+    for (const ProcessInfo& p : Programs()) due[p.pid] = NextTimer(p.pid);
     const Screen screen = Look();
     const auto now = std::chrono::steady_clock::now();
     bool ready = screen.answered && !screen.programs.empty();
     std::string why = ready ? "" : "a program does not answer";
+    if (!atWork.empty()) {
+      ready = false;
+      why = atWork.begin()->second + " is at work";
+    }
     for (const ProcessInfo& p : screen.programs) {
       if (screen.silent.count(p.pid) != 0) {
         const auto since = silentSince.emplace(p.pid, now).first->second;
@@ -221,14 +275,24 @@ std::string Walk::Settle() {
         continue;
       }
       silentSince.erase(p.pid);
-      if (!Quiet(p.pid, screen.windows)) {
+      const std::optional<int64_t> timer = due.count(p.pid) != 0 ? due[p.pid] : std::nullopt;
+      if (!Quiet(p.pid, screen.windows, timer)) {
         ready = false;
-        const std::optional<int64_t> due = NextTimer(p.pid);
-        why = p.name + " is at work (" + (due ? "a timer due in " + std::to_string(*due) + " ms" : "not waiting") + ")";
+        why = p.name + " is at work (" + (timer ? "a timer due in " + std::to_string(*timer) + " ms" : "not waiting") +
+              ")";
       }
     }
+    // A program on its way out is no longer listed, but its ending is
+    // yet to be taken.
     siginfo_t info{};
-    if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0) ready = false;
+    bool ending = ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+    for (const auto& [pid, name] : names_) {
+      ProcessInfo p;
+      constexpr unsigned long kExiting = 0x4;  // PF_EXITING
+      if (hand_over::ReadProcess(pid, p) && p.state != 'Z' && p.state != 'X' && (p.flags & kExiting) != 0)
+        ending = true;
+    }
+    if (ending) ready = false, why = "a program is ending";
     // A splash a step was drawn on goes by its own timer: waited for.
     for (const Seen& s : screen.windows)
       if (splashSeen_.count({s.pid, s.window.window}) != 0 && s.viewable) ready = false, why = "the splash is up";
@@ -238,8 +302,11 @@ std::string Walk::Settle() {
       ready = false;
       why = "the screen changes";
     }
-    if (screen.programs.empty() && now - lastSince >= kSettledFor) break;
-    if (ready && now - lastSince >= kSettledFor) {
+    const bool setAside = std::any_of(screen.programs.begin(), screen.programs.end(),
+                                      [&](const ProcessInfo& p) { return SetAside(p.pid, screen.windows); });
+    const auto settledFor = setAside ? kSettledBesideSetAside : kSettledFor;
+    if (screen.programs.empty() && atWork.empty() && !ending && now - lastSince >= settledFor) break;
+    if (ready && now - lastSince >= settledFor) {
       settled_ = true;
       break;
     }
@@ -249,7 +316,7 @@ std::string Walk::Settle() {
                 << "; taken as it is)" << std::endl;
       break;
     }
-    std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(kLookEvery);
   }
   if (handStarted_ != 0 && beforeStart_) {
     // The program started by hand shows its first window, or ends.
@@ -427,10 +494,16 @@ std::string Walk::Do(const std::string& step) {
   if (pid == 0) return "";
   if (verb == "popup") {
     std::getline(in >> std::ws, rest);
-    // A submenu opened by the step before may not be shown yet.
+    // A submenu opened by the step before may not be shown yet: looked for
+    // until it is, or until nothing is at work any more (judged before the
+    // look, which wakes the program).
     Box item;
-    WaitUntil([&] { return (item = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + rest), X())).Valid(); },
-              X().Popups(pid).empty() ? 0s : 10s);
+    WaitUntil(
+        [&] {
+          const bool atRest = AtWork().empty();
+          return (item = ParseBox(AskProbe(folder_ / "probe", pid, "popup " + rest), X())).Valid() || atRest;
+        },
+        X().Popups(pid).empty() ? 0s : kSettleLimit);
     if (!item.Valid()) return "";
     // The game left is judged as the person comes back to it.
     const std::string left = rest == "Continue Saved Game" ? LeftGameCheck() : "";

@@ -15,6 +15,7 @@
 
 #include "common/formats/game_state_file.h"
 #include "suite/desktop_test_fixture.h"
+#include "suite/walker/file_prints.h"
 #include "suite/walker/world.h"
 
 namespace tvr::desktop {
@@ -111,8 +112,8 @@ class Walk : public DesktopTest {
   std::vector<Offered> OffersOf(const Seen& seen);
   std::vector<Offered> PopupsOf(pid_t pid) { return Parse(AskProbe(folder_ / "probe", pid, "popups")); }
   // Whether the program waits for the person: its event loop asleep with no
-  // timer due soon.
-  bool Quiet(pid_t pid, const std::vector<Seen>& windows);
+  // timer due soon (`due`, the main thread's next timer as it fell asleep).
+  bool Quiet(pid_t pid, const std::vector<Seen>& windows, std::optional<int64_t> due);
 
   // The programs' environment: the walk's seed, the screen kept steady
   // (no blinking cursor, no tool tips), and the endings of the programs a
@@ -182,9 +183,15 @@ class Walk : public DesktopTest {
   std::set<pid_t> seenBelow_;  // every process seen below the walker since the last look outside
   size_t endingsRead_ = 0;
   std::set<std::string> cut_;  // files the walk cut short or removed
+  FilePrints prints_;          // the root's files as PrintRoot last read them
 
   // What the walk met and did, for its reach and its coverage line.
-  std::set<std::string> met_;                            // windows met, by lower-case id
+  std::set<std::string> met_;       // windows met on a screen a step was drawn from, by lower-case id
+  std::set<std::string> glimpsed_;  // and those seen only while a screen settled
+  // The windows of the screen a step is drawn from, met: only these steer
+  // the walk, as a window shown for a moment while a screen settles is seen
+  // or not by how fast the walk looks.
+  void NoteMet(const Screen& screen);
   std::map<std::string, std::set<std::string>> taken_;   // window id -> offers taken there
   std::set<std::string> wmDone_;                         // window-manager actions done, "minimise DIVEVED frmPre1"
   std::set<std::pair<pid_t, xcb_window_t>> splashSeen_;  // splash windows a step was drawn on

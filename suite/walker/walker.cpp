@@ -67,6 +67,12 @@
 // posted; N how many times each check compared something real) and
 // "walked N steps". scripts/walk runs it.
 
+#include <sched.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
 #include "suite/walker/walk.h"
 
 namespace tvr::desktop {
@@ -158,7 +164,9 @@ void Walk::WalkIt() {
   std::string finding = Settle();
   for (int step = 1; step <= steps && finding.empty(); ++step) {
     step_ = step;
-    const std::string action = replay.empty() ? Draw(Look()) : replay[step - 1];
+    const Screen screen = Look();
+    NoteMet(screen);
+    const std::string action = replay.empty() ? Draw(screen) : replay[step - 1];
     steps_.push_back(action);
     if (stepsFile.is_open()) stepsFile << action << std::endl;
     std::cout << "step " << step << ": " << action << std::endl;
@@ -232,14 +240,16 @@ void Walk::WalkIt() {
   for (const auto& [errand, times] : errandsDone_) std::cout << " " << errand << " " << times;
   std::cout << std::endl << "windows not met:";
   int reached = 0;
+  std::set<std::string> met = met_;
+  met.insert(glimpsed_.begin(), glimpsed_.end());
   for (const std::string& w : SuiteWindows()) {
-    if (met_.count(w) != 0)
+    if (met.count(w) != 0)
       ++reached;
     else
       std::cout << " " << w;
   }
   std::cout << std::endl << "windows met outside the list:";
-  for (const std::string& w : met_)
+  for (const std::string& w : met)
     if (SuiteWindows().count(w) == 0) std::cout << " " << w;
   std::cout << std::endl;
   char rate[64];
@@ -250,6 +260,94 @@ void Walk::WalkIt() {
             << Posted() - postedAtStart_ << ", checks";
   for (const char* check : {"a", "b", "c", "d", "e", "f", "g"}) std::cout << " " << check << ":" << compared_[check];
   std::cout << std::endl;
+}
+
+namespace {
+
+// Threads starved of the processor, as on a loaded machine: each put on one
+// processor at the lowest priority, beside a thread that keeps it busy.
+class Starved {
+ public:
+  explicit Starved(std::vector<pid_t> threads) : threads_(std::move(threads)) {
+    sched_getaffinity(0, sizeof all_, &all_);
+    int cpu = 0;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+      if (CPU_ISSET(c, &all_)) cpu = c;
+    CPU_ZERO(&one_);
+    CPU_SET(cpu, &one_);
+    spinner_ = std::thread([this] {
+      sched_setaffinity(0, sizeof one_, &one_);
+      while (!stop_) {
+      }
+    });
+    const sched_param none{};
+    for (const pid_t t : threads_) {
+      sched_setaffinity(t, sizeof one_, &one_);
+      sched_setscheduler(t, SCHED_IDLE, &none);
+    }
+  }
+  ~Starved() {
+    const sched_param none{};
+    for (const pid_t t : threads_) {
+      sched_setscheduler(t, SCHED_OTHER, &none);
+      sched_setaffinity(t, sizeof all_, &all_);
+    }
+    stop_ = true;
+    spinner_.join();
+  }
+
+ private:
+  std::vector<pid_t> threads_;
+  cpu_set_t all_{}, one_{};
+  std::atomic<bool> stop_{false};
+  std::thread spinner_;
+};
+
+// The threads of the walk's processes named `name`.
+std::vector<pid_t> ThreadsNamed(const std::string& name) {
+  std::vector<pid_t> threads;
+  for (const ProcessInfo& p : RunningDescendants()) {
+    std::error_code ec;
+    if (p.name == name)
+      for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(p.pid) + "/task", ec))
+        threads.push_back(std::stoi(task.path().filename().string()));
+  }
+  return threads;
+}
+
+}  // namespace
+
+// A step's screen is judged once all that the step set going has happened,
+// however slowly the machine does it: a window manager starved of the
+// processor holds the walk until the window the step opened is shown and
+// active.
+TEST_F(Walk, SettlesOnceTheStepIsDone) {
+  MakeRoot();
+  ASSERT_EQ(Do("start DIVEVED"), "");
+  ASSERT_TRUE(WaitUntil([&] { return Look().Shows("DIVEVED", "frmPre1"); }, 60s));
+  ASSERT_EQ(Settle(), "");
+  const std::vector<pid_t> threads = ThreadsNamed("openbox");
+  ASSERT_FALSE(threads.empty());
+  std::optional<Screen> judged;
+  {
+    const Starved slow(threads);
+    ASSERT_EQ(Do("click DIVEVED frmPre1 About"), "");
+    ASSERT_EQ(Settle(), "");
+    judged = Look();
+  }
+  const Seen* active = judged->Active();
+  EXPECT_TRUE(judged->Shows("DIVEVED", "frmAbout") && active != nullptr && active->Id() == "frmAbout") << judged->print;
+}
+
+// A screen that a program's own timer changes within seconds is not taken
+// as settled: DIVEVED's splash, which goes by itself after 5 s, has gone
+// before a step is drawn, however long the walk takes to draw it.
+TEST_F(Walk, SettlesAfterTheTimersDueSoon) {
+  MakeRoot();
+  ASSERT_EQ(Do("start DIVEVED"), "");
+  ASSERT_EQ(Settle(), "");
+  const Screen judged = Look();
+  EXPECT_TRUE(judged.Shows("DIVEVED", "frmPre1") && !judged.Shows("DIVEVED", "frmTVRSplash")) << judged.print;
 }
 
 TEST_F(Walk, Walk) {
@@ -263,7 +361,11 @@ TEST_F(Walk, Walk) {
 }  // namespace tvr::desktop
 
 int main(int argc, char** argv) {
+  // A walk unless another test is asked for.
+  const bool filtered =
+      std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strstr(a, "gtest_filter") != nullptr; });
   testing::InitGoogleTest(&argc, argv);
+  if (!filtered) GTEST_FLAG_SET(filter, "Walk.Walk");
   tvr::desktop::WalkOptions& options = tvr::desktop::Options();
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i], value = argv[i + 1];
