@@ -118,9 +118,15 @@ void Add(std::vector<Way>& to, const std::vector<Way>& ways) { to.insert(to.end(
 // the ways there from the program's first window. A tour goes to one the
 // walk has not met yet.
 struct Tour {
-  const char* window;
+  const char* window;  // several a tour may lead to, split by "|"
   const char* start;
   std::vector<Way> ways;
+  std::vector<std::string> Windows() const {
+    std::vector<std::string> windows;
+    std::istringstream in(window);
+    for (std::string w; std::getline(in, w, '|');) windows.push_back(w);
+    return windows;
+  }
 };
 const std::vector<Tour>& Tours() {
   static const Way kSplash{"DIVEVED", "frmTVRSplash", "", "key Space"};
@@ -147,6 +153,17 @@ const std::vector<Tour>& Tours() {
                                  {"GAME", "frmTVR15", "", "menu Menu>Game", 1},
                                  {"GAME", "frmTVR1", "", "click Pitch", 1, 2}});
     ways.insert(ways.end(), then.begin(), then.end());
+    return ways;
+  };
+  // Game Settings from the game's main window, `click` taken there, then
+  // back to the game and `pitches` pitched.
+  const auto settings = [&](std::vector<std::string> clicks, int pitches) {
+    std::vector<Way> ways = game({{"GAME", "frmTVR1", "", "click Toolbar2>Settings / Exit", 1},
+                                  {"GAME", "FrmTVR3", "", "click Game Settings", 2}});
+    for (const std::string& click : clicks) ways.push_back({"GAME", "frmTVR4", "", "click " + click});
+    Add(ways, {{"GAME", "frmTVR4", "", "click Apply Settings"},
+               {"GAME", "FrmTVR3", "", "click Continue Game", 2},
+               {"GAME", "frmTVR1", "", "click Pitch", 0, pitches}});
     return ways;
   };
   const auto stats = [&](std::vector<Way> then) {
@@ -184,7 +201,7 @@ const std::vector<Tour>& Tours() {
                 {{"DIVEVED", "frmPre10", "", "item Rosters"}, {"DIVEVED", "frmPre10", "", "click OK"}})},
       {"frmtvr4", "DIVEVED",
        game({{"GAME", "frmTVR1", "", "click Toolbar2>Settings / Exit"},
-             {"GAME", "FrmTVR3", "", "click Toolbar1>Game Settings", 2}})},
+             {"GAME", "FrmTVR3", "", "click Game Settings", 2}})},
       {"frmtvr12", "DIVEVED", game({{"GAME", "frmTVR1", "", "click Toolbar2>Score Sheet"}})},
       {"frmtvr62", "DIVEVED", game({{"GAME", "frmTVR1", "", "click Toolbar2>Box Score"}})},
       {"frmtvr10", "DIVEVED", game({{"GAME", "frmTVR1", "", "click Toolbar2>Defense"}})},
@@ -204,6 +221,24 @@ const std::vector<Tour>& Tours() {
        stats({{"DERIZOZ", "FrmSta1", "", "click Toolbar1>Season Stats"},
               {"DERIZOZ", "FrmSta3", "", "click Toolbar1>Save Report"}})},
       {"frmsta10", "DIVEVED", stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Game Stats>Show Score Sheet"}})},
+      {"frmscv2", "DIVEVED",
+       stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Stats Utility>Board Game Stats / Edit Stats"},
+              {"Scorvex", "frmScv1", "", "choose ComboSeason"},
+              {"Scorvex", "frmScv1", "", "type txt_game 500"},
+              {"Scorvex", "frmScv1", "", "choose cmbVisitor"},
+              {"Scorvex", "frmScv1", "", "choose cmbHome"},
+              {"Scorvex", "frmScv1", "", "type txtVINN0 3"},
+              {"Scorvex", "frmScv1", "", "type txtHINN0 5"},
+              {"Scorvex", "frmScv1", "", "click Toolbar1>Box Score"}})},
+      {"frmtvr64", "DIVEVED", game({{"GAME", "frmTVR1", "", "key h"}})},
+      // The windows of a game that a person's settings bring up as it is
+      // played: dice rolled by hand, the computer's manager, cards hidden.
+      {"frmtvr20", "DIVEVED", settings({"Manual Dice Roll"}, 6)},
+      {"frmtvr14", "DIVEVED", settings({"Computer Manager"}, 30)},
+      {"frmplayercardprompt", "DIVEVED", settings({"Hide Player Cards"}, 6)},
+      // The questions a game asks a manager of its own: many pitches.
+      {"frmtvr9|frmtvr11|frmtvr22|frmtvr24|frmtvr25|frmtvr63|frminfieldin", "DIVEVED",
+       settings({"Human Manager", "Auto Steal Off"}, 80)},
   };
   return tours;
 }
@@ -211,21 +246,22 @@ const std::vector<Tour>& Tours() {
 // The errands a walk may go on now, each made afresh.
 void Walk::ChooseErrand(const std::string& only) {
   std::vector<std::shared_ptr<Errand>> errands;
-  {
-    // A window not met yet, by its road.
-    std::vector<const Tour*> unmet;
-    for (const Tour& tour : Tours())
-      if (met_.count(tour.window) == 0) unmet.push_back(&tour);
-    if (!unmet.empty()) {
-      const Tour& road = *Pick(random_, unmet);
-      auto e = std::make_shared<Errand>();
-      e->name = std::string("tour-") + road.window;
-      e->start = road.start;
-      e->ways = road.ways;
-      const std::string window = road.window;
-      e->done = [window](Walk& w) { return w.met_.count(window) != 0; };
-      errands.push_back(e);
-    }
+  std::vector<std::shared_ptr<Errand>> tours;
+  // The windows not met yet, each by its road.
+  for (const Tour& tour : Tours()) {
+    std::vector<std::string> unmet;
+    for (const std::string& window : tour.Windows())
+      if (met_.count(window) == 0) unmet.push_back(window);
+    if (unmet.empty()) continue;
+    auto e = std::make_shared<Errand>();
+    e->name = std::string("tour-") + tour.Windows().front();
+    e->start = tour.start;
+    e->ways = tour.ways;
+    e->done = [unmet](Walk& w) {
+      return std::any_of(unmet.begin(), unmet.end(),
+                         [&](const std::string& window) { return w.met_.count(window) != 0; });
+    };
+    tours.push_back(e);
   }
   const int posted = Posted();
   const auto postedAndBack = [posted](Walk& w) {
@@ -288,7 +324,14 @@ void Walk::ChooseErrand(const std::string& only) {
     auto e = std::make_shared<Errand>();
     e->name = "left-game-continued";
     e->start = "DIVEVED";
+    // Something else looked at first.
+    static const std::vector<std::pair<std::string, std::string>> detours{{"menu Menu>Player Ratings", "frmPre4"},
+                                                                          {"menu Menu>Lineups", "frmPre5"},
+                                                                          {"click Toolbar1>Replay Cap", "frmPre12"}};
+    const auto& [detour, window] = Pick(random_, detours);
     e->ways = {{"DIVEVED", "frmTVRSplash", "", "key Space"},
+               {"DIVEVED", "frmPre1", "", detour},
+               {"DIVEVED", window, "", "close"},
                {"DIVEVED", "frmPre1", "", "click Toolbar1>Continue Saved Game"},
                {"GAME", "frmTVR1", "", "click Toolbar2>Substitution", 1},
                {"GAME", "frmTVR15", "", "menu Menu>Quick Play Game>Full Game"}};
@@ -398,13 +441,36 @@ void Walk::ChooseErrand(const std::string& only) {
     };
     errands.push_back(e);
   }
-  // Those not reached yet weigh eight times those reached.
-  if (!only.empty()) std::erase_if(errands, [&](const auto& e) { return e->name.rfind(only, 0) != 0; });
-  if (errands.empty()) return;
+  if (!only.empty()) {
+    std::erase_if(errands, [&](const auto& e) { return e->name.rfind(only, 0) != 0; });
+    std::erase_if(tours, [&](const auto& e) { return e->name.rfind(only, 0) != 0; });
+  }
+  std::uniform_int_distribution<int> percent(0, 99);
+  // A game left for later is taken up again soon, a few steps of other
+  // things done first: the game played meanwhile would drop it.
+  const auto continued =
+      std::find_if(errands.begin(), errands.end(), [](const auto& e) { return e->name == "left-game-continued"; });
+  if (continued != errands.end() && percent(random_) < 90) {
+    errands = {*continued};
+    tours.clear();
+  }
+  // A road to a window not met yet on about a third of the draws, a deep
+  // state on the others.
+  const bool tour = !tours.empty() && (errands.empty() || percent(random_) < 35);
+  std::vector<std::shared_ptr<Errand>>& from = tour ? tours : errands;
+  if (from.empty()) return;
+  // Toward the roads not taken yet: each way not yet taken on an errand
+  // weighs, and an errand not reached yet more.
   std::vector<int> weights;
-  for (const auto& e : errands) weights.push_back(e->name.rfind("tour-", 0) == 0 || errandsDone_[e->name] == 0 ? 8 : 1);
+  for (const auto& e : from) {
+    std::set<std::string> novel;
+    for (const Way& way : e->ways)
+      if (waysTaken_.count(way.program + " " + way.window + " " + way.action) == 0)
+        novel.insert(way.program + " " + way.window + " " + way.action);
+    weights.push_back(1 + 2 * static_cast<int>(novel.size()) + (errandsDone_[e->name] == 0 ? 4 : 0));
+  }
   std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
-  errand_ = errands[pick(random_)];
+  errand_ = from[pick(random_)];
   errandSince_ = step_;
   menuItems_.clear();
 }
@@ -596,6 +662,7 @@ std::string Walk::ErrandStep(const Screen& screen) {
       continue;
     }
     ++times;
+    waysTaken_.insert(way.program + " " + way.window + " " + way.action);
     if (&way == &e.ways.back()) e.lastTaken = true;
     return step;
   }
@@ -804,7 +871,10 @@ std::string Walk::Draw(const Screen& screen) {
     std::cout << "  (errand " << errand_->name << " given up)" << std::endl;
     errand_.reset();
   }
-  if (!errand_ && percent(random_) < (screen.programs.empty() ? 70 : 20)) {
+  // A game left for later waiting to be taken up again draws an errand
+  // sooner (ChooseErrand leads to it).
+  const bool leftWaiting = !leftState_.empty() && leftState_ != "pending";
+  if (!errand_ && percent(random_) < (screen.programs.empty() ? 70 : leftWaiting ? 40 : 20)) {
     ChooseErrand(std::getenv("TVR_WALK_ERRAND") ? std::getenv("TVR_WALK_ERRAND") : "");
     if (errand_) std::cout << "  (errand " << errand_->name << ")" << std::endl;
   }
@@ -816,17 +886,19 @@ std::string Walk::Draw(const Screen& screen) {
   if (errand_ && (ErrandAtBox(screen) || percent(random_) < 92))
     if (std::string step = ErrandStep(screen); !step.empty()) return step;
   if (screen.programs.empty()) return DrawStart(screen);
+  // A start by hand while a program runs is the one the programs refuse:
+  // drawn often enough to be met on most walks.
   const int roll = percent(random_);
-  if (roll < 2) return DrawStart(screen);
-  if (roll < 3)
+  if (roll < 6) return DrawStart(screen);
+  if (roll < 7)
     if (std::string cut = DrawCut(); !cut.empty()) return cut;
-  if (roll < 11) {
+  if (roll < 14) {
     static const std::vector<std::string> keys{"Escape", "Alt",   "Tab", "Return", "Space", "Down",
                                                "Up",     "Right", "h",   "x",      "7",     "alttab"};
     const std::string key = Pick(random_, keys);
     return key == "alttab" ? key : "key " + key;
   }
-  if (roll < 22) return DrawWindowManager(screen);
+  if (roll < 25) return DrawWindowManager(screen);
   return DrawInWindow(screen);
 }
 
