@@ -50,9 +50,10 @@ struct Walk::Errand {
   struct Way {
     std::string program, window;  // the window by its id; "box" with `text`, what the box says in part
     std::string text;
-    std::string action;  // "click PATH", "menu MENU>ITEM>ITEM", "item LIST", "type BOX TEXT", "key KEY", "close"
-    int visit = 0;       // on this visit of the window only (1, 2, ...); 0 on any
-    int times = 1;       // taken this many times in a row
+    // "click PATH", "menu MENU>ITEM>ITEM", "item LIST", "type BOX TEXT", "key KEY", "close", "any PATH|PATH..."
+    std::string action;
+    int visit = 0;  // on this visit of the window only (1, 2, ...); 0 on any
+    int times = 1;  // taken this many times in a row
   };
   std::string name;
   std::string start;               // started when no program runs
@@ -68,6 +69,7 @@ struct Walk::Errand {
     size_t index = 0;  // the way reached
     int times = 0;     // how often it was taken
     int missed = 0;    // how often it was not offered
+    int retried = 0;   // how often the window's last way was taken again
   };
   std::map<std::string, Progress> progress;
   std::set<std::string> programsSeen;
@@ -77,6 +79,10 @@ struct Walk::Errand {
 namespace {
 
 using Way = Walk::Errand::Way;
+
+// A game played on from its main window: the pitch, or first the choice
+// the game asks of a manager of its own (the defence, then the offence).
+constexpr const char* kPlayOn = "any Pitch|Normal Play|Normal Infield|Hit Away";
 
 // The road from DIVEVED's main window to Play Game, then the Play Game
 // menu's `entry`.
@@ -151,7 +157,7 @@ const std::vector<Tour>& Tours() {
     std::vector<Way> ways =
         playGame("Manual Game", {{"GAME", "FrmTVR3", "", "menu Menu>Lineup Options>Auto Lineups", 1},
                                  {"GAME", "frmTVR15", "", "menu Menu>Game", 1},
-                                 {"GAME", "frmTVR1", "", "click Pitch", 1, 2}});
+                                 {"GAME", "frmTVR1", "", kPlayOn, 1, 2}});
     ways.insert(ways.end(), then.begin(), then.end());
     return ways;
   };
@@ -163,7 +169,7 @@ const std::vector<Tour>& Tours() {
     for (const std::string& click : clicks) ways.push_back({"GAME", "frmTVR4", "", "click " + click});
     Add(ways, {{"GAME", "frmTVR4", "", "click Apply Settings"},
                {"GAME", "FrmTVR3", "", "click Continue Game", 2},
-               {"GAME", "frmTVR1", "", "click Pitch", 0, pitches}});
+               {"GAME", "frmTVR1", "", kPlayOn, 0, pitches}});
     return ways;
   };
   const auto stats = [&](std::vector<Way> then) {
@@ -281,9 +287,9 @@ void Walk::ChooseErrand(const std::string& only) {
     Add(e->ways, {{"GAME", "FrmTVR3", "", "menu Menu>Lineup Options>Auto Lineups"},
                   {"GAME", "frmTVR15", "", ninth ? "menu Menu>Quick Play Game>9th Inning" : "menu Menu>Game", 1}});
     if (ninth) {
-      Add(e->ways, {{"GAME", "frmTVR1", "", "click Pitch", 0, 200}});
+      Add(e->ways, {{"GAME", "frmTVR1", "", kPlayOn, 0, 200}});
     } else {
-      Add(e->ways, {{"GAME", "frmTVR1", "", "click Pitch", 1, std::uniform_int_distribution<int>(2, 8)(random_)},
+      Add(e->ways, {{"GAME", "frmTVR1", "", kPlayOn, 1, std::uniform_int_distribution<int>(2, 8)(random_)},
                     {"GAME", "frmTVR1", "", "click Toolbar2>Substitution", 1},
                     {"GAME", "frmTVR15", "", "menu Menu>Quick Play Game>Full Game", 2}});
     }
@@ -310,7 +316,7 @@ void Walk::ChooseErrand(const std::string& only) {
     const bool close = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
     Add(e->ways, {{"GAME", "FrmTVR3", "", "menu Menu>Lineup Options>Auto Lineups", 1},
                   {"GAME", "frmTVR15", "", "menu Menu>Game", 1},
-                  {"GAME", "frmTVR1", "", "click Pitch", 1, std::uniform_int_distribution<int>(1, 4)(random_)},
+                  {"GAME", "frmTVR1", "", kPlayOn, 1, std::uniform_int_distribution<int>(1, 4)(random_)},
                   {"GAME", "frmTVR1", "", close ? "close" : "click Toolbar2>Settings / Exit", 1},
                   {"GAME", "FrmTVR3", "", "click Exit", 2},
                   {"GAME", "DialogExit", "", "click Exit and Continue Current Game Later"},
@@ -577,7 +583,7 @@ std::string Walk::ErrandStep(const Screen& screen) {
     if (w.program == at->name && strcasecmp(w.window.c_str(), at->Id().c_str()) == 0 &&
         (w.visit == 0 || w.visit == visit) && (w.text.empty() || said.find(w.text) != std::string::npos))
       here.push_back(&w);
-  auto& [index, times, missed] = e.progress[key];
+  auto& [index, times, missed, retried] = e.progress[key];
   std::vector<Offered> offers;
   bool offersRead = false;
   const auto offered = [&](const std::string& path) {
@@ -643,6 +649,11 @@ std::string Walk::ErrandStep(const Screen& screen) {
         if (o.kind == "item" && o.Group() == arg && o.path.find("All Stars") == std::string::npos)
           items.push_back(o.path);
       if (!items.empty()) step = "click " + at->At() + " " + Pick(random_, items);
+    } else if (verb == "any") {
+      // The first of those the window offers now.
+      std::istringstream in(arg);
+      for (std::string one; step.empty() && std::getline(in, one, '|');)
+        if (offered(one)) step = "click " + at->At() + " " + one;
     } else if (verb == "type") {
       step = verb + " " + at->At() + " " + arg;
     } else if (verb == "choose" && offered(arg)) {
@@ -665,6 +676,14 @@ std::string Walk::ErrandStep(const Screen& screen) {
     waysTaken_.insert(way.program + " " + way.window + " " + way.action);
     if (&way == &e.ways.back()) e.lastTaken = true;
     return step;
+  }
+  // Every way of the window taken and the errand still here: the last did
+  // not take (a click the program was not ready for yet). Taken once more,
+  // twice at the most.
+  if (!here.empty() && retried < 2) {
+    ++retried;
+    index = here.size() - 1, times = here.back()->times - 1, missed = 0;
+    return ErrandStep(screen);
   }
   return "";
 }
