@@ -127,6 +127,7 @@ struct Tour {
   const char* window;  // several a tour may lead to, split by "|"
   const char* start;
   std::vector<Way> ways;
+  bool afterPosting = false;  // shows something only once the walk has posted a game
   std::vector<std::string> Windows() const {
     std::vector<std::string> windows;
     std::istringstream in(window);
@@ -190,11 +191,13 @@ const std::vector<Tour>& Tours() {
       {"frmpre12", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}})},
       {"frmpre19", "DIVEVED",
        diveved(
-           {{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}, {"DIVEVED", "frmPre12", "", "item ListView1"}})},
+           {{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}, {"DIVEVED", "frmPre12", "", "item ListView1"}}),
+       true},
       {"frmpre20", "DIVEVED",
        diveved({{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"},
                 {"DIVEVED", "frmPre12", "", "item ListView1"},
-                {"DIVEVED", "frmPre19", "", "click Toolbar1>Box Score Notes"}})},
+                {"DIVEVED", "frmPre19", "", "click Toolbar1>Box Score Notes"}}),
+       true},
       {"frmabout", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "click About"}})},
       {"frmpre7", "DIVEVED", schedule({{"DIVEVED", "frmPre6", "", "click Set - Up Season Schedule"}})},
       {"frmpre17", "DIVEVED", schedule({{"DIVEVED", "frmPre6", "", "click Season Schedule"}})},
@@ -203,8 +206,11 @@ const std::vector<Tour>& Tours() {
       {"frmpre18", "DIVEVED", playGame("Quick Game>Game #", {})},
       {"frmtvr27", "DIVEVED", playGame("Board Game", {{"GAME", "frmTVR15", "", "menu Menu>Board Game"}})},
       {"outoftown", "DIVEVED",
-       playGame("Quick Game>Out Of Town",
-                {{"DIVEVED", "frmPre10", "", "item Rosters"}, {"DIVEVED", "frmPre10", "", "click OK"}})},
+       playGame("Quick Game>Out Of Town", {{"DIVEVED", "frmPre10", "", "item Rosters"},
+                                           {"DIVEVED", "frmPre10", "", "click OK"},
+                                           {"GAME", "FrmTVR3", "", "menu Menu>Lineup Options>Auto Lineups", 1},
+                                           {"GAME", "frmTVR15", "", "menu Menu>Game", 1},
+                                           {"GAME", "frmTVR1", "", "click Toolbar2>Out Of Town Scoreboard"}})},
       {"frmtvr4", "DIVEVED",
        game({{"GAME", "frmTVR1", "", "click Toolbar2>Settings / Exit"},
              {"GAME", "FrmTVR3", "", "click Game Settings", 2}})},
@@ -226,7 +232,7 @@ const std::vector<Tour>& Tours() {
       {"qfiledialog", "DIVEVED",
        stats({{"DERIZOZ", "FrmSta1", "", "click Toolbar1>Season Stats"},
               {"DERIZOZ", "FrmSta3", "", "click Toolbar1>Save Report"}})},
-      {"frmsta10", "DIVEVED", stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Game Stats>Show Score Sheet"}})},
+      {"frmsta10", "DIVEVED", stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Game Stats>Show Score Sheet"}}), true},
       {"frmscv2", "DIVEVED",
        stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Stats Utility>Board Game Stats / Edit Stats"},
               {"Scorvex", "frmScv1", "", "choose ComboSeason"},
@@ -254,7 +260,9 @@ void Walk::ChooseErrand(const std::string& only) {
   std::vector<std::shared_ptr<Errand>> errands;
   std::vector<std::shared_ptr<Errand>> tours;
   // The windows not met yet, each by its road.
+  const bool postedHere = Posted() > postedAtStart_;
   for (const Tour& tour : Tours()) {
+    if (tour.afterPosting && !postedHere) continue;
     std::vector<std::string> unmet;
     for (const std::string& window : tour.Windows())
       if (met_.count(window) == 0) unmet.push_back(window);
@@ -447,9 +455,17 @@ void Walk::ChooseErrand(const std::string& only) {
     };
     errands.push_back(e);
   }
+  // TVR_WALK_ERRAND: only the errands whose names begin with one of its
+  // words (split by "|").
   if (!only.empty()) {
-    std::erase_if(errands, [&](const auto& e) { return e->name.rfind(only, 0) != 0; });
-    std::erase_if(tours, [&](const auto& e) { return e->name.rfind(only, 0) != 0; });
+    const auto other = [&](const auto& e) {
+      std::istringstream in(only);
+      for (std::string start; std::getline(in, start, '|');)
+        if (e->name.rfind(start, 0) == 0) return false;
+      return true;
+    };
+    std::erase_if(errands, other);
+    std::erase_if(tours, other);
   }
   std::uniform_int_distribution<int> percent(0, 99);
   // A game left for later is taken up again soon, a few steps of other
