@@ -13,10 +13,13 @@
 // posted, a game left for later and continued after other things, a launch
 // that GAME refuses, a game picked in Pick Teams, Pick Teams with a damaged
 // file, a board game entered in Scorvex, an import, DERIZOZ beside DIVEVED
-// handing back). An errand is
-// a list of ways, each an action in a window of a program; on an errand
-// most steps take its next way in the window at hand, the others are drawn
-// as any step, so that the walk also wanders off its road.
+// handing back), and tours, each the road to a window not met yet. An
+// errand is a list of ways, each an action in a window of a program; on an
+// errand most steps take its next way in the window at hand, the others are
+// drawn as any step, so that the walk also wanders off its road. Errands are
+// drawn toward the roads not taken yet (each way not yet taken on an
+// errand weighs), a tour on about a third of the draws; a game left for
+// later is taken up again soon, after a look at something else.
 
 #include "common/formats/lineup_files.h"
 #include "common/formats/player_files.h"
