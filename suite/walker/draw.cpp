@@ -13,10 +13,13 @@
 // posted, a game left for later and continued after other things, a launch
 // that GAME refuses, a game picked in Pick Teams, Pick Teams with a damaged
 // file, a board game entered in Scorvex, an import, DERIZOZ beside DIVEVED
-// handing back). An errand is
-// a list of ways, each an action in a window of a program; on an errand
-// most steps take its next way in the window at hand, the others are drawn
-// as any step, so that the walk also wanders off its road.
+// handing back), and tours, each the road to a window not met yet. An
+// errand is a list of ways, each an action in a window of a program; on an
+// errand most steps take its next way in the window at hand, the others are
+// drawn as any step, so that the walk also wanders off its road. Errands are
+// drawn toward the roads not taken yet (each way not yet taken on an
+// errand weighs), a tour on about a third of the draws; a game left for
+// later is taken up again soon, after a look at something else.
 
 #include "common/formats/lineup_files.h"
 #include "common/formats/player_files.h"
@@ -50,9 +53,10 @@ struct Walk::Errand {
   struct Way {
     std::string program, window;  // the window by its id; "box" with `text`, what the box says in part
     std::string text;
-    std::string action;  // "click PATH", "menu MENU>ITEM>ITEM", "item LIST", "type BOX TEXT", "key KEY", "close"
-    int visit = 0;       // on this visit of the window only (1, 2, ...); 0 on any
-    int times = 1;       // taken this many times in a row
+    // "click PATH", "menu MENU>ITEM>ITEM", "item LIST", "type BOX TEXT", "key KEY", "close", "any PATH|PATH..."
+    std::string action;
+    int visit = 0;  // on this visit of the window only (1, 2, ...); 0 on any
+    int times = 1;  // taken this many times in a row
   };
   std::string name;
   std::string start;               // started when no program runs
@@ -68,6 +72,7 @@ struct Walk::Errand {
     size_t index = 0;  // the way reached
     int times = 0;     // how often it was taken
     int missed = 0;    // how often it was not offered
+    int retried = 0;   // how often the window's last way was taken again
   };
   std::map<std::string, Progress> progress;
   std::set<std::string> programsSeen;
@@ -77,6 +82,10 @@ struct Walk::Errand {
 namespace {
 
 using Way = Walk::Errand::Way;
+
+// A game played on from its main window: the pitch, or first the choice
+// the game asks of a manager of its own (the defence, then the offence).
+constexpr const char* kPlayOn = "any Pitch|Normal Play|Normal Infield|Hit Away";
 
 // The road from DIVEVED's main window to Play Game, then the Play Game
 // menu's `entry`.
@@ -118,9 +127,16 @@ void Add(std::vector<Way>& to, const std::vector<Way>& ways) { to.insert(to.end(
 // the ways there from the program's first window. A tour goes to one the
 // walk has not met yet.
 struct Tour {
-  const char* window;
+  const char* window;  // several a tour may lead to, split by "|"
   const char* start;
   std::vector<Way> ways;
+  bool afterPosting = false;  // shows something only once the walk has posted a game
+  std::vector<std::string> Windows() const {
+    std::vector<std::string> windows;
+    std::istringstream in(window);
+    for (std::string w; std::getline(in, w, '|');) windows.push_back(w);
+    return windows;
+  }
 };
 const std::vector<Tour>& Tours() {
   static const Way kSplash{"DIVEVED", "frmTVRSplash", "", "key Space"};
@@ -145,8 +161,19 @@ const std::vector<Tour>& Tours() {
     std::vector<Way> ways =
         playGame("Manual Game", {{"GAME", "FrmTVR3", "", "menu Menu>Lineup Options>Auto Lineups", 1},
                                  {"GAME", "frmTVR15", "", "menu Menu>Game", 1},
-                                 {"GAME", "frmTVR1", "", "click Pitch", 1, 2}});
+                                 {"GAME", "frmTVR1", "", kPlayOn, 1, 2}});
     ways.insert(ways.end(), then.begin(), then.end());
+    return ways;
+  };
+  // Game Settings from the game's main window, `click` taken there, then
+  // back to the game and `pitches` pitched.
+  const auto settings = [&](std::vector<std::string> clicks, int pitches) {
+    std::vector<Way> ways = game({{"GAME", "frmTVR1", "", "click Toolbar2>Settings / Exit", 1},
+                                  {"GAME", "FrmTVR3", "", "click Game Settings", 2}});
+    for (const std::string& click : clicks) ways.push_back({"GAME", "frmTVR4", "", "click " + click});
+    Add(ways, {{"GAME", "frmTVR4", "", "click Apply Settings"},
+               {"GAME", "FrmTVR3", "", "click Continue Game", 2},
+               {"GAME", "frmTVR1", "", kPlayOn, 0, pitches}});
     return ways;
   };
   const auto stats = [&](std::vector<Way> then) {
@@ -167,11 +194,13 @@ const std::vector<Tour>& Tours() {
       {"frmpre12", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}})},
       {"frmpre19", "DIVEVED",
        diveved(
-           {{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}, {"DIVEVED", "frmPre12", "", "item ListView1"}})},
+           {{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}, {"DIVEVED", "frmPre12", "", "item ListView1"}}),
+       true},
       {"frmpre20", "DIVEVED",
        diveved({{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"},
                 {"DIVEVED", "frmPre12", "", "item ListView1"},
-                {"DIVEVED", "frmPre19", "", "click Toolbar1>Box Score Notes"}})},
+                {"DIVEVED", "frmPre19", "", "click Toolbar1>Box Score Notes"}}),
+       true},
       {"frmabout", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "click About"}})},
       {"frmpre7", "DIVEVED", schedule({{"DIVEVED", "frmPre6", "", "click Set - Up Season Schedule"}})},
       {"frmpre17", "DIVEVED", schedule({{"DIVEVED", "frmPre6", "", "click Season Schedule"}})},
@@ -180,11 +209,14 @@ const std::vector<Tour>& Tours() {
       {"frmpre18", "DIVEVED", playGame("Quick Game>Game #", {})},
       {"frmtvr27", "DIVEVED", playGame("Board Game", {{"GAME", "frmTVR15", "", "menu Menu>Board Game"}})},
       {"outoftown", "DIVEVED",
-       playGame("Quick Game>Out Of Town",
-                {{"DIVEVED", "frmPre10", "", "item Rosters"}, {"DIVEVED", "frmPre10", "", "click OK"}})},
+       playGame("Quick Game>Out Of Town", {{"DIVEVED", "frmPre10", "", "item Rosters"},
+                                           {"DIVEVED", "frmPre10", "", "click OK"},
+                                           {"GAME", "FrmTVR3", "", "menu Menu>Lineup Options>Auto Lineups", 1},
+                                           {"GAME", "frmTVR15", "", "menu Menu>Game", 1},
+                                           {"GAME", "frmTVR1", "", "click Toolbar2>Out Of Town Scoreboard"}})},
       {"frmtvr4", "DIVEVED",
        game({{"GAME", "frmTVR1", "", "click Toolbar2>Settings / Exit"},
-             {"GAME", "FrmTVR3", "", "click Toolbar1>Game Settings", 2}})},
+             {"GAME", "FrmTVR3", "", "click Game Settings", 2}})},
       {"frmtvr12", "DIVEVED", game({{"GAME", "frmTVR1", "", "click Toolbar2>Score Sheet"}})},
       {"frmtvr62", "DIVEVED", game({{"GAME", "frmTVR1", "", "click Toolbar2>Box Score"}})},
       {"frmtvr10", "DIVEVED", game({{"GAME", "frmTVR1", "", "click Toolbar2>Defense"}})},
@@ -203,7 +235,25 @@ const std::vector<Tour>& Tours() {
       {"qfiledialog", "DIVEVED",
        stats({{"DERIZOZ", "FrmSta1", "", "click Toolbar1>Season Stats"},
               {"DERIZOZ", "FrmSta3", "", "click Toolbar1>Save Report"}})},
-      {"frmsta10", "DIVEVED", stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Game Stats>Show Score Sheet"}})},
+      {"frmsta10", "DIVEVED", stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Game Stats>Show Score Sheet"}}), true},
+      {"frmscv2", "DIVEVED",
+       stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Stats Utility>Board Game Stats / Edit Stats"},
+              {"Scorvex", "frmScv1", "", "choose ComboSeason"},
+              {"Scorvex", "frmScv1", "", "type txt_game 500"},
+              {"Scorvex", "frmScv1", "", "choose cmbVisitor"},
+              {"Scorvex", "frmScv1", "", "choose cmbHome"},
+              {"Scorvex", "frmScv1", "", "type txtVINN0 3"},
+              {"Scorvex", "frmScv1", "", "type txtHINN0 5"},
+              {"Scorvex", "frmScv1", "", "click Toolbar1>Box Score"}})},
+      {"frmtvr64", "DIVEVED", game({{"GAME", "frmTVR1", "", "key h"}})},
+      // The windows of a game that a person's settings bring up as it is
+      // played: dice rolled by hand, the computer's manager, cards hidden.
+      {"frmtvr20", "DIVEVED", settings({"Manual Dice Roll"}, 6)},
+      {"frmtvr14", "DIVEVED", settings({"Computer Manager"}, 30)},
+      {"frmplayercardprompt", "DIVEVED", settings({"Hide Player Cards"}, 6)},
+      // The questions a game asks a manager of its own: many pitches.
+      {"frmtvr9|frmtvr11|frmtvr22|frmtvr24|frmtvr25|frmtvr63|frminfieldin", "DIVEVED",
+       settings({"Human Manager", "Auto Steal Off"}, 80)},
   };
   return tours;
 }
@@ -211,21 +261,24 @@ const std::vector<Tour>& Tours() {
 // The errands a walk may go on now, each made afresh.
 void Walk::ChooseErrand(const std::string& only) {
   std::vector<std::shared_ptr<Errand>> errands;
-  {
-    // A window not met yet, by its road.
-    std::vector<const Tour*> unmet;
-    for (const Tour& tour : Tours())
-      if (met_.count(tour.window) == 0) unmet.push_back(&tour);
-    if (!unmet.empty()) {
-      const Tour& road = *Pick(random_, unmet);
-      auto e = std::make_shared<Errand>();
-      e->name = std::string("tour-") + road.window;
-      e->start = road.start;
-      e->ways = road.ways;
-      const std::string window = road.window;
-      e->done = [window](Walk& w) { return w.met_.count(window) != 0; };
-      errands.push_back(e);
-    }
+  std::vector<std::shared_ptr<Errand>> tours;
+  // The windows not met yet, each by its road.
+  const bool postedHere = Posted() > postedAtStart_;
+  for (const Tour& tour : Tours()) {
+    if (tour.afterPosting && !postedHere) continue;
+    std::vector<std::string> unmet;
+    for (const std::string& window : tour.Windows())
+      if (met_.count(window) == 0) unmet.push_back(window);
+    if (unmet.empty()) continue;
+    auto e = std::make_shared<Errand>();
+    e->name = std::string("tour-") + tour.Windows().front();
+    e->start = tour.start;
+    e->ways = tour.ways;
+    e->done = [unmet](Walk& w) {
+      return std::any_of(unmet.begin(), unmet.end(),
+                         [&](const std::string& window) { return w.met_.count(window) != 0; });
+    };
+    tours.push_back(e);
   }
   const int posted = Posted();
   const auto postedAndBack = [posted](Walk& w) {
@@ -245,9 +298,9 @@ void Walk::ChooseErrand(const std::string& only) {
     Add(e->ways, {{"GAME", "FrmTVR3", "", "menu Menu>Lineup Options>Auto Lineups"},
                   {"GAME", "frmTVR15", "", ninth ? "menu Menu>Quick Play Game>9th Inning" : "menu Menu>Game", 1}});
     if (ninth) {
-      Add(e->ways, {{"GAME", "frmTVR1", "", "click Pitch", 0, 200}});
+      Add(e->ways, {{"GAME", "frmTVR1", "", kPlayOn, 0, 200}});
     } else {
-      Add(e->ways, {{"GAME", "frmTVR1", "", "click Pitch", 1, std::uniform_int_distribution<int>(2, 8)(random_)},
+      Add(e->ways, {{"GAME", "frmTVR1", "", kPlayOn, 1, std::uniform_int_distribution<int>(2, 8)(random_)},
                     {"GAME", "frmTVR1", "", "click Toolbar2>Substitution", 1},
                     {"GAME", "frmTVR15", "", "menu Menu>Quick Play Game>Full Game", 2}});
     }
@@ -274,7 +327,7 @@ void Walk::ChooseErrand(const std::string& only) {
     const bool close = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
     Add(e->ways, {{"GAME", "FrmTVR3", "", "menu Menu>Lineup Options>Auto Lineups", 1},
                   {"GAME", "frmTVR15", "", "menu Menu>Game", 1},
-                  {"GAME", "frmTVR1", "", "click Pitch", 1, std::uniform_int_distribution<int>(1, 4)(random_)},
+                  {"GAME", "frmTVR1", "", kPlayOn, 1, std::uniform_int_distribution<int>(1, 4)(random_)},
                   {"GAME", "frmTVR1", "", close ? "close" : "click Toolbar2>Settings / Exit", 1},
                   {"GAME", "FrmTVR3", "", "click Exit", 2},
                   {"GAME", "DialogExit", "", "click Exit and Continue Current Game Later"},
@@ -288,7 +341,14 @@ void Walk::ChooseErrand(const std::string& only) {
     auto e = std::make_shared<Errand>();
     e->name = "left-game-continued";
     e->start = "DIVEVED";
+    // Something else looked at first.
+    static const std::vector<std::pair<std::string, std::string>> detours{{"menu Menu>Player Ratings", "frmPre4"},
+                                                                          {"menu Menu>Lineups", "frmPre5"},
+                                                                          {"click Toolbar1>Replay Cap", "frmPre12"}};
+    const auto& [detour, window] = Pick(random_, detours);
     e->ways = {{"DIVEVED", "frmTVRSplash", "", "key Space"},
+               {"DIVEVED", "frmPre1", "", detour},
+               {"DIVEVED", window, "", "close"},
                {"DIVEVED", "frmPre1", "", "click Toolbar1>Continue Saved Game"},
                {"GAME", "frmTVR1", "", "click Toolbar2>Substitution", 1},
                {"GAME", "frmTVR15", "", "menu Menu>Quick Play Game>Full Game"}};
@@ -398,13 +458,44 @@ void Walk::ChooseErrand(const std::string& only) {
     };
     errands.push_back(e);
   }
-  // Those not reached yet weigh eight times those reached.
-  if (!only.empty()) std::erase_if(errands, [&](const auto& e) { return e->name.rfind(only, 0) != 0; });
-  if (errands.empty()) return;
+  // TVR_WALK_ERRAND: only the errands whose names begin with one of its
+  // words (split by "|").
+  if (!only.empty()) {
+    const auto other = [&](const auto& e) {
+      std::istringstream in(only);
+      for (std::string start; std::getline(in, start, '|');)
+        if (e->name.rfind(start, 0) == 0) return false;
+      return true;
+    };
+    std::erase_if(errands, other);
+    std::erase_if(tours, other);
+  }
+  std::uniform_int_distribution<int> percent(0, 99);
+  // A game left for later is taken up again soon, a few steps of other
+  // things done first: the game played meanwhile would drop it.
+  const auto continued =
+      std::find_if(errands.begin(), errands.end(), [](const auto& e) { return e->name == "left-game-continued"; });
+  if (continued != errands.end() && percent(random_) < 90) {
+    errands = {*continued};
+    tours.clear();
+  }
+  // A road to a window not met yet on about a third of the draws, a deep
+  // state on the others.
+  const bool tour = !tours.empty() && (errands.empty() || percent(random_) < 35);
+  std::vector<std::shared_ptr<Errand>>& from = tour ? tours : errands;
+  if (from.empty()) return;
+  // Toward the roads not taken yet: each way not yet taken on an errand
+  // weighs, and an errand not reached yet more.
   std::vector<int> weights;
-  for (const auto& e : errands) weights.push_back(e->name.rfind("tour-", 0) == 0 || errandsDone_[e->name] == 0 ? 8 : 1);
+  for (const auto& e : from) {
+    std::set<std::string> novel;
+    for (const Way& way : e->ways)
+      if (waysTaken_.count(way.program + " " + way.window + " " + way.action) == 0)
+        novel.insert(way.program + " " + way.window + " " + way.action);
+    weights.push_back(1 + 2 * static_cast<int>(novel.size()) + (errandsDone_[e->name] == 0 ? 4 : 0));
+  }
   std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
-  errand_ = errands[pick(random_)];
+  errand_ = from[pick(random_)];
   errandSince_ = step_;
   menuItems_.clear();
 }
@@ -511,7 +602,7 @@ std::string Walk::ErrandStep(const Screen& screen) {
     if (w.program == at->name && strcasecmp(w.window.c_str(), at->Id().c_str()) == 0 &&
         (w.visit == 0 || w.visit == visit) && (w.text.empty() || said.find(w.text) != std::string::npos))
       here.push_back(&w);
-  auto& [index, times, missed] = e.progress[key];
+  auto& [index, times, missed, retried] = e.progress[key];
   std::vector<Offered> offers;
   bool offersRead = false;
   const auto offered = [&](const std::string& path) {
@@ -577,6 +668,11 @@ std::string Walk::ErrandStep(const Screen& screen) {
         if (o.kind == "item" && o.Group() == arg && o.path.find("All Stars") == std::string::npos)
           items.push_back(o.path);
       if (!items.empty()) step = "click " + at->At() + " " + Pick(random_, items);
+    } else if (verb == "any") {
+      // The first of those the window offers now.
+      std::istringstream in(arg);
+      for (std::string one; step.empty() && std::getline(in, one, '|');)
+        if (offered(one)) step = "click " + at->At() + " " + one;
     } else if (verb == "type") {
       step = verb + " " + at->At() + " " + arg;
     } else if (verb == "choose" && offered(arg)) {
@@ -596,8 +692,17 @@ std::string Walk::ErrandStep(const Screen& screen) {
       continue;
     }
     ++times;
+    waysTaken_.insert(way.program + " " + way.window + " " + way.action);
     if (&way == &e.ways.back()) e.lastTaken = true;
     return step;
+  }
+  // Every way of the window taken and the errand still here: the last did
+  // not take (a click the program was not ready for yet). Taken once more,
+  // twice at the most.
+  if (!here.empty() && retried < 2) {
+    ++retried;
+    index = here.size() - 1, times = here.back()->times - 1, missed = 0;
+    return ErrandStep(screen);
   }
   return "";
 }
@@ -804,7 +909,10 @@ std::string Walk::Draw(const Screen& screen) {
     std::cout << "  (errand " << errand_->name << " given up)" << std::endl;
     errand_.reset();
   }
-  if (!errand_ && percent(random_) < (screen.programs.empty() ? 70 : 20)) {
+  // A game left for later waiting to be taken up again draws an errand
+  // sooner (ChooseErrand leads to it).
+  const bool leftWaiting = !leftState_.empty() && leftState_ != "pending";
+  if (!errand_ && percent(random_) < (screen.programs.empty() ? 70 : leftWaiting ? 40 : 20)) {
     ChooseErrand(std::getenv("TVR_WALK_ERRAND") ? std::getenv("TVR_WALK_ERRAND") : "");
     if (errand_) std::cout << "  (errand " << errand_->name << ")" << std::endl;
   }
@@ -816,17 +924,19 @@ std::string Walk::Draw(const Screen& screen) {
   if (errand_ && (ErrandAtBox(screen) || percent(random_) < 92))
     if (std::string step = ErrandStep(screen); !step.empty()) return step;
   if (screen.programs.empty()) return DrawStart(screen);
+  // A start by hand while a program runs is the one the programs refuse:
+  // drawn often enough to be met on most walks.
   const int roll = percent(random_);
-  if (roll < 2) return DrawStart(screen);
-  if (roll < 3)
+  if (roll < 6) return DrawStart(screen);
+  if (roll < 7)
     if (std::string cut = DrawCut(); !cut.empty()) return cut;
-  if (roll < 11) {
+  if (roll < 14) {
     static const std::vector<std::string> keys{"Escape", "Alt",   "Tab", "Return", "Space", "Down",
                                                "Up",     "Right", "h",   "x",      "7",     "alttab"};
     const std::string key = Pick(random_, keys);
     return key == "alttab" ? key : "key " + key;
   }
-  if (roll < 22) return DrawWindowManager(screen);
+  if (roll < 25) return DrawWindowManager(screen);
   return DrawInWindow(screen);
 }
 

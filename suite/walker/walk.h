@@ -238,6 +238,7 @@ class Walk : public DesktopTest {
   struct Errand;
   std::shared_ptr<Errand> errand_;
   std::map<std::string, int> errandsDone_;  // name -> times reached
+  std::set<std::string> waysTaken_;         // an errand's ways taken on any errand, "PROGRAM WINDOW ACTION"
   int errandSince_ = 0;
   // A lineup put right in Hitter Substitution: the slot reached.
   struct Repair {
