@@ -212,6 +212,12 @@ void RemoveFile(const fs::path& file) {
 fs::path ResolveCaseInsensitive(const fs::path& folder, const fs::path& name) {
   // A unit answers from its index of each folder, read once.
   if (FileUnit* unit = FileUnit::Active()) return unit->Resolve(folder, name);
+  // Names are mostly spelled as on the disk: one look at the whole path then
+  // settles every part, where a look at each would take one a part.
+  fs::path whole = folder;
+  for (const auto& part : name) whole /= part;
+  std::error_code wholeError;
+  if (fs::exists(whole, wholeError)) return whole;
   fs::path current = folder;
   for (const auto& part : name) {
     fs::path exact = current / part;

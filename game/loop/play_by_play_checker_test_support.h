@@ -154,11 +154,13 @@ class PlayByPlayChecker {
   }
 
   // Before the play: what the files and the game hold.
-  void StartPlay() {
-    before_ = ReadGameLines(g_.seasonFolder, {teams_[0], teams_[1]});
-    state_ = g_.state;
-    start_ = PlayByPlayContextOf(g_);
-    screen_.lines.clear();
+  void StartPlay() { StartPlayFrom(ReadGameLines(g_.seasonFolder, {teams_[0], teams_[1]})); }
+
+  // The play ends and the next begins with no step of the game between:
+  // the next starts from the files the end read, not from a second reading.
+  void EndPlayAndStartNext() {
+    EndPlay();
+    StartPlayFrom(after_);
   }
 
   // After the play: every check of the play.
@@ -707,6 +709,13 @@ class PlayByPlayChecker {
         if (code != line.at.fieldingPitcher) Fault("one-two-three", name + " is not the pitcher on the mound");
       });
     }
+  }
+
+  void StartPlayFrom(GameLines files) {
+    before_ = std::move(files);
+    state_ = g_.state;
+    start_ = PlayByPlayContextOf(g_);
+    screen_.lines.clear();
   }
 
   struct Turn {

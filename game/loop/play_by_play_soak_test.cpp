@@ -65,8 +65,10 @@ std::vector<std::string> PlayChecked(const fs::path& root, uint64_t seed, const 
   for (int guard = 0; guard < 100000; ++guard) {
     if (step == LoopStep::ProgramEnds || step == LoopStep::GameOverInMenu || step == LoopStep::CloseRequested) break;
     if (step == LoopStep::AwaitDefenseDecision) {
-      if (playing) checker.EndPlay();
-      checker.StartPlay();
+      if (playing)
+        checker.EndPlayAndStartNext();
+      else
+        checker.StartPlay();
       playing = true;
     }
     told.screen.resolvingPlateAppearance = step == LoopStep::ResolvePlateAppearance;
