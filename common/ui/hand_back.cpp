@@ -105,6 +105,18 @@ int64_t RootHolder() {
   return ec ? 0 : RootLockHolderProcess(root);
 }
 
+// The window of the program `processId` that the window manager brings
+// back with it: its topmost one but those kept under the others; none where
+// it shows none.
+xcb_window_t WindowToBringBack(int64_t processId) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || processId <= 0) return XCB_WINDOW_NONE;
+  const std::vector<uint32_t> windows = Stacking(connection);
+  for (auto w = windows.rbegin(); w != windows.rend(); ++w)
+    if (OwnerOf(connection, *w) == processId && !StandingOf(connection, *w).below) return *w;
+  return XCB_WINDOW_NONE;
+}
+
 // How often, and for how long, a set-aside program looks for the windows
 // of the program it started, to hand it the focus it has; and for how many
 // looks in a row that program must have shown a window (standing in front,
@@ -321,9 +333,15 @@ class SetAsideWatch : public QObject, public QAbstractNativeEventFilter {
   // which on a busy machine is long enough for the person to see a greyed
   // window on top and type into it.
   void ComeBack(int64_t followed) {
-    ShowOwn();
+    // The window to ask for is found before the set-aside windows show, so
+    // that the ask goes right behind them: found after, by many questions
+    // to the X server, it went out on a busy machine most of a second after
+    // the window manager had put the greyed windows on top with the keys.
     const int64_t newest = RootHolder();
-    if (!(newest != 0 && newest != ::getpid() && BringProgramBack(newest)) && followed != 0) BringProgramBack(followed);
+    xcb_window_t over = newest != 0 && newest != ::getpid() ? WindowToBringBack(newest) : XCB_WINDOW_NONE;
+    if (over == XCB_WINDOW_NONE) over = WindowToBringBack(followed);
+    ShowOwn();
+    if (over != XCB_WINDOW_NONE) AskToActivate(X11Connection(), over);
     away_ = Away::kNo;
     comingBackLooks_ = 0;
     if (!bringForward_) return;
@@ -417,15 +435,10 @@ bool BringProgramForward(int64_t processId) {
 }
 
 bool BringProgramBack(int64_t processId) {
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr || processId <= 0) return false;
-  const std::vector<uint32_t> windows = Stacking(connection);
-  for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
-    if (OwnerOf(connection, *w) != processId || StandingOf(connection, *w).below) continue;
-    AskToActivate(connection, *w);
-    return true;
-  }
-  return false;
+  const xcb_window_t window = WindowToBringBack(processId);
+  if (window == XCB_WINDOW_NONE) return false;
+  AskToActivate(X11Connection(), window);
+  return true;
 }
 
 void SetAsideUntilHandedBack(int handBack, int64_t startedProcess, std::function<void()> handedBack,
