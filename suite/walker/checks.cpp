@@ -290,6 +290,21 @@ std::string Walk::LeftGameCheck() {
          b + "\"";
 }
 
+// Whether the game left is one to continue: a game already over (played
+// out quickly from the lineup menu, say) that the person leaves by "Exit and
+// Continue Current Game Later" is saved as finished, and DIVEVED's start lets
+// it go as any game not in progress, so Continue Saved Game has nothing to
+// take up. A state file gone or damaged is the check's to name.
+bool Walk::LeftToContinue() {
+  if (!leftSeason_) return false;
+  GameState s;
+  try {
+    return !LoadSeasonGameState(s, root_, *leftSeason_) || IsGameSavedInProgress(s);
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
 // The game left for later as the person would find it again, a line a
 // value: every item of its season's state file but DIVEVED's own working
 // values and the flags of its windows, then the game's lines (the game part)

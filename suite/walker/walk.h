@@ -139,6 +139,7 @@ class Walk : public DesktopTest {
   // (ReadiedGameFiles) left out.
   RootPrint PrintRoot(bool withLaunchNotes = true);
   std::string LeftGame();
+  bool LeftToContinue();
   std::string LeftGameCheck();
   std::string RoadCheck();
   std::string FailedLaunchCheck();

@@ -185,7 +185,7 @@ void Walk::WalkIt() {
       } catch (const std::exception&) {
         leftSeason_.reset();
       }
-      leftState_ = LeftGame();
+      leftState_ = LeftToContinue() ? LeftGame() : "";
       ++leftGames_;
     }
     if (finding.empty()) finding = KeysCheck();
