@@ -93,6 +93,13 @@ std::string Walk::EndingsCheck() {
     // A game played, or posted, since the step: the root before it is no
     // longer the root before the launch of a GAME that fails after it.
     if (e.code == 0 && e.program != "DIVEVED") beforeStep_.reset();
+    // A GAME that played a game since the game left for later was left put
+    // its own in that one's place, as the person agreed when asked (the
+    // GAMEs of a quick series come and go between two looks, so only their
+    // endings tell of them): there is no game left for later to compare.
+    if (e.program == "GAME" && (e.code == 0 || e.code == 3) && gamesAtLeaving_.count(e.pid) == 0 &&
+        !leftState_.empty() && leftState_ != "pending")
+      leftState_.clear();
     if (e.code == 0) continue;
     if (e.program == "GAME" && e.pid != handStarted_ && gameShown_.count(e.pid) == 0 && e.code != 3 && beforeStep_ &&
         !beforeFailedLaunch_) {

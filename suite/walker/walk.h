@@ -231,6 +231,9 @@ class Walk : public DesktopTest {
   };
   std::optional<Road> road_;
   std::set<pid_t> gameShown_, gamesSeen_;
+  // The GAMEs seen by the time a game was left for later: a GAME that ends
+  // after having played and is none of them played a game in its place.
+  std::set<pid_t> gamesAtLeaving_;
   bool settled_ = true;  // the last step ended with every program idle, every ending taken
   std::optional<RootPrint> beforeFailedLaunch_;
   std::string failedLaunch_;

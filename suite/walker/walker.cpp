@@ -186,6 +186,7 @@ void Walk::WalkIt() {
         leftSeason_.reset();
       }
       leftState_ = LeftToContinue() ? LeftGame() : "";
+      gamesAtLeaving_ = gamesSeen_;
       ++leftGames_;
     }
     if (finding.empty()) finding = KeysCheck();
