@@ -128,15 +128,17 @@ class KeptRoot {
     return changed;
   }
 
+  static bool Later(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
+  }
+
   // Notes the root as the kept copy, and waits until a change would take a
   // later ctime than any noted.
   void Note() {
     noted_ = StampsNow();
     struct timespec latest {};
     for (const auto& [name, stamp] : noted_)
-      if (stamp.changed.tv_sec > latest.tv_sec ||
-          (stamp.changed.tv_sec == latest.tv_sec && stamp.changed.tv_nsec > latest.tv_nsec))
-        latest = stamp.changed;
+      if (Later(stamp.changed, latest)) latest = stamp.changed;
     // The clock file times take, read from a file of no name beside the root.
     for (;;) {
       const int fd = ::open(root_.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -144,9 +146,7 @@ class KeptRoot {
       const bool read = fd >= 0 && ::futimens(fd, nullptr) == 0 && ::fstat(fd, &st) == 0;
       if (fd >= 0) ::close(fd);
       if (!read) throw std::runtime_error("no file can be made beside " + root_.string());
-      if (st.st_ctim.tv_sec > latest.tv_sec ||
-          (st.st_ctim.tv_sec == latest.tv_sec && st.st_ctim.tv_nsec > latest.tv_nsec))
-        return;
+      if (Later(st.st_ctim, latest)) return;
       ::usleep(500);
     }
   }

@@ -5,6 +5,7 @@
 #include "common/formats/player_files.h"
 #include "common/formats/season_catalogue.h"
 #include "common/storage/database.h"
+#include "common/storage/file_io.h"
 #include "common/storage/root_files_test_support.h"
 #include "suite/walker/walk.h"
 
@@ -252,8 +253,7 @@ std::string Walk::RoadCheck() {
     return Differences(before, after);
   };
   for (const ShownWindow& w : windows) {
-    std::string id = w.id;
-    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string id = ToLowerAscii(w.id);
     if (roadWindows.count(id) == 0 || (id == "frmpre10" && !playGame)) continue;
     if (!road_ && beforeStep_ && beforeStepAt_ == step_) road_ = Road{*beforeStep_, diveved, w.id};
     if (!road_ || road_->diveved != diveved) return "";

@@ -83,6 +83,17 @@ namespace {
 
 using Way = Walk::Errand::Way;
 
+// The words of `text` split by "|".
+std::vector<std::string> Alternatives(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; std::getline(in, word, '|');) words.push_back(word);
+  return words;
+}
+
+// A way as the walk notes it taken: "PROGRAM WINDOW ACTION".
+std::string WayName(const Way& way) { return way.program + " " + way.window + " " + way.action; }
+
 // A game played on from its main window: the pitch, or first the choice
 // the game asks of a manager of its own (the defence, then the offence).
 constexpr const char* kPlayOn = "any Pitch|Normal Play|Normal Infield|Hit Away";
@@ -131,12 +142,7 @@ struct Tour {
   const char* start;
   std::vector<Way> ways;
   bool afterPosting = false;  // shows something only once the walk has posted a game
-  std::vector<std::string> Windows() const {
-    std::vector<std::string> windows;
-    std::istringstream in(window);
-    for (std::string w; std::getline(in, w, '|');) windows.push_back(w);
-    return windows;
-  }
+  std::vector<std::string> Windows() const { return Alternatives(window); }
 };
 const std::vector<Tour>& Tours() {
   static const Way kSplash{"DIVEVED", "frmTVRSplash", "", "key Space"};
@@ -462,8 +468,7 @@ void Walk::ChooseErrand(const std::string& only) {
   // words (split by "|").
   if (!only.empty()) {
     const auto other = [&](const auto& e) {
-      std::istringstream in(only);
-      for (std::string start; std::getline(in, start, '|');)
+      for (const std::string& start : Alternatives(only))
         if (e->name.rfind(start, 0) == 0) return false;
       return true;
     };
@@ -490,8 +495,7 @@ void Walk::ChooseErrand(const std::string& only) {
   for (const auto& e : from) {
     std::set<std::string> novel;
     for (const Way& way : e->ways)
-      if (waysTaken_.count(way.program + " " + way.window + " " + way.action) == 0)
-        novel.insert(way.program + " " + way.window + " " + way.action);
+      if (waysTaken_.count(WayName(way)) == 0) novel.insert(WayName(way));
     weights.push_back(1 + 2 * static_cast<int>(novel.size()) + (errandsDone_[e->name] == 0 ? 4 : 0));
   }
   std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
@@ -670,9 +674,8 @@ std::string Walk::ErrandStep(const Screen& screen) {
       if (!items.empty()) step = "click " + at->At() + " " + Pick(random_, items);
     } else if (verb == "any") {
       // The first of those the window offers now.
-      std::istringstream in(arg);
-      for (std::string one; step.empty() && std::getline(in, one, '|');)
-        if (offered(one)) step = "click " + at->At() + " " + one;
+      for (const std::string& one : Alternatives(arg))
+        if (step.empty() && offered(one)) step = "click " + at->At() + " " + one;
     } else if (verb == "type") {
       step = verb + " " + at->At() + " " + arg;
     } else if (verb == "choose" && offered(arg)) {
@@ -692,7 +695,7 @@ std::string Walk::ErrandStep(const Screen& screen) {
       continue;
     }
     ++times;
-    waysTaken_.insert(way.program + " " + way.window + " " + way.action);
+    waysTaken_.insert(WayName(way));
     if (&way == &e.ways.back()) e.lastTaken = true;
     return step;
   }

@@ -1,6 +1,7 @@
 // What the walk sees on the screen, how it waits for the screen to settle
 // before it draws, and how it takes a step.
 
+#include "common/storage/file_io.h"
 #include "common/ui/x11_properties.h"
 #include "suite/walker/walk.h"
 
@@ -86,6 +87,13 @@ std::map<pid_t, std::string> AtWork() {
   return busy;
 }
 
+// A window as the walk's reach and coverage name it: its id in lower case,
+// a message box by its class.
+std::string MetName(const Seen& s) {
+  const std::string id = ToLowerAscii(s.Id());
+  return id == "box" ? "qmessagebox" : id;
+}
+
 }  // namespace
 
 std::vector<ProcessInfo> Walk::Programs() {
@@ -168,9 +176,8 @@ Screen Walk::Look() {
         }
       if (s.stack < 0) s.viewable = X().Viewable(w.window);
       windows.push_back(s);
-      std::string id = s.Id();
-      std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (s.viewable) glimpsed_.insert(id == "box" ? "qmessagebox" : id);
+      const std::string id = MetName(s);
+      if (s.viewable) glimpsed_.insert(id);
       if (w.modal && w.id.find("MessageBox") != std::string::npos)
         boxed_.insert(p.pid);
       else if (p.name == "GAME" && !s.backdrop && id != "frmtvr53") {
@@ -203,11 +210,8 @@ Screen Walk::Look() {
 }
 
 void Walk::NoteMet(const Screen& screen) {
-  for (const Seen& s : screen.windows) {
-    std::string id = s.Id() == "box" ? "qmessagebox" : s.Id();
-    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (s.viewable) met_.insert(id);
-  }
+  for (const Seen& s : screen.windows)
+    if (s.viewable) met_.insert(MetName(s));
 }
 
 std::vector<Offered> Walk::Parse(const std::vector<std::string>& lines) {
