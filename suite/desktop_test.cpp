@@ -24,12 +24,14 @@
 //   TVRImport started by hand; a start refused                BoxesOfProgramsStartedByHand...
 //   a program answering the test after it gave up             AProgramAnsweringTheTestLate...
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "suite/desktop_test_fixture.h"
 
@@ -344,6 +346,47 @@ TEST_F(DesktopTest, AProgramAnsweringTheTestLateGoesOn) {
   std::this_thread::sleep_for(1s);
   EXPECT_FALSE(Ended(derizoz)) << "DERIZOZ ended" << HowTheyEnded();
   EXPECT_TRUE(WindowOf(derizoz, "FrmSta1").has_value());
+}
+
+// A test that is killed (its time limit reached) takes its X server along,
+// and with it the window manager and the programs on it: a run of tests
+// leaves nothing running behind.
+TEST(DesktopOfItsOwn, EndsWithTheTestThatMadeIt) {
+  const std::string base = fs::temp_directory_path().string() + "/desktop-XXXXXX";
+  std::vector<char> name(base.begin(), base.end());
+  name.push_back('\0');
+  ASSERT_NE(::mkdtemp(name.data()), nullptr);
+  const fs::path folder = name.data();
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const pid_t test = ::fork();
+  if (test == 0) {
+    ::close(ends[0]);
+    Desktop desktop(folder);
+    const pid_t server = desktop.Up() ? desktop.Server() : 0;
+    (void)!::write(ends[1], &server, sizeof server);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ends[1]);
+  pid_t server = 0;
+  const bool told = ::read(ends[0], &server, sizeof server) == sizeof server;
+  ::close(ends[0]);
+  ::kill(test, SIGKILL);
+  ::waitpid(test, nullptr, 0);
+  ASSERT_TRUE(told && server > 0) << "no X server came up";
+  // Gone, or a zombie left for whoever took it in.
+  const auto ended = [server] {
+    const std::string stat = ReadText("/proc/" + std::to_string(server) + "/stat");
+    return stat.empty() || stat.substr(stat.rfind(')') + 2, 1) == "Z";
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!ended() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const bool gone = ended();
+  if (!gone) ::kill(server, SIGKILL);
+  EXPECT_TRUE(gone) << "the X server " << server << " outlived the test that made it";
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 // empty screen.
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <xcb/xcb.h>
@@ -415,8 +416,13 @@ class Desktop {
     fs::create_directories(folder_ / "config");
     int ends[2];
     if (::pipe(ends) != 0) return;
+    const pid_t test = ::getpid();
     xserver_ = ::fork();
     if (xserver_ == 0) {
+      // The X server ends with the test, killed or timed out, and with it
+      // the window manager and every program on it: none is left running.
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (::getppid() != test) ::_exit(127);
       ::close(ends[0]);
       if (ends[1] != 3) {
         ::dup2(ends[1], 3);
@@ -467,6 +473,7 @@ class Desktop {
   }
   std::string Why() const { return ReadText(folder_ / "xvfb.log") + ReadText(folder_ / "openbox.log"); }
   const std::string& Display() const { return display_; }
+  pid_t Server() const { return xserver_; }
   XView& X() { return *view_; }
 
  private:
