@@ -771,6 +771,10 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
       const Place& p = places[i];
       db.Execute("INSERT INTO \"PendingFileMoves\" (\"Staged\", \"Target\") VALUES (?, ?)",
                  {p.listedStaged, p.listedTarget});
+      // The entry's own id, taken before the contents' row is inserted:
+      // that row's id is of another table.
+      ownLast = db.LastInsertRowId();
+      if (ownFirst == 0) ownFirst = ownLast;
       // A file posted again keeps its row, updated where it stands. One
       // posted from a staged file of its own has no contents kept: those an
       // earlier posting kept are of an older version.
@@ -782,10 +786,6 @@ PostingResult CommitPostingWith(Database& db, const PostingPlan& plan, const Pos
             {p.listedTarget, boot, static_cast<int64_t>(plan.Files[i].Bytes.size()), Packed(plan.Files[i].Bytes)});
       else
         db.Execute("DELETE FROM \"UnflushedFiles\" WHERE \"Target\" = ?", {p.listedTarget});
-    }
-    if (!places.empty()) {
-      ownLast = db.LastInsertRowId();
-      ownFirst = ownLast - static_cast<int64_t>(places.size()) + 1;
     }
     tx.commit();
   } catch (const SQLite::Exception& e) {

@@ -199,6 +199,12 @@ TEST_F(PostingTest, APostingsListIsEmptyOnceItsFilesAreInPlace) {
     EXPECT_EQ(FinishPendingPostings(db), 0u);
     EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
     EXPECT_EQ(ReadWholeFile(File("A.BST")), "newest a");
+    // A file no posting put in place before, once files were posted again:
+    // the list's entries now number more than the files whose contents are
+    // kept, and the posting's own entries are cleared all the same.
+    next.Files = {{File("A.BST"), "last a"}, {File("D.TST"), "new d"}};
+    ASSERT_EQ(CommitPosting(db, next), PostingResult::Posted);
+    EXPECT_EQ(Count(db, "SELECT count(*) AS n FROM PendingFileMoves"), 0);
   }
 }
 

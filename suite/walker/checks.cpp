@@ -35,7 +35,10 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 // Where the menu or list that opened under the caption lies: under it, or
-// above it where there is no room under it. A finding of (b), or none.
+// above it where there is no room under it; level with it, or pushed in by
+// the screen's edge where the caption lies partly off the screen (a window
+// dragged past the left edge drops its menu at the edge). A finding of (b),
+// or none.
 std::string Walk::DroppedUnder(pid_t pid, const Box& caption, const std::string& what) {
   std::vector<xcb_window_t> popups;
   // A loaded machine may take seconds to show it.
@@ -51,8 +54,9 @@ std::string Walk::DroppedUnder(pid_t pid, const Box& caption, const std::string&
       dropped = b;
   }
   Compared("b");
+  if (caption.x < 0) Made("menu-at-edge");
   const int screenW = 1280, screenH = 1024;
-  const bool xRight = std::abs(dropped.x - caption.x) <= kMenuSlack ||
+  const bool xRight = std::abs(dropped.x - std::max(caption.x, 0)) <= kMenuSlack ||
                       (caption.x + dropped.w > screenW && dropped.x + dropped.w <= screenW);
   const bool under = std::abs(dropped.y - (caption.y + caption.h)) <= kMenuSlack;
   const bool above =

@@ -51,8 +51,9 @@
 // A file of steps (--replay) holds one step a line, as a walk prints them;
 // "#" begins a comment, and "expect CHECK" is a finding unless the check
 // named was made since the step before that expected it: failed-launch,
-// abandoned-start, left-game (the checks (d) and (f)) or main-window (GAME's
-// main window shown). The files of replays/ are walked in CTest against the
+// abandoned-start, left-game (the checks (d) and (f)), menu-at-edge (the
+// check (b) of a menu or list whose box lies partly off the screen) or
+// main-window (GAME's main window shown). The files of replays/ are walked in CTest against the
 // programs as built (Walk.Replay/NAME): each road walked for real, its check
 // made and passed.
 //
