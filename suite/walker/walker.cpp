@@ -307,12 +307,11 @@ class Starved {
 // The threads of the walk's processes named `name`.
 std::vector<pid_t> ThreadsNamed(const std::string& name) {
   std::vector<pid_t> threads;
-  for (const ProcessInfo& p : RunningDescendants()) {
-    std::error_code ec;
-    if (p.name == name)
-      for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(p.pid) + "/task", ec))
-        threads.push_back(std::stoi(task.path().filename().string()));
-  }
+  for (const ProcessInfo& p : RunningDescendants())
+    if (p.name == name) {
+      const std::vector<pid_t> of = ThreadsOf(p.pid);
+      threads.insert(threads.end(), of.begin(), of.end());
+    }
   return threads;
 }
 
