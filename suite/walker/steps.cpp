@@ -552,6 +552,16 @@ std::string Walk::Do(const std::string& step) {
     if (place.Valid() && program == "GAME" && strcasecmp(window.c_str(), "frmTVR1") == 0 && rest == "Pitch") ++pitches_;
     return left;
   }
+  if (verb == "rightclick") {
+    const Box place = ParseBox(AskProbe(folder_ / "probe", pid, "place " + window + " " + rest), X());
+    if (!place.Valid()) return "";
+    X().MoveTo(place.CenterX(), place.CenterY());
+    std::this_thread::sleep_for(60ms);
+    X().Press(3);
+    std::this_thread::sleep_for(40ms);
+    X().Release(3);
+    return "";
+  }
   if (verb == "type") {
     const size_t blank = rest.rfind(' ');
     if (blank != std::string::npos &&

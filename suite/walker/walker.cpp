@@ -174,7 +174,7 @@ void Walk::WalkIt() {
     // A press given to a program: taken before the screen is judged settled
     // (a menu or a list waits for its own press as it opens).
     const std::string verb = action.substr(0, action.find(' '));
-    const bool press = verb == "click" || verb == "popup" || verb == "key" || verb == "type";
+    const bool press = verb == "click" || verb == "rightclick" || verb == "popup" || verb == "key" || verb == "type";
     const std::map<pid_t, std::string> before = press ? InputTaken() : std::map<pid_t, std::string>{};
     finding = Do(action);
     if (press && finding.empty()) WaitForInputTaken(before);
