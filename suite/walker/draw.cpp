@@ -189,12 +189,12 @@ const std::vector<Tour>& Tours() {
                {"GAME", "frmTVR1", "", playOn, 0, pitches}});
     return ways;
   };
-  // A road through a game by hand that plays it quickly to the ninth
+  // A road through a game by hand that plays it quickly to the seventh
   // before the first pitch.
   const auto late = [](std::vector<Way> ways) {
     for (Way& way : ways)
       if (way.program == "GAME" && way.window == "frmTVR15" && way.action == "menu Menu>Game")
-        way.action = "menu Menu>Quick Play Game>9th Inning";
+        way.action = "menu Menu>Quick Play Game>7th Inning";
     return ways;
   };
   const auto stats = [&](std::vector<Way> then) {
@@ -275,7 +275,7 @@ const std::vector<Tour>& Tours() {
       // played: dice rolled by hand, the computer's manager, cards hidden.
       {"frmtvr20", "DIVEVED", settings({"Manual Dice Roll"}, 6)},
       // The computer's manager changes its lineup late in a game: the game
-      // played quickly to the ninth first.
+      // played quickly to the seventh first.
       // Its window stays up only while the game waits for Enter, as it does
       // with the charts handled by hand.
       {"frmtvr14|frmtvr11", "DIVEVED",
