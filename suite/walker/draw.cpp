@@ -53,7 +53,8 @@ struct Walk::Errand {
   struct Way {
     std::string program, window;  // the window by its id; "box" with `text`, what the box says in part
     std::string text;
-    // "click PATH", "menu MENU>ITEM>ITEM", "item LIST", "type BOX TEXT", "key KEY", "close", "any PATH|PATH..."
+    // "click PATH", "rightclick PATH", "menu MENU>ITEM>ITEM", "item LIST", "type BOX TEXT", "key KEY", "close",
+    // "any PATH|PATH...|key KEY", "some PATH|PATH...|key KEY"
     std::string action;
     int visit = 0;  // on this visit of the window only (1, 2, ...); 0 on any
     int times = 1;  // taken this many times in a row
@@ -101,8 +102,7 @@ constexpr const char* kPlayOn = "any Pitch|Normal Play|Normal Infield|Hit Away";
 // The road from DIVEVED's main window to Play Game, then the Play Game
 // menu's `entry`.
 std::vector<Way> RoadToPlayGame(const std::string& entry) {
-  return {{"DIVEVED", "frmTVRSplash", "", "key Space"},
-          {"DIVEVED", "frmPre1", "", "click Toolbar1>Play Scheduled Game"},
+  return {{"DIVEVED", "frmPre1", "", "click Toolbar1>Play Scheduled Game"},
           {"DIVEVED", "frmPre6", "", "click Play - Pre Set Season Game"},
           {"DIVEVED", "frmPre8", "", "menu Menu>" + entry}};
 }
@@ -110,8 +110,7 @@ std::vector<Way> RoadToPlayGame(const std::string& entry) {
 // The road from DIVEVED's main window through Pick Teams (the home club by
 // `home`, the visitors drawn) and Game Conditions to GAME.
 std::vector<Way> RoadThroughPickTeams(const std::string& home) {
-  return {{"DIVEVED", "frmTVRSplash", "", "key Space"},
-          {"DIVEVED", "frmPre1", "", "menu Menu>Game>Play Non Scheduled Game"},
+  return {{"DIVEVED", "frmPre1", "", "menu Menu>Game>Play Non Scheduled Game"},
           {"DIVEVED", "frmPre2", "", home},
           {"DIVEVED", "frmPre2", "", "item visitorteam"},
           {"DIVEVED", "frmPre2", "", "click OK"},
@@ -120,17 +119,26 @@ std::vector<Way> RoadThroughPickTeams(const std::string& home) {
           {"DIVEVED", "frmPre9", "", "click Play TVR"}};
 }
 
-// DERIZOZ after a game: its questions answered so that the game is posted,
-// then back to DIVEVED.
-std::vector<Way> PostAndBack() {
-  return {{"DERIZOZ", "box", "Score Sheet?", "click No"},
+// DERIZOZ after a game: its questions answered so that the game is posted
+// (the score sheet looked at first where `scoreSheet`), then back to
+// DIVEVED.
+std::vector<Way> PostAndBack(bool scoreSheet) {
+  return {{"DERIZOZ", "box", "Score Sheet?", scoreSheet ? "click Yes" : "click No"},
           {"DERIZOZ", "box", "Update Stats?", "click Yes"},
           {"DERIZOZ", "box", "Update Leaders?", "click Yes"},
-          {"DERIZOZ", "FrmSta1", "", "menu Menu>Diveved"},
-          {"DIVEVED", "frmTVRSplash", "", "key Space"}};
+          {"DERIZOZ", "FrmSta1", "", "menu Menu>Diveved"}};
 }
 
 void Add(std::vector<Way>& to, const std::vector<Way>& ways) { to.insert(to.end(), ways.begin(), ways.end()); }
+
+// A game on GAME's main window: `pitches` played, then left for later by
+// the window's close or its Settings/Exit.
+std::vector<Way> LeaveForLater(int pitches, bool close) {
+  return {{"GAME", "frmTVR1", "", kPlayOn, 1, pitches},
+          {"GAME", "frmTVR1", "", close ? "close" : "click Toolbar2>Settings / Exit", 1},
+          {"GAME", "FrmTVR3", "", "click Exit", 2},
+          {"GAME", "DialogExit", "", "click Exit and Continue Current Game Later"}};
+}
 
 }  // namespace
 
@@ -142,16 +150,15 @@ struct Tour {
   const char* start;
   std::vector<Way> ways;
   bool afterPosting = false;  // shows something only once the walk has posted a game
+  // Shown only for a moment while the program works, never on a screen a
+  // step is drawn from: the tour is reached once its last way is taken,
+  // and taken once.
+  bool passing = false;
   std::vector<std::string> Windows() const { return Alternatives(window); }
 };
 const std::vector<Tour>& Tours() {
-  static const Way kSplash{"DIVEVED", "frmTVRSplash", "", "key Space"};
-  const auto diveved = [](std::vector<Way> ways) {
-    ways.insert(ways.begin(), kSplash);
-    return ways;
-  };
   const auto schedule = [&](std::vector<Way> then) {
-    std::vector<Way> ways{kSplash, {"DIVEVED", "frmPre1", "", "click Toolbar1>Play Scheduled Game"}};
+    std::vector<Way> ways{{"DIVEVED", "frmPre1", "", "click Toolbar1>Play Scheduled Game"}};
     ways.insert(ways.end(), then.begin(), then.end());
     return ways;
   };
@@ -173,41 +180,53 @@ const std::vector<Tour>& Tours() {
   };
   // Game Settings from the game's main window, `click` taken there, then
   // back to the game and `pitches` pitched.
-  const auto settings = [&](std::vector<std::string> clicks, int pitches) {
+  const auto settings = [&](std::vector<std::string> clicks, int pitches, const char* playOn = kPlayOn) {
     std::vector<Way> ways = game({{"GAME", "frmTVR1", "", "click Toolbar2>Settings / Exit", 1},
                                   {"GAME", "FrmTVR3", "", "click Game Settings", 2}});
     for (const std::string& click : clicks) ways.push_back({"GAME", "frmTVR4", "", "click " + click});
     Add(ways, {{"GAME", "frmTVR4", "", "click Apply Settings"},
                {"GAME", "FrmTVR3", "", "click Continue Game", 2},
-               {"GAME", "frmTVR1", "", kPlayOn, 0, pitches}});
+               {"GAME", "frmTVR1", "", playOn, 0, pitches}});
+    return ways;
+  };
+  // A road through a game by hand that plays it quickly to the seventh
+  // before the first pitch.
+  const auto late = [](std::vector<Way> ways) {
+    for (Way& way : ways)
+      if (way.program == "GAME" && way.window == "frmTVR15" && way.action == "menu Menu>Game")
+        way.action = "menu Menu>Quick Play Game>7th Inning";
     return ways;
   };
   const auto stats = [&](std::vector<Way> then) {
-    std::vector<Way> ways{kSplash, {"DIVEVED", "frmPre1", "", "click Toolbar1>Stats"}};
+    std::vector<Way> ways{{"DIVEVED", "frmPre1", "", "click Toolbar1>Stats"}};
     ways.insert(ways.end(), then.begin(), then.end());
     return ways;
   };
   static const std::vector<Tour> tours{
-      {"frmpre2", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Game>Play Non Scheduled Game"}})},
-      {"frmpre4", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Player Ratings"}})},
-      {"frmpre5", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Lineups"}})},
-      {"frmpre13", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Roster Management"}})},
-      {"frmpre14", "DIVEVED",
-       diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Roster Management"},
-                {"DIVEVED", "frmPre13", "", "click (Manual Rosters) All Players for league are eligible."}})},
-      {"frmpre15", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>All Star Draft"}})},
-      {"frmpre16", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "menu Menu>Actual Lineups"}})},
-      {"frmpre12", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}})},
-      {"frmpre19", "DIVEVED",
-       diveved(
-           {{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}, {"DIVEVED", "frmPre12", "", "item ListView1"}}),
+      {"frmpre2", "DIVEVED", {{"DIVEVED", "frmPre1", "", "menu Menu>Game>Play Non Scheduled Game"}}},
+      {"frmpre4", "DIVEVED", {{"DIVEVED", "frmPre1", "", "menu Menu>Player Ratings"}}},
+      {"frmpre5", "DIVEVED", {{"DIVEVED", "frmPre1", "", "menu Menu>Lineups"}}},
+      {"frmpre13", "DIVEVED", {{"DIVEVED", "frmPre1", "", "menu Menu>Roster Management"}}},
+      {"frmpre14",
+       "DIVEVED",
+       {{"DIVEVED", "frmPre1", "", "menu Menu>Roster Management"},
+        {"DIVEVED", "frmPre13", "", "click (Manual Rosters) All Players for league are eligible."}},
+       false,
        true},
-      {"frmpre20", "DIVEVED",
-       diveved({{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"},
-                {"DIVEVED", "frmPre12", "", "item ListView1"},
-                {"DIVEVED", "frmPre19", "", "click Toolbar1>Box Score Notes"}}),
+      {"frmpre15", "DIVEVED", {{"DIVEVED", "frmPre1", "", "menu Menu>All Star Draft"}}},
+      {"frmpre16", "DIVEVED", {{"DIVEVED", "frmPre1", "", "menu Menu>Actual Lineups"}}},
+      {"frmpre12", "DIVEVED", {{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}}},
+      {"frmpre19",
+       "DIVEVED",
+       {{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"}, {"DIVEVED", "frmPre12", "", "item ListView1"}},
        true},
-      {"frmabout", "DIVEVED", diveved({{"DIVEVED", "frmPre1", "", "click About"}})},
+      {"frmpre20",
+       "DIVEVED",
+       {{"DIVEVED", "frmPre1", "", "click Toolbar1>Replay Cap"},
+        {"DIVEVED", "frmPre12", "", "item ListView1"},
+        {"DIVEVED", "frmPre19", "", "click Toolbar1>Box Score Notes"}},
+       true},
+      {"frmabout", "DIVEVED", {{"DIVEVED", "frmPre1", "", "click About"}}},
       {"frmpre7", "DIVEVED", schedule({{"DIVEVED", "frmPre6", "", "click Set - Up Season Schedule"}})},
       {"frmpre17", "DIVEVED", schedule({{"DIVEVED", "frmPre6", "", "click Season Schedule"}})},
       {"qprintdialog", "DIVEVED", schedule({{"DIVEVED", "frmPre6", "", "click Print"}})},
@@ -241,7 +260,7 @@ const std::vector<Tour>& Tours() {
       {"qfiledialog", "DIVEVED",
        stats({{"DERIZOZ", "FrmSta1", "", "click Toolbar1>Season Stats"},
               {"DERIZOZ", "FrmSta3", "", "click Toolbar1>Save Report"}})},
-      {"frmsta10", "DIVEVED", stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Game Stats>Show Score Sheet"}}), true},
+      {"frmsta10", "DIVEVED", playGame("Quick Game>Game", PostAndBack(true))},
       {"frmscv2", "DIVEVED",
        stats({{"DERIZOZ", "FrmSta1", "", "menu Menu>Stats Utility>Board Game Stats / Edit Stats"},
               {"Scorvex", "frmScv1", "", "choose ComboSeason"},
@@ -255,11 +274,29 @@ const std::vector<Tour>& Tours() {
       // The windows of a game that a person's settings bring up as it is
       // played: dice rolled by hand, the computer's manager, cards hidden.
       {"frmtvr20", "DIVEVED", settings({"Manual Dice Roll"}, 6)},
-      {"frmtvr14", "DIVEVED", settings({"Computer Manager"}, 30)},
-      {"frmplayercardprompt", "DIVEVED", settings({"Hide Player Cards"}, 6)},
+      // The computer's manager changes its lineup late in a game: the game
+      // played quickly to the seventh first.
+      // Its window stays up only while the game waits for Enter, as it does
+      // with the charts handled by hand.
+      {"frmtvr14|frmtvr11", "DIVEVED",
+       late(settings({"Computer Manager", "Manual Charts"}, 120,
+                     "any Pitch|Normal Play|Normal Infield|Hit Away|key Return"))},
+      // The cards are hidden from a person at bat (the visitors' manager
+      // made a person's) until Enter, with the charts handled by hand.
+      {"frmplayercardprompt", "DIVEVED",
+       settings({"Hide Player Cards", "Human Manager", "Manual Charts"}, 6,
+                "any Pitch|Normal Play|Normal Infield|Hit Away|key Return")},
+      // A player's card by a right click on his name.
+      {"frmtvr60", "DIVEVED",
+       game({{"GAME", "frmTVR1", "", "click Toolbar2>Substitution"},
+             {"GAME", "frmTVR15", "", "click Home Batters", 2},
+             {"GAME", "frmTVR16", "", "rightclick lb_Pitcher"}})},
       // The questions a game asks a manager of its own: many pitches.
-      {"frmtvr9|frmtvr11|frmtvr22|frmtvr24|frmtvr25|frmtvr63|frminfieldin", "DIVEVED",
-       settings({"Human Manager", "Auto Steal Off"}, 80)},
+      {"frmtvr9|frmtvr25|frminfieldin", "DIVEVED", settings({"Human Manager", "Auto Steal Off"}, 80)},
+      // And those of a steal: the runners sent now and then (a steal with
+      // none on base does nothing).
+      {"frmtvr24|frmtvr22|frmtvr63", "DIVEVED",
+       settings({"Human Manager", "Auto Steal Off"}, 80, "some Pitch|Normal Play|Normal Infield|Hit Away|Steal")},
   };
   return tours;
 }
@@ -272,18 +309,22 @@ void Walk::ChooseErrand(const std::string& only) {
   const bool postedHere = Posted() > postedAtStart_;
   for (const Tour& tour : Tours()) {
     if (tour.afterPosting && !postedHere) continue;
+    const std::string name = std::string("tour-") + tour.Windows().front();
     std::vector<std::string> unmet;
     for (const std::string& window : tour.Windows())
       if (met_.count(window) == 0) unmet.push_back(window);
-    if (unmet.empty()) continue;
+    if (unmet.empty() || (tour.passing && errandsDone_.count(name) != 0)) continue;
     auto e = std::make_shared<Errand>();
-    e->name = std::string("tour-") + tour.Windows().front();
+    e->name = name;
     e->start = tour.start;
     e->ways = tour.ways;
-    e->done = [unmet](Walk& w) {
-      return std::any_of(unmet.begin(), unmet.end(),
-                         [&](const std::string& window) { return w.met_.count(window) != 0; });
-    };
+    if (tour.passing)
+      e->done = [](Walk& w) { return w.errand_ && w.errand_->lastTaken; };
+    else
+      e->done = [unmet](Walk& w) {
+        return std::any_of(unmet.begin(), unmet.end(),
+                           [&](const std::string& window) { return w.met_.count(window) != 0; });
+      };
     tours.push_back(e);
   }
   const int posted = Posted();
@@ -310,7 +351,7 @@ void Walk::ChooseErrand(const std::string& only) {
                     {"GAME", "frmTVR1", "", "click Toolbar2>Substitution", 1},
                     {"GAME", "frmTVR15", "", "menu Menu>Quick Play Game>Full Game", 2}});
     }
-    Add(e->ways, PostAndBack());
+    Add(e->ways, PostAndBack(std::uniform_int_distribution<int>(0, 3)(random_) == 0));
     e->done = postedAndBack;
     errands.push_back(e);
   }
@@ -319,7 +360,7 @@ void Walk::ChooseErrand(const std::string& only) {
     e->name = std::string("quick-") + quick + "-posted";
     e->start = "DIVEVED";
     e->ways = RoadToPlayGame(std::string("Quick Game>") + quick);
-    Add(e->ways, PostAndBack());
+    Add(e->ways, PostAndBack(std::uniform_int_distribution<int>(0, 3)(random_) == 0));
     e->done = postedAndBack;
     errands.push_back(e);
   }
@@ -332,12 +373,8 @@ void Walk::ChooseErrand(const std::string& only) {
     e->ways = RoadToPlayGame("Manual Game");
     const bool close = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
     Add(e->ways, {{"GAME", "FrmTVR3", "", "menu Menu>Lineup Options>Auto Lineups", 1},
-                  {"GAME", "frmTVR15", "", "menu Menu>Game", 1},
-                  {"GAME", "frmTVR1", "", kPlayOn, 1, std::uniform_int_distribution<int>(1, 4)(random_)},
-                  {"GAME", "frmTVR1", "", close ? "close" : "click Toolbar2>Settings / Exit", 1},
-                  {"GAME", "FrmTVR3", "", "click Exit", 2},
-                  {"GAME", "DialogExit", "", "click Exit and Continue Current Game Later"},
-                  {"DIVEVED", "frmTVRSplash", "", "key Space"}});
+                  {"GAME", "frmTVR15", "", "menu Menu>Game", 1}});
+    Add(e->ways, LeaveForLater(std::uniform_int_distribution<int>(1, 4)(random_), close));
     const int left = leftGames_;
     e->done = [left](Walk& w) { return w.leftGames_ > left; };
     errands.push_back(e);
@@ -352,15 +389,25 @@ void Walk::ChooseErrand(const std::string& only) {
                                                                           {"menu Menu>Lineups", "frmPre5"},
                                                                           {"click Toolbar1>Replay Cap", "frmPre12"}};
     const auto& [detour, window] = Pick(random_, detours);
-    e->ways = {{"DIVEVED", "frmTVRSplash", "", "key Space"},
-               {"DIVEVED", "frmPre1", "", detour},
+    const bool byMenu = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
+    e->ways = {{"DIVEVED", "frmPre1", "", detour},
                {"DIVEVED", window, "", "close"},
-               {"DIVEVED", "frmPre1", "", "click Toolbar1>Continue Saved Game"},
-               {"GAME", "frmTVR1", "", "click Toolbar2>Substitution", 1},
-               {"GAME", "frmTVR15", "", "menu Menu>Quick Play Game>Full Game"}};
-    Add(e->ways, PostAndBack());
-    const int left = madeInAll_["left-game"];
-    e->done = [left, postedAndBack](Walk& w) { return w.madeInAll_["left-game"] > left && postedAndBack(w); };
+               {"DIVEVED", "frmPre1", "",
+                byMenu ? "menu Menu>Game>Continue Saved Game" : "click Toolbar1>Continue Saved Game"}};
+    // Played out and posted, or a few pitches played and left for later
+    // once more, to be taken up again.
+    const bool again = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
+    if (again)
+      Add(e->ways, LeaveForLater(std::uniform_int_distribution<int>(1, 3)(random_),
+                                 std::uniform_int_distribution<int>(0, 1)(random_) == 0));
+    else
+      Add(e->ways, {{"GAME", "frmTVR1", "", "click Toolbar2>Substitution", 1},
+                    {"GAME", "frmTVR15", "", "menu Menu>Quick Play Game>Full Game"}});
+    if (!again) Add(e->ways, PostAndBack(std::uniform_int_distribution<int>(0, 3)(random_) == 0));
+    const int left = madeInAll_["left-game"], leftBefore = leftGames_;
+    e->done = [left, leftBefore, again, postedAndBack](Walk& w) {
+      return w.madeInAll_["left-game"] > left && (again ? w.leftGames_ > leftBefore : postedAndBack(w));
+    };
     errands.push_back(e);
   }
   if (const std::string lineups = NextGameHomeLineups(); !lineups.empty()) {
@@ -409,8 +456,7 @@ void Walk::ChooseErrand(const std::string& only) {
     e->name = "stats-beside-handed-back";
     e->start = "DIVEVED";
     const bool second = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
-    e->ways = {{"DIVEVED", "frmTVRSplash", "", "key Space"},
-               {"DIVEVED", "frmPre1", "", "click Toolbar1>Stats", 1},
+    e->ways = {{"DIVEVED", "frmPre1", "", "click Toolbar1>Stats", 1},
                {"DERIZOZ", "FrmSta1", "", second ? "menu Menu>Diveved" : "menu Menu>Exit"},
                {"DIVEVED", "frmPre1", "", "click Toolbar1>Exit", 2}};
     e->done = [](Walk& w) {
@@ -427,8 +473,7 @@ void Walk::ChooseErrand(const std::string& only) {
     e->start = "DIVEVED";
     std::uniform_int_distribution<int> runs(0, 9), game(200, 999);
     const int visitors = runs(random_), home = (visitors + 1 + runs(random_) % 9) % 10;
-    e->ways = {{"DIVEVED", "frmTVRSplash", "", "key Space"},
-               {"DIVEVED", "frmPre1", "", "click Toolbar1>Stats"},
+    e->ways = {{"DIVEVED", "frmPre1", "", "click Toolbar1>Stats"},
                {"DERIZOZ", "FrmSta1", "", "menu Menu>Stats Utility>Board Game Stats / Edit Stats"},
                {"Scorvex", "frmScv1", "", "choose ComboSeason"},
                {"Scorvex", "frmScv1", "", "type txt_game " + std::to_string(game(random_))},
@@ -496,7 +541,11 @@ void Walk::ChooseErrand(const std::string& only) {
     std::set<std::string> novel;
     for (const Way& way : e->ways)
       if (waysTaken_.count(WayName(way)) == 0) novel.insert(WayName(way));
-    weights.push_back(1 + 2 * static_cast<int>(novel.size()) + (errandsDone_[e->name] == 0 ? 4 : 0));
+    // A game left for later is the one road to check (f): it weighs as
+    // much as an errand not reached yet, however often it was.
+    const bool leaves = e->name == "game-left-for-later";
+    weights.push_back(1 + 2 * static_cast<int>(novel.size()) + (errandsDone_[e->name] == 0 || leaves ? 4 : 0) +
+                      (leaves ? 4 : 0));
   }
   std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
   errand_ = from[pick(random_)];
@@ -651,11 +700,11 @@ std::string Walk::ErrandStep(const Screen& screen) {
       step = way.action;
     } else if (verb == "close") {
       step = "close " + at->At();
-    } else if (verb == "click") {
+    } else if (verb == "click" || verb == "rightclick") {
       // A list's item out of sight is scrolled to as it is clicked; a
-      // button whose caption changes is named by its id.
+      // button whose caption changes is named by its id, a label by its id.
       if (offered(arg) || ParseBox(AskProbe(folder_ / "probe", at->pid, "place " + at->Id() + " " + arg), X()).Valid())
-        step = "click " + at->At() + " " + arg;
+        step = verb + " " + at->At() + " " + arg;
     } else if (verb == "menu") {
       std::vector<std::string> path;
       std::istringstream in(arg);
@@ -672,10 +721,19 @@ std::string Walk::ErrandStep(const Screen& screen) {
         if (o.kind == "item" && o.Group() == arg && o.path.find("All Stars") == std::string::npos)
           items.push_back(o.path);
       if (!items.empty()) step = "click " + at->At() + " " + Pick(random_, items);
-    } else if (verb == "any") {
-      // The first of those the window offers now.
+    } else if (verb == "any" || verb == "some") {
+      // The first of those the window offers now ("some": one of them
+      // drawn); a key among them where none is offered (the game waiting
+      // for Enter).
+      std::vector<std::string> now;
+      std::string key;
       for (const std::string& one : Alternatives(arg))
-        if (step.empty() && offered(one)) step = "click " + at->At() + " " + one;
+        if (one.rfind("key ", 0) == 0)
+          key = key.empty() ? one : key;
+        else if (offered(one))
+          now.push_back(one);
+      if (!now.empty()) step = "click " + at->At() + " " + (verb == "any" ? now.front() : Pick(random_, now));
+      if (now.empty()) step = key;
     } else if (verb == "type") {
       step = verb + " " + at->At() + " " + arg;
     } else if (verb == "choose" && offered(arg)) {
@@ -837,6 +895,14 @@ std::string Walk::DrawInWindow(const Screen& screen) {
     const int how = percent(random_);
     if (how < 40 && X().TitleBarHeight(seen.window.window) > 0) return "close " + seen.At();
     return how < 70 ? "key Escape" : "clickwin " + seen.At();
+  }
+  // Now and then the right button, for what a window keeps behind it (a
+  // player's card, a list's own menu).
+  if (percent(random_) < 6) {
+    std::vector<const Offered*> places;
+    for (const Offered& o : offers)
+      if (o.kind == "click" || o.kind == "item") places.push_back(&o);
+    if (!places.empty()) return "rightclick " + seen.At() + " " + Pick(random_, places)->path;
   }
   const Offered& o = Novel(kind, offers);
   if (o.kind == "menu") return "menu " + seen.At() + " " + o.path;

@@ -64,10 +64,9 @@ std::optional<int64_t> NextTimer(pid_t pid) {
 // before its main thread hears of it, and a window a program shows waits
 // for the window manager, so that on a loaded machine the one starved of
 // the processor may be the only one at work.
-std::map<pid_t, std::string> AtWork() {
+std::map<pid_t, std::string> AtWork(const std::vector<ProcessInfo>& below = RunningDescendants()) {
   std::map<pid_t, std::string> busy;
-  for (const ProcessInfo& p : RunningDescendants()) {
-    std::error_code ec;
+  for (const ProcessInfo& p : below) {
     // The window manager's own timers (openbox draws a minimise over a
     // few frames) change the screen as much as a program's.
     if (p.name == "openbox")
@@ -75,8 +74,8 @@ std::map<pid_t, std::string> AtWork() {
         busy[p.pid] = p.name;
         continue;
       }
-    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(p.pid) + "/task", ec)) {
-      const std::string line = ReadText(task.path() / "stat");
+    for (const pid_t task : ThreadsOf(p.pid)) {
+      const std::string line = ReadText("/proc/" + std::to_string(p.pid) + "/task/" + std::to_string(task) + "/stat");
       const size_t close = line.rfind(')');
       if (close != std::string::npos && close + 2 < line.size() && (line[close + 2] == 'R' || line[close + 2] == 'D')) {
         busy[p.pid] = p.name;
@@ -96,10 +95,20 @@ std::string MetName(const Seen& s) {
 
 }  // namespace
 
-std::vector<ProcessInfo> Walk::Programs() {
+std::vector<pid_t> ThreadsOf(pid_t pid) {
+  std::vector<pid_t> threads;
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec))
+    threads.push_back(std::stoi(task.path().filename().string()));
+  return threads;
+}
+
+std::vector<ProcessInfo> Walk::Programs() { return Programs(RunningDescendants()); }
+
+std::vector<ProcessInfo> Walk::Programs(const std::vector<ProcessInfo>& below) {
   std::vector<ProcessInfo> found;
   std::set<pid_t> running;
-  for (const ProcessInfo& p : RunningDescendants()) {
+  for (const ProcessInfo& p : below) {
     seenBelow_.insert(p.pid);
     if (IsSuiteProgram(p.name)) {
       found.push_back(p);
@@ -137,9 +146,11 @@ pid_t Walk::Resolve(const std::string& program) {
   return 0;
 }
 
-Screen Walk::Look() {
+Screen Walk::Look() { return Look(Programs()); }
+
+Screen Walk::Look(const std::vector<ProcessInfo>& programs) {
   Screen screen;
-  screen.programs = Programs();
+  screen.programs = programs;
   const std::vector<Client> clients = X().Clients();
   screen.active = X().Active();
   const xcb_atom_t skipTaskBar = X().Atom("_NET_WM_STATE_SKIP_TASKBAR");
@@ -259,11 +270,14 @@ std::string Walk::Settle() {
   for (;;) {
     if (std::string found = EndingsCheck(); !found.empty()) return found;
     // Who is at work, and the programs' timers, before the look: its
-    // questions wake the programs and the X server.
-    const std::map<pid_t, std::string> atWork = AtWork();
+    // questions wake the programs and the X server. The processes are
+    // listed once for all three.
+    const std::vector<ProcessInfo> below = RunningDescendants();
+    const std::map<pid_t, std::string> atWork = AtWork(below);
+    const std::vector<ProcessInfo> programs = Programs(below);
     std::map<pid_t, std::optional<int64_t>> due;
-    for (const ProcessInfo& p : Programs()) due[p.pid] = NextTimer(p.pid);
-    const Screen screen = Look();
+    for (const ProcessInfo& p : programs) due[p.pid] = NextTimer(p.pid);
+    const Screen screen = Look(programs);
     const auto now = std::chrono::steady_clock::now();
     bool ready = screen.answered && !screen.programs.empty();
     std::string why = ready ? "" : "a program does not answer";
@@ -537,6 +551,16 @@ std::string Walk::Do(const std::string& step) {
     if (rest == "Exit and Continue Current Game Later") leftState_ = "pending";
     if (place.Valid() && program == "GAME" && strcasecmp(window.c_str(), "frmTVR1") == 0 && rest == "Pitch") ++pitches_;
     return left;
+  }
+  if (verb == "rightclick") {
+    const Box place = ParseBox(AskProbe(folder_ / "probe", pid, "place " + window + " " + rest), X());
+    if (!place.Valid()) return "";
+    X().MoveTo(place.CenterX(), place.CenterY());
+    std::this_thread::sleep_for(60ms);
+    X().Press(3);
+    std::this_thread::sleep_for(40ms);
+    X().Release(3);
+    return "";
   }
   if (verb == "type") {
     const size_t blank = rest.rfind(' ');

@@ -96,6 +96,9 @@ struct Offered {
   std::string Group() const { return kind == "item" ? path.substr(0, path.find('>')) : path; }
 };
 
+// The threads of a process, by their ids.
+std::vector<pid_t> ThreadsOf(pid_t pid);
+
 class Walk : public DesktopTest {
  public:
   void SetUp() override;
@@ -105,9 +108,11 @@ class Walk : public DesktopTest {
   // ---- what is on the screen (steps.cpp)
   // The programs of the suite running, in the order they started.
   std::vector<ProcessInfo> Programs();
+  std::vector<ProcessInfo> Programs(const std::vector<ProcessInfo>& below);  // of the walk's processes listed
   pid_t Resolve(const std::string& program);  // a step's name of a program: its process, or 0
   std::string NameInSteps(pid_t pid, const std::vector<ProcessInfo>& programs) const;
   Screen Look();
+  Screen Look(const std::vector<ProcessInfo>& programs);  // of the programs listed
   std::vector<Offered> Parse(const std::vector<std::string>& lines);
   std::vector<Offered> OffersOf(const Seen& seen);
   std::vector<Offered> PopupsOf(pid_t pid) { return Parse(AskProbe(folder_ / "probe", pid, "popups")); }

@@ -175,7 +175,7 @@ void Walk::WalkIt() {
     // A press given to a program: taken before the screen is judged settled
     // (a menu or a list waits for its own press as it opens).
     const std::string verb = action.substr(0, action.find(' '));
-    const bool press = verb == "click" || verb == "popup" || verb == "key" || verb == "type";
+    const bool press = verb == "click" || verb == "rightclick" || verb == "popup" || verb == "key" || verb == "type";
     const std::map<pid_t, std::string> before = press ? InputTaken() : std::map<pid_t, std::string>{};
     finding = Do(action);
     if (press && finding.empty()) WaitForInputTaken(before);
@@ -308,12 +308,11 @@ class Starved {
 // The threads of the walk's processes named `name`.
 std::vector<pid_t> ThreadsNamed(const std::string& name) {
   std::vector<pid_t> threads;
-  for (const ProcessInfo& p : RunningDescendants()) {
-    std::error_code ec;
-    if (p.name == name)
-      for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(p.pid) + "/task", ec))
-        threads.push_back(std::stoi(task.path().filename().string()));
-  }
+  for (const ProcessInfo& p : RunningDescendants())
+    if (p.name == name) {
+      const std::vector<pid_t> of = ThreadsOf(p.pid);
+      threads.insert(threads.end(), of.begin(), of.end());
+    }
   return threads;
 }
 
