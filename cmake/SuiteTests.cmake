@@ -48,8 +48,8 @@ math(EXPR TVR_TEST_STEP_LIMIT "1200 * ${TVR_TEST_TIME_SCALE}")
 # takes both (PROCESSORS 2), while a test that mostly waits (on an X server and
 # its window manager, on the programs it started, on a game's pauses) takes
 # one: two of those share a core, or one shares it with a busy suite, where
-# each kept a core of its own and left it mostly idle. The desktop, hand-over
-# and walk tests wait so, and the suites below.
+# each kept a core of its own and left it mostly idle. The desktop and
+# hand-over tests wait so (about half their time), and the suites below.
 set(TVR_WAITING_SUITES HandPlayedGame)
 
 function(tvr_suite_tests target)
