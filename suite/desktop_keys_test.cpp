@@ -1006,26 +1006,25 @@ class ChainKeys : public KeysTest, public ::testing::WithParamInterface<ChainCas
     return stops;
   }
 
-  // Every window of the program shown, its backdrop too.
-  bool AllBack(pid_t pid) {
+  // The program has windows (but its backdrop unless `backdrop`), and
+  // each of them is `so`.
+  template <class So>
+  bool EveryWindow(pid_t pid, bool backdrop, So so) {
     bool any = false;
     for (const Client& c : X().Clients())
-      if (c.pid == pid) {
-        if (c.hidden || !c.viewable) return false;
+      if (c.pid == pid && (backdrop || c.title != "Tolvara II")) {
+        if (!so(c)) return false;
         any = true;
       }
     return any;
   }
-
+  // Every window of the program shown, its backdrop too.
+  bool AllBack(pid_t pid) {
+    return EveryWindow(pid, true, [](const Client& c) { return !c.hidden && c.viewable; });
+  }
   // Every window of the program but its backdrop minimised.
   bool AllMinimized(pid_t pid) {
-    bool any = false;
-    for (const Client& c : X().Clients())
-      if (c.pid == pid && c.title != "Tolvara II") {
-        if (!c.hidden) return false;
-        any = true;
-      }
-    return any;
+    return EveryWindow(pid, false, [](const Client& c) { return c.hidden; });
   }
 };
 
