@@ -1006,15 +1006,25 @@ class ChainKeys : public KeysTest, public ::testing::WithParamInterface<ChainCas
     return stops;
   }
 
-  // Every window of the program but its backdrop minimised.
-  bool AllMinimized(pid_t pid) {
+  // The program has windows (but its backdrop unless `backdrop`), and
+  // each of them is `so`.
+  template <class So>
+  bool EveryWindow(pid_t pid, bool backdrop, So so) {
     bool any = false;
     for (const Client& c : X().Clients())
-      if (c.pid == pid && c.title != "Tolvara II") {
-        if (!c.hidden) return false;
+      if (c.pid == pid && (backdrop || c.title != "Tolvara II")) {
+        if (!so(c)) return false;
         any = true;
       }
     return any;
+  }
+  // Every window of the program shown, its backdrop too.
+  bool AllBack(pid_t pid) {
+    return EveryWindow(pid, true, [](const Client& c) { return !c.hidden && c.viewable; });
+  }
+  // Every window of the program but its backdrop minimised.
+  bool AllMinimized(pid_t pid) {
+    return EveryWindow(pid, false, [](const Client& c) { return c.hidden; });
   }
 };
 
@@ -1075,12 +1085,15 @@ TEST_P(ChainKeys, AProgramShownHoldsTheKeysOrAllGoDownTogether) {
   if (const std::optional<ShownWindow> again = ShownWindowOf(stops[c.minimized].pid, stops[c.minimized].window);
       again && AllMinimized(stops[c.minimized].pid))
     AskToActivate(X().Connection(), again->window);
+  // The set-aside windows come back, their backdrops too; what is in front
+  // is read once they are all back, as the person sees it settled: the
+  // window manager activates each window it brings back from minimised,
+  // and on a busy machine brings a backdrop back a while after the rest.
+  for (size_t i = 0; i + 1 < stops.size(); ++i)
+    EXPECT_TRUE(WaitUntil([&] { return AllBack(stops[i].pid); }, 10s))
+        << what << ": " << ProgramName(stops[i].pid) << " stayed minimised; " << Stacking() << Shot();
   ExpectInFront(top, what);
   ExpectKeyLands(newest.pid, newest.window, what);
-  // The set-aside windows are back behind it.
-  for (size_t i = 0; i + 1 < stops.size(); ++i)
-    EXPECT_TRUE(WaitUntil([&] { return !AllMinimized(stops[i].pid); }, 10s))
-        << what << ": " << ProgramName(stops[i].pid) << " stayed minimised; " << Stacking() << Shot();
 }
 
 INSTANTIATE_TEST_SUITE_P(

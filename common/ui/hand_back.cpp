@@ -214,8 +214,13 @@ class SetAsideWatch : public QObject, public QAbstractNativeEventFilter {
   // Brings the started program forward; where it shows no window, the
   // program that holds the root now through it (the started program handed
   // the root on as it ended: DERIZOZ's Diveved, GAME's Stat Program), the
-  // newest holder of the root's lock.
+  // newest holder of the root's lock. Brought back with a chain, the
+  // chain's newest program first: the started program set aside in turn
+  // would only pass the keys on, its greyed window on top meanwhile, and
+  // the window manager may not yet have done the ask for the newest one
+  // that ComeBack sent when this program reads the keys as its own.
   bool Forward() {
+    if (newest_ != 0 && bringForward_(newest_)) return true;
     if (bringForward_(started_)) return true;
     const int64_t holder = RootHolder();
     return holder != 0 && holder != started_ && bringForward_(holder);
@@ -339,6 +344,7 @@ class SetAsideWatch : public QObject, public QAbstractNativeEventFilter {
     // the window manager had put the greyed windows on top with the keys.
     const int64_t newest = RootHolder();
     xcb_window_t over = newest != 0 && newest != ::getpid() ? WindowToBringBack(newest) : XCB_WINDOW_NONE;
+    newest_ = over != XCB_WINDOW_NONE && newest != started_ ? newest : 0;
     if (over == XCB_WINDOW_NONE) over = WindowToBringBack(followed);
     ShowOwn();
     if (over != XCB_WINDOW_NONE) AskToActivate(X11Connection(), over);
@@ -368,6 +374,9 @@ class SetAsideWatch : public QObject, public QAbstractNativeEventFilter {
   bool broughtBack_ = false;
   QTimer follow_;
   int comingBackLooks_ = 0;
+  // The chain's newest program, past the started one, when the set-aside
+  // windows last came back with it; 0 for none.
+  int64_t newest_ = 0;
 };
 
 }  // namespace
