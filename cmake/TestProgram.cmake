@@ -2,7 +2,7 @@
 # own code needs no full optimisation or debug tables; the libraries they
 # drive keep the build type's flags. Halves the test build. -Og rather than
 # -O1: it leaves out the passes that cost most on the long test bodies and
-# takes about a fifth more off the test files (measured over a sample of
+# takes about an eighth more off the test files (measured over a sample of
 # them), while the code stays optimised.
 #
 # A test program of several files reads Google Test and the standard headers
