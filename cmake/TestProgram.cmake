@@ -1,6 +1,9 @@
 # tvr_test_program(<target>): how every test program is compiled. The tests'
 # own code needs no full optimisation or debug tables; the libraries they
-# drive keep the build type's flags. Halves the test build.
+# drive keep the build type's flags. Halves the test build. -Og rather than
+# -O1: it leaves out the passes that cost most on the long test bodies and
+# takes about an eighth more off the test files (measured over a sample of
+# them), while the code stays optimised.
 #
 # A test program of several files reads Google Test and the standard headers
 # its files use most from one header compiled once for the program, which
@@ -30,7 +33,7 @@ set(TVR_TEST_PRECOMPILED_HEADERS
 set(TVR_TEST_PRECOMPILED_FROM 5)
 function(tvr_test_program target)
   if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
-    target_compile_options(${target} PRIVATE -O1 -g0)
+    target_compile_options(${target} PRIVATE -Og -g0)
   endif()
   get_target_property(sources ${target} SOURCES)
   list(LENGTH sources count)
