@@ -44,14 +44,6 @@ endif()
 # longest test takes about two and a half minutes.
 math(EXPR TVR_TEST_STEP_LIMIT "1200 * ${TVR_TEST_TIME_SCALE}")
 
-# scripts/test gives CTest two slots a core: a suite keeps a core busy and
-# takes both (PROCESSORS 2), while a test that mostly waits (on an X server and
-# its window manager, on the programs it started, on a game's pauses) takes
-# one: two of those share a core, or one shares it with a busy suite, where
-# each kept a core of its own and left it mostly idle. The desktop and
-# hand-over tests wait so (about half their time), and the suites below.
-set(TVR_WAITING_SUITES HandPlayedGame)
-
 function(tvr_suite_tests target)
   cmake_parse_arguments(arg "" "TEST_FILTER;TEST_SUFFIX" "PROPERTIES" ${ARGN})
   string(MAKE_C_IDENTIFIER "${target}${arg_TEST_SUFFIX}" key)
@@ -62,13 +54,9 @@ function(tvr_suite_tests target)
     string(APPEND props " [==[${item}]==]")
   endforeach()
   set(text "if(EXISTS [==[${listing}]==])\n  include([==[${listing}]==])\n")
-  string(APPEND text "  if(tvr_suites)\n    set_tests_properties(\${tvr_suites} PROPERTIES PROCESSORS 2${props})\n")
-  foreach(suite IN LISTS TVR_WAITING_SUITES)
-    set(name "${suite}.*${arg_TEST_SUFFIX}")
-    string(APPEND text "    list(FIND tvr_suites [==[${name}]==] at)\n    if(at GREATER -1)\n"
-           "      set_tests_properties([==[${name}]==] PROPERTIES PROCESSORS 1)\n    endif()\n")
-  endforeach()
-  string(APPEND text "  endif()\n")
+  if(props)
+    string(APPEND text "  if(tvr_suites)\n    set_tests_properties(\${tvr_suites} PROPERTIES${props})\n  endif()\n")
+  endif()
   string(APPEND text "  unset(tvr_suites)\nelse()\n  add_test(${key}_NOT_BUILT ${key}_NOT_BUILT)\nendif()\n")
   file(WRITE ${include_file} "${text}")
   # A list passed in one argument: its items joined by commas.
