@@ -165,7 +165,7 @@ void Walk::WalkIt() {
   std::string finding = Settle();
   for (int step = 1; step <= steps && finding.empty(); ++step) {
     step_ = step;
-    const Screen screen = Look();
+    const Screen screen = LookToDraw();
     NoteMet(screen);
     const std::string action = replay.empty() ? Draw(screen) : replay[step - 1];
     steps_.push_back(action);
@@ -349,6 +349,23 @@ TEST_F(Walk, SettlesAfterTheTimersDueSoon) {
   ASSERT_EQ(Settle(), "");
   const Screen judged = Look();
   EXPECT_TRUE(judged.Shows("DIVEVED", "frmPre1") && !judged.Shows("DIVEVED", "frmTVRSplash")) << judged.print;
+}
+
+// The screen a step is drawn from lists the windows of a program set aside
+// beside the one it started, whose own looks at the windows come every
+// 100 ms: caught in one, it listed none, and seed 7 drew from DERIZOZ's
+// window alone one time, from DIVEVED's greyed one the next.
+TEST_F(Walk, SettlesWithEveryProgramsWindowsListed) {
+  MakeRoot();
+  ASSERT_EQ(Do("start DIVEVED"), "");
+  ASSERT_EQ(Settle(), "");
+  ASSERT_EQ(Do("click DIVEVED frmPre1 Toolbar1>Stats"), "");
+  ASSERT_EQ(Settle(), "");
+  for (int look = 0; look < 200; ++look) {
+    const Screen screen = LookToDraw();
+    ASSERT_TRUE(screen.Shows("DIVEVED", "frmPre1") && screen.Shows("DERIZOZ", "FrmSta1")) << "look " << look << ":\n"
+                                                                                          << screen.print;
+  }
 }
 
 TEST_F(Walk, Walk) {
