@@ -368,6 +368,37 @@ TEST_F(Walk, SettlesWithEveryProgramsWindowsListed) {
   }
 }
 
+// The keys are judged once the window manager has caught up with a window
+// that went: openbox, starved on a busy machine, named DERIZOZ's closed
+// window as the active one for more than the check's 5 s (seed 20001).
+// Here the window manager's word is written by hand: a gone window named,
+// then after 8 s DIVEVED's window again.
+TEST_F(Walk, SettlesTheKeysOnceTheWindowManagerNamesNoGoneWindow) {
+  MakeRoot();
+  ASSERT_EQ(Do("start DIVEVED"), "");
+  ASSERT_EQ(Settle(), "");
+  const xcb_window_t shown = X().Active();
+  ASSERT_NE(shown, 0u);
+  xcb_connection_t* c = X().Connection();
+  const xcb_window_t gone = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, gone, X().Root(), 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_destroy_window(c, gone);
+  const auto name = [&](xcb_window_t w) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, X().Root(), X().Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                        &w);
+    xcb_flush(c);
+  };
+  name(gone);
+  std::thread catchUp([&] {
+    std::this_thread::sleep_for(8s);
+    name(shown);
+  });
+  const std::string found = KeysCheck();
+  catchUp.join();
+  EXPECT_EQ(found, "");
+}
+
 TEST_F(Walk, Walk) {
   WalkIt();
   // The blank-screen watch was judged step by step, the time the walk had
