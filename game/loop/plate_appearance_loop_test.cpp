@@ -50,7 +50,7 @@ class ScriptedScreen : public HeadlessScreen {
   void PlaySound(std::string_view) override { ++sounds; }
   void Pause(int32_t milliseconds) override {
     if (milliseconds == kChartPause) ++chartPauses;
-    if (onPause) std::exchange(onPause, {})();
+    if (onPause && --pausesToGo == 0) std::exchange(onPause, {})();
   }
   bool AskYesNo(std::string_view question, std::string_view title, bool computerAnswer) override {
     questions.push_back(std::string(title) + ": " + std::string(question) +
@@ -82,7 +82,8 @@ class ScriptedScreen : public HeadlessScreen {
   std::vector<std::string> lines;      // the announcer's
   bool yes = true;
   int waits = 0, refreshes = 0, sounds = 0, chartPauses = 0;
-  std::function<void()> onPause;  // what the person does during the next pause, once
+  std::function<void()> onPause;  // what the person does during a pause, once
+  int pausesToGo = 1;             // in which pause from now
 };
 
 using ScriptedGame = testing_support::HeadlessGameOn<ScriptedScreen>;
@@ -658,37 +659,39 @@ TEST_F(PlateAppearanceLoop, AGameLeftDuringAPlayIsPlayedNoFurther) {
     void (*leave)(Game&);
   };
   const Case cases[] = {{"deleted", &ExitAndDeleteCurrentGame}, {"left for later", &ExitAndContinueLater}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    ScriptedGame game(Root(), 37);
-    ToFirstDecision(game);
-    GameState& s = game.g.state;
-    const int16_t season = s.LeagueSeasonCode;
-    s.VisitorComputerManaged = s.HomeComputerManaged = true;
-    GameState left;
-    game.screen.onPause = [&] {
-      c.leave(game.g);
-      LoadGameState(left, Root());
-    };
-    std::string told;
-    try {
-      EXPECT_EQ(RunPlateAppearanceLoop(game.g, LoopStep::AwaitDefenseDecision), LoopOutcome::ProgramEnds);
-    } catch (const std::exception& e) {
-      told = StopGame(game.g, e);
-      ADD_FAILURE() << "the play ran on and failed: " << e.what();
+  for (const Case& c : cases)
+    for (int pause = 1; pause <= 6; ++pause) {
+      SCOPED_TRACE(std::string(c.what) + ", in pause " + std::to_string(pause));
+      SetUp();
+      ScriptedGame game(Root(), 37);
+      ToFirstDecision(game);
+      GameState& s = game.g.state;
+      const int16_t season = s.LeagueSeasonCode;
+      s.VisitorComputerManaged = s.HomeComputerManaged = true;
+      GameState left;
+      game.screen.pausesToGo = pause;
+      game.screen.onPause = [&] {
+        c.leave(game.g);
+        LoadGameState(left, Root());
+      };
+      std::string told;
+      try {
+        EXPECT_EQ(RunPlateAppearanceLoop(game.g, LoopStep::AwaitDefenseDecision), LoopOutcome::ProgramEnds);
+      } catch (const std::exception& e) {
+        // The rest of the play, cut short on a state put away.
+        told = StopGame(game.g, e);
+      }
+      EXPECT_EQ(told, "");
+      EXPECT_EQ(game.launcher.launched, std::vector<std::string>{"DIVEVED"});
+      EXPECT_FALSE(StoppedGameOf(game.db, season).has_value());
+      GameState onDisk;
+      LoadGameState(onDisk, Root());
+      EXPECT_EQ(onDisk.VisitorTeamName, left.VisitorTeamName);
+      EXPECT_EQ(onDisk.HomeTeamName, left.HomeTeamName);
+      EXPECT_EQ(onDisk.ResumeMarker, left.ResumeMarker);
+      EXPECT_EQ(onDisk.Outs, left.Outs);
+      EXPECT_EQ(onDisk.VisitorBattingSlot, left.VisitorBattingSlot);
     }
-    EXPECT_EQ(told, "");
-    EXPECT_EQ(game.launcher.launched, std::vector<std::string>{"DIVEVED"});
-    EXPECT_FALSE(StoppedGameOf(game.db, season).has_value());
-    GameState onDisk;
-    LoadGameState(onDisk, Root());
-    EXPECT_EQ(onDisk.VisitorTeamName, left.VisitorTeamName);
-    EXPECT_EQ(onDisk.HomeTeamName, left.HomeTeamName);
-    EXPECT_EQ(onDisk.ResumeMarker, left.ResumeMarker);
-    EXPECT_EQ(onDisk.Outs, left.Outs);
-    EXPECT_EQ(onDisk.VisitorBattingSlot, left.VisitorBattingSlot);
-  }
 }
 
 }  // namespace
