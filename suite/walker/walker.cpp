@@ -351,23 +351,6 @@ TEST_F(Walk, SettlesAfterTheTimersDueSoon) {
   EXPECT_TRUE(judged.Shows("DIVEVED", "frmPre1") && !judged.Shows("DIVEVED", "frmTVRSplash")) << judged.print;
 }
 
-// The screen a step is drawn from lists the windows of a program set aside
-// beside the one it started, whose own looks at the windows come every
-// 100 ms: caught in one, it listed none, and seed 7 drew from DERIZOZ's
-// window alone one time, from DIVEVED's greyed one the next.
-TEST_F(Walk, SettlesWithEveryProgramsWindowsListed) {
-  MakeRoot();
-  ASSERT_EQ(Do("start DIVEVED"), "");
-  ASSERT_EQ(Settle(), "");
-  ASSERT_EQ(Do("click DIVEVED frmPre1 Toolbar1>Stats"), "");
-  ASSERT_EQ(Settle(), "");
-  for (int look = 0; look < 200; ++look) {
-    const Screen screen = LookToDraw();
-    ASSERT_TRUE(screen.Shows("DIVEVED", "frmPre1") && screen.Shows("DERIZOZ", "FrmSta1")) << "look " << look << ":\n"
-                                                                                          << screen.print;
-  }
-}
-
 // The keys are judged once the window manager has caught up with a window
 // that went: openbox, starved on a busy machine, named DERIZOZ's closed
 // window as the active one for more than the check's 5 s (seed 20001).
@@ -397,6 +380,25 @@ TEST_F(Walk, SettlesTheKeysOnceTheWindowManagerNamesNoGoneWindow) {
   const std::string found = KeysCheck();
   catchUp.join();
   EXPECT_EQ(found, "");
+}
+
+// (Last of the Settles tests: the DERIZOZ it leaves is killed as the test
+// ends, an ending the next test in this process would take for its own.)
+// The screen a step is drawn from lists the windows of a program set aside
+// beside the one it started, whose own looks at the windows come every
+// 100 ms: caught in one, it listed none, and seed 7 drew from DERIZOZ's
+// window alone one time, from DIVEVED's greyed one the next.
+TEST_F(Walk, SettlesWithEveryProgramsWindowsListed) {
+  MakeRoot();
+  ASSERT_EQ(Do("start DIVEVED"), "");
+  ASSERT_EQ(Settle(), "");
+  ASSERT_EQ(Do("click DIVEVED frmPre1 Toolbar1>Stats"), "");
+  ASSERT_EQ(Settle(), "");
+  for (int look = 0; look < 200; ++look) {
+    const Screen screen = LookToDraw();
+    ASSERT_TRUE(screen.Shows("DIVEVED", "frmPre1") && screen.Shows("DERIZOZ", "FrmSta1")) << "look " << look << ":\n"
+                                                                                          << screen.print;
+  }
 }
 
 TEST_F(Walk, Walk) {
