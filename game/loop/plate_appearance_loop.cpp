@@ -508,6 +508,10 @@ LoopStep RunLoopStep(Game& g, LoopStep step) {
 
 LoopOutcome RunPlateAppearanceLoop(Game& g, LoopStep step) {
   for (;;) {
+    // The person left the game in a window opened during the step (deleted
+    // it, or left it for later) and DIVEVED has the root: nothing more is
+    // played or saved.
+    if (g.ProgramEndRequested) return LoopOutcome::ProgramEnds;
     switch (step) {
       case LoopStep::ProgramEnds:
         return LoopOutcome::ProgramEnds;

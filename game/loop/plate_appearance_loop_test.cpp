@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -16,10 +17,13 @@
 #include "common/formats/game_side.h"
 #include "common/formats/game_state_file.h"
 #include "common/storage/file_unit.h"
+#include "common/storage/stopped_games.h"
+#include "game/boxscore/end_of_game.h"
 #include "game/engine/outs.h"
 #include "game/loop/demo_suite_test_support.h"
 #include "game/loop/headless_game_test_support.h"
 #include "game/loop/startup.h"
+#include "game/loop/stopped_game.h"
 
 namespace tvr {
 namespace {
@@ -46,6 +50,7 @@ class ScriptedScreen : public HeadlessScreen {
   void PlaySound(std::string_view) override { ++sounds; }
   void Pause(int32_t milliseconds) override {
     if (milliseconds == kChartPause) ++chartPauses;
+    if (onPause && --pausesToGo == 0) std::exchange(onPause, {})();
   }
   bool AskYesNo(std::string_view question, std::string_view title, bool computerAnswer) override {
     questions.push_back(std::string(title) + ": " + std::string(question) +
@@ -77,6 +82,8 @@ class ScriptedScreen : public HeadlessScreen {
   std::vector<std::string> lines;      // the announcer's
   bool yes = true;
   int waits = 0, refreshes = 0, sounds = 0, chartPauses = 0;
+  std::function<void()> onPause;  // what the person does during a pause, once
+  int pausesToGo = 1;             // in which pause from now
 };
 
 using ScriptedGame = testing_support::HeadlessGameOn<ScriptedScreen>;
@@ -638,6 +645,53 @@ TEST_F(PlateAppearanceLoop, AHitAwayWithTheAutomaticStealSendsTheQualifiedRunner
       EXPECT_EQ(next, LoopStep::ResolvePlateAppearance);
     }
   }
+}
+
+// The person leaves the game in the Settings/Exit window opened during a
+// play of the computer managers (Exit and Delete, or Continue Later): GAME
+// plays and saves nothing more and notes no stopped game, and DIVEVED is
+// started once, so that the season's next launch is the game as it was left
+// (a play run on after a delete failed on the cleared clubs, and DIVEVED was
+// told "Game 2 ( at ) could not start").
+TEST_F(PlateAppearanceLoop, AGameLeftDuringAPlayIsPlayedNoFurther) {
+  struct Case {
+    const char* what;
+    void (*leave)(Game&);
+  };
+  const Case cases[] = {{"deleted", &ExitAndDeleteCurrentGame}, {"left for later", &ExitAndContinueLater}};
+  for (const Case& c : cases)
+    for (int pause = 1; pause <= 6; ++pause) {
+      SCOPED_TRACE(std::string(c.what) + ", in pause " + std::to_string(pause));
+      SetUp();
+      ScriptedGame game(Root(), 37);
+      ToFirstDecision(game);
+      GameState& s = game.g.state;
+      const int16_t season = s.LeagueSeasonCode;
+      s.VisitorComputerManaged = s.HomeComputerManaged = true;
+      GameState left;
+      game.screen.pausesToGo = pause;
+      game.screen.onPause = [&] {
+        c.leave(game.g);
+        LoadGameState(left, Root());
+      };
+      std::string told;
+      try {
+        EXPECT_EQ(RunPlateAppearanceLoop(game.g, LoopStep::AwaitDefenseDecision), LoopOutcome::ProgramEnds);
+      } catch (const std::exception& e) {
+        // The rest of the play, cut short on a state put away.
+        told = StopGame(game.g, e);
+      }
+      EXPECT_EQ(told, "");
+      EXPECT_EQ(game.launcher.launched, std::vector<std::string>{"DIVEVED"});
+      EXPECT_FALSE(StoppedGameOf(game.db, season).has_value());
+      GameState onDisk;
+      LoadGameState(onDisk, Root());
+      EXPECT_EQ(onDisk.VisitorTeamName, left.VisitorTeamName);
+      EXPECT_EQ(onDisk.HomeTeamName, left.HomeTeamName);
+      EXPECT_EQ(onDisk.ResumeMarker, left.ResumeMarker);
+      EXPECT_EQ(onDisk.Outs, left.Outs);
+      EXPECT_EQ(onDisk.VisitorBattingSlot, left.VisitorBattingSlot);
+    }
 }
 
 }  // namespace

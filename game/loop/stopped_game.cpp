@@ -130,6 +130,11 @@ bool HandStoppedGameToDiveved(Game& g, const std::string& account) {
 }
 
 std::string StopGame(Game& g, const std::exception& error, const std::function<void(const std::string&)>& tell) {
+  // The person left the game in a window opened during a play (deleted it,
+  // or left it for later) and DIVEVED was started: the rest of that play,
+  // cut short on a state already put away, is no stop of the game. Noted,
+  // it would stand as the season's next game that cannot start.
+  if (g.ProgramEndRequested) return "";
   std::string account = StoppedGameAccount(g, error);
   if (!IsGameSavedInProgress(g.state)) {
     // Something of the game is on the disk: noted, it would be played again.

@@ -180,6 +180,12 @@ std::string Walk::KeysCheck() {
         WaitUntil(fine, kHang))
       return "";
   }
+  // A window manager that still names a window gone from the screen (the
+  // window of a program that has just ended) has not caught up on a busy
+  // machine: judged once it has.
+  if (const xcb_window_t gone = X().Active();
+      gone != 0 && X().PidOf(gone) == 0 && !X().Viewable(gone) && WaitUntil(fine, kHang))
+    return "";
   // A program busy meanwhile is not judged.
   for (const ProcessInfo& p : Programs())
     if (AskProbe(folder_ / "probe", p.pid, "windows").empty() && !WaitsForAnEvent(p.pid)) return "";

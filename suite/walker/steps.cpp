@@ -220,6 +220,19 @@ Screen Walk::Look(const std::vector<ProcessInfo>& programs) {
   return screen;
 }
 
+Screen Walk::LookToDraw() {
+  // A set-aside program looks at the windows every 100 to 150 ms by its own
+  // timer and counts as quiet all the same: caught in such a look it lists
+  // no windows, and a step drawn then is drawn from fewer windows.
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  Screen screen = Look();
+  while (!screen.answered && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(kLookEvery);
+    screen = Look();
+  }
+  return screen;
+}
+
 void Walk::NoteMet(const Screen& screen) {
   for (const Seen& s : screen.windows)
     if (s.viewable) met_.insert(MetName(s));

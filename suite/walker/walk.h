@@ -113,6 +113,9 @@ class Walk : public DesktopTest {
   std::string NameInSteps(pid_t pid, const std::vector<ProcessInfo>& programs) const;
   Screen Look();
   Screen Look(const std::vector<ProcessInfo>& programs);  // of the programs listed
+  // The screen a step is drawn from: looked at again while a program is
+  // caught at work (it lists no windows then), for a few seconds at most.
+  Screen LookToDraw();
   std::vector<Offered> Parse(const std::vector<std::string>& lines);
   std::vector<Offered> OffersOf(const Seen& seen);
   std::vector<Offered> PopupsOf(pid_t pid) { return Parse(AskProbe(folder_ / "probe", pid, "popups")); }

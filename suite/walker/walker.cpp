@@ -165,7 +165,7 @@ void Walk::WalkIt() {
   std::string finding = Settle();
   for (int step = 1; step <= steps && finding.empty(); ++step) {
     step_ = step;
-    const Screen screen = Look();
+    const Screen screen = LookToDraw();
     NoteMet(screen);
     const std::string action = replay.empty() ? Draw(screen) : replay[step - 1];
     steps_.push_back(action);
@@ -349,6 +349,56 @@ TEST_F(Walk, SettlesAfterTheTimersDueSoon) {
   ASSERT_EQ(Settle(), "");
   const Screen judged = Look();
   EXPECT_TRUE(judged.Shows("DIVEVED", "frmPre1") && !judged.Shows("DIVEVED", "frmTVRSplash")) << judged.print;
+}
+
+// The keys are judged once the window manager has caught up with a window
+// that went: openbox, starved on a busy machine, named DERIZOZ's closed
+// window as the active one for more than the check's 5 s (seed 20001).
+// Here the window manager's word is written by hand: a gone window named,
+// then after 8 s DIVEVED's window again.
+TEST_F(Walk, SettlesTheKeysOnceTheWindowManagerNamesNoGoneWindow) {
+  MakeRoot();
+  ASSERT_EQ(Do("start DIVEVED"), "");
+  ASSERT_EQ(Settle(), "");
+  const xcb_window_t shown = X().Active();
+  ASSERT_NE(shown, 0u);
+  xcb_connection_t* c = X().Connection();
+  const xcb_window_t gone = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, gone, X().Root(), 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_destroy_window(c, gone);
+  const auto name = [&](xcb_window_t w) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, X().Root(), X().Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                        &w);
+    xcb_flush(c);
+  };
+  name(gone);
+  std::thread catchUp([&] {
+    std::this_thread::sleep_for(8s);
+    name(shown);
+  });
+  const std::string found = KeysCheck();
+  catchUp.join();
+  EXPECT_EQ(found, "");
+}
+
+// (Last of the Settles tests: the DERIZOZ it leaves is killed as the test
+// ends, an ending the next test in this process would take for its own.)
+// The screen a step is drawn from lists the windows of a program set aside
+// beside the one it started, whose own looks at the windows come every
+// 100 ms: caught in one, it listed none, and seed 7 drew from DERIZOZ's
+// window alone one time, from DIVEVED's greyed one the next.
+TEST_F(Walk, SettlesWithEveryProgramsWindowsListed) {
+  MakeRoot();
+  ASSERT_EQ(Do("start DIVEVED"), "");
+  ASSERT_EQ(Settle(), "");
+  ASSERT_EQ(Do("click DIVEVED frmPre1 Toolbar1>Stats"), "");
+  ASSERT_EQ(Settle(), "");
+  for (int look = 0; look < 200; ++look) {
+    const Screen screen = LookToDraw();
+    ASSERT_TRUE(screen.Shows("DIVEVED", "frmPre1") && screen.Shows("DERIZOZ", "FrmSta1")) << "look " << look << ":\n"
+                                                                                          << screen.print;
+  }
 }
 
 TEST_F(Walk, Walk) {
