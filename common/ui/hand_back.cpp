@@ -98,11 +98,19 @@ bool HoldsTheKeys() {
 
 // The program that holds the root now through the started one (the started
 // program handed the root on as it ended: DERIZOZ's Diveved, GAME's Stat
-// Program), the newest holder of the root's lock; 0 for none.
+// Program), the newest holder of the root's lock; 0 for none. Looked for
+// several times a second while set aside: the watch keeps the holder found.
 int64_t RootHolder() {
+  static std::filesystem::path watched;
+  static std::unique_ptr<RootLockHolderWatch> watch;
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::current_path(ec);
-  return ec ? 0 : RootLockHolderProcess(root);
+  if (ec) return 0;
+  if (!watch || root != watched) {
+    watched = root;
+    watch = std::make_unique<RootLockHolderWatch>(root);
+  }
+  return watch->Holder();
 }
 
 // The window of the program `processId` that the window manager brings
