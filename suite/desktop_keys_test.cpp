@@ -938,6 +938,9 @@ struct ChainCase {
   bool byTaskBar = false;
   // Scorvex's Game# clicked before the minimise.
   bool gameNumberClicked = false;
+  // Brought back by the window list naming the oldest program's backdrop,
+  // gone down with that program's windows, rather than the window minimised.
+  bool byOldestsBackdrop = false;
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
@@ -1080,11 +1083,24 @@ TEST_P(ChainKeys, AProgramShownHoldsTheKeysOrAllGoDownTogether) {
     ExpectInFront(top, what);
     ExpectKeyLands(newest.pid, newest.window, what);
   }
-  // The person's way back: the window minimised, from the window list.
+  // The person's way back: the window minimised, or the oldest program's
+  // backdrop, from the window list.
   what = std::string(c.name) + ": brought back by the window list";
-  if (const std::optional<ShownWindow> again = ShownWindowOf(stops[c.minimized].pid, stops[c.minimized].window);
-      again && AllMinimized(stops[c.minimized].pid))
+  if (c.byOldestsBackdrop) {
+    std::optional<Client> backdrop;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          for (const Client& client : X().Clients())
+            if (client.pid == stops.front().pid && client.title == "Tolvara II" && client.hidden) backdrop = client;
+          return backdrop.has_value();
+        },
+        10s))
+        << what << ": " << ProgramName(stops.front().pid) << "'s backdrop did not go down; " << Stacking() << Shot();
+    if (backdrop) AskToActivate(X().Connection(), backdrop->window);
+  } else if (const std::optional<ShownWindow> again = ShownWindowOf(stops[c.minimized].pid, stops[c.minimized].window);
+             again && AllMinimized(stops[c.minimized].pid)) {
     AskToActivate(X().Connection(), again->window);
+  }
   // The set-aside windows come back, their backdrops too; what is in front
   // is read once they are all back, as the person sees it settled: the
   // window manager activates each window it brings back from minimised,
@@ -1100,6 +1116,8 @@ INSTANTIATE_TEST_SUITE_P(
     Desktop, ChainKeys,
     ::testing::Values(ChainCase{"ScorvexBesideDerizozBesideDivevedDerizozMinimized",
                                 "Scorvex beside DERIZOZ beside DIVEVED", 1, false},
+                      ChainCase{"ScorvexBesideDerizozBesideDivevedDerizozMinimizedBackByDivevedsBackdrop",
+                                "Scorvex beside DERIZOZ beside DIVEVED", 1, false, false, false, true},
                       ChainCase{"ScorvexBesideDerizozBesideDivevedScorvexMinimized",
                                 "Scorvex beside DERIZOZ beside DIVEVED", 2, false},
                       ChainCase{"ScorvexBesideDerizozBesideDivevedFromDerizozDerizozMinimized",

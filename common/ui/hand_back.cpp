@@ -313,19 +313,20 @@ class SetAsideWatch : public QObject, public QAbstractNativeEventFilter {
   }
 
   // Minimises the set-aside windows but the backdrop, which follows its
-  // main window.
+  // main window; the backdrop brought back by the person (a window list
+  // names it too) brings them back all the same.
   void MinimizeOwn() {
     minimized_.clear();
     minimizedIds_.clear();
     unmapped_.clear();
     broughtBack_ = false;
-    for (const QPointer<QWidget>& window : *windows_)
-      if (window && window->isVisible() && !window->isMinimized() &&
-          !window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) {
-        minimized_.emplace_back(window);
-        minimizedIds_.insert(static_cast<xcb_window_t>(window->winId()));
-        window->showMinimized();
-      }
+    for (const QPointer<QWidget>& window : *windows_) {
+      if (!window || !window->isVisible() || window->isMinimized()) continue;
+      minimizedIds_.insert(static_cast<xcb_window_t>(window->winId()));
+      if (window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) continue;
+      minimized_.emplace_back(window);
+      window->showMinimized();
+    }
     away_ = Away::kGoing;
   }
 
