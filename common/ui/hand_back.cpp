@@ -320,13 +320,19 @@ class SetAsideWatch : public QObject, public QAbstractNativeEventFilter {
     minimizedIds_.clear();
     unmapped_.clear();
     broughtBack_ = false;
-    for (const QPointer<QWidget>& window : *windows_) {
-      if (!window || !window->isVisible() || window->isMinimized()) continue;
-      minimizedIds_.insert(static_cast<xcb_window_t>(window->winId()));
-      if (window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) continue;
-      minimized_.emplace_back(window);
-      window->showMinimized();
-    }
+    // All are named before any goes down: the backdrop goes down at once
+    // with its main window.
+    std::vector<QPointer<QWidget>> shown;
+    for (const QPointer<QWidget>& window : *windows_)
+      if (window && window->isVisible() && !window->isMinimized()) {
+        shown.emplace_back(window);
+        minimizedIds_.insert(static_cast<xcb_window_t>(window->winId()));
+      }
+    for (const QPointer<QWidget>& window : shown)
+      if (window && !window->isMinimized() && !window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) {
+        minimized_.emplace_back(window);
+        window->showMinimized();
+      }
     away_ = Away::kGoing;
   }
 
