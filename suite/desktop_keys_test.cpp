@@ -81,6 +81,27 @@ class KeysTest : public DesktopTest {
     }
   }
 
+  // The program has windows (but its backdrop unless `backdrop`), and
+  // each of them is `so`.
+  template <class So>
+  bool EveryWindow(pid_t pid, bool backdrop, So so) {
+    bool any = false;
+    for (const Client& c : X().Clients())
+      if (c.pid == pid && (backdrop || c.title != "Tolvara II")) {
+        if (!so(c)) return false;
+        any = true;
+      }
+    return any;
+  }
+  // Every window of the program shown, its backdrop too.
+  bool AllBack(pid_t pid) {
+    return EveryWindow(pid, true, [](const Client& c) { return !c.hidden && c.viewable; });
+  }
+  // Every window of the program but its backdrop minimised.
+  bool AllMinimized(pid_t pid) {
+    return EveryWindow(pid, false, [](const Client& c) { return c.hidden; });
+  }
+
   // A window a road reaches: it takes the first key typed, and the
   // drop-down of its menu bar's "Menu" (where it has one) stands under the
   // caption.
@@ -693,15 +714,7 @@ class BackdropTest : public KeysTest {
 
   // The starter's windows but its backdrop, minimised with the program it
   // waits for, and the keys on none of them: they take no input.
-  bool StarterMinimized() {
-    bool any = false;
-    for (const Client& c : X().Clients())
-      if (c.pid == starter_ && c.title != "Tolvara II") {
-        if (!c.hidden) return false;
-        any = true;
-      }
-    return any && X().PidOf(X().Active()) != starter_;
-  }
+  bool StarterMinimized() { return AllMinimized(starter_) && X().PidOf(X().Active()) != starter_; }
 
   // Brought back with the program it waits for, the starter's main window
   // stands behind that program's, greyed.
@@ -793,6 +806,13 @@ TEST_P(BackdropKeys, TheKeysGoToTheWindowNotToTheBackdrop) {
       }
     }
   }
+  // The starter's windows come back with it, its backdrop too; what is in
+  // front is read once they are all back, as the person sees it settled:
+  // the window manager activates each window it brings back from
+  // minimised, and on a busy machine brings the backdrop back a while after.
+  if (starter_ != 0)
+    EXPECT_TRUE(WaitUntil([&] { return AllBack(starter_); }, 10s))
+        << what << ": DIVEVED's windows stayed minimised; " << Stacking() << Shot();
   ExpectInFront(window, what);
   ExpectKeyLands(pid, c.window, what);
   if (starter_ != 0) ExpectStarterBehind(window, what);
@@ -938,6 +958,9 @@ struct ChainCase {
   bool byTaskBar = false;
   // Scorvex's Game# clicked before the minimise.
   bool gameNumberClicked = false;
+  // Brought back by the window list naming the oldest program's backdrop,
+  // gone down with that program's windows, rather than the window minimised.
+  bool byOldestsBackdrop = false;
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
@@ -1005,27 +1028,6 @@ class ChainKeys : public KeysTest, public ::testing::WithParamInterface<ChainCas
     StatsBeside(second, 0, road.starts_with("Scorvex"), stops);
     return stops;
   }
-
-  // The program has windows (but its backdrop unless `backdrop`), and
-  // each of them is `so`.
-  template <class So>
-  bool EveryWindow(pid_t pid, bool backdrop, So so) {
-    bool any = false;
-    for (const Client& c : X().Clients())
-      if (c.pid == pid && (backdrop || c.title != "Tolvara II")) {
-        if (!so(c)) return false;
-        any = true;
-      }
-    return any;
-  }
-  // Every window of the program shown, its backdrop too.
-  bool AllBack(pid_t pid) {
-    return EveryWindow(pid, true, [](const Client& c) { return !c.hidden && c.viewable; });
-  }
-  // Every window of the program but its backdrop minimised.
-  bool AllMinimized(pid_t pid) {
-    return EveryWindow(pid, false, [](const Client& c) { return c.hidden; });
-  }
 };
 
 TEST_P(ChainKeys, AProgramShownHoldsTheKeysOrAllGoDownTogether) {
@@ -1080,11 +1082,24 @@ TEST_P(ChainKeys, AProgramShownHoldsTheKeysOrAllGoDownTogether) {
     ExpectInFront(top, what);
     ExpectKeyLands(newest.pid, newest.window, what);
   }
-  // The person's way back: the window minimised, from the window list.
+  // The person's way back: the window minimised, or the oldest program's
+  // backdrop, from the window list.
   what = std::string(c.name) + ": brought back by the window list";
-  if (const std::optional<ShownWindow> again = ShownWindowOf(stops[c.minimized].pid, stops[c.minimized].window);
-      again && AllMinimized(stops[c.minimized].pid))
+  if (c.byOldestsBackdrop) {
+    std::optional<Client> backdrop;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          for (const Client& client : X().Clients())
+            if (client.pid == stops.front().pid && client.title == "Tolvara II" && client.hidden) backdrop = client;
+          return backdrop.has_value();
+        },
+        10s))
+        << what << ": " << ProgramName(stops.front().pid) << "'s backdrop did not go down; " << Stacking() << Shot();
+    if (backdrop) AskToActivate(X().Connection(), backdrop->window);
+  } else if (const std::optional<ShownWindow> again = ShownWindowOf(stops[c.minimized].pid, stops[c.minimized].window);
+             again && AllMinimized(stops[c.minimized].pid)) {
     AskToActivate(X().Connection(), again->window);
+  }
   // The set-aside windows come back, their backdrops too; what is in front
   // is read once they are all back, as the person sees it settled: the
   // window manager activates each window it brings back from minimised,
@@ -1100,6 +1115,8 @@ INSTANTIATE_TEST_SUITE_P(
     Desktop, ChainKeys,
     ::testing::Values(ChainCase{"ScorvexBesideDerizozBesideDivevedDerizozMinimized",
                                 "Scorvex beside DERIZOZ beside DIVEVED", 1, false},
+                      ChainCase{"ScorvexBesideDerizozBesideDivevedDerizozMinimizedBackByDivevedsBackdrop",
+                                "Scorvex beside DERIZOZ beside DIVEVED", 1, false, false, false, true},
                       ChainCase{"ScorvexBesideDerizozBesideDivevedScorvexMinimized",
                                 "Scorvex beside DERIZOZ beside DIVEVED", 2, false},
                       ChainCase{"ScorvexBesideDerizozBesideDivevedFromDerizozDerizozMinimized",

@@ -8,12 +8,14 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -194,33 +196,60 @@ void LetRootGo() {
 
 namespace {
 
-// The process holding the lock of `dataRoot` and its program's name; none
-// found: 0 and empty.
-std::pair<int64_t, std::string> FindRootLockHolder(const fs::path& dataRoot) {
+// The key the lock of `dataRoot` is listed under ("fe:00:1234"); empty
+// where the folder cannot be read.
+std::string LockKey(const fs::path& dataRoot) {
   struct stat root {};
-  if (::stat(dataRoot.c_str(), &root) != 0) return {0, ""};
+  if (::stat(dataRoot.c_str(), &root) != 0) return "";
   char key[64];
   std::snprintf(key, sizeof key, "%02x:%02x:%llu", major(root.st_dev), minor(root.st_dev),
                 static_cast<unsigned long long>(root.st_ino));
-  const std::string self = std::to_string(::getpid());
-  // During a hand-over two programs share the lock: the newer one is the
-  // one that goes on.
-  std::pair<int64_t, std::string> holder{0, ""};
-  unsigned long long newest = 0;
+  return key;
+}
+
+// The processes running but this one.
+std::vector<int64_t> OtherProcesses() {
+  std::vector<int64_t> pids;
   DIR* proc = ::opendir("/proc");
-  if (proc == nullptr) return holder;
+  if (proc == nullptr) return pids;
+  const int64_t self = ::getpid();
   while (const dirent* entry = ::readdir(proc)) {
-    const std::string pid = entry->d_name;
-    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid == self) continue;
-    if (!HoldsLock(pid, key)) continue;
-    const unsigned long long started = StartTimeOf(pid);
-    if (holder.first == 0 || started >= newest) {
-      newest = started;
-      holder = {std::stoll(pid), ProgramOf(pid) + " (process " + pid + ")"};
-    }
+    int64_t pid = 0;
+    const std::string_view name = entry->d_name;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (ec == std::errc() && end == name.data() + name.size() && pid > 0 && pid != self) pids.push_back(pid);
   }
   ::closedir(proc);
-  return holder;
+  return pids;
+}
+
+// The newest of the processes `pids` holding the lock listed as `key` over
+// `*holder`, started at `*started`. During a hand-over two programs share
+// the lock: the newer one is the one that goes on.
+void FindNewestHolder(const std::vector<int64_t>& pids, const std::string& key, int64_t* holder,
+                      unsigned long long* started) {
+  for (const int64_t process : pids) {
+    const std::string pid = std::to_string(process);
+    if (!HoldsLock(pid, key)) continue;
+    const unsigned long long at = StartTimeOf(pid);
+    if (*holder == 0 || at >= *started) {
+      *started = at;
+      *holder = process;
+    }
+  }
+}
+
+// The process holding the lock of `dataRoot` and its program's name; none
+// found: 0 and empty.
+std::pair<int64_t, std::string> FindRootLockHolder(const fs::path& dataRoot) {
+  const std::string key = LockKey(dataRoot);
+  if (key.empty()) return {0, ""};
+  int64_t holder = 0;
+  unsigned long long started = 0;
+  FindNewestHolder(OtherProcesses(), key, &holder, &started);
+  if (holder == 0) return {0, ""};
+  const std::string pid = std::to_string(holder);
+  return {holder, ProgramOf(pid) + " (process " + pid + ")"};
 }
 
 }  // namespace
@@ -228,6 +257,27 @@ std::pair<int64_t, std::string> FindRootLockHolder(const fs::path& dataRoot) {
 std::string RootLockHolder(const fs::path& dataRoot) { return FindRootLockHolder(dataRoot).second; }
 
 int64_t RootLockHolderProcess(const fs::path& dataRoot) { return FindRootLockHolder(dataRoot).first; }
+
+RootLockHolderWatch::RootLockHolderWatch(const fs::path& dataRoot) : key_(LockKey(dataRoot)) {}
+
+int64_t RootLockHolderWatch::Holder() {
+  if (key_.empty()) return 0;
+  std::vector<int64_t> now = OtherProcesses();
+  std::sort(now.begin(), now.end());
+  // The holder kept while it holds the lock (the same process: a number
+  // taken again is another's, started later); else all are searched.
+  const std::string pid = std::to_string(holder_);
+  if (holder_ == 0 || !HoldsLock(pid, key_) || StartTimeOf(pid) != holderStarted_) {
+    holder_ = 0;
+    holderStarted_ = 0;
+    seen_.clear();
+  }
+  std::vector<int64_t> started;
+  std::set_difference(now.begin(), now.end(), seen_.begin(), seen_.end(), std::back_inserter(started));
+  FindNewestHolder(started, key_, &holder_, &holderStarted_);
+  seen_ = std::move(now);
+  return holder_;
+}
 
 std::unique_ptr<RootLock> TakeRootLock(const fs::path& dataRoot, std::string_view program, std::string* refusal) {
   const std::string name(program);

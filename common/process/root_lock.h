@@ -94,6 +94,26 @@ std::string RootLockHolder(const std::filesystem::path& dataRoot);
 // Its process; 0 when none is found.
 int64_t RootLockHolderProcess(const std::filesystem::path& dataRoot);
 
+// The same process, asked for again and again (a program set aside looks
+// several times a second): the search reads every open file of every
+// process, which on a busy machine took the looking program most of its
+// time, so the holder found is kept while it holds the lock, and only the
+// processes started since are searched. A process joins the holders only by
+// being started from one (the lock is held, by the looking program at
+// least), so a newer holder is among those.
+class RootLockHolderWatch {
+ public:
+  explicit RootLockHolderWatch(const std::filesystem::path& dataRoot);
+  int64_t Holder();
+
+ private:
+  std::string key_;
+  int64_t holder_ = 0;
+  unsigned long long holderStarted_ = 0;
+  // The processes seen at the last look.
+  std::vector<int64_t> seen_;
+};
+
 // A descriptor above the hand-over numbers for the same open file, closed on
 // exec; `fd` itself is closed. -1 when none can be had.
 int AboveHandOverNumbers(int fd);

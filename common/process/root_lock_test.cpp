@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/process/program_launcher.h"
 #include "common/process/window_module.h"
@@ -117,6 +118,53 @@ TEST_F(RootLockTest, AKilledHolderLeavesTheRootFree) {
   ::waitpid(holder, nullptr, 0);
   EXPECT_EQ(TakeInAnotherProcess(), "taken");
   EXPECT_EQ(RootLockHolder(root_), "");
+}
+
+TEST_F(RootLockTest, TheWatchFollowsTheNewestHolderAsProgramsStartAndEnd) {
+  // This process holds the root (the watch passes it over, as the program
+  // set aside that looks); each process started from it shares the lock.
+  auto lock = TakeRootLock(root_, "DIVEVED", nullptr);
+  ASSERT_TRUE(lock);
+  const auto start = [] {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::pause();
+      ::_exit(0);
+    }
+    return pid;
+  };
+  const auto end = [](pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  };
+  RootLockHolderWatch watch(root_);
+  EXPECT_EQ(watch.Holder(), 0);
+  std::vector<pid_t> running;
+  // Each step starts a process (true) or ends the one named (by its place
+  // in `running`); then the newest one running is the holder.
+  const struct {
+    const char* what;
+    bool starts;
+    size_t ends;
+  } steps[] = {{"a program started", true, 0},
+               {"one started after it", true, 0},
+               {"the newer one ended", false, 1},
+               {"another started", true, 0},
+               {"the older one ended, the newer holding on", false, 0},
+               {"the last one ended", false, 0}};
+  for (const auto& step : steps) {
+    if (step.starts) {
+      running.push_back(start());
+    } else {
+      end(running[step.ends]);
+      running.erase(running.begin() + static_cast<ptrdiff_t>(step.ends));
+    }
+    const int64_t newest = running.empty() ? 0 : running.back();
+    EXPECT_EQ(RootLockHolderProcess(root_), newest) << step.what;
+    EXPECT_EQ(watch.Holder(), newest) << step.what;
+    EXPECT_EQ(watch.Holder(), newest) << step.what << ", asked again";
+  }
+  for (const pid_t pid : running) end(pid);
 }
 
 TEST_F(RootLockTest, TheStartedSiblingKeepsTheRootAfterItsStarterLetsGo) {

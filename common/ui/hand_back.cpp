@@ -98,11 +98,19 @@ bool HoldsTheKeys() {
 
 // The program that holds the root now through the started one (the started
 // program handed the root on as it ended: DERIZOZ's Diveved, GAME's Stat
-// Program), the newest holder of the root's lock; 0 for none.
+// Program), the newest holder of the root's lock; 0 for none. Looked for
+// several times a second while set aside: the watch keeps the holder found.
 int64_t RootHolder() {
+  static std::filesystem::path watched;
+  static std::unique_ptr<RootLockHolderWatch> watch;
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::current_path(ec);
-  return ec ? 0 : RootLockHolderProcess(root);
+  if (ec) return 0;
+  if (!watch || root != watched) {
+    watched = root;
+    watch = std::make_unique<RootLockHolderWatch>(root);
+  }
+  return watch->Holder();
 }
 
 // The window of the program `processId` that the window manager brings
@@ -305,17 +313,24 @@ class SetAsideWatch : public QObject, public QAbstractNativeEventFilter {
   }
 
   // Minimises the set-aside windows but the backdrop, which follows its
-  // main window.
+  // main window; the backdrop brought back by the person (a window list
+  // names it too) brings them back all the same.
   void MinimizeOwn() {
     minimized_.clear();
     minimizedIds_.clear();
     unmapped_.clear();
     broughtBack_ = false;
+    // All are named before any goes down: the backdrop goes down at once
+    // with its main window.
+    std::vector<QPointer<QWidget>> shown;
     for (const QPointer<QWidget>& window : *windows_)
-      if (window && window->isVisible() && !window->isMinimized() &&
-          !window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) {
-        minimized_.emplace_back(window);
+      if (window && window->isVisible() && !window->isMinimized()) {
+        shown.emplace_back(window);
         minimizedIds_.insert(static_cast<xcb_window_t>(window->winId()));
+      }
+    for (const QPointer<QWidget>& window : shown)
+      if (window && !window->isMinimized() && !window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) {
+        minimized_.emplace_back(window);
         window->showMinimized();
       }
     away_ = Away::kGoing;
