@@ -111,16 +111,23 @@ class OwnCaption : public DesktopTest, public ::testing::WithParamInterface<Capt
 
   // The window's caption dragged by (60, 40) as a person drags a title
   // bar; where the window then stands.
-  Box DragCaption(pid_t pid, const ShownWindow& w) {
+  // Drags the window by its caption 60,40 and gives where it stands once it
+  // stands at `expected`, or after the window manager had 10 s to act: on a
+  // busy machine openbox moves the window by the pointer's moves some time
+  // after they were made. `busy`: the program hears of the press only once
+  // the pointer has moved on, as on a machine busy elsewhere.
+  Box DragCaption(pid_t pid, const ShownWindow& w, const Box& expected, bool busy = false) {
     const Box caption = ParseBox(AskProbe(folder_ / "probe", pid, "place " + w.id + " tvrOwnCaption"), X());
     const int x = caption.x + caption.w / 2, y = caption.CenterY();
     X().MoveTo(x, y);
     std::this_thread::sleep_for(60ms);
+    if (busy) ::kill(pid, SIGSTOP);
     X().Press();
     for (int step = 1; step <= 6; ++step) {
       std::this_thread::sleep_for(30ms);
       X().MoveTo(x + 10 * step, y + 20 * step / 3);
     }
+    if (busy) ::kill(pid, SIGCONT);
     // Moved again at the end, once the window manager surely holds the
     // drag: it moves the window by the pointer's moves it sees.
     std::this_thread::sleep_for(200ms);
@@ -130,7 +137,14 @@ class OwnCaption : public DesktopTest, public ::testing::WithParamInterface<Capt
     std::this_thread::sleep_for(200ms);
     X().Release();
     std::this_thread::sleep_for(500ms);
-    return X().BoxOf(w.window);
+    Box at;
+    WaitUntil(
+        [&] {
+          at = X().BoxOf(w.window);
+          return std::abs(at.x - expected.x) <= 2 && std::abs(at.y - expected.y) <= 2;
+        },
+        10s);
+    return at;
   }
 
   // What openbox and the screen show of the window's frame that they should
@@ -187,11 +201,20 @@ TEST_P(OwnCaption, NoTitleBarOfTheWindowManagersAndTheWindowsOwnCaption) {
   EXPECT_EQ(FrameFaults(pid, window, c.title, c.active), "") << what << Shot();
   if (std::string(c.window) != "TVRFrame") {
     const Box before = X().BoxOf(window.window);
-    const Box after = DragCaption(pid, window);
-    const Box moved = c.movable ? Box{before.x + 60, before.y + 40, before.w, before.h} : before;
-    EXPECT_TRUE(std::abs(after.x - moved.x) <= 2 && std::abs(after.y - moved.y) <= 2)
-        << what << ": dragged by its caption from " << before.x << "," << before.y << ", it stands at " << after.x
-        << "," << after.y << (c.movable ? " (moved by 60,40 it should be)" : " (it is kept in place)") << Shot();
+    // Dragged again while the program was too busy to hear of the press
+    // before the pointer moved on: the window still moves with the pointer
+    // from where the button was pressed.
+    Box from = before;
+    for (const bool busy : {false, true}) {
+      if (busy && !c.movable) break;
+      const Box moved = c.movable ? Box{from.x + 60, from.y + 40, from.w, from.h} : from;
+      const Box after = DragCaption(pid, window, moved, busy);
+      EXPECT_TRUE(std::abs(after.x - moved.x) <= 2 && std::abs(after.y - moved.y) <= 2)
+          << what << (busy ? " (the program busy at the press)" : "") << ": dragged by its caption from " << from.x
+          << "," << from.y << ", it stands at " << after.x << "," << after.y
+          << (c.movable ? " (moved by 60,40 it should be)" : " (it is kept in place)") << Shot();
+      from = after;
+    }
   }
   if (!c.active) return;
   ExpectKeyLands(pid, c.window, what);

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "common/ui/window_frame.h"
+#include "common/ui/x11_properties.h"
 
 namespace tvr {
 
@@ -104,15 +105,24 @@ class OwnCaption : public FramePart {
   }
 
   // Dragged, it moves the window as a title bar does, where the window may
-  // be moved (a maximised one stays).
+  // be moved (a maximised one stays). The drag starts where the button was
+  // pressed: on a busy machine the pointer has moved on by the time the
+  // press is handled, and a drag from there would leave the window behind.
   void mousePressEvent(QMouseEvent* event) override {
     QWidget* shown = window();
     const std::optional<WindowFrame> frame = FrameOf(*shown);
     if (event->button() == Qt::LeftButton && frame && frame->movable &&
-        !(shown->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && shown->windowHandle() != nullptr &&
-        shown->windowHandle()->startSystemMove()) {
-      event->accept();
-      return;
+        !(shown->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && shown->windowHandle() != nullptr) {
+      if (xcb_connection_t* connection = X11Connection()) {
+        const QPointF at = event->globalPosition() * shown->windowHandle()->devicePixelRatio();
+        AskToMove(connection, static_cast<xcb_window_t>(shown->winId()), qRound(at.x()), qRound(at.y()));
+        event->accept();
+        return;
+      }
+      if (shown->windowHandle()->startSystemMove()) {
+        event->accept();
+        return;
+      }
     }
     QWidget::mousePressEvent(event);
   }

@@ -86,4 +86,14 @@ void AskToMaximize(xcb_connection_t* connection, xcb_window_t window) {
                     X11Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"), 1, 0});
 }
 
+void AskToMove(xcb_connection_t* connection, xcb_window_t window, int rootX, int rootY) {
+  if (connection == nullptr) return;
+  // The pointer is the window manager's from here on: the press's own grab
+  // let go.
+  xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+  constexpr uint32_t kMove = 8, kLeftButton = 1, kApplication = 1;
+  AskWindowManager(connection, window, "_NET_WM_MOVERESIZE",
+                   {static_cast<uint32_t>(rootX), static_cast<uint32_t>(rootY), kMove, kLeftButton, kApplication});
+}
+
 }  // namespace tvr

@@ -42,4 +42,10 @@ void AskToActivate(xcb_connection_t* connection, xcb_window_t window);
 bool X11Maximized(xcb_connection_t* connection, xcb_window_t window);
 void AskToMaximize(xcb_connection_t* connection, xcb_window_t window);
 
+// Asks the window manager to move `window` with the pointer, as a drag of
+// its title bar that began with the left button pressed at `rootX`,`rootY`
+// (_NET_WM_MOVERESIZE): the window moves by the pointer's moves from that
+// place, also those made before the window manager took the drag.
+void AskToMove(xcb_connection_t* connection, xcb_window_t window, int rootX, int rootY);
+
 }  // namespace tvr
