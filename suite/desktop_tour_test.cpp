@@ -360,6 +360,10 @@ class DesktopTour : public DesktopTest {
     }
     if (kind == "closes") {
       const ShownWindow shown = Shown(pid, window);
+      // The splash closes itself after its seconds on the screen; on a busy
+      // machine they may run out before the key is typed.
+      if (window == "frmTVRSplash" && (shown.window == 0 || !Showing(pid, shown.window)))
+        return "closed by itself before " + arg;
       X().Key(KeySym(arg));
       EXPECT_TRUE(WaitUntil([&] { return Ended(pid) || !Showing(pid, shown.window); }, 10s))
           << what << ": " << arg << " did not close it; " << Stacking() << Shot();

@@ -37,7 +37,7 @@ int ShowMainWindow(Diveved& d, QtDivevedView& view, const DivevedWindowStart& st
   DivevedUi ui(d, view);
   if (showSplash) {
     SplashWindow splash;
-    QTimer::singleShot(5000, &splash, &QDialog::close);
+    splash.CloseWhenShownFor(std::chrono::milliseconds(5000));
     splash.exec();
   }
   TVRFrame backdrop([&d] { return d.state.OutOfTownFlag; });

@@ -9,7 +9,9 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/process/program_launcher.h"
@@ -133,12 +135,21 @@ struct DivevedUi {
 class SplashWindow : public QDialog {
  public:
   explicit SplashWindow(QWidget* parent = nullptr);
+  // Closes itself once it has been on the screen for `shown`: counted from
+  // when the window is drawn, as a slow start must not eat the time a person
+  // has to see it.
+  void CloseWhenShownFor(std::chrono::milliseconds shown);
   QLabel* lblProductName;
   QLabel* lblVersion;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::optional<std::chrono::milliseconds> shownFor_;
 };
 
 class DivevedMainWindow : public QMainWindow {

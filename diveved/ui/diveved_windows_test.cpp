@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QWidgetAction>
@@ -310,6 +312,20 @@ TEST_F(DivevedWindows, TheSmallWindowsShowTheirCaptionsWhole) {
   Screenshot(autoPlay, "diveved_auto_play");
   PickTeamsWindow interleague(*ui_, true, nullptr);
   Screenshot(interleague, "diveved_pick_teams_interleague");
+}
+
+// The splash's seconds run from when it is on the screen: a start slow to
+// show it (a busy machine) neither cuts them short nor leaves it up.
+TEST_F(DivevedWindows, TheSplashClosesItselfItsTimeAfterItShows) {
+  SplashWindow splash;
+  splash.CloseWhenShownFor(std::chrono::milliseconds(300));
+  QTest::qWait(600);  // the start, slower than the splash's time
+  QElapsedTimer shown;
+  splash.show();
+  shown.start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 5000)) << "the splash stayed";
+  EXPECT_GE(shown.elapsed(), 300) << "the splash closed before its time";
 }
 
 // A choice not made is told: the season with a plain box, the team of a team

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 #include <exception>
 
 #include "common/storage/file_io.h"
@@ -172,6 +173,24 @@ SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent, Qt::Dialog) {
 
 void SplashWindow::keyPressEvent(QKeyEvent*) { close(); }
 void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }
+
+void SplashWindow::CloseWhenShownFor(std::chrono::milliseconds shown) { shownFor_ = shown; }
+
+void SplashWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shownFor_ && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+}
+
+// The time starts when the window is first on the screen (exposed), not when
+// it is asked to show: the window manager of a busy machine may map it late.
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && shownFor_ && windowHandle() != nullptr && windowHandle()->isExposed()) {
+    QTimer::singleShot(*shownFor_, this, &QDialog::close);
+    shownFor_.reset();
+    windowHandle()->removeEventFilter(this);
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 // ---- The main window.
 
