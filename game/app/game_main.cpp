@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "TVR: %s\n", account.c_str());
       return 1;
     }
-    tvr::CommitOpenFileUnit();
+    tvr::CommitGameRun(g);
     return g.EndsInFailure ? 1 : 0;
   } catch (const std::exception& e) {
     // Before the game is known (its state file cannot be read, say): said in

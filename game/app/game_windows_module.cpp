@@ -63,7 +63,7 @@ int PlayWithWindows(const tvr::GameWindowStart& start, Play play, bool boxed) {
       tvr::LetRootGo();
       return 1;
     }
-    tvr::CommitOpenFileUnit();
+    tvr::CommitGameRun(g);
     // The game is on the disk: its windows, sounds and Qt go after the root.
     tvr::LetRootGo();
     return g.EndsInFailure ? 1 : 0;

@@ -106,6 +106,24 @@ bool EndGame(Game& g) {
   return g.ProgramEndRequested;
 }
 
+namespace {
+
+// Saves the game as it is left, tells what could not be taken out of a file
+// (`problem`, about `what`), and hands the root to DIVEVED: GAME ends.
+void SaveAndLeaveToDiveved(Game& g, const std::string& what, const std::string& problem) {
+  SaveGameState(g.state, g.dataRoot);
+  CommitOpenFileUnit();
+  if (!problem.empty()) {
+    g.EndsInFailure = true;
+    g.screen.ShowMessageBox(what + " could not be taken out of every file: " + problem, "TVR", Icon::Exclamation);
+  }
+  StartSiblingProgram(g, "DIVEVED");
+  g.screen.ProcessEvents();
+  g.ProgramEndRequested = true;
+}
+
+}  // namespace
+
 void ExitAndDeleteCurrentGame(Game& g) {
   // The game is deleted even when a player's file cannot be cleared; that
   // file is named afterwards so the user can look at it.
@@ -116,29 +134,30 @@ void ExitAndDeleteCurrentGame(Game& g) {
     problem = e.what();
   }
   ResetGameState(g.state);
-  SaveGameState(g.state, g.dataRoot);
-  CommitOpenFileUnit();
-  if (!problem.empty()) {
-    g.EndsInFailure = true;
-    g.screen.ShowMessageBox("The current game could not be taken out of every file: " + problem, "TVR",
-                            Icon::Exclamation);
-  }
-  StartSiblingProgram(g, "DIVEVED");
-  g.screen.ProcessEvents();
-  g.ProgramEndRequested = true;
+  SaveAndLeaveToDiveved(g, "The current game", problem);
 }
 
 void ExitAndContinueLater(Game& g) {
+  // Left in the middle of a play (from a window opened during it), the game
+  // is kept as it stood at the decision before the play: the play is taken
+  // back from the state and the files alike, and made afresh when the game
+  // goes on. Kept as it stood in mid-play, the play's statistics were in the
+  // files and the same batter came up again.
+  std::string problem;
+  try {
+    // The backup keeps the batting slot one back, for the next batter the
+    // take-back goes on with; the game goes on at the decision instead.
+    if (g.PlayUnderWay && TakeBackLastPlay(g)) Batting(g.state, sides::BattingSlot) += 1;
+  } catch (const DataFileError& e) {
+    problem = e.what();
+  }
+  g.PlayUnderWay = false;
   // Left to be continued, the game is saved as one in progress also where
   // its decisions were not being saved (automatic lineups) or it has not
   // begun: "Continue Saved Game" takes it up again, from here or from its
   // start, where DIVEVED would otherwise pass over it to the next game.
   if (g.state.GameOver != 1) g.state.ResumeMarker = 100;
-  SaveGameState(g.state, g.dataRoot);
-  CommitOpenFileUnit();
-  StartSiblingProgram(g, "DIVEVED");
-  g.screen.ProcessEvents();
-  g.ProgramEndRequested = true;
+  SaveAndLeaveToDiveved(g, "The play under way", problem);
 }
 
 }  // namespace tvr

@@ -186,6 +186,9 @@ struct Game {
   // Set when a hand-over has been done and GAME is to end (the end-of-game
   // window's "Stat Program" and the Exit Game window's two actions).
   bool ProgramEndRequested = false;
+  // Set from the offense dispatch until the loop is back at a decision: a
+  // game left for later in the meantime is put back to that decision.
+  bool PlayUnderWay = false;
   // Set when GAME ends without having done all it was asked: the program it
   // hands over to could not be started, or a game to be deleted could not be
   // taken out of every file (each said). GAME then ends with exit status 1.

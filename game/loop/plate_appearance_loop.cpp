@@ -31,6 +31,7 @@ namespace {
 // A game that ended: EndGame hands it over (GAME ends) or, in game mode 0,
 // returns; then no further play is made.
 LoopStep AfterGameOver(Game& g) {
+  g.PlayUnderWay = false;
   // A game won in the middle of a half-inning leaves its runners on base;
   // after a third out the bases are empty and nothing is added.
   AddLeftOnBase(g);
@@ -163,6 +164,7 @@ void OpenRequestedWindow(Game& g) {
 
 LoopStep NextBatter(Game& g) {
   GameState& s = g.state;
+  g.PlayUnderWay = false;
   for (Side side : {Side::Visitors, Side::Home}) {
     if (!s.SemiComputerRestorePending[SideNumber(side)]) continue;
     s.SemiComputerRestorePending[SideNumber(side)] = false;
@@ -201,6 +203,7 @@ LoopStep NextBatter(Game& g) {
 LoopStep AwaitDefenseDecision(Game& g) {
   GameState& s = g.state;
   const bool quick = IsQuickPlay(g);
+  g.PlayUnderWay = false;
   s.NormalPlayChosen = false;
   // The game stands at a decision and is saved so before anything else, also
   // when it is left right here (a resumed game closed at once): left for
@@ -322,6 +325,7 @@ LoopStep DispatchOffenseDecision(Game& g) {
   RecordBatterFacingPitcher(g);
   ClearUndoMarks(g);
   SaveGameStateBackup(s, g.dataRoot);
+  g.PlayUnderWay = !quick;
   if (!quick) EnableDecisionButtons(g, false, false, false);
 
   const std::string letter = s.DecisionLetter;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -692,6 +693,94 @@ TEST_F(PlateAppearanceLoop, AGameLeftDuringAPlayIsPlayedNoFurther) {
       EXPECT_EQ(onDisk.Outs, left.Outs);
       EXPECT_EQ(onDisk.VisitorBattingSlot, left.VisitorBattingSlot);
     }
+}
+
+// Every file of the season folder as the disk holds it, by path, but for the
+// game's state and its one-play backup and the files a commit leaves beside
+// those it replaced.
+std::map<fs::path, std::string> FilesOnDisk(const fs::path& folder) {
+  std::map<fs::path, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (const std::string name = entry.path().filename().string();
+        entry.is_regular_file() && !name.starts_with("TVRVAL") && !name.starts_with("TVRRVAL") &&
+        name.find(".posting") == std::string::npos) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+  return files;
+}
+
+// The files that differ between two looks at a folder, by name.
+std::vector<std::string> Changed(const std::map<fs::path, std::string>& before,
+                                 const std::map<fs::path, std::string>& after) {
+  std::vector<std::string> changed;
+  for (const auto& [file, bytes] : after)
+    if (auto was = before.find(file); was == before.end() || was->second != bytes)
+      changed.push_back(file.filename().string());
+  for (const auto& [file, bytes] : before)
+    if (!after.contains(file)) changed.push_back(file.filename().string() + " (removed)");
+  return changed;
+}
+
+// The game left for later in a pause of a play, with its files held in one
+// unit as GAME holds them, is on the disk as it stood at the decision before
+// the play: its files as then and the same batter to come up. Continued, the
+// play is made once, as in the game played straight (pause 0): left in
+// mid-play, the play's at-bat was on the disk beside a state in which the
+// batter had still to bat, and the rest of the play was committed after the
+// game was saved.
+TEST_F(PlateAppearanceLoop, AGameLeftForLaterInAPlayGoesOnFromTheDecisionBeforeIt) {
+  for (int pause = 0; pause <= 6; ++pause) {
+    SCOPED_TRACE("left in pause " + std::to_string(pause));
+    SetUp();
+    fs::path battingFile;
+    int16_t atBatsBefore = 0;
+    {
+      ScriptedGame game(Root(), 37);
+      FileUnitScope unit(&game.db);
+      ToFirstDecision(game);
+      GameState& s = game.g.state;
+      s.VisitorComputerManaged = s.HomeComputerManaged = true;
+      const int16_t slot = s.VisitorBattingSlot;
+      battingFile = PlayerFileName(game.g.seasonFolder, s.VisitorTeamName, s.VisitorLineup[slot], PlayerFile::Batting);
+      // The decision, saved and committed; the play follows.
+      const LoopStep next = AwaitDefenseDecision(game.g);
+      const auto atTheDecision = FilesOnDisk(game.g.seasonFolder);
+      atBatsBefore = ReadBattingRecord(battingFile).GameAtBats;
+      if (pause == 0) {
+        LoopStep step = next;
+        while (step != LoopStep::NextBatter) step = RunLoopStep(game.g, step);
+        CommitGameRun(game.g);
+      } else {
+        game.screen.pausesToGo = pause;
+        game.screen.onPause = [&] { ExitAndContinueLater(game.g); };
+        try {
+          RunPlateAppearanceLoop(game.g, next);
+        } catch (const std::exception& e) {
+          EXPECT_EQ(StopGame(game.g, e), "");
+        }
+        ASSERT_TRUE(game.g.ProgramEndRequested) << "no pause " << pause << " in the first play";
+        CommitGameRun(game.g);
+        unit.Close();
+        EXPECT_EQ(Changed(atTheDecision, FilesOnDisk(game.g.seasonFolder)), std::vector<std::string>{});
+        GameState onDisk;
+        LoadGameState(onDisk, Root());
+        EXPECT_EQ(onDisk.ResumeMarker, 100);
+        EXPECT_EQ(onDisk.VisitorBattingSlot, slot);
+        EXPECT_EQ(onDisk.Outs, 0);
+      }
+    }
+    if (pause != 0) {
+      // Continue Saved Game, up to the next batter.
+      ScriptedGame game(Root(), 38);
+      FileUnitScope unit(&game.db);
+      LoopStep step = PrepareGame(game.g);
+      ASSERT_EQ(step, LoopStep::AwaitDefenseDecision);
+      while (step != LoopStep::NextBatter) step = RunLoopStep(game.g, step);
+      CommitGameRun(game.g);
+    }
+    EXPECT_EQ(ReadBattingRecord(battingFile).GameAtBats - atBatsBefore, 1);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/formats/game_side.h"
 #include "common/formats/game_state_file.h"
 #include "common/storage/file_io.h"
+#include "common/storage/file_unit.h"
 #include "game/announcer/weather_report.h"
 #include "game/boxscore/end_of_game.h"
 #include "game/boxscore/game_start_data.h"
@@ -133,5 +134,9 @@ LoopStep PrepareGame(Game& g) {
 }
 
 LoopOutcome StartGameProgram(Game& g) { return RunPlateAppearanceLoop(g, PrepareGame(g)); }
+
+void CommitGameRun(const Game& g) {
+  if (!g.ProgramEndRequested) CommitOpenFileUnit();
+}
 
 }  // namespace tvr

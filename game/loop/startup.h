@@ -16,4 +16,9 @@ LoopStep PrepareGame(Game& g);
 // The entry point of GAME: PrepareGame, then the loop until it ends.
 LoopOutcome StartGameProgram(Game& g);
 
+// Once the loop has returned: what the game wrote reaches the disk. A game
+// the person left (deleted, left for later, handed over) was put on the disk
+// as it was left: what the play under way wrote after that stays off it.
+void CommitGameRun(const Game& g);
+
 }  // namespace tvr
